@@ -1,0 +1,51 @@
+#include "common/Faults.h"
+
+#include "common/FaultTable.h"
+
+namespace simradio {
+
+std::mutex& Faults::lock() {
+  static std::mutex m;
+  return m;
+}
+
+std::set<std::string>& Faults::active() {
+  static std::set<std::string> s;
+  return s;
+}
+
+bool Faults::on(const std::string& name) {
+  std::lock_guard<std::mutex> guard(lock());
+  return active().count(name) != 0;
+}
+
+void Faults::set(const std::string& name, bool enabled) {
+  std::lock_guard<std::mutex> guard(lock());
+  if (enabled)
+    active().insert(name);
+  else
+    active().erase(name);
+}
+
+void Faults::clear() {
+  std::lock_guard<std::mutex> guard(lock());
+  active().clear();
+}
+
+std::vector<std::string> Faults::enabled() {
+  std::lock_guard<std::mutex> guard(lock());
+  return {active().begin(), active().end()};
+}
+
+const std::set<std::string>& Faults::known() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> s;
+    for (const FaultInfo& f : kFaultTable) s.insert(f.name);
+    return s;
+  }();
+  return names;
+}
+
+bool Faults::isKnown(const std::string& name) { return known().count(name) != 0; }
+
+}  // namespace simradio

@@ -1,0 +1,31 @@
+#pragma once
+// The simulated radio's fault switches. Each fault is a name that turns one
+// behaviour of the radio away from what SCA 2.2.2 demands, so that a test can
+// be shown to fail against it. Faults are chosen when the radio starts
+// (`--fault name`, repeatable) and can be changed through the radio's control
+// interface; every servant asks `Faults::on` at the point where it behaves.
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace simradio {
+
+class Faults {
+public:
+  static bool on(const std::string& name);
+  static void set(const std::string& name, bool enabled);
+  static void clear();
+  static std::vector<std::string> enabled();
+
+  // Every name a servant knows; `--fault` refuses any other, so a typo in a
+  // test's fault list cannot silently leave the radio compliant.
+  static const std::set<std::string>& known();
+  static bool isKnown(const std::string& name);
+
+private:
+  static std::mutex& lock();
+  static std::set<std::string>& active();
+};
+
+}  // namespace simradio
