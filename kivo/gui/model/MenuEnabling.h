@@ -1,0 +1,22 @@
+#pragma once
+// Which commands the operator may give in each run state. Two tables, as the frame and
+// the document each had one: the frame's is applied while a drop-down menu is open, the
+// document's at all other times (tool bar and keys). Commands absent from a table stay
+// enabled.
+
+#include <string>
+
+enum class Command {
+  LoadTestSet, NewTestSet, SaveTestSetAs, SaveLogResults, SaveRequirementsResults, Exit,
+  GeneralInformation, TestTree, RequirementsTree, Find, FindAgain, Run, SingleStep, Pause,
+  Abort, ClearLog, Configure, Print, HelpTopics, ProblemReport, About, FindLastTest
+};
+
+class MenuEnabling {
+public:
+  // runState: 0 no test set, 1 loaded, 2 running, 3 paused, 4 busy.
+  static bool menuEnabled(Command command, int runState, bool testTreeShown);
+  static bool commandEnabled(Command command, int runState, bool testTreeShown);
+  // The first item of the Run menu.
+  static std::string runItemText(int runState);
+};
