@@ -12,7 +12,8 @@ public:
     CBaseTest();
     CBaseTest(const CBaseTest& other);
     CBaseTest& operator=(const CBaseTest& other);
-    virtual ~CBaseTest();
+    // May throw: runTest reports a throwing destructor as 0x10014 instead of ending the process.
+    virtual ~CBaseTest() noexcept(false);
 
     // 0 on success, otherwise a status code known to CStatus.
     virtual uint32_t RunTest(char* params, CResultsString& results) = 0;

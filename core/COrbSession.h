@@ -34,11 +34,13 @@ public:
 
 private:
     COrbSession() = default;
-    uint32_t startUp(const char* options, CResultsString& results);
-    void tearDown(CResultsString& results);
+    static void tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, std::thread& eventLoop,
+                         CResultsString& results);
 
-    // Held across a whole start-up or teardown; the accessors only copy references under it.
-    std::recursive_mutex m_mutex;
+    // Serialises start-ups and teardowns. The state below has its own short lock, never held across an
+    // ORB call: a servant's upcall that reaches for the POA must not wait for a shutdown that waits for it.
+    std::mutex m_startMutex;
+    std::mutex m_mutex;
     bool m_initialized = false;
     std::string m_context;
     CORBA::ORB_var m_orb;
