@@ -1,0 +1,46 @@
+#include "CFind.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CFind::CFind(const LogFind::Request& start, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Find");
+  textEdit = new QLineEdit(start.pattern);
+  upButton = new QRadioButton("Up");
+  downButton = new QRadioButton("Down");
+  (start.backward ? upButton : downButton)->setChecked(true);
+  matchCaseBox = new QCheckBox("Match case");
+  matchCaseBox->setChecked(start.matchCase);
+  auto* direction = new QGroupBox("Direction");
+  auto* dirLayout = new QHBoxLayout(direction);
+  dirLayout->addWidget(upButton);
+  dirLayout->addWidget(downButton);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  QPushButton* find = buttons->addButton("Find", QDialogButtonBox::AcceptRole);
+  find->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel("Find what:"));
+  row->addWidget(textEdit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  auto* options = new QHBoxLayout;
+  options->addWidget(matchCaseBox);
+  options->addWidget(direction);
+  layout->addLayout(options);
+  layout->addWidget(buttons);
+  textEdit->selectAll();
+  textEdit->setFocus();
+}
+
+LogFind::Request CFind::request() const {
+  return {textEdit->text(), upButton->isChecked(), matchCaseBox->isChecked()};
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The station's small images, drawn in code: node images of the test tree (by image number),
+// its check-box images (by check state), and the requirements tree's state images.
+
+#include <QIcon>
+
+class KivoIcons {
+public:
+  static QIcon node(int image);         // 0..12
+  static QIcon checkBox(int state);     // 0..5
+  static QIcon requirement(int image);  // 0..9
+  static QIcon application();
+};
