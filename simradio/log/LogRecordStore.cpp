@@ -1,0 +1,189 @@
+#include "log/LogRecordStore.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "common/Faults.h"
+
+namespace simradio {
+
+namespace {
+
+LogTimeValue systemClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  return {static_cast<int32_t>(ns / 1000000000), static_cast<int32_t>(ns % 1000000000)};
+}
+
+// Clients send times such as "t - 100 ns" without normalising, so nanoseconds
+// may be negative or beyond a second; compare on one scale.
+int64_t onScale(LogTimeValue t) { return int64_t(t.seconds) * 1000000000 + t.nanoseconds; }
+
+}  // namespace
+
+LogRecordStore::LogRecordStore() : LogRecordStore(systemClock) {}
+
+LogRecordStore::LogRecordStore(Clock clock) : clock_(std::move(clock)) {}
+
+uint64_t LogRecordStore::recordSize(const ProducerRecord& record) {
+  return record.producerId.size() + record.producerName.size() + record.logData.size() +
+         kRecordOverhead;
+}
+
+LogTimeValue LogRecordStore::stamp() {
+  LogTimeValue t = clock_();
+  // Readers check that record times never go backwards.
+  if (onScale(t) < onScale(lastTime_)) t = lastTime_;
+  lastTime_ = t;
+  return t;
+}
+
+bool LogRecordStore::storeOne(const ProducerRecord& record) {
+  const uint64_t size = recordSize(record);
+  if (currentSize_ + size > maxSize_) {
+    if (fullAction_ == FullAction::Halt || Faults::on("logWrapNoEvict") || size > maxSize_) {
+      if (fullAction_ == FullAction::Halt) haltRefused_ = true;
+      return false;
+    }
+    while (!records_.empty() && currentSize_ + size > maxSize_) {
+      currentSize_ -= recordSize(records_.front().info);
+      records_.pop_front();
+    }
+  }
+  records_.push_back({nextId_++, stamp(), record});
+  currentSize_ += size;
+  return true;
+}
+
+void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (locked_ && !Faults::on("logLockedStores")) return;
+  for (const ProducerRecord& r : records)
+    if (!storeOne(r) && fullAction_ == FullAction::Halt) break;
+}
+
+void LogRecordStore::write(const ProducerRecord& record) { write(std::vector<ProducerRecord>{record}); }
+
+uint64_t LogRecordStore::recordIdFromTime(LogTimeValue from) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const int64_t t = onScale(from);
+  for (const StoredLogRecord& r : records_)
+    if (onScale(r.time) >= t) return r.id;
+  return Faults::on("logIdFromTimeFutureZero") ? 0 : nextId_;
+}
+
+std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint32_t& howMany,
+                                                      const Match& match) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<StoredLogRecord> out;
+  const uint32_t asked = howMany;
+  if (records_.empty()) {
+    if (!Faults::on("logEmptyCurrentIdKept")) currentId = 0;
+    howMany = 0;
+    return out;
+  }
+  if (currentId == nextId_) {
+    howMany = 0;
+    return out;
+  }
+  auto it = std::lower_bound(records_.begin(), records_.end(), currentId,
+                             [](const StoredLogRecord& r, uint64_t id) { return r.id < id; });
+  if (it == records_.end() || it->id != currentId) {
+    if (!Faults::on("logUnknownIdNotZero")) currentId = 0;
+    howMany = 0;
+    return out;
+  }
+  for (; it != records_.end() && out.size() < asked; ++it)
+    if (!match || match(*it)) out.push_back(*it);
+  if (Faults::on("logCurrentIdNotAdvanced") && !out.empty())
+    currentId = out.back().id;
+  else if (!out.empty() || asked != 0)
+    currentId = it == records_.end() ? nextId_ : it->id;
+  if (!Faults::on("logHowManyNotUpdated")) howMany = static_cast<uint32_t>(out.size());
+  return out;
+}
+
+uint64_t LogRecordStore::maxSize() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return maxSize_;
+}
+
+uint64_t LogRecordStore::currentSize() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return currentSize_;
+}
+
+uint64_t LogRecordStore::recordCount() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return records_.size();
+}
+
+uint64_t LogRecordStore::nextId() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return nextId_;
+}
+
+LogRecordStore::FullAction LogRecordStore::fullAction() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return fullAction_;
+}
+
+bool LogRecordStore::locked() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return locked_;
+}
+
+bool LogRecordStore::enabled() const { return !Faults::on("logDisabled"); }
+
+bool LogRecordStore::offDuty() const { return locked() && !Faults::on("logLockedOnDuty"); }
+
+bool LogRecordStore::logFull() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (Faults::on("logHaltNeverFull")) return false;
+  // A wrapping log always has room for the next record.
+  if (fullAction_ == FullAction::Wrap && !Faults::on("logWrapReportsFull")) return false;
+  return haltRefused_ || currentSize_ >= maxSize_;
+}
+
+bool LogRecordStore::setMaxSize(uint64_t size) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (size == 0 && Faults::on("logMaxSizeZeroRefused")) return false;
+  if ((size < currentSize_ || size > kCapacity) && !Faults::on("logMaxSizeAnyAccepted")) return false;
+  maxSize_ = size;
+  haltRefused_ = false;
+  return true;
+}
+
+void LogRecordStore::setFullAction(FullAction action) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  fullAction_ = action;
+  haltRefused_ = false;
+}
+
+void LogRecordStore::setLocked(bool locked) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  locked_ = locked;
+}
+
+void LogRecordStore::clear() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  records_.clear();
+  currentSize_ = 0;
+  haltRefused_ = false;
+  if (Faults::on("logClearResetsMaxSize")) maxSize_ = kDefaultMaxSize;
+  if (Faults::on("logIdsRestartOnClear")) nextId_ = kFirstId;
+}
+
+void LogRecordStore::reset() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  records_.clear();
+  currentSize_ = 0;
+  haltRefused_ = false;
+  nextId_ = kFirstId;
+  maxSize_ = kDefaultMaxSize;
+  fullAction_ = FullAction::Wrap;
+  locked_ = false;
+  lastTime_ = {};
+}
+
+}  // namespace simradio

@@ -1,0 +1,141 @@
+#include "log/Log_i.h"
+
+#include <string>
+
+#include "common/Faults.h"
+
+namespace simradio {
+
+namespace {
+
+ProducerRecord fromCorba(const CosLwLog::ProducerLogRecord& r) {
+  return {r.producerId.in(), r.producerName.in(), r.level, r.logData.in()};
+}
+
+bool inStrings(const CosLwLog::StringSeq& list, const std::string& value) {
+  for (CORBA::ULong i = 0; i < list.length(); ++i)
+    if (value == list[i].in()) return true;
+  return false;
+}
+
+}  // namespace
+
+Log_i::Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa)
+    : store_(std::move(store)), poa_(PortableServer::POA::_duplicate(poa)) {}
+
+PortableServer::POA_ptr Log_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+
+CORBA::ULongLong Log_i::get_max_size() { return store_->maxSize(); }
+
+CORBA::ULongLong Log_i::get_current_size() { return store_->currentSize(); }
+
+CORBA::ULongLong Log_i::get_n_records() { return store_->recordCount(); }
+
+CosLwLog::LogFullAction Log_i::get_log_full_action() {
+  return store_->fullAction() == LogRecordStore::FullAction::Halt ? CosLwLog::HALT : CosLwLog::WRAP;
+}
+
+CosLwLog::AvailabilityStatus Log_i::get_availability_status() {
+  CosLwLog::AvailabilityStatus status;
+  status.off_duty = store_->offDuty();
+  status.log_full = store_->logFull();
+  return status;
+}
+
+CosLwLog::AdministrativeState Log_i::get_administrative_state() {
+  return store_->locked() ? CosLwLog::locked : CosLwLog::unlocked;
+}
+
+CosLwLog::OperationalState Log_i::get_operational_state() {
+  return store_->enabled() ? CosLwLog::enabled : CosLwLog::disabled;
+}
+
+CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromTime) {
+  return store_->recordIdFromTime({fromTime.seconds, fromTime.nanoseconds});
+}
+
+CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                             const LogRecordStore::Match& match) {
+  uint64_t id = currentId;
+  uint32_t count = howMany;
+  const std::vector<StoredLogRecord> found = store_->retrieve(id, count, match);
+  currentId = id;
+  howMany = count;
+  CosLwLog::LogRecordSequence_var out = new CosLwLog::LogRecordSequence;
+  out->length(static_cast<CORBA::ULong>(found.size()));
+  for (CORBA::ULong i = 0; i < found.size(); ++i) {
+    CosLwLog::LogRecord& r = out[i];
+    r.id = found[i].id;
+    r.time.seconds = found[i].time.seconds;
+    r.time.nanoseconds = found[i].time.nanoseconds;
+    r.info.producerId = found[i].info.producerId.c_str();
+    r.info.producerName = found[i].info.producerName.c_str();
+    r.info.level = found[i].info.level;
+    r.info.logData = found[i].info.logData.c_str();
+  }
+  return out._retn();
+}
+
+CosLwLog::LogRecordSequence* Log_i::retrieve_records(CosLwLog::RecordId& currentId,
+                                                     CORBA::ULong& howMany) {
+  return retrieve(currentId, howMany, LogRecordStore::Match());
+}
+
+CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_level(
+    CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+    const CosLwLog::LogLevelSequence& valueList) {
+  return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
+    for (CORBA::ULong i = 0; i < valueList.length(); ++i)
+      if (valueList[i] == r.info.level) return true;
+    return false;
+  });
+}
+
+CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_id(
+    CosLwLog::RecordId& currentId, CORBA::ULong& howMany, const CosLwLog::StringSeq& valueList) {
+  return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
+    return inStrings(valueList, r.info.producerId);
+  });
+}
+
+CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_name(
+    CosLwLog::RecordId& currentId, CORBA::ULong& howMany, const CosLwLog::StringSeq& valueList) {
+  return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
+    return inStrings(valueList, r.info.producerName);
+  });
+}
+
+void Log_i::write_records(const CosLwLog::ProducerLogRecordSequence& records) {
+  std::vector<ProducerRecord> batch;
+  batch.reserve(records.length());
+  for (CORBA::ULong i = 0; i < records.length(); ++i) batch.push_back(fromCorba(records[i]));
+  store_->write(batch);
+}
+
+void Log_i::write_record(const CosLwLog::ProducerLogRecord& record) {
+  store_->write(fromCorba(record));
+}
+
+void Log_i::set_max_size(CORBA::ULongLong size) {
+  if (!store_->setMaxSize(size))
+    throw CosLwLog::InvalidParam("maximum size below the current size or above the capacity");
+}
+
+void Log_i::set_log_full_action(CosLwLog::LogFullAction action) {
+  store_->setFullAction(action == CosLwLog::HALT ? LogRecordStore::FullAction::Halt
+                                                 : LogRecordStore::FullAction::Wrap);
+}
+
+void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
+  store_->setLocked(state == CosLwLog::locked);
+}
+
+void Log_i::clear_log() { store_->clear(); }
+
+void Log_i::destroy() {
+  if (Faults::on("logDestroyRefused")) throw CORBA::NO_PERMISSION();
+  PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
+  poa_->deactivate_object(oid);
+}
+
+}  // namespace simradio
