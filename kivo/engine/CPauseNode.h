@@ -1,0 +1,17 @@
+#pragma once
+#include "CConfigNode.h"
+
+// A pause: a Run stops here until the operator continues.
+class CPauseNode : public CConfigNode {
+public:
+    CPauseNode();
+
+    void ConnectNode(CConfigNode* node, CConfigNode* before) override;
+    CConfigNode* GetNextRunNode() override;
+    CConfigNode* FindNode(const std::string& name) override;
+    CConfigNode* FindNodeReverse(const std::string& name, CConfigNode* from) override;
+    void WriteXml(XmlElement& parent) const override;
+    void SetChecksAbove() override;
+    void SetChecksBelow(int state, bool selectDependencies) override;
+    void SetStatus(int status) override;
+};

@@ -1,0 +1,50 @@
+#include "CPromptNode.h"
+
+#include "CSectionNode.h"
+#include "KivoError.h"
+#include "XmlElement.h"
+
+CPromptNode::CPromptNode(const std::string& variable, const std::string& statement,
+                         const std::string& defaultValue)
+    : CConfigNode(variable, PROMPT, SELECTED), m_statement(statement), m_default(defaultValue) {}
+
+void CPromptNode::ResetNode() {
+    CConfigNode::ResetNode();
+    m_mustAsk = true;
+}
+
+void CPromptNode::ConnectNode(CConfigNode*, CConfigNode*) {
+    throw KivoError("CPromptNode::ConnectNode(): Not valid call.");
+}
+
+CConfigNode* CPromptNode::GetNextRunNode() { return NextLeafIteration(false); }
+
+CConfigNode* CPromptNode::FindNode(const std::string&) {
+    throw KivoError("CPromptNode::FindNode():  Not valid call.");
+}
+
+CConfigNode* CPromptNode::FindNodeReverse(const std::string&, CConfigNode*) {
+    throw KivoError("CPromptNode::FindNodeReverse():  Not valid call.");
+}
+
+void CPromptNode::SetChecksAbove() {
+    if (m_parent) m_parent->SetChecksAbove();
+}
+
+void CPromptNode::SetChecksBelow(int, bool) {}
+
+void CPromptNode::SetStatus(int status) {
+    m_status = status;
+    if (m_parent) m_parent->SetStatus(status);
+}
+
+void CPromptNode::WriteXml(XmlElement& parent) const {
+    XmlElement element{"prompt", {}, {}};
+    if (m_default == "Empty Param" || m_default == "(Empty String)")
+        element.Add("default", "");
+    else if (!m_default.empty() && m_default != "(No Default)")
+        element.Add("default", m_default);
+    element.Add("statement", m_statement);
+    element.Add("variable", m_name);
+    parent.children.push_back(std::move(element));
+}
