@@ -20,6 +20,9 @@ public:
   void PumpLog(CLogMsgs& store, const std::string& filterLevel, bool logMessagePending, const Append& append);
 
   const std::string& PendingBatch() const { return batch_; }
+  // Call when the window is emptied to show the store again (filter or colour change, clear): a tail still
+  // waiting would otherwise be shown twice.
+  void DiscardBatch() { batch_.clear(); }
 
 private:
   std::string batch_;

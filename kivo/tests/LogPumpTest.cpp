@@ -99,6 +99,17 @@ TEST_F(LogPumpTest, FilteredEntriesAreNotCountedAndRefilterShowsTheStoreAgain) {
   EXPECT_EQ(appended.size(), 3u);
 }
 
+TEST_F(LogPumpTest, RefilterAfterDiscardShowsAWaitingTailOnce) {
+  AddEntries(3, "ERR");
+  pump.PumpLog(store, "Error", true, append);
+  EXPECT_TRUE(appended.empty());
+  pump.DiscardBatch();
+  store.SetCursor(0);
+  pump.PumpLog(store, "Info", false, append);
+  ASSERT_EQ(appended.size(), 1u);
+  EXPECT_EQ(Lines(appended[0]), 3);
+}
+
 TEST(LogMsgs, CursorWalksTheEntriesAndClearStartsOver) {
   CLogMsgs store;
   store.Add("a\nb\n");
