@@ -66,6 +66,10 @@ std::vector<std::string> OrbOptionTranslator::translate(const std::vector<std::s
 }
 
 std::string OrbOptionTranslator::namingAddress(const std::string& address) {
+    for (const char* scheme : {"IOR:", "corbaloc:", "corbaname:", "file:"}) {
+        // "IOR:0102" would otherwise pass for a host and a port.
+        if (startsWithNoCase(address, scheme)) return address;
+    }
     std::string hostPort;
     std::string key = "NameService";
     if (startsWithNoCase(address, "iiop://")) {
