@@ -38,6 +38,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"namingDestroyedRootUsable", "destroy of the root context returns but the context stays usable"},
     {"namingRootDestroyNotEmpty", "destroy of the empty root context raises NotEmpty"},
     // domain
+    {"identifierNotDmdId", "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
+    {"noObjectAddedEvent", "registrations push no DomainManagementObjectAdded event on ODM_Channel"},
+    {"noObjectRemovedEvent", "unregistrations push no DomainManagementObjectRemoved event on ODM_Channel"},
+    {"repeatDeviceAnnounced", "registering the same Device object again pushes another ObjectAdded event"},
+    {"nilDeviceUnregisterAccepted", "unregisterDevice of a nil reference returns without InvalidObjectReference"},
+    {"eventChannelDuplicateConnection", "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
 };
 
 }  // namespace simradio

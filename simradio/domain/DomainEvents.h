@@ -1,0 +1,27 @@
+#pragma once
+// The DomainManager's announcements on the outgoing domain channel: an object
+// added to the domain, or removed from it.
+#include <memory>
+#include <string>
+
+#include "StandardEvent.hh"
+#include "events/EventPublisher.h"
+
+namespace simradio {
+
+class DomainEvents {
+public:
+  // publisher may be null (a radio started without event channels).
+  DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId);
+
+  void added(const std::string& sourceId, const std::string& sourceName, CORBA::Object_ptr source,
+             StandardEvent::SourceCategoryType category);
+  void removed(const std::string& sourceId, const std::string& sourceName,
+               StandardEvent::SourceCategoryType category);
+
+private:
+  std::shared_ptr<EventPublisher> publisher_;
+  const std::string producerId_;
+};
+
+}  // namespace simradio

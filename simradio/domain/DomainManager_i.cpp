@@ -1,0 +1,431 @@
+#include "domain/DomainManager_i.h"
+
+#include <algorithm>
+
+#include "CosLwLog.hh"
+#include "common/Faults.h"
+
+namespace simradio {
+
+namespace {
+
+const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
+const uint16_t kFailureAlarm = 2;
+const uint16_t kAdministrativeEvent = 8;
+
+// A registered object whose servant or process has gone answers
+// OBJECT_NOT_EXIST or cannot be reached at all; both count as gone.
+bool objectGone(CORBA::Object_ptr object) {
+  try {
+    return object->_non_existent();
+  } catch (const CORBA::SystemException&) {
+    return true;
+  }
+}
+
+void appendProperty(CF::Properties& list, const char* id, const CORBA::Any& value) {
+  const CORBA::ULong n = list.length();
+  list.length(n + 1);
+  list[n].id = id;
+  list[n].value = value;
+}
+
+}  // namespace
+
+DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_ptr poa,
+                                 CF::FileManager_ptr fileMgr, std::shared_ptr<LogRecordStore> log,
+                                 std::shared_ptr<EventPublisher> outgoing,
+                                 EventChannelRegistrations& registrations)
+    : settings_(settings),
+      poa_(PortableServer::POA::_duplicate(poa)),
+      fileMgr_(CF::FileManager::_duplicate(fileMgr)),
+      log_(std::move(log), settings.identifier, settings.name),
+      events_(std::move(outgoing), settings.identifier),
+      registrations_(registrations) {}
+
+PortableServer::POA_ptr DomainManager_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+
+void DomainManager_i::reset() {
+  registry_.clear();
+  log_.levels().setLevels(ProducerLogLevel().levels());
+}
+
+// ---- PropertySet ---------------------------------------------------------------------------------
+
+void DomainManager_i::configure(const CF::Properties& configProperties) {
+  CF::Properties invalid;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    const CF::DataType& property = configProperties[i];
+    const bool known = std::string(property.id.in()) == kProducerLogLevel;
+    if (!known || !log_.levels().fromAny(property.value))
+      appendProperty(invalid, property.id.in(), property.value);
+  }
+  if (invalid.length() == 0) return;
+  if (invalid.length() == configProperties.length())
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+  throw CF::PropertySet::PartialConfiguration(invalid);
+}
+
+void DomainManager_i::query(CF::Properties& configProperties) {
+  auto levelsValue = [this] { return log_.levels().toAny(); };
+  if (configProperties.length() == 0) {
+    appendProperty(configProperties, kProducerLogLevel, levelsValue());
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (std::string(configProperties[i].id.in()) == kProducerLogLevel)
+      configProperties[i].value = levelsValue();
+    else
+      appendProperty(unknown, configProperties[i].id.in(), configProperties[i].value);
+  }
+  if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
+}
+
+// ---- Attributes ----------------------------------------------------------------------------------
+
+char* DomainManager_i::domainManagerProfile() {
+  const std::string element = "<profile filename=\"" + settings_.profileFileName + "\" type=\"DMD\"/>";
+  return CORBA::string_dup(element.c_str());
+}
+
+CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
+  const auto entries = registry_.deviceManagers();
+  CF::DomainManager::DeviceManagerSequence_var result = new CF::DomainManager::DeviceManagerSequence;
+  result->length(static_cast<CORBA::ULong>(entries.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i)
+    result[i] = CF::DeviceManager::_duplicate(entries[i].reference);
+  log_.write(kAdministrativeEvent,
+             "deviceManagers attribute read: " + std::to_string(entries.size()) + " DeviceManagers registered");
+  return result._retn();
+}
+
+CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
+  log_.write(kAdministrativeEvent, "applications attribute read: 0 applications running");
+  return new CF::DomainManager::ApplicationSequence;
+}
+
+CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFactories() {
+  log_.write(kAdministrativeEvent, "applicationFactories attribute read: 0 applications installed");
+  return new CF::DomainManager::ApplicationFactorySequence;
+}
+
+CF::FileManager_ptr DomainManager_i::fileMgr() {
+  log_.write(kAdministrativeEvent, "fileMgr attribute read");
+  return CF::FileManager::_duplicate(fileMgr_);
+}
+
+char* DomainManager_i::identifier() {
+  if (Faults::on("identifierNotDmdId")) return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
+  return CORBA::string_dup(settings_.identifier.c_str());
+}
+
+// ---- Registration --------------------------------------------------------------------------------
+
+void DomainManager_i::refuseInvalidObject(const std::string& text) {
+  log_.write(kFailureAlarm, text);
+  throw CF::InvalidObjectReference(text.c_str());
+}
+
+std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::registeredManager(
+    CF::DeviceManager_ptr manager) {
+  if (auto entry = registry_.deviceManagerByReference(manager)) return entry;
+  try {
+    CORBA::String_var id = manager->identifier();
+    auto entry = registry_.deviceManagerById(id.in());
+    // Another live object under a registered identifier is not that manager.
+    if (entry && !entry->reference->_is_equivalent(manager) && !objectGone(entry->reference)) return std::nullopt;
+    return entry;
+  } catch (const CORBA::SystemException&) {
+    return std::nullopt;
+  }
+}
+
+void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  if (CORBA::is_nil(deviceMgr)) refuseInvalidObject("registerDeviceManager: refused a nil DeviceManager reference");
+
+  DomainRegistry::DeviceManagerEntry entry;
+  CF::FileSystem_var fileSys;
+  try {
+    CORBA::String_var id = deviceMgr->identifier();
+    CORBA::String_var label = deviceMgr->label();
+    fileSys = deviceMgr->fileSys();
+    entry.identifier = id.in();
+    entry.label = label.in();
+  } catch (const CORBA::SystemException&) {
+    refuseInvalidObject("registerDeviceManager: the DeviceManager cannot be reached");
+  }
+  entry.reference = CF::DeviceManager::_duplicate(deviceMgr);
+  const std::string who = "Device Manager " + entry.label + " (" + entry.identifier + ")";
+
+  if (auto existing = registry_.deviceManagerById(entry.identifier)) {
+    if (existing->reference->_is_equivalent(deviceMgr)) {
+      log_.write(kAdministrativeEvent, "registerDeviceManager: " + who + " is already registered");
+      return;
+    }
+    if (!objectGone(existing->reference)) {
+      // Operators look for this among the domain's administrative records,
+      // next to the registrations it competes with.
+      const std::string text = "registerDeviceManager: refused a second Device Manager under the identifier of " +
+                               who + "; deviceManagers keeps the registered one";
+      log_.write(kAdministrativeEvent, text);
+      throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+    }
+    // The registered object no longer exists: the new one takes its place
+    // rather than adding a second entry under the same identifier.
+    removeManagerComponents(existing->identifier);
+    if (!existing->mountPoint.empty()) {
+      try {
+        fileMgr_->unmount(existing->mountPoint.c_str());
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    registry_.removeDeviceManager(existing->identifier);
+    log_.write(kAdministrativeEvent,
+               "registerDeviceManager: the nonexistent " + who + " in deviceManagers is replaced by a new object");
+  }
+
+  if (!CORBA::is_nil(fileSys)) {
+    const std::string mountPoint = "/" + settings_.domain + "/" + entry.label;
+    try {
+      fileMgr_->mount(mountPoint.c_str(), fileSys);
+      entry.mountPoint = mountPoint;
+    } catch (const CORBA::UserException& e) {
+      const std::string text = "registerDeviceManager: cannot mount the file system of " + who + " at " +
+                               mountPoint + " (" + e._name() + ")";
+      log_.write(kFailureAlarm, text);
+      throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+    }
+  }
+  registry_.putDeviceManager(entry);
+  log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
+  events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
+}
+
+void DomainManager_i::removeManagerComponents(const std::string& managerId) {
+  for (const auto& device : registry_.removeDevicesOf(managerId)) {
+    log_.write(kAdministrativeEvent,
+               "unregisterDevice: unregistered Device " + device.label + " (" + device.identifier +
+                   ") with its DeviceManager");
+    events_.removed(device.identifier, device.label, StandardEvent::DEVICE);
+  }
+  for (const auto& service : registry_.removeServicesOf(managerId)) {
+    log_.write(kAdministrativeEvent,
+               "unregisterService: unregistered Service " + service.name + " with its DeviceManager");
+    events_.removed(service.name, service.name, StandardEvent::SERVICE);
+  }
+}
+
+void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  if (CORBA::is_nil(deviceMgr))
+    refuseInvalidObject("unregisterDeviceManager: refused a nil DeviceManager reference");
+  auto entry = registeredManager(deviceMgr);
+  if (!entry) {
+    const std::string text = "unregisterDeviceManager: the DeviceManager is not registered";
+    log_.write(kFailureAlarm, text);
+    throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
+  }
+  removeManagerComponents(entry->identifier);
+  if (!entry->mountPoint.empty()) {
+    try {
+      fileMgr_->unmount(entry->mountPoint.c_str());
+    } catch (const CORBA::Exception&) {
+      // Someone unmounted it already; the registration still goes.
+    }
+  }
+  registry_.removeDeviceManager(entry->identifier);
+  log_.write(kAdministrativeEvent,
+             "unregisterDeviceManager: unregistered Device Manager " + entry->label + " (" + entry->identifier + ")");
+  events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE_MANAGER);
+}
+
+void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice, CF::DeviceManager_ptr registeredDeviceMgr) {
+  if (CORBA::is_nil(registeringDevice)) refuseInvalidObject("registerDevice: refused a nil Device reference");
+  if (CORBA::is_nil(registeredDeviceMgr))
+    refuseInvalidObject("registerDevice: refused a Device whose DeviceManager reference is nil");
+  auto manager = registeredManager(registeredDeviceMgr);
+  if (!manager) {
+    log_.write(kFailureAlarm, "registerDevice: the Device's DeviceManager is not registered");
+    throw CF::DomainManager::DeviceManagerNotRegistered();
+  }
+
+  DomainRegistry::DeviceEntry entry;
+  try {
+    CORBA::String_var id = registeringDevice->identifier();
+    CORBA::String_var label = registeringDevice->label();
+    entry.identifier = id.in();
+    entry.label = label.in();
+  } catch (const CORBA::SystemException&) {
+    refuseInvalidObject("registerDevice: the Device cannot be reached");
+  }
+  entry.managerId = manager->identifier;
+  entry.reference = CF::Device::_duplicate(registeringDevice);
+  const std::string who = "Device " + entry.label + " (" + entry.identifier + ")";
+
+  if (auto existing = registry_.deviceById(entry.identifier)) {
+    if (existing->reference->_is_equivalent(registeringDevice)) {
+      log_.write(kAdministrativeEvent, "registerDevice: " + who + " is already registered");
+      if (Faults::on("repeatDeviceAnnounced"))
+        events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
+      return;
+    }
+    if (!objectGone(existing->reference)) {
+      const std::string text = "registerDevice: another live Device is registered as " + who;
+      log_.write(kFailureAlarm, text);
+      throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+    }
+    log_.write(kAdministrativeEvent,
+               "registerDevice: the nonexistent " + who + " is replaced by a new object");
+  }
+  registry_.putDevice(entry);
+  log_.write(kAdministrativeEvent, "registerDevice: registered " + who);
+  events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
+}
+
+void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
+  if (CORBA::is_nil(unregisteringDevice)) {
+    if (Faults::on("nilDeviceUnregisterAccepted")) return;
+    refuseInvalidObject("unregisterDevice: refused a nil Device reference");
+  }
+  auto entry = registry_.deviceByReference(unregisteringDevice);
+  if (!entry) {
+    try {
+      CORBA::String_var id = unregisteringDevice->identifier();
+      entry = registry_.deviceById(id.in());
+    } catch (const CORBA::SystemException&) {
+    }
+  }
+  if (!entry) {
+    const std::string text = "unregisterDevice: the Device is not registered";
+    log_.write(kFailureAlarm, text);
+    throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
+  }
+  registry_.removeDevice(entry->identifier);
+  log_.write(kAdministrativeEvent,
+             "unregisterDevice: unregistered Device " + entry->label + " (" + entry->identifier + ")");
+  events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE);
+}
+
+void DomainManager_i::registerService(CORBA::Object_ptr registeringService, CF::DeviceManager_ptr registeredDeviceMgr,
+                                      const char* name) {
+  if (CORBA::is_nil(registeringService)) refuseInvalidObject("registerService: refused a nil Service reference");
+  if (CORBA::is_nil(registeredDeviceMgr))
+    refuseInvalidObject("registerService: refused a Service whose DeviceManager reference is nil");
+  auto manager = registeredManager(registeredDeviceMgr);
+  if (!manager) {
+    log_.write(kFailureAlarm, "registerService: the Service's DeviceManager is not registered");
+    throw CF::DomainManager::DeviceManagerNotRegistered();
+  }
+  const std::string serviceName = name ? name : "";
+  if (serviceName.empty()) {
+    const std::string text = "registerService: refused a Service without a name";
+    log_.write(kFailureAlarm, text);
+    throw CF::DomainManager::RegisterError(CF::CF_EINVAL, text.c_str());
+  }
+  const std::string who = "Service " + serviceName;
+
+  if (auto existing = registry_.serviceByName(serviceName)) {
+    if (existing->reference->_is_equivalent(registeringService)) {
+      log_.write(kAdministrativeEvent, "registerService: " + who + " is already registered");
+      return;
+    }
+    if (!objectGone(existing->reference)) {
+      const std::string text = "registerService: another live Service is registered as " + who;
+      log_.write(kFailureAlarm, text);
+      throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+    }
+    log_.write(kAdministrativeEvent,
+               "registerService: the nonexistent " + who + " is replaced by a new object");
+  }
+  DomainRegistry::ServiceEntry entry;
+  entry.name = serviceName;
+  entry.managerId = manager->identifier;
+  entry.reference = CORBA::Object::_duplicate(registeringService);
+  registry_.putService(entry);
+  log_.write(kAdministrativeEvent, "registerService: registered " + who);
+  events_.added(serviceName, serviceName, registeringService, StandardEvent::SERVICE);
+}
+
+void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, const char* name) {
+  if (CORBA::is_nil(unregisteringService))
+    refuseInvalidObject("unregisterService: refused a nil Service reference");
+  const std::string serviceName = name ? name : "";
+  auto entry = registry_.removeService(serviceName);
+  if (!entry) {
+    const std::string text = "unregisterService: no Service is registered as " + serviceName;
+    log_.write(kFailureAlarm, text);
+    throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
+  }
+  log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
+  events_.removed(serviceName, serviceName, StandardEvent::SERVICE);
+}
+
+// ---- Applications --------------------------------------------------------------------------------
+
+void DomainManager_i::installApplication(const char* profileFileName) {
+  const std::string name = profileFileName ? profileFileName : "";
+  bool exists = false;
+  if (!name.empty() && name[0] == '/') {
+    try {
+      exists = fileMgr_->exists(name.c_str());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  if (!exists) {
+    const std::string text = "installApplication::invalid file is " + name;
+    log_.write(kFailureAlarm, text);
+    throw CF::InvalidFileName(name.empty() || name[0] != '/' ? CF::CF_EINVAL : CF::CF_ENOENT, text.c_str());
+  }
+  // Applications come with a later version of this radio.
+  const std::string text = "installApplication: this domain cannot install applications (" + name + ")";
+  log_.write(kFailureAlarm, text);
+  throw CF::DomainManager::ApplicationInstallationError(CF::CF_ENOTSUP, text.c_str());
+}
+
+void DomainManager_i::uninstallApplication(const char* applicationId) {
+  log_.write(kFailureAlarm,
+             std::string("uninstallApplication: no application is installed as ") + (applicationId ? applicationId : ""));
+  throw CF::DomainManager::InvalidIdentifier();
+}
+
+// ---- Event channels ------------------------------------------------------------------------------
+
+void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObject, const char* registeringId,
+                                               const char* eventChannelName) {
+  const std::string id = registeringId ? registeringId : "";
+  const std::string channel = eventChannelName ? eventChannelName : "";
+  switch (registrations_.connect(registeringObject, id, channel)) {
+    case EventChannelRegistrations::Outcome::Done:
+      log_.write(kAdministrativeEvent, "registerWithEventChannel: " + id + " connected to " + channel);
+      return;
+    case EventChannelRegistrations::Outcome::UnknownChannel:
+      log_.write(kFailureAlarm, "registerWithEventChannel: no event channel named " + channel);
+      throw CF::DomainManager::InvalidEventChannelName();
+    case EventChannelRegistrations::Outcome::AlreadyConnected:
+      log_.write(kFailureAlarm, "registerWithEventChannel: " + id + " is already connected to " + channel);
+      throw CF::DomainManager::AlreadyConnected();
+    case EventChannelRegistrations::Outcome::NotAConsumer:
+    case EventChannelRegistrations::Outcome::NotConnected:
+      break;
+  }
+  refuseInvalidObject("registerWithEventChannel: the object registered as " + id +
+                      " is not a CosEventComm::PushConsumer");
+}
+
+void DomainManager_i::unregisterFromEventChannel(const char* unregisteringId, const char* eventChannelName) {
+  const std::string id = unregisteringId ? unregisteringId : "";
+  const std::string channel = eventChannelName ? eventChannelName : "";
+  switch (registrations_.disconnect(id, channel)) {
+    case EventChannelRegistrations::Outcome::UnknownChannel:
+      log_.write(kFailureAlarm, "unregisterFromEventChannel: no event channel named " + channel);
+      throw CF::DomainManager::InvalidEventChannelName();
+    case EventChannelRegistrations::Outcome::NotConnected:
+      log_.write(kFailureAlarm, "unregisterFromEventChannel: " + id + " is not connected to " + channel);
+      throw CF::DomainManager::NotConnected();
+    default:
+      log_.write(kAdministrativeEvent,
+                 "unregisterFromEventChannel: " + id + " disconnected from " + channel);
+  }
+}
+
+}  // namespace simradio

@@ -1,0 +1,72 @@
+#pragma once
+// The domain's DomainManager: its identity and profile, the PropertySet of
+// its PRODUCER_LOG_LEVEL, the registration of device managers, devices and
+// services (with their events on the outgoing domain channel and their log
+// records), and the event-channel registrations of the domain's clients.
+#include <memory>
+#include <string>
+
+#include "CF.hh"
+#include "domain/DomainEvents.h"
+#include "domain/DomainRegistry.h"
+#include "events/EventChannelRegistrations.h"
+#include "log/LogWriter.h"
+
+namespace simradio {
+
+class DomainManager_i : public POA_CF::DomainManager {
+public:
+  struct Settings {
+    std::string identifier;       // the DMD's domainmanagerconfiguration id
+    std::string name;             // its name, also the DomainManager's name in naming
+    std::string domain;           // the naming context; device managers mount under "/<domain>/"
+    std::string profileFileName;  // the DMD's path on the FileManager
+  };
+
+  DomainManager_i(const Settings& settings, PortableServer::POA_ptr poa, CF::FileManager_ptr fileMgr,
+                  std::shared_ptr<LogRecordStore> log, std::shared_ptr<EventPublisher> outgoing,
+                  EventChannelRegistrations& registrations);
+
+  PortableServer::POA_ptr _default_POA() override;
+
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+
+  char* domainManagerProfile() override;
+  CF::DomainManager::DeviceManagerSequence* deviceManagers() override;
+  CF::DomainManager::ApplicationSequence* applications() override;
+  CF::DomainManager::ApplicationFactorySequence* applicationFactories() override;
+  CF::FileManager_ptr fileMgr() override;
+  char* identifier() override;
+
+  void registerDevice(CF::Device_ptr registeringDevice, CF::DeviceManager_ptr registeredDeviceMgr) override;
+  void registerDeviceManager(CF::DeviceManager_ptr deviceMgr) override;
+  void unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) override;
+  void unregisterDevice(CF::Device_ptr unregisteringDevice) override;
+  void installApplication(const char* profileFileName) override;
+  void uninstallApplication(const char* applicationId) override;
+  void registerService(CORBA::Object_ptr registeringService, CF::DeviceManager_ptr registeredDeviceMgr,
+                       const char* name) override;
+  void unregisterService(CORBA::Object_ptr unregisteringService, const char* name) override;
+  void registerWithEventChannel(CORBA::Object_ptr registeringObject, const char* registeringId,
+                                const char* eventChannelName) override;
+  void unregisterFromEventChannel(const char* unregisteringId, const char* eventChannelName) override;
+
+  // Back to the start state: nothing registered, the default log levels.
+  void reset();
+
+private:
+  [[noreturn]] void refuseInvalidObject(const std::string& text);
+  std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(CF::DeviceManager_ptr manager);
+  void removeManagerComponents(const std::string& managerId);
+
+  const Settings settings_;
+  PortableServer::POA_var poa_;
+  CF::FileManager_var fileMgr_;
+  LogWriter log_;
+  DomainEvents events_;
+  EventChannelRegistrations& registrations_;
+  DomainRegistry registry_;
+};
+
+}  // namespace simradio

@@ -1,0 +1,61 @@
+#pragma once
+// What the DomainManager knows of its domain: the registered device managers,
+// devices and services. Plain bookkeeping behind one mutex; the servant makes
+// every remote call outside it and hands the results in here.
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+
+namespace simradio {
+
+class DomainRegistry {
+public:
+  struct DeviceManagerEntry {
+    std::string identifier;
+    std::string label;
+    std::string mountPoint;  // empty when its file system is not mounted
+    CF::DeviceManager_var reference;
+  };
+  struct DeviceEntry {
+    std::string identifier;
+    std::string label;
+    std::string managerId;
+    CF::Device_var reference;
+  };
+  struct ServiceEntry {
+    std::string name;
+    std::string managerId;
+    CORBA::Object_var reference;
+  };
+
+  std::vector<DeviceManagerEntry> deviceManagers() const;
+  std::optional<DeviceManagerEntry> deviceManagerById(const std::string& identifier) const;
+  std::optional<DeviceManagerEntry> deviceManagerByReference(CF::DeviceManager_ptr reference) const;
+  // Replaces the entry with the same identifier, or appends.
+  void putDeviceManager(const DeviceManagerEntry& entry);
+  std::optional<DeviceManagerEntry> removeDeviceManager(const std::string& identifier);
+
+  std::optional<DeviceEntry> deviceById(const std::string& identifier) const;
+  std::optional<DeviceEntry> deviceByReference(CF::Device_ptr reference) const;
+  void putDevice(const DeviceEntry& entry);
+  std::optional<DeviceEntry> removeDevice(const std::string& identifier);
+  std::vector<DeviceEntry> removeDevicesOf(const std::string& managerId);
+
+  std::optional<ServiceEntry> serviceByName(const std::string& name) const;
+  void putService(const ServiceEntry& entry);
+  std::optional<ServiceEntry> removeService(const std::string& name);
+  std::vector<ServiceEntry> removeServicesOf(const std::string& managerId);
+
+  void clear();
+
+private:
+  mutable std::mutex lock_;
+  std::vector<DeviceManagerEntry> deviceManagers_;
+  std::vector<DeviceEntry> devices_;
+  std::vector<ServiceEntry> services_;
+};
+
+}  // namespace simradio

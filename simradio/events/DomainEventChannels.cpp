@@ -1,0 +1,85 @@
+#include "events/DomainEventChannels.h"
+
+#include <COS/CosLifeCycle.hh>
+
+namespace simradio {
+
+DomainEventChannels::DomainEventChannels(CORBA::ORB_ptr orb, const std::string& factoryAddress)
+    : orb_(CORBA::ORB::_duplicate(orb)), factoryAddress_(factoryAddress) {}
+
+CORBA::Object_ptr DomainEventChannels::createInOmniEvents(const std::string& name) {
+  CORBA::Object_var object = orb_->string_to_object(factoryAddress_.c_str());
+  CosLifeCycle::GenericFactory_var factory = CosLifeCycle::GenericFactory::_narrow(object);
+  if (CORBA::is_nil(factory)) throw CORBA::OBJECT_NOT_EXIST();
+
+  // omniEvents accepts exactly this key; InsName makes the channel reachable by corbaloc.
+  CosLifeCycle::Key key;
+  key.length(1);
+  key[0].id = CORBA::string_dup("EventChannel");
+  key[0].kind = CORBA::string_dup("object interface");
+  // Deliver quickly: the default cycle of 0.1 s only slows every event test down.
+  CosLifeCycle::Criteria criteria;
+  criteria.length(2);
+  criteria[0].name = CORBA::string_dup("InsName");
+  criteria[0].value <<= name.c_str();
+  criteria[1].name = CORBA::string_dup("CyclePeriod_ns");
+  criteria[1].value <<= static_cast<CORBA::ULong>(10000000);
+  try {
+    return factory->create_object(key, criteria);
+  } catch (const CosLifeCycle::CannotMeetCriteria&) {
+    // The name is taken: the channel survives from an earlier radio process.
+    std::string address = factoryAddress_;
+    address.replace(address.rfind('/') + 1, std::string::npos, name);
+    return orb_->string_to_object(address.c_str());
+  }
+}
+
+CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::create(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = channels_.find(name);
+    if (found != channels_.end()) return CosEventChannelAdmin::EventChannel::_duplicate(found->second);
+  }
+  CORBA::Object_var object = createInOmniEvents(name);
+  CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(object);
+  if (CORBA::is_nil(channel)) throw CORBA::OBJECT_NOT_EXIST();
+  std::lock_guard<std::mutex> guard(lock_);
+  auto inserted = channels_.emplace(name, channel);
+  return CosEventChannelAdmin::EventChannel::_duplicate(inserted.first->second);
+}
+
+CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::find(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto found = channels_.find(name);
+  if (found == channels_.end()) return CosEventChannelAdmin::EventChannel::_nil();
+  return CosEventChannelAdmin::EventChannel::_duplicate(found->second);
+}
+
+bool DomainEventChannels::has(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return channels_.count(name) != 0;
+}
+
+void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root, const std::string& domain) const {
+  std::map<std::string, CosEventChannelAdmin::EventChannel_var> channels;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    channels = channels_;
+  }
+  CosNaming::Name context;
+  context.length(1);
+  context[0].id = CORBA::string_dup(domain.c_str());
+  try {
+    CosNaming::NamingContext_var created = root->bind_new_context(context);
+  } catch (const CosNaming::NamingContext::AlreadyBound&) {
+  }
+  for (const auto& entry : channels) {
+    CosNaming::Name name;
+    name.length(2);
+    name[0].id = CORBA::string_dup(domain.c_str());
+    name[1].id = CORBA::string_dup(entry.first.c_str());
+    root->rebind(name, entry.second);
+  }
+}
+
+}  // namespace simradio

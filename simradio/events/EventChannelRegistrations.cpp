@@ -1,0 +1,96 @@
+#include "events/EventChannelRegistrations.h"
+
+#include <vector>
+
+#include "common/Faults.h"
+
+namespace simradio {
+
+EventChannelRegistrations::EventChannelRegistrations(const DomainEventChannels& channels) : channels_(channels) {}
+
+EventChannelRegistrations::Outcome EventChannelRegistrations::connect(CORBA::Object_ptr consumer,
+                                                                      const std::string& id,
+                                                                      const std::string& channelName) {
+  CosEventChannelAdmin::EventChannel_var channel = channels_.find(channelName);
+  if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
+  if (CORBA::is_nil(consumer)) return Outcome::NotAConsumer;
+
+  const Key key(channelName, id);
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    const bool taken = pending_.count(key) != 0 || connected_.count(key) != 0;
+    if (taken && !Faults::on("eventChannelDuplicateConnection")) return Outcome::AlreadyConnected;
+    pending_.insert(key);
+  }
+  auto release = [&] {
+    std::lock_guard<std::mutex> guard(lock_);
+    pending_.erase(key);
+  };
+
+  CosEventComm::PushConsumer_var pushConsumer;
+  try {
+    if (consumer->_is_a("IDL:omg.org/CosEventComm/PushConsumer:1.0"))
+      pushConsumer = CosEventComm::PushConsumer::_unchecked_narrow(consumer);
+  } catch (const CORBA::SystemException&) {
+  }
+  if (CORBA::is_nil(pushConsumer)) {
+    release();
+    return Outcome::NotAConsumer;
+  }
+
+  CosEventChannelAdmin::ProxyPushSupplier_var proxy;
+  try {
+    CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
+    proxy = admin->obtain_push_supplier();
+    proxy->connect_push_consumer(pushConsumer);
+  } catch (...) {
+    release();
+    throw;
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  pending_.erase(key);
+  connected_.emplace(key, proxy);
+  return Outcome::Done;
+}
+
+EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(const std::string& id,
+                                                                         const std::string& channel) {
+  if (!channels_.has(channel)) return Outcome::UnknownChannel;
+  std::vector<CosEventChannelAdmin::ProxyPushSupplier_var> proxies;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto range = connected_.equal_range(Key(channel, id));
+    if (range.first == range.second) return Outcome::NotConnected;
+    for (auto it = range.first; it != range.second; ++it) proxies.push_back(it->second);
+    connected_.erase(range.first, range.second);
+  }
+  for (auto& proxy : proxies) {
+    try {
+      proxy->disconnect_push_supplier();
+    } catch (const CORBA::Exception&) {
+      // omniEvents already dropped the proxy (its consumer died): nothing left to undo.
+    }
+  }
+  return Outcome::Done;
+}
+
+void EventChannelRegistrations::disconnectAll() {
+  std::multimap<Key, CosEventChannelAdmin::ProxyPushSupplier_var> all;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    all.swap(connected_);
+  }
+  for (auto& entry : all) {
+    try {
+      entry.second->disconnect_push_supplier();
+    } catch (const CORBA::Exception&) {
+    }
+  }
+}
+
+std::size_t EventChannelRegistrations::count() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return connected_.size();
+}
+
+}  // namespace simradio

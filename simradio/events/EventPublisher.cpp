@@ -1,0 +1,55 @@
+#include "events/EventPublisher.h"
+
+namespace simradio {
+
+EventPublisher::EventPublisher(CosEventChannelAdmin::EventChannel_ptr channel)
+    : channel_(CosEventChannelAdmin::EventChannel::_duplicate(channel)) {}
+
+EventPublisher::~EventPublisher() { disconnect(); }
+
+CosEventChannelAdmin::ProxyPushConsumer_ptr EventPublisher::connect() {
+  CosEventChannelAdmin::SupplierAdmin_var admin = channel_->for_suppliers();
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
+  proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
+  return proxy._retn();
+}
+
+CosEventChannelAdmin::ProxyPushConsumer_ptr EventPublisher::connection() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!CORBA::is_nil(proxy_)) return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
+  }
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy = connect();
+  std::lock_guard<std::mutex> guard(lock_);
+  if (CORBA::is_nil(proxy_)) proxy_ = CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy);
+  return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
+}
+
+bool EventPublisher::push(const CORBA::Any& event) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      CosEventChannelAdmin::ProxyPushConsumer_var proxy = connection();
+      proxy->push(event);
+      return true;
+    } catch (const CORBA::Exception&) {
+      std::lock_guard<std::mutex> guard(lock_);
+      proxy_ = CosEventChannelAdmin::ProxyPushConsumer::_nil();
+    }
+  }
+  return false;
+}
+
+void EventPublisher::disconnect() {
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    proxy = proxy_._retn();
+  }
+  if (CORBA::is_nil(proxy)) return;
+  try {
+    proxy->disconnect_push_consumer();
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+}  // namespace simradio

@@ -1,0 +1,30 @@
+#pragma once
+// A push supplier on one event channel. The radio pushes the domain's events
+// through it; a lost channel connection is made again on the next push, and an
+// event that still cannot be delivered is dropped: a radio call never fails or
+// blocks because nobody listens.
+#include <mutex>
+
+#include <COS/CosEventChannelAdmin.hh>
+
+namespace simradio {
+
+class EventPublisher {
+public:
+  explicit EventPublisher(CosEventChannelAdmin::EventChannel_ptr channel);
+  ~EventPublisher();
+
+  // False when the event was dropped.
+  bool push(const CORBA::Any& event);
+  void disconnect();
+
+private:
+  CosEventChannelAdmin::ProxyPushConsumer_ptr connection();
+  CosEventChannelAdmin::ProxyPushConsumer_ptr connect();
+
+  CosEventChannelAdmin::EventChannel_var channel_;
+  std::mutex lock_;
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy_;
+};
+
+}  // namespace simradio
