@@ -1,0 +1,346 @@
+#include "files/FileManager_i.h"
+
+#include <fnmatch.h>
+
+#include <map>
+
+#include "common/Faults.h"
+#include "files/FileErrors.h"
+#include "files/FileNameRules.h"
+
+namespace simradio {
+
+namespace {
+
+// Runs a call on a mounted file system. Its FileException reaches our caller
+// as it came, unless a fault bends it; false when a fault swallowed it.
+template <class Call>
+bool passOn(Call&& call) {
+  try {
+    call();
+    return true;
+  } catch (const CF::FileException& e) {
+    if (Faults::on("swallowFsException")) return false;
+    if (Faults::on("mapToOtherException")) throw CF::InvalidFileName(e.errorNumber, e.msg);
+    if (Faults::on("errnoNotForwarded")) throw CF::FileException(CF::CF_NOTSET, e.msg);
+    throw;
+  }
+}
+
+std::string joined(const std::vector<std::string>& parts, std::size_t count) {
+  std::string path;
+  for (std::size_t i = 0; i < count; ++i) path += "/" + parts[i];
+  return path.empty() ? "/" : path;
+}
+
+bool readSize(const CORBA::Any& value, CORBA::ULongLong& out) {
+  CORBA::ULong narrow = 0;
+  if (value >>= out) return true;
+  if (value >>= narrow) {
+    out = narrow;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+FileManager_i::FileManager_i(PortableServer::POA_ptr poa) : poa_(PortableServer::POA::_duplicate(poa)) {}
+
+PortableServer::POA_ptr FileManager_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+
+CF::FileManager_ptr FileManager_i::activate() {
+  PortableServer::ObjectId_var id = poa_->activate_object(this);
+  objectId_ = id.in();
+  active_ = true;
+  CORBA::Object_var object = poa_->id_to_reference(id.in());
+  return CF::FileManager::_narrow(object.in());
+}
+
+void FileManager_i::deactivate() {
+  if (!active_) return;
+  active_ = false;
+  try {
+    poa_->deactivate_object(objectId_);
+  } catch (const CORBA::Exception&) {
+    // the POA went first
+  }
+}
+
+bool FileManager_i::accepted(const std::string& name, bool pattern) const {
+  const std::string problem = FileNameRules::problem(name, pattern);
+  if (problem.empty()) return true;
+  if (Faults::on("dropInvalidName")) return false;
+  // The fault checks part of the character set here and hands the rest on.
+  if (Faults::on("mixedNameHandling") && !name.empty() && name[0] == '/' &&
+      name.find_first_of("`~!@#$%^&*()") == std::string::npos)
+    return true;
+  FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name: " + problem);
+}
+
+std::optional<MountTable::Route> FileManager_i::route(const std::string& path) const {
+  MountTable::Match match = MountTable::Match::LongestOnBoundary;
+  if (Faults::on("shortestPrefix")) match = MountTable::Match::ShortestOnBoundary;
+  if (Faults::on("prefixWithoutBoundary")) match = MountTable::Match::FirstRawPrefix;
+  std::optional<MountTable::Route> found;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    found = table_.route(path, match);
+  }
+  if (found && Faults::on("forwardWithMountName")) found->remainder = path;
+  return found;
+}
+
+MountTable::Route FileManager_i::routeOrRefuse(const std::string& path) const {
+  auto found = route(path);
+  if (!found) FileErrors::fileException(CF::CF_ENOENT, "no file system is mounted at \"" + path + "\"");
+  if (CORBA::is_nil(found->fs))
+    FileErrors::fileException(CF::CF_ENODEV, "the file system mounted at \"" + found->mountPoint + "\" is nil");
+  return std::move(*found);
+}
+
+std::vector<MountTable::Mount> FileManager_i::mountsCopy() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return table_.mounts();
+}
+
+void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System) {
+  const std::string name = mountPoint;
+  if (!Faults::on("mountInvalidNameAccepted")) {
+    std::string problem = FileNameRules::problem(name, false);
+    const auto parts = FileNameRules::split(name);
+    if (problem.empty() && joined(parts, parts.size()) != name)
+      problem = "\"" + name + "\" has an empty component or a trailing '/'";
+    for (const std::string& part : parts)
+      if (problem.empty() && (part == "." || part == ".."))
+        problem = "\"" + name + "\" holds the component \"" + part + "\"";
+    if (!problem.empty())
+      FileErrors::invalidFileName(Faults::on("mountErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL,
+                                  "cannot mount: " + problem);
+  }
+  if (CORBA::is_nil(file_System) && !Faults::on("nilFsAccepted")) throw CF::FileManager::InvalidFileSystem();
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (table_.contains(name) && !Faults::on("duplicateMountAllowed")) throw CF::FileManager::MountPointAlreadyExists();
+  table_.add(name, file_System);
+}
+
+void FileManager_i::unmount(const char* mountPoint) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (!table_.contains(mountPoint)) {
+    if (Faults::on("unmountUnknownSilently")) return;
+    throw CF::FileManager::NonExistentMount();
+  }
+  if (Faults::on("unmountNoop")) return;
+  table_.remove(mountPoint);
+}
+
+CF::FileManager::MountSequence* FileManager_i::getMounts() {
+  const auto mounts = mountsCopy();
+  auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
+  result->length(static_cast<CORBA::ULong>(mounts.size()));
+  for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
+    (*result)[i].mountPoint = mounts[i].mountPoint.c_str();
+    (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
+  }
+  return result;
+}
+
+void FileManager_i::remove(const char* fileName) {
+  if (!accepted(fileName, false)) return;
+  const auto target = routeOrRefuse(fileName);
+  passOn([&] { target.fs->remove(target.remainder.c_str()); });
+}
+
+void FileManager_i::copy(const char* sourceFileName, const char* destinationFileName) {
+  if (!accepted(sourceFileName, false) || !accepted(destinationFileName, false)) return;
+  const auto from = routeOrRefuse(sourceFileName);
+  const auto to = routeOrRefuse(destinationFileName);
+  if (from.mountPoint == to.mountPoint) {
+    passOn([&] { from.fs->copy(from.remainder.c_str(), to.remainder.c_str()); });
+    return;
+  }
+  // Across file systems: read the source through one, write through the other,
+  // overwriting an existing destination as a copy within one file system does.
+  passOn([&] {
+    CF::File_var in = from.fs->open(from.remainder.c_str(), true);
+    CF::File_var out;
+    if (CORBA::is_nil(in)) FileErrors::fileException(CF::CF_EIO, std::string("cannot open ") + sourceFileName);
+    try {
+      if (to.fs->exists(to.remainder.c_str())) to.fs->remove(to.remainder.c_str());
+      out = to.fs->create(to.remainder.c_str());
+      if (CORBA::is_nil(out)) FileErrors::fileException(CF::CF_EIO, std::string("cannot create ") + destinationFileName);
+      for (;;) {
+        CF::OctetSequence_var data;
+        in->read(data.out(), 65536);
+        if (data->length() == 0) break;
+        out->write(data.in());
+      }
+      out->close();
+      in->close();
+    } catch (...) {
+      for (CF::File_ptr file : {in.in(), out.in()}) {
+        if (CORBA::is_nil(file)) continue;
+        try {
+          file->close();
+        } catch (const CORBA::Exception&) {
+        }
+      }
+      try {
+        throw;
+      } catch (const CF::File::IOException& e) {
+        throw CF::FileException(e.errorNumber, e.msg);
+      }
+    }
+  });
+}
+
+CORBA::Boolean FileManager_i::exists(const char* fileName) {
+  if (!accepted(fileName, false)) return false;
+  const auto target = route(fileName);
+  if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str())) return true;
+  // A directory that only leads to deeper mount points exists too.
+  const std::string name = fileName;
+  for (const auto& m : mountsCopy())
+    if (MountTable::covers(name, m.mountPoint)) return true;
+  return false;
+}
+
+CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern) {
+  if (!accepted(pattern, true)) return new CF::FileSystem::FileInformationSequence;
+  const auto parts = FileNameRules::split(pattern);
+  if (parts.empty()) {
+    const auto target = routeOrRefuse(pattern);
+    CF::FileSystem::FileInformationSequence_var listed;
+    if (!passOn([&] { listed = target.fs->list(target.remainder.c_str()); }))
+      return new CF::FileSystem::FileInformationSequence;
+    return listed._retn();
+  }
+  if (parts.size() == 1 && Faults::on("rootListEmpty")) return new CF::FileSystem::FileInformationSequence;
+
+  const std::size_t depth = parts.size() - 1;
+  const std::string directory = joined(parts, depth);
+  const std::string& last = parts.back();
+  std::map<std::string, CF::FileSystem::FileInformationType> found;
+
+  // What the file system owning the directory holds.
+  if (const auto target = route(directory); target && !CORBA::is_nil(target->fs)) {
+    const std::string forwarded = (target->remainder == "/" ? std::string() : target->remainder) + "/" + last;
+    CF::FileSystem::FileInformationSequence_var listed;
+    if (passOn([&] { listed = target->fs->list(forwarded.c_str()); }))
+      for (CORBA::ULong i = 0; i < listed->length(); ++i) found[listed[i].name.in()] = listed[i];
+  }
+
+  // Mount points in the directory show as file systems, and a directory that
+  // only leads to deeper mount points as a directory.
+  for (const auto& m : mountsCopy()) {
+    const auto mountParts = FileNameRules::split(m.mountPoint);
+    if (mountParts.size() <= depth || joined(mountParts, depth) != directory) continue;
+    const std::string& name = mountParts[depth];
+    if (::fnmatch(last.c_str(), name.c_str(), 0) != 0) continue;
+    const bool isMountPoint = mountParts.size() == depth + 1;
+    if (!isMountPoint && found.count(name)) continue;
+    CF::FileSystem::FileInformationType entry;
+    entry.name = name.c_str();
+    entry.kind = isMountPoint ? CF::FileSystem::FILE_SYSTEM : CF::FileSystem::DIRECTORY;
+    entry.size = 0;
+    found[name] = entry;
+  }
+
+  auto* result = new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
+  result->length(static_cast<CORBA::ULong>(found.size()));
+  CORBA::ULong i = 0;
+  for (auto& entry : found) (*result)[i++] = entry.second;
+  return result;
+}
+
+CF::File_ptr FileManager_i::create(const char* fileName) {
+  if (!accepted(fileName, false)) return CF::File::_nil();
+  const auto target = routeOrRefuse(fileName);
+  CF::File_var file;
+  passOn([&] { file = target.fs->create(target.remainder.c_str()); });
+  return file._retn();
+}
+
+CF::File_ptr FileManager_i::open(const char* fileName, CORBA::Boolean read_Only) {
+  if (!accepted(fileName, false)) return CF::File::_nil();
+  const auto target = routeOrRefuse(fileName);
+  CF::File_var file;
+  passOn([&] { file = target.fs->open(target.remainder.c_str(), read_Only); });
+  return file._retn();
+}
+
+void FileManager_i::mkdir(const char* directoryName) {
+  if (!accepted(directoryName, false)) return;
+  const auto target = routeOrRefuse(directoryName);
+  passOn([&] { target.fs->mkdir(target.remainder.c_str()); });
+}
+
+void FileManager_i::rmdir(const char* directoryName) {
+  if (!accepted(directoryName, false)) return;
+  const auto target = routeOrRefuse(directoryName);
+  passOn([&] { target.fs->rmdir(target.remainder.c_str()); });
+}
+
+void FileManager_i::query(CF::Properties& fileSystemProperties) {
+  if (fileSystemProperties.length() == 0) {
+    fileSystemProperties.length(2);
+    fileSystemProperties[0].id = CF::FileSystem::SIZE;
+    fileSystemProperties[1].id = CF::FileSystem::AVAILABLE_SPACE;
+  }
+  // Unknown ids are refused here: a mounted file system would name them in its
+  // own words, not the caller's.
+  std::vector<std::string> wanted;
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
+    const std::string id = fileSystemProperties[i].id.in();
+    if (id == CF::FileSystem::SIZE || id == CF::FileSystem::AVAILABLE_SPACE) {
+      wanted.push_back(id);
+    } else if (!Faults::on("unknownNotRaised")) {
+      const CORBA::ULong at = unknown.length();
+      unknown.length(at + 1);
+      unknown[at] = fileSystemProperties[i];
+      if (Faults::on("wrongInvalidProps")) unknown[at].id = "INVALID_PROPERTY";
+    }
+  }
+  if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);
+  if (Faults::on("wrongCount")) wanted = {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE};
+
+  CORBA::ULongLong size = 0;
+  CORBA::ULongLong available = 0;
+  bool first = true;
+  for (const auto& m : mountsCopy()) {
+    if (CORBA::is_nil(m.fs)) continue;
+    CF::Properties asked;
+    asked.length(2);
+    asked[0].id = CF::FileSystem::SIZE;
+    asked[1].id = CF::FileSystem::AVAILABLE_SPACE;
+    try {
+      m.fs->query(asked);
+    } catch (const CF::FileSystem::UnknownFileSystemProperties&) {
+      continue;  // a file system that knows neither adds nothing
+    }
+    for (CORBA::ULong i = 0; i < asked.length(); ++i) {
+      CORBA::ULongLong value = 0;
+      if (!readSize(asked[i].value, value)) continue;
+      const std::string id = asked[i].id.in();
+      if (id == CF::FileSystem::SIZE && (first || !Faults::on("sizeNotSummed"))) size += value;
+      if (id == CF::FileSystem::AVAILABLE_SPACE) available += value;
+    }
+    first = false;
+  }
+  if (Faults::on("availOffOver1MiB")) available += 2 * 1048576ULL;
+
+  CF::Properties answer;
+  answer.length(static_cast<CORBA::ULong>(wanted.size()));
+  for (CORBA::ULong i = 0; i < answer.length(); ++i) {
+    const CORBA::ULongLong value = wanted[i] == CF::FileSystem::SIZE ? size : available;
+    answer[i].id = wanted[i].c_str();
+    if (Faults::on("valueNotULongLong"))
+      answer[i].value <<= static_cast<CORBA::ULong>(value);
+    else
+      answer[i].value <<= value;
+  }
+  fileSystemProperties = answer;
+}
+
+}  // namespace simradio

@@ -1,0 +1,54 @@
+#pragma once
+// The CF::FileManager: a table of mounted file systems, each call handed to the
+// file system of the longest mount point that owns its path, with the mount point
+// taken off. A CF::FileException from a mounted file system reaches the caller
+// unchanged. The lock guards the table only; it is never held across a call to a
+// mounted file system, which may be a remote object calling back into us.
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "CF.hh"
+#include "files/MountTable.h"
+
+namespace simradio {
+
+class FileManager_i : public virtual POA_CF::FileManager {
+public:
+  explicit FileManager_i(PortableServer::POA_ptr poa);
+
+  CF::FileManager_ptr activate();
+  void deactivate();
+
+  void mount(const char* mountPoint, CF::FileSystem_ptr file_System) override;
+  void unmount(const char* mountPoint) override;
+  CF::FileManager::MountSequence* getMounts() override;
+
+  void remove(const char* fileName) override;
+  void copy(const char* sourceFileName, const char* destinationFileName) override;
+  CORBA::Boolean exists(const char* fileName) override;
+  CF::FileSystem::FileInformationSequence* list(const char* pattern) override;
+  CF::File_ptr create(const char* fileName) override;
+  CF::File_ptr open(const char* fileName, CORBA::Boolean read_Only) override;
+  void mkdir(const char* directoryName) override;
+  void rmdir(const char* directoryName) override;
+  void query(CF::Properties& fileSystemProperties) override;
+
+  PortableServer::POA_ptr _default_POA() override;
+
+private:
+  // False when the name is to be dropped silently; raises InvalidFileName
+  // for a name the FileManager refuses itself.
+  bool accepted(const std::string& name, bool pattern) const;
+  std::optional<MountTable::Route> route(const std::string& path) const;
+  MountTable::Route routeOrRefuse(const std::string& path) const;
+  std::vector<MountTable::Mount> mountsCopy() const;
+
+  PortableServer::POA_var poa_;
+  mutable std::mutex mutex_;
+  MountTable table_;
+  PortableServer::ObjectId objectId_;
+  bool active_ = false;
+};
+
+}  // namespace simradio

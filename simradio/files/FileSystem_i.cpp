@@ -1,0 +1,359 @@
+#include "files/FileSystem_i.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "common/Faults.h"
+#include "files/FileErrors.h"
+#include "files/FileNameRules.h"
+#include "files/File_i.h"
+#include "files/OpenFiles.h"
+
+namespace simradio {
+
+namespace {
+
+enum class Kind { Missing, Plain, Directory, Other };
+
+Kind kindOf(const std::string& hostPath, off_t* size = nullptr) {
+  struct stat info {};
+  if (::lstat(hostPath.c_str(), &info) != 0) return Kind::Missing;
+  if (size) *size = info.st_size;
+  if (S_ISREG(info.st_mode)) return Kind::Plain;
+  if (S_ISDIR(info.st_mode)) return Kind::Directory;
+  return Kind::Other;  // links and devices are never shown
+}
+
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+private:
+  int fd_;
+};
+
+void copyContent(int from, int to, off_t count, const std::string& name) {
+  char buffer[65536];
+  off_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(from, buffer, static_cast<size_t>(std::min<off_t>(sizeof buffer, count - done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FileErrors::hostFailure(errno, "read", name);
+    if (n == 0) break;
+    for (ssize_t written = 0; written < n;) {
+      const ssize_t w = ::write(to, buffer + written, static_cast<size_t>(n - written));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) FileErrors::hostFailure(errno, "write", name);
+      written += w;
+    }
+    done += n;
+  }
+}
+
+}  // namespace
+
+FileSystem_i::FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory, CORBA::ULongLong capacity)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      sandbox_(rootDirectory),
+      capacity_(capacity),
+      openFiles_(std::make_shared<OpenFiles>()) {}
+
+FileSystem_i::~FileSystem_i() { openFiles_->closeAll(); }
+
+PortableServer::POA_ptr FileSystem_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+
+CF::FileSystem_ptr FileSystem_i::activate() {
+  PortableServer::ObjectId_var id = poa_->activate_object(this);
+  objectId_ = id.in();
+  active_ = true;
+  CORBA::Object_var object = poa_->id_to_reference(id.in());
+  return CF::FileSystem::_narrow(object.in());
+}
+
+void FileSystem_i::deactivate() {
+  closeAllFiles();
+  if (!active_) return;
+  active_ = false;
+  try {
+    poa_->deactivate_object(objectId_);
+  } catch (const CORBA::Exception&) {
+    // the POA went first
+  }
+}
+
+void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
+
+std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
+  const bool relativeAccepted = Faults::on("acceptNonAbsolute");
+  const CF::ErrorNumberType einval = Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL;
+  const CF::ErrorNumberType toolong = Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_ENAMETOOLONG;
+
+  FileNameRules::Exceptions exceptions;
+  if (Faults::on("acceptChar")) exceptions.alsoValid = " ";
+  if (Faults::on("rejectValidChar")) exceptions.alsoInvalid = "-";
+  const std::string absolute = relativeAccepted && (name.empty() || name[0] != '/') ? "/" + name : name;
+  const std::string problem = FileNameRules::problem(absolute, pattern, exceptions);
+  if (!problem.empty()) FileErrors::invalidFileName(einval, problem);
+
+  const std::size_t limit = Faults::on("pathLimit423") ? 423 : kMaxPathLength;
+  if (name.size() > limit)
+    FileErrors::invalidFileName(toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
+                                             " characters long; a path may hold " + std::to_string(limit));
+
+  std::vector<std::string> parts;
+  for (std::string& part : FileNameRules::split(absolute)) {
+    if (part == "." && relativeAccepted) continue;
+    if (part == "." || part == "..")
+      FileErrors::invalidFileName(einval, "\"" + name + "\" holds the component \"" + part + "\"");
+    if (part.size() > 39 && Faults::on("nameLimit39"))
+      FileErrors::invalidFileName(toolong, "\"" + part + "\" is longer than 39 characters");
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+std::string FileSystem_i::hostPath(const std::vector<std::string>& parts, const std::string& name) const {
+  const auto path = sandbox_.hostPath(parts);
+  if (!path) FileErrors::fileException(CF::CF_EACCES, "\"" + name + "\" leads through a symbolic link");
+  return *path;
+}
+
+void FileSystem_i::remove(const char* fileName) {
+  const auto parts = components(fileName, false);
+  const std::string path = hostPath(parts, fileName);
+  switch (kindOf(path)) {
+    case Kind::Missing: FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + fileName + "\" does not exist");
+    case Kind::Directory: FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
+    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
+    case Kind::Plain: break;
+  }
+  if (Faults::on("removeOpenFileRefused") && openFiles_->isOpen(path))
+    FileErrors::fileException(CF::CF_EBUSY, std::string("\"") + fileName + "\" is open");
+  if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
+}
+
+void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileName) {
+  const auto source = components(sourceFileName, false);
+  const auto destination = components(destinationFileName, false);
+  if (source == destination) {
+    if (Faults::on("copyOverSelfAllowed")) return;
+    FileErrors::invalidFileName(CF::CF_EINVAL, std::string("cannot copy \"") + sourceFileName + "\" onto itself");
+  }
+  const std::string from = hostPath(source, sourceFileName);
+  const std::string to = hostPath(destination, destinationFileName);
+
+  off_t size = 0;
+  switch (kindOf(from, &size)) {
+    case Kind::Missing:
+      if (Faults::on("copyMissingSourceOk")) return;
+      FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + sourceFileName + "\" does not exist");
+    case Kind::Directory:
+      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + sourceFileName + "\" is a directory; copy takes files");
+    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + sourceFileName + "\" is not a file");
+    case Kind::Plain: break;
+  }
+  switch (kindOf(to)) {
+    case Kind::Directory:
+      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + destinationFileName + "\" is a directory");
+    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + destinationFileName + "\" is not a file");
+    case Kind::Plain:
+      if (Faults::on("copyNoOverwrite"))
+        FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + destinationFileName + "\" exists");
+      break;
+    case Kind::Missing: break;
+  }
+
+  Descriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (in.get() < 0) FileErrors::hostFailure(errno, "open", sourceFileName);
+  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (out.get() < 0) FileErrors::hostFailure(errno, "create", destinationFileName);
+  if (Faults::on("copyTruncates") && size > 0) --size;
+  copyContent(in.get(), out.get(), size, destinationFileName);
+}
+
+CORBA::Boolean FileSystem_i::exists(const char* fileName) {
+  const auto parts = components(fileName, false);
+  if (Faults::on("existsAlwaysTrue")) return true;
+  if (Faults::on("existsAlwaysFalse")) return false;
+  const auto path = sandbox_.hostPath(parts);
+  if (!path) return false;
+  const Kind kind = kindOf(*path);
+  return kind == Kind::Plain || kind == Kind::Directory;
+}
+
+CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern) {
+  const auto parts = components(pattern, true);
+  std::map<std::string, CF::FileSystem::FileInformationType> found;
+
+  auto add = [&found](const std::string& name, const std::string& path) {
+    off_t size = 0;
+    const Kind kind = kindOf(path, &size);
+    if (kind != Kind::Plain && kind != Kind::Directory) return;
+    CF::FileSystem::FileInformationType& entry = found[name];
+    entry.name = name.c_str();
+    entry.kind = kind == Kind::Plain ? CF::FileSystem::PLAIN : CF::FileSystem::DIRECTORY;
+    entry.size = kind == Kind::Plain ? static_cast<CORBA::ULongLong>(size) : 0;
+  };
+
+  if (parts.empty()) {
+    add("/", sandbox_.root());
+  } else {
+    const std::vector<std::string> directoryParts(parts.begin(), parts.end() - 1);
+    const std::string& last = parts.back();
+    const auto directory = sandbox_.hostPath(directoryParts);
+    if (directory && !FileNameRules::hasWildcard(last)) {
+      add(last, *directory + "/" + last);
+    } else if (directory) {
+      if (DIR* dir = ::opendir(directory->c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+          const std::string name = entry->d_name;
+          if (name == "." || name == "..") continue;
+          if (::fnmatch(last.c_str(), name.c_str(), 0) == 0) add(name, *directory + "/" + name);
+        }
+        ::closedir(dir);
+      }
+    }
+  }
+  if (found.empty() && Faults::on("listNoMatchRaises"))
+    FileErrors::fileException(CF::CF_ENOENT, std::string("nothing matches \"") + pattern + "\"");
+
+  auto* result = new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
+  result->length(static_cast<CORBA::ULong>(found.size()));
+  CORBA::ULong i = 0;
+  for (auto& entry : found) (*result)[i++] = entry.second;
+  return result;
+}
+
+CF::File_ptr FileSystem_i::create(const char* fileName) {
+  const auto parts = components(fileName, false);
+  const std::string path = hostPath(parts, fileName);
+  if (parts.empty()) FileErrors::fileException(CF::CF_EEXIST, "\"/\" exists");
+  const int flags = Faults::on("createExistingAllowed") ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
+  Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (fd.get() < 0) FileErrors::hostFailure(errno, "create", fileName);
+  if (Faults::on("createReturnsNil")) return CF::File::_nil();
+  return File_i::activate(poa_.in(), openFiles_, {fileName, path, fd.release(), false, 0});
+}
+
+CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) {
+  const auto parts = components(fileName, false);
+  const std::string path = hostPath(parts, fileName);
+  switch (kindOf(path)) {
+    case Kind::Missing:
+      if (!Faults::on("openMissingCreates"))
+        FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + fileName + "\" does not exist");
+      {
+        std::error_code ignored;  // a failure shows in the open below
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+      }
+      break;
+    case Kind::Directory: FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
+    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
+    case Kind::Plain: break;
+  }
+  const bool readOnlyDescriptor = read_Only && !Faults::on("writeReadOnlyAllowed");
+  const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) | (Faults::on("openMissingCreates") ? O_CREAT : 0);
+  Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (fd.get() < 0) FileErrors::hostFailure(errno, "open", fileName);
+  if (Faults::on("openReturnsNil")) return CF::File::_nil();
+  const CORBA::ULong pointer = Faults::on("pointerNonZeroOnOpen") ? 1 : 0;
+  return File_i::activate(poa_.in(), openFiles_, {fileName, path, fd.release(), static_cast<bool>(read_Only), pointer});
+}
+
+void FileSystem_i::mkdir(const char* directoryName) {
+  const auto parts = components(directoryName, false);
+  const std::string path = hostPath(parts, directoryName);
+  const Kind kind = kindOf(path);
+  if (kind == Kind::Directory && Faults::on("mkdirExistingAllowed")) return;
+  if (kind != Kind::Missing)
+    FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + directoryName + "\" exists");
+  if (Faults::on("mkdirNoParents")) {
+    if (::mkdir(path.c_str(), 0755) != 0) FileErrors::hostFailure(errno, "make the directory", directoryName);
+    return;
+  }
+  std::string level = sandbox_.root();
+  for (const std::string& part : parts) {
+    level += "/" + part;
+    if (::mkdir(level.c_str(), 0755) == 0) continue;
+    if (errno == EEXIST && kindOf(level) == Kind::Directory) continue;
+    FileErrors::hostFailure(errno == EEXIST ? ENOTDIR : errno, "make the directory", directoryName);
+  }
+}
+
+void FileSystem_i::rmdir(const char* directoryName) {
+  const auto parts = components(directoryName, false);
+  const std::string path = hostPath(parts, directoryName);
+  if (parts.empty()) FileErrors::fileException(CF::CF_EBUSY, "the root directory cannot be removed");
+  switch (kindOf(path)) {
+    case Kind::Missing:
+      if (Faults::on("rmdirMissingSucceeds")) return;
+      FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + directoryName + "\" does not exist");
+    case Kind::Plain:
+    case Kind::Other:
+      FileErrors::fileException(CF::CF_ENOTDIR, std::string("\"") + directoryName + "\" is not a directory");
+    case Kind::Directory: break;
+  }
+  if (Faults::on("rmdirNonEmptyAllowed")) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);  // never follows links
+    if (error) FileErrors::hostFailure(error.value(), "remove the directory", directoryName);
+    return;
+  }
+  if (::rmdir(path.c_str()) != 0) {
+    const int error = errno == EEXIST ? ENOTEMPTY : errno;
+    FileErrors::hostFailure(error, "remove the directory", directoryName);
+  }
+}
+
+void FileSystem_i::query(CF::Properties& fileSystemProperties) {
+  if (fileSystemProperties.length() == 0) {
+    fileSystemProperties.length(2);
+    fileSystemProperties[0].id = CF::FileSystem::SIZE;
+    fileSystemProperties[1].id = CF::FileSystem::AVAILABLE_SPACE;
+  }
+  CF::Properties answer;
+  CF::Properties unknown;
+  auto put = [&answer](const char* id, CORBA::ULongLong value) {
+    const CORBA::ULong at = answer.length();
+    answer.length(at + 1);
+    answer[at].id = id;
+    if (Faults::on("valueNotULongLong"))
+      answer[at].value <<= static_cast<CORBA::ULong>(value);
+    else
+      answer[at].value <<= value;
+  };
+  for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
+    const std::string id = fileSystemProperties[i].id.in();
+    if (id == CF::FileSystem::SIZE) {
+      put(CF::FileSystem::SIZE, Faults::on("sizeZero") ? 0 : capacity_);
+    } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
+      const CORBA::ULongLong used = Faults::on("availableSpaceStatic") ? 0 : sandbox_.bytesUsed();
+      put(CF::FileSystem::AVAILABLE_SPACE, Faults::on("availZero") ? 0 : capacity_ - std::min(used, capacity_));
+    } else if (!Faults::on("unknownPropertyIgnored")) {
+      const CORBA::ULong at = unknown.length();
+      unknown.length(at + 1);
+      unknown[at] = fileSystemProperties[i];
+      if (Faults::on("wrongInvalidProps")) unknown[at].id = "INVALID_PROPERTY";
+    }
+  }
+  if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);
+  fileSystemProperties = answer;
+}
+
+}  // namespace simradio

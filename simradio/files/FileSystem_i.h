@@ -1,0 +1,57 @@
+#pragma once
+// A CF::FileSystem over a sandbox directory of the host, following SCA rules
+// rather than the host's: SCA names, 1024-character paths counted on the path
+// this file system sees, open files that can be removed, SIZE and
+// AVAILABLE_SPACE against a virtual capacity, sorted listings.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "files/Sandbox.h"
+
+namespace simradio {
+
+class OpenFiles;
+
+class FileSystem_i : public virtual POA_CF::FileSystem {
+public:
+  static constexpr std::size_t kMaxPathLength = 1024;
+
+  // Files are activated in `poa`, as is the file system by activate().
+  FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory, CORBA::ULongLong capacity);
+  ~FileSystem_i() override;
+
+  CF::FileSystem_ptr activate();
+  // Closes every open File, then deactivates the file system.
+  void deactivate();
+  void closeAllFiles();
+  const std::string& rootDirectory() const { return sandbox_.root(); }
+
+  void remove(const char* fileName) override;
+  void copy(const char* sourceFileName, const char* destinationFileName) override;
+  CORBA::Boolean exists(const char* fileName) override;
+  CF::FileSystem::FileInformationSequence* list(const char* pattern) override;
+  CF::File_ptr create(const char* fileName) override;
+  CF::File_ptr open(const char* fileName, CORBA::Boolean read_Only) override;
+  void mkdir(const char* directoryName) override;
+  void rmdir(const char* directoryName) override;
+  void query(CF::Properties& fileSystemProperties) override;
+
+  PortableServer::POA_ptr _default_POA() override;
+
+private:
+  // The components of `name` under the name rules; raises InvalidFileName.
+  std::vector<std::string> components(const std::string& name, bool pattern) const;
+  // The host path of `name`; raises FileException where a link would be followed.
+  std::string hostPath(const std::vector<std::string>& components, const std::string& name) const;
+
+  PortableServer::POA_var poa_;
+  Sandbox sandbox_;
+  const CORBA::ULongLong capacity_;
+  std::shared_ptr<OpenFiles> openFiles_;
+  PortableServer::ObjectId objectId_;
+  bool active_ = false;
+};
+
+}  // namespace simradio

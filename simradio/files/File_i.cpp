@@ -1,0 +1,176 @@
+#include "files/File_i.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "common/Faults.h"
+#include "files/FileErrors.h"
+#include "files/OpenFiles.h"
+
+namespace simradio {
+
+CF::File_ptr File_i::activate(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
+                              const Opened& opened) {
+  auto* servant = new File_i(poa, openFiles, opened);
+  PortableServer::ObjectId_var id = poa->activate_object(servant);
+  {
+    std::lock_guard<std::mutex> guard(servant->mutex_);
+    servant->objectId_ = id.in();
+    servant->active_ = true;
+  }
+  openFiles->add(servant, opened.hostPath);
+  CORBA::Object_var object = poa->id_to_reference(id.in());
+  servant->_remove_ref();  // the POA and the registry hold it now
+  return CF::File::_narrow(object.in());
+}
+
+File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      openFiles_(openFiles),
+      fileName_(opened.fileName),
+      hostPath_(opened.hostPath),
+      readOnly_(opened.readOnly),
+      descriptor_(opened.descriptor),
+      pointer_(opened.pointer) {
+  struct stat info {};
+  if (::fstat(descriptor_, &info) == 0) {
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+  }
+}
+
+File_i::~File_i() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+PortableServer::POA_ptr File_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+
+void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
+  throw CF::File::IOException(Faults::on("ioErrnoNotSet") ? CF::CF_NOTSET : number,
+                              Faults::on("ioEmptyMsg") ? "" : msg.c_str());
+}
+
+off_t File_i::hostSize() const {
+  struct stat info {};
+  if (::fstat(descriptor_, &info) != 0) return 0;
+  return info.st_size;
+}
+
+char* File_i::fileName() {
+  if (Faults::on("fileNameBasename")) return CORBA::string_dup(fileName_.substr(fileName_.find_last_of('/') + 1).c_str());
+  return CORBA::string_dup(fileName_.c_str());
+}
+
+CORBA::ULong File_i::filePointer() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return pointer_;
+}
+
+void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  const off_t offset = Faults::on("readIgnoresPointer") ? 0 : static_cast<off_t>(pointer_);
+  const off_t size = hostSize();
+  // Bounded by what the file holds, so a huge length allocates nothing extra.
+  CORBA::ULong count = offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
+  if (count > 0 && Faults::on("readShort")) --count;
+
+  CF::OctetSequence_var buffer = new CF::OctetSequence(count);
+  buffer->length(count);
+  CORBA::ULong got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(descriptor_, buffer->get_buffer() + got, count - got, offset + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ioException(FileErrors::fromErrno(errno), "cannot read " + fileName_ + ": " + std::strerror(errno));
+    if (n == 0) break;
+    got += static_cast<CORBA::ULong>(n);
+  }
+  buffer->length(got);
+  if (got == 0 && Faults::on("eofNonEmpty")) {
+    buffer->length(1);
+    buffer[0] = 0;
+  }
+  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(offset) + got;
+  data = buffer._retn();
+}
+
+void File_i::write(const CF::OctetSequence& data) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (readOnly_ && !Faults::on("writeReadOnlyAllowed")) {
+    if (Faults::on("pointerMovesOnFailedWrite")) pointer_ += data.length();
+    ioException(CF::CF_EBADF, "the file " + fileName_ + " was opened read-only");
+  }
+  const off_t offset = Faults::on("writeAppends") ? hostSize() : static_cast<off_t>(pointer_);
+  CORBA::ULong done = 0;
+  while (done < data.length()) {
+    const ssize_t n = ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ioException(FileErrors::fromErrno(errno), "cannot write " + fileName_ + ": " + std::strerror(errno));
+    done += static_cast<CORBA::ULong>(n);
+  }
+  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(offset) + done;
+}
+
+CORBA::ULong File_i::sizeOf() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  // An open descriptor outlives its name, so ask the name whether it still
+  // leads to this file.
+  struct stat info {};
+  const bool removed = ::lstat(hostPath_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_;
+  if (removed && !Faults::on("sizeOfAfterRemoveWorks")) {
+    if (Faults::on("sizeOfAfterRemoveObjectNotExist")) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
+  }
+  return static_cast<CORBA::ULong>(hostSize());
+}
+
+void File_i::close() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
+    ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  if (Faults::on("closedFileStillUsable")) return;
+  openFiles_->remove(this);
+  deactivate();
+}
+
+void File_i::setFilePointer(CORBA::ULong filePointer) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on("seekPastEndAllowed")) throw CF::File::InvalidFilePointer();
+  pointer_ = filePointer;
+}
+
+void File_i::shutdown() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  deactivate();
+}
+
+void File_i::deactivate() {
+  PortableServer::ObjectId id;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!active_) return;
+    active_ = false;
+    id = objectId_;
+  }
+  try {
+    poa_->deactivate_object(id);
+  } catch (const CORBA::Exception&) {
+    // already gone with its POA
+  }
+}
+
+}  // namespace simradio

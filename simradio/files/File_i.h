@@ -1,0 +1,68 @@
+#pragma once
+// One open file of a radio file system. The servant owns a host descriptor and
+// its own pointer; close() deactivates it, so a later call on the reference finds
+// no object. State shared with the ORB's threads sits behind one mutex.
+#include <sys/types.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "CF.hh"
+
+namespace simradio {
+
+class OpenFiles;
+
+class File_i : public virtual POA_CF::File {
+public:
+  struct Opened {
+    std::string fileName;  // the path the caller gave the file system
+    std::string hostPath;
+    int descriptor;
+    bool readOnly;
+    CORBA::ULong pointer;
+  };
+
+  // Activates a new File in `poa`, registers it in `openFiles` and returns its
+  // reference. The servant owns `opened.descriptor` from here on.
+  static CF::File_ptr activate(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
+                               const Opened& opened);
+
+  // Closes the descriptor and deactivates the object, without a caller.
+  void shutdown();
+
+  char* fileName() override;
+  CORBA::ULong filePointer() override;
+  void read(CF::OctetSequence_out data, CORBA::ULong length) override;
+  void write(const CF::OctetSequence& data) override;
+  CORBA::ULong sizeOf() override;
+  void close() override;
+  void setFilePointer(CORBA::ULong filePointer) override;
+
+  PortableServer::POA_ptr _default_POA() override;
+
+private:
+  File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened);
+  ~File_i() override;
+
+  [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;
+  off_t hostSize() const;  // caller holds mutex_
+  void deactivate();
+
+  PortableServer::POA_var poa_;
+  std::shared_ptr<OpenFiles> openFiles_;
+  const std::string fileName_;
+  const std::string hostPath_;
+  const bool readOnly_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+
+  std::mutex mutex_;
+  PortableServer::ObjectId objectId_;
+  bool active_ = false;
+  int descriptor_;
+  CORBA::ULong pointer_;
+};
+
+}  // namespace simradio

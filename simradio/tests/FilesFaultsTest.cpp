@@ -1,0 +1,271 @@
+// Each file fault, shown both ways: the check holds on the compliant radio and
+// fails with the fault switched on.
+#include <functional>
+
+#include "FilesTestSupport.h"
+#include "files/FileManager_i.h"
+
+namespace simradio::test {
+namespace {
+
+struct Radio {
+  Radio()
+      : fs(scratch.path() + "/one", 1000000),
+        fs2(scratch.path() + "/two", 2000000),
+        manager(new FileManager_i(FilesOrb::poa())),
+        fm(manager->activate()) {
+    fm->mount("/kivo_mountPoint", fs.ref());
+    fm->mount("/kivo_mountPoint2", fs2.ref());
+  }
+  ~Radio() {
+    manager->deactivate();
+    manager->_remove_ref();
+  }
+  CF::FileSystem_ptr f() { return fs.ref(); }
+
+  ScratchDirectory scratch;
+  SandboxFileSystem fs, fs2;
+  FileManager_i* manager;
+  CF::FileManager_var fm;
+};
+
+template <class Exception>
+bool raises(const std::function<void()>& call, const std::function<bool(const Exception&)>& accept = nullptr) {
+  try {
+    call();
+  } catch (const Exception& e) {
+    return !accept || accept(e);
+  } catch (const CORBA::Exception&) {
+    return false;
+  }
+  return false;
+}
+
+bool fileError(const std::function<void()>& call, CF::ErrorNumberType number) {
+  return raises<CF::FileException>(call, [&](const CF::FileException& e) { return e.errorNumber == number; });
+}
+
+CF::File_var created(Radio& r, const char* name, std::size_t size) {
+  CF::File_var file = r.f()->create(name);
+  file->write(octets(size));
+  file->setFilePointer(0);
+  return file;
+}
+
+std::vector<unsigned char> readSome(CF::File_ptr file, CORBA::ULong length) {
+  CF::OctetSequence_var data;
+  file->read(data.out(), length);
+  return bytes(data.in());
+}
+
+CF::Properties ask(std::initializer_list<const char*> ids) {
+  CF::Properties props;
+  for (const char* id : ids) {
+    props.length(props.length() + 1);
+    props[props.length() - 1].id = id;
+    props[props.length() - 1].value <<= CORBA::Long(0);
+  }
+  return props;
+}
+
+CORBA::ULongLong value(const CF::Properties& props, const char* id) {
+  for (CORBA::ULong i = 0; i < props.length(); ++i) {
+    CORBA::ULongLong v = 0;
+    if (std::string(props[i].id.in()) == id && (props[i].value >>= v)) return v;
+  }
+  return 0;
+}
+
+bool refusesReadOnlyWrite(Radio& r, const std::function<bool(const CF::File::IOException&)>& accept) {
+  writeFile(r.f(), "/ro", octets(8));
+  CF::File_var file = r.f()->open("/ro", true);
+  return raises<CF::File::IOException>([&] { file->write(octets(2)); }, accept);
+}
+
+bool unknownIdNamed(CF::FileSystem_ptr fs) {
+  CF::Properties props = ask({"KIVO_UNKNOWN_PROPERTY"});
+  return raises<CF::FileSystem::UnknownFileSystemProperties>(
+      [&] { fs->query(props); },
+      [](const auto& e) {
+        return e.invalidProperties.length() == 1 && std::string(e.invalidProperties[0].id.in()) == "KIVO_UNKNOWN_PROPERTY";
+      });
+}
+
+struct FaultCase {
+  const char* fault;
+  std::function<bool(Radio&)> compliant;
+};
+
+const FaultCase kCases[] = {
+    // File
+    {"fileNameBasename", [](Radio& r) { return std::string(CORBA::String_var(created(r, "/f", 0)->fileName()).in()) == "/f"; }},
+    {"pointerNonZeroOnOpen",
+     [](Radio& r) { writeFile(r.f(), "/f", octets(4)); return CF::File_var(r.f()->open("/f", true))->filePointer() == 0; }},
+    {"pointerNoAdvance", [](Radio& r) { auto f = created(r, "/f", 4); readSome(f, 3); return f->filePointer() == 3; }},
+    {"writeAppends",
+     [](Radio& r) { auto f = created(r, "/f", 4); f->write(octets(2)); return f->sizeOf() == 4; }},
+    {"writeReadOnlyAllowed", [](Radio& r) { return refusesReadOnlyWrite(r, nullptr); }},
+    {"ioErrnoNotSet", [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return e.errorNumber == CF::CF_EBADF; }); }},
+    {"ioEmptyMsg", [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return *e.msg.in() != '\0'; }); }},
+    {"pointerMovesOnFailedWrite",
+     [](Radio& r) {
+       writeFile(r.f(), "/ro", octets(8));
+       CF::File_var file = r.f()->open("/ro", true);
+       raises<CF::File::IOException>([&] { file->write(octets(2)); });
+       return file->filePointer() == 0;
+     }},
+    {"readIgnoresPointer",
+     [](Radio& r) { auto f = created(r, "/f", 10); f->setFilePointer(5); return readSome(f, 1) == std::vector<unsigned char>{5}; }},
+    {"readShort", [](Radio& r) { return readSome(created(r, "/f", 10), 4).size() == 4; }},
+    {"eofNonEmpty", [](Radio& r) { auto f = created(r, "/f", 2); f->setFilePointer(2); return readSome(f, 4).empty(); }},
+    {"seekPastEndAllowed",
+     [](Radio& r) { auto f = created(r, "/f", 2); return raises<CF::File::InvalidFilePointer>([&] { f->setFilePointer(3); }); }},
+    {"sizeOfAfterRemoveWorks",
+     [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT); }},
+    {"sizeOfAfterRemoveObjectNotExist",
+     [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT); }},
+    {"closedFileStillUsable",
+     [](Radio& r) { auto f = created(r, "/f", 2); f->close(); return raises<CORBA::OBJECT_NOT_EXIST>([&] { f->filePointer(); }); }},
+    // FileSystem names
+    {"removeOpenFileRefused", [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return !r.f()->exists("/f"); }},
+    {"acceptChar", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a b"); }); }},
+    {"acceptNonAbsolute", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("./dot/kivo_testDirectory"); }); }},
+    {"rejectValidChar", [](Radio& r) { r.f()->mkdir("/a-b"); return true; }},
+    {"nameLimit39", [](Radio& r) { created(r, "/kivo_fileName_testing_40_characters_reqt", 0); return true; }},
+    {"pathLimit423",
+     [](Radio& r) {
+       std::string path;
+       while (path.size() < 1024) path += "/subdir890123456789012345678901234567890";
+       r.f()->mkdir(path.substr(0, 1024).c_str());
+       return true;
+     }},
+    {"invalidNameErrnoNotSet",
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a;b"); }, [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
+     }},
+    // FileSystem operations
+    {"createExistingAllowed",
+     [](Radio& r) { created(r, "/f", 1); return fileError([&] { CF::File_var f = r.f()->create("/f"); }, CF::CF_EEXIST); }},
+    {"createReturnsNil", [](Radio& r) { return !CORBA::is_nil(CF::File_var(r.f()->create("/f"))); }},
+    {"openMissingCreates",
+     [](Radio& r) { return fileError([&] { CF::File_var f = r.f()->open("/d/missing", true); }, CF::CF_ENOENT); }},
+    {"openReturnsNil", [](Radio& r) { created(r, "/f", 1); return !CORBA::is_nil(CF::File_var(r.f()->open("/f", false))); }},
+    {"existsAlwaysTrue", [](Radio& r) { return !r.f()->exists("/missing"); }},
+    {"existsAlwaysFalse", [](Radio& r) { r.f()->mkdir("/d"); return r.f()->exists("/d"); }},
+    {"mkdirNoParents", [](Radio& r) { return !raises<CF::FileException>([&] { r.f()->mkdir("/a/b/c"); }); }},
+    {"mkdirExistingAllowed", [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.f()->mkdir("/d"); }, CF::CF_EEXIST); }},
+    {"rmdirNonEmptyAllowed",
+     [](Radio& r) { r.f()->mkdir("/d/e"); return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOTEMPTY); }},
+    {"rmdirMissingSucceeds", [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
+    {"copyTruncates",
+     [](Radio& r) { writeFile(r.f(), "/a", octets(10)); r.f()->copy("/a", "/b"); return readFile(r.f(), "/b").size() == 10; }},
+    {"copyOverSelfAllowed",
+     [](Radio& r) { writeFile(r.f(), "/a", octets(1)); return raises<CF::InvalidFileName>([&] { r.f()->copy("/a", "/a"); }); }},
+    {"copyMissingSourceOk", [](Radio& r) { return fileError([&] { r.f()->copy("/a", "/b"); }, CF::CF_ENOENT); }},
+    {"copyNoOverwrite",
+     [](Radio& r) {
+       writeFile(r.f(), "/a", octets(3));
+       writeFile(r.f(), "/b", octets(1, 9));
+       return !raises<CF::FileException>([&] { r.f()->copy("/a", "/b"); }) && readFile(r.f(), "/b") == bytes(octets(3));
+     }},
+    {"listNoMatchRaises",
+     [](Radio& r) {
+       CF::FileSystem::FileInformationSequence_var l;
+       return !raises<CF::FileException>([&] { l = r.f()->list("/non_existent_file"); }) && l->length() == 0;
+     }},
+    // FileSystem query
+    {"sizeZero", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.f()->query(p); return value(p, "SIZE") != 0; }},
+    {"availZero",
+     [](Radio& r) { CF::Properties p = ask({"AVAILABLE_SPACE"}); r.f()->query(p); return value(p, "AVAILABLE_SPACE") != 0; }},
+    {"availableSpaceStatic",
+     [](Radio& r) {
+       CF::Properties before = ask({"AVAILABLE_SPACE"}), after = before;
+       r.f()->query(before);
+       writeFile(r.f(), "/f", octets(32768));
+       r.f()->query(after);
+       return value(after, "AVAILABLE_SPACE") < value(before, "AVAILABLE_SPACE");
+     }},
+    {"unknownPropertyIgnored", [](Radio& r) { return unknownIdNamed(r.f()); }},
+    {"wrongInvalidProps", [](Radio& r) { return unknownIdNamed(r.f()) && unknownIdNamed(r.fm.in()); }},
+    {"valueNotULongLong",
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE"}), q = p;
+       r.f()->query(p);
+       r.fm->query(q);
+       return value(p, "SIZE") != 0 && value(q, "SIZE") != 0;
+     }},
+    // FileManager mounts
+    {"nilFsAccepted",
+     [](Radio& r) {
+       return raises<CF::FileManager::InvalidFileSystem>([&] { r.fm->mount("/kivo_mountPoint3", CF::FileSystem::_nil()); });
+     }},
+    {"duplicateMountAllowed",
+     [](Radio& r) {
+       return raises<CF::FileManager::MountPointAlreadyExists>([&] { r.fm->mount("/kivo_mountPoint", r.fs2.ref()); });
+     }},
+    {"mountInvalidNameAccepted",
+     [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mount("/kivo_mountPoint_!", r.fs2.ref()); }); }},
+    {"mountErrnoNotSet",
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.fm->mount("kivo_mountPoint", r.fs2.ref()); },
+                                          [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
+     }},
+    {"unmountUnknownSilently",
+     [](Radio& r) { return raises<CF::FileManager::NonExistentMount>([&] { r.fm->unmount("/kivo_nonexistantMountPoint"); }); }},
+    {"unmountNoop",
+     [](Radio& r) { r.fm->unmount("/kivo_mountPoint2"); return CF::FileManager::MountSequence_var(r.fm->getMounts())->length() == 1; }},
+    // FileManager routing and what it passes back
+    {"forwardWithMountName", [](Radio& r) { r.fm->mkdir("/kivo_mountPoint/d"); return r.f()->exists("/d"); }},
+    {"prefixWithoutBoundary", [](Radio& r) { r.fm->mkdir("/kivo_mountPoint2/d"); return r.fs2.ref()->exists("/d"); }},
+    {"shortestPrefix",
+     [](Radio& r) {
+       r.fm->mount("/kivo_mountPoint/nested", r.fs2.ref());
+       r.fm->mkdir("/kivo_mountPoint/nested/d");
+       return r.fs2.ref()->exists("/d");
+     }},
+    {"swallowFsException",
+     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+    {"mapToOtherException",
+     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+    {"errnoNotForwarded",
+     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+    {"mixedNameHandling",
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.fm->mkdir("/kivo_mountPoint/a;b"); },
+                                          [](auto& e) { return std::string(e.msg.in()).find("FileManager") != std::string::npos; });
+     }},
+    {"dropInvalidName", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mkdir("kivo_fileName"); }); }},
+    {"rootListEmpty", [](Radio& r) { return CF::FileSystem::FileInformationSequence_var(r.fm->list("/*"))->length() == 2; }},
+    // FileManager query
+    {"sizeNotSummed", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.fm->query(p); return value(p, "SIZE") == 3000000; }},
+    {"availOffOver1MiB",
+     [](Radio& r) { CF::Properties p = ask({"AVAILABLE_SPACE"}); r.fm->query(p); return value(p, "AVAILABLE_SPACE") == 3000000; }},
+    {"wrongCount", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.fm->query(p); return p.length() == 1; }},
+    {"unknownNotRaised", [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
+};
+
+class FilesFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FilesFaults, BreaksItsBehaviourAndOnlyWhenOn) {
+  const FaultCase& c = GetParam();
+  ASSERT_TRUE(Faults::isKnown(c.fault)) << c.fault << " is not in the fault table";
+  {
+    Radio radio;
+    EXPECT_TRUE(c.compliant(radio)) << "the compliant radio fails the check of " << c.fault;
+  }
+  Radio radio;
+  FaultScope scope(c.fault);
+  bool compliant = true;
+  try {
+    compliant = c.compliant(radio);
+  } catch (const CORBA::Exception&) {
+    compliant = false;  // the fault made the check's own set-up fail
+  }
+  EXPECT_FALSE(compliant) << c.fault << " changes nothing the check sees";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FilesFaults, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+
+}  // namespace
+}  // namespace simradio::test

@@ -1,0 +1,139 @@
+#pragma once
+// What the file-service tests share: one ORB on loopback for the program, a
+// scratch directory that is removed afterwards, and a file system servant over
+// a sandbox in it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "common/Faults.h"
+#include "files/FileSystem_i.h"
+
+namespace simradio::test {
+
+class FilesOrb : public ::testing::Environment {
+public:
+  static CORBA::ORB_ptr orb() { return instance().orb_.in(); }
+  static PortableServer::POA_ptr poa() { return instance().poa_.in(); }
+
+  void TearDown() override {
+    if (!CORBA::is_nil(orb_)) orb_->destroy();
+  }
+
+private:
+  static FilesOrb& instance() {
+    static FilesOrb* self = [] {
+      auto* environment = new FilesOrb;
+      // Port 0: the ORB takes a free loopback port of its own.
+      const char* argv[] = {"simradio-files-test", "-ORBendPoint", "giop:tcp:127.0.0.1:"};
+      int argc = 3;
+      environment->orb_ = CORBA::ORB_init(argc, const_cast<char**>(argv));
+      CORBA::Object_var object = environment->orb_->resolve_initial_references("RootPOA");
+      environment->poa_ = PortableServer::POA::_narrow(object);
+      PortableServer::POAManager_var manager = environment->poa_->the_POAManager();
+      manager->activate();
+      ::testing::AddGlobalTestEnvironment(environment);
+      return environment;
+    }();
+    return *self;
+  }
+
+  CORBA::ORB_var orb_;
+  PortableServer::POA_var poa_;
+};
+
+class ScratchDirectory {
+public:
+  ScratchDirectory() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-files-XXXXXX";
+    path_ = ::mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("no scratch directory");
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+// A file system servant over its own sandbox, activated and taken down again.
+class SandboxFileSystem {
+public:
+  explicit SandboxFileSystem(const std::string& root, CORBA::ULongLong capacity = 64ULL << 20)
+      : servant_(new FileSystem_i(FilesOrb::poa(), root, capacity)), ref_(servant_->activate()) {}
+  ~SandboxFileSystem() {
+    servant_->deactivate();
+    servant_->_remove_ref();
+  }
+  SandboxFileSystem(const SandboxFileSystem&) = delete;
+  SandboxFileSystem& operator=(const SandboxFileSystem&) = delete;
+
+  CF::FileSystem_ptr ref() const { return ref_.in(); }
+  FileSystem_i& servant() const { return *servant_; }
+  std::string host(const std::string& path) const { return servant_->rootDirectory() + path; }
+
+private:
+  FileSystem_i* servant_;
+  CF::FileSystem_var ref_;
+};
+
+// Faults switched on for one scope.
+class FaultScope {
+public:
+  explicit FaultScope(const std::string& name) : name_(name) {
+    if (!name_.empty()) Faults::set(name_, true);
+  }
+  ~FaultScope() {
+    if (!name_.empty()) Faults::set(name_, false);
+  }
+
+private:
+  std::string name_;
+};
+
+inline CF::OctetSequence octets(std::size_t count, unsigned first = 0) {
+  CF::OctetSequence data;
+  data.length(static_cast<CORBA::ULong>(count));
+  for (std::size_t i = 0; i < count; ++i) data[static_cast<CORBA::ULong>(i)] = static_cast<CORBA::Octet>(first + i);
+  return data;
+}
+
+inline std::vector<unsigned char> bytes(const CF::OctetSequence& data) {
+  return {data.get_buffer(), data.get_buffer() + data.length()};
+}
+
+inline void writeFile(CF::FileSystem_ptr fs, const std::string& name, const CF::OctetSequence& data) {
+  CF::File_var file = fs->create(name.c_str());
+  file->write(data);
+  file->close();
+}
+
+inline std::vector<unsigned char> readFile(CF::FileSystem_ptr fs, const std::string& name) {
+  CF::File_var file = fs->open(name.c_str(), true);
+  CF::OctetSequence_var data;
+  file->read(data.out(), file->sizeOf());
+  file->close();
+  return bytes(data.in());
+}
+
+inline std::vector<std::string> names(const CF::FileSystem::FileInformationSequence& entries) {
+  std::vector<std::string> result;
+  for (CORBA::ULong i = 0; i < entries.length(); ++i) result.emplace_back(entries[i].name.in());
+  return result;
+}
+
+inline std::vector<std::string> listNames(CF::FileSystem_ptr fs, const char* pattern) {
+  CF::FileSystem::FileInformationSequence_var listed = fs->list(pattern);
+  return names(listed.in());
+}
+
+}  // namespace simradio::test
