@@ -1,0 +1,74 @@
+#pragma once
+// The test tree in the left pane: one item per node of the test session's tree, with its
+// check state and run status drawn as one image, and the operator's selection, editing and
+// moving of nodes while the document is ready (run state 1).
+
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+
+class CConfigNode;
+class Prompter;
+
+class CTestTreeCtrl : public QTreeWidget {
+  Q_OBJECT
+public:
+  // What the control reads from and tells the document.
+  struct Host {
+    std::function<int()> runState;
+    std::function<bool()> dependenciesDisabled;
+    std::function<bool()> saveTfxPrompt;
+    std::function<void()> setTestSetModified;
+    std::function<void(const std::string& testName)> showTestInLog;
+  };
+
+  CTestTreeCtrl(Prompter& prompter, QWidget* parent = nullptr);
+  void setHost(Host host) { host_ = std::move(host); }
+
+  // Deletes all items and makes them again from the session's tree.
+  void Rebuild();
+  void ClearTree() { clear(); }
+  // Redraws every item's image and text from its node.
+  void RefreshAll();
+  void HandleCheck(QTreeWidgetItem* item);
+  void ShowError(const std::string& text);
+
+  QTreeWidgetItem* itemFor(const CConfigNode* node) const;
+  static CConfigNode* nodeOf(const QTreeWidgetItem* item);
+
+  // The tree item commands (the context menu's entries).
+  void OnTreeItemEdit();
+  void OnTreeItemDelete();
+  void OnTreeItemAddSection();
+  void OnTreeItemAddTest();
+  void OnTreeItemAddPrompt();
+  void OnTreeItemAddPause();
+  void OnFindLastTest();
+
+  // Moves the dragged item's node onto the target's place, as a drop does.
+  bool dropOn(QTreeWidgetItem* dragged, QTreeWidgetItem* target);
+
+  // True when a press at pos would hit the check box image of the item there.
+  bool onCheckBox(const QPoint& pos) const;
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+  bool ready() const { return host_.runState && host_.runState() == 1; }
+  void modified();
+  void insert(CConfigNode* node, QTreeWidgetItem* parent);
+  void updateItem(QTreeWidgetItem* item);
+  void rebuildKeeping(CConfigNode* select);
+  template <typename Add>
+  void add(Add addNode);
+
+  Prompter& prompter_;
+  Host host_;
+  QTreeWidgetItem* dragged_ = nullptr;
+  bool dragging_ = false;
+};
