@@ -47,6 +47,7 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             wasInitialized = m_initialized;
+            m_namingContextDestroyed = false;
         }
         if (wasInitialized) {
             results << CLogMsg::DBG << "Destroying previous Orb instance and will reinitialize TAO\n";
@@ -148,7 +149,6 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
             m_orb = orb._retn();
             m_rootPoa = poa._retn();
             m_namingContext = naming._retn();
-            m_namingContextDestroyed = false;
             m_eventLoop = std::move(eventLoop);
             m_initialized = true;
             return 0;
