@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Fills a station directory with what Kivo reads: XML test sets and general-information files,
+# their DTDs, the SCA 2.2.2 DTDs and the help pages. Files the operator may have changed (test
+# sets, .gix) are copied only when missing; DTDs and help pages are always refreshed.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+station=${1:?usage: prepare-station.sh DIRECTORY}
+mkdir -p "$station/XML/dtd/2_2_2" "$station/help"
+
+copy_missing() {  # copy_missing SOURCE_DIR PATTERN TARGET_DIR
+  local f
+  for f in "$1"/$2; do
+    [ -e "$f" ] || continue
+    [ -e "$3/$(basename "$f")" ] || cp "$f" "$3/"
+  done
+}
+
+for dir in kivo/XML zel2_2_2/XML; do
+  [ -d "$top/$dir" ] || continue
+  copy_missing "$top/$dir" "*.tfx" "$station/XML"
+  copy_missing "$top/$dir" "*.gix" "$station/XML"
+  for f in "$top/$dir"/*.dtd; do [ -e "$f" ] && cp "$f" "$station/XML/"; done
+done
+if [ -d "$top/zel2_2_2/XML/dtd/2_2_2" ]; then
+  cp -r "$top/zel2_2_2/XML/dtd/2_2_2/." "$station/XML/dtd/2_2_2/"
+fi
+cp "$top"/kivo/help/*.htm* "$station/help/"
