@@ -157,9 +157,12 @@ TEST_F(Orb, ContextIsKeptAcrossEmptyContextsAndFailures) {
     EXPECT_EQ(OrbContext(), "DomainB");
 }
 
-TEST_F(Orb, BadOptionFailsInOrbInit) {
+TEST_F(Orb, WordsPastTheNinthReachTheOrb) {
+    // Eight good words, then a bad option as the ninth and tenth: ORB_init must see it and refuse.
     CResultsString results;
-    EXPECT_EQ(start("DomainA", "-ORBNoSuchOption 1", results), 0x10001u);
+    EXPECT_EQ(start("DomainA",
+                    "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBNoSuchOption 1", results),
+              0x10001u);
     const auto lines = capture.lines();
     const Line expected{CLogMsg::ERR, "ORB_init threw uncaught CORBA exception: IDL:omg.org/CORBA/INITIALIZE:1.0"};
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
