@@ -244,6 +244,8 @@ const FaultCase kCases[] = {
     {"unknownNotRaised", [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
+
 class FilesFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FilesFaults, BreaksItsBehaviourAndOnlyWhenOn) {
