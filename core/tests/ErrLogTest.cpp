@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,7 +50,10 @@ TEST(ErrLog, NothingIsWrittenWithoutTheDirectory) {
         {
             if (chdir(directory.path().c_str()) != 0) std::exit(2);
             errLogWrite("XML Parse", "nowhere");
-            std::exit(std::ifstream("Err.txt") ? 1 : 0);
+            const bool written = static_cast<bool>(std::ifstream("Err.txt"));
+            // exit() skips the destructor of the child's own directory.
+            std::filesystem::remove_all(directory.path());
+            std::exit(written ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
