@@ -1,0 +1,167 @@
+#include "domain/Radio.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/Faults.h"
+#include "domain/DomainManager_i.h"
+#include "domain/DomainProfile.h"
+#include "events/DomainEventChannels.h"
+#include "events/EventChannelRegistrations.h"
+#include "events/EventPublisher.h"
+#include "files/FileManager_i.h"
+#include "files/FileSystem_i.h"
+#include "log/LogService.h"
+#include "naming/NamingService.h"
+
+namespace fs = std::filesystem;
+
+namespace simradio {
+
+namespace {
+
+// Large enough for any test's files, small enough that AVAILABLE_SPACE is a
+// number a reader can check by hand.
+constexpr CORBA::ULongLong kFileSystemCapacity = 256ull * 1024 * 1024;
+
+const char* const kDmdFile = "DomainManager.dmd.xml";
+
+void emptyDirectory(const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+}
+
+void copyFiles(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+CosNaming::Name nameOf(const std::string& first, const std::string& second = std::string()) {
+  CosNaming::Name name;
+  name.length(second.empty() ? 1 : 2);
+  name[0].id = CORBA::string_dup(first.c_str());
+  if (!second.empty()) name[1].id = CORBA::string_dup(second.c_str());
+  return name;
+}
+
+}  // namespace
+
+Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_duplicate(orb)), options_(options) {
+  for (const auto& fault : options_.faults) {
+    if (!Faults::isKnown(fault)) throw std::invalid_argument("unknown fault: " + fault);
+    Faults::set(fault, true);
+  }
+  CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
+  poa_ = PortableServer::POA::_narrow(object);
+  PortableServer::POAManager_var manager = poa_->the_POAManager();
+  manager->activate();
+
+  prepareFileSystems();
+  const fs::path rootDir = fs::path(options_.stateDirectory) / "fs" / "root";
+  const DomainProfile profile =
+      DomainProfile::fromFile((rootDir / (std::string(kProfileDirectory).substr(1)) / kDmdFile).string());
+  name_ = profile.name();
+
+  naming_ = std::make_unique<NamingService>(orb_);
+  log_ = std::make_unique<LogService>(poa_);
+
+  dataFs_ = new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(), kFileSystemCapacity);
+  rootFs_ = new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity);
+  fileManager_ = new FileManager_i(poa_);
+  fileManagerRef_ = fileManager_->activate();
+  CF::FileSystem_var dataRef = dataFs_->activate();
+  CF::FileSystem_var rootRef = rootFs_->activate();
+  fileManagerRef_->mount(kDataMount, dataRef);
+  fileManagerRef_->mount("/", rootRef);
+
+  if (!options_.eventsAddress.empty()) {
+    channels_ = std::make_unique<DomainEventChannels>(orb_, options_.eventsAddress);
+    CosEventChannelAdmin::EventChannel_var outgoing = channels_->create(DomainEventChannels::kOutgoing);
+    CosEventChannelAdmin::EventChannel_var incoming = channels_->create(DomainEventChannels::kIncoming);
+    outgoing_ = std::make_shared<EventPublisher>(outgoing);
+  } else {
+    channels_ = std::make_unique<DomainEventChannels>(orb_, std::string());
+  }
+  registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
+
+  DomainManager_i::Settings settings;
+  settings.identifier = profile.identifier();
+  settings.name = profile.name();
+  settings.domain = options_.domain;
+  settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
+  domainManager_ = new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(), outgoing_, *registrations_);
+  PortableServer::ObjectId_var id = poa_->activate_object(domainManager_.in());
+  object = poa_->id_to_reference(id.in());
+  domainManagerRef_ = CF::DomainManager::_narrow(object);
+
+  bindNames();
+}
+
+Radio::~Radio() {
+  if (registrations_) registrations_->disconnectAll();
+  if (outgoing_) outgoing_->disconnect();
+  try {
+    PortableServer::ObjectId_var id = poa_->servant_to_id(domainManager_.in());
+    poa_->deactivate_object(id.in());
+  } catch (const CORBA::Exception&) {
+  }
+  fileManager_->deactivate();
+  rootFs_->deactivate();
+  dataFs_->deactivate();
+}
+
+void Radio::prepareFileSystems() {
+  const fs::path base = fs::path(options_.stateDirectory) / "fs";
+  fs::create_directories(base / "data");
+  const fs::path root = base / "root";
+  copyFiles(options_.dataDirectory, root / std::string(kProfileDirectory).substr(1));
+  copyFiles(options_.dtdDirectory, root / std::string(kDtdDirectory).substr(1));
+}
+
+void Radio::bindNames() {
+  CosNaming::NamingContextExt_var root = naming_->root();
+  try {
+    CosNaming::NamingContext_var context = root->bind_new_context(nameOf(options_.domain));
+  } catch (const CosNaming::NamingContext::AlreadyBound&) {
+  }
+  root->rebind(nameOf(options_.domain, name_), domainManagerRef_);
+  CosLwLog::Log_var log = log_->reference();
+  root->rebind(nameOf(options_.domain, kLogName), log);
+  channels_->bindAll(root, options_.domain);
+}
+
+CosNaming::NamingContext_ptr Radio::namingRoot() const { return naming_->root(); }
+
+CF::DomainManager_ptr Radio::domainManager() const { return CF::DomainManager::_duplicate(domainManagerRef_); }
+
+void Radio::unmountForeign() {
+  CF::FileManager::MountSequence_var mounts = fileManagerRef_->getMounts();
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+    const std::string point = mounts[i].mountPoint.in();
+    if (point == kDataMount || point == "/") continue;
+    try {
+      fileManagerRef_->unmount(point.c_str());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+}
+
+void Radio::reset() {
+  Faults::clear();
+  for (const auto& fault : options_.faults) Faults::set(fault, true);
+  registrations_->disconnectAll();
+  domainManager_->reset();
+  unmountForeign();
+  dataFs_->closeAllFiles();
+  rootFs_->closeAllFiles();
+  emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "data");
+  emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "root");
+  prepareFileSystems();
+  log_->reset();
+  naming_->reset();
+  bindNames();
+}
+
+}  // namespace simradio

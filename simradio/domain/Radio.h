@@ -1,0 +1,78 @@
+#pragma once
+// The whole simulated radio in one process: its naming service, log, file
+// systems with their FileManager, event channels (held by omniEvents) and the
+// DomainManager, wired together and bound where the domain's clients look.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <omniORB4/CORBA.h>
+
+#include "CF.hh"
+
+namespace simradio {
+
+class DomainEventChannels;
+class DomainManager_i;
+class EventChannelRegistrations;
+class EventPublisher;
+class FileManager_i;
+class FileSystem_i;
+class LogService;
+class NamingService;
+
+class Radio {
+public:
+  struct Options {
+    std::string stateDirectory;  // file-system sandboxes live under it
+    std::string domain = "SimRadio";
+    std::string eventsAddress;  // omniEvents' factory; empty: a radio without event channels
+    std::string dataDirectory;  // the domain profile copied onto the radio's file system
+    std::string dtdDirectory;   // the profile DTDs, likewise
+    std::vector<std::string> faults;
+  };
+
+  static constexpr const char* kLogName = "Log";
+  static constexpr const char* kProfileDirectory = "/domain";
+  static constexpr const char* kDtdDirectory = "/dtd";
+  // The first mount is not the root: clients that look at the mounts in order
+  // must meet a mount point they can strip from a path.
+  static constexpr const char* kDataMount = "/data";
+
+  Radio(CORBA::ORB_ptr orb, const Options& options);
+  ~Radio();
+  Radio(const Radio&) = delete;
+  Radio& operator=(const Radio&) = delete;
+
+  CosNaming::NamingContext_ptr namingRoot() const;
+  CF::DomainManager_ptr domainManager() const;
+  const std::string& domainManagerName() const { return name_; }
+
+  // Back to the start state: nothing registered or connected, empty log,
+  // fresh file systems holding the profile, naming as at start, the faults
+  // chosen at start.
+  void reset();
+
+private:
+  void prepareFileSystems();
+  void bindNames();
+  void unmountForeign();
+
+  CORBA::ORB_var orb_;
+  PortableServer::POA_var poa_;
+  Options options_;
+  std::string name_;
+  std::unique_ptr<NamingService> naming_;
+  std::unique_ptr<LogService> log_;
+  PortableServer::Servant_var<FileSystem_i> dataFs_;
+  PortableServer::Servant_var<FileSystem_i> rootFs_;
+  PortableServer::Servant_var<FileManager_i> fileManager_;
+  CF::FileManager_var fileManagerRef_;
+  std::unique_ptr<DomainEventChannels> channels_;
+  std::shared_ptr<EventPublisher> outgoing_;
+  std::unique_ptr<EventChannelRegistrations> registrations_;
+  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  CF::DomainManager_var domainManagerRef_;
+};
+
+}  // namespace simradio

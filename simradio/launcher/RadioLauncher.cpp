@@ -1,0 +1,262 @@
+#include "launcher/RadioLauncher.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#ifndef SIMRADIO_PROGRAM
+#define SIMRADIO_PROGRAM "simradio"
+#endif
+#ifndef OMNIEVENTS_PROGRAM
+#define OMNIEVENTS_PROGRAM "/usr/sbin/omniEvents"
+#endif
+
+namespace simradio {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 30000;
+constexpr int kReplyTimeoutMs = 60000;
+constexpr int kStartAttempts = 5;
+
+int freeLoopbackPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = -1;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
+bool listening(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return ok;
+}
+
+// The argument vector is built before fork: the test process runs ORB threads,
+// and between fork and exec only async-signal-safe calls are allowed.
+std::vector<char*> argumentVector(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+[[noreturn]] void execChild(char* const* argv, int in, int out, int err) {
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (in >= 0) ::dup2(in, 0);
+  if (out >= 0) ::dup2(out, 1);
+  if (err >= 0) ::dup2(err, 2);
+  ::execv(argv[0], argv);
+  ::_exit(127);
+}
+
+// SIGTERM, then SIGKILL when the process does not end in time.
+void endProcess(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 1000; ++i) {
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+      pid = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  pid = -1;
+}
+
+std::string makeStateDirectory() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/simradio-XXXXXX";
+  if (!::mkdtemp(&pattern[0])) throw RadioLauncher::StartError("cannot create a state directory");
+  return pattern;
+}
+
+}  // namespace
+
+RadioLauncher::RadioLauncher() : RadioLauncher(Options()) {}
+
+RadioLauncher::RadioLauncher(const Options& options) : options_(options) {
+  try {
+    start();
+  } catch (...) {
+    stop();
+    throw;
+  }
+}
+
+RadioLauncher::~RadioLauncher() { stop(); }
+
+void RadioLauncher::start() {
+  stateDirectory_ = makeStateDirectory();
+  // A free port found here can be taken by another process before the child
+  // binds it; a child that fails to start is tried again on another port.
+  for (int attempt = 1; options_.withEvents && !startEvents(); ++attempt)
+    if (attempt == kStartAttempts) throw StartError("omniEvents did not start");
+  for (int attempt = 1; !startRadio(); ++attempt)
+    if (attempt == kStartAttempts) throw StartError("simradio did not start: " + pending_);
+}
+
+bool RadioLauncher::startEvents() {
+  const std::string dataDir = stateDirectory_ + "/events";
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const int port = freeLoopbackPort();
+  // omniEvents always listens on its -p port (11169 when not given) on every
+  // interface; what it publishes in its references is loopback only, so every
+  // client, the radio included, reaches it on 127.0.0.1.
+  const std::vector<std::string> args = {OMNIEVENTS_PROGRAM, "-f", "-l", dataDir, "-t", dataDir + "/trace",
+                                         "-p", std::to_string(port),
+                                         "-ORBendPointPublish", "giop:tcp:127.0.0.1:" + std::to_string(port)};
+  const auto argv = argumentVector(args);
+  const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  eventsPid_ = ::fork();
+  if (eventsPid_ == 0) execChild(argv.data(), devNull, devNull, devNull);
+  ::close(devNull);
+  if (eventsPid_ < 0) throw StartError("cannot start omniEvents");
+  for (int waited = 0; !listening(port); waited += 10) {
+    if (::waitpid(eventsPid_, nullptr, WNOHANG) == eventsPid_) {
+      eventsPid_ = -1;
+      return false;
+    }
+    if (waited > kStartTimeoutMs) throw StartError("omniEvents did not start");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  eventsAddress_ = "corbaloc::127.0.0.1:" + std::to_string(port) + "/omniEvents";
+  return true;
+}
+
+bool RadioLauncher::startRadio() {
+  std::vector<std::string> args = {SIMRADIO_PROGRAM, "--state", stateDirectory_ + "/radio", "--domain",
+                                   options_.domain, "--naming-port", std::to_string(freeLoopbackPort())};
+  if (!eventsAddress_.empty()) {
+    args.push_back("--events");
+    args.push_back(eventsAddress_);
+  }
+  for (const auto& fault : options_.faults) {
+    args.push_back("--fault");
+    args.push_back(fault);
+  }
+  // Socket pairs rather than pipes: a write to a radio that died gives an
+  // error (MSG_NOSIGNAL), not a SIGPIPE that would end the test program.
+  int in[2], out[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) throw StartError("cannot create a socket pair");
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, out) != 0) {
+    ::close(in[0]);
+    ::close(in[1]);
+    throw StartError("cannot create a socket pair");
+  }
+  const auto argv = argumentVector(args);
+  radioPid_ = ::fork();
+  if (radioPid_ == 0) execChild(argv.data(), in[0], out[1], -1);
+  ::close(in[0]);
+  ::close(out[1]);
+  toRadio_ = in[1];
+  fromRadio_ = out[0];
+  pending_.clear();
+  if (radioPid_ < 0) throw StartError("cannot start simradio");
+
+  const std::string ready = readLine(kStartTimeoutMs);
+  const std::string prefix = "simradio ready ";
+  if (ready.compare(0, prefix.size(), prefix) == 0) {
+    namingAddress_ = ready.substr(prefix.size());
+    return true;
+  }
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 500 && !ended; ++i) {
+    ended = ::waitpid(radioPid_, &status, WNOHANG) == radioPid_;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!ended) {
+    ::kill(radioPid_, SIGKILL);
+    ::waitpid(radioPid_, nullptr, 0);
+  }
+  radioPid_ = -1;
+  ::close(toRadio_);
+  ::close(fromRadio_);
+  toRadio_ = fromRadio_ = -1;
+  // Exit status 3: the naming port was taken. Anything else will not get better.
+  if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 3) return false;
+  throw StartError("simradio did not start: " + ready);
+}
+
+std::string RadioLauncher::readLine(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const auto end = pending_.find('\n');
+    if (end != std::string::npos) {
+      std::string line = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      return line;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return "error no answer from simradio";
+    pollfd fd = {fromRadio_, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = ::read(fromRadio_, buffer, sizeof buffer);
+    if (n <= 0) return "error simradio ended";
+    pending_.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+std::string RadioLauncher::command(const std::string& line) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (toRadio_ < 0) return "error simradio is not running";
+  const std::string text = line + "\n";
+  if (::send(toRadio_, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size()))
+    return "error simradio ended";
+  return readLine(kReplyTimeoutMs);
+}
+
+void RadioLauncher::reset() {
+  const std::string reply = command("reset");
+  if (reply != "ok") throw std::runtime_error("simradio reset: " + reply);
+}
+
+void RadioLauncher::setFault(const std::string& name, bool on) {
+  const std::string reply = command("fault " + std::string(on ? "on " : "off ") + name);
+  if (reply != "ok") throw std::runtime_error("simradio fault " + name + ": " + reply);
+}
+
+void RadioLauncher::stop() {
+  std::lock_guard<std::mutex> guard(lock_);
+  endProcess(radioPid_);
+  endProcess(eventsPid_);
+  if (toRadio_ >= 0) ::close(toRadio_);
+  if (fromRadio_ >= 0) ::close(fromRadio_);
+  toRadio_ = fromRadio_ = -1;
+  if (!stateDirectory_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(stateDirectory_, ignored);
+    stateDirectory_.clear();
+  }
+}
+
+}  // namespace simradio

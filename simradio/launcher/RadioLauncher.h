@@ -1,0 +1,67 @@
+#pragma once
+// Starts a simulated radio for a test or an operator: omniEvents on a free
+// loopback port with its own data directory, then simradio with a fresh state
+// directory, naming service on a free loopback port. Stopping (or destroying
+// the launcher) ends both processes and removes the state directory, so
+// nothing is left behind. The children die with the launcher's process.
+#include <sys/types.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace simradio {
+
+class RadioLauncher {
+public:
+  struct Options {
+    std::vector<std::string> faults;
+    std::string domain = "SimRadio";
+    bool withEvents = true;
+  };
+
+  struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  // Throws StartError when either process does not come up.
+  explicit RadioLauncher(const Options& options);
+  RadioLauncher();
+  ~RadioLauncher();
+  RadioLauncher(const RadioLauncher&) = delete;
+  RadioLauncher& operator=(const RadioLauncher&) = delete;
+
+  const std::string& namingAddress() const { return namingAddress_; }  // corbaloc:iiop:127.0.0.1:<port>/NameService
+  const std::string& eventsAddress() const { return eventsAddress_; }  // empty without event channels
+  const std::string& stateDirectory() const { return stateDirectory_; }
+  const std::string& domain() const { return options_.domain; }
+
+  // One control line (see simradio/domain/RadioControl.h); returns the reply.
+  std::string command(const std::string& line);
+  // Both throw std::runtime_error when the radio refuses.
+  void reset();
+  void setFault(const std::string& name, bool on);
+
+  void stop();
+
+private:
+  void start();
+  // False when the child ended at once (its port was taken).
+  bool startEvents();
+  bool startRadio();
+  std::string readLine(int timeoutMs);
+
+  Options options_;
+  std::string stateDirectory_;
+  std::string namingAddress_;
+  std::string eventsAddress_;
+  pid_t eventsPid_ = -1;
+  pid_t radioPid_ = -1;
+  int toRadio_ = -1;
+  int fromRadio_ = -1;
+  std::string pending_;
+  std::mutex lock_;
+};
+
+}  // namespace simradio

@@ -1,0 +1,114 @@
+// Starting, resetting and stopping the simulated radio, and what it binds in its
+// naming service.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "RadioTestSupport.h"
+
+namespace radiotest {
+namespace {
+
+class RadioLaunchTest : public RadioTest {};
+
+TEST_F(RadioLaunchTest, TheDomainIsBoundUnderItsContext) {
+  CORBA::Object_var dm = resolve("DomainManager");
+  EXPECT_TRUE(dm->_is_a("IDL:CF/DomainManager:1.0"));
+  CORBA::Object_var log = resolve("Log");
+  EXPECT_TRUE(log->_is_a("IDL:omg.org/CosLwLog/Log:1.0"));
+  for (const char* channel : {"ODM_Channel", "IDM_Channel"}) {
+    CORBA::Object_var object = resolve(channel);
+    EXPECT_TRUE(object->_is_a("IDL:omg.org/CosEventChannelAdmin/EventChannel:1.0")) << channel;
+  }
+}
+
+TEST_F(RadioLaunchTest, ResetReturnsToTheStartState) {
+  CF::DomainManager_var dm = domainManager();
+  DeviceManager manager("DCE:dm-1", "Node1");
+  dm->registerDeviceManager(manager.ref());
+  Consumer consumer;
+  dm->registerWithEventChannel(consumer.ref(), "Reset", "ODM_Channel");
+  CF::FileManager_var fm = dm->fileMgr();
+  fm->mkdir("/data/leftover");
+  CosNaming::NamingContext_var root = naming();
+  root->unbind(nameOf(radio().domain(), "DomainManager"));
+  radio().setFault("identifierNotDmdId", true);
+
+  radio().reset();
+
+  dm = domainManager();
+  CF::DomainManager::DeviceManagerSequence_var managers = dm->deviceManagers();
+  EXPECT_EQ(0u, managers->length());
+  EXPECT_FALSE(fm->exists("/data/leftover"));
+  EXPECT_TRUE(fm->exists("/domain/DomainManager.dmd.xml"));
+  EXPECT_TRUE(consumer->waitForDisconnect());
+  EXPECT_NO_THROW(dm->registerWithEventChannel(consumer.ref(), "Reset", "ODM_Channel"));
+  EXPECT_EQ("ok", radio().command("faults"));
+}
+
+TEST_F(RadioLaunchTest, ControlLinesAreAnswered) {
+  const struct {
+    const char* line;
+    const char* reply;
+  } cases[] = {
+      {"fault on noSuchFault", "error unknown fault noSuchFault"},
+      {"fault on identifierNotDmdId", "ok"},
+      {"faults", "ok identifierNotDmdId"},
+      {"fault off identifierNotDmdId", "ok"},
+      {"fault sideways identifierNotDmdId", "error unknown command: fault sideways identifierNotDmdId"},
+      {"", "error empty command"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.reply, radio().command(c.line)) << c.line;
+}
+
+// Separate radios: the suite's own one stays untouched.
+TEST(RadioLauncherTest, FaultsChosenAtStartHoldAndUnknownOnesAreRefused) {
+  clientOrb();
+  {
+    simradio::RadioLauncher::Options options;
+    options.faults = {"identifierNotDmdId"};
+    simradio::RadioLauncher faulty(options);
+    EXPECT_EQ("ok identifierNotDmdId", faulty.command("faults"));
+    faulty.reset();
+    EXPECT_EQ("ok identifierNotDmdId", faulty.command("faults"));
+  }
+  simradio::RadioLauncher::Options typo;
+  typo.faults = {"identifierNotDmdld"};
+  EXPECT_THROW(simradio::RadioLauncher{typo}, simradio::RadioLauncher::StartError);
+}
+
+bool accepts(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return ok;
+}
+
+int portOf(const std::string& address) {
+  const auto colon = address.rfind(':');
+  return std::stoi(address.substr(colon + 1, address.find('/', colon) - colon - 1));
+}
+
+TEST(RadioLauncherTest, StoppingLeavesNothingBehind) {
+  simradio::RadioLauncher radio;
+  const std::string state = radio.stateDirectory();
+  const int namingPort = portOf(radio.namingAddress());
+  const int eventsPort = portOf(radio.eventsAddress());
+  ASSERT_TRUE(std::filesystem::exists(state + "/radio/fs/root/domain/DomainManager.dmd.xml"));
+  ASSERT_TRUE(accepts(namingPort) && accepts(eventsPort));
+  radio.stop();
+  EXPECT_FALSE(std::filesystem::exists(state));
+  EXPECT_FALSE(accepts(namingPort));
+  EXPECT_FALSE(accepts(eventsPort));
+  EXPECT_EQ("error simradio is not running", radio.command("faults"));
+}
+
+}  // namespace
+}  // namespace radiotest
