@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "CMessageColors.h"
+#include "ConfigureValues.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,18 +17,7 @@ class Prompter;
 class CConfigureSheet : public QDialog {
   Q_OBJECT
 public:
-  struct Values {
-    bool skipPauseNodes = false;
-    bool pauseOnFailure = false;
-    bool saveGixPrompt = false;
-    bool saveTfxPrompt = false;
-    int promptingChoice = 0;  // 0..2 the modes, 4 prompting disabled
-    bool setAllPromptsToDefault = false;
-    bool disableDependencies = false;
-    int sortChoice = 1;       // 0 by test status, 1 by requirement name
-    bool requirementsSummary = false;
-    CMessageColors colors;
-  };
+  using Values = ConfigureValues;
   using Apply = std::function<void(const Values&)>;
 
   CConfigureSheet(Prompter& prompter, QWidget* parent = nullptr);

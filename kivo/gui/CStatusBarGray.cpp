@@ -1,0 +1,38 @@
+#include "CStatusBarGray.h"
+
+#include <QLabel>
+
+#include "StatusPanes.h"
+
+CStatusBarGray::CStatusBarGray(QWidget* parent) : QStatusBar(parent) {
+  for (int pane = StatusPanes::RunState; pane < StatusPanes::Count; ++pane) {
+    auto* label = new QLabel(QString::fromStdString(StatusPanes::paneText(static_cast<StatusPanes::Pane>(pane))));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(label->sizeHint().width() + 8);
+    label->setProperty("grey", false);
+    panes_[pane] = label;
+    addPermanentWidget(label);
+  }
+  setRunState(0);
+}
+
+void CStatusBarGray::setRunState(int runState) {
+  panes_[StatusPanes::RunState]->setText(QString::fromStdString(StatusPanes::runStateText(runState)));
+}
+
+void CStatusBarGray::setOption(int pane, bool on) {
+  QLabel* label = panes_[pane];
+  bool grey = StatusPanes::drawnGrey(on);
+  label->setProperty("grey", grey);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText,
+                   grey ? palette.color(QPalette::Disabled, QPalette::WindowText) : QColor(Qt::black));
+  label->setPalette(palette);
+  label->repaint();
+}
+
+QString CStatusBarGray::paneText(int pane) const {
+  return pane == StatusPanes::Message ? currentMessage() : panes_[pane]->text();
+}
+
+bool CStatusBarGray::paneGrey(int pane) const { return panes_[pane]->property("grey").toBool(); }

@@ -1,0 +1,21 @@
+#pragma once
+// The status bar: the message line, the run state, and four option panes whose text is drawn
+// in grey while their option is off.
+
+#include <QStatusBar>
+
+class QLabel;
+
+class CStatusBarGray : public QStatusBar {
+  Q_OBJECT
+public:
+  explicit CStatusBarGray(QWidget* parent = nullptr);
+  void setRunState(int runState);
+  // pane: StatusPanes::PauseNodes .. StatusPanes::Dependencies.
+  void setOption(int pane, bool on);
+  QString paneText(int pane) const;
+  bool paneGrey(int pane) const;
+
+private:
+  QLabel* panes_[6] = {};
+};

@@ -1,0 +1,16 @@
+// Kivo, the test manager.
+#include <QApplication>
+
+#include "CMainFrame.h"
+#include "KivoDemo.h"
+#include "KivoIcons.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName("Kivo");
+  app.setWindowIcon(KivoIcons::application());
+  if (KivoDemo::requested()) return KivoDemo::run(app);
+  CMainFrame frame;
+  frame.Start();
+  return app.exec();
+}

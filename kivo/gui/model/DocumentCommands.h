@@ -1,0 +1,59 @@
+#pragma once
+// The document's commands that sit between the dialogs and the engine's document: the level
+// filter, Clear Log, the Configure sheet's Apply, confirming the general information, and the
+// log header that falls due.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CDocGeneralInfo.h"
+#include "ConfigureValues.h"
+
+class CTestCtrlDoc;
+class Prompter;
+class QSettings;
+
+class DocumentCommands {
+public:
+  using OpenStore = std::function<std::unique_ptr<QSettings>()>;
+
+  DocumentCommands(CTestCtrlDoc& document, Prompter& prompter, OpenStore openStore);
+
+  // The level filter: the window is emptied, the level line written and every stored entry
+  // shown again through the new filter.
+  void ChangeFilterLevel(const std::string& level);
+  // Asks first; only Yes empties the store and the window, then writes the header again.
+  void ClearLog();
+  // Writes the general-information header when it is due.
+  void WriteHeaderIfDue();
+  void WriteGeneralInfoHeader();
+
+  ConfigureValues ConfigureFromSettings() const;
+  // The General page, then the Message Color page.
+  void ApplyConfigure(const ConfigureValues& values);
+
+  // The general-information dialog: what it opens with (an empty test-set path becomes the
+  // default one), and what OK, Cancel and either close do to the document.
+  CDocGeneralInfo GeneralInfoForDialog();
+  void GeneralInfoConfirmed(const CDocGeneralInfo& values);
+  void GeneralInfoCancelled();
+  void GeneralInfoClosed();
+  // The document's flag, or a change confirmed in the dialog since the last .gix was written.
+  bool GeneralInfoChanged() const;
+  void GeneralInfoSaved() { changedInDialog_ = false; }
+
+  // Shown whenever the general information changed or the dialog is shown the first time.
+  bool shownOnce = false;
+
+  std::function<void()> updateAllViews;
+  std::function<void()> optionPanesChanged;
+
+private:
+  void PostSwitch(int id, bool on);
+
+  CTestCtrlDoc& doc_;
+  Prompter& prompter_;
+  OpenStore openStore_;
+  bool changedInDialog_ = false;
+};
