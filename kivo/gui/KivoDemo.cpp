@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "CDoubleTreeView.h"
+#include "CReqTreeCtrl.h"
+#include "CTestTreeCtrl.h"
 #include "CMainFrame.h"
 #include "CPrompt.h"
 #include "CTestCtrlDoc.h"
@@ -64,6 +66,7 @@ int KivoDemo::run(QApplication& app) {
     std::fprintf(stderr, "The demo test set did not load.\n");
     return 1;
   }
+  frame->setFilterLevel(1);  // Debug: the picture shows the lines of every colour
   frame->execute(Command::Run);
 
   const std::string png = env("KIVO_DEMO_SCREENSHOT", "kivo.png");
@@ -73,12 +76,15 @@ int KivoDemo::run(QApplication& app) {
     ++ticks;
     int state = doc.GetRunState();
     if (state == CTestCtrlDoc::PAUSED) {
-      frame->execute(Command::Run);
+      frame->setFilterLevel(1);  // Debug: the picture shows the lines of every colour
+  frame->execute(Command::Run);
       return;
     }
     if (state != CTestCtrlDoc::LOADED && ticks < 600) return;
     poll->stop();
     frame->execute(Command::RequirementsTree);
+    frame->treeView->requirementsTree->expandAll();
+    frame->treeView->testTree->expandAll();
     QTimer::singleShot(300, frame, [frame, png] {
       frame->grab().save(QString::fromStdString(png));
       if (!frame->treeView->testTreeShown()) frame->treeView->ToggleTree();

@@ -21,7 +21,8 @@ public:
   std::deque<std::string> files;              // for openFile/saveFile; cancel when empty
   std::vector<FileRequest> fileRequests;
   std::deque<std::uint32_t> colours;          // for chooseColour; cancel when empty
-  std::deque<std::function<bool(QDialog&)>> dialogs;  // for runDialog; reject when empty
+  std::deque<std::function<bool(QDialog&)>> dialogs;  // for runDialog, in order
+  std::function<bool(QDialog&)> otherDialogs;         // when the queue is empty; else reject
 
   Answer ask(Icon icon, const std::string& caption, const std::string& text,
              Buttons buttons) override {
@@ -44,7 +45,7 @@ public:
     return true;
   }
   bool runDialog(QDialog& dialog) override {
-    if (dialogs.empty()) return false;
+    if (dialogs.empty()) return otherDialogs ? otherDialogs(dialog) : false;
     auto script = std::move(dialogs.front());
     dialogs.pop_front();
     return script(dialog);

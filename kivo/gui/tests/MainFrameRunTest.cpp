@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <fstream>
+#include <sstream>
+
+#include "CDoubleTreeView.h"
+#include "CLogWindow.h"
+#include "CMainFrame.h"
+#include "CPrompt.h"
+#include "CReqTreeCtrl.h"
+#include "CReqTreeItem.h"
+#include "CSectionNode.h"
+#include "CStatusBarGray.h"
+#include "CTestTreeCtrl.h"
+#include "StatusPanes.h"
+#include "CTestCtrlDoc.h"
+#include "CTestFeaturesView.h"
+#include "CTestSession.h"
+#include "DocumentCommands.h"
+#include "GuiTestSupport.h"
+#include "ScriptedPrompter.h"
+#include "TestTreeEditor.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const CReqTreeItem* requirement(CReqTreeCtrl* tree, const QString& name) {
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  for (int i = 0; root && i < root->childCount(); ++i)
+    if (root->child(i)->text(0) == name) return CReqTreeCtrl::itemOf(root->child(i));
+  return nullptr;
+}
+
+// The colour of the first character of the first line holding the text.
+QColor colourOfLine(CLogWindow* window, const QString& text) {
+  for (QTextBlock b = window->document()->begin(); b.isValid(); b = b.next())
+    if (b.text().contains(text)) {
+      QTextCursor c(b);
+      c.movePosition(QTextCursor::NextCharacter);
+      return c.charFormat().foreground().color();
+    }
+  return QColor();
+}
+
+class MainFrameRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    prompter.otherDialogs = [](QDialog& dialog) {
+      if (auto* prompt = qobject_cast<CPrompt*>(&dialog)) {
+        prompt->accept();
+        return true;
+      }
+      return false;
+    };
+    frame = std::make_unique<CMainFrame>(&prompter, station.store());
+  }
+  void TearDown() override {
+    frame.reset();
+    CTestSession::DestroyInstance();
+  }
+
+  void load() {
+    CDocGeneralInfo info = frame->document().GeneralInfo();
+    info.context = "Domain";
+    info.testSetFilename = station.path("XML/Fixture.tfx");
+    frame->commands().GeneralInfoConfirmed(info);
+    ASSERT_EQ(frame->document().GetRunState(), CTestCtrlDoc::LOADED);
+    // The ORB counts as started, so a run goes straight to the tests.
+    frame->document().OrbState().OnOrbInitDone(0);
+  }
+
+  TestStation station;
+  ScriptedPrompter prompter;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
+  load();
+  CTestCtrlDoc& doc = frame->document();
+  // A test that asks the operator through a box while the worker waits.
+  CSectionNode* root = CTestSession::GetInstance()->GetRoot();
+  TestDataForm dialogTest;
+  dialogTest.testName = "Dialog Test";
+  dialogTest.libraryName = "kivofixture";
+  TestTreeEditor::addTest(root->GetLastChild(), dialogTest);
+  frame->treeView->testTree->Rebuild();
+
+  frame->setFilterLevel(1);  // Debug
+  frame->execute(Command::Run);
+  int pauses = 0;
+  // The pause node stops the run once per pass of its section; each stop is continued.
+  for (; pauses < 5; ++pauses) {
+    ASSERT_TRUE(processUntil([&] { int s = doc.GetRunState(); return s == CTestCtrlDoc::PAUSED || s == CTestCtrlDoc::LOADED; }));
+    if (doc.GetRunState() == CTestCtrlDoc::LOADED) break;
+    frame->execute(Command::Run);
+  }
+  EXPECT_EQ(pauses, 2);
+
+  QString log = frame->logView->logWindow->toPlainText();
+  for (const char* expected : {"Run Button has been selected", "START: Pass Test", "STATUS:  Failed",
+                               "Continue Button has been selected", "Prompt value set:  VAR_CHANNELS = 5",
+                               "Test looping:      Echo Test 3 of 3", "TEST RESULTS SUMMARY", "FAILED  Fail Test",
+                               "REQUIREMENTS SUMMARY"})
+    EXPECT_TRUE(log.contains(expected)) << expected;
+  EXPECT_EQ(colourOfLine(frame->logView->logWindow, "FAILED  Fail Test"), QColor(255, 0, 0));
+  EXPECT_EQ(colourOfLine(frame->logView->logWindow, "PASSED  Pass Test"), QColor(0, 136, 0));
+
+  auto captions = prompter.captions();
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Fixture Dialog"), captions.end());
+  EXPECT_EQ(captions.back(), "Tests Completed");
+
+  CReqTreeCtrl* reqTree = frame->treeView->requirementsTree;
+  ASSERT_NE(requirement(reqTree, "FX0001"), nullptr);
+  EXPECT_EQ(requirement(reqTree, "FX0001")->image, 3);  // passed
+  EXPECT_EQ(requirement(reqTree, "FX0002")->image, 4);  // failed
+  EXPECT_EQ(requirement(reqTree, "FX0003")->image, 1);  // its test was not selected
+
+  prompter.files = {station.path("log.rtf"), station.path("req.rtf")};
+  frame->execute(Command::SaveLogResults);
+  frame->execute(Command::SaveRequirementsResults);
+  std::string logRtf = readFile(station.path("log.rtf"));
+  std::string reqRtf = readFile(station.path("req.rtf"));
+  EXPECT_EQ(logRtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(logRtf.find("START: Pass Test"), std::string::npos);
+  EXPECT_EQ(reqRtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(reqRtf.find("FX0002: \\cf2Failures\\par"), std::string::npos);
+  EXPECT_EQ(prompter.fileRequests[0].defaultExtension, "rtf");
+}
+
+TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
+  load();
+  frame->setFilterLevel(3);  // Error
+  frame->execute(Command::Run);
+  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::PAUSED; }));
+  EXPECT_FALSE(frame->logView->logWindow->toPlainText().contains("INF:"));
+  frame->setFilterLevel(2);  // Info
+  QString shown = frame->logView->logWindow->toPlainText();
+  EXPECT_TRUE(shown.startsWith("Filter Level set to Info"));
+  EXPECT_TRUE(shown.contains("INF:"));
+  EXPECT_FALSE(shown.contains("DBG:"));
+  frame->execute(Command::Abort);  // the question is answered Yes
+  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::LOADED; }));
+  EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains("Current Test Set run aborted"));
+}
+
+TEST_F(MainFrameRun, ActionsAndPanesFollowTheRunState) {
+  load();
+  CTestCtrlDoc& doc = frame->document();
+  const char* runText[] = {"Run\tF5", "Run\tF5", "Continue\tF5", "Continue\tF5", "Continue\tF5"};
+  for (int state = 0; state <= 4; ++state) {
+    doc.SetRunState(state);
+    frame->updateCommandUi();
+    for (Command c : {Command::Run, Command::Pause, Command::Abort, Command::LoadTestSet, Command::SaveLogResults})
+      EXPECT_EQ(frame->action(c)->isEnabled(), MenuEnabling::commandEnabled(c, state, true)) << state;
+    EXPECT_EQ(frame->statusPanes->paneText(StatusPanes::RunState).toStdString(), StatusPanes::runStateText(state));
+    frame->applyMenuTable(true);
+    EXPECT_EQ(frame->action(Command::Run)->text().toStdString(), runText[state]);
+    EXPECT_EQ(frame->action(Command::Exit)->isEnabled(), state != 3);
+  }
+  doc.SetRunState(CTestCtrlDoc::LOADED);
+  EXPECT_TRUE(frame->statusPanes->paneGrey(StatusPanes::PauseOnFailure));
+  ConfigureValues values = frame->commands().ConfigureFromSettings();
+  values.pauseOnFailure = true;
+  frame->commands().ApplyConfigure(values);
+  EXPECT_FALSE(frame->statusPanes->paneGrey(StatusPanes::PauseOnFailure));
+}
+
+TEST_F(MainFrameRun, CloseAsksWhileRunningThenForTheTestSet) {
+  load();
+  CTestCtrlDoc& doc = frame->document();
+  doc.SetTestSetChanged();
+  doc.SetRunState(CTestCtrlDoc::RUNNING);
+  prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Cancel};
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(prompter.captions(), (std::vector<std::string>{"Still Processing Tests", "Save Test Set XML file"}));
+  doc.SetRunState(CTestCtrlDoc::PAUSED);  // no warning while paused
+  prompter.asked.clear();
+  prompter.answers = {Prompter::Answer::Cancel};
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(prompter.captions(), (std::vector<std::string>{"Save Test Set XML file"}));
+  doc.SetRunState(CTestCtrlDoc::LOADED);
+}
+
+}  // namespace
