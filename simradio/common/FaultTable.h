@@ -105,6 +105,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"repeatDeviceAnnounced", "registering the same Device object again pushes another ObjectAdded event"},
     {"nilDeviceUnregisterAccepted", "unregisterDevice of a nil reference returns without InvalidObjectReference"},
     {"eventChannelDuplicateConnection", "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
+    // devices
+    {"deviceNoStateEvent", "devices push no StateChangeEvent on IDM_Channel when their adminState changes"},
+    {"deviceLockSkipsShuttingDown", "locking an UNLOCKED device goes straight to LOCKED, without SHUTTING_DOWN"},
+    {"deviceShuttingDownAccepted", "a device takes a command to SHUTTING_DOWN instead of ignoring it"},
+    {"deviceInvalidCapacityAccepted", "allocateCapacity and deallocateCapacity take unknown or wrong-typed capacities without InvalidCapacity"},
+    {"deviceUnloadBeyondLoads", "unload of a file that is not loaded returns without InvalidFileName"},
 };
 
 }  // namespace simradio

@@ -1,0 +1,218 @@
+#include "devices/ComponentProperties.h"
+
+#include "common/Faults.h"
+#include "devices/PropertyValue.h"
+
+namespace simradio {
+
+namespace {
+
+void append(CF::Properties& list, const char* id, const CORBA::Any& value) {
+  const CORBA::ULong n = list.length();
+  list.length(n + 1);
+  list[n].id = id;
+  list[n].value = value;
+}
+
+bool numericType(const std::string& type) {
+  return type != "string" && type != "boolean" && type != "char" && type != "objref";
+}
+
+const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
+
+}  // namespace
+
+ComponentProperties::ComponentProperties(PropertyFile prf, ProducerLogLevel* levels)
+    : prf_(std::move(prf)), levels_(levels) {
+  for (const auto& p : prf_.properties()) {
+    if (p.id == kProducerLogLevel) continue;
+    if (auto value = PropertyValue::initial(p)) {
+      values_[p.id] = *value;
+      if (p.hasKind("allocation") && numericType(p.type)) {
+        const double amount = PropertyValue::number(p.type, *value).value_or(0);
+        capacities_[p.id] = {amount, amount};
+      }
+    }
+  }
+}
+
+bool ComponentProperties::configurable(const CF::DataType& property) const {
+  const PropertyDefinition* p = prf_.find(property.id.in());
+  return p && p->hasKind("configure") && p->writable() && !p->sequence &&
+         PropertyValue::hasType(p->type, property.value) && PropertyValue::inRange(*p, property.value);
+}
+
+void ComponentProperties::configure(const CF::Properties& properties) {
+  CF::Properties invalid;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const CF::DataType& property = properties[i];
+    const std::string id = property.id.in();
+    if (id == kProducerLogLevel && levels_) {
+      if (!levels_->fromAny(property.value)) append(invalid, property.id, property.value);
+      continue;
+    }
+    if (!configurable(property)) {
+      append(invalid, property.id, property.value);
+      continue;
+    }
+    std::lock_guard<std::mutex> guard(mutex_);
+    values_[id] = property.value;
+  }
+  if (invalid.length() == 0) return;
+  if (invalid.length() == properties.length())
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+  throw CF::PropertySet::PartialConfiguration(invalid);
+}
+
+void ComponentProperties::query(CF::Properties& properties) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (properties.length() == 0) {
+    for (const auto& p : prf_.properties()) {
+      if (p.id == kProducerLogLevel) {
+        if (levels_) append(properties, kProducerLogLevel, levels_->toAny());
+        continue;
+      }
+      if (!p.hasKind("configure") || !p.readable()) continue;
+      auto it = values_.find(p.id);
+      if (it != values_.end()) append(properties, p.id.c_str(), it->second);
+    }
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const std::string id = properties[i].id.in();
+    if (id == kProducerLogLevel && levels_) {
+      properties[i].value = levels_->toAny();
+      continue;
+    }
+    const PropertyDefinition* p = prf_.find(id);
+    auto capacity = capacities_.find(id);
+    auto value = values_.find(id);
+    if (p && capacity != capacities_.end()) {
+      properties[i].value = *PropertyValue::fromText(p->type, std::to_string(static_cast<long long>(capacity->second.left)));
+    } else if (value != values_.end() && (!p || p->readable())) {
+      properties[i].value = value->second;
+    } else {
+      append(unknown, id.c_str(), properties[i].value);
+    }
+  }
+  if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
+}
+
+void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) const {
+  const TestDefinition* test = prf_.test(testId);
+  if (!test) throw CF::TestableObject::UnknownTest();
+  CF::Properties invalid;
+  std::map<std::string, bool> given;
+  for (CORBA::ULong i = 0; i < values.length(); ++i) {
+    const std::string id = values[i].id.in();
+    const PropertyDefinition* input = nullptr;
+    for (const auto& p : test->inputs)
+      if (p.id == id) input = &p;
+    if (!input || !PropertyValue::hasType(input->type, values[i].value) || !PropertyValue::inRange(*input, values[i].value))
+      append(invalid, id.c_str(), values[i].value);
+    given[id] = true;
+  }
+  for (const auto& p : test->inputs)
+    if (!given.count(p.id)) append(invalid, p.id.c_str(), CORBA::Any());
+  if (invalid.length() != 0) throw CF::UnknownProperties(invalid);
+  CF::Properties results;
+  for (const auto& r : test->results)
+    if (auto value = PropertyValue::initial(r)) append(results, r.id.c_str(), *value);
+  values = results;
+}
+
+CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capacities) const {
+  CF::Properties invalid;
+  for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
+    const PropertyDefinition* p = prf_.find(capacities[i].id.in());
+    const bool valid = p && p->hasKind("allocation") && PropertyValue::hasType(p->type, capacities[i].value);
+    if (!valid && !Faults::on("deviceInvalidCapacityAccepted")) append(invalid, capacities[i].id, capacities[i].value);
+  }
+  return invalid;
+}
+
+bool ComponentProperties::allocate(const CF::Properties& capacities) {
+  CF::Properties invalid = invalidCapacities(capacities);
+  if (invalid.length() != 0)
+    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type", invalid);
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::map<std::string, double> wanted;
+  for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
+    const std::string id = capacities[i].id.in();
+    const PropertyDefinition* p = prf_.find(id);
+    if (!p) continue;
+    auto capacity = capacities_.find(id);
+    if (capacity != capacities_.end()) {
+      wanted[id] += PropertyValue::number(p->type, capacities[i].value).value_or(0);
+      if (wanted[id] > capacity->second.left) return false;
+    } else {
+      // A characteristic (an OS name, a load type): granted when it matches.
+      auto value = values_.find(id);
+      const char* want = nullptr;
+      const char* have = nullptr;
+      if (value == values_.end()) return false;
+      if ((capacities[i].value >>= want) && (value->second >>= have)) {
+        if (std::string(want) != have) return false;
+      }
+    }
+  }
+  for (const auto& [id, amount] : wanted) capacities_[id].left -= amount;
+  return true;
+}
+
+void ComponentProperties::deallocate(const CF::Properties& capacities) {
+  CF::Properties invalid = invalidCapacities(capacities);
+  if (invalid.length() != 0)
+    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type", invalid);
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::map<std::string, double> returned;
+  for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
+    const std::string id = capacities[i].id.in();
+    auto capacity = capacities_.find(id);
+    if (capacity == capacities_.end()) continue;
+    returned[id] += PropertyValue::number(prf_.find(id)->type, capacities[i].value).value_or(0);
+    if (capacity->second.left + returned[id] > capacity->second.initial) {
+      CF::Properties over;
+      append(over, capacities[i].id, capacities[i].value);
+      throw CF::Device::InvalidCapacity("more capacity given back than was allocated", over);
+    }
+  }
+  for (const auto& [id, amount] : returned) capacities_[id].left += amount;
+}
+
+bool ComponentProperties::anyAllocated() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  for (const auto& [id, c] : capacities_)
+    if (c.left < c.initial) return true;
+  return false;
+}
+
+bool ComponentProperties::exhausted() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  for (const auto& [id, c] : capacities_)
+    if (c.initial > 0 && c.left <= 0) return true;
+  return false;
+}
+
+std::optional<CORBA::Any> ComponentProperties::remaining(const std::string& id) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto c = capacities_.find(id);
+  const PropertyDefinition* p = prf_.find(id);
+  if (c == capacities_.end() || !p) return std::nullopt;
+  return PropertyValue::fromText(p->type, std::to_string(static_cast<long long>(c->second.left)));
+}
+
+void ComponentProperties::set(const std::string& id, const CORBA::Any& value) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  values_[id] = value;
+}
+
+std::optional<CORBA::Any> ComponentProperties::get(const std::string& id) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto it = values_.find(id);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace simradio

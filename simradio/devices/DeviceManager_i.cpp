@@ -1,0 +1,336 @@
+#include "devices/DeviceManager_i.h"
+
+#include "PseudoDeviceMgr.hh"
+
+namespace simradio {
+
+namespace {
+
+const uint16_t kFailureAlarm = 2;
+const uint16_t kAdministrativeEvent = 8;
+
+}  // namespace
+
+template <class Skeleton>
+DeviceManagerServant<Skeleton>::DeviceManagerServant(const DeviceManagerSettings& settings,
+                                                     PortableServer::POA_ptr poa, CF::FileSystem_ptr fileSys,
+                                                     std::shared_ptr<LogRecordStore> log)
+    : settings_(settings),
+      poa_(PortableServer::POA::_duplicate(poa)),
+      fileSys_(CF::FileSystem::_duplicate(fileSys)),
+      log_(std::move(log), settings.identifier, settings.label),
+      properties_(settings.prf, &log_.levels()) {}
+
+template <class Skeleton>
+PortableServer::POA_ptr DeviceManagerServant<Skeleton>::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
+
+template <class Skeleton>
+CF::DeviceManager_ptr DeviceManagerServant<Skeleton>::activate() {
+  PortableServer::ObjectId_var oid = poa_->activate_object(this);
+  CORBA::Object_var object = poa_->id_to_reference(oid.in());
+  CF::DeviceManager_var manager = CF::DeviceManager::_narrow(object);
+  std::lock_guard<std::mutex> guard(mutex_);
+  self_ = CF::DeviceManager::_duplicate(manager);
+  return manager._retn();
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::setDomainManager(CF::DomainManager_ptr domainManager) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  domainManager_ = CF::DomainManager::_duplicate(domainManager);
+}
+
+template <class Skeleton>
+CF::DomainManager_ptr DeviceManagerServant<Skeleton>::domainManager() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return CF::DomainManager::_duplicate(domainManager_);
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::onShutdown(std::function<void()> done) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  onShutdown_ = std::move(done);
+}
+
+template <class Skeleton>
+bool DeviceManagerServant<Skeleton>::isShutDown() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return shutDown_;
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::refuse(const std::string& text) {
+  log_.write(kFailureAlarm, text);
+  throw CF::InvalidObjectReference(text.c_str());
+}
+
+// ---- PropertySet, PortSupplier, attributes -----------------------------------------------------
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::configure(const CF::Properties& configProperties) {
+  try {
+    properties_.configure(configProperties);
+  } catch (const CF::PropertySet::InvalidConfiguration&) {
+    log_.write(kFailureAlarm, "configure: none of the properties can be configured");
+    throw;
+  } catch (const CF::PropertySet::PartialConfiguration&) {
+    log_.write(kFailureAlarm, "configure: some of the properties cannot be configured");
+    throw;
+  }
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::query(CF::Properties& configProperties) {
+  try {
+    properties_.query(configProperties);
+  } catch (const CF::UnknownProperties&) {
+    log_.write(kFailureAlarm, "query: unknown properties");
+    throw;
+  }
+}
+
+template <class Skeleton>
+CORBA::Object_ptr DeviceManagerServant<Skeleton>::getPort(const char* name) {
+  log_.write(kFailureAlarm, std::string("getPort: the device manager has no port ") + (name ? name : ""));
+  throw CF::PortSupplier::UnknownPort();
+}
+
+template <class Skeleton>
+char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
+  const std::string element = "<profile filename=\"" + settings_.profileFileName + "\" type=\"DCD\"/>";
+  return CORBA::string_dup(element.c_str());
+}
+
+template <class Skeleton>
+CF::FileSystem_ptr DeviceManagerServant<Skeleton>::fileSys() {
+  return CF::FileSystem::_duplicate(fileSys_);
+}
+
+template <class Skeleton>
+char* DeviceManagerServant<Skeleton>::identifier() {
+  return CORBA::string_dup(settings_.identifier.c_str());
+}
+
+template <class Skeleton>
+char* DeviceManagerServant<Skeleton>::label() {
+  return CORBA::string_dup(settings_.label.c_str());
+}
+
+template <class Skeleton>
+CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  CF::DeviceSequence_var result = new CF::DeviceSequence;
+  result->length(static_cast<CORBA::ULong>(devices_.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i) result[i] = CF::Device::_duplicate(devices_[i].reference);
+  return result._retn();
+}
+
+template <class Skeleton>
+CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredServices() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  CF::DeviceManager::ServiceSequence_var result = new CF::DeviceManager::ServiceSequence;
+  result->length(static_cast<CORBA::ULong>(services_.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i) {
+    result[i].serviceObject = CORBA::Object::_duplicate(services_[i].reference);
+    result[i].serviceName = services_[i].name.c_str();
+  }
+  return result._retn();
+}
+
+template <class Skeleton>
+char* DeviceManagerServant<Skeleton>::getComponentImplementationId(const char* componentInstantiationId) {
+  auto it = settings_.implementationIds.find(componentInstantiationId ? componentInstantiationId : "");
+  return CORBA::string_dup(it == settings_.implementationIds.end() ? "" : it->second.c_str());
+}
+
+// ---- registration --------------------------------------------------------------------------------
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDevice) {
+  if (CORBA::is_nil(registeringDevice)) refuse("registerDevice: refused a nil Device reference");
+  DeviceEntry entry;
+  try {
+    CORBA::String_var id = registeringDevice->identifier();
+    CORBA::String_var label = registeringDevice->label();
+    entry.identifier = id.in();
+    entry.label = label.in();
+  } catch (const CORBA::SystemException&) {
+    refuse("registerDevice: the Device cannot be reached");
+  }
+  entry.reference = CF::Device::_duplicate(registeringDevice);
+  CF::DeviceManager_var self;
+  CF::DomainManager_var domain;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    bool replaced = false;
+    for (auto& existing : devices_)
+      if (existing.identifier == entry.identifier) {
+        existing = entry;
+        replaced = true;
+      }
+    if (!replaced) devices_.push_back(entry);
+    self = CF::DeviceManager::_duplicate(self_);
+    domain = CF::DomainManager::_duplicate(domainManager_);
+  }
+  log_.write(kAdministrativeEvent, "registerDevice: registered Device " + entry.label + " (" + entry.identifier + ")");
+  if (CORBA::is_nil(domain)) return;
+  try {
+    domain->registerDevice(registeringDevice, self);
+  } catch (const CORBA::Exception& e) {
+    log_.write(kFailureAlarm, "registerDevice: the DomainManager refused Device " + entry.label + " (" + e._name() + ")");
+  }
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredDevice) {
+  if (CORBA::is_nil(registeredDevice)) refuse("unregisterDevice: refused a nil Device reference");
+  std::string wantedId;
+  DeviceEntry removed;
+  bool found = false;
+  CF::DomainManager_var domain;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (auto it = devices_.begin(); it != devices_.end(); ++it)
+      if (it->reference->_is_equivalent(registeredDevice)) {
+        removed = *it;
+        devices_.erase(it);
+        found = true;
+        break;
+      }
+    domain = CF::DomainManager::_duplicate(domainManager_);
+  }
+  if (!found) refuse("unregisterDevice: the Device is not registered with this device manager");
+  changed_.notify_all();
+  log_.write(kAdministrativeEvent,
+             "unregisterDevice: unregistered Device " + removed.label + " (" + removed.identifier + ")");
+  if (CORBA::is_nil(domain)) return;
+  try {
+    domain->unregisterDevice(registeredDevice);
+  } catch (const CORBA::Exception&) {
+    // The domain may have dropped it with an earlier unregistration of ours.
+  }
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeringService, const char* name) {
+  if (CORBA::is_nil(registeringService)) refuse("registerService: refused a nil Service reference");
+  const std::string serviceName = name ? name : "";
+  CF::DeviceManager_var self;
+  CF::DomainManager_var domain;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    bool replaced = false;
+    for (auto& existing : services_)
+      if (existing.name == serviceName) {
+        existing.reference = CORBA::Object::_duplicate(registeringService);
+        replaced = true;
+      }
+    if (!replaced) services_.push_back({serviceName, CORBA::Object::_duplicate(registeringService)});
+    self = CF::DeviceManager::_duplicate(self_);
+    domain = CF::DomainManager::_duplicate(domainManager_);
+  }
+  log_.write(kAdministrativeEvent, "registerService: registered Service " + serviceName);
+  if (CORBA::is_nil(domain)) return;
+  try {
+    domain->registerService(registeringService, self, serviceName.c_str());
+  } catch (const CORBA::Exception& e) {
+    log_.write(kFailureAlarm, "registerService: the DomainManager refused Service " + serviceName + " (" + e._name() + ")");
+  }
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregisteringService, const char* name) {
+  if (CORBA::is_nil(unregisteringService)) refuse("unregisterService: refused a nil Service reference");
+  const std::string serviceName = name ? name : "";
+  bool found = false;
+  CF::DomainManager_var domain;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (auto it = services_.begin(); it != services_.end(); ++it)
+      if (it->name == serviceName) {
+        services_.erase(it);
+        found = true;
+        break;
+      }
+    domain = CF::DomainManager::_duplicate(domainManager_);
+  }
+  if (!found) refuse("unregisterService: no Service is registered as " + serviceName);
+  log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
+  if (CORBA::is_nil(domain)) return;
+  try {
+    domain->unregisterService(unregisteringService, serviceName.c_str());
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+// ---- shutdown ------------------------------------------------------------------------------------
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::shutdown() {
+  std::vector<DeviceEntry> devices;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (shutDown_) return;
+    shutDown_ = true;
+    devices = devices_;
+  }
+  log_.write(kAdministrativeEvent, "shutdown: releasing " + std::to_string(devices.size()) + " devices");
+  // Members of an aggregate go with it; releasing the rest in reverse order
+  // releases each parent before the devices it was started before.
+  for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
+    try {
+      it->reference->releaseObject();
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  std::vector<DeviceEntry> left;
+  std::vector<ServiceEntry> services;
+  CF::DomainManager_var domain;
+  CF::DeviceManager_var self;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, settings_.unregisterWait, [this] { return devices_.empty(); });
+    left.swap(devices_);
+    services.swap(services_);
+    domain = CF::DomainManager::_duplicate(domainManager_);
+    self = CF::DeviceManager::_duplicate(self_);
+  }
+  if (!CORBA::is_nil(domain)) {
+    for (auto& device : left) {
+      log_.write(kFailureAlarm, "shutdown: Device " + device.label + " did not unregister; unregistering it");
+      try {
+        domain->unregisterDevice(device.reference);
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    for (auto& service : services) {
+      try {
+        domain->unregisterService(service.reference, service.name.c_str());
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    try {
+      domain->unregisterDeviceManager(self);
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  log_.write(kAdministrativeEvent, "shutdown: device manager " + settings_.label + " has shut down");
+  try {
+    PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
+    poa_->deactivate_object(oid.in());
+  } catch (const CORBA::Exception&) {
+  }
+  std::function<void()> done;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    done = onShutdown_;
+  }
+  if (done) done();
+}
+
+template class DeviceManagerServant<POA_CF::DeviceManager>;
+template class DeviceManagerServant<POA_PseudoDeviceMgr::DeviceMgr>;
+
+}  // namespace simradio

@@ -1,0 +1,104 @@
+#pragma once
+// A CF::DeviceManager of the radio: identity and profile from its DCD, its
+// file system, the devices and services registered with it (and, through it,
+// with the DomainManager), its PropertySet with PRODUCER_LOG_LEVEL, and a
+// shutdown that releases its devices, waits until they have unregistered,
+// leaves the domain and deactivates it. Refused calls are logged as
+// FAILURE_ALARM, registrations as ADMINISTRATIVE_EVENT.
+//
+// One template serves the radio's own device managers (POA_CF::DeviceManager)
+// and the pseudo device manager (POA_PseudoDeviceMgr::DeviceMgr, a
+// DeviceManager with one more operation).
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "devices/ComponentProperties.h"
+#include "log/LogWriter.h"
+
+namespace simradio {
+
+struct DeviceManagerSettings {
+  std::string identifier;
+  std::string label;
+  std::string profileFileName;  // the DCD's absolute path on fileSys
+  PropertyFile prf;
+  std::map<std::string, std::string> implementationIds;  // component instantiation id -> implementation id
+  // How long shutdown waits for released devices to unregister.
+  std::chrono::milliseconds unregisterWait{30000};
+};
+
+template <class Skeleton>
+class DeviceManagerServant : public virtual Skeleton {
+public:
+  DeviceManagerServant(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa, CF::FileSystem_ptr fileSys,
+                       std::shared_ptr<LogRecordStore> log);
+
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+  CORBA::Object_ptr getPort(const char* name) override;
+
+  char* deviceConfigurationProfile() override;
+  CF::FileSystem_ptr fileSys() override;
+  char* identifier() override;
+  char* label() override;
+  CF::DeviceSequence* registeredDevices() override;
+  CF::DeviceManager::ServiceSequence* registeredServices() override;
+
+  void registerDevice(CF::Device_ptr registeringDevice) override;
+  void unregisterDevice(CF::Device_ptr registeredDevice) override;
+  void shutdown() override;
+  void registerService(CORBA::Object_ptr registeringService, const char* name) override;
+  void unregisterService(CORBA::Object_ptr unregisteringService, const char* name) override;
+  char* getComponentImplementationId(const char* componentInstantiationId) override;
+
+  PortableServer::POA_ptr _default_POA() override;
+
+  // Activates the device manager in its POA; its reference.
+  CF::DeviceManager_ptr activate();
+  // The domain it registers its devices and services with (nil: none yet).
+  void setDomainManager(CF::DomainManager_ptr domainManager);
+  CF::DomainManager_ptr domainManager() const;
+  // Called once a shutdown has finished, outside any lock.
+  void onShutdown(std::function<void()> done);
+  bool isShutDown() const;
+
+protected:
+  [[noreturn]] void refuse(const std::string& text);
+
+  const DeviceManagerSettings settings_;
+  PortableServer::POA_var poa_;
+  CF::FileSystem_var fileSys_;
+  LogWriter log_;
+  ComponentProperties properties_;
+
+private:
+  struct DeviceEntry {
+    std::string identifier;
+    std::string label;
+    CF::Device_var reference;
+  };
+  struct ServiceEntry {
+    std::string name;
+    CORBA::Object_var reference;
+  };
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  CF::DeviceManager_var self_;
+  CF::DomainManager_var domainManager_;
+  std::vector<DeviceEntry> devices_;
+  std::vector<ServiceEntry> services_;
+  std::function<void()> onShutdown_;
+  bool shutDown_ = false;
+};
+
+using DeviceManager_i = DeviceManagerServant<POA_CF::DeviceManager>;
+
+}  // namespace simradio

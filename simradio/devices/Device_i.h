@@ -1,0 +1,106 @@
+#pragma once
+// A CF::Device of the radio: its administrative, operational and usage
+// states, with a StateChangeEvent on "IDM_Channel" for every administrative
+// change; its capacities, properties and tests from its PRF; its ports from
+// its SCD; and its release, which leaves its aggregate and its device manager
+// and deactivates it. Locking passes through SHUTTING_DOWN, and a command to
+// SHUTTING_DOWN is ignored, as SCA demands of a device.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "devices/ComponentProperties.h"
+#include "devices/DeviceContext.h"
+#include "devices/DevicePort_i.h"
+#include "log/LogWriter.h"
+
+namespace simradio {
+
+struct DeviceSettings {
+  std::string identifier;
+  std::string label;
+  std::string softwareProfile;  // the SPD's absolute path on the device manager's file system
+  PropertyFile prf;
+  std::vector<std::string> providesPorts;
+  std::vector<std::pair<std::string, std::string>> usesPorts;  // name, repository id it uses ("" any)
+};
+
+class Device_i : public virtual POA_CF::Device {
+public:
+  Device_i(const DeviceSettings& settings, const DeviceContext& context);
+  ~Device_i() override;
+
+  // Activates the device and its ports in the context's POA.
+  CF::Device_ptr activate();
+  void deactivate();
+  // The device manager it unregisters from when released, and the aggregate it belongs to (may be nil).
+  void attach(CF::DeviceManager_ptr manager, CF::AggregateDevice_ptr composite);
+
+  // Resource, LifeCycle, TestableObject, PropertySet, PortSupplier
+  char* identifier() override;
+  void start() override;
+  void stop() override;
+  void initialize() override;
+  void releaseObject() override;
+  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+  CORBA::Object_ptr getPort(const char* name) override;
+
+  // Device
+  CF::Device::UsageType usageState() override;
+  CF::Device::AdminType adminState() override;
+  void adminState(CF::Device::AdminType state) override;
+  CF::Device::OperationalType operationalState() override;
+  char* softwareProfile() override;
+  char* label() override;
+  CF::AggregateDevice_ptr compositeDevice() override;
+  CORBA::Boolean allocateCapacity(const CF::Properties& capacities) override;
+  void deallocateCapacity(const CF::Properties& capacities) override;
+
+  PortableServer::POA_ptr _default_POA() override;
+
+  const std::string& id() const { return settings_.identifier; }
+  bool released() const;
+  CF::Device_ptr reference() const;
+
+protected:
+  // A device that holds others locks them while it is SHUTTING_DOWN, and
+  // releases them with itself.
+  virtual void lockMembers() {}
+  virtual void releaseMembers() {}
+  // Steps of a release that a test component reports on: the state it was
+  // released from, leaving its aggregate, and leaving its device manager.
+  virtual void releasing(CF::Device::AdminType /*before*/) {}
+  virtual void leftAggregate(bool /*removed*/) {}
+  virtual void beforeUnregister() {}
+  virtual void unregistered(bool /*done*/) {}
+  void publish(CF::Device::AdminType from, CF::Device::AdminType to);
+  void refuseUnlessUnlocked(const char* operation);
+  void refuseWhenLocked(const char* operation);
+  CF::Device::AdminType currentAdminState() const;
+  void setAdminStateQuietly(CF::Device::AdminType state);
+  DevicePort_i* port(const std::string& name) const;
+
+  const DeviceSettings settings_;
+  DeviceContext context_;
+  LogWriter log_;
+  ComponentProperties properties_;
+
+private:
+  mutable std::mutex mutex_;
+  CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
+  CF::Device::OperationalType operational_ = CF::Device::ENABLED;
+  bool started_ = false;
+  bool released_ = false;
+  CF::Device_var self_;
+  CF::DeviceManager_var manager_;
+  CF::AggregateDevice_var composite_;
+  std::map<std::string, PortableServer::Servant_var<DevicePort_i>> ports_;
+  std::map<std::string, CORBA::Object_var> portRefs_;
+};
+
+}  // namespace simradio

@@ -1,0 +1,124 @@
+#include "devices/ExecutableDevice_i.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "common/Faults.h"
+
+namespace simradio {
+
+namespace {
+
+const uint16_t kFailureAlarm = 2;
+const uint16_t kAdministrativeEvent = 8;
+
+void append(CF::Properties& list, const CF::DataType& property) {
+  const CORBA::ULong n = list.length();
+  list.length(n + 1);
+  list[n] = property;
+}
+
+bool isULong(const CORBA::Any& value) {
+  CORBA::ULong v;
+  return value >>= v;
+}
+
+}  // namespace
+
+ExecutableDevice_i::ExecutableDevice_i(const DeviceSettings& settings, const DeviceContext& context,
+                                       const std::string& loadDirectory, std::string programDirectory)
+    : LoadableDevice_i(settings, context, loadDirectory), programDirectory_(std::move(programDirectory)) {}
+
+CORBA::Boolean ExecutableDevice_i::_dispatch(omniCallHandle& handle) {
+  // `load` goes through LoadableDevice_i's reader of the wire kind.
+  if (LoadableDevice_i::_dispatch(handle)) return true;
+  return POA_CF::ExecutableDevice::_dispatch(handle);
+}
+
+std::string ExecutableDevice_i::programOf(const std::string& localPath) {
+  std::ifstream in(localPath, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line)) return "";
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string marker = kMarker;
+  if (line.compare(0, marker.size(), marker) != 0) return "";
+  const std::string name = line.substr(marker.size());
+  if (name.empty() || name.size() > 64) return "";
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return "";
+  return name;
+}
+
+CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* name, const CF::Properties& options,
+                                                                 const CF::Properties& parameters) {
+  refuseWhenLocked("execute");
+  const std::string file = name ? name : "";
+  auto localPath = loaded_.localPath(file);
+  if (!localPath) {
+    const std::string text = "execute: " + file + " is not loaded on this device";
+    log_.write(kFailureAlarm, text);
+    throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
+  }
+  CF::Properties invalidOptions;
+  for (CORBA::ULong i = 0; i < options.length(); ++i) {
+    const std::string id = options[i].id.in();
+    if ((id != CF::ExecutableDevice::STACK_SIZE_ID && id != CF::ExecutableDevice::PRIORITY_ID) ||
+        !isULong(options[i].value))
+      append(invalidOptions, options[i]);
+  }
+  if (invalidOptions.length() != 0) {
+    log_.write(kFailureAlarm, "execute of " + file + ": options other than STACK_SIZE and PRIORITY");
+    throw CF::ExecutableDevice::InvalidOptions(invalidOptions);
+  }
+  CF::Properties invalidParameters;
+  std::vector<std::string> arguments;
+  for (CORBA::ULong i = 0; i < parameters.length(); ++i) {
+    const char* value = nullptr;
+    if (!(parameters[i].value >>= value)) {
+      append(invalidParameters, parameters[i]);
+      continue;
+    }
+    arguments.push_back(parameters[i].id.in());
+    arguments.push_back(value);
+  }
+  if (invalidParameters.length() != 0) {
+    log_.write(kFailureAlarm, "execute of " + file + ": parameters whose values are not strings");
+    throw CF::ExecutableDevice::InvalidParameters(invalidParameters);
+  }
+  const std::string program = programOf(*localPath);
+  if (program.empty()) {
+    const std::string text = "execute: " + file + " is not a program this device runs";
+    log_.write(kFailureAlarm, text);
+    throw CF::ExecutableDevice::ExecuteFail(CF::CF_ENOEXEC, text.c_str());
+  }
+  const pid_t pid = processes_.start(programDirectory_ + "/" + program, arguments);
+  if (pid < 0) {
+    const int error = errno;
+    const std::string text = "execute of " + file + ": cannot start " + program + " (" + std::strerror(error) + ")";
+    log_.write(kFailureAlarm, text);
+    throw CF::ExecutableDevice::ExecuteFail(error == ENOENT ? CF::CF_ENOENT : CF::CF_EACCES, text.c_str());
+  }
+  log_.write(kAdministrativeEvent, "execute of " + file + ": started " + program + " as process " + std::to_string(pid));
+  return static_cast<CF::ExecutableDevice::ProcessID_Type>(pid);
+}
+
+void ExecutableDevice_i::terminate(CF::ExecutableDevice::ProcessID_Type processId) {
+  refuseWhenLocked("terminate");
+  if (processId <= 0 || !processes_.terminate(static_cast<pid_t>(processId))) {
+    const std::string text = "terminate: process " + std::to_string(processId) + " was not started by this device";
+    log_.write(kFailureAlarm, text);
+    throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, text.c_str());
+  }
+  log_.write(kAdministrativeEvent, "terminate: ended process " + std::to_string(processId));
+}
+
+void ExecutableDevice_i::releasing(CF::Device::AdminType) {
+  processes_.terminateAll();
+  loaded_.clear();
+}
+
+}  // namespace simradio

@@ -1,0 +1,48 @@
+#pragma once
+// The files loaded into one device: each name given to `load` with its copy in
+// the device's load directory and a count of loads not yet unloaded. A name
+// is found by the path given to `load` or by its last component, since
+// clients execute and unload a file by either. Every copy gets a file name of
+// its own, so two loaded paths with the same last component never share one.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace simradio {
+
+class LoadedFiles {
+public:
+  enum class Unload { NotLoaded, StillLoaded, Removed };
+
+  explicit LoadedFiles(std::string directory);
+  ~LoadedFiles();
+
+  // The key of a loaded file by full path or by base name; nothing when none
+  // or when the base name is ambiguous.
+  std::optional<std::string> find(const std::string& name) const;
+  // One more load of a file already loaded; false when it is not.
+  bool addLoad(const std::string& name);
+  // The first load: writes the copy. Throws std::runtime_error when it cannot.
+  void store(const std::string& name, const std::vector<std::uint8_t>& content);
+  Unload unload(const std::string& name);
+  std::optional<std::string> localPath(const std::string& name) const;
+  // Removes every copy; the load directory stays.
+  void clear();
+
+private:
+  struct Entry {
+    std::string localPath;
+    unsigned count = 0;
+  };
+  std::optional<std::string> findLocked(const std::string& name) const;
+
+  const std::string directory_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Entry> files_;
+  unsigned long next_ = 1;
+};
+
+}  // namespace simradio

@@ -1,0 +1,39 @@
+#pragma once
+// The processes one device started: each a program of the project run with an
+// argument vector (never a shell), in a process group of its own and ended
+// with the radio. Terminating one asks it to stop, then kills it, and reaps it
+// either way; processes that ended on their own are reaped on the next call.
+#include <sys/types.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace simradio {
+
+class ProcessTable {
+public:
+  ProcessTable() = default;
+  ~ProcessTable();
+  ProcessTable(const ProcessTable&) = delete;
+  ProcessTable& operator=(const ProcessTable&) = delete;
+
+  // The child's pid; -1 with errno set when it could not be started.
+  pid_t start(const std::string& program, const std::vector<std::string>& arguments);
+  // False when the pid is not one of ours (or was terminated already).
+  bool terminate(pid_t pid);
+  bool has(pid_t pid);
+  void terminateAll();
+
+private:
+  void reapFinished();
+  static void stopAndReap(pid_t pid);
+
+  std::mutex mutex_;
+  // true once the process has ended and been reaped: its pid may belong to
+  // another process by now and is never signalled again.
+  std::map<pid_t, bool> running_;
+};
+
+}  // namespace simradio

@@ -1,0 +1,208 @@
+#pragma once
+// What the device tests share: the radio's domain in this process (a
+// DomainManager with its FileManager and log), an incoming event channel that
+// records what devices push, and the two device managers of the radio started
+// against them from the shipped profiles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <COS/CosEventChannelAdmin.hh>
+
+#include "CF.hh"
+#include "StandardEvent.hh"
+#include "common/Faults.h"
+#include "devices/DeviceManagerNode.h"
+#include "domain/DomainManager_i.h"
+#include "events/DomainEventChannels.h"
+#include "events/EventChannelRegistrations.h"
+#include "files/FileManager_i.h"
+#include "files/FileSystem_i.h"
+
+namespace simradio::test {
+
+inline PortableServer::POA_ptr devicePoa() {
+  static PortableServer::POA_var poa = [] {
+    const char* argv[] = {"simradio-device-test", "-ORBendPoint", "giop:tcp:127.0.0.1:"};
+    int argc = 3;
+    CORBA::ORB_var orb = CORBA::ORB_init(argc, const_cast<char**>(argv));
+    CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var root = PortableServer::POA::_narrow(object);
+    PortableServer::POAManager_var manager = root->the_POAManager();
+    manager->activate();
+    return root;
+  }();
+  return poa.in();
+}
+
+inline std::string sourceDirectory() {
+  return std::filesystem::canonical(std::filesystem::path(__FILE__).parent_path().parent_path()).string();
+}
+
+// The supplier side of an event channel, keeping every state change pushed to it.
+class RecordingProxy : public POA_CosEventChannelAdmin::ProxyPushConsumer {
+public:
+  void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
+  void push(const CORBA::Any& data) override {
+    const StandardEvent::StateChangeEventType* event;
+    if (!(data >>= event)) return;
+    std::lock_guard<std::mutex> guard(mutex_);
+    events_.push_back(*event);
+  }
+  void disconnect_push_consumer() override {}
+  std::vector<StandardEvent::StateChangeEventType> take() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    auto copy = events_;
+    events_.clear();
+    return copy;
+  }
+
+private:
+  std::mutex mutex_;
+  std::vector<StandardEvent::StateChangeEventType> events_;
+};
+
+class RecordingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
+public:
+  explicit RecordingAdmin(CosEventChannelAdmin::ProxyPushConsumer_ptr proxy)
+      : proxy_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy)) {}
+  CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
+    return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
+  }
+  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override { throw CORBA::NO_IMPLEMENT(); }
+
+private:
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy_;
+};
+
+class RecordingChannel : public POA_CosEventChannelAdmin::EventChannel {
+public:
+  explicit RecordingChannel(CosEventChannelAdmin::SupplierAdmin_ptr admin)
+      : admin_(CosEventChannelAdmin::SupplierAdmin::_duplicate(admin)) {}
+  CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
+  CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override {
+    return CosEventChannelAdmin::SupplierAdmin::_duplicate(admin_);
+  }
+  void destroy() override {}
+
+private:
+  CosEventChannelAdmin::SupplierAdmin_var admin_;
+};
+
+class ScratchState {
+public:
+  ScratchState() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-devices-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
+    path_ = pattern;
+  }
+  ~ScratchState() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+// A domain with the radio's two device managers registered in it.
+class DeviceDomain : public ::testing::Test {
+protected:
+  static constexpr const char* kDomain = "SimRadio";
+
+  void SetUp() override {
+    Faults::clear();
+    PortableServer::POA_ptr poa = devicePoa();
+    log_ = std::make_shared<LogRecordStore>();
+    fileManager_ = new FileManager_i(poa);
+    fileManagerRef_ = fileManager_->activate();
+    CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
+    channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
+    registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
+    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager", kDomain,
+                                       "/domain/DomainManager.dmd.xml"};
+    domainManager_ = new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
+    PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
+    CORBA::Object_var object = poa->id_to_reference(oid.in());
+    domainRef_ = CF::DomainManager::_narrow(object);
+    proxy_ = new RecordingProxy;
+    CosEventChannelAdmin::ProxyPushConsumer_var proxyRef = proxy_->_this();
+    admin_ = new RecordingAdmin(proxyRef);
+    CosEventChannelAdmin::SupplierAdmin_var adminRef = admin_->_this();
+    channel_ = new RecordingChannel(adminRef);
+    CosEventChannelAdmin::EventChannel_var channelRef = channel_->_this();
+    incoming_ = std::make_shared<EventPublisher>(channelRef);
+    exec_ = startNode("ExecDevMgr", true);
+    basic_ = startNode("BasicDevMgr", false);
+  }
+
+  void TearDown() override {
+    basic_.reset();
+    exec_.reset();
+    incoming_.reset();
+    PortableServer::POA_ptr poa = devicePoa();
+    for (PortableServer::Servant servant :
+         std::vector<PortableServer::Servant>{domainManager_.in(), channel_.in(), admin_.in(), proxy_.in()}) {
+      try {
+        PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
+        poa->deactivate_object(oid.in());
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    fileManager_->deactivate();
+    Faults::clear();
+  }
+
+  std::unique_ptr<DeviceManagerNode> startNode(const std::string& name, bool fileManager) {
+    NodeOptions options;
+    options.name = name;
+    options.dataDirectory = sourceDirectory() + "/data/devices";
+    options.dtdDirectory = sourceDirectory() + "/../zel2_2_2/XML/dtd/2_2_2";
+    options.stateDirectory = state_.path();
+    options.programDirectory = programDirectory();
+    options.fileSysIsFileManager = fileManager;
+    options.context.poa = PortableServer::POA::_duplicate(devicePoa());
+    options.context.incoming = incoming_;
+    options.context.log = log_;
+    auto node = std::make_unique<DeviceManagerNode>(options);
+    node->start(domainRef_);
+    return node;
+  }
+
+  virtual std::string programDirectory() const { return state_.path() + "/programs"; }
+
+  CF::Device_ptr device(DeviceManagerNode& node, const std::string& label) {
+    CF::DeviceManager_var manager = node.reference();
+    CF::DeviceSequence_var devices = manager->registeredDevices();
+    for (CORBA::ULong i = 0; i < devices->length(); ++i) {
+      CORBA::String_var l = devices[i]->label();
+      if (label == l.in()) return CF::Device::_duplicate(devices[i]);
+    }
+    ADD_FAILURE() << "no device " << label;
+    return CF::Device::_nil();
+  }
+
+  int argc0_ = 0;
+  ScratchState state_;
+  std::shared_ptr<LogRecordStore> log_;
+  PortableServer::Servant_var<FileManager_i> fileManager_;
+  CF::FileManager_var fileManagerRef_;
+  std::unique_ptr<DomainEventChannels> channels_;
+  std::unique_ptr<EventChannelRegistrations> registrations_;
+  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  CF::DomainManager_var domainRef_;
+  PortableServer::Servant_var<RecordingProxy> proxy_;
+  PortableServer::Servant_var<RecordingAdmin> admin_;
+  PortableServer::Servant_var<RecordingChannel> channel_;
+  std::shared_ptr<EventPublisher> incoming_;
+  std::unique_ptr<DeviceManagerNode> exec_;
+  std::unique_ptr<DeviceManagerNode> basic_;
+};
+
+}  // namespace simradio::test
