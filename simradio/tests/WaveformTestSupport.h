@@ -1,0 +1,134 @@
+#pragma once
+// A pseudo waveform deployed the way the radio's application factory deploys it: controller and
+// factory launched with execute parameters, the Resource made by the factory, every component
+// initialized and configured, and the SAD's controller connection made. Tests then act as the
+// station does, through the components' references.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "LogNamingOrb.h"
+#include "PseudoWaveform.hh"
+#include "PushPorts.hh"
+#include "PsuedoOperationMode.hh"
+#include "naming/NamingService.h"
+#include "waveform/WaveformComponents.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::test {
+
+inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
+  CF::Properties p;
+  p.length(static_cast<CORBA::ULong>(list.size()));
+  CORBA::ULong i = 0;
+  for (const auto& entry : list) {
+    p[i].id = entry.first;
+    p[i].value = entry.second;
+    ++i;
+  }
+  return p;
+}
+
+template <class T> CORBA::Any any(T value) {
+  CORBA::Any a;
+  a <<= value;
+  return a;
+}
+
+inline CORBA::Any anyString(const char* value) {
+  CORBA::Any a;
+  a <<= value;
+  return a;
+}
+
+inline CORBA::Any anyMode(PsuedoOperationMode::EPseudoOperationMode mode) {
+  CORBA::Any a;
+  a <<= mode;
+  return a;
+}
+
+// Records what a station string port receives.
+class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
+public:
+  void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
+    std::lock_guard<std::mutex> guard(mutex_);
+    received_.push_back(properties);
+  }
+  std::vector<CF::Properties> received() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return received_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::vector<CF::Properties> received_;
+};
+
+class DeployedWaveform {
+public:
+  static NamingService& naming() {
+    static NamingService* service = new NamingService(loopbackOrb().orb);
+    return *service;
+  }
+
+  explicit DeployedWaveform(std::string suffix = "1")
+      : components(loopbackOrb().orb, loopbackOrb().poa,
+                   [](CORBA::Object_ptr) { return std::string(); }),
+        suffix_(std::move(suffix)) {
+    using namespace waveform;
+    CosNaming::NamingContext_var root = naming().root();
+    contextIor = CORBA::String_var(loopbackOrb().orb->object_to_string(root)).in();
+    auto ac = components.launch(kAssemblyControllerImplementation,
+                                execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"));
+    auto rf = components.launch(kResourceFactoryImplementation,
+                                execParams(kResourceFactoryId, "PseudoWaveformResourceFactory_"));
+    controllerPid = ac.processId;
+    factoryPid = rf.processId;
+    controller = PseudoWaveform::AssemblyController::_narrow(ac.reference);
+    factory = PseudoWaveform::ResourceFactory::_narrow(rf.reference);
+    controller->initialize();
+    controller->configure(props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}));
+    resource = factory->createResource((std::string(kResourceId) + ":PseudoWaveform").c_str(),
+                                       CF::Properties());
+    resource->initialize();
+    resource->configure(props({{"PW_RESOURCE_LABEL", anyString("PseudoWaveform Resource")}}));
+    CORBA::Object_var uses = resource->getPort(kResourceControllerPort);
+    controllerPort = CF::Port::_narrow(uses);
+    CORBA::Object_var provides = controller->getPort(kXmlProvidesPort);
+    controllerPort->connectPort(provides, "PW_CONTROLLER_CONNECTION");
+    CORBA::Object_var stringPort = resource->getPort(kResourceStringPort);
+  }
+
+  CF::Properties execParams(const char* instantiationId, const char* bindingPrefix) {
+    return props({{waveform::kComponentIdentifierParam,
+                   anyString((std::string(instantiationId) + ":PseudoWaveform").c_str())},
+                  {waveform::kNameBindingParam, anyString((bindingPrefix + suffix_).c_str())},
+                  {waveform::kNamingContextParam, anyString(contextIor.c_str())}});
+  }
+
+  CORBA::ULong counter(const char* id) {
+    CF::Properties p = props({{id, CORBA::Any()}});
+    controller->query(p);
+    CORBA::ULong value = 0;
+    p[0].value >>= value;
+    return value;
+  }
+
+  void setMode(PsuedoOperationMode::EPseudoOperationMode mode) {
+    controller->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(mode)}}));
+  }
+
+  waveform::WaveformComponents components;
+  std::string contextIor;
+  CORBA::ULong controllerPid = 0;
+  CORBA::ULong factoryPid = 0;
+  PseudoWaveform::AssemblyController_var controller;
+  PseudoWaveform::ResourceFactory_var factory;
+  CF::Resource_var resource;
+  CF::Port_var controllerPort;
+
+private:
+  std::string suffix_;
+};
+
+}  // namespace simradio::test

@@ -1,0 +1,409 @@
+#include "waveform/AssemblyController_i.h"
+
+#include "common/Faults.h"
+#include "log/ProducerLogLevel.h"
+#include "waveform/ComponentProperties.h"
+#include "waveform/RequirementReport.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::waveform {
+
+using namespace property;
+using PsuedoOperationMode::EPseudoOperationMode;
+
+namespace {
+
+const PropertyStore& resourceDefinitions() {
+  static const PropertyStore store(resourceProperties());
+  return store;
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+bool isExactRunTestInput(CORBA::ULong testid, const CF::Properties& values) {
+  CORBA::ULong value = 0;
+  return testid == kRunTestId && values.length() == 1 &&
+         std::string(values[0].id.in()) == kRunTestParam && (values[0].value >>= value) &&
+         value == kRunTestParamValue;
+}
+
+// Bits of ASSEMBLYCONTROLLER_CREATE_STATE; all five make 31.
+constexpr CORBA::ULong kCreateIdentified = 0x01, kCreateBound = 0x02, kCreateInitialized = 0x04,
+                       kCreateConfigured = 0x08, kCreateConnected = 0x10;
+// Bits of PW_SHUTDOWN_STATUS_VALUE; a proper release gives 0x19.
+constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
+                       kShutdownPortsDisconnected = 0x08, kShutdownAfterCreate = 0x10;
+
+}  // namespace
+
+AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
+    : launch_(launch),
+      store_(assemblyControllerProperties()),
+      hub_(std::make_shared<ShutdownReportHub>()),
+      binding_(launch.orb, launch.namingContextIor, launch.nameBinding) {
+  CORBA::Any modeValue;
+  modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  store_.set(kControllerMode, modeValue);
+  for (const char* counter : {kConfigureCounter, kQueryCounter, kGetPortCounter, kRunTestCounter,
+                              kStartCounter, kStopCounter, kInitializeCounter,
+                              kReleaseObjectCounter, kDisconnectCounter, kExceptionCounter,
+                              kParameterCounter})
+    store_.setULong(counter, 0);
+  store_.setULong(kControllerProcessId, launch.processId);
+  store_.set(kProducerLogLevel, ProducerLogLevel().toAny());
+  note("created as " + launch.identifier);
+  refreshCreateReport();
+}
+
+void AssemblyController_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
+  id_ = new PortableServer::ObjectId(id);
+  const bool bound = binding_.bind(self);
+  std::lock_guard<std::mutex> guard(mutex_);
+  bound_ = bound;
+  createLog_ += bound ? "bound as " + launch_.nameBinding + "\n" : "not bound in naming\n";
+}
+
+void AssemblyController_i::note(const std::string& line) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  createLog_ += line + "\n";
+}
+
+EPseudoOperationMode AssemblyController_i::mode() const {
+  CORBA::Any value;
+  store_.read(kControllerMode, value);
+  EPseudoOperationMode m = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  value >>= m;
+  return m;
+}
+
+template <class E> void AssemblyController_i::raise(const E& exception) {
+  store_.increment(kExceptionCounter);
+  throw exception;
+}
+
+std::shared_ptr<ShutdownReportHub> AssemblyController_i::attachResource(CF::Resource_ptr resource) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  resource_ = CF::Resource::_duplicate(resource);
+  initializedBeforeAttach_ = initializeCalls_ > 0;
+  resourceAttached_ = true;
+  resourceDetached_ = false;
+  createLog_ += "Resource connected\n";
+  return hub_;
+}
+
+void AssemblyController_i::detachResource() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  resourceDetached_ = true;
+}
+
+char* AssemblyController_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
+
+void AssemblyController_i::start() {
+  store_.increment(kStartCounter);
+  if (mode() == PsuedoOperationMode::PSEUDO_START_ERROR)
+    raise(CF::Resource::StartError(
+        Faults::on("pwStartErrorNumberNotSet") ? CF::CF_NOTSET : CF::CF_EXDEV,
+        "PW StartError Exception"));
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (!initConfigured_) startedDuringCreate_ = true;
+}
+
+void AssemblyController_i::stop() {
+  store_.increment(kStopCounter);
+  if (mode() == PsuedoOperationMode::PSEUDO_STOP_ERROR)
+    raise(CF::Resource::StopError(CF::CF_EXDEV, "PW StopError Exception"));
+}
+
+void AssemblyController_i::initialize() {
+  store_.increment(kInitializeCounter);
+  std::lock_guard<std::mutex> guard(mutex_);
+  ++initializeCalls_;
+  createLog_ += "initialize\n";
+}
+
+void AssemblyController_i::releaseObject() {
+  store_.increment(kReleaseObjectCounter);
+  if (mode() == PsuedoOperationMode::PSEUDO_RELEASE_ERROR) {
+    CF::StringSequence messages;
+    if (!Faults::on("pwReleaseErrorNoMessage")) {
+      messages.length(1);
+      messages[0] = kReleaseErrorMessage;
+    }
+    raise(CF::LifeCycle::ReleaseError(messages));
+  }
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (released_) return;
+    released_ = true;
+  }
+  if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
+  binding_.unbind();
+  deactivate();
+}
+
+void AssemblyController_i::terminate() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (released_) return;
+    released_ = true;
+  }
+  binding_.unbind();
+  deactivate();
+}
+
+void AssemblyController_i::deactivate() {
+  try {
+    launch_.poa->deactivate_object(id_.in());
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+void AssemblyController_i::publishShutdownReport() {
+  CORBA::ULong status = kShutdownReceived;
+  bool portsDisconnected;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    portsDisconnected = !resourceAttached_ || resourceDetached_;
+    if (initializeCalls_ > 0) status |= kShutdownAfterCreate;
+  }
+  status |= portsDisconnected ? kShutdownPortsDisconnected : kShutdownPortsConnected;
+  CF::Properties report;
+  report.length(3);
+  report[0].id = kComponentIdProperty;
+  report[0].value <<= kAssemblyControllerId;
+  report[1].id = kShutdownStatusProperty;
+  report[1].value <<= status;
+  report[2].id = kShutdownRequirementsProperty;
+  report[2].value <<= makeRequirementReport({{"OE0131", true}, {"OE0132", portsDisconnected}});
+  hub_->publish(report);
+}
+
+void AssemblyController_i::refreshCreateReport() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const bool identified = startsWith(launch_.identifier, kAssemblyControllerId);
+  CORBA::ULong state = 0;
+  if (identified) state |= kCreateIdentified;
+  if (bound_) state |= kCreateBound;
+  if (initializeCalls_ > 0) state |= kCreateInitialized;
+  if (initConfigured_) state |= kCreateConfigured;
+  if (resourceAttached_) state |= kCreateConnected;
+  store_.setULong(kControllerCreateState, state);
+  CORBA::Any text;
+  text <<= createLog_.c_str();
+  store_.set(kControllerCreateString, text);
+  const bool connected = resourceAttached_ && !Faults::on("pwResourceConnectionUnseen");
+  CORBA::Any report;
+  report <<= makeRequirementReport({
+      {"OE0161", identified},
+      {"OE0161-C025", !launch_.nameBinding.empty() && !launch_.namingContextIor.empty()},
+      {"OE0162", bound_},
+      {"OE0163", initializeCalls_ == 1},
+      {"OE0166", initConfigured_},
+      {"OE0172", providesPortFetched_},
+      {"OE0173", connected},
+      {"OE0174", connected},
+      {"OE0710", initializedBeforeConfigure_},
+      {"OE0710-C130", initializedBeforeAttach_},
+      {"OE0710-C131", !startedDuringCreate_},
+  });
+  store_.set(kControllerCreateRequirements, report);
+}
+
+void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
+  store_.increment(kRunTestCounter);
+  if (isExactRunTestInput(testid, testValues) && !Faults::on("pwParameterNotCounted"))
+    store_.increment(kParameterCounter);
+  const EPseudoOperationMode m = mode();
+  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || testid != kRunTestId)
+    raise(CF::TestableObject::UnknownTest());
+  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_PROPERTIES) raise(CF::UnknownProperties(testValues));
+
+  // Test 1 takes exactly its one input, an unsigned long within the PRF's range.
+  CF::Properties invalid;
+  bool inputSeen = false;
+  for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
+    CORBA::ULong value = 0;
+    const bool isInput = std::string(testValues[i].id.in()) == kRunTestParam && !inputSeen;
+    inputSeen = inputSeen || isInput;
+    if (isInput && (testValues[i].value >>= value) && value <= kRunTestParamValue) continue;
+    const CORBA::ULong n = invalid.length();
+    invalid.length(n + 1);
+    invalid[n] = testValues[i];
+  }
+  if (!inputSeen) {
+    const CORBA::ULong n = invalid.length();
+    invalid.length(n + 1);
+    invalid[n].id = kRunTestParam;
+  }
+  if (invalid.length() > 0) raise(CF::UnknownProperties(invalid));
+
+  testValues.length(1);
+  testValues[0].id = kRunTestReturn;
+  testValues[0].value <<= static_cast<CORBA::ULong>(kRunTestReturnValue);
+}
+
+void AssemblyController_i::configure(const CF::Properties& configProperties) {
+  store_.increment(kConfigureCounter);
+  CF::Properties refused;
+  CF::Properties forwarded;
+  auto append = [](CF::Properties& list, const CF::DataType& property) {
+    const CORBA::ULong n = list.length();
+    list.length(n + 1);
+    list[n] = property;
+  };
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    const CF::DataType& property = configProperties[i];
+    const std::string id = property.id.in();
+    if (store_.accepts(property)) {
+      store_.set(id, property.value);
+      if (id == kWriteOnly) {
+        CORBA::ULong value = 0;
+        property.value >>= value;
+        std::lock_guard<std::mutex> guard(mutex_);
+        initConfigured_ = value == 2048;
+        initializedBeforeConfigure_ = initializeCalls_ > 0;
+        createLog_ += "configure " + id + " = " + std::to_string(value) + "\n";
+      }
+    } else if (resourceDefinitions().knows(id)) {
+      append(forwarded, property);
+    } else {
+      append(refused, property);
+    }
+  }
+  if (forwarded.length() > 0) {
+    CF::Resource_var resource;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      resource = CF::Resource::_duplicate(resource_);
+    }
+    try {
+      if (CORBA::is_nil(resource)) throw CORBA::OBJECT_NOT_EXIST();
+      resource->configure(forwarded);
+    } catch (const CF::PropertySet::InvalidConfiguration& e) {
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(refused, e.invalidProperties[i]);
+    } catch (const CF::PropertySet::PartialConfiguration& e) {
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(refused, e.invalidProperties[i]);
+    } catch (const CORBA::SystemException&) {
+      for (CORBA::ULong i = 0; i < forwarded.length(); ++i) append(refused, forwarded[i]);
+    }
+  }
+  if (refused.length() > 0 && refused.length() < configProperties.length() &&
+      Faults::on("pwPartialAsInvalid"))
+    raise(CF::PropertySet::InvalidConfiguration(kInvalidConfigurationMessage, refused));
+  try {
+    raiseConfigureOutcome(refused, configProperties.length());
+  } catch (const CORBA::UserException&) {
+    store_.increment(kExceptionCounter);
+    throw;
+  }
+}
+
+bool AssemblyController_i::queryReadsOnlyStatus(const CF::Properties& properties) const {
+  if (properties.length() == 0) return false;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const std::string id = properties[i].id.in();
+    if (!store_.isStatus(id) && !resourceDefinitions().isStatus(id)) return false;
+  }
+  return true;
+}
+
+void AssemblyController_i::query(CF::Properties& configProperties) {
+  if (!queryReadsOnlyStatus(configProperties) || Faults::on("pwCountsStatusReads"))
+    store_.increment(kQueryCounter);
+  refreshCreateReport();
+  CF::Resource_var resource;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    resource = CF::Resource::_duplicate(resource_);
+  }
+
+  if (configProperties.length() == 0) {
+    configProperties = store_.readAll();
+    if (CORBA::is_nil(resource)) return;
+    try {
+      CF::Properties resourceAll;
+      resource->query(resourceAll);
+      const CORBA::ULong own = configProperties.length();
+      configProperties.length(own + resourceAll.length());
+      for (CORBA::ULong i = 0; i < resourceAll.length(); ++i) configProperties[own + i] = resourceAll[i];
+    } catch (const CORBA::Exception&) {
+    }
+    return;
+  }
+
+  CF::Properties unknown;
+  CF::Properties forwarded;
+  std::vector<CORBA::ULong> forwardedAt;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    const std::string id = configProperties[i].id.in();
+    if (store_.read(id, configProperties[i].value)) {
+      if (id == "PW_KIVO_DOUBLE" && Faults::on("pwDoubleAnsweredAsFloat")) {
+        CORBA::Double d = 0;
+        configProperties[i].value >>= d;
+        configProperties[i].value <<= static_cast<CORBA::Float>(d);
+      }
+      continue;
+    }
+    if (resourceDefinitions().readable(id) && !CORBA::is_nil(resource)) {
+      const CORBA::ULong n = forwarded.length();
+      forwarded.length(n + 1);
+      forwarded[n].id = id.c_str();
+      forwardedAt.push_back(i);
+      continue;
+    }
+    const CORBA::ULong n = unknown.length();
+    unknown.length(n + 1);
+    unknown[n] = configProperties[i];
+  }
+  if (forwarded.length() > 0) {
+    try {
+      resource->query(forwarded);
+      for (CORBA::ULong k = 0; k < forwarded.length() && k < forwardedAt.size(); ++k)
+        configProperties[forwardedAt[k]].value = forwarded[k].value;
+    } catch (const CORBA::Exception&) {
+      for (CORBA::ULong k : forwardedAt) {
+        const CORBA::ULong n = unknown.length();
+        unknown.length(n + 1);
+        unknown[n] = configProperties[k];
+      }
+    }
+  }
+  if (unknown.length() > 0) raise(CF::UnknownProperties(unknown));
+}
+
+CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
+  store_.increment(kGetPortCounter);
+  const std::string port = name;
+  if (port == kKivoPort && !Faults::on("pwParameterNotCounted")) store_.increment(kParameterCounter);
+  if (mode() == PsuedoOperationMode::PSEUDO_UNKNOWN_PORT) raise(CF::PortSupplier::UnknownPort());
+  if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort)
+    raise(CF::PortSupplier::UnknownPort());
+  if (port == kXmlProvidesPort) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    providesPortFetched_ = true;
+  }
+  return _this();
+}
+
+void AssemblyController_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
+  try {
+    hub_->receivers().connect(connection, connectionId);
+  } catch (const CORBA::UserException&) {
+    store_.increment(kExceptionCounter);
+    throw;
+  }
+}
+
+void AssemblyController_i::disconnectPort(const char* connectionId) {
+  store_.increment(kDisconnectCounter);
+  try {
+    hub_->receivers().disconnect(connectionId);
+  } catch (const CORBA::UserException&) {
+    store_.increment(kExceptionCounter);
+    throw;
+  }
+}
+
+}  // namespace simradio::waveform

@@ -1,0 +1,80 @@
+#pragma once
+// The pseudo waveform's assembly controller. It counts every call it receives (one counter per
+// operation, one for the exceptions it raises, one for calls that carry exactly the arguments the
+// station sends), obeys the operation modes, answers the Resource's properties through itself,
+// and reports what it observed of its own creation and release.
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "PseudoWaveform.hh"
+#include "PsuedoOperationMode.hh"
+#include "waveform/ComponentLaunch.h"
+#include "waveform/NameBinding.h"
+#include "waveform/PropertyStore.h"
+#include "waveform/ShutdownReportHub.h"
+
+namespace simradio::waveform {
+
+class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
+public:
+  explicit AssemblyController_i(const ComponentLaunch& launch);
+
+  // After activation under id: binds the component's name.
+  void started(const PortableServer::ObjectId& id, CORBA::Object_ptr self);
+  // Process end: unbinds and deactivates, unless releaseObject already did.
+  void terminate();
+
+  // A Resource of this waveform connected its controller port to this controller.
+  std::shared_ptr<ShutdownReportHub> attachResource(CF::Resource_ptr resource);
+  void detachResource();
+
+  // CF::Resource
+  char* identifier() override;
+  void start() override;
+  void stop() override;
+  // CF::LifeCycle
+  void initialize() override;
+  void releaseObject() override;
+  // CF::TestableObject
+  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
+  // CF::PropertySet
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+  // CF::PortSupplier
+  CORBA::Object_ptr getPort(const char* name) override;
+  // CF::Port: the controller's own port carries the shutdown reports to string consumers.
+  void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
+  void disconnectPort(const char* connectionId) override;
+
+private:
+  PsuedoOperationMode::EPseudoOperationMode mode() const;
+  template <class E> [[noreturn]] void raise(const E& exception);
+  void refreshCreateReport();
+  void publishShutdownReport();
+  bool queryReadsOnlyStatus(const CF::Properties& properties) const;
+  void note(const std::string& line);
+  void deactivate();
+
+  const ComponentLaunch launch_;
+  PropertyStore store_;
+  std::shared_ptr<ShutdownReportHub> hub_;
+  NameBinding binding_;
+  PortableServer::ObjectId_var id_;
+
+  mutable std::mutex mutex_;
+  CF::Resource_var resource_;
+  std::string createLog_;
+  bool bound_ = false;
+  unsigned initializeCalls_ = 0;
+  bool initConfigured_ = false;
+  bool initializedBeforeConfigure_ = false;
+  bool startedDuringCreate_ = false;
+  bool providesPortFetched_ = false;
+  bool resourceAttached_ = false;
+  bool initializedBeforeAttach_ = false;
+  bool resourceDetached_ = false;
+  bool released_ = false;
+};
+
+}  // namespace simradio::waveform

@@ -1,0 +1,48 @@
+#include "waveform/PortConnections.h"
+
+#include "common/Faults.h"
+
+namespace simradio::waveform {
+
+PortConnections::PortConnections(Acceptor accepts) : accepts_(std::move(accepts)) {}
+
+void PortConnections::connect(CORBA::Object_ptr connection, const char* connectionId) {
+  if (CORBA::is_nil(connection)) throw CF::Port::InvalidPort(1, "nil connection");
+  bool accepted = false;
+  try {
+    accepted = accepts_(connection);
+  } catch (const CORBA::SystemException&) {
+    accepted = false;
+  }
+  if (!accepted) throw CF::Port::InvalidPort(2, "connection of the wrong type");
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto it = connections_.find(connectionId);
+  if (it != connections_.end() && !Faults::on("pwOccupiedPortReplaced"))
+    throw CF::Port::OccupiedPort();
+  connections_[connectionId] = CORBA::Object::_duplicate(connection);
+}
+
+void PortConnections::disconnect(const char* connectionId) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (connections_.erase(connectionId) == 0)
+    throw CF::Port::InvalidPort(3, "no connection with that id");
+}
+
+std::size_t PortConnections::size() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return connections_.size();
+}
+
+std::vector<CORBA::Object_var> PortConnections::objects() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<CORBA::Object_var> all;
+  for (const auto& entry : connections_) all.push_back(CORBA::Object::_duplicate(entry.second));
+  return all;
+}
+
+PortConnections::Acceptor acceptInterface(const char* repositoryId) {
+  const std::string id = repositoryId;
+  return [id](CORBA::Object_ptr object) { return object->_is_a(id.c_str()) != 0; };
+}
+
+}  // namespace simradio::waveform

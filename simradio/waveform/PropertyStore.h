@@ -1,0 +1,54 @@
+#pragma once
+// The typed properties of one pseudo waveform component. A value is accepted only with the
+// TypeCode its definition names (a double sent for a float property is refused), and is answered
+// by query exactly as it was received, object references included.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+
+namespace simradio::waveform {
+
+struct PropertyDefinition {
+  const char* id;
+  CORBA::TypeCode_ptr type;  // one of the ORB's static TypeCodes; tk_objref accepts any interface
+  bool readable;
+  bool writable;
+  // Status properties report the component's own state; reads of them alone are not counted.
+  bool status;
+};
+
+class PropertyStore {
+public:
+  explicit PropertyStore(std::vector<PropertyDefinition> definitions);
+
+  bool knows(const std::string& id) const;
+  bool readable(const std::string& id) const;
+  bool isStatus(const std::string& id) const;
+  // Known, writable and of the defined type.
+  bool accepts(const CF::DataType& property) const;
+
+  void set(const std::string& id, const CORBA::Any& value);
+  void setULong(const std::string& id, CORBA::ULong value);
+  CORBA::ULong ulong(const std::string& id) const;
+  void increment(const std::string& id);
+  // False for an unknown or unreadable id.
+  bool read(const std::string& id, CORBA::Any& value) const;
+  // Every readable property, in definition order.
+  CF::Properties readAll() const;
+
+private:
+  const PropertyDefinition* find(const std::string& id) const;
+
+  std::vector<PropertyDefinition> definitions_;
+  mutable std::mutex mutex_;
+  std::map<std::string, CORBA::Any> values_;
+};
+
+// Raises InvalidConfiguration when every property was refused, PartialConfiguration when some
+// were; returns when none was.
+void raiseConfigureOutcome(const CF::Properties& refused, CORBA::ULong requested);
+
+}  // namespace simradio::waveform

@@ -1,0 +1,202 @@
+#include "waveform/ResourceFactory_i.h"
+
+#include "common/Faults.h"
+#include "waveform/ComponentProperties.h"
+#include "waveform/RequirementReport.h"
+#include "waveform/Resource_i.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::waveform {
+
+using namespace property;
+
+namespace {
+
+// Bits of the factory's PW_SHUTDOWN_STATUS_VALUE; a proper shutdown gives 7.
+constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownResourcesReleased = 0x02,
+                       kShutdownCreatedBefore = 0x04;
+
+}  // namespace
+
+ResourceFactory_i::ResourceFactory_i(const ComponentLaunch& launch)
+    : launch_(launch),
+      store_(resourceFactoryProperties()),
+      binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
+      route_(std::make_shared<ReportRoute>()) {
+  CORBA::Any modeValue;
+  modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  store_.set(kFactoryMode, modeValue);
+  store_.setULong(kFactoryProcessId, launch.processId);
+  createLog_ = "created as " + launch.identifier + "\n";
+  refreshCreateReport();
+}
+
+ResourceFactory_i::~ResourceFactory_i() {
+  if (resource_ != nullptr) resource_->_remove_ref();
+}
+
+void ResourceFactory_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
+  id_ = new PortableServer::ObjectId(id);
+  const bool bound = binding_.bind(self);
+  std::lock_guard<std::mutex> guard(mutex_);
+  bound_ = bound;
+  createLog_ += bound ? "bound as " + launch_.nameBinding + "\n" : "not bound in naming\n";
+}
+
+void ResourceFactory_i::refreshCreateReport() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  CORBA::Any text;
+  text <<= createLog_.c_str();
+  store_.set(kFactoryCreateString, text);
+  CORBA::Any report;
+  report <<= makeRequirementReport({
+      {"OE0750", launch_.identifier.rfind(kResourceFactoryId, 0) == 0},
+      {"OE0751-C138", bound_},
+      {"OE0752", createdUnderOwnId_},
+      {"OE0752-C140", created_ > 0},
+  });
+  store_.set(kFactoryCreateRequirements, report);
+}
+
+char* ResourceFactory_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
+
+CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const CF::Properties&) {
+  const std::string id = resourceId;
+  if (id.rfind(kResourceId, 0) != 0)
+    throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL,
+                                                     ("no resource of id " + id).c_str());
+  Resource_i* made = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (shutDown_)
+      throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EPERM, "the factory is shut down");
+    createdUnderOwnId_ = true;
+    if (resource_ != nullptr && !resource_->released()) {
+      ++users_;
+      return CF::Resource::_narrow(
+          CORBA::Object_var(launch_.poa->id_to_reference(resourceId_.in())));
+    }
+  }
+  made = new Resource_i(launch_.poa, id, route_);
+  PortableServer::ObjectId_var oid = launch_.poa->activate_object(made);
+  made->started(oid.in());
+  CORBA::Object_var object = launch_.poa->id_to_reference(oid.in());
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (resource_ != nullptr) resource_->_remove_ref();
+  resource_ = made;  // keeps the reference that new gave
+  resourceId_ = oid._retn();
+  users_ = 1;
+  ++created_;
+  createLog_ += "created the Resource " + id + "\n";
+  return CF::Resource::_narrow(object);
+}
+
+void ResourceFactory_i::releaseResource(const char* resourceId) {
+  Resource_i* last = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (resource_ == nullptr || users_ == 0 || std::string(resourceId).rfind(kResourceId, 0) != 0)
+      throw CF::ResourceFactory::InvalidResourceId();
+    if (--users_ == 0) {
+      last = resource_;
+      last->_add_ref();
+      ++released_;
+    }
+  }
+  if (last != nullptr) {
+    last->release();
+    last->_remove_ref();
+  }
+}
+
+void ResourceFactory_i::shutdown() {
+  CORBA::ULong status = kShutdownReceived;
+  bool allReleased;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (shutDown_ && !Faults::on("pwSecondShutdownAccepted"))
+      throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory is already shut down");
+    shutDown_ = true;
+    allReleased = users_ == 0;
+    if (allReleased) status |= kShutdownResourcesReleased;
+    if (created_ > 0) status |= kShutdownCreatedBefore;
+  }
+  CORBA::Any modeValue;
+  store_.read(kFactoryMode, modeValue);
+  PsuedoOperationMode::EPseudoOperationMode mode = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  modeValue >>= mode;
+  if (mode == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) {
+    std::shared_ptr<ShutdownReportHub> hub = route_->hub();
+    if (hub) {
+      CF::Properties report;
+      report.length(3);
+      report[0].id = kComponentIdProperty;
+      report[0].value <<= kResourceFactoryId;
+      report[1].id = kShutdownStatusProperty;
+      report[1].value <<= status;
+      report[2].id = kShutdownRequirementsProperty;
+      report[2].value <<= makeRequirementReport({{"OE0139", allReleased}});
+      hub->publish(report);
+    }
+  }
+  releaseMadeResource();
+}
+
+void ResourceFactory_i::releaseMadeResource() {
+  Resource_i* made = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    std::swap(made, resource_);
+    users_ = 0;
+  }
+  if (made != nullptr) {
+    made->release();
+    made->_remove_ref();
+  }
+}
+
+void ResourceFactory_i::terminate() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (terminated_) return;
+    terminated_ = true;
+  }
+  releaseMadeResource();
+  binding_.unbind();
+  try {
+    launch_.poa->deactivate_object(id_.in());
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+void ResourceFactory_i::configure(const CF::Properties& configProperties) {
+  CF::Properties refused;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (store_.accepts(configProperties[i])) {
+      store_.set(configProperties[i].id.in(), configProperties[i].value);
+      continue;
+    }
+    const CORBA::ULong n = refused.length();
+    refused.length(n + 1);
+    refused[n] = configProperties[i];
+  }
+  raiseConfigureOutcome(refused, configProperties.length());
+}
+
+void ResourceFactory_i::query(CF::Properties& configProperties) {
+  refreshCreateReport();
+  if (configProperties.length() == 0) {
+    configProperties = store_.readAll();
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (store_.read(configProperties[i].id.in(), configProperties[i].value)) continue;
+    const CORBA::ULong n = unknown.length();
+    unknown.length(n + 1);
+    unknown[n] = configProperties[i];
+  }
+  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+}
+
+}  // namespace simradio::waveform

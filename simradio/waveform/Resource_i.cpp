@@ -1,0 +1,246 @@
+#include "waveform/Resource_i.h"
+
+#include "common/Faults.h"
+#include "waveform/AssemblyController_i.h"
+#include "waveform/ComponentProperties.h"
+#include "waveform/RequirementReport.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::waveform {
+
+using namespace property;
+
+namespace {
+
+// Bits of PW_CREATE_STATE; all five make 31.
+constexpr CORBA::ULong kCreateByFactory = 0x01, kCreateInitialized = 0x02, kCreateConfigured = 0x04,
+                       kCreateUsesConnected = 0x08, kCreateProvidesFetched = 0x10;
+// Bits of PW_SHUTDOWN_STATUS_VALUE; a proper release gives 0x19.
+constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
+                       kShutdownPortsDisconnected = 0x08, kShutdownAfterCreate = 0x10;
+
+}  // namespace
+
+Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
+                       std::shared_ptr<ReportRoute> route)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      identifier_(std::move(identifier)),
+      route_(std::move(route)),
+      store_(resourceProperties()),
+      controllerPort_(new UsesPort_i(
+          acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
+          [this](CORBA::Object_ptr connection, const std::string&) { controllerConnected(connection); },
+          [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); })),
+      stringPort_(new StringConsumer_i) {
+  CORBA::Any modeValue;
+  modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  store_.set(kResourceMode, modeValue);
+  CORBA::Any label;
+  label <<= "";
+  store_.set(kResourceLabel, label);
+  createLog_ = "created by its ResourceFactory as " + identifier_ + "\n";
+  refreshStatus();
+}
+
+Resource_i::~Resource_i() {
+  if (controller_ != nullptr) controller_->_remove_ref();
+  controllerPort_->_remove_ref();
+  stringPort_->_remove_ref();
+}
+
+void Resource_i::started(const PortableServer::ObjectId& id) {
+  selfId_ = new PortableServer::ObjectId(id);
+  controllerPortId_ = poa_->activate_object(controllerPort_);
+  stringPortId_ = poa_->activate_object(stringPort_);
+}
+
+PsuedoOperationMode::EPseudoOperationMode Resource_i::mode() const {
+  CORBA::Any value;
+  store_.read(kResourceMode, value);
+  PsuedoOperationMode::EPseudoOperationMode m = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  value >>= m;
+  return m;
+}
+
+void Resource_i::controllerConnected(CORBA::Object_ptr connection) {
+  // The controller runs in the same process; find its servant to share its report hub.
+  AssemblyController_i* controller = nullptr;
+  try {
+    PortableServer::Servant servant = poa_->reference_to_servant(connection);
+    controller = dynamic_cast<AssemblyController_i*>(servant);
+    servant->_remove_ref();
+  } catch (const CORBA::Exception&) {
+  }
+  if (controller == nullptr) return;
+  // Held until the link ends, so that the servant outlives its deactivation while linked.
+  controller->_add_ref();
+  CORBA::Object_var selfObject = poa_->id_to_reference(selfId_.in());
+  CF::Resource_var self = CF::Resource::_narrow(selfObject);
+  route_->attach(controller->attachResource(self));
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (controller_ != nullptr) controller_->_remove_ref();
+  controller_ = controller;
+  controllerAttached_ = true;
+  createLog_ += "connected to the assembly controller\n";
+}
+
+void Resource_i::controllerDisconnected() {
+  AssemblyController_i* controller = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (controllerPort_->connectionCount() == 0) std::swap(controller, controller_);
+  }
+  if (controller != nullptr) {
+    controller->detachResource();
+    controller->_remove_ref();
+  }
+}
+
+void Resource_i::refreshStatus() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const CORBA::ULong connected = static_cast<CORBA::ULong>(controllerPort_->connectionCount());
+  store_.setULong(kConnectedPortCounter, connected);
+  store_.setULong(kUnconnectedPortCounter, connected == 0 ? 1 : 0);
+  CF::StringSequence unconnected;
+  if (connected == 0) {
+    unconnected.length(1);
+    unconnected[0] = kResourceControllerPort;
+  }
+  CORBA::Any list;
+  list <<= unconnected;
+  store_.set(kUnconnectedPortList, list);
+  CORBA::ULong state = kCreateByFactory;
+  if (initializeCalls_ > 0) state |= kCreateInitialized;
+  if (configured_) state |= kCreateConfigured;
+  if (controllerAttached_) state |= kCreateUsesConnected;
+  if (stringPortFetched_) state |= kCreateProvidesFetched;
+  store_.setULong(kResourceCreateState, state);
+  CORBA::Any text;
+  text <<= createLog_.c_str();
+  store_.set(kResourceCreateString, text);
+  CORBA::Any report;
+  report <<= makeRequirementReport({
+      {"OE0176", identifier_.rfind(kResourceId, 0) == 0},
+      {"OE0177", initializeCalls_ == 1},
+      {"OE0178", configured_},
+      {"OE0179", controllerAttached_},
+      {"OE0183", stringPortFetched_},
+      {"OE0749", controllerAttached_ && initializeCalls_ > 0},
+  });
+  store_.set(kResourceCreateRequirements, report);
+}
+
+char* Resource_i::identifier() { return CORBA::string_dup(identifier_.c_str()); }
+
+void Resource_i::start() {}
+
+void Resource_i::stop() {}
+
+void Resource_i::initialize() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  ++initializeCalls_;
+  createLog_ += "initialize\n";
+}
+
+void Resource_i::releaseObject() { release(); }
+
+bool Resource_i::released() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return released_;
+}
+
+void Resource_i::release() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (released_) return;
+    released_ = true;
+  }
+  if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
+  deactivate();
+}
+
+void Resource_i::publishShutdownReport() {
+  std::shared_ptr<ShutdownReportHub> hub = route_->hub();
+  if (!hub || Faults::on("pwResourceReportLost")) return;
+  const CORBA::ULong connected = static_cast<CORBA::ULong>(controllerPort_->connectionCount());
+  bool created;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    created = initializeCalls_ > 0;
+  }
+  CORBA::ULong status = kShutdownReceived;
+  status |= connected == 0 ? kShutdownPortsDisconnected : kShutdownPortsConnected;
+  if (created) status |= kShutdownAfterCreate;
+  CF::Properties report;
+  report.length(4);
+  report[0].id = kComponentIdProperty;
+  report[0].value <<= kResourceId;
+  report[1].id = kShutdownStatusProperty;
+  report[1].value <<= status;
+  report[2].id = kShutdownRequirementsProperty;
+  report[2].value <<= makeRequirementReport(
+      {{"OE0133", true}, {"OE0138", connected == 0}, {"OE0141", connected == 0}});
+  report[3].id = kConnectedPortCounter;
+  report[3].value <<= connected;
+  hub->publish(report);
+}
+
+void Resource_i::deactivate() {
+  for (const PortableServer::ObjectId_var* id : {&controllerPortId_, &stringPortId_, &selfId_}) {
+    try {
+      poa_->deactivate_object(id->in());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+}
+
+void Resource_i::runTest(CORBA::ULong, CF::Properties&) {
+  throw CF::TestableObject::UnknownTest();
+}
+
+void Resource_i::configure(const CF::Properties& configProperties) {
+  CF::Properties refused;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (store_.accepts(configProperties[i])) {
+      store_.set(configProperties[i].id.in(), configProperties[i].value);
+      continue;
+    }
+    const CORBA::ULong n = refused.length();
+    refused.length(n + 1);
+    refused[n] = configProperties[i];
+  }
+  if (refused.length() < configProperties.length()) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    configured_ = true;
+  }
+  raiseConfigureOutcome(refused, configProperties.length());
+}
+
+void Resource_i::query(CF::Properties& configProperties) {
+  refreshStatus();
+  if (configProperties.length() == 0) {
+    configProperties = store_.readAll();
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (store_.read(configProperties[i].id.in(), configProperties[i].value)) continue;
+    const CORBA::ULong n = unknown.length();
+    unknown.length(n + 1);
+    unknown[n] = configProperties[i];
+  }
+  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+}
+
+CORBA::Object_ptr Resource_i::getPort(const char* name) {
+  const std::string port = name;
+  if (port == kResourceControllerPort) return controllerPort_->_this();
+  if (port == kResourceStringPort) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stringPortFetched_ = true;
+    return stringPort_->_this();
+  }
+  throw CF::PortSupplier::UnknownPort();
+}
+
+}  // namespace simradio::waveform

@@ -1,0 +1,71 @@
+#pragma once
+// The pseudo waveform's Resource, made by its ResourceFactory. Its uses port connects it to the
+// assembly controller, through which the station reads and sets its properties; its provides port
+// takes the pseudo device's string messages.
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "PseudoWaveform.hh"
+#include "PsuedoOperationMode.hh"
+#include "waveform/PropertyStore.h"
+#include "waveform/ReportRoute.h"
+#include "waveform/StringConsumer_i.h"
+#include "waveform/UsesPort_i.h"
+
+namespace simradio::waveform {
+
+class AssemblyController_i;
+
+class Resource_i : public POA_PseudoWaveform::Resource {
+public:
+  Resource_i(PortableServer::POA_ptr poa, std::string identifier,
+             std::shared_ptr<ReportRoute> route);
+  ~Resource_i() override;
+
+  // After activation under id: activates the two port servants.
+  void started(const PortableServer::ObjectId& id);
+  // Release by the factory (releaseResource) or at process end; no-op once released.
+  void release();
+  bool released() const;
+
+  char* identifier() override;
+  void start() override;
+  void stop() override;
+  void initialize() override;
+  void releaseObject() override;
+  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+  CORBA::Object_ptr getPort(const char* name) override;
+
+private:
+  void controllerConnected(CORBA::Object_ptr connection);
+  void controllerDisconnected();
+  void refreshStatus();
+  void publishShutdownReport();
+  PsuedoOperationMode::EPseudoOperationMode mode() const;
+  void deactivate();
+
+  PortableServer::POA_var poa_;
+  const std::string identifier_;
+  std::shared_ptr<ReportRoute> route_;
+  PropertyStore store_;
+  UsesPort_i* controllerPort_;
+  StringConsumer_i* stringPort_;
+  // Kept from activation: asking the POA for a servant's id would activate it again.
+  PortableServer::ObjectId_var selfId_;
+  PortableServer::ObjectId_var controllerPortId_;
+  PortableServer::ObjectId_var stringPortId_;
+
+  mutable std::mutex mutex_;
+  std::string createLog_;
+  unsigned initializeCalls_ = 0;
+  bool configured_ = false;
+  bool stringPortFetched_ = false;
+  bool controllerAttached_ = false;
+  AssemblyController_i* controller_ = nullptr;
+  bool released_ = false;
+};
+
+}  // namespace simradio::waveform

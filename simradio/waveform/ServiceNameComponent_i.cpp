@@ -1,0 +1,86 @@
+#include "waveform/ServiceNameComponent_i.h"
+
+#include "common/Faults.h"
+#include "waveform/ComponentProperties.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::waveform {
+
+ServiceNameComponent_i::ServiceNameComponent_i(const ComponentLaunch& launch,
+                                               ServiceNameLookup lookup)
+    : launch_(launch),
+      lookup_(std::move(lookup)),
+      store_(serviceNameComponentProperties()),
+      binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
+      servicePort_(new UsesPort_i([](CORBA::Object_ptr) { return true; }, nullptr, nullptr)) {}
+
+ServiceNameComponent_i::~ServiceNameComponent_i() { servicePort_->_remove_ref(); }
+
+void ServiceNameComponent_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
+  id_ = new PortableServer::ObjectId(id);
+  portId_ = launch_.poa->activate_object(servicePort_);
+  binding_.bind(self);
+}
+
+void ServiceNameComponent_i::terminate() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (released_) return;
+    released_ = true;
+  }
+  binding_.unbind();
+  for (const PortableServer::ObjectId_var* id : {&portId_, &id_}) {
+    try {
+      launch_.poa->deactivate_object(id->in());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+}
+
+std::string ServiceNameComponent_i::connectedServiceName() const {
+  if (Faults::on("serviceNameAlwaysEmpty")) return {};
+  for (CORBA::Object_var& service : servicePort_->connected()) {
+    const std::string name = lookup_ ? lookup_(service) : std::string();
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+char* ServiceNameComponent_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
+void ServiceNameComponent_i::start() {}
+void ServiceNameComponent_i::stop() {}
+void ServiceNameComponent_i::initialize() {}
+void ServiceNameComponent_i::releaseObject() { terminate(); }
+
+void ServiceNameComponent_i::runTest(CORBA::ULong, CF::Properties&) {
+  throw CF::TestableObject::UnknownTest();
+}
+
+void ServiceNameComponent_i::configure(const CF::Properties& configProperties) {
+  raiseConfigureOutcome(configProperties, configProperties.length());
+}
+
+void ServiceNameComponent_i::query(CF::Properties& configProperties) {
+  CORBA::Any name;
+  name <<= connectedServiceName().c_str();
+  store_.set(property::kServiceName, name);
+  if (configProperties.length() == 0) {
+    configProperties = store_.readAll();
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+    if (store_.read(configProperties[i].id.in(), configProperties[i].value)) continue;
+    const CORBA::ULong n = unknown.length();
+    unknown.length(n + 1);
+    unknown[n] = configProperties[i];
+  }
+  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+}
+
+CORBA::Object_ptr ServiceNameComponent_i::getPort(const char* name) {
+  if (std::string(name) != kServicePort) throw CF::PortSupplier::UnknownPort();
+  return launch_.poa->id_to_reference(portId_.in());
+}
+
+}  // namespace simradio::waveform

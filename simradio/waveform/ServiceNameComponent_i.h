@@ -1,0 +1,52 @@
+#pragma once
+// A test component whose uses port the Core Framework connects, by name, to a registered service.
+// Its "KIVO_SERVICE_NAME" answers the name under which the connected service is registered in the
+// domain, "" while nothing is connected; so the station sees whether an application's service
+// connection was made, kept or taken away.
+#include <functional>
+#include <string>
+
+#include "CF.hh"
+#include "waveform/ComponentLaunch.h"
+#include "waveform/NameBinding.h"
+#include "waveform/PropertyStore.h"
+#include "waveform/UsesPort_i.h"
+
+namespace simradio::waveform {
+
+class ServiceNameComponent_i : public POA_CF::Resource {
+public:
+  // The name a service object is registered under in the domain, "" for none.
+  using ServiceNameLookup = std::function<std::string(CORBA::Object_ptr service)>;
+
+  ServiceNameComponent_i(const ComponentLaunch& launch, ServiceNameLookup lookup);
+  ~ServiceNameComponent_i() override;
+
+  void started(const PortableServer::ObjectId& id, CORBA::Object_ptr self);
+  void terminate();
+
+  char* identifier() override;
+  void start() override;
+  void stop() override;
+  void initialize() override;
+  void releaseObject() override;
+  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
+  void configure(const CF::Properties& configProperties) override;
+  void query(CF::Properties& configProperties) override;
+  CORBA::Object_ptr getPort(const char* name) override;
+
+private:
+  std::string connectedServiceName() const;
+
+  const ComponentLaunch launch_;
+  ServiceNameLookup lookup_;
+  PropertyStore store_;
+  NameBinding binding_;
+  UsesPort_i* servicePort_;
+  PortableServer::ObjectId_var id_;
+  PortableServer::ObjectId_var portId_;
+  std::mutex mutex_;
+  bool released_ = false;
+};
+
+}  // namespace simradio::waveform

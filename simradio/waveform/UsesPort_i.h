@@ -1,0 +1,30 @@
+#pragma once
+// A uses port of a component that is not the component itself. The component learns of each
+// connection and disconnection through the hooks, called after the change and outside any lock.
+#include <functional>
+#include <string>
+
+#include "CF.hh"
+#include "waveform/PortConnections.h"
+
+namespace simradio::waveform {
+
+class UsesPort_i : public POA_CF::Port {
+public:
+  using Hook = std::function<void(CORBA::Object_ptr connection, const std::string& connectionId)>;
+
+  UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect);
+
+  void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
+  void disconnectPort(const char* connectionId) override;
+
+  std::size_t connectionCount() const { return connections_.size(); }
+  std::vector<CORBA::Object_var> connected() const { return connections_.objects(); }
+
+private:
+  PortConnections connections_;
+  Hook onConnect_;
+  Hook onDisconnect_;
+};
+
+}  // namespace simradio::waveform
