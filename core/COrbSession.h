@@ -20,6 +20,8 @@ public:
     // context.
     uint32_t initialize(const char* context, char* options, CResultsString& results);
     void shutdown(CResultsString& results);
+    // Shuts down without writing any line: for process exit, when no log callback may be alive.
+    void terminate();
 
     std::string context();
     bool initialized();
@@ -34,8 +36,11 @@ public:
 
 private:
     COrbSession() = default;
+    void shutdown(CResultsString* results);
     static void tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, std::thread& eventLoop,
                          CResultsString& results);
+    static void tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, std::thread& eventLoop,
+                         CResultsString* results);
 
     // Serialises start-ups and teardowns. The state below has its own short lock, never held across an
     // ORB call: a servant's upcall that reaches for the POA must not wait for a shutdown that waits for it.

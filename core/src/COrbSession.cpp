@@ -144,6 +144,10 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
         }
 
         if (code == 0) {
+            // The event loop must be stopped before omniORB's own statics go at exit, or the process
+            // hangs in omniORB's cleanup; registered after the ORB exists, so it runs before them.
+            static std::once_flag exitHook;
+            std::call_once(exitHook, [] { std::atexit([] { COrbSession::instance()->terminate(); }); });
             eventLoop = std::thread(orbRunThread, orb.in());
             std::lock_guard<std::mutex> lock(m_mutex);
             m_orb = orb._retn();
@@ -171,7 +175,11 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
     return code;
 }
 
-void COrbSession::shutdown(CResultsString& results) {
+void COrbSession::shutdown(CResultsString& results) { shutdown(&results); }
+
+void COrbSession::terminate() { shutdown(nullptr); }
+
+void COrbSession::shutdown(CResultsString* results) {
     CORBA::ORB_var orb;
     PortableServer::POA_var poa;
     std::thread eventLoop;
@@ -189,7 +197,12 @@ void COrbSession::shutdown(CResultsString& results) {
 
 void COrbSession::tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, std::thread& eventLoop,
                            CResultsString& results) {
-    results << CLogMsg::DBG << "Shutting down Orb\n";
+    tearDown(orb, poa, eventLoop, &results);
+}
+
+void COrbSession::tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, std::thread& eventLoop,
+                           CResultsString* results) {
+    if (results) *results << CLogMsg::DBG << "Shutting down Orb\n";
     if (!CORBA::is_nil(orb)) {
         try {
             orb->shutdown(true);
@@ -197,7 +210,7 @@ void COrbSession::tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, st
         }
     }
     if (eventLoop.joinable()) eventLoop.join();
-    results << CLogMsg::DBG << "Destroying POA\n";
+    if (results) *results << CLogMsg::DBG << "Destroying POA\n";
     if (!CORBA::is_nil(poa)) {
         try {
             poa->destroy(false, false);
@@ -205,7 +218,7 @@ void COrbSession::tearDown(CORBA::ORB_var& orb, PortableServer::POA_var& poa, st
         }
         poa = PortableServer::POA::_nil();
     }
-    results << CLogMsg::DBG << "Destroying Orb\n";
+    if (results) *results << CLogMsg::DBG << "Destroying Orb\n";
     if (!CORBA::is_nil(orb)) {
         try {
             orb->destroy();

@@ -7,7 +7,7 @@ bool OrbInitialize(const char* context, char* options, CResultsString& results, 
     return status == 0;
 }
 
-void OrbTerminate() {}
+void OrbTerminate() { COrbSession::instance()->terminate(); }
 
 std::string OrbContext() { return COrbSession::instance()->context(); }
 

@@ -209,3 +209,16 @@ TEST_F(Orb, DestroyingTheRootContextIsMarkedUntilTheNextStartUp) {
     EXPECT_FALSE(NamingContextDestroyed());
 }
 }  // namespace
+
+// A program that returns from main with its ORB still running must still end, and end cleanly.
+TEST_F(Orb, ProcessWithARunningOrbExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string options = managerOptions(naming.iiopAddress());
+    EXPECT_EXIT(
+        {
+            CResultsString results;
+            start("DomainA", options, results);
+            std::exit(COrbSession::instance()->initialized() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
