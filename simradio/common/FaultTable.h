@@ -111,6 +111,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"deviceShuttingDownAccepted", "a device takes a command to SHUTTING_DOWN instead of ignoring it"},
     {"deviceInvalidCapacityAccepted", "allocateCapacity and deallocateCapacity take unknown or wrong-typed capacities without InvalidCapacity"},
     {"deviceUnloadBeyondLoads", "unload of a file that is not loaded returns without InvalidFileName"},
+    // waveform
+    {"pwCountsStatusReads", "the assembly controller counts queries that only read its counters and status"},
+    {"pwParameterNotCounted", "ASSEMBLYCONTROLLER_PARAMETER_COUNTER stays put for the station's exact getPort and runTest arguments"},
+    {"pwStartErrorNumberNotSet", "PSEUDO_START_ERROR's StartError carries CF_NOTSET, not CF_EXDEV"},
+    {"pwReleaseErrorNoMessage", "PSEUDO_RELEASE_ERROR's ReleaseError carries no message"},
+    {"pwDoubleAnsweredAsFloat", "the assembly controller answers PW_KIVO_DOUBLE as a float"},
+    {"pwPartialAsInvalid", "configure with valid and invalid properties raises InvalidConfiguration, not PartialConfiguration"},
+    {"pwResourceConnectionUnseen", "the assembly controller's creation report marks OE0173 and OE0174 FAILED"},
+    {"pwResourceReportLost", "the Resource's shutdown report is never sent"},
+    {"pwSecondShutdownAccepted", "a second ResourceFactory::shutdown returns instead of raising ShutdownFailure"},
+    {"pwOccupiedPortReplaced", "connectPort under a connection id in use replaces it instead of raising OccupiedPort"},
+    {"serviceNameAlwaysEmpty", "the service-name component answers \"\" for KIVO_SERVICE_NAME while connected"},
 };
 
 }  // namespace simradio

@@ -62,7 +62,8 @@ char* ResourceFactory_i::identifier() { return CORBA::string_dup(launch_.identif
 
 CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const CF::Properties&) {
   const std::string id = resourceId;
-  if (id.rfind(kResourceId, 0) != 0)
+  const std::string own = kResourceId;
+  if (id != own && id.rfind(own + ":", 0) != 0)
     throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL,
                                                      ("no resource of id " + id).c_str());
   Resource_i* made = nullptr;
@@ -71,7 +72,7 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
     if (shutDown_)
       throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EPERM, "the factory is shut down");
     createdUnderOwnId_ = true;
-    if (resource_ != nullptr && !resource_->released()) {
+    if (resource_ != nullptr && !resource_->released() && id == madeUnder_) {
       ++users_;
       return CF::Resource::_narrow(
           CORBA::Object_var(launch_.poa->id_to_reference(resourceId_.in())));
@@ -85,6 +86,7 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
   if (resource_ != nullptr) resource_->_remove_ref();
   resource_ = made;  // keeps the reference that new gave
   resourceId_ = oid._retn();
+  madeUnder_ = id;
   users_ = 1;
   ++created_;
   createLog_ += "created the Resource " + id + "\n";
@@ -95,7 +97,7 @@ void ResourceFactory_i::releaseResource(const char* resourceId) {
   Resource_i* last = nullptr;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (resource_ == nullptr || users_ == 0 || std::string(resourceId).rfind(kResourceId, 0) != 0)
+    if (resource_ == nullptr || users_ == 0 || madeUnder_ != resourceId)
       throw CF::ResourceFactory::InvalidResourceId();
     if (--users_ == 0) {
       last = resource_;

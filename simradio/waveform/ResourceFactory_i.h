@@ -45,6 +45,7 @@ private:
   mutable std::mutex mutex_;
   Resource_i* resource_ = nullptr;  // holds one servant reference while set
   PortableServer::ObjectId_var resourceId_;
+  std::string madeUnder_;  // the resource id of the last create that made a Resource
   unsigned users_ = 0;
   unsigned created_ = 0;
   unsigned released_ = 0;
