@@ -1,0 +1,156 @@
+// The waveform's profiles: every file is valid against the SCA 2.2.2 DTDs, the DTD copies beside
+// them are those DTDs, and each PRF declares exactly the properties its component answers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/EntityResolver.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "waveform/ComponentProperties.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xercesc;
+
+const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
+const fs::path kWaveformDir = kRoot / "simradio/data/station/Target2_2_2/PseudoWaveform/XML";
+const fs::path kServiceDir = kRoot / "simradio/data/station/Zel2_2_2/DomainManagerXML";
+
+std::string text(const XMLCh* s) {
+  char* c = XMLString::transcode(s);
+  std::string out = c;
+  XMLString::release(&c);
+  return out;
+}
+
+// Resolves a DOCTYPE's DTD by its file name in the station's DTD directory.
+class DtdByName : public EntityResolver {
+public:
+  InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
+    const std::string file = kDtdDir / fs::path(text(systemId)).filename();
+    XMLCh* path = XMLString::transcode(file.c_str());
+    auto* source = new LocalFileInputSource(path);
+    XMLString::release(&path);
+    return source;
+  }
+};
+
+class CollectErrors : public HandlerBase {
+public:
+  void error(const SAXParseException& e) override { add(e); }
+  void fatalError(const SAXParseException& e) override { add(e); }
+  std::string errors;
+
+private:
+  void add(const SAXParseException& e) {
+    errors += std::to_string(e.getLineNumber()) + ": " + text(e.getMessage()) + "\n";
+  }
+};
+
+class WaveformProfilesTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
+  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
+
+  // Parses with DTD validation; errors holds what the parser refused.
+  std::unique_ptr<XercesDOMParser> parse(const fs::path& file, std::string& errors) {
+    auto parser = std::make_unique<XercesDOMParser>();
+    parser->setValidationScheme(XercesDOMParser::Val_Always);
+    parser->setEntityResolver(&resolver_);
+    CollectErrors handler;
+    parser->setErrorHandler(&handler);
+    parser->parse(file.c_str());
+    errors = handler.errors;
+    return parser;
+  }
+
+  // Ids of the PRF's queriable simples and simplesequences: children of <properties> that are
+  // not write-only configure properties.
+  std::set<std::string> queriableIds(const fs::path& prf) {
+    std::string errors;
+    auto parser = parse(prf, errors);
+    std::set<std::string> ids;
+    DOMElement* root = parser->getDocument()->getDocumentElement();
+    for (DOMNode* n = root->getFirstChild(); n != nullptr; n = n->getNextSibling()) {
+      if (n->getNodeType() != DOMNode::ELEMENT_NODE) continue;
+      auto* e = static_cast<DOMElement*>(n);
+      const std::string tag = text(e->getTagName());
+      if (tag != "simple" && tag != "simplesequence") continue;
+      XMLCh* modeName = XMLString::transcode("mode");
+      XMLCh* idName = XMLString::transcode("id");
+      const std::string mode = text(e->getAttribute(modeName));
+      if (mode != "writeonly") ids.insert(text(e->getAttribute(idName)));
+      XMLString::release(&modeName);
+      XMLString::release(&idName);
+    }
+    return ids;
+  }
+
+  DtdByName resolver_;
+};
+
+TEST_F(WaveformProfilesTest, EveryProfileIsValidAgainstTheDtds) {
+  int files = 0;
+  for (const fs::path& dir : {kWaveformDir, kServiceDir}) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() != ".xml") continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      std::string errors;
+      parse(entry.path(), errors);
+      EXPECT_EQ(errors, "");
+      ++files;
+    }
+  }
+  EXPECT_EQ(files, 13);
+}
+
+TEST_F(WaveformProfilesTest, DtdCopiesAreTheStationsDtds) {
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  for (const auto& entry : fs::directory_iterator(kWaveformDir)) {
+    if (entry.path().extension() != ".dtd") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    EXPECT_EQ(bytes(entry.path()), bytes(kDtdDir / entry.path().filename()));
+  }
+}
+
+TEST_F(WaveformProfilesTest, EachPrfDeclaresWhatItsComponentAnswers) {
+  using namespace simradio::waveform;
+  struct Case {
+    const char* prf;
+    std::vector<PropertyDefinition> definitions;
+  };
+  const Case cases[] = {
+      {"PseudoWaveformAssemblyController.prf.xml", assemblyControllerProperties()},
+      {"PseudoWaveformResource.prf.xml", resourceProperties()},
+      {"PseudoWaveformResourceFactory.prf.xml", resourceFactoryProperties()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prf);
+    std::set<std::string> answered;
+    for (const PropertyDefinition& d : c.definitions)
+      if (d.readable) answered.insert(d.id);
+    EXPECT_EQ(queriableIds(kWaveformDir / c.prf), answered);
+  }
+  std::set<std::string> service;
+  for (const PropertyDefinition& d : serviceNameComponentProperties()) service.insert(d.id);
+  EXPECT_EQ(queriableIds(kServiceDir / "KivoServiceNameComponent.prf.xml"), service);
+}
+
+}  // namespace
