@@ -15,6 +15,9 @@
 #include <unistd.h>
 
 inline QApplication& guiApp() {
+  // Tests wait the shortest time and need no screen, however they are started.
+  ::setenv("KIVO_WAIT_SCALE", "0", 0);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "kivo_gui_test";
   static char* argv[] = {name, nullptr};
