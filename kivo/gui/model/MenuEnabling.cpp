@@ -55,7 +55,12 @@ bool MenuEnabling::commandEnabled(Command command, int s, bool testTreeShown) {
       return s == 2 || s == 3;
     case Command::NewTestSet:
     case Command::LoadTestSet:
+    // F7 and F4 follow the menu: a test set loaded or prompts changed while the worker walks
+    // the tree would pull it from under the run.
+    case Command::GeneralInformation:
       return s == 0 || s == 1;
+    case Command::Configure:
+      return s == 1 || s == 3;
     case Command::SaveLogResults:
     case Command::SaveRequirementsResults:
       return s >= 1 && s <= 4;
