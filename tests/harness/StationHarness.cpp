@@ -1,0 +1,91 @@
+#include "StationHarness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "COrbOptions.h"
+#include "Core.h"
+#include "KivoError.h"
+
+StationHarness::StationHarness(const std::vector<std::string>& faults) {
+  ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);
+  simradio::RadioLauncher::Options options;
+  options.faults = faults;
+  radio_ = std::make_unique<simradio::RadioLauncher>(options);
+  CoreSetHCICallback(&StationHarness::collect, this);
+}
+
+StationHarness::~StationHarness() {
+  CoreSetHCICallback(nullptr, nullptr);
+  radio_.reset();
+}
+
+void StationHarness::collect(CLogMsg* message, void* context) {
+  auto* self = static_cast<StationHarness*>(context);
+  {
+    std::lock_guard<std::mutex> guard(self->lock_);
+    if (auto* line = dynamic_cast<CLogResultMsg*>(message))
+      self->collected_.lines.push_back({line->m_level, line->m_text});
+    else if (auto* verdict = dynamic_cast<CLogReqMsg*>(message))
+      self->collected_.verdicts.push_back({verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
+  }
+  delete message;
+}
+
+StationHarness::TestRun StationHarness::takeCollected(uint32_t status) {
+  std::lock_guard<std::mutex> guard(lock_);
+  TestRun run = std::move(collected_);
+  collected_ = TestRun();
+  run.status = status;
+  return run;
+}
+
+StationHarness::TestRun StationHarness::initializeOrb() {
+  CDocGeneralInfo info;
+  info.context = radio_->domain();
+  info.localEndpoint = COrbOptions::FormatEndpoint(0x7F000001);
+  info.useEndPoint = true;
+  info.endpoint = radio_->namingAddress();
+  const std::string built = COrbOptions::BuildOrbOptions(info);
+  std::vector<char> options(built.begin(), built.end());
+  options.push_back('\0');
+
+  takeCollected(0);
+  CResultsString results;
+  uint32_t status = 0;
+  OrbInitialize(info.context.c_str(), options.data(), results, status);
+  return takeCollected(status);
+}
+
+void StationHarness::loadPlugin(const std::string& libraryName) {
+  setLibraryName(libraryName);
+  try {
+    libraries_.Load(libraryName);
+  } catch (const KivoError& e) {
+    throw std::runtime_error(e.what());
+  }
+  libraryName_ = libraryName;
+}
+
+StationHarness::TestRun StationHarness::runTest(const std::string& testName, const std::string& params) {
+  takeCollected(0);
+  resetReqUsage(testName);
+  CResultsString results;
+  uint32_t status = 0;
+  ::runTest(testName.c_str(), libraryName_.c_str(), params.c_str(), results, status);
+  return takeCollected(status);
+}
+
+std::optional<CLogMsg::EReqStatus> StationHarness::TestRun::primary(const std::string& requirement) const {
+  std::optional<CLogMsg::EReqStatus> last;
+  for (const auto& v : verdicts)
+    if (v.type == CLogMsg::PRIMARY_REQUIREMENT && v.requirement == requirement) last = v.status;
+  return last;
+}
+
+bool StationHarness::TestRun::saw(const std::string& text) const {
+  for (const auto& line : lines)
+    if (line.text.find(text) != std::string::npos) return true;
+  return false;
+}

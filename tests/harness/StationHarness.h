@@ -1,0 +1,66 @@
+#pragma once
+// How the project's tests run a station test against the simulated radio:
+// start the radio (with faults), start Core's ORB against its naming service
+// with the option string the test manager builds, load a test plug-in by name,
+// run a test by name with parameters, and collect what the test manager would
+// see: the status, every result line and every requirement verdict.
+//
+// The station's fixed waits are shortened for these runs (KIVO_WAIT_SCALE,
+// unless the environment already sets it); the radio's own timing is untouched.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CLogMsg.h"
+#include "CTestLibraries.h"
+#include "launcher/RadioLauncher.h"
+
+class StationHarness {
+public:
+  struct Line {
+    CLogMsg::ELevel level;
+    std::string text;
+  };
+  struct Verdict {
+    CLogMsg::EReqType type;
+    std::string requirement;
+    CLogMsg::EReqStatus status;
+  };
+  struct TestRun {
+    uint32_t status = 0;
+    std::vector<Line> lines;
+    std::vector<Verdict> verdicts;
+
+    // The last primary verdict on the requirement (Core adds UNTESTED ones at the end of a run).
+    std::optional<CLogMsg::EReqStatus> primary(const std::string& requirement) const;
+    bool saw(const std::string& text) const;
+  };
+
+  static constexpr const char* kWaitScale = "0.01";
+
+  explicit StationHarness(const std::vector<std::string>& faults = {});
+  ~StationHarness();
+  StationHarness(const StationHarness&) = delete;
+  StationHarness& operator=(const StationHarness&) = delete;
+
+  simradio::RadioLauncher& radio() { return *radio_; }
+
+  // OrbInitialize with the radio's domain as context; its status and lines.
+  TestRun initializeOrb();
+  // Throws std::runtime_error with the test manager's text when it cannot be loaded.
+  void loadPlugin(const std::string& libraryName);
+  TestRun runTest(const std::string& testName, const std::string& params = "()");
+
+private:
+  static void collect(CLogMsg* message, void* context);
+  TestRun takeCollected(uint32_t status);
+
+  std::unique_ptr<simradio::RadioLauncher> radio_;
+  CTestLibraries libraries_;
+  std::string libraryName_;
+  std::mutex lock_;
+  TestRun collected_;
+};

@@ -1,0 +1,65 @@
+// The harness shown both ways: a fixture test passes against the compliant
+// radio and fails under the fault that breaks what it checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StationHarness.h"
+
+namespace {
+
+const char* const kPlugin = "harnessfixture";
+const char* const kTest = "Radio DomainManager identifier";
+
+TEST(StationHarnessTest, OrbStartsAgainstTheRadioAndTheFixturePasses) {
+  StationHarness harness;
+  const StationHarness::TestRun orb = harness.initializeOrb();
+  ASSERT_EQ(0u, orb.status);
+  EXPECT_TRUE(orb.saw("ORB initialized successfully"));
+
+  harness.loadPlugin(kPlugin);
+  const StationHarness::TestRun run = harness.runTest(kTest, "(DomainManager)");
+  EXPECT_EQ(0u, run.status);
+  EXPECT_EQ(CLogMsg::PASSED, run.primary("OE0214"));
+  EXPECT_TRUE(run.saw("DomainManager identifier DCE:"));
+}
+
+TEST(StationHarnessTest, TheFixtureFailsUnderTheFaultAndWhenMisused) {
+  StationHarness harness({"identifierNotDmdId"});
+  ASSERT_EQ(0u, harness.initializeOrb().status);
+  harness.loadPlugin(kPlugin);
+
+  const struct {
+    const char* params;
+    uint32_t status;
+    std::optional<CLogMsg::EReqStatus> verdict;
+  } cases[] = {
+      {"(DomainManager)", 0x400AF, CLogMsg::FAILED},
+      // Core reports a requirement the test never judged as UNTESTED.
+      {"(NoSuchManager)", 0x10008, CLogMsg::UNTESTED},
+      {"", 0x10009, CLogMsg::UNTESTED},
+      {"(DomainManager, extra)", 0x1000B, CLogMsg::UNTESTED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.params);
+    const StationHarness::TestRun run = harness.runTest(kTest, c.params);
+    EXPECT_EQ(c.status, run.status);
+    EXPECT_EQ(c.verdict, run.primary("OE0214"));
+  }
+
+  // The same radio made compliant again passes.
+  harness.radio().setFault("identifierNotDmdId", false);
+  EXPECT_EQ(0u, harness.runTest(kTest, "(DomainManager)").status);
+}
+
+TEST(StationHarnessTest, AnUnknownPluginIsRefusedAndTheRadioLeavesNothing) {
+  std::string state;
+  {
+    StationHarness harness;
+    state = harness.radio().stateDirectory();
+    EXPECT_THROW(harness.loadPlugin("noSuchPlugin"), std::runtime_error);
+  }
+  EXPECT_FALSE(std::filesystem::exists(state));
+}
+
+}  // namespace
