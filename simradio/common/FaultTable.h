@@ -91,6 +91,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"logClearResetsMaxSize", "clear_log sets the maximum size back to its default"},
     {"logDestroyRefused", "destroy raises NO_PERMISSION"},
     {"logLevelFilterIgnored", "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
+    // SCA log
+    {"scaLogLevelNotMapped", "the SCA LogService face passes CosLwLog level numbers through unshifted, so FAILURE_ALARM reads as DEGRADED_ALARM"},
     // naming
     {"namingDestroyNonEmpty", "destroy of a context that holds bindings succeeds instead of raising NotEmpty"},
     {"namingBindNewContextTwice", "bind_new_context on a bound name replaces it instead of raising AlreadyBound"},

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "log/Log_i.h"
+#include "log/ScaLog_i.h"
 
 namespace simradio {
 
@@ -30,25 +31,28 @@ PortableServer::POA_ptr logPoa(PortableServer::POA_ptr parent) {
 LogService::LogService(PortableServer::POA_ptr parent, const std::string& objectId)
     : store_(std::make_shared<LogRecordStore>()),
       poa_(logPoa(parent)),
-      oid_(PortableServer::string_to_ObjectId(objectId.c_str())) {
-  activate();
+      oid_(PortableServer::string_to_ObjectId(objectId.c_str())),
+      scaOid_(PortableServer::string_to_ObjectId((objectId + "-sca").c_str())) {
+  activate(oid_, PortableServer::Servant_var<Log_i>(new Log_i(store_, poa_)));
+  activate(scaOid_, PortableServer::Servant_var<ScaLog_i>(new ScaLog_i(store_, poa_)));
 }
 
 LogService::~LogService() {
-  try {
-    poa_->deactivate_object(oid_);
-  } catch (const CORBA::Exception&) {
-    // Already destroyed by a client, or the ORB is shutting down.
+  for (const PortableServer::ObjectId* oid : {&oid_.in(), &scaOid_.in()}) {
+    try {
+      poa_->deactivate_object(*oid);
+    } catch (const CORBA::Exception&) {
+      // Already destroyed by a client, or the ORB is shutting down.
+    }
   }
 }
 
-void LogService::activate() {
-  PortableServer::Servant_var<Log_i> servant = new Log_i(store_, poa_);
+void LogService::activate(const PortableServer::ObjectId& oid, PortableServer::Servant servant) {
   // A destroy that a client just made completes only when its own call has
   // returned; wait briefly for the id to become free.
   for (int attempt = 0;; ++attempt) {
     try {
-      poa_->activate_object_with_id(oid_, servant);
+      poa_->activate_object_with_id(oid, servant);
       return;
     } catch (const PortableServer::POA::ObjectAlreadyActive&) {
       if (attempt == 200) throw;
@@ -62,19 +66,28 @@ CosLwLog::Log_ptr LogService::reference() const {
   return CosLwLog::Log::_unchecked_narrow(obj);
 }
 
-bool LogService::destroyed() const {
+::LogService::Log_ptr LogService::scaReference() const {
+  CORBA::Object_var obj = poa_->create_reference_with_id(scaOid_, ::LogService::_tc_Log->id());
+  return ::LogService::Log::_unchecked_narrow(obj);
+}
+
+bool LogService::active(const PortableServer::ObjectId& oid) const {
   try {
-    PortableServer::Servant servant = poa_->id_to_servant(oid_);
+    PortableServer::Servant servant = poa_->id_to_servant(oid);
     servant->_remove_ref();
-    return false;
-  } catch (const PortableServer::POA::ObjectNotActive&) {
     return true;
+  } catch (const PortableServer::POA::ObjectNotActive&) {
+    return false;
   }
 }
 
+bool LogService::destroyed() const { return !active(oid_); }
+
 void LogService::reset() {
   store_->reset();
-  if (destroyed()) activate();
+  if (!active(oid_)) activate(oid_, PortableServer::Servant_var<Log_i>(new Log_i(store_, poa_)));
+  if (!active(scaOid_))
+    activate(scaOid_, PortableServer::Servant_var<ScaLog_i>(new ScaLog_i(store_, poa_)));
 }
 
 }  // namespace simradio

@@ -1,11 +1,13 @@
 #pragma once
-// Owns the radio's log: the record store and the Log servant over it, active
-// under a fixed object id so that its reference (bound in naming, listed in
-// the DMD) stays the same across a destroy and a reset.
+// Owns the radio's log: the record store and its two faces over it, the
+// CosLwLog::Log servant and the SCA LogService::Log servant that the browser
+// shows, each active under a fixed object id so that its reference (bound in
+// naming, listed in the DMD) stays the same across a destroy and a reset.
 #include <memory>
 #include <string>
 
 #include "CosLwLog.hh"
+#include "LogService.hh"
 #include "log/LogRecordStore.h"
 
 namespace simradio {
@@ -14,28 +16,32 @@ class Log_i;
 
 class LogService {
 public:
-  // Activates the log in the child POA "SimRadioLog" of parent (made on first
-  // use, with user ids and persistent references).
+  // Activates both faces in the child POA "SimRadioLog" of parent (made on
+  // first use, with user ids and persistent references); the SCA face under
+  // objectId + "-sca".
   LogService(PortableServer::POA_ptr parent, const std::string& objectId = "Log");
   ~LogService();
   LogService(const LogService&) = delete;
   LogService& operator=(const LogService&) = delete;
 
   CosLwLog::Log_ptr reference() const;
+  ::LogService::Log_ptr scaReference() const;
   // The store that the radio's own producers write into (see LogWriter).
   std::shared_ptr<LogRecordStore> store() const { return store_; }
-  // True after a client destroyed the log.
+  // True after a client destroyed the CosLwLog face.
   bool destroyed() const;
-  // Back to the start state: an empty log with default settings, active again
-  // when a client destroyed it.
+  // Back to the start state: an empty log with default settings, each face
+  // active again when a client destroyed it.
   void reset();
 
 private:
-  void activate();
+  void activate(const PortableServer::ObjectId& oid, PortableServer::Servant servant);
+  bool active(const PortableServer::ObjectId& oid) const;
 
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
   PortableServer::ObjectId_var oid_;
+  PortableServer::ObjectId_var scaOid_;
 };
 
 }  // namespace simradio
