@@ -1,0 +1,78 @@
+// The domain's own profile (DMD, SPD, PRF, SCD) as the radio lays it out on its
+// file system: every file valid against the SCA 2.2.2 DTDs, each DOCTYPE
+// reaching its DTD from where the radio puts the files (/domain beside /dtd).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xercesc;
+
+const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
+const fs::path kDomainDir = kRoot / "simradio/data/domain";
+
+std::string text(const XMLCh* s) {
+  char* c = XMLString::transcode(s);
+  std::string out = c;
+  XMLString::release(&c);
+  return out;
+}
+
+class CollectErrors : public HandlerBase {
+public:
+  void warning(const SAXParseException& e) override { add(e); }
+  void error(const SAXParseException& e) override { add(e); }
+  void fatalError(const SAXParseException& e) override { add(e); }
+  std::string errors;
+
+private:
+  void add(const SAXParseException& e) {
+    errors += std::to_string(e.getLineNumber()) + ": " + text(e.getMessage()) + "\n";
+  }
+};
+
+class DomainProfilesTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
+  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
+
+  void SetUp() override {
+    layout_ = fs::temp_directory_path() / ("domain-profiles-" + std::to_string(::getpid()));
+    fs::create_directories(layout_ / "domain");
+    fs::create_directories(layout_ / "dtd");
+    for (const auto& e : fs::directory_iterator(kDomainDir)) fs::copy_file(e.path(), layout_ / "domain" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(kDtdDir)) fs::copy_file(e.path(), layout_ / "dtd" / e.path().filename());
+  }
+  void TearDown() override { fs::remove_all(layout_); }
+
+  fs::path layout_;
+};
+
+TEST_F(DomainProfilesTest, EveryFileIsValidAgainstItsDtd) {
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(layout_ / "domain")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    XercesDOMParser parser;
+    parser.setValidationScheme(XercesDOMParser::Val_Always);
+    parser.setLoadExternalDTD(true);
+    CollectErrors errors;
+    parser.setErrorHandler(&errors);
+    parser.parse(entry.path().c_str());
+    EXPECT_EQ("", errors.errors);
+    ++files;
+  }
+  EXPECT_EQ(4, files);
+}
+
+}  // namespace
