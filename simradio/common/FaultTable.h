@@ -125,6 +125,14 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"pwSecondShutdownAccepted", "a second ResourceFactory::shutdown returns instead of raising ShutdownFailure"},
     {"pwOccupiedPortReplaced", "connectPort under a connection id in use replaces it instead of raising OccupiedPort"},
     {"serviceNameAlwaysEmpty", "the service-name component answers \"\" for KIVO_SERVICE_NAME while connected"},
+    // pseudo components
+    {"pdmRegisterNothing", "registerPseudoDeviceManager returns without registering the pseudo device manager with the domain"},
+    {"pdmNoExecParams", "the pseudo device manager starts its devices without the execparam properties of their instantiations"},
+    {"pdmWrongServiceName", "the pseudo device manager hands the PseudoService a SERVICE_NAME other than its usage name"},
+    {"pdUnregisterAtOnce", "a released pseudo device unregisters at once instead of holding its unregistration back"},
+    {"pdReleaseNotCounted", "PD_RELEASEOBJECT_COUNTER does not rise on releaseObject"},
+    {"pdDeallocateIgnored", "the PseudoDevice's deallocateCapacity returns without giving the counts back"},
+    {"pdPortConnectionNotCounted", "PD_PW_PORT_COUNTER does not rise on a connection to PD_KIVO_PORT"},
 };
 
 }  // namespace simradio

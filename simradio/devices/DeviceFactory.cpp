@@ -72,6 +72,8 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath, const st
       PlacedComponent component;
       component.kind = kind;
       component.implementationId = impl->attribute("id");
+      if (const XmlElement* size = code->child("stacksize")) component.stackSize = size->text;
+      if (const XmlElement* priority = code->child("priority")) component.priority = priority->text;
       if (const XmlElement* parent = placement->child("compositepartofdevice"))
         component.parentId = parent->attribute("refid");
       component.settings.prf = propertiesOf(*spd, spdHostDir);

@@ -17,6 +17,8 @@ struct PlacedComponent {
   std::string parentId;       // compositepartofdevice, "" when none
   std::string implementationId;
   std::map<std::string, std::string> execParams;  // componentproperties simplerefs
+  // The implementation's code stacksize and priority, when its SPD gives them.
+  std::string stackSize, priority;
   DeviceSettings settings;
 };
 

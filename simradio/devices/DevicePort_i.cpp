@@ -17,10 +17,20 @@ void DevicePort_i::connectPort(CORBA::Object_ptr connection, const char* connect
     }
     if (!fits) throw CF::Port::InvalidPort(2, ("the object is not a " + usesRepositoryId_).c_str());
   }
+  std::function<void()> connected;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const std::string id = connectionId ? connectionId : "";
+    if (connections_.count(id)) throw CF::Port::OccupiedPort();
+    connections_[id] = CORBA::Object::_duplicate(connection);
+    connected = connected_;
+  }
+  if (connected) connected();
+}
+
+void DevicePort_i::onConnect(std::function<void()> connected) {
   std::lock_guard<std::mutex> guard(mutex_);
-  const std::string id = connectionId ? connectionId : "";
-  if (connections_.count(id)) throw CF::Port::OccupiedPort();
-  connections_[id] = CORBA::Object::_duplicate(connection);
+  connected_ = std::move(connected);
 }
 
 void DevicePort_i::disconnectPort(const char* connectionId) {

@@ -3,6 +3,7 @@
 // object refused. When the port names the interface it uses, an object that
 // is not of it is refused too. The component reads the connections to send on
 // them.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
   const std::string& name() const { return name_; }
   std::vector<CORBA::Object_var> connections() const;
+  // Called after each connection the port accepts, outside its lock.
+  void onConnect(std::function<void()> connected);
 
 private:
   PortableServer::POA_var poa_;
@@ -30,6 +33,7 @@ private:
   const std::string usesRepositoryId_;
   mutable std::mutex mutex_;
   std::map<std::string, CORBA::Object_var> connections_;
+  std::function<void()> connected_;
 };
 
 }  // namespace simradio

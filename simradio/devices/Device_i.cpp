@@ -267,6 +267,10 @@ void Device_i::releaseObject() {
     }
     leftAggregate(removed);
   }
+  finishRelease(self, manager);
+}
+
+void Device_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager) {
   beforeUnregister();
   bool unregisteredFromManager = false;
   if (!CORBA::is_nil(manager)) {

@@ -78,6 +78,9 @@ protected:
   virtual void leftAggregate(bool /*removed*/) {}
   virtual void beforeUnregister() {}
   virtual void unregistered(bool /*done*/) {}
+  // The last steps of a release: leaving the device manager and the POA. A
+  // device that holds its unregistration back runs them later.
+  virtual void finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager);
   void publish(CF::Device::AdminType from, CF::Device::AdminType to);
   void refuseUnlessUnlocked(const char* operation);
   void refuseWhenLocked(const char* operation);

@@ -1,0 +1,109 @@
+#include "devices/LoadAndExecuteProgram.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include <omniORB4/Naming.hh>
+
+#include "devices/LoadAndExecute_i.h"
+
+namespace simradio {
+
+namespace {
+
+std::map<std::string, std::string> pairs(const std::vector<std::string>& arguments) {
+  std::map<std::string, std::string> out;
+  for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) out[arguments[i]] = arguments[i + 1];
+  return out;
+}
+
+void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool passed) {
+  const CORBA::ULong n = report.length();
+  report.length(n + 1);
+  report[n].req = requirement;
+  report[n].state = passed ? LoadAndExecute::PASSED_REQ : LoadAndExecute::FAILED_REQ;
+}
+
+}  // namespace
+
+LoadAndExecute::ReqReportSeq LoadAndExecuteProgram::requirements(const std::vector<std::string>& arguments,
+                                                                 bool contextNarrows, bool bound) {
+  const auto parameters = pairs(arguments);
+  auto binding = parameters.find(kNameBinding);
+  LoadAndExecute::ReqReportSeq report;
+  // Started as a process of its own, by a device that is still its parent.
+  add(report, "OE0442", ::getppid() != 1);
+  // The execute parameters arrived as id, value pairs.
+  add(report, "OE0443", arguments.size() % 2 == 0 && !arguments.empty());
+  add(report, "OE0446", binding != parameters.end() && !binding->second.empty());
+  add(report, "OE0447", contextNarrows);
+  add(report, "OE0448", bound);
+  return report;
+}
+
+int LoadAndExecuteProgram::run(int argc, char** argv) {
+  // Block the ending signals before the ORB starts its threads, so that only
+  // the wait below takes them.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto parameters = pairs(arguments);
+  const char* orbArgs[] = {argv[0], "-ORBendPoint", "giop:tcp:127.0.0.1:"};
+  int orbArgc = 3;
+  CORBA::ORB_var orb = CORBA::ORB_init(orbArgc, const_cast<char**>(orbArgs));
+  CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var poa = PortableServer::POA::_narrow(object);
+  PortableServer::POAManager_var poaManager = poa->the_POAManager();
+  poaManager->activate();
+
+  CosNaming::NamingContext_var context;
+  auto ior = parameters.find(kNamingContextIor);
+  try {
+    if (ior != parameters.end()) {
+      CORBA::Object_var named = orb->string_to_object(ior->second.c_str());
+      context = CosNaming::NamingContext::_narrow(named);
+    }
+  } catch (const CORBA::Exception&) {
+  }
+  auto binding = parameters.find(kNameBinding);
+  CosNaming::Name name;
+  name.length(1);
+  name[0].id = binding == parameters.end() ? "" : binding->second.c_str();
+  name[0].kind = "";
+  const bool canBind = !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
+
+  PortableServer::Servant_var<LoadAndExecute_i> module = new LoadAndExecute_i(
+      poa, requirements(arguments, !CORBA::is_nil(context), canBind), static_cast<CORBA::ULong>(::getpid()));
+  PortableServer::ObjectId_var oid = poa->activate_object(module.in());
+  CORBA::Object_var reference = poa->id_to_reference(oid.in());
+  bool bound = false;
+  if (canBind) {
+    try {
+      context->rebind(name, reference);
+      bound = true;
+    } catch (const CORBA::Exception& e) {
+      std::fprintf(stderr, "KivoLoadAndExecute: cannot bind %s (%s)\n", binding->second.c_str(), e._name());
+    }
+  }
+
+  int signal = 0;
+  sigwait(&ending, &signal);
+  if (bound) {
+    try {
+      context->unbind(name);
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  poa->deactivate_object(oid.in());
+  orb->destroy();
+  return bound ? 0 : 1;
+}
+
+}  // namespace simradio

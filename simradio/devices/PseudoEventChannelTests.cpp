@@ -1,0 +1,144 @@
+#include "devices/PseudoEventChannelTests.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace simradio {
+
+namespace {
+
+// Waits for the one marker the test pushes; other traffic on the channel is ignored.
+class MarkerConsumer : public POA_CosEventComm::PushConsumer {
+public:
+  MarkerConsumer(PortableServer::POA_ptr poa, std::string marker)
+      : poa_(PortableServer::POA::_duplicate(poa)), marker_(std::move(marker)) {}
+
+  void push(const CORBA::Any& data) override {
+    const char* text = nullptr;
+    if (!(data >>= text) || marker_ != text) return;
+    std::lock_guard<std::mutex> guard(mutex_);
+    received_ = true;
+    arrived_.notify_all();
+  }
+  void disconnect_push_consumer() override {}
+  PortableServer::POA_ptr _default_POA() override { return PortableServer::POA::_duplicate(poa_); }
+
+  bool await(std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return arrived_.wait_for(lock, wait, [this] { return received_; });
+  }
+
+private:
+  PortableServer::POA_var poa_;
+  const std::string marker_;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  bool received_ = false;
+};
+
+std::string nextMarker() {
+  static std::atomic<unsigned long> count{0};
+  return "PD_IDM_PUSH_TEST " + std::to_string(++count);
+}
+
+}  // namespace
+
+PseudoEventChannelTests::PseudoEventChannelTests(PortableServer::POA_ptr poa,
+                                                 CosEventChannelAdmin::EventChannel_ptr channel,
+                                                 std::chrono::milliseconds deliveryWait)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      channel_(CosEventChannelAdmin::EventChannel::_duplicate(channel)),
+      deliveryWait_(deliveryWait) {}
+
+CosEventChannelAdmin::ProxyPushConsumer_ptr PseudoEventChannelTests::connectedSupplierProxy() {
+  CosEventChannelAdmin::SupplierAdmin_var admin = channel_->for_suppliers();
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
+  proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
+  return proxy._retn();
+}
+
+unsigned long PseudoEventChannelTests::pushReachesConsumer() {
+  if (CORBA::is_nil(channel_)) return kNoChannel;
+  const std::string marker = nextMarker();
+  PortableServer::Servant_var<MarkerConsumer> consumer = new MarkerConsumer(poa_, marker);
+  PortableServer::ObjectId_var oid = poa_->activate_object(consumer.in());
+  unsigned long outcome = kChannelFailed;
+  CosEventChannelAdmin::ProxyPushSupplier_var supplierProxy;
+  CosEventChannelAdmin::ProxyPushConsumer_var consumerProxy;
+  try {
+    CORBA::Object_var object = poa_->id_to_reference(oid.in());
+    CosEventComm::PushConsumer_var consumerRef = CosEventComm::PushConsumer::_narrow(object);
+    CosEventChannelAdmin::ConsumerAdmin_var admin = channel_->for_consumers();
+    supplierProxy = admin->obtain_push_supplier();
+    supplierProxy->connect_push_consumer(consumerRef);
+    consumerProxy = connectedSupplierProxy();
+    CORBA::Any event;
+    event <<= marker.c_str();
+    consumerProxy->push(event);
+    outcome = consumer->await(deliveryWait_) ? kPassed : kNotDelivered;
+  } catch (const CORBA::Exception&) {
+  }
+  for (auto disconnect : {std::function<void()>([&] {
+                            if (!CORBA::is_nil(consumerProxy)) consumerProxy->disconnect_push_consumer();
+                          }),
+                          std::function<void()>([&] {
+                            if (!CORBA::is_nil(supplierProxy)) supplierProxy->disconnect_push_supplier();
+                          })}) {
+    try {
+      disconnect();
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  try {
+    poa_->deactivate_object(oid.in());
+  } catch (const CORBA::Exception&) {
+  }
+  return outcome;
+}
+
+unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
+  if (CORBA::is_nil(channel_)) return kNoChannel;
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy;
+  try {
+    proxy = connectedSupplierProxy();
+    proxy->disconnect_push_consumer();
+  } catch (const CORBA::Exception&) {
+    return kChannelFailed;
+  }
+  try {
+    proxy->disconnect_push_consumer();
+    return kNoException;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return kPassed;
+  } catch (const CORBA::Exception&) {
+    return kWrongException;
+  }
+}
+
+unsigned long PseudoEventChannelTests::pushAfterDisconnectRefused() {
+  if (CORBA::is_nil(channel_)) return kNoChannel;
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy;
+  try {
+    proxy = connectedSupplierProxy();
+    proxy->disconnect_push_consumer();
+  } catch (const CORBA::Exception&) {
+    return kChannelFailed;
+  }
+  CORBA::Any event;
+  event <<= "PD_EVENT_CHANNEL_PUSH_DISCONNECTED_TEST";
+  try {
+    proxy->push(event);
+    return kNoException;
+  } catch (const CosEventComm::Disconnected&) {
+    return kPassed;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return kPassed;
+  } catch (const CORBA::Exception&) {
+    return kWrongException;
+  }
+}
+
+}  // namespace simradio

@@ -1,0 +1,199 @@
+#pragma once
+// What the pseudo component tests share: the radio's domain in this process
+// (a DomainManager with its FileManager and log, a naming service, an
+// incoming event channel recording what devices push), the pseudo device
+// manager node started against it, and the station's side: a file system and
+// a string-message consumer of its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "DeviceTestSupport.h"
+#include "PseudoDeviceMgr.hh"
+#include "PsuedoOperationMode.hh"
+#include "PushPorts.hh"
+#include "devices/PseudoComponentIds.h"
+#include "devices/PseudoDeviceManagerNode.h"
+#include "naming/NamingService.h"
+
+namespace simradio::test {
+
+inline NamingService& pseudoNaming() {
+  static NamingService naming([] {
+    int argc = 0;
+    devicePoa();
+    return CORBA::ORB_init(argc, nullptr);
+  }());
+  return naming;
+}
+
+inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
+  CF::Properties p;
+  p.length(static_cast<CORBA::ULong>(list.size()));
+  CORBA::ULong i = 0;
+  for (const auto& [id, value] : list) {
+    p[i].id = id;
+    p[i].value = value;
+    ++i;
+  }
+  return p;
+}
+
+inline CORBA::Any ulong(CORBA::ULong v) {
+  CORBA::Any a;
+  a <<= v;
+  return a;
+}
+
+inline CORBA::Any mode(PsuedoOperationMode::EPseudoOperationMode m) {
+  CORBA::Any a;
+  a <<= m;
+  return a;
+}
+
+inline CORBA::ULong ulongOf(const CORBA::Any& value) {
+  CORBA::ULong v = 0xFFFFFFFF;
+  EXPECT_TRUE(value >>= v);
+  return v;
+}
+
+// The station's end of PD_KIVO_PORT: keeps each message's properties.
+class StationConsumer : public POA_PushPorts::StringSeqConsumer {
+public:
+  void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
+    std::lock_guard<std::mutex> guard(mutex_);
+    received_.push_back(properties);
+    arrived_.notify_all();
+  }
+  std::vector<CF::Properties> await(std::size_t count, std::chrono::seconds wait = std::chrono::seconds(10)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    arrived_.wait_for(lock, wait, [&] { return received_.size() >= count; });
+    return received_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::vector<CF::Properties> received_;
+};
+
+class PseudoDomain : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Faults::clear();
+    PortableServer::POA_ptr poa = devicePoa();
+    pseudoNaming().reset();
+    log_ = std::make_shared<LogRecordStore>();
+    fileManager_ = new FileManager_i(poa);
+    fileManagerRef_ = fileManager_->activate();
+    CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
+    channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
+    registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
+    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager", "SimRadio",
+                                       "/domain/DomainManager.dmd.xml"};
+    domainManager_ = new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
+    PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
+    CORBA::Object_var object = poa->id_to_reference(oid.in());
+    domainRef_ = CF::DomainManager::_narrow(object);
+    stationFs_ = new FileSystem_i(poa, state_.path() + "/station", 1 << 20);
+    stationFsRef_ = stationFs_->activate();
+    consumer_ = new StationConsumer;
+    oid = poa->activate_object(consumer_.in());
+    object = poa->id_to_reference(oid.in());
+    consumerRef_ = PushPorts::StringSeqConsumer::_narrow(object);
+    // Stands in for the radio's log: any object can be the service the DCD calls "Log".
+    logObject_ = CORBA::Object::_duplicate(fileManagerRef_);
+  }
+
+  void TearDown() override {
+    node_.reset();
+    PortableServer::POA_ptr poa = devicePoa();
+    for (PortableServer::Servant servant : std::vector<PortableServer::Servant>{domainManager_.in(), consumer_.in()}) {
+      try {
+        PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
+        poa->deactivate_object(oid.in());
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    stationFs_->deactivate();
+    fileManager_->deactivate();
+    Faults::clear();
+  }
+
+  PseudoNodeOptions options() {
+    PseudoNodeOptions o;
+    o.dataDirectory = sourceDirectory() + "/data/devices";
+    o.dtdDirectory = sourceDirectory() + "/../zel2_2_2/XML/dtd/2_2_2";
+    o.stateDirectory = state_.path();
+    o.context.poa = PortableServer::POA::_duplicate(devicePoa());
+    o.context.log = log_;
+    o.namingContext = pseudoNaming().root();
+    o.domainManager = CF::DomainManager::_duplicate(domainRef_);
+    o.services["Log"] = CORBA::Object::_duplicate(logObject_);
+    o.unregisterDelay = std::chrono::milliseconds(300);
+    o.deliveryWait = std::chrono::milliseconds(2000);
+    return o;
+  }
+
+  void startNode(PseudoNodeOptions o) {
+    node_ = std::make_unique<PseudoDeviceManagerNode>(o);
+    node_->start();
+  }
+  void startNode() { startNode(options()); }
+
+  // The device manager the way the station finds it: by name in naming.
+  PseudoDeviceMgr::DeviceMgr_ptr resolveManager() {
+    CosNaming::Name name;
+    name.length(1);
+    name[0].id = pseudo::kNamingName;
+    CORBA::Object_var object = pseudoNaming().root()->resolve(name);
+    return PseudoDeviceMgr::DeviceMgr::_narrow(object);
+  }
+
+  CF::Device_ptr pseudoDevice(const char* id) {
+    CF::DeviceManager_var manager = node_->reference();
+    CF::DeviceSequence_var devices = manager->registeredDevices();
+    for (CORBA::ULong i = 0; i < devices->length(); ++i) {
+      CORBA::String_var identifier = devices[i]->identifier();
+      if (std::string(identifier.in()) == id) return CF::Device::_duplicate(devices[i]);
+    }
+    ADD_FAILURE() << "no device " << id;
+    return CF::Device::_nil();
+  }
+
+  CORBA::Any queryOne(CF::PropertySet_ptr component, const char* id) {
+    CF::Properties p = props({{id, CORBA::Any()}});
+    component->query(p);
+    return p[0].value;
+  }
+
+  bool managerListed(const char* id) {
+    CF::DomainManager::DeviceManagerSequence_var managers = domainRef_->deviceManagers();
+    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+      CORBA::String_var identifier = managers[i]->identifier();
+      if (std::string(identifier.in()) == id) return true;
+    }
+    return false;
+  }
+
+  int argc0_ = 0;
+  ScratchState state_;
+  std::shared_ptr<LogRecordStore> log_;
+  PortableServer::Servant_var<FileManager_i> fileManager_;
+  CF::FileManager_var fileManagerRef_;
+  std::unique_ptr<DomainEventChannels> channels_;
+  std::unique_ptr<EventChannelRegistrations> registrations_;
+  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  CF::DomainManager_var domainRef_;
+  PortableServer::Servant_var<FileSystem_i> stationFs_;
+  CF::FileSystem_var stationFsRef_;
+  PortableServer::Servant_var<StationConsumer> consumer_;
+  PushPorts::StringSeqConsumer_var consumerRef_;
+  CORBA::Object_var logObject_;
+  std::unique_ptr<PseudoDeviceManagerNode> node_;
+};
+
+}  // namespace simradio::test
