@@ -125,6 +125,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"pwSecondShutdownAccepted", "a second ResourceFactory::shutdown returns instead of raising ShutdownFailure"},
     {"pwOccupiedPortReplaced", "connectPort under a connection id in use replaces it instead of raising OccupiedPort"},
     {"serviceNameAlwaysEmpty", "the service-name component answers \"\" for KIVO_SERVICE_NAME while connected"},
+    // applications
+    {"installDtdIgnored", "installApplication does not check profiles against their DTDs, so a profile with an undeclared element installs"},
+    {"appInitializeForwarded", "Application::initialize is passed on to the assembly controller"},
+    {"appInternalPortServed", "Application::getPort serves a port the SAD does not make external, from the assembly controller"},
+    {"appCapacityKept", "releasing an application gives the capacities it allocated on devices not back"},
+    {"appStaysActive", "a released Application object stays active and answers its attributes"},
     // pseudo components
     {"pdmRegisterNothing", "registerPseudoDeviceManager returns without registering the pseudo device manager with the domain"},
     {"pdmNoExecParams", "the pseudo device manager starts its devices without the execparam properties of their instantiations"},

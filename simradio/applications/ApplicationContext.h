@@ -1,0 +1,31 @@
+#pragma once
+// Everything the installed applications share with the radio: the ORB and the POA their servants
+// live in, the domain's FileManager (profiles and code files are read through it), the naming
+// context the components bind under, the log, the outgoing domain channel, the domain's devices
+// and services, and the launcher of the components the radio runs itself.
+#include <memory>
+#include <string>
+
+#include <omniORB4/Naming.hh>
+
+#include "CF.hh"
+#include "applications/DomainView.h"
+#include "events/EventPublisher.h"
+#include "log/LogRecordStore.h"
+#include "waveform/WaveformComponents.h"
+
+namespace simradio {
+
+struct ApplicationContext {
+  CORBA::ORB_var orb;
+  PortableServer::POA_var poa;
+  CF::FileManager_var fileManager;
+  std::string domain;                          // the domain's name: component paths start "/<domain>/"
+  CosNaming::NamingContext_var domainContext;  // "<domain>" in the radio's naming service
+  std::shared_ptr<LogRecordStore> log;
+  std::shared_ptr<EventPublisher> outgoing;  // "ODM_Channel"; null for a radio without channels
+  DomainView view;
+  std::shared_ptr<waveform::WaveformComponents> components;
+};
+
+}  // namespace simradio

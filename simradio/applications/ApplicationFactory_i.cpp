@@ -1,0 +1,102 @@
+#include "applications/ApplicationFactory_i.h"
+
+#include <cstdio>
+#include <random>
+
+#include "applications/ApplicationDeployer.h"
+#include "applications/Application_i.h"
+#include "domain/DomainEvents.h"
+
+namespace simradio {
+
+namespace {
+
+const uint16_t kFailureAlarm = 2;
+const uint16_t kAdministrativeEvent = 8;
+
+// A DCE UUID of the random kind, the identifier form SCA advises.
+std::string newIdentifier() {
+  static std::mutex lock;
+  static std::mt19937_64 random{std::random_device{}()};
+  uint64_t high, low;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    high = random();
+    low = random();
+  }
+  high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x4000ull;
+  low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+  char text[48];
+  std::snprintf(text, sizeof text, "DCE:%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+  return text;
+}
+
+}  // namespace
+
+ApplicationFactory_i::ApplicationFactory_i(const ApplicationContext& context,
+                                           std::shared_ptr<const ApplicationProfile> profile, Adopt adopt,
+                                           Released released)
+    : context_(context),
+      profile_(std::move(profile)),
+      adopt_(std::move(adopt)),
+      released_(std::move(released)),
+      log_(context.log, profile_->assembly.id, profile_->assembly.name) {}
+
+PortableServer::POA_ptr ApplicationFactory_i::_default_POA() { return PortableServer::POA::_duplicate(context_.poa); }
+
+CF::ApplicationFactory_ptr ApplicationFactory_i::activate() {
+  objectId_ = context_.poa->activate_object(this);
+  CORBA::Object_var object = context_.poa->id_to_reference(objectId_.in());
+  self_ = CF::ApplicationFactory::_narrow(object);
+  return CF::ApplicationFactory::_duplicate(self_);
+}
+
+void ApplicationFactory_i::deactivate() {
+  try {
+    context_.poa->deactivate_object(objectId_.in());
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const { return CF::ApplicationFactory::_duplicate(self_); }
+
+char* ApplicationFactory_i::name() { return CORBA::string_dup(profile_->assembly.name.c_str()); }
+
+char* ApplicationFactory_i::identifier() { return CORBA::string_dup(profile_->assembly.id.c_str()); }
+
+char* ApplicationFactory_i::softwareProfile() {
+  return CORBA::string_dup(("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+}
+
+CF::Application_ptr ApplicationFactory_i::create(const char* name, const CF::Properties& initConfiguration,
+                                                 const CF::DeviceAssignmentSequence& deviceAssignments) {
+  const std::string applicationName = name ? name : "";
+  const std::string applicationId = newIdentifier();
+  DeployedApplication deployed;
+  try {
+    deployed = ApplicationDeployer(context_, *profile_).deploy(applicationName, applicationId, initConfiguration,
+                                                               deviceAssignments);
+  } catch (const CF::ApplicationFactory::CreateApplicationRequestError&) {
+    log_.write(kFailureAlarm, "create: refused to create " + applicationName + ": a device assignment names no device or component");
+    throw;
+  } catch (const CF::ApplicationFactory::InvalidInitConfiguration&) {
+    log_.write(kFailureAlarm, "create: refused to create " + applicationName +
+                                  ": the initial configuration names properties the assembly controller cannot configure");
+    throw;
+  } catch (const CF::ApplicationFactory::CreateApplicationError& e) {
+    log_.write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
+    throw;
+  }
+  PortableServer::Servant_var<Application_i> application =
+      new Application_i(context_, profile_, std::move(deployed), released_);
+  CF::Application_var reference = application->activate();
+  adopt_(application.in());
+  log_.write(kAdministrativeEvent, "create: created the application " + applicationName + " (" + applicationId + ")");
+  DomainEvents(context_.outgoing, profile_->assembly.id)
+      .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
+  return reference._retn();
+}
+
+}  // namespace simradio

@@ -1,0 +1,274 @@
+#include "applications/Application_i.h"
+
+#include "applications/ApplicationDeployer.h"
+#include "common/Faults.h"
+#include "domain/DomainEvents.h"
+
+namespace simradio {
+
+namespace {
+
+const uint16_t kFailureAlarm = 2;
+const uint16_t kAdministrativeEvent = 8;
+
+}  // namespace
+
+Application_i::Application_i(const ApplicationContext& context, std::shared_ptr<const ApplicationProfile> profile,
+                             DeployedApplication deployed, Released released)
+    : context_(context),
+      profile_(std::move(profile)),
+      identifier_(deployed.identifier),
+      name_(deployed.name),
+      released_(std::move(released)),
+      log_(context.log, deployed.identifier, deployed.name),
+      deployed_(std::move(deployed)) {}
+
+PortableServer::POA_ptr Application_i::_default_POA() { return PortableServer::POA::_duplicate(context_.poa); }
+
+CF::Application_ptr Application_i::activate() {
+  PortableServer::ObjectId_var id = context_.poa->activate_object(this);
+  CORBA::Object_var object = context_.poa->id_to_reference(id.in());
+  std::lock_guard<std::mutex> guard(mutex_);
+  objectId_ = id._retn();
+  active_ = true;
+  self_ = CF::Application::_narrow(object);
+  return CF::Application::_duplicate(self_);
+}
+
+CF::Application_ptr Application_i::reference() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return CF::Application::_duplicate(self_);
+}
+
+void Application_i::deactivate() {
+  PortableServer::ObjectId_var id;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!active_) return;
+    active_ = false;
+    id = objectId_._retn();
+  }
+  try {
+    context_.poa->deactivate_object(id.in());
+  } catch (const CORBA::Exception&) {
+  }
+}
+
+CF::Resource_ptr Application_i::controller() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const DeployedComponent* component = deployed_.component(deployed_.assemblyControllerId);
+  if (!component || CORBA::is_nil(component->reference) || releasing_) throw CORBA::OBJECT_NOT_EXIST();
+  return CF::Resource::_narrow(component->reference);
+}
+
+// ---- Attributes ----------------------------------------------------------------------------------
+
+CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto* out = new CF::Application::ComponentElementSequence;
+  for (const auto& c : deployed_.components) {
+    if (c.nameBinding.empty()) continue;
+    const CORBA::ULong n = out->length();
+    out->length(n + 1);
+    (*out)[n].componentId = c.instantiationId.c_str();
+    (*out)[n].elementId = ("/" + context_.domain + "/" + c.nameBinding).c_str();
+  }
+  return out;
+}
+
+CF::Application::ComponentProcessIdSequence* Application_i::componentProcessIds() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto* out = new CF::Application::ComponentProcessIdSequence;
+  for (const auto& c : deployed_.components) {
+    if (!c.factoryId.empty()) continue;
+    const CORBA::ULong n = out->length();
+    out->length(n + 1);
+    (*out)[n].componentId = c.instantiationId.c_str();
+    (*out)[n].processId = c.processId;
+  }
+  return out;
+}
+
+CF::DeviceAssignmentSequence* Application_i::componentDevices() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto* out = new CF::DeviceAssignmentSequence;
+  auto add = [out](const std::string& component, const std::string& device) {
+    const CORBA::ULong n = out->length();
+    out->length(n + 1);
+    (*out)[n].componentId = component.c_str();
+    (*out)[n].assignedDeviceId = device.c_str();
+  };
+  for (const auto& c : deployed_.components) add(c.instantiationId, c.deviceId);
+  for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
+  return out;
+}
+
+CF::Application::ComponentElementSequence* Application_i::componentImplementations() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto* out = new CF::Application::ComponentElementSequence;
+  out->length(static_cast<CORBA::ULong>(deployed_.components.size()));
+  for (CORBA::ULong i = 0; i < out->length(); ++i) {
+    (*out)[i].componentId = deployed_.components[i].instantiationId.c_str();
+    (*out)[i].elementId = deployed_.components[i].implementationId.c_str();
+  }
+  return out;
+}
+
+char* Application_i::profile() {
+  return CORBA::string_dup(("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+}
+
+char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
+
+char* Application_i::identifier() { return CORBA::string_dup(identifier_.c_str()); }
+
+// ---- Forwarded to the assembly controller --------------------------------------------------------
+
+void Application_i::start() {
+  CF::Resource_var c = controller();
+  c->start();
+}
+
+void Application_i::stop() {
+  CF::Resource_var c = controller();
+  c->stop();
+}
+
+void Application_i::initialize() {
+  // The factory initialized every component at create; an application has nothing more to do.
+  if (!Faults::on("appInitializeForwarded")) return;
+  CF::Resource_var c = controller();
+  c->initialize();
+}
+
+void Application_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
+  CF::Resource_var c = controller();
+  c->runTest(testid, testValues);
+}
+
+void Application_i::configure(const CF::Properties& configProperties) {
+  CF::Resource_var c = controller();
+  c->configure(configProperties);
+}
+
+void Application_i::query(CF::Properties& configProperties) {
+  CF::Resource_var c = controller();
+  c->query(configProperties);
+}
+
+CORBA::Object_ptr Application_i::getPort(const char* name) {
+  const std::string port = name ? name : "";
+  std::string componentId;
+  for (const auto& external : profile_->assembly.externalPorts)
+    if (external.identifier == port) componentId = external.componentId;
+  if (componentId.empty() && Faults::on("appInternalPortServed")) componentId = profile_->assembly.assemblyControllerId;
+  if (componentId.empty()) throw CF::PortSupplier::UnknownPort();
+  CF::PortSupplier_var supplier;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const DeployedComponent* component = deployed_.component(componentId);
+    if (component && !releasing_) supplier = CF::PortSupplier::_narrow(component->reference);
+  }
+  if (CORBA::is_nil(supplier)) throw CF::PortSupplier::UnknownPort();
+  return supplier->getPort(port.c_str());
+}
+
+// ---- Services ------------------------------------------------------------------------------------
+
+void Application_i::serviceRegistered(const std::string& service, CORBA::Object_ptr object) {
+  std::vector<MadeConnection> affected;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (releasing_) return;
+    for (const auto& c : deployed_.connections)
+      if (c.serviceName == service) affected.push_back(c);
+  }
+  for (auto& c : affected) {
+    if (c.connected) {
+      try {
+        c.port->disconnectPort(c.id.c_str());
+      } catch (const CORBA::Exception&) {
+      }
+    }
+    try {
+      c.port->connectPort(object, c.id.c_str());
+      c.connected = true;
+    } catch (const CORBA::Exception&) {
+      c.connected = false;
+    }
+  }
+  std::lock_guard<std::mutex> guard(mutex_);
+  for (auto& c : deployed_.connections)
+    for (const auto& done : affected)
+      if (c.id == done.id) c.connected = done.connected;
+}
+
+void Application_i::serviceUnregistered(const std::string& service) {
+  std::vector<MadeConnection> affected;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (releasing_) return;
+    for (auto& c : deployed_.connections) {
+      if (c.serviceName != service || !c.connected) continue;
+      affected.push_back(c);
+      c.connected = false;
+    }
+  }
+  for (auto& c : affected) {
+    try {
+      c.port->disconnectPort(c.id.c_str());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+}
+
+// ---- Release -------------------------------------------------------------------------------------
+
+bool Application_i::takeForRelease(DeployedApplication& work) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (releasing_) return false;
+  releasing_ = true;
+  work = deployed_;
+  return true;
+}
+
+void Application_i::discard() {
+  DeployedApplication work;
+  if (!takeForRelease(work)) return;
+  ApplicationDeployer(context_, *profile_).release(work);
+  deactivate();
+}
+
+void Application_i::releaseObject() {
+  DeployedApplication work;
+  if (!takeForRelease(work)) throw CORBA::OBJECT_NOT_EXIST();
+  // The application's PRODUCER_LOG_LEVEL is its assembly controller's; read it while it runs.
+  if (const DeployedComponent* c = work.component(work.assemblyControllerId)) {
+    try {
+      CF::PropertySet_var controller = CF::PropertySet::_narrow(c->reference);
+      CF::Properties level;
+      level.length(1);
+      level[0].id = ProducerLogLevel::kPropertyId;
+      controller->query(level);
+      log_.levels().fromAny(level[0].value);
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  const auto releaseError = ApplicationDeployer(context_, *profile_).release(work);
+  if (releaseError)
+    log_.write(kFailureAlarm, "releaseObject: the application " + name_ +
+                                  " was released, but its assembly controller raised ReleaseError");
+  else
+    log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
+  DomainEvents(context_.outgoing, identifier_).removed(identifier_, name_, StandardEvent::APPLICATION);
+  if (!Faults::on("appStaysActive")) deactivate();
+  if (released_) released_(identifier_);
+  if (releaseError) {
+    CF::StringSequence messages;
+    messages.length(static_cast<CORBA::ULong>(releaseError->size()));
+    for (CORBA::ULong i = 0; i < messages.length(); ++i) messages[i] = (*releaseError)[i].c_str();
+    throw CF::LifeCycle::ReleaseError(messages);
+  }
+}
+
+}  // namespace simradio
