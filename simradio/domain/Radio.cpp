@@ -152,6 +152,7 @@ void Radio::reset() {
   Faults::clear();
   for (const auto& fault : options_.faults) Faults::set(fault, true);
   registrations_->disconnectAll();
+  channels_->destroyCreatedOnDemand();
   domainManager_->reset();
   unmountForeign();
   dataFs_->closeAllFiles();

@@ -26,8 +26,9 @@ CORBA::Object_ptr DomainEventChannels::createInOmniEvents(const std::string& nam
   criteria[1].value <<= static_cast<CORBA::ULong>(10000000);
   try {
     return factory->create_object(key, criteria);
-  } catch (const CosLifeCycle::CannotMeetCriteria&) {
-    // The name is taken: the channel survives from an earlier radio process.
+  } catch (const CosLifeCycle::InvalidCriteria&) {
+    // omniEvents' answer when the InsName is taken: the channel survives from
+    // an earlier radio process (or another holder made it). Use that one.
     std::string address = factoryAddress_;
     address.replace(address.rfind('/') + 1, std::string::npos, name);
     return orb_->string_to_object(address.c_str());
@@ -58,6 +59,28 @@ CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::find(const std::stri
 bool DomainEventChannels::has(const std::string& name) const {
   std::lock_guard<std::mutex> guard(lock_);
   return channels_.count(name) != 0;
+}
+
+void DomainEventChannels::destroyCreatedOnDemand() {
+  std::map<std::string, CosEventChannelAdmin::EventChannel_var> onDemand;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (auto it = channels_.begin(); it != channels_.end();) {
+      if (it->first == kOutgoing || it->first == kIncoming) {
+        ++it;
+      } else {
+        onDemand.insert(*it);
+        it = channels_.erase(it);
+      }
+    }
+  }
+  for (auto& entry : onDemand) {
+    try {
+      entry.second->destroy();
+    } catch (const CORBA::Exception&) {
+      // Gone already.
+    }
+  }
 }
 
 void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root, const std::string& domain) const {

@@ -27,6 +27,9 @@ public:
   CosEventChannelAdmin::EventChannel_ptr find(const std::string& name) const;
   bool has(const std::string& name) const;
 
+  // Destroys every channel but the two domain channels: back to the domain's start.
+  void destroyCreatedOnDemand();
+
   // Binds every channel as "<domain>/<channel>" in the given root context.
   void bindAll(CosNaming::NamingContext_ptr root, const std::string& domain) const;
 
