@@ -39,6 +39,42 @@ private:
   bool received_ = false;
 };
 
+// The supplier a proxy is connected for: omniEvents keeps no connection state
+// for a nil supplier, so disconnects and pushes could not be checked.
+class QuietSupplier : public POA_CosEventComm::PushSupplier {
+public:
+  explicit QuietSupplier(PortableServer::POA_ptr poa) : poa_(PortableServer::POA::_duplicate(poa)) {}
+  void disconnect_push_supplier() override {}
+  PortableServer::POA_ptr _default_POA() override { return PortableServer::POA::_duplicate(poa_); }
+
+private:
+  PortableServer::POA_var poa_;
+};
+
+// A supplier servant active for the holder's lifetime.
+class ActiveSupplier {
+public:
+  explicit ActiveSupplier(PortableServer::POA_ptr poa)
+      : poa_(PortableServer::POA::_duplicate(poa)), servant_(new QuietSupplier(poa)) {
+    oid_ = poa_->activate_object(servant_.in());
+    CORBA::Object_var object = poa_->id_to_reference(oid_.in());
+    reference_ = CosEventComm::PushSupplier::_narrow(object);
+  }
+  ~ActiveSupplier() {
+    try {
+      poa_->deactivate_object(oid_.in());
+    } catch (const CORBA::Exception&) {
+    }
+  }
+  CosEventComm::PushSupplier_ptr reference() const { return reference_.in(); }
+
+private:
+  PortableServer::POA_var poa_;
+  PortableServer::Servant_var<QuietSupplier> servant_;
+  PortableServer::ObjectId_var oid_;
+  CosEventComm::PushSupplier_var reference_;
+};
+
 std::string nextMarker() {
   static std::atomic<unsigned long> count{0};
   return "PD_IDM_PUSH_TEST " + std::to_string(++count);
@@ -53,10 +89,11 @@ PseudoEventChannelTests::PseudoEventChannelTests(PortableServer::POA_ptr poa,
       channel_(CosEventChannelAdmin::EventChannel::_duplicate(channel)),
       deliveryWait_(deliveryWait) {}
 
-CosEventChannelAdmin::ProxyPushConsumer_ptr PseudoEventChannelTests::connectedSupplierProxy() {
+CosEventChannelAdmin::ProxyPushConsumer_ptr PseudoEventChannelTests::connectedSupplierProxy(
+    CosEventComm::PushSupplier_ptr supplier) {
   CosEventChannelAdmin::SupplierAdmin_var admin = channel_->for_suppliers();
   CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
-  proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
+  proxy->connect_push_supplier(supplier);
   return proxy._retn();
 }
 
@@ -74,7 +111,7 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel_->for_consumers();
     supplierProxy = admin->obtain_push_supplier();
     supplierProxy->connect_push_consumer(consumerRef);
-    consumerProxy = connectedSupplierProxy();
+    consumerProxy = connectedSupplierProxy(CosEventComm::PushSupplier::_nil());
     CORBA::Any event;
     event <<= marker.c_str();
     consumerProxy->push(event);
@@ -101,9 +138,10 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
 
 unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
+  ActiveSupplier supplier(poa_);
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
-    proxy = connectedSupplierProxy();
+    proxy = connectedSupplierProxy(supplier.reference());
     proxy->disconnect_push_consumer();
   } catch (const CORBA::Exception&) {
     return kChannelFailed;
@@ -120,9 +158,10 @@ unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
 
 unsigned long PseudoEventChannelTests::pushAfterDisconnectRefused() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
+  ActiveSupplier supplier(poa_);
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
-    proxy = connectedSupplierProxy();
+    proxy = connectedSupplierProxy(supplier.reference());
     proxy->disconnect_push_consumer();
   } catch (const CORBA::Exception&) {
     return kChannelFailed;

@@ -32,7 +32,7 @@ public:
   unsigned long pushAfterDisconnectRefused();
 
 private:
-  CosEventChannelAdmin::ProxyPushConsumer_ptr connectedSupplierProxy();
+  CosEventChannelAdmin::ProxyPushConsumer_ptr connectedSupplierProxy(CosEventComm::PushSupplier_ptr supplier);
 
   PortableServer::POA_var poa_;
   CosEventChannelAdmin::EventChannel_var channel_;

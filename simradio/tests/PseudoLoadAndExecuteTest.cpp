@@ -1,0 +1,192 @@
+// The load-and-execute module run by one of the radio's ExecutableDevices the
+// way the station's load and execute test runs it: loaded from a file system,
+// executed by name with the naming parameters, found where it bound itself,
+// queried for its verdicts and its process id, terminated and gone.
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "DeviceTestSupport.h"
+#include "devices/ExecutableDevice_i.h"
+#include "devices/LoadAndExecuteProgram.h"
+#include "devices/LoadAndExecute_i.h"
+#include "naming/NamingService.h"
+
+namespace simradio::test {
+namespace {
+
+// The module the device starts is this test binary under the module's name.
+const char* const kModule = "KivoLoadAndExecute";
+
+const bool kRunsAsModule = [] {
+  std::ifstream in("/proc/self/cmdline");
+  std::vector<std::string> words;
+  for (std::string word; std::getline(in, word, '\0');) words.push_back(word);
+  if (words.empty() || words[0].substr(words[0].find_last_of('/') + 1) != kModule) return false;
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::_Exit(LoadAndExecuteProgram::run(static_cast<int>(words.size()), argv.data()));
+}();
+
+NamingService& naming() {
+  static NamingService service([] {
+    int argc = 0;
+    devicePoa();
+    return CORBA::ORB_init(argc, nullptr);
+  }());
+  return service;
+}
+
+CORBA::Any text(const char* v) {
+  CORBA::Any a;
+  a <<= v;
+  return a;
+}
+
+CORBA::Any ulong(CORBA::ULong v) {
+  CORBA::Any a;
+  a <<= v;
+  return a;
+}
+
+CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
+  CF::Properties p;
+  p.length(static_cast<CORBA::ULong>(list.size()));
+  CORBA::ULong i = 0;
+  for (const auto& [id, value] : list) {
+    p[i].id = id;
+    p[i].value = value;
+    ++i;
+  }
+  return p;
+}
+
+CosNaming::Name name(std::initializer_list<const char*> ids) {
+  CosNaming::Name n;
+  n.length(static_cast<CORBA::ULong>(ids.size()));
+  CORBA::ULong i = 0;
+  for (const char* id : ids) n[i++].id = id;
+  return n;
+}
+
+class PseudoLoadAndExecuteTest : public DeviceDomain {
+protected:
+  void SetUp() override {
+    std::filesystem::create_directories(state_.path() + "/programs");
+    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"),
+                                    state_.path() + "/programs/" + kModule);
+    DeviceDomain::SetUp();
+    naming().reset();
+    kivo_ = naming().root()->bind_new_context(name({"KIVO"}));
+    int argc = 0;
+    CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
+    CORBA::String_var ior = orb->object_to_string(kivo_);
+    kivoIor_ = ior.in();
+    station_ = new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20);
+    stationRef_ = station_->activate();
+    stationRef_->mkdir("/target2_2_2/KivoLoadAndExecute");
+    const std::string content = std::string(ExecutableDevice_i::kMarker) + kModule + "\n";
+    CF::File_var file = stationRef_->create("/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute");
+    CF::OctetSequence data(static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
+                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
+    file->write(data);
+    file->close();
+    gpp_ = CF::ExecutableDevice::_narrow(CF::Device_var(device(*exec_, "GPP")));
+  }
+  void TearDown() override {
+    station_->deactivate();
+    DeviceDomain::TearDown();
+  }
+
+  // The module binds itself a moment after execute returns.
+  CF::PropertySet_ptr awaitModule() {
+    for (int i = 0; i < 200; ++i) {
+      try {
+        CORBA::Object_var object = kivo_->resolve(name({"LaE_host"}));
+        return CF::PropertySet::_narrow(object);
+      } catch (const CosNaming::NamingContext::NotFound&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    return CF::PropertySet::_nil();
+  }
+
+  CosNaming::NamingContext_var kivo_;
+  std::string kivoIor_;
+  PortableServer::Servant_var<FileSystem_i> station_;
+  CF::FileSystem_var stationRef_;
+  CF::ExecutableDevice_var gpp_;
+};
+
+TEST_F(PseudoLoadAndExecuteTest, ExecutedModuleBindsReportsItsVerdictsAndProcessAndGoesWithTerminate) {
+  gpp_->load(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute", CF::LoadableDevice::EXECUTABLE);
+  const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
+      kModule, props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}}),
+      props({{LoadAndExecuteProgram::kNameBinding, text("LaE_host")},
+             {LoadAndExecuteProgram::kNamingContextIor, text(kivoIor_.c_str())}}));
+  ASSERT_GT(pid, 0);
+  CF::PropertySet_var module = awaitModule();
+  ASSERT_FALSE(CORBA::is_nil(module));
+
+  CF::Properties all;
+  module->query(all);
+  ASSERT_EQ(all.length(), 2u);
+  EXPECT_STREQ(all[0].id.in(), LoadAndExecute_i::kRequirements);
+  const LoadAndExecute::ReqReportSeq* report = nullptr;
+  ASSERT_TRUE(all[0].value >>= report);
+  std::vector<std::string> passed;
+  for (CORBA::ULong i = 0; i < report->length(); ++i) {
+    EXPECT_EQ((*report)[i].state, LoadAndExecute::PASSED_REQ) << (*report)[i].req.in();
+    passed.emplace_back((*report)[i].req.in());
+  }
+  EXPECT_EQ(passed, (std::vector<std::string>{"OE0442", "OE0443", "OE0446", "OE0447", "OE0448"}));
+  EXPECT_STREQ(all[1].id.in(), LoadAndExecute_i::kProcessId);
+  CORBA::ULong processId = 0;
+  ASSERT_TRUE(all[1].value >>= processId);
+  EXPECT_EQ(processId, static_cast<CORBA::ULong>(pid));
+
+  CF::Properties unknown = props({{"KIVO_INVALID_PROPERTY", ulong(1)}});
+  EXPECT_THROW(module->query(unknown), CF::UnknownProperties);
+  EXPECT_THROW(module->configure(props({{LoadAndExecute_i::kProcessId, ulong(1)}})),
+               CF::PropertySet::InvalidConfiguration);
+
+  gpp_->terminate(pid);
+  EXPECT_NE(::kill(pid, 0), 0);
+  EXPECT_THROW(kivo_->resolve(name({"LaE_host"})), CosNaming::NamingContext::NotFound);
+  CF::Properties again;
+  EXPECT_THROW(module->query(again), CORBA::SystemException);
+  gpp_->unload(kModule);
+}
+
+// What the module makes of its arguments, judged without starting it.
+TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
+  const std::vector<std::string> complete = {"LAE_NAME_BINDING", "LaE_host", "LAE_NAMING_CONTEXT_IOR", "IOR:00"};
+  const struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool contextNarrows;
+    bool bound;
+    const char* failed;  // "" none
+  } cases[] = {
+      {"everything", complete, true, true, ""},
+      {"an argument without its value", {"LAE_NAME_BINDING", "LaE_host", "LAE_NAMING_CONTEXT_IOR"}, true, true, "OE0443"},
+      {"no binding name", {"LAE_NAMING_CONTEXT_IOR", "IOR:00"}, true, true, "OE0446"},
+      {"a context that is none", complete, false, true, "OE0447"},
+      {"not bound", complete, true, false, "OE0448"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto report = LoadAndExecuteProgram::requirements(c.arguments, c.contextNarrows, c.bound);
+    ASSERT_EQ(report.length(), 5u);
+    std::string failed;
+    for (CORBA::ULong i = 0; i < report.length(); ++i)
+      if (report[i].state != LoadAndExecute::PASSED_REQ) failed += report[i].req.in();
+    EXPECT_EQ(failed, c.failed);
+  }
+}
+
+}  // namespace
+}  // namespace simradio::test
