@@ -10,6 +10,7 @@
 #include "devices/PseudoDevice_i.h"
 #include "devices/PseudoService_i.h"
 #include "devices/PropertyValue.h"
+#include "events/DomainEventChannels.h"
 #include "files/FileSystem_i.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,27 @@ struct PseudoDeviceManagerNode::Generation {
 PseudoDeviceManagerNode::PseudoDeviceManagerNode(const PseudoNodeOptions& options) : options_(options) {}
 
 PseudoDeviceManagerNode::~PseudoDeviceManagerNode() { stop(); }
+
+std::unique_ptr<PseudoDeviceManagerNode> PseudoDeviceManagerNode::startInRadio(
+    PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager, CosNaming::NamingContext_ptr namingRoot,
+    const DomainEventChannels* channels, std::shared_ptr<EventPublisher> incoming, std::shared_ptr<LogRecordStore> log,
+    CORBA::Object_ptr logService, const std::string& dataDirectory, const std::string& dtdDirectory,
+    const std::string& stateDirectory) {
+  PseudoNodeOptions options;
+  options.dataDirectory = dataDirectory;
+  options.dtdDirectory = dtdDirectory;
+  options.stateDirectory = stateDirectory;
+  options.context.poa = PortableServer::POA::_duplicate(poa);
+  options.context.incoming = std::move(incoming);
+  options.context.log = std::move(log);
+  if (channels) options.incomingChannel = channels->find(DomainEventChannels::kIncoming);
+  options.namingContext = CosNaming::NamingContext::_duplicate(namingRoot);
+  options.domainManager = CF::DomainManager::_duplicate(domainManager);
+  if (!CORBA::is_nil(logService)) options.services["Log"] = CORBA::Object::_duplicate(logService);
+  auto node = std::make_unique<PseudoDeviceManagerNode>(options);
+  node->start();
+  return node;
+}
 
 CF::DeviceManager_ptr PseudoDeviceManagerNode::reference() const {
   std::lock_guard<std::mutex> guard(mutex_);

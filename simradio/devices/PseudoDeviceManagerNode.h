@@ -25,7 +25,10 @@
 
 namespace simradio {
 
+class DomainEventChannels;
+class EventPublisher;
 class FileSystem_i;
+class LogRecordStore;
 class PseudoDevice_i;
 class PseudoDeviceManager_i;
 class PseudoService_i;
@@ -51,6 +54,18 @@ public:
   static constexpr const char* kFolder = "PseudoDevMgr";
 
   explicit PseudoDeviceManagerNode(const PseudoNodeOptions& options);
+
+  // The pseudo device manager of a running radio, started: registered with
+  // its domain, bound in its naming root, its devices' state changes pushed
+  // through `incoming` and their event tests run on the incoming channel of
+  // `channels` (either may be null: a radio without event channels), the
+  // radio's log registered as its "Log" service. The profiles come from
+  // <dataDirectory>/PseudoDevMgr.
+  static std::unique_ptr<PseudoDeviceManagerNode> startInRadio(
+      PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager, CosNaming::NamingContext_ptr namingRoot,
+      const DomainEventChannels* channels, std::shared_ptr<EventPublisher> incoming,
+      std::shared_ptr<LogRecordStore> log, CORBA::Object_ptr logService, const std::string& dataDirectory,
+      const std::string& dtdDirectory, const std::string& stateDirectory);
   ~PseudoDeviceManagerNode();
   PseudoDeviceManagerNode(const PseudoDeviceManagerNode&) = delete;
   PseudoDeviceManagerNode& operator=(const PseudoDeviceManagerNode&) = delete;

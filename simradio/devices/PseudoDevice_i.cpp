@@ -60,6 +60,7 @@ PseudoDevice_i::~PseudoDevice_i() {
 }
 
 void PseudoDevice_i::count(const char* id) {
+  std::lock_guard<std::mutex> guard(countMutex_);
   CORBA::ULong value = 0;
   if (auto current = properties_.get(id)) *current >>= value;
   properties_.set(id, ulong(value + 1));

@@ -64,6 +64,7 @@ private:
 
   const PseudoDeviceSetup setup_;
   const Role role_;
+  std::mutex countMutex_;  // makes each counter's read and rise one step
   std::mutex mutex_;
   std::condition_variable cancelled_;
   bool cancel_ = false;

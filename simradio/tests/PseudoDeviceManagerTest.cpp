@@ -58,6 +58,17 @@ TEST_F(PseudoDeviceManagerTest, TheStationEstablishesItByNameAndItsComponentsApp
   EXPECT_EQ(devices->length(), 2u);
 }
 
+TEST_F(PseudoDeviceManagerTest, StartedWithTheRadioItIsRegisteredBoundAndServesTheLog) {
+  node_ = PseudoDeviceManagerNode::startInRadio(devicePoa(), domainRef_, pseudoNaming().root(), nullptr, nullptr, log_,
+                                                logObject_, options().dataDirectory, options().dtdDirectory,
+                                                state_.path());
+  EXPECT_TRUE(managerListed(pseudo::kDeviceManagerId));
+  PseudoDeviceMgr::DeviceMgr_var manager = resolveManager();
+  CF::DeviceManager::ServiceSequence_var services = manager->registeredServices();
+  ASSERT_EQ(services->length(), 2u);
+  EXPECT_TRUE(services[1].serviceObject->_is_equivalent(logObject_));
+}
+
 TEST_F(PseudoDeviceManagerTest, ConfigureTakesOnlyWhatItsPrfAndTheTwoReferencesAllow) {
   startNode();
   PseudoDeviceMgr::DeviceMgr_var manager = resolveManager();
