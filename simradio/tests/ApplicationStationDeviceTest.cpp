@@ -95,7 +95,9 @@ TEST_F(ApplicationStationDeviceTest, WithoutADeviceThatCanRunItCreateFails) {
       EXPECT_LE(e.errorNumber, CF::CF_EXDEV);
     }
     EXPECT_EQ(fresh.applicationCount(), 0u);
-    if (station) EXPECT_TRUE(station->loads().empty());
+    if (station) {
+      EXPECT_TRUE(station->loads().empty());
+    }
   }
 }
 
