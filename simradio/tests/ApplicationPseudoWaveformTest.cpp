@@ -413,6 +413,7 @@ std::size_t bindingsUnderTheDomain() {
 
 // A refused create leaves nothing behind: no capacity taken, no component bound, no application.
 TEST(ApplicationCreateRefusalTest, RefusedCreatesRaiseTheirExceptionLogAndLeaveNothing) {
+  loopbackOrb();  // anys need the ORB
   struct Refused {
     const char* what;
     std::function<void(ApplicationWorld&)> prepare;
