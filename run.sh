@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, prepares a writable station directory and starts Kivo.
+# Installs what is missing, builds, starts the simulated radio, prepares a writable station
+# directory and starts Kivo with its general information pointing at the radio. Closing Kivo
+# stops the radio.
 # The station directory (KIVO_FS_DIRECTORY, ./station by default) holds the test sets, the
 # general-information files, the DTDs, the help pages, log.txt and Err.txt.
 set -euo pipefail
@@ -19,4 +21,24 @@ cmake --build build -j "$(nproc)"
 station=${KIVO_FS_DIRECTORY:-$top/station}
 kivo/gui/prepare-station.sh "$station"
 export KIVO_FS_DIRECTORY=$station
-exec build/bin/Kivo "$@"
+
+# The radio runs until Kivo closes; its launcher removes its state when told to quit.
+coproc RADIO { exec build/simradio/simradio-launch "$@"; }
+radio_pid=$RADIO_PID
+stop_radio() {
+  kill -TERM "$radio_pid" 2>/dev/null || true
+  wait "$radio_pid" 2>/dev/null || true
+}
+trap stop_radio EXIT
+read -r -t 60 ready <&"${RADIO[0]}" || { echo "The simulated radio did not start." >&2; exit 1; }
+# "simradio ready corbaloc:iiop:127.0.0.1:<port>/NameService events ... state ..."
+naming=$(awk '{print $3}' <<<"$ready")
+echo "Simulated radio: naming service at $naming, domain SimRadio"
+
+# Kivo's settings for this station live beside it, so the operator's own stay untouched.
+export XDG_CONFIG_HOME=$station/config
+tools/set-general-info.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini" SimRadio "$naming" \
+  "$station/XML/SCA_2_2_2.tfx"
+status=0
+build/bin/Kivo || status=$?
+exit $status

@@ -25,3 +25,7 @@ if [ -d "$top/zel2_2_2/XML/dtd/2_2_2" ]; then
   cp -r "$top/zel2_2_2/XML/dtd/2_2_2/." "$station/XML/dtd/2_2_2/"
 fi
 cp "$top"/kivo/help/*.htm* "$station/help/"
+# The station's share of the radio's test data (profiles the tests install from the station).
+if [ -d "$top/simradio/data/station" ]; then
+  cp -rn "$top/simradio/data/station/." "$station/"
+fi
