@@ -25,12 +25,18 @@
 #ifndef SIMRADIO_DTD_DIR
 #define SIMRADIO_DTD_DIR ""
 #endif
+#ifndef SIMRADIO_DEVICES_DIR
+#define SIMRADIO_DEVICES_DIR ""
+#endif
+#ifndef SIMRADIO_PROGRAM_DIR
+#define SIMRADIO_PROGRAM_DIR ""
+#endif
 
 namespace {
 
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
-    "                [--data DIR] [--dtd DIR] [--fault NAME]...\n";
+    "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--fault NAME]...\n";
 
 // A port the kernel just handed out on loopback; free when we bind it a moment later.
 int freeLoopbackPort() {
@@ -50,6 +56,8 @@ int freeLoopbackPort() {
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
   options.dtdDirectory = SIMRADIO_DTD_DIR;
+  options.devicesDirectory = SIMRADIO_DEVICES_DIR;
+  options.programDirectory = SIMRADIO_PROGRAM_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return false;
@@ -60,6 +68,8 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
     else if (arg == "--events") options.eventsAddress = value;
     else if (arg == "--data") options.dataDirectory = value;
     else if (arg == "--dtd") options.dtdDirectory = value;
+    else if (arg == "--devices") options.devicesDirectory = value;
+    else if (arg == "--programs") options.programDirectory = value;
     else if (arg == "--fault") {
       if (!simradio::Faults::isKnown(value)) {
         std::cerr << "simradio: unknown fault " << value << "\n";
@@ -127,7 +137,7 @@ int main(int argc, char** argv) {
     simradio::Radio radio(orb, options);
     std::cout << "simradio ready corbaloc:iiop:127.0.0.1:" << port << "/NameService" << std::endl;
 
-    simradio::RadioControl control([&radio] { radio.reset(); });
+    simradio::RadioControl control([&radio] { radio.reset(); }, [&radio] { radio.restart(); });
     std::string pending;
     bool inputOpen = true;
     while (!control.quitRequested()) {

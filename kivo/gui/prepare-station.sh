@@ -29,3 +29,7 @@ cp "$top"/kivo/help/*.htm* "$station/help/"
 if [ -d "$top/simradio/data/station" ]; then
   cp -rn "$top/simradio/data/station/." "$station/"
 fi
+# The test applications the DomainManager tests install from the station.
+if [ -d "$top/simradio/data/applications" ]; then
+  cp -rn "$top/simradio/data/applications/." "$station/"
+fi

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "CosLwLog.hh"
+#include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
+#include "waveform/WaveformComponents.h"
 
 namespace simradio {
 
@@ -43,9 +45,43 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
       events_(std::move(outgoing), settings.identifier),
       registrations_(registrations) {}
 
+DomainManager_i::~DomainManager_i() = default;
+
 PortableServer::POA_ptr DomainManager_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
 
+void DomainManager_i::attachApplications(ApplicationContext context) {
+  context.view.devices = [this] {
+    std::vector<DomainDevice> out;
+    for (const auto& entry : registry_.devices()) out.push_back({entry.identifier, entry.label, entry.reference});
+    return out;
+  };
+  context.view.services = [this] {
+    std::vector<DomainService> out;
+    for (const auto& entry : registry_.services()) out.push_back({entry.name, entry.reference});
+    return out;
+  };
+  if (!context.components) {
+    context.components = std::make_shared<waveform::WaveformComponents>(
+        context.orb, context.poa, [this](CORBA::Object_ptr service) {
+          for (const auto& entry : registry_.services())
+            if (entry.reference->_is_equivalent(service)) return entry.name;
+          return std::string();
+        });
+  }
+  applications_.reset();
+  applications_ = std::make_unique<ApplicationRegistry>(std::move(context), log_, events_);
+}
+
+std::vector<std::string> DomainManager_i::installedProfiles() const {
+  return applications_ ? applications_->installedProfiles() : std::vector<std::string>();
+}
+
+void DomainManager_i::restoreApplications(const std::vector<std::string>& profileFileNames) {
+  if (applications_) applications_->restore(profileFileNames);
+}
+
 void DomainManager_i::reset() {
+  if (applications_) applications_->reset();
   registry_.clear();
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
@@ -101,13 +137,19 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
 }
 
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
-  log_.write(kAdministrativeEvent, "applications attribute read: 0 applications running");
-  return new CF::DomainManager::ApplicationSequence;
+  CF::DomainManager::ApplicationSequence_var result =
+      applications_ ? applications_->applications() : new CF::DomainManager::ApplicationSequence;
+  log_.write(kAdministrativeEvent,
+             "applications attribute read: " + std::to_string(result->length()) + " applications running");
+  return result._retn();
 }
 
 CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFactories() {
-  log_.write(kAdministrativeEvent, "applicationFactories attribute read: 0 applications installed");
-  return new CF::DomainManager::ApplicationFactorySequence;
+  CF::DomainManager::ApplicationFactorySequence_var result =
+      applications_ ? applications_->factories() : new CF::DomainManager::ApplicationFactorySequence;
+  log_.write(kAdministrativeEvent,
+             "applicationFactories attribute read: " + std::to_string(result->length()) + " applications installed");
+  return result._retn();
 }
 
 CF::FileManager_ptr DomainManager_i::fileMgr() {
@@ -213,6 +255,7 @@ void DomainManager_i::removeManagerComponents(const std::string& managerId) {
     log_.write(kAdministrativeEvent,
                "unregisterService: unregistered Service " + service.name + " with its DeviceManager");
     events_.removed(service.name, service.name, StandardEvent::SERVICE);
+    if (applications_) applications_->serviceUnregistered(service.name);
   }
 }
 
@@ -344,6 +387,7 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService, CF::
   registry_.putService(entry);
   log_.write(kAdministrativeEvent, "registerService: registered " + who);
   events_.added(serviceName, serviceName, registeringService, StandardEvent::SERVICE);
+  if (applications_) applications_->serviceRegistered(serviceName, registeringService);
 }
 
 void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, const char* name) {
@@ -358,33 +402,29 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
   }
   log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
   events_.removed(serviceName, serviceName, StandardEvent::SERVICE);
+  if (applications_) applications_->serviceUnregistered(serviceName);
 }
 
 // ---- Applications --------------------------------------------------------------------------------
 
 void DomainManager_i::installApplication(const char* profileFileName) {
   const std::string name = profileFileName ? profileFileName : "";
-  bool exists = false;
-  if (!name.empty() && name[0] == '/') {
-    try {
-      exists = fileMgr_->exists(name.c_str());
-    } catch (const CORBA::Exception&) {
-    }
+  if (applications_) {
+    applications_->install(name);
+    return;
   }
-  if (!exists) {
-    const std::string text = "installApplication::invalid file is " + name;
-    log_.write(kFailureAlarm, text);
-    throw CF::InvalidFileName(name.empty() || name[0] != '/' ? CF::CF_EINVAL : CF::CF_ENOENT, text.c_str());
-  }
-  // Applications come with a later version of this radio.
   const std::string text = "installApplication: this domain cannot install applications (" + name + ")";
   log_.write(kFailureAlarm, text);
   throw CF::DomainManager::ApplicationInstallationError(CF::CF_ENOTSUP, text.c_str());
 }
 
 void DomainManager_i::uninstallApplication(const char* applicationId) {
-  log_.write(kFailureAlarm,
-             std::string("uninstallApplication: no application is installed as ") + (applicationId ? applicationId : ""));
+  const std::string id = applicationId ? applicationId : "";
+  if (applications_) {
+    applications_->uninstall(id);
+    return;
+  }
+  log_.write(kFailureAlarm, "uninstallApplication: no application is installed as " + id);
   throw CF::DomainManager::InvalidIdentifier();
 }
 

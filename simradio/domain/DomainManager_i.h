@@ -5,14 +5,18 @@
 // records), and the event-channel registrations of the domain's clients.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CF.hh"
+#include "applications/ApplicationContext.h"
 #include "domain/DomainEvents.h"
 #include "domain/DomainRegistry.h"
 #include "events/EventChannelRegistrations.h"
 #include "log/LogWriter.h"
 
 namespace simradio {
+
+class ApplicationRegistry;
 
 class DomainManager_i : public POA_CF::DomainManager {
 public:
@@ -26,6 +30,15 @@ public:
   DomainManager_i(const Settings& settings, PortableServer::POA_ptr poa, CF::FileManager_ptr fileMgr,
                   std::shared_ptr<LogRecordStore> log, std::shared_ptr<EventPublisher> outgoing,
                   EventChannelRegistrations& registrations);
+  ~DomainManager_i() override;
+
+  // Gives the domain its applications. The context's view of devices and services is this
+  // DomainManager's registry; without components of its own, the waveform components run in
+  // the context's POA. Attaching again replaces the applications, which a reset has emptied.
+  void attachApplications(ApplicationContext context);
+  // The profiles of the installed applications, for a restart to install them again.
+  std::vector<std::string> installedProfiles() const;
+  void restoreApplications(const std::vector<std::string>& profileFileNames);
 
   PortableServer::POA_ptr _default_POA() override;
 
@@ -52,7 +65,7 @@ public:
                                 const char* eventChannelName) override;
   void unregisterFromEventChannel(const char* unregisteringId, const char* eventChannelName) override;
 
-  // Back to the start state: nothing registered, the default log levels.
+  // Back to the start state: nothing registered or installed, the default log levels.
   void reset();
 
 private:
@@ -67,6 +80,7 @@ private:
   DomainEvents events_;
   EventChannelRegistrations& registrations_;
   DomainRegistry registry_;
+  std::unique_ptr<ApplicationRegistry> applications_;
 };
 
 }  // namespace simradio

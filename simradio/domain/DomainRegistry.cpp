@@ -102,6 +102,16 @@ std::vector<DomainRegistry::DeviceEntry> DomainRegistry::removeDevicesOf(const s
   return removeAllOf(devices_, managerId);
 }
 
+std::vector<DomainRegistry::DeviceEntry> DomainRegistry::devices() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return devices_;
+}
+
+std::vector<DomainRegistry::ServiceEntry> DomainRegistry::services() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return services_;
+}
+
 std::optional<DomainRegistry::ServiceEntry> DomainRegistry::serviceByName(const std::string& name) const {
   std::lock_guard<std::mutex> guard(lock_);
   return findIf(services_, [&](const ServiceEntry& e) { return e.name == name; });

@@ -38,12 +38,14 @@ public:
   void putDeviceManager(const DeviceManagerEntry& entry);
   std::optional<DeviceManagerEntry> removeDeviceManager(const std::string& identifier);
 
+  std::vector<DeviceEntry> devices() const;  // in registration order
   std::optional<DeviceEntry> deviceById(const std::string& identifier) const;
   std::optional<DeviceEntry> deviceByReference(CF::Device_ptr reference) const;
   void putDevice(const DeviceEntry& entry);
   std::optional<DeviceEntry> removeDevice(const std::string& identifier);
   std::vector<DeviceEntry> removeDevicesOf(const std::string& managerId);
 
+  std::vector<ServiceEntry> services() const;  // in registration order
   std::optional<ServiceEntry> serviceByName(const std::string& name) const;
   void putService(const ServiceEntry& entry);
   std::optional<ServiceEntry> removeService(const std::string& name);

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "applications/ApplicationContext.h"
 #include "common/Faults.h"
+#include "devices/DeviceManagerNode.h"
+#include "devices/PseudoDeviceManagerNode.h"
 #include "domain/DomainManager_i.h"
 #include "domain/DomainProfile.h"
 #include "events/DomainEventChannels.h"
@@ -81,6 +84,7 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
     CosEventChannelAdmin::EventChannel_var outgoing = channels_->create(DomainEventChannels::kOutgoing);
     CosEventChannelAdmin::EventChannel_var incoming = channels_->create(DomainEventChannels::kIncoming);
     outgoing_ = std::make_shared<EventPublisher>(outgoing);
+    incoming_ = std::make_shared<EventPublisher>(incoming);
   } else {
     channels_ = std::make_unique<DomainEventChannels>(orb_, std::string());
   }
@@ -97,11 +101,17 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
   domainManagerRef_ = CF::DomainManager::_narrow(object);
 
   bindNames();
+  attachApplications();
+  startDeviceManagers();
 }
 
 Radio::~Radio() {
+  stopDeviceManagers();
+  // Applications release their components and capacities while the devices still answer.
+  domainManager_->reset();
   if (registrations_) registrations_->disconnectAll();
   if (outgoing_) outgoing_->disconnect();
+  if (incoming_) incoming_->disconnect();
   try {
     PortableServer::ObjectId_var id = poa_->servant_to_id(domainManager_.in());
     poa_->deactivate_object(id.in());
@@ -129,7 +139,55 @@ void Radio::bindNames() {
   root->rebind(nameOf(options_.domain, name_), domainManagerRef_);
   CosLwLog::Log_var log = log_->reference();
   root->rebind(nameOf(options_.domain, kLogName), log);
+  ::LogService::Log_var scaLog = log_->scaReference();
+  root->rebind(nameOf(options_.domain, "LogService"), scaLog);
   channels_->bindAll(root, options_.domain);
+}
+
+void Radio::attachApplications() {
+  CosNaming::NamingContextExt_var root = naming_->root();
+  CORBA::Object_var object = root->resolve(nameOf(options_.domain));
+  ApplicationContext context;
+  context.orb = CORBA::ORB::_duplicate(orb_);
+  // The same POA as the devices': the factories then start the waveform's
+  // components in this process instead of loading their code onto a device.
+  context.poa = PortableServer::POA::_duplicate(poa_);
+  context.fileManager = CF::FileManager::_duplicate(fileManagerRef_);
+  context.domain = options_.domain;
+  context.domainContext = CosNaming::NamingContext::_narrow(object);
+  context.log = log_->store();
+  context.outgoing = outgoing_;
+  domainManager_->attachApplications(std::move(context));
+}
+
+void Radio::startDeviceManagers() {
+  if (options_.devicesDirectory.empty()) return;
+  const fs::path state = fs::path(options_.stateDirectory) / "devices";
+  for (const bool executable : {true, false}) {
+    NodeOptions node;
+    node.name = executable ? "ExecDevMgr" : "BasicDevMgr";
+    // One file system a FileManager, the other a plain FileSystem: clients meet both kinds.
+    node.fileSysIsFileManager = executable;
+    node.dataDirectory = options_.devicesDirectory;
+    node.dtdDirectory = options_.dtdDirectory;
+    node.stateDirectory = state.string();
+    node.programDirectory = options_.programDirectory;
+    node.context = DeviceContext{poa_, incoming_, log_->store()};
+    nodes_.push_back(std::make_unique<DeviceManagerNode>(node));
+    nodes_.back()->start(domainManagerRef_);
+  }
+  CosLwLog::Log_var log = log_->reference();
+  CosNaming::NamingContextExt_var root = naming_->root();
+  pseudoNode_ = PseudoDeviceManagerNode::startInRadio(
+      poa_, domainManagerRef_, root, options_.eventsAddress.empty() ? nullptr : channels_.get(), incoming_,
+      log_->store(), log, options_.devicesDirectory, options_.dtdDirectory, (state / "pseudo").string());
+}
+
+void Radio::stopDeviceManagers() {
+  if (pseudoNode_) pseudoNode_->stop();
+  pseudoNode_.reset();
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) (*it)->stop();
+  nodes_.clear();
 }
 
 CosNaming::NamingContext_ptr Radio::namingRoot() const { return naming_->root(); }
@@ -153,6 +211,7 @@ void Radio::reset() {
   for (const auto& fault : options_.faults) Faults::set(fault, true);
   registrations_->disconnectAll();
   channels_->destroyCreatedOnDemand();
+  stopDeviceManagers();
   domainManager_->reset();
   unmountForeign();
   dataFs_->closeAllFiles();
@@ -163,6 +222,16 @@ void Radio::reset() {
   log_->reset();
   naming_->reset();
   bindNames();
+  attachApplications();
+  startDeviceManagers();
+}
+
+void Radio::restart() {
+  const std::vector<std::string> installed = domainManager_->installedProfiles();
+  stopDeviceManagers();
+  domainManager_->reset();
+  domainManager_->restoreApplications(installed);
+  startDeviceManagers();
 }
 
 }  // namespace simradio

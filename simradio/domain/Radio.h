@@ -1,7 +1,8 @@
 #pragma once
 // The whole simulated radio in one process: its naming service, log, file
-// systems with their FileManager, event channels (held by omniEvents) and the
-// DomainManager, wired together and bound where the domain's clients look.
+// systems with their FileManager, event channels (held by omniEvents), the
+// DomainManager with its applications, and the device managers with their
+// devices, wired together and bound where the domain's clients look.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace simradio {
 
+class DeviceManagerNode;
 class DomainEventChannels;
 class DomainManager_i;
 class EventChannelRegistrations;
@@ -20,6 +22,7 @@ class FileManager_i;
 class FileSystem_i;
 class LogService;
 class NamingService;
+class PseudoDeviceManagerNode;
 
 class Radio {
 public:
@@ -29,6 +32,8 @@ public:
     std::string eventsAddress;  // omniEvents' factory; empty: a radio without event channels
     std::string dataDirectory;  // the domain profile copied onto the radio's file system
     std::string dtdDirectory;   // the profile DTDs, likewise
+    std::string devicesDirectory;  // one folder of profiles per device manager; empty: no device managers
+    std::string programDirectory;  // the project's programs that ExecutableDevices run
     std::vector<std::string> faults;
   };
 
@@ -52,11 +57,19 @@ public:
   // fresh file systems holding the profile, naming as at start, the faults
   // chosen at start.
   void reset();
+  // What a real radio does when it restarts: the installed application
+  // factories stay; running applications, registered device managers and
+  // their devices go, and the radio's own device managers start and register
+  // again. Files, mounts, log, naming and faults stay as they are.
+  void restart();
 
 private:
   void prepareFileSystems();
   void bindNames();
   void unmountForeign();
+  void attachApplications();
+  void startDeviceManagers();
+  void stopDeviceManagers();
 
   CORBA::ORB_var orb_;
   PortableServer::POA_var poa_;
@@ -70,9 +83,12 @@ private:
   CF::FileManager_var fileManagerRef_;
   std::unique_ptr<DomainEventChannels> channels_;
   std::shared_ptr<EventPublisher> outgoing_;
+  std::shared_ptr<EventPublisher> incoming_;
   std::unique_ptr<EventChannelRegistrations> registrations_;
   PortableServer::Servant_var<DomainManager_i> domainManager_;
   CF::DomainManager_var domainManagerRef_;
+  std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
+  std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;
 };
 
 }  // namespace simradio

@@ -9,7 +9,19 @@
 
 namespace simradio {
 
-RadioControl::RadioControl(std::function<void()> reset) : reset_(std::move(reset)) {}
+RadioControl::RadioControl(std::function<void()> reset, std::function<void()> restart)
+    : reset_(std::move(reset)), restart_(std::move(restart)) {}
+
+std::string RadioControl::run(const std::function<void()>& action, const char* what) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    return std::string("error ") + what + " failed: " + e.what();
+  } catch (const CORBA::Exception& e) {
+    return std::string("error ") + what + " failed: " + e._name();
+  }
+  return "ok";
+}
 
 std::string RadioControl::handle(const std::string& line) {
   std::istringstream in(line);
@@ -18,16 +30,8 @@ std::string RadioControl::handle(const std::string& line) {
   if (words.empty()) return "error empty command";
 
   const std::string& command = words[0];
-  if (command == "reset" && words.size() == 1) {
-    try {
-      reset_();
-    } catch (const std::exception& e) {
-      return std::string("error reset failed: ") + e.what();
-    } catch (const CORBA::Exception& e) {
-      return std::string("error reset failed: ") + e._name();
-    }
-    return "ok";
-  }
+  if (command == "reset" && words.size() == 1) return run(reset_, "reset");
+  if (command == "restart" && words.size() == 1 && restart_) return run(restart_, "restart");
   if (command == "fault" && words.size() == 3 && (words[1] == "on" || words[1] == "off")) {
     if (!Faults::isKnown(words[2])) return "error unknown fault " + words[2];
     Faults::set(words[2], words[1] == "on");

@@ -3,6 +3,7 @@
 // FAILURE_ALARM records, and the accepted registrations with their events on
 // ODM_Channel, administrative records and file-system mounts.
 #include <functional>
+#include <set>
 
 #include "RadioTestSupport.h"
 
@@ -16,6 +17,17 @@ protected:
     dm_ = domainManager();
     CORBA::String_var id = dm_->identifier();
     identifier_ = id.in();
+    // The radio's own device managers, devices and services are there from the start; their
+    // announcements are not what these tests watch.
+    CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
+    radioManagers_ = managers->length();
+    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+      radioOwn_.insert(CORBA::String_var(managers[i]->identifier()).in());
+      CF::DeviceSequence_var devices = managers[i]->registeredDevices();
+      for (CORBA::ULong d = 0; d < devices->length(); ++d) radioOwn_.insert(CORBA::String_var(devices[d]->identifier()).in());
+      CF::DeviceManager::ServiceSequence_var services = managers[i]->registeredServices();
+      for (CORBA::ULong v = 0; v < services->length(); ++v) radioOwn_.insert(services[v].serviceName.in());
+    }
     dm_->registerWithEventChannel(consumer_.ref(), "DomainRegistrationTest", "ODM_Channel");
   }
   void TearDown() override {
@@ -32,6 +44,12 @@ protected:
     CORBA::Object_var source;
   };
   Seen nextEvent() {
+    for (;;) {
+      Seen seen = anyEvent();
+      if (seen.kind.empty() || !radioOwn_.count(seen.sourceId)) return seen;
+    }
+  }
+  Seen anyEvent() {
     Seen seen;
     auto event = consumer_->next();
     if (!event) return seen;
@@ -51,6 +69,8 @@ protected:
 
   CF::DomainManager_var dm_;
   std::string identifier_;
+  std::set<std::string> radioOwn_;
+  CORBA::ULong radioManagers_ = 0;
   Consumer consumer_;
 };
 
@@ -148,8 +168,8 @@ TEST_F(DomainRegistrationTest, AManagerWithItsComponentsComesAndGoes) {
   // Registering the same manager again is accepted and changes nothing.
   dm_->registerDeviceManager(manager.ref());
   CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
-  ASSERT_EQ(1u, managers->length());
-  EXPECT_TRUE(managers[0]->_is_equivalent(manager.ref()));
+  ASSERT_EQ(radioManagers_ + 1, managers->length());
+  EXPECT_TRUE(managers[radioManagers_]->_is_equivalent(manager.ref()));
 
   mark = nextRecordId();
   dm_->registerDevice(device.ref(), manager.ref());
@@ -186,7 +206,7 @@ TEST_F(DomainRegistrationTest, AManagerWithItsComponentsComesAndGoes) {
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"unregister", "Device Manager"}));
   EXPECT_TRUE(CORBA::is_nil(CF::FileSystem_var(mountedFs())));
   managers = dm_->deviceManagers();
-  EXPECT_EQ(0u, managers->length());
+  EXPECT_EQ(radioManagers_, managers->length());
   EXPECT_EQ("UnregisterError", raised([&] { dm_->unregisterDevice(device.ref()); }));
 }
 
@@ -233,7 +253,7 @@ TEST_F(DomainRegistrationTest, ManagersAndServicesUnderATakenIdentifierOrName) {
   EXPECT_EQ("RegisterError", raised([&] { dm_->registerDeviceManager(twin.ref()); }));
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"DeviceManagers|Device Manager"}));
   CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
-  EXPECT_EQ(1u, managers->length());
+  EXPECT_EQ(radioManagers_ + 1, managers->length());
 
   // A service whose object is gone is replaced, and the replacement is recorded.
   Device oldService("DCE:s-old", "unused");

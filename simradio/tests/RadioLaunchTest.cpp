@@ -27,6 +27,7 @@ TEST_F(RadioLaunchTest, TheDomainIsBoundUnderItsContext) {
 
 TEST_F(RadioLaunchTest, ResetReturnsToTheStartState) {
   CF::DomainManager_var dm = domainManager();
+  CF::DomainManager::DeviceManagerSequence_var atStart = dm->deviceManagers();
   DeviceManager manager("DCE:dm-1", "Node1");
   dm->registerDeviceManager(manager.ref());
   Consumer consumer;
@@ -40,8 +41,11 @@ TEST_F(RadioLaunchTest, ResetReturnsToTheStartState) {
   radio().reset();
 
   dm = domainManager();
+  // The radio's own device managers, and only they, are registered again.
   CF::DomainManager::DeviceManagerSequence_var managers = dm->deviceManagers();
-  EXPECT_EQ(0u, managers->length());
+  EXPECT_EQ(atStart->length(), managers->length());
+  for (CORBA::ULong i = 0; i < managers->length(); ++i)
+    EXPECT_STRNE("DCE:dm-1", CORBA::String_var(managers[i]->identifier()).in());
   EXPECT_FALSE(fm->exists("/data/leftover"));
   EXPECT_TRUE(fm->exists("/domain/DomainManager.dmd.xml"));
   EXPECT_TRUE(consumer->waitForDisconnect());

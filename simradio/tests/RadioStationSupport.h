@@ -1,0 +1,88 @@
+#pragma once
+// The station's side of the tests that deploy on the running radio: a copy of the station's share
+// of the radio's data served from this process, as the station serves its own file system, and
+// the radio's device managers and devices found by label, as a client finds them.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "RadioTestSupport.h"
+#include "files/FileSystem_i.h"
+
+namespace radiotest {
+
+inline const std::filesystem::path kSourceRoot =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+
+class StationFiles {
+public:
+  StationFiles() {
+    namespace fs = std::filesystem;
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-station-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
+    directory_ = pattern;
+    const fs::path data = kSourceRoot / "simradio" / "data";
+    fs::copy(data / "station", directory_, fs::copy_options::recursive);
+    fs::copy(data / "applications", directory_, fs::copy_options::recursive);
+    PortableServer::POA_var poa = clientPoa();
+    servant_ = new simradio::FileSystem_i(poa, directory_.string(), 64ull << 20);
+    reference_ = servant_->activate();
+  }
+  ~StationFiles() {
+    servant_->deactivate();
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  StationFiles(const StationFiles&) = delete;
+  StationFiles& operator=(const StationFiles&) = delete;
+
+  CF::FileSystem_ptr reference() const { return reference_.in(); }
+
+private:
+  std::filesystem::path directory_;
+  PortableServer::Servant_var<simradio::FileSystem_i> servant_;
+  CF::FileSystem_var reference_;
+};
+
+inline CF::DeviceManager_ptr registeredManager(CF::DomainManager_ptr domain, const std::string& label) {
+  CF::DomainManager::DeviceManagerSequence_var managers = domain->deviceManagers();
+  for (CORBA::ULong i = 0; i < managers->length(); ++i)
+    if (label == CORBA::String_var(managers[i]->label()).in()) return CF::DeviceManager::_duplicate(managers[i]);
+  return CF::DeviceManager::_nil();
+}
+
+inline CF::Device_ptr registeredDevice(CF::DeviceManager_ptr manager, const std::string& label) {
+  CF::DeviceSequence_var devices = manager->registeredDevices();
+  for (CORBA::ULong i = 0; i < devices->length(); ++i)
+    if (label == CORBA::String_var(devices[i]->label()).in()) return CF::Device::_duplicate(devices[i]);
+  return CF::Device::_nil();
+}
+
+inline CF::Properties properties(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
+  CF::Properties out;
+  out.length(static_cast<CORBA::ULong>(list.size()));
+  CORBA::ULong i = 0;
+  for (const auto& [id, value] : list) {
+    out[i].id = id;
+    out[i++].value = value;
+  }
+  return out;
+}
+
+template <class T>
+CORBA::Any anyOf(T value) {
+  CORBA::Any a;
+  a <<= value;
+  return a;
+}
+
+inline CORBA::Any anyText(const char* value) {
+  CORBA::Any a;
+  a <<= value;
+  return a;
+}
+
+}  // namespace radiotest
