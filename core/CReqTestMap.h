@@ -1,9 +1,10 @@
 #pragma once
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "CKeyCursor.h"
 
 // Requirement id -> tests paired with it, in arrival order (duplicates kept). Keys are ordered by
 // compareNames, so "AP7" and "AP007" are one key.
@@ -28,8 +29,7 @@ private:
     CReqTestMap() = default;
 
     std::mutex m_mutex;
-    std::map<std::string, std::vector<std::string>, NameLess> m_map;
-    // The key the cursor stands on; a key survives inserts where an iterator would be fragile.
-    std::optional<std::string> m_cursor;
-    bool m_cursorAtEnd = true;
+    using Map = std::map<std::string, std::vector<std::string>, NameLess>;
+    Map m_map;
+    CKeyCursor<Map> m_cursor;
 };

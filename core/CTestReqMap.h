@@ -1,10 +1,10 @@
 #pragma once
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "CKeyCursor.h"
 #include "CReqUsage.h"
 
 // Test name -> its requirements with usage counts. Counts are raised from the worker and from the
@@ -33,7 +33,7 @@ private:
     CTestReqMap() = default;
 
     std::mutex m_mutex;
-    std::map<std::string, std::vector<CReqUsage>> m_map;
-    std::optional<std::string> m_cursor;
-    bool m_cursorAtEnd = true;
+    using Map = std::map<std::string, std::vector<CReqUsage>>;
+    Map m_map;
+    CKeyCursor<Map> m_cursor;
 };

@@ -27,26 +27,12 @@ int CReqTestMap::getCount() {
 
 void CReqTestMap::resetCurrent() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_cursorAtEnd = m_map.empty();
-    m_cursor.reset();
-    if (!m_cursorAtEnd) m_cursor = m_map.begin()->first;
+    m_cursor.reset(m_map);
 }
 
 bool CReqTestMap::getNext(std::string& requirement) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_cursorAtEnd || !m_cursor) return false;
-    auto at = m_map.lower_bound(*m_cursor);
-    if (at == m_map.end()) {
-        m_cursorAtEnd = true;
-        return false;
-    }
-    requirement = at->first;
-    ++at;
-    if (at == m_map.end())
-        m_cursorAtEnd = true;
-    else
-        m_cursor = at->first;
-    return true;
+    return m_cursor.next(m_map, requirement);
 }
 
 int CReqTestMap::getNumTestNames(const std::string& requirement) {
@@ -68,6 +54,5 @@ bool CReqTestMap::getTestName(const std::string& requirement, int index, std::st
 void CReqTestMap::clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_map.clear();
-    m_cursor.reset();
-    m_cursorAtEnd = true;
+    m_cursor.clear();
 }

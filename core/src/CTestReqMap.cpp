@@ -33,26 +33,12 @@ int CTestReqMap::getCount() {
 
 void CTestReqMap::resetCurrent() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_cursorAtEnd = m_map.empty();
-    m_cursor.reset();
-    if (!m_cursorAtEnd) m_cursor = m_map.begin()->first;
+    m_cursor.reset(m_map);
 }
 
 bool CTestReqMap::getNext(std::string& test) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_cursorAtEnd || !m_cursor) return false;
-    auto at = m_map.lower_bound(*m_cursor);
-    if (at == m_map.end()) {
-        m_cursorAtEnd = true;
-        return false;
-    }
-    test = at->first;
-    ++at;
-    if (at == m_map.end())
-        m_cursorAtEnd = true;
-    else
-        m_cursor = at->first;
-    return true;
+    return m_cursor.next(m_map, test);
 }
 
 int CTestReqMap::getNumReqNames(const std::string& test) {
@@ -139,6 +125,5 @@ void CTestReqMap::resetAllUsage() {
 void CTestReqMap::clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_map.clear();
-    m_cursor.reset();
-    m_cursorAtEnd = true;
+    m_cursor.clear();
 }
