@@ -55,8 +55,10 @@ std::string NotExpected(const std::string& name, const std::string& value, const
     return "ERROR:  " + name + ", " + value + " not expected in " + what;
 }
 
+}  // namespace
+
 // The parser set-up both readers share; the reporter throws at the first error.
-struct Parser {
+struct CTestDataXml::Parser {
     XercesDOMParser parser;
     DOMTreeErrorReporter reporter;
 
@@ -68,7 +70,29 @@ struct Parser {
     }
 };
 
-}  // namespace
+// Every step of a read fails the same way: a KivoError is logged at each step it leaves and passed on
+// as it is; anything else becomes the step's own failure text. Only a whole read of a document keeps
+// Xerces' message instead.
+template <class Step>
+void CTestDataXml::Guarded(const char* failure, bool keepXercesMessage, Step step) {
+    try {
+        step();
+    } catch (const KivoError& error) {
+        errLogWrite("XML Parse", error.what());
+        throw;
+    } catch (const XMLException& exception) {
+        Fail(keepXercesMessage ? XercesText(exception.getMessage()) : std::string(failure));
+    } catch (...) {
+        Fail(failure);
+    }
+}
+
+const DOMDocument* CTestDataXml::Parse(Parser& p, const std::string& fileName) {
+    Guarded("Error occured during parsing", false, [&] { p.parser.parse(fileName.c_str()); });
+    const DOMDocument* document = p.parser.getDocument();
+    if (!document) Fail("Error occured during parsing");
+    return document;
+}
 
 CTestDataXml* CTestDataXml::GetInstance() {
     static CTestDataXml* instance = new CTestDataXml();
@@ -108,16 +132,7 @@ void CTestDataXml::ParseTestSet(const std::string& fileName) {
     m_docTypeSeen = false;
 
     Parser p;
-    try {
-        p.parser.parse(fileName.c_str());
-    } catch (const KivoError& error) {
-        errLogWrite("XML Parse", error.what());
-        throw;
-    } catch (...) {
-        Fail("Error occured during parsing");
-    }
-    const DOMDocument* document = p.parser.getDocument();
-    if (!document) Fail("Error occured during parsing");
+    const DOMDocument* document = Parse(p, fileName);
     if (const DOMDocumentType* docType = document->getDoctype()) {
         session->SetSystemId(XercesText(docType->getSystemId()).c_str());
         session->SetDocTypeKeyword("SYSTEM");
@@ -125,16 +140,7 @@ void CTestDataXml::ParseTestSet(const std::string& fileName) {
     }
     session->SetXmlVersion(std::strtod(XercesText(document->getXmlVersion()).c_str(), nullptr));
     if (session->GetXmlVersion() == 0.0) session->SetXmlVersion(1.0);
-    try {
-        ReadNode(document, nullptr);
-    } catch (const KivoError& error) {
-        errLogWrite("XML Parse", error.what());
-        throw;
-    } catch (const XMLException& exception) {
-        Fail(XercesText(exception.getMessage()));
-    } catch (...) {
-        Fail("Error occured processing the tree node.");
-    }
+    Guarded("Error occured processing the tree node.", true, [&] { ReadNode(document, nullptr); });
 }
 
 void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent) {
@@ -173,16 +179,8 @@ void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent) {
     default:
         Fail("Unrecognized node type = " + std::to_string(node->getNodeType()));
     }
-    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        try {
-            ReadNode(child, parent);
-        } catch (const KivoError& error) {
-            errLogWrite("XML Parse", error.what());
-            throw;
-        } catch (...) {
-            Fail("Error occured processing the tree node.");
-        }
-    }
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        Guarded("Error occured processing the tree node.", false, [&] { ReadNode(child, parent); });
 }
 
 CConfigNode* CTestDataXml::ReadSection(const DOMNode* element, CConfigNode* parent) {
@@ -296,26 +294,8 @@ void CTestDataXml::ReadHelp(const DOMNode* element) {
 void CTestDataXml::ParseGeneralInfo(const std::string& fileName, GeneralInfoRecord& record) {
     m_docTypeSeen = false;
     Parser p;
-    try {
-        p.parser.parse(fileName.c_str());
-    } catch (const KivoError& error) {
-        errLogWrite("XML Parse", error.what());
-        throw;
-    } catch (...) {
-        Fail("Error occured during parsing");
-    }
-    const DOMDocument* document = p.parser.getDocument();
-    if (!document) Fail("Error occured during parsing");
-    try {
-        ReadGeneralInfoNode(document, record);
-    } catch (const KivoError& error) {
-        errLogWrite("XML Parse", error.what());
-        throw;
-    } catch (const XMLException& exception) {
-        Fail(XercesText(exception.getMessage()));
-    } catch (...) {
-        Fail("Error occured processing the general info node.");
-    }
+    const DOMDocument* document = Parse(p, fileName);
+    Guarded("Error occured processing the general info node.", true, [&] { ReadGeneralInfoNode(document, record); });
 }
 
 void CTestDataXml::ReadGeneralInfoNode(const DOMNode* node, GeneralInfoRecord& record) {
@@ -342,16 +322,8 @@ void CTestDataXml::ReadGeneralInfoNode(const DOMNode* node, GeneralInfoRecord& r
     default:
         Fail("Unrecognized node type = " + std::to_string(node->getNodeType()));
     }
-    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        try {
-            ReadGeneralInfoNode(child, record);
-        } catch (const KivoError& error) {
-            errLogWrite("XML Parse", error.what());
-            throw;
-        } catch (...) {
-            Fail(childFailure);
-        }
-    }
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        Guarded(childFailure, false, [&] { ReadGeneralInfoNode(child, record); });
 }
 
 void CTestDataXml::ReadGeneralInfoElement(const DOMNode* element, GeneralInfoRecord& record) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 
 #include "GeneralInfoRecord.h"
@@ -33,8 +34,13 @@ public:
     void AddHelpMenuText(const std::string& text);
 
 private:
+    struct Parser;
+
     CTestDataXml();
     [[noreturn]] static void Fail(const std::string& text);
+    template <class Step>
+    static void Guarded(const char* failure, bool keepXercesMessage, Step step);
+    static const xercesc::DOMDocument* Parse(Parser& p, const std::string& fileName);
 
     void ReadNode(const xercesc::DOMNode* node, CConfigNode* parent);
     CConfigNode* ReadSection(const xercesc::DOMNode* element, CConfigNode* parent);
