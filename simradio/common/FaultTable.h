@@ -107,6 +107,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"repeatDeviceAnnounced", "registering the same Device object again pushes another ObjectAdded event"},
     {"nilDeviceUnregisterAccepted", "unregisterDevice of a nil reference returns without InvalidObjectReference"},
     {"eventChannelDuplicateConnection", "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
+    // events
+    {"proxyAliveAfterDisconnect", "an event channel's push proxy stays up after its disconnect: a second disconnect and a push return quietly instead of OBJECT_NOT_EXIST"},
     // devices
     {"deviceNoStateEvent", "devices push no StateChangeEvent on IDM_Channel when their adminState changes"},
     {"deviceLockSkipsShuttingDown", "locking an UNLOCKED device goes straight to LOCKED, without SHUTTING_DOWN"},

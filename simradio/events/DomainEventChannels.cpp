@@ -5,7 +5,14 @@
 namespace simradio {
 
 DomainEventChannels::DomainEventChannels(CORBA::ORB_ptr orb, const std::string& factoryAddress)
-    : orb_(CORBA::ORB::_duplicate(orb)), factoryAddress_(factoryAddress) {}
+    : orb_(CORBA::ORB::_duplicate(orb)), factoryAddress_(factoryAddress) {
+  CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
+  poa_ = PortableServer::POA::_narrow(object);
+}
+
+DomainEventChannels::~DomainEventChannels() {
+  for (auto& entry : channels_) entry.second.servant->deactivate();
+}
 
 CORBA::Object_ptr DomainEventChannels::createInOmniEvents(const std::string& name) {
   CORBA::Object_var object = orb_->string_to_object(factoryAddress_.c_str());
@@ -39,21 +46,32 @@ CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::create(const std::st
   {
     std::lock_guard<std::mutex> guard(lock_);
     auto found = channels_.find(name);
-    if (found != channels_.end()) return CosEventChannelAdmin::EventChannel::_duplicate(found->second);
+    if (found != channels_.end()) return CosEventChannelAdmin::EventChannel::_duplicate(found->second.reference);
   }
   CORBA::Object_var object = createInOmniEvents(name);
-  CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(object);
-  if (CORBA::is_nil(channel)) throw CORBA::OBJECT_NOT_EXIST();
-  std::lock_guard<std::mutex> guard(lock_);
-  auto inserted = channels_.emplace(name, channel);
-  return CosEventChannelAdmin::EventChannel::_duplicate(inserted.first->second);
+  CosEventChannelAdmin::EventChannel_var inner = CosEventChannelAdmin::EventChannel::_narrow(object);
+  if (CORBA::is_nil(inner)) throw CORBA::OBJECT_NOT_EXIST();
+  Channel made;
+  made.servant = new EventChannel_i(poa_, name, inner);
+  made.reference = made.servant->activate();
+  CosEventChannelAdmin::EventChannel_var kept;
+  bool madeHere;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto inserted = channels_.emplace(name, made);
+    madeHere = inserted.second;
+    kept = inserted.first->second.reference;
+  }
+  // Another caller made the same channel meanwhile: one front is enough.
+  if (!madeHere) made.servant->deactivate();
+  return kept._retn();
 }
 
 CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::find(const std::string& name) const {
   std::lock_guard<std::mutex> guard(lock_);
   auto found = channels_.find(name);
   if (found == channels_.end()) return CosEventChannelAdmin::EventChannel::_nil();
-  return CosEventChannelAdmin::EventChannel::_duplicate(found->second);
+  return CosEventChannelAdmin::EventChannel::_duplicate(found->second.reference);
 }
 
 bool DomainEventChannels::has(const std::string& name) const {
@@ -62,7 +80,7 @@ bool DomainEventChannels::has(const std::string& name) const {
 }
 
 void DomainEventChannels::destroyCreatedOnDemand() {
-  std::map<std::string, CosEventChannelAdmin::EventChannel_var> onDemand;
+  std::map<std::string, Channel> onDemand;
   {
     std::lock_guard<std::mutex> guard(lock_);
     for (auto it = channels_.begin(); it != channels_.end();) {
@@ -76,7 +94,7 @@ void DomainEventChannels::destroyCreatedOnDemand() {
   }
   for (auto& entry : onDemand) {
     try {
-      entry.second->destroy();
+      entry.second.servant->destroy();
     } catch (const CORBA::Exception&) {
       // Gone already.
     }
@@ -87,7 +105,7 @@ void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root, const std::
   std::map<std::string, CosEventChannelAdmin::EventChannel_var> channels;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    channels = channels_;
+    for (const auto& entry : channels_) channels.emplace(entry.first, entry.second.reference);
   }
   CosNaming::Name context;
   context.length(1);

@@ -1,0 +1,103 @@
+#include "events/EventChannel_i.h"
+
+#include <atomic>
+
+#include "events/ConsumerAdmin_i.h"
+#include "events/SupplierAdmin_i.h"
+
+namespace simradio {
+
+namespace {
+
+// POA names must be unique under one parent; one channel name may be fronted more than once.
+std::string poaName(const std::string& channel) {
+  static std::atomic<unsigned long> made{0};
+  return "EventChannel " + channel + " " + std::to_string(++made);
+}
+
+template <class Servant, class Interface>
+typename Interface::_ptr_type activateIn(PortableServer::POA_ptr poa, Servant* created) {
+  PortableServer::Servant_var<Servant> servant = created;
+  PortableServer::ObjectId_var oid = poa->activate_object(servant.in());
+  CORBA::Object_var object = poa->id_to_reference(oid.in());
+  return Interface::_narrow(object);
+}
+
+}  // namespace
+
+EventChannel_i::EventChannel_i(PortableServer::POA_ptr parent, const std::string& name,
+                               CosEventChannelAdmin::EventChannel_ptr inner)
+    : inner_(CosEventChannelAdmin::EventChannel::_duplicate(inner)) {
+  PortableServer::POAManager_var manager = parent->the_POAManager();
+  CORBA::PolicyList none;
+  poa_ = parent->create_POA(poaName(name).c_str(), manager, none);
+  try {
+    CosEventChannelAdmin::ConsumerAdmin_var consumers = inner_->for_consumers();
+    CosEventChannelAdmin::SupplierAdmin_var suppliers = inner_->for_suppliers();
+    consumerAdmin_ =
+        activateIn<ConsumerAdmin_i, CosEventChannelAdmin::ConsumerAdmin>(poa_, new ConsumerAdmin_i(poa_, consumers));
+    supplierAdmin_ =
+        activateIn<SupplierAdmin_i, CosEventChannelAdmin::SupplierAdmin>(poa_, new SupplierAdmin_i(poa_, suppliers));
+  } catch (...) {
+    deactivate();
+    throw;
+  }
+}
+
+CosEventChannelAdmin::EventChannel_ptr EventChannel_i::activate() {
+  PortableServer::POA_var poa = this->poa();
+  if (CORBA::is_nil(poa)) throw CORBA::OBJECT_NOT_EXIST();
+  PortableServer::ObjectId_var oid = poa->activate_object(this);
+  CORBA::Object_var object = poa->id_to_reference(oid.in());
+  return CosEventChannelAdmin::EventChannel::_narrow(object);
+}
+
+void EventChannel_i::deactivate() {
+  PortableServer::POA_var poa;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    poa = poa_._retn();
+  }
+  if (CORBA::is_nil(poa)) return;
+  try {
+    // Waiting makes the proxies gone by the time this returns.
+    poa->destroy(false, true);
+  } catch (const CORBA::BAD_INV_ORDER&) {
+    // Called inside a request (a client's destroy()), which the POA cannot
+    // wait for: it is taken down in the background, moments later.
+    try {
+      poa->destroy(false, false);
+    } catch (const CORBA::Exception&) {
+    }
+  } catch (const CORBA::Exception&) {
+    // The ORB is shutting down and takes the POA with it.
+  }
+}
+
+CosEventChannelAdmin::ConsumerAdmin_ptr EventChannel_i::for_consumers() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return CosEventChannelAdmin::ConsumerAdmin::_duplicate(consumerAdmin_);
+}
+
+CosEventChannelAdmin::SupplierAdmin_ptr EventChannel_i::for_suppliers() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return CosEventChannelAdmin::SupplierAdmin::_duplicate(supplierAdmin_);
+}
+
+void EventChannel_i::destroy() {
+  deactivate();
+  inner_->destroy();
+}
+
+PortableServer::POA_ptr EventChannel_i::poa() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return PortableServer::POA::_duplicate(poa_);
+}
+
+PortableServer::POA_ptr EventChannel_i::_default_POA() {
+  PortableServer::POA_var poa = this->poa();
+  if (CORBA::is_nil(poa)) throw CORBA::OBJECT_NOT_EXIST();
+  return poa._retn();
+}
+
+}  // namespace simradio

@@ -1,0 +1,50 @@
+#include "events/ProxyPushConsumer_i.h"
+
+namespace simradio {
+
+ProxyPushConsumer_i::ProxyPushConsumer_i(PortableServer::POA_ptr poa,
+                                         CosEventChannelAdmin::ProxyPushConsumer_ptr inner)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      inner_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner)),
+      lifecycle_(poa) {}
+
+CosEventChannelAdmin::ProxyPushConsumer_ptr ProxyPushConsumer_i::activate() {
+  PortableServer::ObjectId_var oid = poa_->activate_object(this);
+  lifecycle_.activated(oid.in());
+  CORBA::Object_var object = poa_->id_to_reference(oid.in());
+  return CosEventChannelAdmin::ProxyPushConsumer::_narrow(object);
+}
+
+void ProxyPushConsumer_i::connect_push_supplier(CosEventComm::PushSupplier_ptr supplier) {
+  lifecycle_.checkConnectable();
+  inner_->connect_push_supplier(supplier);
+  lifecycle_.connected();
+}
+
+void ProxyPushConsumer_i::push(const CORBA::Any& data) {
+  switch (lifecycle_.state()) {
+    case ProxyLifecycle::State::Connected:
+      inner_->push(data);
+      return;
+    case ProxyLifecycle::State::Disconnected:
+      // Dropped quietly, the way a lax event service takes such a push.
+      if (lifecycle_.keptAlive()) return;
+      throw CORBA::OBJECT_NOT_EXIST();
+    case ProxyLifecycle::State::Fresh:
+      break;
+  }
+  throw CosEventComm::Disconnected();
+}
+
+void ProxyPushConsumer_i::disconnect_push_consumer() {
+  if (!lifecycle_.disconnect()) return;
+  try {
+    inner_->disconnect_push_consumer();
+  } catch (const CORBA::Exception&) {
+    // omniEvents let go of it already (its channel was destroyed): nothing left to end.
+  }
+}
+
+PortableServer::POA_ptr ProxyPushConsumer_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+
+}  // namespace simradio

@@ -1,0 +1,37 @@
+#include "events/ProxyPushSupplier_i.h"
+
+namespace simradio {
+
+ProxyPushSupplier_i::ProxyPushSupplier_i(PortableServer::POA_ptr poa,
+                                         CosEventChannelAdmin::ProxyPushSupplier_ptr inner)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      inner_(CosEventChannelAdmin::ProxyPushSupplier::_duplicate(inner)),
+      lifecycle_(poa) {}
+
+CosEventChannelAdmin::ProxyPushSupplier_ptr ProxyPushSupplier_i::activate() {
+  PortableServer::ObjectId_var oid = poa_->activate_object(this);
+  lifecycle_.activated(oid.in());
+  CORBA::Object_var object = poa_->id_to_reference(oid.in());
+  return CosEventChannelAdmin::ProxyPushSupplier::_narrow(object);
+}
+
+void ProxyPushSupplier_i::connect_push_consumer(CosEventComm::PushConsumer_ptr consumer) {
+  if (CORBA::is_nil(consumer)) throw CORBA::BAD_PARAM();
+  lifecycle_.checkConnectable();
+  inner_->connect_push_consumer(consumer);
+  lifecycle_.connected();
+}
+
+void ProxyPushSupplier_i::disconnect_push_supplier() {
+  if (!lifecycle_.disconnect()) return;
+  try {
+    // omniEvents tells the consumer (disconnect_push_consumer), which clients wait for.
+    inner_->disconnect_push_supplier();
+  } catch (const CORBA::Exception&) {
+    // omniEvents dropped the proxy already (its consumer died, or the channel went).
+  }
+}
+
+PortableServer::POA_ptr ProxyPushSupplier_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+
+}  // namespace simradio
