@@ -1,10 +1,9 @@
 #include "CPauseNode.h"
 
-#include "CSectionNode.h"
 #include "KivoError.h"
 #include "XmlElement.h"
 
-CPauseNode::CPauseNode() : CConfigNode("Pause", PAUSE, SELECTED) {}
+CPauseNode::CPauseNode() : CLeafNode("Pause", PAUSE, SELECTED) {}
 
 void CPauseNode::ConnectNode(CConfigNode*, CConfigNode*) {
     throw KivoError("CPauseNode::ConnectNode(): Not valid call.");
@@ -18,17 +17,6 @@ CConfigNode* CPauseNode::FindNode(const std::string&) {
 
 CConfigNode* CPauseNode::FindNodeReverse(const std::string&, CConfigNode*) {
     throw KivoError("CPauseNode::FindNodeReverse():  Not valid call.");
-}
-
-void CPauseNode::SetChecksAbove() {
-    if (m_parent) m_parent->SetChecksAbove();
-}
-
-void CPauseNode::SetChecksBelow(int, bool) {}
-
-void CPauseNode::SetStatus(int status) {
-    m_status = status;
-    if (m_parent) m_parent->SetStatus(status);
 }
 
 void CPauseNode::WriteXml(XmlElement& parent) const {

@@ -1,8 +1,8 @@
 #pragma once
-#include "CConfigNode.h"
+#include "CLeafNode.h"
 
 // A pause: a Run stops here until the operator continues.
-class CPauseNode : public CConfigNode {
+class CPauseNode : public CLeafNode {
 public:
     CPauseNode();
 
@@ -11,7 +11,4 @@ public:
     CConfigNode* FindNode(const std::string& name) override;
     CConfigNode* FindNodeReverse(const std::string& name, CConfigNode* from) override;
     void WriteXml(XmlElement& parent) const override;
-    void SetChecksAbove() override;
-    void SetChecksBelow(int state, bool selectDependencies) override;
-    void SetStatus(int status) override;
 };

@@ -1,12 +1,11 @@
 #include "CPromptNode.h"
 
-#include "CSectionNode.h"
 #include "KivoError.h"
 #include "XmlElement.h"
 
 CPromptNode::CPromptNode(const std::string& variable, const std::string& statement,
                          const std::string& defaultValue)
-    : CConfigNode(variable, PROMPT, SELECTED), m_statement(statement), m_default(defaultValue) {}
+    : CLeafNode(variable, PROMPT, SELECTED), m_statement(statement), m_default(defaultValue) {}
 
 void CPromptNode::ResetNode() {
     CConfigNode::ResetNode();
@@ -25,17 +24,6 @@ CConfigNode* CPromptNode::FindNode(const std::string&) {
 
 CConfigNode* CPromptNode::FindNodeReverse(const std::string&, CConfigNode*) {
     throw KivoError("CPromptNode::FindNodeReverse():  Not valid call.");
-}
-
-void CPromptNode::SetChecksAbove() {
-    if (m_parent) m_parent->SetChecksAbove();
-}
-
-void CPromptNode::SetChecksBelow(int, bool) {}
-
-void CPromptNode::SetStatus(int status) {
-    m_status = status;
-    if (m_parent) m_parent->SetStatus(status);
 }
 
 void CPromptNode::WriteXml(XmlElement& parent) const {

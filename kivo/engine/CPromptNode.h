@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "CConfigNode.h"
+#include "CLeafNode.h"
 
 // A prompt: the value of a "VAR_" variable that the tests after it use in their parameters.
-class CPromptNode : public CConfigNode {
+class CPromptNode : public CLeafNode {
 public:
     // Show-prompt modes.
     enum ShowMode { EVERY_TEST = 0, ONCE_PER_RUN = 1, ONCE_FOR_ALL_RUNS = 2, SYSTEM_DEFAULT = 3, KEEP_MODE = 4 };
@@ -17,9 +17,6 @@ public:
     CConfigNode* FindNode(const std::string& name) override;
     CConfigNode* FindNodeReverse(const std::string& name, CConfigNode* from) override;
     void WriteXml(XmlElement& parent) const override;
-    void SetChecksAbove() override;
-    void SetChecksBelow(int state, bool selectDependencies) override;
-    void SetStatus(int status) override;
 
     const std::string& GetStatement() const { return m_statement; }
     void SetStatement(const std::string& text) { m_statement = text; }

@@ -11,7 +11,7 @@ std::atomic<int> CTestNode::s_count{0};
 CTestNode::CTestNode(const std::string& testName, const std::string& libraryName,
                      const std::string& description, const std::string& parameters,
                      const std::string& dependencies)
-    : CConfigNode(testName, TEST, SELECTED),
+    : CLeafNode(testName, TEST, SELECTED),
       m_libraryName(libraryName),
       m_description(description),
       m_parameters(parameters),
@@ -43,16 +43,9 @@ CConfigNode* CTestNode::FindNodeReverse(const std::string&, CConfigNode*) {
     throw KivoError("CTestNode::FindNodeReverse(name, node):  Not valid call.");
 }
 
-void CTestNode::SetChecksAbove() {
-    if (m_parent) m_parent->SetChecksAbove();
-}
-
-void CTestNode::SetChecksBelow(int, bool) {}
-
 void CTestNode::SetStatus(int status) {
     if (m_status == FAILED) return;  // a failure stays until ResetNode
-    m_status = status;
-    if (m_parent) m_parent->SetStatus(status);
+    CLeafNode::SetStatus(status);
 }
 
 void CTestNode::SelectDependencies() {

@@ -2,10 +2,10 @@
 #include <atomic>
 #include <string>
 
-#include "CConfigNode.h"
+#include "CLeafNode.h"
 
 // A test of the tree: the test name, its library and its parameter text.
-class CTestNode : public CConfigNode {
+class CTestNode : public CLeafNode {
 public:
     CTestNode(const std::string& testName, const std::string& libraryName, const std::string& description,
               const std::string& parameters, const std::string& dependencies);
@@ -17,8 +17,6 @@ public:
     CConfigNode* FindNode(const std::string& name) override;
     CConfigNode* FindNodeReverse(const std::string& name, CConfigNode* from) override;
     void WriteXml(XmlElement& parent) const override;
-    void SetChecksAbove() override;
-    void SetChecksBelow(int state, bool selectDependencies) override;
     void SetStatus(int status) override;
 
     // Checks the tests named in the dependencies that stand before this test in the tree.
