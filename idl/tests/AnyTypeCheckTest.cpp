@@ -10,6 +10,17 @@
 
 namespace {
 
+// The two events share their members, so one filling serves both.
+template <class Event>
+Event serviceEvent() {
+  Event event;
+  event.producerId = "DCE:producer";
+  event.sourceId = "DCE:source";
+  event.sourceName = "KivoDevice";
+  event.sourceCategory = StandardEvent::SERVICE;
+  return event;
+}
+
 TEST(AnyTypeCheckTest, ReqReportSeqOfOneModuleIsNotTheOthers) {
   LoadAndExecute::ReqReportSeq laeReports;
   laeReports.length(2);
@@ -71,13 +82,8 @@ TEST(AnyTypeCheckTest, OperationModesAreNotPlainNumbers) {
 }
 
 TEST(AnyTypeCheckTest, KivoTestEventKeepsItsMembersAndRejectsTheDomainEvent) {
-  Kivo::KivoTestEvent event;
-  event.producerId = "DCE:producer";
-  event.sourceId = "DCE:source";
-  event.sourceName = "KivoDevice";
-  event.sourceCategory = StandardEvent::SERVICE;
   CORBA::Any any;
-  any <<= event;
+  any <<= serviceEvent<Kivo::KivoTestEvent>();
   const Kivo::KivoTestEvent* back = nullptr;
   ASSERT_TRUE(any >>= back);
   EXPECT_STREQ("DCE:producer", back->producerId.in());
@@ -86,13 +92,8 @@ TEST(AnyTypeCheckTest, KivoTestEventKeepsItsMembersAndRejectsTheDomainEvent) {
   EXPECT_EQ(StandardEvent::SERVICE, back->sourceCategory);
 
   // Same members in the same order, yet another event: the consumer must not mistake one for the other.
-  StandardEvent::DomainManagementObjectRemovedEventType removed;
-  removed.producerId = "DCE:producer";
-  removed.sourceId = "DCE:source";
-  removed.sourceName = "KivoDevice";
-  removed.sourceCategory = StandardEvent::SERVICE;
   CORBA::Any removedAny;
-  removedAny <<= removed;
+  removedAny <<= serviceEvent<StandardEvent::DomainManagementObjectRemovedEventType>();
   const Kivo::KivoTestEvent* wrong = nullptr;
   EXPECT_FALSE(removedAny >>= wrong);
 }
