@@ -1,8 +1,9 @@
 #include "CConfigureSheet.h"
 
+#include "DialogButtons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -97,10 +98,8 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(
   grid->addWidget(reset, 8, 1);
   tabs->addTab(colours, "Message Color Selection");
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
   applyButton = buttons->button(QDialogButtonBox::Apply);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(applyButton, &QPushButton::clicked, this, &CConfigureSheet::applyNow);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);

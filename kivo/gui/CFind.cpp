@@ -1,7 +1,8 @@
 #include "CFind.h"
 
+#include "DialogButtons.h"
+
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,11 +23,9 @@ CFind::CFind(const LogFind::Request& start, QWidget* parent) : QDialog(parent) {
   auto* dirLayout = new QHBoxLayout(direction);
   dirLayout->addWidget(upButton);
   dirLayout->addWidget(downButton);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Cancel);
   QPushButton* find = buttons->addButton("Find", QDialogButtonBox::AcceptRole);
   find->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Find what:"));
   row->addWidget(textEdit);

@@ -1,8 +1,9 @@
 #include "CGeneralInfoDlg.h"
 
+#include "DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -83,14 +84,12 @@ CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Ho
   unit->addRow("ORB Parameter String:", orbParameterString);
   unit->addRow("Comments:", comments);
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = DialogButtons(this, QDialogButtonBox::NoButton);
   QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   buttons->addButton(loadButton, QDialogButtonBox::ActionRole);
   buttons->addButton(saveButton, QDialogButtonBox::ActionRole);
   buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(browseButton, &QPushButton::clicked, this, &CGeneralInfoDlg::browse);
   connect(loadButton, &QPushButton::clicked, this, &CGeneralInfoDlg::loadGix);
   connect(saveButton, &QPushButton::clicked, this, &CGeneralInfoDlg::saveGix);

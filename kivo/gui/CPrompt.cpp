@@ -1,8 +1,9 @@
 #include "CPrompt.h"
 
+#include "DialogButtons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +51,7 @@ CPrompt::CPrompt(Prompter& prompter, const RunTimePromptForm& form, QWidget* par
     modes->addWidget(radio);
   }
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(promptNameLabel);

@@ -1,6 +1,7 @@
 #include "CSectionDataDialog.h"
 
-#include <QDialogButtonBox>
+#include "DialogButtons.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,9 +20,7 @@ CSectionDataDialog::CSectionDataDialog(Prompter& prompter, QWidget* parent)
   form->addRow("Section Name:", nameEdit);
   form->addRow("Loop count:", loopCountEdit);
   form->addRow("Section Description:", descriptionEdit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);

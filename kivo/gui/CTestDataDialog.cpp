@@ -1,6 +1,7 @@
 #include "CTestDataDialog.h"
 
-#include <QDialogButtonBox>
+#include "DialogButtons.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,9 +26,7 @@ CTestDataDialog::CTestDataDialog(Prompter& prompter, QWidget* parent)
   form->addRow("Parameter:", parametersEdit);
   form->addRow("Dependencies:", dependenciesEdit);
   form->addRow("Test Description:", descriptionEdit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
