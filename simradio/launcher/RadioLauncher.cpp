@@ -65,6 +65,11 @@ std::vector<char*> argumentVector(const std::vector<std::string>& args) {
 }
 
 [[noreturn]] void execChild(char* const* argv, int in, int out, int err) {
+  // A launcher that waits for its signals in one thread blocks them everywhere; a child keeps
+  // that mask across exec and would sit out the SIGTERM that stops it.
+  sigset_t none;
+  sigemptyset(&none);
+  ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (in >= 0) ::dup2(in, 0);
   if (out >= 0) ::dup2(out, 1);

@@ -2,10 +2,12 @@
 // naming service.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "RadioTestSupport.h"
 
@@ -112,6 +114,45 @@ TEST(RadioLauncherTest, StoppingLeavesNothingBehind) {
   EXPECT_FALSE(accepts(namingPort));
   EXPECT_FALSE(accepts(eventsPort));
   EXPECT_EQ("error simradio is not running", radio.command("faults"));
+}
+
+// The signals blocked in a process, from its status file; empty when it is gone.
+std::string blockedSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigBlk:", 0) == 0) return line.substr(line.find_first_not_of(" \t", 7));
+  return {};
+}
+
+// A launcher that blocks SIGTERM in its own threads, as simradio-launch does to wait for it, must
+// not hand that mask to the radio's processes: omniEvents would sit out the SIGTERM that stops it.
+TEST(RadioLauncherTest, ChildrenStartWithNoSignalBlocked) {
+  sigset_t terminate, previous;
+  sigemptyset(&terminate);
+  sigaddset(&terminate, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &terminate, &previous);
+  simradio::RadioLauncher radio;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+  pid_t events = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    std::string command;
+    std::getline(std::ifstream(entry.path() / "comm"), command);
+    if (parent == ::getpid() && command == "omniEvents") events = std::stoi(name);
+  }
+  ASSERT_NE(events, 0);
+  EXPECT_EQ(blockedSignals(events), "0000000000000000");
 }
 
 }  // namespace
