@@ -2,10 +2,7 @@
 // the window messages they post recorded in order. Tests come from the fixture library.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +23,7 @@
 #include "RecordingView.h"
 #include "RunnerDocument.h"
 #include "TempDirectory.h"
+#include "support/FreePort.h"
 
 namespace {
 
@@ -38,19 +36,6 @@ public:
     int defaultMode = 0;
     bool changed = false;
 };
-
-// A loopback port that nothing listens on (bound once, then released).
-int FreePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
 
 class TestRunner : public ::testing::Test {
 protected:
@@ -296,7 +281,7 @@ TEST_F(TestRunner, LoopedTestsAndSectionsAnnounceEveryPass) {
 
 TEST_F(TestRunner, AnOrbStartUpFailureEndsTheRunBeforeAnyTest) {
     Test(root, "Pass Test");
-    const std::string options = "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(FreePort()) +
+    const std::string options = "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) +
                                 "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
     Run(WM_TASK_RUN, options);
     const Events events = Finish({"1374"});
@@ -309,7 +294,7 @@ TEST_F(TestRunner, AnOrbStartUpFailureEndsTheRunBeforeAnyTest) {
 // A naming service of our own on a free loopback port, for the runs that need a started ORB.
 class NamingService {
 public:
-    NamingService() : m_port(FreePort()) {
+    NamingService() : m_port(freeLoopbackPort()) {
         m_pid = fork();
         if (m_pid == 0) {
             const std::string port = std::to_string(m_port);
@@ -318,7 +303,7 @@ public:
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 200 && !Listening(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        for (int i = 0; i < 200 && !loopbackPortAccepts(m_port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     ~NamingService() {
         kill(m_pid, SIGTERM);
@@ -327,17 +312,6 @@ public:
     int Port() const { return m_port; }
 
 private:
-    bool Listening() const {
-        int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(m_port));
-        const bool up = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        close(s);
-        return up;
-    }
-
     TempDirectory m_data;
     int m_port;
     pid_t m_pid = -1;
@@ -364,7 +338,7 @@ TEST_F(TestRunner, SingleStepRunsOneTestAndStepsOverAPause) {
     EXPECT_EQ(second->GetStatus(), CConfigNode::PASSED);
 
     // A failed start-up shuts the running ORB down, so that none outlives the test.
-    Run(WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(FreePort()) + "/NameService");
+    Run(WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) + "/NameService");
     Finish({"1374"});
 }
 
