@@ -4,8 +4,10 @@
 #include "CMainFrame.h"
 #include "KivoDemo.h"
 #include "KivoIcons.h"
+#include "KivoPaths.h"
 
 int main(int argc, char** argv) {
+  KivoPaths::PublishFsDirectory();
   QApplication app(argc, argv);
   app.setApplicationName("Kivo");
   app.setWindowIcon(KivoIcons::application());
