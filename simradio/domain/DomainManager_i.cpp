@@ -72,6 +72,10 @@ void DomainManager_i::attachApplications(ApplicationContext context) {
   applications_ = std::make_unique<ApplicationRegistry>(std::move(context), log_, events_);
 }
 
+void DomainManager_i::releaseApplications() {
+  if (applications_) applications_->reset();
+}
+
 std::vector<std::string> DomainManager_i::installedProfiles() const {
   return applications_ ? applications_->installedProfiles() : std::vector<std::string>();
 }

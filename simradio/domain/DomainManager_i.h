@@ -36,6 +36,9 @@ public:
   // DomainManager's registry; without components of its own, the waveform components run in
   // the context's POA. Attaching again replaces the applications, which a reset has emptied.
   void attachApplications(ApplicationContext context);
+  // Releases the running applications and uninstalls the factories, quietly: what a reset or
+  // restart does first, while the devices the applications use still answer.
+  void releaseApplications();
   // The profiles of the installed applications, for a restart to install them again.
   std::vector<std::string> installedProfiles() const;
   void restoreApplications(const std::vector<std::string>& profileFileNames);

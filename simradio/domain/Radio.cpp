@@ -106,8 +106,9 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
 }
 
 Radio::~Radio() {
-  stopDeviceManagers();
   // Applications release their components and capacities while the devices still answer.
+  domainManager_->releaseApplications();
+  stopDeviceManagers();
   domainManager_->reset();
   if (registrations_) registrations_->disconnectAll();
   if (outgoing_) outgoing_->disconnect();
@@ -211,6 +212,7 @@ void Radio::reset() {
   for (const auto& fault : options_.faults) Faults::set(fault, true);
   registrations_->disconnectAll();
   channels_->destroyCreatedOnDemand();
+  domainManager_->releaseApplications();
   stopDeviceManagers();
   domainManager_->reset();
   unmountForeign();
@@ -228,6 +230,7 @@ void Radio::reset() {
 
 void Radio::restart() {
   const std::vector<std::string> installed = domainManager_->installedProfiles();
+  domainManager_->releaseApplications();
   stopDeviceManagers();
   domainManager_->reset();
   domainManager_->restoreApplications(installed);
