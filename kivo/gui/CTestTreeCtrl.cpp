@@ -148,32 +148,21 @@ void CTestTreeCtrl::add(Add addNode) {
   }
 }
 
-void CTestTreeCtrl::OnTreeItemAddSection() {
-  add([this](CConfigNode* selected) -> CConfigNode* {
-    if (!selected) return TestTreeEditor::addSection(nullptr, {});
-    CSectionDataDialog dialog(prompter_, this);
+template <typename Dialog, typename Form>
+void CTestTreeCtrl::addThroughDialog(CConfigNode* (*addNode)(CConfigNode* selected, const Form& form)) {
+  add([this, addNode](CConfigNode* selected) -> CConfigNode* {
+    if (!selected) return addNode(nullptr, {});
+    Dialog dialog(prompter_, this);
     if (!prompter_.runDialog(dialog)) return nullptr;
-    return TestTreeEditor::addSection(selected, dialog.form());
+    return addNode(selected, dialog.form());
   });
 }
 
-void CTestTreeCtrl::OnTreeItemAddTest() {
-  add([this](CConfigNode* selected) -> CConfigNode* {
-    if (!selected) return TestTreeEditor::addTest(nullptr, {});
-    CTestDataDialog dialog(prompter_, this);
-    if (!prompter_.runDialog(dialog)) return nullptr;
-    return TestTreeEditor::addTest(selected, dialog.form());
-  });
-}
+void CTestTreeCtrl::OnTreeItemAddSection() { addThroughDialog<CSectionDataDialog>(&TestTreeEditor::addSection); }
 
-void CTestTreeCtrl::OnTreeItemAddPrompt() {
-  add([this](CConfigNode* selected) -> CConfigNode* {
-    if (!selected) return TestTreeEditor::addPrompt(nullptr, {});
-    CPromptDataDialog dialog(prompter_, this);
-    if (!prompter_.runDialog(dialog)) return nullptr;
-    return TestTreeEditor::addPrompt(selected, dialog.form());
-  });
-}
+void CTestTreeCtrl::OnTreeItemAddTest() { addThroughDialog<CTestDataDialog>(&TestTreeEditor::addTest); }
+
+void CTestTreeCtrl::OnTreeItemAddPrompt() { addThroughDialog<CPromptDataDialog>(&TestTreeEditor::addPrompt); }
 
 void CTestTreeCtrl::OnTreeItemAddPause() {
   add([](CConfigNode* selected) { return TestTreeEditor::addPause(selected); });

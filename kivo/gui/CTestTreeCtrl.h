@@ -66,6 +66,10 @@ private:
   void rebuildKeeping(CConfigNode* select);
   template <typename Add>
   void add(Add addNode);
+  // The node is made from what the operator enters in its dialog; with nothing selected the editor
+  // is asked straight away, with an empty form, and decides alone.
+  template <typename Dialog, typename Form>
+  void addThroughDialog(CConfigNode* (*addNode)(CConfigNode* selected, const Form& form));
 
   Prompter& prompter_;
   Host host_;
