@@ -34,6 +34,14 @@ void writeColor(QSettings& s, const char* name, uint32_t v) {
   s.setValue(QString::fromLatin1(name), static_cast<uint>(v));
 }
 
+// One path of the general-information group, put on disk at once rather than with the other settings.
+void writeGeneralInfoPath(QSettings& s, const char* name, const std::string& path) {
+  s.beginGroup(QString::fromLatin1(kGeneralInfo));
+  writeText(s, name, path);
+  s.endGroup();
+  s.sync();
+}
+
 // The colour value names, in the order they are written at exit.
 const struct {
   const char* name;
@@ -127,18 +135,12 @@ void CSettings::WriteGeneralInfoSettings(QSettings& s, const std::string& workin
 
 void CSettings::WriteLogResultsFilePath(QSettings& s, const std::string& path) {
   logResultsFilePath = path;
-  s.beginGroup(QString::fromLatin1(kGeneralInfo));
-  writeText(s, "logResultsFilePath", path);
-  s.endGroup();
-  s.sync();
+  writeGeneralInfoPath(s, "logResultsFilePath", path);
 }
 
 void CSettings::WriteReqResultsFilePath(QSettings& s, const std::string& path) {
   reqResultsFilePath = path;
-  s.beginGroup(QString::fromLatin1(kGeneralInfo));
-  writeText(s, "reqResultsFilePath", path);
-  s.endGroup();
-  s.sync();
+  writeGeneralInfoPath(s, "reqResultsFilePath", path);
 }
 
 void CSettings::WriteSettings(QSettings& s) const {
