@@ -40,11 +40,15 @@ TEST_F(DomainEventChannelsTest, OnDemandChannelsComeAndGoTheDomainChannelsStay) 
   CORBA::Any event;
   event <<= "SecondHolder";
   supplierProxy->push(event);
-  auto received = consumer->next();
-  const char* text = nullptr;
-  ASSERT_TRUE(received && (*received >>= text));
-  EXPECT_STREQ("SecondHolder", text);
-
+  // The radio's own components may still be announcing themselves on the channel.
+  std::string text;
+  while (text.empty()) {
+    auto received = consumer->next();
+    if (!received) break;
+    const char* carried = nullptr;
+    if (*received >>= carried) text = carried;
+  }
+  EXPECT_EQ("SecondHolder", text);
   CosEventChannelAdmin::ConsumerAdmin_var consumers = made->for_consumers();
   CosEventChannelAdmin::ProxyPushSupplier_var proxy = consumers->obtain_push_supplier();
   proxy->connect_push_consumer(consumer.ref());
