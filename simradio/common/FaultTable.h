@@ -107,6 +107,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"repeatDeviceAnnounced", "registering the same Device object again pushes another ObjectAdded event"},
     {"nilDeviceUnregisterAccepted", "unregisterDevice of a nil reference returns without InvalidObjectReference"},
     {"eventChannelDuplicateConnection", "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
+    {"deviceProfileUnchecked", "registerDevice takes a Device whose SPD, SCD, PRF or DTD is missing or invalid, or that declares no allocation property"},
+    {"deviceManagerProfileUnchecked", "registerDeviceManager takes a DeviceManager whose DCD is missing, invalid or names a missing file"},
     // events
     {"proxyAliveAfterDisconnect", "an event channel's push proxy stays up after its disconnect: a second disconnect and a push return quietly instead of OBJECT_NOT_EXIST"},
     // devices

@@ -5,6 +5,7 @@
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
+#include "domain/RegistrationProfiles.h"
 #include "waveform/WaveformComponents.h"
 
 namespace simradio {
@@ -173,6 +174,11 @@ void DomainManager_i::refuseInvalidObject(const std::string& text) {
   throw CF::InvalidObjectReference(text.c_str());
 }
 
+void DomainManager_i::refuseInvalidProfile(const std::string& text) {
+  log_.write(kFailureAlarm, text);
+  throw CF::InvalidProfile();
+}
+
 std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::registeredManager(
     CF::DeviceManager_ptr manager) {
   if (auto entry = registry_.deviceManagerByReference(manager)) return entry;
@@ -203,6 +209,10 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   }
   entry.reference = CF::DeviceManager::_duplicate(deviceMgr);
   const std::string who = "Device Manager " + entry.label + " (" + entry.identifier + ")";
+  if (!Faults::on("deviceManagerProfileUnchecked")) {
+    if (auto problem = RegistrationProfiles::deviceManagerProblem(deviceMgr))
+      refuseInvalidProfile("registerDeviceManager: refused " + who + ", its DCD is invalid: " + *problem);
+  }
 
   if (auto existing = registry_.deviceManagerById(entry.identifier)) {
     if (existing->reference->_is_equivalent(deviceMgr)) {
@@ -308,6 +318,10 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice, CF::Devic
   entry.managerId = manager->identifier;
   entry.reference = CF::Device::_duplicate(registeringDevice);
   const std::string who = "Device " + entry.label + " (" + entry.identifier + ")";
+  if (!Faults::on("deviceProfileUnchecked")) {
+    if (auto problem = RegistrationProfiles::deviceProblem(registeringDevice, manager->reference))
+      refuseInvalidProfile("registerDevice: refused " + who + ", its profile is invalid: " + *problem);
+  }
 
   if (auto existing = registry_.deviceById(entry.identifier)) {
     if (existing->reference->_is_equivalent(registeringDevice)) {

@@ -73,6 +73,7 @@ public:
 
 private:
   [[noreturn]] void refuseInvalidObject(const std::string& text);
+  [[noreturn]] void refuseInvalidProfile(const std::string& text);
   std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(CF::DeviceManager_ptr manager);
   void removeManagerComponents(const std::string& managerId);
 
