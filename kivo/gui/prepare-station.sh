@@ -25,11 +25,10 @@ if [ -d "$top/zel2_2_2/XML/dtd/2_2_2" ]; then
   cp -r "$top/zel2_2_2/XML/dtd/2_2_2/." "$station/XML/dtd/2_2_2/"
 fi
 cp "$top"/kivo/help/*.htm* "$station/help/"
-# The station's share of the radio's test data (profiles the tests install from the station).
-if [ -d "$top/simradio/data/station" ]; then
-  cp -rn "$top/simradio/data/station/." "$station/"
-fi
-# The test applications the DomainManager tests install from the station.
-if [ -d "$top/simradio/data/applications" ]; then
-  cp -rn "$top/simradio/data/applications/." "$station/"
-fi
+# The station's share of the radio's test data: the profiles the tests install or register from
+# the station (the waveform, the test applications, the devices with their broken variants).
+for share in station applications registration; do
+  if [ -d "$top/simradio/data/$share" ]; then
+    cp -rn "$top/simradio/data/$share/." "$station/"
+  fi
+done

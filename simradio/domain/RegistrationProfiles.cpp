@@ -102,6 +102,10 @@ void checkSoftwarePackage(Reader& reader, const std::string& spdPath) {
   for (const XmlElement* impl : spd->childrenNamed("implementation")) {
     const std::string implPrf = localFile(impl->child("propertyfile"));
     if (!implPrf.empty()) note(reader.properties(ProfileFiles::resolve(directory, implPrf)));
+    const std::string code = localFile(impl->child("code"));
+    if (!code.empty() && !reader.exists(ProfileFiles::resolve(directory, code)))
+      throw ProfileProblem(ProfileProblem::MissingFile, ProfileFiles::resolve(directory, code), "code",
+                           "the code file does not exist");
   }
   if (!allocation) invalid(spdPath, "propertyfile", "the device declares no allocation properties");
 }

@@ -93,7 +93,7 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
       {"PRF", "kivoInvalidDevicePRF.prf.xml"},        {"DTD", "kivoInvalidDeviceDTD.dtd"},
       {"SPDProfile", "kivoUndeclaredElement"},
       {"SCDProfile", "kivoInvalidDeviceSCDProfile.scd.xml"}, {"PRFProfile", "kivoInvalidDevicePRFProfile.prf.xml"},
-      {"SPDNoAlloc", "allocation"},
+      {"SPDNoAlloc", "allocation"},           {"CODE", "kivoInvalidDeviceCODE.exe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
