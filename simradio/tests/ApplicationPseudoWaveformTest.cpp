@@ -294,7 +294,7 @@ TEST_F(ApplicationPseudoWaveformTest, TheAssemblyControllersExceptionsComeBackUn
   EXPECT_THROW(CORBA::Object_var(app->getPort("PW_KIVO_PORT")), CF::PortSupplier::UnknownPort);
 }
 
-// Part 9.109's release: the three shutdown reports through the controller's port, the capacity
+// The release the station checks: the three shutdown reports through the controller's port, the capacity
 // given back, no binding left, the record and event, and an application that is gone.
 TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsReportACleanShutdown) {
   createApplication();

@@ -31,7 +31,7 @@ protected:
   ApplicationWorld world;
 };
 
-// Part 9.114's three creates on the station's two devices.
+// The station's three creates on its two devices.
 TEST_F(ApplicationStationDeviceTest, OnlyEnabledStationDevicesRunTheComponentAndAnAssignmentIsHonoured) {
   FakeDevice& first = world.addStationDevice(kFirstDevice, "KivoValidDevice1");
   FakeDevice& second = world.addStationDevice(kSecondDevice, "KivoValidDevice2");
