@@ -109,6 +109,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"eventChannelDuplicateConnection", "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
     {"deviceProfileUnchecked", "registerDevice takes a Device whose SPD, SCD, PRF or DTD is missing or invalid, or that declares no allocation property"},
     {"deviceManagerProfileUnchecked", "registerDeviceManager takes a DeviceManager whose DCD is missing, invalid or names a missing file"},
+    {"dcdConnectionsLeftOnUnregister", "unregistering a Device or DeviceManager leaves the connections of its DCD made: no disconnectPort, the channel proxies stay connected"},
     // events
     {"proxyAliveAfterDisconnect", "an event channel's push proxy stays up after its disconnect: a second disconnect and a push return quietly instead of OBJECT_NOT_EXIST"},
     // devices

@@ -44,7 +44,11 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
       fileMgr_(CF::FileManager::_duplicate(fileMgr)),
       log_(std::move(log), settings.identifier, settings.name),
       events_(std::move(outgoing), settings.identifier),
-      registrations_(registrations) {}
+      registrations_(registrations),
+      connections_(log_, [this](const std::string& identifier) {
+        auto entry = registry_.deviceById(identifier);
+        return entry ? CF::Device::_duplicate(entry->reference) : CF::Device::_nil();
+      }) {}
 
 DomainManager_i::~DomainManager_i() = default;
 
@@ -85,8 +89,13 @@ void DomainManager_i::restoreApplications(const std::vector<std::string>& profil
   if (applications_) applications_->restore(profileFileNames);
 }
 
+void DomainManager_i::attachEventChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root) {
+  connections_.attachChannels(channels, root, settings_.domain);
+}
+
 void DomainManager_i::reset() {
   if (applications_) applications_->reset();
+  connections_.clear();
   registry_.clear();
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
@@ -229,6 +238,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     }
     // The registered object no longer exists: the new one takes its place
     // rather than adding a second entry under the same identifier.
+    connections_.managerUnregistered(existing->identifier);
     removeManagerComponents(existing->identifier);
     if (!existing->mountPoint.empty()) {
       try {
@@ -256,10 +266,12 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   registry_.putDeviceManager(entry);
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
+  connections_.managerRegistered(entry.identifier, deviceMgr);
 }
 
 void DomainManager_i::removeManagerComponents(const std::string& managerId) {
   for (const auto& device : registry_.removeDevicesOf(managerId)) {
+    connections_.deviceUnregistered(device.identifier);
     log_.write(kAdministrativeEvent,
                "unregisterDevice: unregistered Device " + device.label + " (" + device.identifier +
                    ") with its DeviceManager");
@@ -282,6 +294,7 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     log_.write(kFailureAlarm, text);
     throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
   }
+  connections_.managerUnregistered(entry->identifier);
   removeManagerComponents(entry->identifier);
   if (!entry->mountPoint.empty()) {
     try {
@@ -341,6 +354,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice, CF::Devic
   registry_.putDevice(entry);
   log_.write(kAdministrativeEvent, "registerDevice: registered " + who);
   events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
+  connections_.deviceRegistered(entry.identifier);
 }
 
 void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
@@ -362,6 +376,7 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
     throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
   }
   registry_.removeDevice(entry->identifier);
+  connections_.deviceUnregistered(entry->identifier);
   log_.write(kAdministrativeEvent,
              "unregisterDevice: unregistered Device " + entry->label + " (" + entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE);

@@ -9,6 +9,7 @@
 
 #include "CF.hh"
 #include "applications/ApplicationContext.h"
+#include "domain/DcdConnections.h"
 #include "domain/DomainEvents.h"
 #include "domain/DomainRegistry.h"
 #include "events/EventChannelRegistrations.h"
@@ -17,6 +18,7 @@
 namespace simradio {
 
 class ApplicationRegistry;
+class DomainEventChannels;
 
 class DomainManager_i : public POA_CF::DomainManager {
 public:
@@ -42,6 +44,9 @@ public:
   // The profiles of the installed applications, for a restart to install them again.
   std::vector<std::string> installedProfiles() const;
   void restoreApplications(const std::vector<std::string>& profileFileNames);
+  // Where the event channels that registering device managers' DCDs name are created and bound;
+  // null for a domain without an event service.
+  void attachEventChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root);
 
   PortableServer::POA_ptr _default_POA() override;
 
@@ -85,6 +90,7 @@ private:
   EventChannelRegistrations& registrations_;
   DomainRegistry registry_;
   std::unique_ptr<ApplicationRegistry> applications_;
+  DcdConnections connections_;
 };
 
 }  // namespace simradio

@@ -143,6 +143,7 @@ void Radio::bindNames() {
   ::LogService::Log_var scaLog = log_->scaReference();
   root->rebind(nameOf(options_.domain, "LogService"), scaLog);
   channels_->bindAll(root, options_.domain);
+  domainManager_->attachEventChannels(options_.eventsAddress.empty() ? nullptr : channels_.get(), root);
 }
 
 void Radio::attachApplications() {

@@ -1,0 +1,235 @@
+// The connections a registering device manager's DCD describes: the DomainManager creates the
+// event channels they name, ties the manager's ports to them, connects device ports once both
+// devices are registered, and breaks every connection again (disconnectPort under the
+// connection's id) when a device or the manager unregisters.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <COS/CosEventChannelAdmin.hh>
+
+#include "RadioTestSupport.h"
+#include "files/FileSystem_i.h"
+
+namespace radiotest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kStationData =
+    fs::path(__FILE__).parent_path().parent_path() / "data/registration/Zel2_2_2/DomainManagerXML";
+const std::string kProfileDir = "/Zel2_2_2/DomainManagerXML/";
+const char* const kChannel = "KIVO_DEVMGR_EVENTS";
+const char* const kFault = "dcdConnectionsLeftOnUnregister";
+
+// A uses port that records what the domain connects to it and can push to the consumers among them.
+class RecordingPort : public POA_CF::Port {
+public:
+  void connectPort(CORBA::Object_ptr connection, const char* connectionId) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    connections_.emplace_back(connectionId, CORBA::Object::_duplicate(connection));
+  }
+  void disconnectPort(const char* connectionId) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
+                                      [&](const auto& c) { return c.first == connectionId; }),
+                       connections_.end());
+  }
+  std::vector<std::string> ids() {
+    std::lock_guard<std::mutex> guard(lock_);
+    std::vector<std::string> out;
+    for (const auto& c : connections_) out.push_back(c.first);
+    return out;
+  }
+  CORBA::Object_ptr object(const std::string& id) {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (const auto& c : connections_)
+      if (c.first == id) return CORBA::Object::_duplicate(c.second.in());
+    return CORBA::Object::_nil();
+  }
+  int push(const CORBA::Any& event) {
+    std::vector<CORBA::Object_var> targets;
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      for (const auto& c : connections_) targets.push_back(CORBA::Object::_duplicate(c.second.in()));
+    }
+    int delivered = 0;
+    for (auto& target : targets) {
+      CosEventComm::PushConsumer_var consumer = CosEventComm::PushConsumer::_narrow(target);
+      if (CORBA::is_nil(consumer)) continue;
+      consumer->push(event);
+      ++delivered;
+    }
+    return delivered;
+  }
+
+private:
+  std::mutex lock_;
+  std::vector<std::pair<std::string, CORBA::Object_var>> connections_;
+};
+using Port = Active<RecordingPort, CF::Port>;
+
+// Answers getPort from a table of names.
+template <class Base>
+class Ported : public Base {
+public:
+  template <class... Args>
+  explicit Ported(std::string profile, Args&&... args) : Base(std::forward<Args>(args)...), profile_(std::move(profile)) {}
+  void addPort(const std::string& name, CORBA::Object_ptr object) { ports_[name] = CORBA::Object::_duplicate(object); }
+  CORBA::Object_ptr getPort(const char* name) override {
+    auto found = ports_.find(name);
+    if (found == ports_.end()) throw CF::PortSupplier::UnknownPort();
+    return CORBA::Object::_duplicate(found->second.in());
+  }
+  char* deviceConfigurationProfile() { return CORBA::string_dup(profile_.c_str()); }
+
+private:
+  std::string profile_;
+  std::map<std::string, CORBA::Object_var> ports_;
+};
+using Manager = Active<Ported<FakeDeviceManager>, CF::DeviceManager>;
+using Device = Active<Ported<FakeDevice>, CF::Device>;
+
+std::string raised(const std::function<void()>& call) {
+  try {
+    call();
+    return "";
+  } catch (const CORBA::Exception& e) {
+    return e._name();
+  }
+}
+
+CORBA::Any text(const char* value) {
+  CORBA::Any any;
+  any <<= value;
+  return any;
+}
+
+// Two devices of one manager whose DCD ties a uses port of A to B's provides port and to B itself.
+const char* const kTwoDeviceDcd = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE deviceconfiguration SYSTEM "deviceconfiguration.2.2.2.dtd">
+<deviceconfiguration id="DCE:dcdtest-manager" name="DcdTestManager">
+  <devicemanagersoftpkg><localfile name="kivoValidDeviceManager.spd.xml"/></devicemanagersoftpkg>
+  <connections>
+    <connectinterface id="AtoB">
+      <usesport><usesidentifier>out</usesidentifier><componentinstantiationref refid="DCE:dcdtest-A"/></usesport>
+      <providesport><providesidentifier>in</providesidentifier><componentinstantiationref refid="DCE:dcdtest-B"/></providesport>
+    </connectinterface>
+    <connectinterface id="AtoBItself">
+      <usesport><usesidentifier>out</usesidentifier><componentinstantiationref refid="DCE:dcdtest-A"/></usesport>
+      <componentsupportedinterface><supportedidentifier>IDL:CF/Device:1.0</supportedidentifier><componentinstantiationref refid="DCE:dcdtest-B"/></componentsupportedinterface>
+    </connectinterface>
+  </connections>
+  <domainmanager><namingservice name="DomainName/DomainManager"/></domainmanager>
+</deviceconfiguration>
+)";
+
+class DomainDcdConnectionTest : public RadioTest {
+protected:
+  void SetUp() override {
+    RadioTest::SetUp();
+    dm_ = domainManager();
+    root_ = fs::temp_directory_path() / ("simdcd-" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "Zel2_2_2");
+    fs::copy(kStationData, root_ / "Zel2_2_2/DomainManagerXML", fs::copy_options::recursive);
+    std::ofstream(root_ / "Zel2_2_2/DomainManagerXML/dcdTestTwoDevices.dcd.xml") << kTwoDeviceDcd;
+    PortableServer::POA_var poa = clientPoa();
+    stationFs_ = new simradio::FileSystem_i(poa, root_.string(), 16ull << 20);
+    station_ = stationFs_->activate();
+  }
+  void TearDown() override {
+    stationFs_->deactivate();
+    stationFs_->_remove_ref();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  static std::string profile(const std::string& file) {
+    return "<profile filename=\"" + kProfileDir + file + "\" type=\"DCD\"/>";
+  }
+
+  CF::DomainManager_var dm_;
+  fs::path root_;
+  simradio::FileSystem_i* stationFs_ = nullptr;
+  CF::FileSystem_var station_;
+};
+
+TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItCreates) {
+  for (const bool fault : {false, true}) {
+    SCOPED_TRACE(fault ? "fault on" : "compliant");
+    radio().reset();
+    radio().setFault(kFault, fault);
+    Port supplier;
+    Consumer managerConsumer, probe;
+    Manager manager(profile("kivoValidDeviceManager.dcd.xml"), "DCE:12345678-3120-1000-8000-00A0C9E780D8",
+                    "KivoTestDeviceManager", station_.in());
+    manager->addPort("KIVO_DEVMGR_EVENTS_SUPPLIER", supplier.ref());
+    manager->addPort("KIVO_DEVMGR_CONSUMER", managerConsumer.ref());
+
+    EXPECT_EQ("InvalidEventChannelName", raised([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    dm_->registerDeviceManager(manager.ref());
+    ASSERT_EQ("", raised([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    CORBA::Object_var bound = resolve(kChannel);
+    CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(bound);
+    EXPECT_FALSE(CORBA::is_nil(channel)) << "the created channel is bound under the domain";
+
+    // What the manager supplies reaches the channel's consumers, the manager's own consumer among them.
+    ASSERT_EQ(std::vector<std::string>{"KivoDevMgrEventsSupplier"}, supplier->ids());
+    EXPECT_EQ(1, supplier->push(text("while registered")));
+    for (EventConsumer* consumer : {&*probe, &*managerConsumer}) {
+      auto event = consumer->next();
+      const char* received = nullptr;
+      ASSERT_TRUE(event && (*event >>= received));
+      EXPECT_STREQ("while registered", received);
+    }
+
+    dm_->unregisterDeviceManager(manager.ref());
+    if (fault) {
+      EXPECT_EQ(1u, supplier->ids().size());
+      EXPECT_EQ(1, supplier->push(text("after unregistration")));
+      EXPECT_TRUE(probe->next().has_value());
+    } else {
+      EXPECT_TRUE(supplier->ids().empty());
+      EXPECT_EQ(0, supplier->push(text("after unregistration")));
+      EXPECT_TRUE(managerConsumer->waitForDisconnect());
+    }
+    dm_->unregisterFromEventChannel("probe", kChannel);
+  }
+}
+
+TEST_F(DomainDcdConnectionTest, DevicePortsConnectOnceBothDevicesAreRegisteredAndBreakWhenOneLeaves) {
+  for (const bool fault : {false, true}) {
+    SCOPED_TRACE(fault ? "fault on" : "compliant");
+    radio().reset();
+    radio().setFault(kFault, fault);
+    Port out, in;
+    Manager manager(profile("dcdTestTwoDevices.dcd.xml"), "DCE:dcdtest-manager", "DcdTestManager", station_.in());
+    Device a("", "DCE:dcdtest-A", "DeviceA");
+    Device b("", "DCE:dcdtest-B", "DeviceB");
+    a->addPort("out", out.ref());
+    b->addPort("in", in.ref());
+    const std::vector<std::string> both{"AtoB", "AtoBItself"};
+
+    dm_->registerDeviceManager(manager.ref());
+    dm_->registerDevice(a.ref(), manager.ref());
+    EXPECT_TRUE(out->ids().empty()) << "B is not registered yet";
+    dm_->registerDevice(b.ref(), manager.ref());
+    ASSERT_EQ(both, out->ids());
+    CORBA::Object_var toPort = out->object("AtoB");
+    CORBA::Object_var toDevice = out->object("AtoBItself");
+    EXPECT_TRUE(toPort->_is_equivalent(in.ref()));
+    EXPECT_TRUE(toDevice->_is_equivalent(b.ref()));
+
+    dm_->unregisterDevice(b.ref());
+    EXPECT_EQ(fault ? both : std::vector<std::string>{}, out->ids());
+    if (!fault) {
+      dm_->registerDevice(b.ref(), manager.ref());
+      EXPECT_EQ(both, out->ids()) << "a returning device is connected again";
+    }
+    dm_->unregisterDeviceManager(manager.ref());
+    EXPECT_EQ(fault ? both : std::vector<std::string>{}, out->ids());
+  }
+}
+
+}  // namespace
+}  // namespace radiotest
