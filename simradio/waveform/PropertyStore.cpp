@@ -79,6 +79,35 @@ CF::Properties PropertyStore::readAll() const {
   return all;
 }
 
+CF::Properties PropertyStore::configure(const CF::Properties& properties) {
+  CF::Properties refused;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    if (accepts(properties[i])) {
+      set(properties[i].id.in(), properties[i].value);
+      continue;
+    }
+    const CORBA::ULong n = refused.length();
+    refused.length(n + 1);
+    refused[n] = properties[i];
+  }
+  return refused;
+}
+
+void PropertyStore::query(CF::Properties& properties) const {
+  if (properties.length() == 0) {
+    properties = readAll();
+    return;
+  }
+  CF::Properties unknown;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    if (read(properties[i].id.in(), properties[i].value)) continue;
+    const CORBA::ULong n = unknown.length();
+    unknown.length(n + 1);
+    unknown[n] = properties[i];
+  }
+  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+}
+
 void raiseConfigureOutcome(const CF::Properties& refused, CORBA::ULong requested) {
   if (refused.length() == 0) return;
   if (refused.length() >= requested)

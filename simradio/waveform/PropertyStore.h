@@ -39,6 +39,12 @@ public:
   // Every readable property, in definition order.
   CF::Properties readAll() const;
 
+  // The components' plain configure: sets each property it accepts, returns those it refused.
+  CF::Properties configure(const CF::Properties& properties);
+  // The components' plain query: every readable property for an empty list, else each one
+  // asked for, raising UnknownProperties with those it cannot answer.
+  void query(CF::Properties& properties) const;
+
 private:
   const PropertyDefinition* find(const std::string& id) const;
 

@@ -172,33 +172,13 @@ void ResourceFactory_i::terminate() {
 }
 
 void ResourceFactory_i::configure(const CF::Properties& configProperties) {
-  CF::Properties refused;
-  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
-    if (store_.accepts(configProperties[i])) {
-      store_.set(configProperties[i].id.in(), configProperties[i].value);
-      continue;
-    }
-    const CORBA::ULong n = refused.length();
-    refused.length(n + 1);
-    refused[n] = configProperties[i];
-  }
+  const CF::Properties refused = store_.configure(configProperties);
   raiseConfigureOutcome(refused, configProperties.length());
 }
 
 void ResourceFactory_i::query(CF::Properties& configProperties) {
   refreshCreateReport();
-  if (configProperties.length() == 0) {
-    configProperties = store_.readAll();
-    return;
-  }
-  CF::Properties unknown;
-  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
-    if (store_.read(configProperties[i].id.in(), configProperties[i].value)) continue;
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = configProperties[i];
-  }
-  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+  store_.query(configProperties);
 }
 
 }  // namespace simradio::waveform

@@ -64,18 +64,7 @@ void ServiceNameComponent_i::query(CF::Properties& configProperties) {
   CORBA::Any name;
   name <<= connectedServiceName().c_str();
   store_.set(property::kServiceName, name);
-  if (configProperties.length() == 0) {
-    configProperties = store_.readAll();
-    return;
-  }
-  CF::Properties unknown;
-  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
-    if (store_.read(configProperties[i].id.in(), configProperties[i].value)) continue;
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = configProperties[i];
-  }
-  if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
+  store_.query(configProperties);
 }
 
 CORBA::Object_ptr ServiceNameComponent_i::getPort(const char* name) {
