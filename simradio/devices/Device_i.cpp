@@ -141,22 +141,14 @@ CF::Device::UsageType Device_i::usageState() {
 }
 
 void Device_i::refuseUnlessUnlocked(const char* operation) {
-  CF::Device::AdminType admin;
-  CF::Device::OperationalType operational;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    admin = admin_;
-    operational = operational_;
-  }
-  std::string text;
-  if (admin != CF::Device::UNLOCKED) text = std::string(operation) + ": the device is not UNLOCKED";
-  else if (operational != CF::Device::ENABLED) text = std::string(operation) + ": the device is DISABLED";
-  if (text.empty()) return;
-  log_.write(kFailureAlarm, text);
-  throw CF::Device::InvalidState(text.c_str());
+  refuseIn(operation, [](CF::Device::AdminType admin) { return admin != CF::Device::UNLOCKED; }, "not UNLOCKED");
 }
 
 void Device_i::refuseWhenLocked(const char* operation) {
+  refuseIn(operation, [](CF::Device::AdminType admin) { return admin == CF::Device::LOCKED; }, "LOCKED");
+}
+
+void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType), const char* adminText) {
   CF::Device::AdminType admin;
   CF::Device::OperationalType operational;
   {
@@ -165,7 +157,7 @@ void Device_i::refuseWhenLocked(const char* operation) {
     operational = operational_;
   }
   std::string text;
-  if (admin == CF::Device::LOCKED) text = std::string(operation) + ": the device is LOCKED";
+  if (refusedAdmin(admin)) text = std::string(operation) + ": the device is " + adminText;
   else if (operational != CF::Device::ENABLED) text = std::string(operation) + ": the device is DISABLED";
   if (text.empty()) return;
   log_.write(kFailureAlarm, text);

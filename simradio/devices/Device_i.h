@@ -84,6 +84,8 @@ protected:
   void publish(CF::Device::AdminType from, CF::Device::AdminType to);
   void refuseUnlessUnlocked(const char* operation);
   void refuseWhenLocked(const char* operation);
+  // Both refusals log and raise the same way; they differ only in the admin states they refuse.
+  void refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType), const char* adminText);
   CF::Device::AdminType currentAdminState() const;
   void setAdminStateQuietly(CF::Device::AdminType state);
   DevicePort_i* port(const std::string& name) const;
