@@ -2,20 +2,17 @@
 // corbaloc:iiop:127.0.0.1:<port>/NameService, prints one ready line naming it,
 // then answers the control protocol (domain/RadioControl.h) on its standard
 // input until SIGTERM, SIGINT or "quit".
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "common/ControlLines.h"
 #include "common/Faults.h"
+#include "common/LoopbackPort.h"
+#include "common/StopSignals.h"
 #include "domain/Radio.h"
 #include "domain/RadioControl.h"
 
@@ -37,21 +34,6 @@ namespace {
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--fault NAME]...\n";
-
-// A port the kernel just handed out on loopback; free when we bind it a moment later.
-int freeLoopbackPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = -1;
-  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  if (fd >= 0) ::close(fd);
-  return port;
-}
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
@@ -97,24 +79,13 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  if (port == 0) port = freeLoopbackPort();
+  if (port == 0) port = simradio::freeLoopbackPort();
   // A controller that went away must not end the radio in the middle of a reply.
   signal(SIGPIPE, SIG_IGN);
 
-  // Every thread the ORB starts inherits this mask; only the waiter below takes the signals.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  int wake[2];
-  if (::pipe(wake) != 0) return 1;
-  std::thread([signals, fd = wake[1]] {
-    int received = 0;
-    sigwait(&signals, &received);
-    const char byte = 1;
-    (void)!::write(fd, &byte, 1);
-  }).detach();
+  // Before the ORB starts its threads, so that they inherit the mask.
+  simradio::StopSignals stops;
+  if (!stops.ok()) return 1;
 
   const std::string endpoint = "giop:tcp:127.0.0.1:" + std::to_string(port);
   std::vector<std::string> words = {"simradio", "-ORBendPoint", endpoint,
@@ -138,26 +109,10 @@ int main(int argc, char** argv) {
     std::cout << "simradio ready corbaloc:iiop:127.0.0.1:" << port << "/NameService" << std::endl;
 
     simradio::RadioControl control([&radio] { radio.reset(); }, [&radio] { radio.restart(); });
-    std::string pending;
-    bool inputOpen = true;
-    while (!control.quitRequested()) {
-      pollfd fds[2] = {{wake[0], POLLIN, 0}, {inputOpen ? 0 : -1, POLLIN, 0}};
-      if (::poll(fds, 2, -1) < 0) continue;
-      if (fds[0].revents) break;
-      if (!fds[1].revents) continue;
-      char buffer[512];
-      const ssize_t n = ::read(0, buffer, sizeof buffer);
-      if (n <= 0) {
-        // Without a controller the radio keeps serving until it is signalled.
-        inputOpen = false;
-        continue;
-      }
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        const std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        std::cout << control.handle(line) << std::endl;
-      }
+    simradio::ControlLines input(stops.fd());
+    std::vector<std::string> lines;
+    while (!control.quitRequested() && input.next(lines)) {
+      for (const std::string& line : lines) std::cout << control.handle(line) << std::endl;
     }
   } catch (const std::exception& e) {
     std::cerr << "simradio: " << e.what() << "\n";

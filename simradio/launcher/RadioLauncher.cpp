@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "common/LoopbackPort.h"
+
 #ifndef SIMRADIO_PROGRAM
 #define SIMRADIO_PROGRAM "simradio"
 #endif
@@ -29,20 +31,6 @@ namespace {
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kReplyTimeoutMs = 60000;
 constexpr int kStartAttempts = 5;
-
-int freeLoopbackPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = -1;
-  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  if (fd >= 0) ::close(fd);
-  return port;
-}
 
 bool listening(int port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);

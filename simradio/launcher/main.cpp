@@ -2,14 +2,12 @@
 // fresh state directory, prints where they are, passes control lines from its
 // standard input to the radio, and on SIGTERM, SIGINT or "quit" stops both and
 // removes the state directory.
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "common/ControlLines.h"
+#include "common/StopSignals.h"
 #include "launcher/RadioLauncher.h"
 
 int main(int argc, char** argv) {
@@ -26,46 +24,21 @@ int main(int argc, char** argv) {
     }
   }
 
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGTERM);
-  sigaddset(&signals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  int wake[2];
-  if (::pipe(wake) != 0) return 1;
-  std::thread([signals, fd = wake[1]] {
-    int received = 0;
-    sigwait(&signals, &received);
-    const char byte = 1;
-    (void)!::write(fd, &byte, 1);
-  }).detach();
+  simradio::StopSignals stops;
+  if (!stops.ok()) return 1;
 
   try {
     simradio::RadioLauncher radio(options);
     std::cout << "simradio ready " << radio.namingAddress() << " events " << radio.eventsAddress() << " state "
               << radio.stateDirectory() << std::endl;
-    std::string pending;
-    bool inputOpen = true;
-    for (;;) {
-      pollfd fds[2] = {{wake[0], POLLIN, 0}, {inputOpen ? 0 : -1, POLLIN, 0}};
-      if (::poll(fds, 2, -1) < 0) continue;
-      if (fds[0].revents) break;
-      if (!fds[1].revents) continue;
-      char buffer[512];
-      const ssize_t n = ::read(0, buffer, sizeof buffer);
-      if (n <= 0) {
-        inputOpen = false;
-        continue;
-      }
-      pending.append(buffer, static_cast<size_t>(n));
-      bool quit = false;
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        const std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
+    simradio::ControlLines input(stops.fd());
+    std::vector<std::string> lines;
+    bool quit = false;
+    while (!quit && input.next(lines)) {
+      for (const std::string& line : lines) {
         std::cout << radio.command(line) << std::endl;
         quit = quit || line == "quit";
       }
-      if (quit) break;
     }
   } catch (const std::exception& e) {
     std::cerr << "simradio-launch: " << e.what() << "\n";
