@@ -13,6 +13,7 @@
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
 #include "PushPorts.hh"
+#include "ReportReceiver.h"
 
 namespace simradio::test {
 namespace {
@@ -31,30 +32,6 @@ CORBA::Any anyMode(EPseudoOperationMode mode) {
   a <<= mode;
   return a;
 }
-
-// The station's string port: keeps the properties of every shutdown message.
-class ReportReceiver : public POA_PushPorts::StringSeqConsumer {
-public:
-  void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
-    std::lock_guard<std::mutex> guard(mutex_);
-    received_.push_back(properties);
-  }
-  std::vector<CF::Properties> waitFor(std::size_t count) {
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard<std::mutex> guard(mutex_);
-        if (received_.size() >= count) return received_;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::lock_guard<std::mutex> guard(mutex_);
-    return received_;
-  }
-
-private:
-  std::mutex mutex_;
-  std::vector<CF::Properties> received_;
-};
 
 const CORBA::Any* find(const CF::Properties& list, const std::string& id) {
   for (CORBA::ULong i = 0; i < list.length(); ++i)

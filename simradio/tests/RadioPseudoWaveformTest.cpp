@@ -13,6 +13,7 @@
 #include "PsuedoOperationMode.hh"
 #include "PushPorts.hh"
 #include "RadioStationSupport.h"
+#include "ReportReceiver.h"
 
 namespace radiotest {
 namespace {
@@ -24,29 +25,7 @@ const char* const kAcId = "DCE:12345678-1001-1000-8000-00A0C9E780D8";
 const char* const kResourceId = "DCE:12345678-1002-1000-8000-00A0C9E780D8";
 const char* const kRfId = "DCE:12345678-1003-1000-8000-00A0C9E780D8";
 
-// The station's string port: keeps the properties of every shutdown message.
-class ReportReceiver : public POA_PushPorts::StringSeqConsumer {
-public:
-  void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
-    std::lock_guard<std::mutex> guard(mutex_);
-    received_.push_back(properties);
-  }
-  std::vector<CF::Properties> waitFor(std::size_t count) {
-    for (int i = 0; i < 400; ++i) {
-      {
-        std::lock_guard<std::mutex> guard(mutex_);
-        if (received_.size() >= count) return received_;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::lock_guard<std::mutex> guard(mutex_);
-    return received_;
-  }
-
-private:
-  std::mutex mutex_;
-  std::vector<CF::Properties> received_;
-};
+using simradio::test::ReportReceiver;
 using Receiver = Active<ReportReceiver, PushPorts::StringSeqConsumer>;
 
 CORBA::ULong ulongOf(CF::PropertySet_ptr object, const char* id) {
@@ -147,7 +126,7 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   app->stop();
 
   // The shutdown reports come to the station's port, one per component.
-  Receiver receiver;
+  Receiver receiver(400);
   CORBA::Object_var portObject = app->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   CF::Port_var port = CF::Port::_narrow(portObject);
   port->connectPort(receiver.ref(), "PW_KIVO_PORT");
