@@ -306,9 +306,7 @@ TEST_F(DeviceNodeTest, NilRegistrationsAreRefusedAndLogged) {
 class DeviceExecuteTest : public DeviceDomain {
 protected:
   void SetUp() override {
-    std::filesystem::create_directories(state_.path() + "/programs");
-    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"),
-                                    state_.path() + "/programs/" + kWaiterProgram);
+    installTestProgram(kWaiterProgram);
     DeviceDomain::SetUp();
     source_ = new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20);
     sourceRef_ = source_->activate();
@@ -321,13 +319,7 @@ protected:
     source_->deactivate();
     DeviceDomain::TearDown();
   }
-  void put(const char* name, const std::string& content) {
-    CF::File_var file = sourceRef_->create(name);
-    CF::OctetSequence data(static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
-                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
-    file->write(data);
-    file->close();
-  }
+  void put(const char* name, const std::string& content) { putFile(sourceRef_, name, content); }
   static bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
   PortableServer::Servant_var<FileSystem_i> source_;

@@ -177,6 +177,22 @@ protected:
 
   virtual std::string programDirectory() const { return state_.path() + "/programs"; }
 
+  // A program the ExecutableDevice may start: this test binary under the program's name, which
+  // tells it, once started, what to be.
+  void installTestProgram(const std::string& name) {
+    std::filesystem::create_directories(state_.path() + "/programs");
+    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"),
+                                    state_.path() + "/programs/" + name);
+  }
+
+  static void putFile(CF::FileSystem_ptr fileSystem, const char* name, const std::string& content) {
+    CF::File_var file = fileSystem->create(name);
+    CF::OctetSequence data(static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
+                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
+    file->write(data);
+    file->close();
+  }
+
   CF::Device_ptr device(DeviceManagerNode& node, const std::string& label) {
     CF::DeviceManager_var manager = node.reference();
     CF::DeviceSequence_var devices = manager->registeredDevices();

@@ -75,9 +75,7 @@ CosNaming::Name name(std::initializer_list<const char*> ids) {
 class PseudoLoadAndExecuteTest : public DeviceDomain {
 protected:
   void SetUp() override {
-    std::filesystem::create_directories(state_.path() + "/programs");
-    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"),
-                                    state_.path() + "/programs/" + kModule);
+    installTestProgram(kModule);
     DeviceDomain::SetUp();
     naming().reset();
     kivo_ = naming().root()->bind_new_context(name({"KIVO"}));
@@ -88,12 +86,8 @@ protected:
     station_ = new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20);
     stationRef_ = station_->activate();
     stationRef_->mkdir("/target2_2_2/KivoLoadAndExecute");
-    const std::string content = std::string(ExecutableDevice_i::kMarker) + kModule + "\n";
-    CF::File_var file = stationRef_->create("/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute");
-    CF::OctetSequence data(static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
-                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
-    file->write(data);
-    file->close();
+    putFile(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute",
+            std::string(ExecutableDevice_i::kMarker) + kModule + "\n");
     gpp_ = CF::ExecutableDevice::_narrow(CF::Device_var(device(*exec_, "GPP")));
   }
   void TearDown() override {
