@@ -18,20 +18,12 @@
 namespace simradio::test {
 namespace {
 
-using PsuedoOperationMode::EPseudoOperationMode;
-
 const char* const kSadId = "DCE:12345678-1000-1000-8000-00A0C9E780D8";
 const char* const kAcId = "DCE:12345678-1001-1000-8000-00A0C9E780D8";
 const char* const kResourceId = "DCE:12345678-1002-1000-8000-00A0C9E780D8";
 const char* const kRfId = "DCE:12345678-1003-1000-8000-00A0C9E780D8";
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
-
-CORBA::Any anyMode(EPseudoOperationMode mode) {
-  CORBA::Any a;
-  a <<= mode;
-  return a;
-}
 
 const CORBA::Any* find(const CF::Properties& list, const std::string& id) {
   for (CORBA::ULong i = 0; i < list.length(); ++i)
@@ -260,14 +252,14 @@ TEST_F(ApplicationPseudoWaveformTest, TheAssemblyControllersExceptionsComeBackUn
     ASSERT_EQ(e.invalidProperties.length(), 1u);
     EXPECT_STREQ(e.invalidProperties[0].id, "PW_INVALID_PROPERTY");
   }
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_START_ERROR)}}));
+  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_START_ERROR)}}));
   try {
     app->start();
     ADD_FAILURE() << "start raised nothing";
   } catch (const CF::Resource::StartError& e) {
     EXPECT_EQ(e.errorNumber, CF::CF_EXDEV);
   }
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_UNKNOWN_PORT)}}));
+  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_UNKNOWN_PORT)}}));
   EXPECT_THROW(CORBA::Object_var(app->getPort("PW_KIVO_PORT")), CF::PortSupplier::UnknownPort);
 }
 
@@ -283,10 +275,10 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   CF::Port_var port = CF::Port::_narrow(portObject);
   port->connectPort(receiverRef, "PW_KIVO_PORT");
   EXPECT_GT(ulong("PW_CONNECTED_PORT_COUNTER"), 0u);
-  app->configure(props({{"PW_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)},
-                        {"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  app->configure(props({{"PW_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)},
+                        {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   PseudoWaveform::ResourceFactory_var rf = resourceFactory();
-  rf->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  rf->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   const uint64_t mark = world.logMark();
 
   app->releaseObject();
@@ -351,7 +343,7 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseRecordFollowsTheProducerLogLevel) {
 TEST_F(ApplicationPseudoWaveformTest, AReleaseErrorComesBackWithItsMessageAndTheApplicationIsGoneAnyway) {
   createApplication();
   const std::string applicationId = CORBA::String_var(app->identifier()).in();
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(PsuedoOperationMode::PSEUDO_RELEASE_ERROR)}}));
+  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_RELEASE_ERROR)}}));
   const uint64_t mark = world.logMark();
   try {
     app->releaseObject();

@@ -22,6 +22,7 @@
 
 #include "CF.hh"
 #include "LogNamingOrb.h"
+#include "PropertyValues.h"
 #include "StandardEvent.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
@@ -45,30 +46,6 @@ inline constexpr const char* kDomainManagerName = "DomainManager";
 inline constexpr const char* kPseudoCapacity = "DCE:12345678-0120-1000-8000-00A0C9E780D8";
 inline constexpr const char* kSadDir = "/kivoFileSystem/Zel2_2_2/DomainManagerXML/";
 inline constexpr const char* kPseudoWaveformSad = "/kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveform.sad.xml";
-
-inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties p;
-  p.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& entry : list) {
-    p[i].id = entry.first;
-    p[i].value = entry.second;
-    ++i;
-  }
-  return p;
-}
-
-template <class T> CORBA::Any any(T value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
-
-inline CORBA::Any anyString(const char* value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
 
 // ---- an event channel that keeps every event pushed to it ---------------------------------------
 

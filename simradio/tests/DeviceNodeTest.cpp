@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "DeviceTestSupport.h"
+#include "PropertyValues.h"
 #include "devices/ExecutableDevice_i.h"
 
 namespace simradio::test {
@@ -29,30 +30,6 @@ const bool kRunsAsWaiter = [] {
 
 const char* const kGppId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1201";
 const char* const kMemory = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0002";
-
-CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties p;
-  p.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& [id, value] : list) {
-    p[i].id = id;
-    p[i].value = value;
-    ++i;
-  }
-  return p;
-}
-
-CORBA::Any ulong(CORBA::ULong v) {
-  CORBA::Any a;
-  a <<= v;
-  return a;
-}
-
-CORBA::Any text(const char* v) {
-  CORBA::Any a;
-  a <<= v;
-  return a;
-}
 
 using Transition = std::pair<StandardEvent::StateChangeType, StandardEvent::StateChangeType>;
 
@@ -169,7 +146,7 @@ TEST_F(DeviceNodeTest, CapacitiesAreGrantedCheckedAndGivenBack) {
     EXPECT_STRNE(e.msg.in(), "");
     ASSERT_EQ(e.capacities.length(), 1u);
   }
-  EXPECT_THROW(gpp->allocateCapacity(props({{kMemory, text("KIVO_string")}})), CF::Device::InvalidCapacity);
+  EXPECT_THROW(gpp->allocateCapacity(props({{kMemory, anyString("KIVO_string")}})), CF::Device::InvalidCapacity);
 
   EXPECT_TRUE(gpp->allocateCapacity(props({{kMemory, ulong(1048000)}})));
   EXPECT_EQ(gpp->usageState(), CF::Device::ACTIVE);
@@ -232,7 +209,7 @@ TEST_F(DeviceNodeTest, RunTestChecksItsInputs) {
       {"extra property", props({{"GPP_TEST_LEVEL", ulong(5)}, {"KIVO_INVALID_PROPERTY", ulong(0)}}), "KIVO_INVALID_PROPERTY"},
       {"missing input", CF::Properties(), "GPP_TEST_LEVEL"},
       {"out of range", props({{"GPP_TEST_LEVEL", ulong(11)}}), "GPP_TEST_LEVEL"},
-      {"wrong type", props({{"GPP_TEST_LEVEL", text("5")}}), "GPP_TEST_LEVEL"},
+      {"wrong type", props({{"GPP_TEST_LEVEL", anyString("5")}}), "GPP_TEST_LEVEL"},
   };
   for (auto& c : cases) {
     try {
@@ -329,7 +306,7 @@ protected:
 
 TEST_F(DeviceExecuteTest, LoadExecuteTerminateUnloadOfAProgramOfTheRadio) {
   CF::Properties options = props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}});
-  CF::Properties parameters = props({{"LAE_NAME_BINDING", text("LaE_host")}});
+  CF::Properties parameters = props({{"LAE_NAME_BINDING", anyString("LaE_host")}});
   gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::EXECUTABLE);
   // Executed by its base name, the way clients name what they loaded.
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute("Waiter", options, parameters);

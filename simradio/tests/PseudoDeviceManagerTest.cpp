@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PseudoDeviceManagerTest, ModeChangesAreTakenButNotCountedAsConfiguration) {
   startNode();
   CF::Device_var device = pseudoDevice(pseudo::kDeviceId);
-  device->configure(props({{pseudo::kOperationMode, mode(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  device->configure(props({{pseudo::kOperationMode, any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   EXPECT_EQ(ulongOf(queryOne(device, pseudo::kConfigureCounter)), 1u);
   // A mode must come as the enum, never as a plain number.
   EXPECT_THROW(device->configure(props({{pseudo::kOperationMode, ulong(8)}})), CF::PropertySet::InvalidConfiguration);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceTestSupport.h"
+#include "PropertyValues.h"
 #include "devices/ExecutableDevice_i.h"
 #include "devices/LoadAndExecuteProgram.h"
 #include "devices/LoadAndExecute_i.h"
@@ -38,30 +39,6 @@ NamingService& naming() {
     return CORBA::ORB_init(argc, nullptr);
   }());
   return service;
-}
-
-CORBA::Any text(const char* v) {
-  CORBA::Any a;
-  a <<= v;
-  return a;
-}
-
-CORBA::Any ulong(CORBA::ULong v) {
-  CORBA::Any a;
-  a <<= v;
-  return a;
-}
-
-CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties p;
-  p.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& [id, value] : list) {
-    p[i].id = id;
-    p[i].value = value;
-    ++i;
-  }
-  return p;
 }
 
 CosNaming::Name name(std::initializer_list<const char*> ids) {
@@ -119,8 +96,8 @@ TEST_F(PseudoLoadAndExecuteTest, ExecutedModuleBindsReportsItsVerdictsAndProcess
   gpp_->load(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute", CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
       kModule, props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}}),
-      props({{LoadAndExecuteProgram::kNameBinding, text("LaE_host")},
-             {LoadAndExecuteProgram::kNamingContextIor, text(kivoIor_.c_str())}}));
+      props({{LoadAndExecuteProgram::kNameBinding, anyString("LaE_host")},
+             {LoadAndExecuteProgram::kNamingContextIor, anyString(kivoIor_.c_str())}}));
   ASSERT_GT(pid, 0);
   CF::PropertySet_var module = awaitModule();
   ASSERT_FALSE(CORBA::is_nil(module));

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "DeviceTestSupport.h"
+#include "PropertyValues.h"
 #include "PseudoDeviceMgr.hh"
 #include "PsuedoOperationMode.hh"
 #include "PushPorts.hh"
@@ -28,30 +29,6 @@ inline NamingService& pseudoNaming() {
     return CORBA::ORB_init(argc, nullptr);
   }());
   return naming;
-}
-
-inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties p;
-  p.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& [id, value] : list) {
-    p[i].id = id;
-    p[i].value = value;
-    ++i;
-  }
-  return p;
-}
-
-inline CORBA::Any ulong(CORBA::ULong v) {
-  CORBA::Any a;
-  a <<= v;
-  return a;
-}
-
-inline CORBA::Any mode(PsuedoOperationMode::EPseudoOperationMode m) {
-  CORBA::Any a;
-  a <<= m;
-  return a;
 }
 
 inline CORBA::ULong ulongOf(const CORBA::Any& value) {

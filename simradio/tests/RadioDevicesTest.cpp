@@ -115,12 +115,12 @@ TEST_F(RadioDevicesTest, ALockPublishesTheStateChangesOnTheIncomingChannelUnless
 TEST_F(RadioDevicesTest, RunTestAnswersWithItsResultAndRefusesWhatItCannotRun) {
   CF::Device_var device = gpp();
   ASSERT_FALSE(CORBA::is_nil(device));
-  CF::Properties values = properties({{"GPP_TEST_LEVEL", anyOf(CORBA::ULong(5))}});
+  CF::Properties values = props({{"GPP_TEST_LEVEL", any(CORBA::ULong(5))}});
   device->runTest(1, values);
   ASSERT_EQ(values.length(), 1u);
   EXPECT_STREQ(values[0].id.in(), "GPP_TEST_RESULT");
 
-  CF::Properties outOfRange = properties({{"GPP_TEST_LEVEL", anyOf(CORBA::ULong(11))}});
+  CF::Properties outOfRange = props({{"GPP_TEST_LEVEL", any(CORBA::ULong(11))}});
   EXPECT_THROW(device->runTest(1, outOfRange), CF::UnknownProperties);
   CF::Properties none;
   EXPECT_THROW(device->runTest(52428, none), CF::TestableObject::UnknownTest);

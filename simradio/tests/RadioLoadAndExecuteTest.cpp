@@ -55,8 +55,8 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
       "KivoLoadAndExecute",
-      properties({{"PRIORITY", anyOf(CORBA::ULong(70))}, {"STACK_SIZE", anyOf(CORBA::ULong(250000))}}),
-      properties({{"LAE_NAME_BINDING", anyText("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyText(contextIor_.c_str())}}));
+      props({{"PRIORITY", any(CORBA::ULong(70))}, {"STACK_SIZE", any(CORBA::ULong(250000))}}),
+      props({{"LAE_NAME_BINDING", anyString("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
   ASSERT_GT(pid, 0);
   CF::PropertySet_var module = awaitModule();
   ASSERT_FALSE(CORBA::is_nil(module));
@@ -90,7 +90,7 @@ TEST_F(RadioLoadAndExecuteTest, AResetEndsTheProcessesADeviceStillRuns) {
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
       "KivoLoadAndExecute", CF::Properties(),
-      properties({{"LAE_NAME_BINDING", anyText("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyText(contextIor_.c_str())}}));
+      props({{"LAE_NAME_BINDING", anyString("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, 0), 0);
   radio().reset();

@@ -29,7 +29,7 @@ using simradio::test::ReportReceiver;
 using Receiver = Active<ReportReceiver, PushPorts::StringSeqConsumer>;
 
 CORBA::ULong ulongOf(CF::PropertySet_ptr object, const char* id) {
-  CF::Properties p = properties({{id, CORBA::Any()}});
+  CF::Properties p = props({{id, CORBA::Any()}});
   object->query(p);
   CORBA::ULong value = 0xFFFFFFFF;
   EXPECT_TRUE(p[0].value >>= value) << id;
@@ -98,7 +98,7 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   const CORBA::ULong portConnections = ulongOf(pseudoDevice, "PD_PW_PORT_COUNTER");
 
   CF::Application_var app = factory->create(
-      "PseudoWaveform", properties({{"ASSEMBLYCONTROLLER_WRITEONLY", anyOf(CORBA::ULong(2048))}}),
+      "PseudoWaveform", props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}),
       CF::DeviceAssignmentSequence());
   CF::DomainManager::ApplicationSequence_var running = dm_->applications();
   ASSERT_EQ(running->length(), 1u);
@@ -116,7 +116,7 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   app->start();
   EXPECT_EQ(ulongOf(app, "ASSEMBLYCONTROLLER_START_COUNTER"), starts + 1);
   const CORBA::ULong runTests = ulongOf(app, "ASSEMBLYCONTROLLER_RUNTEST_COUNTER");
-  CF::Properties values = properties({{"PW_RUNTEST_PARAM_VALUE", anyOf(CORBA::ULong(0xF0000000))}});
+  CF::Properties values = props({{"PW_RUNTEST_PARAM_VALUE", any(CORBA::ULong(0xF0000000))}});
   app->runTest(1, values);
   ASSERT_EQ(values.length(), 1u);
   CORBA::ULong result = 0;
@@ -132,10 +132,10 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   port->connectPort(receiver.ref(), "PW_KIVO_PORT");
   CORBA::Any shutdownMode;
   shutdownMode <<= PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE;
-  app->configure(properties({{"PW_OPERATION_MODE", shutdownMode}, {"ASSEMBLYCONTROLLER_OPERATION_MODE", shutdownMode}}));
+  app->configure(props({{"PW_OPERATION_MODE", shutdownMode}, {"ASSEMBLYCONTROLLER_OPERATION_MODE", shutdownMode}}));
   CF::PropertySet_var resourceFactory = boundComponent(app, kRfId);
   ASSERT_FALSE(CORBA::is_nil(resourceFactory));
-  resourceFactory->configure(properties({{"RESOURCEFACTORY_OPERATION_MODE", shutdownMode}}));
+  resourceFactory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", shutdownMode}}));
   app->releaseObject();
 
   const auto reports = receiver->waitFor(3);

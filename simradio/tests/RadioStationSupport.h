@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "PropertyValues.h"
 #include "RadioTestSupport.h"
 #include "files/FileSystem_i.h"
 
@@ -61,28 +62,8 @@ inline CF::Device_ptr registeredDevice(CF::DeviceManager_ptr manager, const std:
   return CF::Device::_nil();
 }
 
-inline CF::Properties properties(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties out;
-  out.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& [id, value] : list) {
-    out[i].id = id;
-    out[i++].value = value;
-  }
-  return out;
-}
-
-template <class T>
-CORBA::Any anyOf(T value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
-
-inline CORBA::Any anyText(const char* value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
+using simradio::test::any;
+using simradio::test::anyString;
+using simradio::test::props;
 
 }  // namespace radiotest

@@ -134,7 +134,7 @@ TEST_F(WaveformLifecycleTest, QueryOfNothingAnswersTheControllerAndResourcePrope
     EXPECT_EQ(ids.count(id), 0u) << id;
 
   // The Resource's mode and counters go through the controller.
-  pw.controller->configure(props({{"PW_OPERATION_MODE", anyMode(PSEUDO_SHUTDOWN_MODE)}}));
+  pw.controller->configure(props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
   CF::Properties mode = query(pw.resource, {"PW_OPERATION_MODE"});
   EPseudoOperationMode m = PSEUDO_NORMAL_MODE;
   EXPECT_TRUE((mode[0].value >>= m) && m == PSEUDO_SHUTDOWN_MODE);
@@ -148,9 +148,9 @@ TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
   CORBA::Object_var port = pw.controller->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   PseudoWaveform::AssemblyController_var asPort = PseudoWaveform::AssemblyController::_narrow(port);
   asPort->connectPort(station, "PW_KIVO_PORT");
-  pw.controller->configure(props({{"PW_OPERATION_MODE", anyMode(PSEUDO_SHUTDOWN_MODE)},
-                                  {"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(PSEUDO_SHUTDOWN_MODE)}}));
-  pw.factory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", anyMode(PSEUDO_SHUTDOWN_MODE)}}));
+  pw.controller->configure(props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)},
+                                  {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
+  pw.factory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
 
   releaseAsTheCoreFrameworkDoes(pw);
   auto messages = awaitMessages(consumer, 3);
@@ -299,7 +299,7 @@ const FaultCase kFaultCases[] = {
        RecordingConsumer consumer;
        PushPorts::StringSeqConsumer_var station = consumer._this();
        w.controller->connectPort(station, "PW_KIVO_PORT");
-       w.controller->configure(props({{"PW_OPERATION_MODE", anyMode(PSEUDO_SHUTDOWN_MODE)}}));
+       w.controller->configure(props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
        w.controllerPort->disconnectPort("PW_CONTROLLER_CONNECTION");
        w.factory->releaseResource((std::string(waveform::kResourceId) + ":PseudoWaveform").c_str());
        const bool arrived = awaitMessages(consumer, 1).size() == 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LogNamingOrb.h"
+#include "PropertyValues.h"
 #include "PseudoWaveform.hh"
 #include "PushPorts.hh"
 #include "PsuedoOperationMode.hh"
@@ -16,36 +17,6 @@
 #include "waveform/WaveformIds.h"
 
 namespace simradio::test {
-
-inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::Any>> list) {
-  CF::Properties p;
-  p.length(static_cast<CORBA::ULong>(list.size()));
-  CORBA::ULong i = 0;
-  for (const auto& entry : list) {
-    p[i].id = entry.first;
-    p[i].value = entry.second;
-    ++i;
-  }
-  return p;
-}
-
-template <class T> CORBA::Any any(T value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
-
-inline CORBA::Any anyString(const char* value) {
-  CORBA::Any a;
-  a <<= value;
-  return a;
-}
-
-inline CORBA::Any anyMode(PsuedoOperationMode::EPseudoOperationMode mode) {
-  CORBA::Any a;
-  a <<= mode;
-  return a;
-}
 
 // Records what a station string port receives.
 class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
@@ -115,7 +86,7 @@ public:
   }
 
   void setMode(PsuedoOperationMode::EPseudoOperationMode mode) {
-    controller->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", anyMode(mode)}}));
+    controller->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(mode)}}));
   }
 
   waveform::WaveformComponents components;
