@@ -1,8 +1,8 @@
 // The event-channel tests the PseudoDevice runs inside the radio on request
 // (runTest 4, 6 and 7): the push test against a real omniEvents channel, the
-// disconnect tests against a small channel that behaves either way (omniEvents
-// 2.6 accepts a second disconnect and a push after it), and what runTest
-// refuses.
+// disconnect tests against a small channel that behaves either way (omniEvents'
+// own proxies accept a second disconnect and a push after it; the radio's
+// channels put proxies of their own in front), and what runTest refuses.
 #include "PseudoTestSupport.h"
 #include "launcher/RadioLauncher.h"
 
