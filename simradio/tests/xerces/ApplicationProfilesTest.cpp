@@ -4,6 +4,8 @@
 // every profile the project ships and on a table of content models.
 #include <gtest/gtest.h>
 
+#include "ProfileTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,24 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace xercesc;
+using namespace profiletest;
 
-const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 const fs::path kApplications = kRoot / "simradio/data/applications/Zel2_2_2/DomainManagerXML";
-
-std::string text(const XMLCh* s) {
-  char* c = XMLString::transcode(s);
-  std::string out = c;
-  XMLString::release(&c);
-  return out;
-}
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // A DTD by its file name from the station's DTD directory; "invalid.dtd", the one DTD meant to
 // be missing, stands for the assembly's DTD so that the rest of its SAD is checked.
@@ -58,27 +45,10 @@ public:
   }
 };
 
-class CollectErrors : public HandlerBase {
-public:
-  void error(const SAXParseException& e) override { errors.push_back(text(e.getMessage())); }
-  void fatalError(const SAXParseException& e) override { errors.push_back(text(e.getMessage())); }
-  std::vector<std::string> errors;
-};
-
-class ApplicationProfilesTest : public ::testing::Test {
+class ApplicationProfilesTest : public XercesSuite {
 protected:
-  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
-  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
 
-  std::vector<std::string> xercesErrors(const fs::path& file) {
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Always);
-    parser.setEntityResolver(&resolver_);
-    CollectErrors handler;
-    parser.setErrorHandler(&handler);
-    parser.parse(file.c_str());
-    return handler.errors;
-  }
+  std::vector<std::string> xercesErrors(const fs::path& file) { return validationErrors(file, resolver_); }
   std::vector<std::string> xercesErrors(const std::string& document) {
     XercesDOMParser parser;
     parser.setValidationScheme(XercesDOMParser::Val_Always);
@@ -86,7 +56,7 @@ protected:
     parser.setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "case");
     parser.parse(source);
-    return handler.errors;
+    return handler.messages;
   }
 
   // The radio's verdict on a profile file: the element at fault, or "" for a valid file.

@@ -3,6 +3,8 @@
 // reaching its DTD from where the radio puts the files (/domain beside /dtd).
 #include <gtest/gtest.h>
 
+#include "ProfileTestSupport.h"
+
 #include <filesystem>
 #include <string>
 
@@ -17,35 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace xercesc;
+using namespace profiletest;
 
-const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 const fs::path kDomainDir = kRoot / "simradio/data/domain";
 
-std::string text(const XMLCh* s) {
-  char* c = XMLString::transcode(s);
-  std::string out = c;
-  XMLString::release(&c);
-  return out;
-}
-
-class CollectErrors : public HandlerBase {
-public:
-  void warning(const SAXParseException& e) override { add(e); }
-  void error(const SAXParseException& e) override { add(e); }
-  void fatalError(const SAXParseException& e) override { add(e); }
-  std::string errors;
-
-private:
-  void add(const SAXParseException& e) {
-    errors += std::to_string(e.getLineNumber()) + ": " + text(e.getMessage()) + "\n";
-  }
-};
-
-class DomainProfilesTest : public ::testing::Test {
+class DomainProfilesTest : public XercesSuite {
 protected:
-  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
-  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
 
   void SetUp() override {
     layout_ = fs::temp_directory_path() / ("domain-profiles-" + std::to_string(::getpid()));
@@ -66,10 +45,10 @@ TEST_F(DomainProfilesTest, EveryFileIsValidAgainstItsDtd) {
     XercesDOMParser parser;
     parser.setValidationScheme(XercesDOMParser::Val_Always);
     parser.setLoadExternalDTD(true);
-    CollectErrors errors;
+    CollectErrors errors(/*countWarnings=*/true);
     parser.setErrorHandler(&errors);
     parser.parse(entry.path().c_str());
-    EXPECT_EQ("", errors.errors);
+    EXPECT_EQ("", errors.report);
     ++files;
   }
   EXPECT_EQ(4, files);

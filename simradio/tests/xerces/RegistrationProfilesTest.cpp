@@ -4,6 +4,8 @@
 // nothing else, so that a refusal by the radio can only come from that one fault.
 #include <gtest/gtest.h>
 
+#include "ProfileTestSupport.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,24 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace xercesc;
+using namespace profiletest;
 
-const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 const fs::path kRegistration = kRoot / "simradio/data/registration/Zel2_2_2/DomainManagerXML";
-
-std::string text(const XMLCh* s) {
-  char* c = XMLString::transcode(s);
-  std::string out = c;
-  XMLString::release(&c);
-  return out;
-}
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // DTDs from the folder itself; a DTD that is missing on purpose stands for the package DTD, so
 // that the rest of its file is still checked.
@@ -55,13 +42,6 @@ public:
     XMLString::release(&path);
     return source;
   }
-};
-
-class CollectErrors : public HandlerBase {
-public:
-  void error(const SAXParseException& e) override { errors.push_back(text(e.getMessage())); }
-  void fatalError(const SAXParseException& e) override { errors.push_back(text(e.getMessage())); }
-  std::vector<std::string> errors;
 };
 
 // The files a profile names (its DOCTYPE's DTD and its localfiles) that are not in the folder.
@@ -78,20 +58,10 @@ std::set<std::string> missingNames(const fs::path& file) {
   return missing;
 }
 
-class RegistrationProfilesTest : public ::testing::Test {
+class RegistrationProfilesTest : public XercesSuite {
 protected:
-  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
-  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
 
-  std::vector<std::string> xercesErrors(const fs::path& file) {
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Always);
-    parser.setEntityResolver(&resolver_);
-    CollectErrors handler;
-    parser.setErrorHandler(&handler);
-    parser.parse(file.c_str());
-    return handler.errors;
-  }
+  std::vector<std::string> xercesErrors(const fs::path& file) { return validationErrors(file, resolver_); }
 
   DtdBesideTheFile resolver_;
 };

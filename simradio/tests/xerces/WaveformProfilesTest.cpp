@@ -2,6 +2,8 @@
 // them are those DTDs, and each PRF declares exactly the properties its component answers.
 #include <gtest/gtest.h>
 
+#include "ProfileTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,18 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace xercesc;
+using namespace profiletest;
 
-const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 const fs::path kWaveformDir = kRoot / "simradio/data/station/Target2_2_2/PseudoWaveform/XML";
 const fs::path kServiceDir = kRoot / "simradio/data/station/Zel2_2_2/DomainManagerXML";
-
-std::string text(const XMLCh* s) {
-  char* c = XMLString::transcode(s);
-  std::string out = c;
-  XMLString::release(&c);
-  return out;
-}
 
 // Resolves a DOCTYPE's DTD by its file name in the station's DTD directory.
 class DtdByName : public EntityResolver {
@@ -47,22 +41,8 @@ public:
   }
 };
 
-class CollectErrors : public HandlerBase {
-public:
-  void error(const SAXParseException& e) override { add(e); }
-  void fatalError(const SAXParseException& e) override { add(e); }
-  std::string errors;
-
-private:
-  void add(const SAXParseException& e) {
-    errors += std::to_string(e.getLineNumber()) + ": " + text(e.getMessage()) + "\n";
-  }
-};
-
-class WaveformProfilesTest : public ::testing::Test {
+class WaveformProfilesTest : public XercesSuite {
 protected:
-  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
-  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
 
   // Parses with DTD validation; errors holds what the parser refused.
   std::unique_ptr<XercesDOMParser> parse(const fs::path& file, std::string& errors) {
@@ -72,7 +52,7 @@ protected:
     CollectErrors handler;
     parser->setErrorHandler(&handler);
     parser->parse(file.c_str());
-    errors = handler.errors;
+    errors = handler.report;
     return parser;
   }
 
