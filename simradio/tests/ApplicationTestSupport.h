@@ -23,6 +23,7 @@
 #include "CF.hh"
 #include "LogNamingOrb.h"
 #include "PropertyValues.h"
+#include "SingleProxyAdmin.h"
 #include "StandardEvent.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
@@ -67,24 +68,11 @@ private:
   std::vector<CORBA::Any> events_;
 };
 
-class KeepingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
-public:
-  explicit KeepingAdmin(CosEventChannelAdmin::ProxyPushConsumer_ptr proxy)
-      : proxy_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy)) {}
-  CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
-    return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
-  }
-  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override { throw CORBA::NO_IMPLEMENT(); }
-
-private:
-  CosEventChannelAdmin::ProxyPushConsumer_var proxy_;
-};
-
 class KeepingChannel : public POA_CosEventChannelAdmin::EventChannel {
 public:
   KeepingChannel() : proxy_(new KeptEvents) {
     proxyRef_ = proxy_->_this();
-    admin_ = new KeepingAdmin(proxyRef_);
+    admin_ = new SingleProxyAdmin(proxyRef_);
     adminRef_ = admin_->_this();
   }
   ~KeepingChannel() override {
@@ -105,7 +93,7 @@ public:
 private:
   PortableServer::Servant_var<KeptEvents> proxy_;
   CosEventChannelAdmin::ProxyPushConsumer_var proxyRef_;
-  PortableServer::Servant_var<KeepingAdmin> admin_;
+  PortableServer::Servant_var<SingleProxyAdmin> admin_;
   CosEventChannelAdmin::SupplierAdmin_var adminRef_;
 };
 

@@ -14,6 +14,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "CF.hh"
+#include "SingleProxyAdmin.h"
 #include "StandardEvent.hh"
 #include "common/Faults.h"
 #include "devices/DeviceManagerNode.h"
@@ -64,19 +65,6 @@ public:
 private:
   std::mutex mutex_;
   std::vector<StandardEvent::StateChangeEventType> events_;
-};
-
-class RecordingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
-public:
-  explicit RecordingAdmin(CosEventChannelAdmin::ProxyPushConsumer_ptr proxy)
-      : proxy_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy)) {}
-  CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
-    return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
-  }
-  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override { throw CORBA::NO_IMPLEMENT(); }
-
-private:
-  CosEventChannelAdmin::ProxyPushConsumer_var proxy_;
 };
 
 class RecordingChannel : public POA_CosEventChannelAdmin::EventChannel {
@@ -133,7 +121,7 @@ protected:
     domainRef_ = CF::DomainManager::_narrow(object);
     proxy_ = new RecordingProxy;
     CosEventChannelAdmin::ProxyPushConsumer_var proxyRef = proxy_->_this();
-    admin_ = new RecordingAdmin(proxyRef);
+    admin_ = new SingleProxyAdmin(proxyRef);
     CosEventChannelAdmin::SupplierAdmin_var adminRef = admin_->_this();
     channel_ = new RecordingChannel(adminRef);
     CosEventChannelAdmin::EventChannel_var channelRef = channel_->_this();
@@ -214,7 +202,7 @@ protected:
   PortableServer::Servant_var<DomainManager_i> domainManager_;
   CF::DomainManager_var domainRef_;
   PortableServer::Servant_var<RecordingProxy> proxy_;
-  PortableServer::Servant_var<RecordingAdmin> admin_;
+  PortableServer::Servant_var<SingleProxyAdmin> admin_;
   PortableServer::Servant_var<RecordingChannel> channel_;
   std::shared_ptr<EventPublisher> incoming_;
   std::unique_ptr<DeviceManagerNode> exec_;
