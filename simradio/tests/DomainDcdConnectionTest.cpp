@@ -9,16 +9,14 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "RadioTestSupport.h"
-#include "files/FileSystem_i.h"
+#include "StationRegistrationData.h"
 
 namespace radiotest {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kStationData =
-    fs::path(__FILE__).parent_path().parent_path() / "data/registration/Zel2_2_2/DomainManagerXML";
-const std::string kProfileDir = "/Zel2_2_2/DomainManagerXML/";
+const std::string& kProfileDir = StationRegistrationData::kProfileDir;
 const char* const kChannel = "KIVO_DEVMGR_EVENTS";
 const char* const kFault = "dcdConnectionsLeftOnUnregister";
 
@@ -90,15 +88,6 @@ private:
 using Manager = Active<Ported<FakeDeviceManager>, CF::DeviceManager>;
 using Device = Active<Ported<FakeDevice>, CF::Device>;
 
-std::string raised(const std::function<void()>& call) {
-  try {
-    call();
-    return "";
-  } catch (const CORBA::Exception& e) {
-    return e._name();
-  }
-}
-
 CORBA::Any text(const char* value) {
   CORBA::Any any;
   any <<= value;
@@ -129,29 +118,18 @@ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
-    root_ = fs::temp_directory_path() / ("simdcd-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Zel2_2_2");
-    fs::copy(kStationData, root_ / "Zel2_2_2/DomainManagerXML", fs::copy_options::recursive);
-    std::ofstream(root_ / "Zel2_2_2/DomainManagerXML/dcdTestTwoDevices.dcd.xml") << kTwoDeviceDcd;
     PortableServer::POA_var poa = clientPoa();
-    stationFs_ = new simradio::FileSystem_i(poa, root_.string(), 16ull << 20);
-    station_ = stationFs_->activate();
+    station_ = std::make_unique<StationRegistrationData>(poa, "simdcd-");
+    station_->add("dcdTestTwoDevices.dcd.xml", kTwoDeviceDcd);
   }
-  void TearDown() override {
-    stationFs_->deactivate();
-    stationFs_->_remove_ref();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void TearDown() override { station_.reset(); }
 
   static std::string profile(const std::string& file) {
     return "<profile filename=\"" + kProfileDir + file + "\" type=\"DCD\"/>";
   }
 
   CF::DomainManager_var dm_;
-  fs::path root_;
-  simradio::FileSystem_i* stationFs_ = nullptr;
-  CF::FileSystem_var station_;
+  std::unique_ptr<StationRegistrationData> station_;
 };
 
 TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItCreates) {
@@ -162,13 +140,13 @@ TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItC
     Port supplier;
     Consumer managerConsumer, probe;
     Manager manager(profile("kivoValidDeviceManager.dcd.xml"), "DCE:12345678-3120-1000-8000-00A0C9E780D8",
-                    "KivoTestDeviceManager", station_.in());
+                    "KivoTestDeviceManager", station_->fileSystem());
     manager->addPort("KIVO_DEVMGR_EVENTS_SUPPLIER", supplier.ref());
     manager->addPort("KIVO_DEVMGR_CONSUMER", managerConsumer.ref());
 
-    EXPECT_EQ("InvalidEventChannelName", raised([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    EXPECT_EQ("InvalidEventChannelName", exceptionRaisedBy([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
     dm_->registerDeviceManager(manager.ref());
-    ASSERT_EQ("", raised([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    ASSERT_EQ("", exceptionRaisedBy([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
     CORBA::Object_var bound = resolve(kChannel);
     CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(bound);
     EXPECT_FALSE(CORBA::is_nil(channel)) << "the created channel is bound under the domain";
@@ -203,7 +181,7 @@ TEST_F(DomainDcdConnectionTest, DevicePortsConnectOnceBothDevicesAreRegisteredAn
     radio().reset();
     radio().setFault(kFault, fault);
     Port out, in;
-    Manager manager(profile("dcdTestTwoDevices.dcd.xml"), "DCE:dcdtest-manager", "DcdTestManager", station_.in());
+    Manager manager(profile("dcdTestTwoDevices.dcd.xml"), "DCE:dcdtest-manager", "DcdTestManager", station_->fileSystem());
     Device a("", "DCE:dcdtest-A", "DeviceA");
     Device b("", "DCE:dcdtest-B", "DeviceB");
     a->addPort("out", out.ref());

@@ -18,15 +18,6 @@ protected:
   CF::DomainManager_var dm_;
 };
 
-std::string raised(const std::function<void()>& call) {
-  try {
-    call();
-    return "";
-  } catch (const CORBA::Exception& e) {
-    return e._name();
-  }
-}
-
 TEST_F(DomainEventChannelTest, RegistrationRefusals) {
   Consumer consumer, other;
   dm_->registerWithEventChannel(consumer.ref(), "Station--host", "IDM_Channel");
@@ -54,9 +45,9 @@ TEST_F(DomainEventChannelTest, RegistrationRefusals) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.exception, raised(c.call));
+    EXPECT_EQ(c.exception, exceptionRaisedBy(c.call));
   }
-  EXPECT_EQ("", raised([&] { dm_->unregisterFromEventChannel("Station--host", "IDM_Channel"); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->unregisterFromEventChannel("Station--host", "IDM_Channel"); }));
 }
 
 // An event pushed on the incoming channel by a supplier reaches the consumers
@@ -109,7 +100,7 @@ TEST_F(DomainEventChannelTest, DuplicateConnectionFault) {
   Consumer consumer;
   radio().setFault("eventChannelDuplicateConnection", true);
   dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel");
-  EXPECT_EQ("", raised([&] { dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel"); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel"); }));
 
   // Two connections: each announcement arrives twice.
   DeviceManager manager("DCE:dm-1", "Node1");

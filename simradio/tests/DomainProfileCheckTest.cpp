@@ -6,16 +6,14 @@
 #include <functional>
 
 #include "RadioTestSupport.h"
-#include "files/FileSystem_i.h"
+#include "StationRegistrationData.h"
 
 namespace radiotest {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kStationData =
-    fs::path(__FILE__).parent_path().parent_path() / "data/registration/Zel2_2_2/DomainManagerXML";
-const std::string kProfileDir = "/Zel2_2_2/DomainManagerXML/";
+const std::string& kProfileDir = StationRegistrationData::kProfileDir;
 
 class ProfiledDevice : public FakeDevice {
 public:
@@ -39,34 +37,16 @@ private:
 };
 using Manager = Active<ProfiledManager, CF::DeviceManager>;
 
-std::string raised(const std::function<void()>& call) {
-  try {
-    call();
-    return "";
-  } catch (const CORBA::Exception& e) {
-    return e._name();
-  }
-}
-
 // The station's file system: a copy of its test data, served by the test as the station does.
 class DomainProfileCheckTest : public RadioTest {
 protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
-    root_ = fs::temp_directory_path() / ("simprof-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Zel2_2_2");
-    fs::copy(kStationData, root_ / "Zel2_2_2/DomainManagerXML", fs::copy_options::recursive);
     PortableServer::POA_var poa = clientPoa();
-    stationFs_ = new simradio::FileSystem_i(poa, root_.string(), 16ull << 20);
-    station_ = stationFs_->activate();
+    station_ = std::make_unique<StationRegistrationData>(poa, "simprof-");
   }
-  void TearDown() override {
-    stationFs_->deactivate();
-    stationFs_->_remove_ref();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void TearDown() override { station_.reset(); }
 
   bool listed(const std::string& managerId) {
     CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
@@ -76,13 +56,11 @@ protected:
   }
 
   CF::DomainManager_var dm_;
-  fs::path root_;
-  simradio::FileSystem_i* stationFs_ = nullptr;
-  CF::FileSystem_var station_;
+  std::unique_ptr<StationRegistrationData> station_;
 };
 
 TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault) {
-  Manager parent("DCE:simprof-parent", "ProfileParent", station_.in(), "");
+  Manager parent("DCE:simprof-parent", "ProfileParent", station_->fileSystem(), "");
   dm_->registerDeviceManager(parent.ref());
 
   const struct Case {
@@ -100,7 +78,7 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
     const std::string spd = kProfileDir + "kivoInvalidDevice" + c.kind + ".spd.xml";
     Device device("DCE:12345678-22FA-1000-8000-00A0C9E780D8:1", std::string("Invalid") + c.kind + "TestDevice", spd);
     const CosLwLog::RecordId mark = nextRecordId();
-    EXPECT_EQ("InvalidProfile", raised([&] { dm_->registerDevice(device.ref(), parent.ref()); }));
+    EXPECT_EQ("InvalidProfile", exceptionRaisedBy([&] { dm_->registerDevice(device.ref(), parent.ref()); }));
     EXPECT_TRUE(domainRecord(mark, kFailureAlarm, {"register", "Device", c.fileAtFault}));
   }
 
@@ -110,13 +88,13 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
         "<profile filename=\"" + kProfileDir + "kivoValidDevice.spd.xml\" type=\"SPD\"/>"}) {
     SCOPED_TRACE(profile);
     Device valid("DCE:simprof-valid-device", "ValidTestDevice", profile);
-    EXPECT_EQ("", raised([&] { dm_->registerDevice(valid.ref(), parent.ref()); }));
-    EXPECT_EQ("", raised([&] { dm_->unregisterDevice(valid.ref()); }));
+    EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDevice(valid.ref(), parent.ref()); }));
+    EXPECT_EQ("", exceptionRaisedBy([&] { dm_->unregisterDevice(valid.ref()); }));
   }
 
   radio().setFault("deviceProfileUnchecked", true);
   Device unchecked("DCE:simprof-unchecked", "Unchecked", kProfileDir + "kivoInvalidDeviceSPDNoAlloc.spd.xml");
-  EXPECT_EQ("", raised([&] { dm_->registerDevice(unchecked.ref(), parent.ref()); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDevice(unchecked.ref(), parent.ref()); }));
 }
 
 TEST_F(DomainProfileCheckTest, ADeviceManagerWithABrokenDcdIsNotRegistered) {
@@ -130,18 +108,18 @@ TEST_F(DomainProfileCheckTest, ADeviceManagerWithABrokenDcdIsNotRegistered) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Manager manager("DCE:simprof-invalid-dm", "InvalidProfileDeviceManager", station_.in(),
+    Manager manager("DCE:simprof-invalid-dm", "InvalidProfileDeviceManager", station_->fileSystem(),
                     "<profile filename=\"" + c.dcd + "\" type=\"DCD\"/>");
     const CosLwLog::RecordId mark = nextRecordId();
-    EXPECT_EQ("InvalidProfile", raised([&] { dm_->registerDeviceManager(manager.ref()); }));
+    EXPECT_EQ("InvalidProfile", exceptionRaisedBy([&] { dm_->registerDeviceManager(manager.ref()); }));
     EXPECT_TRUE(domainRecord(mark, kFailureAlarm, {"register", "DeviceManager|Device Manager", c.fileAtFault}));
     EXPECT_FALSE(listed("DCE:simprof-invalid-dm"));
   }
 
   radio().setFault("deviceManagerProfileUnchecked", true);
-  Manager unchecked("DCE:simprof-unchecked-dm", "UncheckedDeviceManager", station_.in(),
+  Manager unchecked("DCE:simprof-unchecked-dm", "UncheckedDeviceManager", station_->fileSystem(),
                     kProfileDir + "kivoInvalidProfileDeviceManager.dcd.xml");
-  EXPECT_EQ("", raised([&] { dm_->registerDeviceManager(unchecked.ref()); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDeviceManager(unchecked.ref()); }));
   EXPECT_TRUE(listed("DCE:simprof-unchecked-dm"));
 }
 

@@ -10,15 +10,6 @@
 namespace radiotest {
 namespace {
 
-std::string raised(const std::function<void()>& call) {
-  try {
-    call();
-    return "";
-  } catch (const CORBA::Exception& e) {
-    return e._name();
-  }
-}
-
 // One proxy of either kind, reduced to what the tests do with it. `push` is
 // empty for the consumer's side, which has nothing to push.
 struct Proxy {
@@ -66,10 +57,10 @@ TEST_F(EventProxyTest, ADisconnectedProxyIsGoneUnlessTheFaultKeepsItAlive) {
       SCOPED_TRACE(std::string(kind.name) + (fault ? " kept alive" : ""));
       Proxy proxy = kind.make(channel_, consumer.ref());
       proxy.connect();
-      ASSERT_EQ("", raised(proxy.disconnect));
-      EXPECT_EQ(fault ? "" : "OBJECT_NOT_EXIST", raised(proxy.disconnect));
+      ASSERT_EQ("", exceptionRaisedBy(proxy.disconnect));
+      EXPECT_EQ(fault ? "" : "OBJECT_NOT_EXIST", exceptionRaisedBy(proxy.disconnect));
       if (!proxy.push) continue;
-      const std::string afterDisconnect = raised(proxy.push);
+      const std::string afterDisconnect = exceptionRaisedBy(proxy.push);
       if (fault)
         EXPECT_EQ("", afterDisconnect);
       else
@@ -104,7 +95,7 @@ TEST_F(EventProxyTest, ConnectionRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.exception, raised(c.call));
+    EXPECT_EQ(c.exception, exceptionRaisedBy(c.call));
   }
   suppliers.disconnect();
   consumers.disconnect();

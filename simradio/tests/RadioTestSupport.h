@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,16 @@
 #include "launcher/RadioLauncher.h"
 
 namespace radiotest {
+
+// The name of the CORBA exception a call raised, "" when it returned.
+inline std::string exceptionRaisedBy(const std::function<void()>& call) {
+  try {
+    call();
+    return "";
+  } catch (const CORBA::Exception& e) {
+    return e._name();
+  }
+}
 
 inline CORBA::ORB_ptr clientOrb() {
   static CORBA::ORB_var orb = [] {
