@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "applications/DocumentType.h"
 #include "applications/ProfileProblem.h"
 #include "devices/ProfileXml.h"
 
@@ -19,56 +18,13 @@ std::string localFile(const XmlElement* holder) {
   return local ? local->attribute("name") : std::string();
 }
 
-std::string text(const std::string& path, ProfileFiles& files) {
-  try {
-    return files.read(path);
-  } catch (const ProfileFiles::Missing& e) {
-    throw ProfileProblem(ProfileProblem::MissingFile, e.path, "", "the file does not exist");
-  } catch (const ProfileFiles::Unreadable& e) {
-    throw ProfileProblem(ProfileProblem::Unreadable, e.path, "", e.what());
-  }
-}
-
 }  // namespace
 
 ApplicationProfileLoader::ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds)
-    : files_(fileSystem), checkDtds_(checkDtds) {}
-
-const DtdRules& ApplicationProfileLoader::rulesFor(const std::string& dtdPath, const std::string& profilePath) {
-  auto found = dtds_.find(dtdPath);
-  if (found != dtds_.end()) return found->second;
-  const std::string dtd = text(dtdPath, files_);
-  try {
-    return dtds_.emplace(dtdPath, DtdRules::parse(dtd)).first->second;
-  } catch (const std::runtime_error& e) {
-    invalid(profilePath, "", std::string("its DTD cannot be read: ") + e.what());
-  }
-}
-
-std::unique_ptr<XmlElement> ApplicationProfileLoader::readProfile(const std::string& path, const std::string& root) {
-  const std::string xml = text(path, files_);
-  const auto doctype = DocumentType::of(xml);
-  // Missing files come before invalid content: a profile whose DTD is gone is a missing file.
-  const DtdRules* rules = nullptr;
-  if (doctype && !doctype->systemId.empty())
-    rules = &rulesFor(ProfileFiles::resolve(ProfileFiles::directoryOf(path), doctype->systemId), path);
-  std::unique_ptr<XmlElement> document;
-  try {
-    document = ProfileXml::parse(xml);
-  } catch (const std::runtime_error& e) {
-    invalid(path, "", std::string("not well-formed XML: ") + e.what());
-  }
-  if (document->name != root) invalid(path, document->name, "the root element is not <" + root + ">");
-  if (doctype && doctype->root != document->name)
-    invalid(path, document->name, "the DOCTYPE names <" + doctype->root + ">");
-  if (rules && checkDtds_) {
-    if (auto violation = rules->check(*document)) invalid(path, violation->element, violation->reason);
-  }
-  return document;
-}
+    : reader_(fileSystem, checkDtds) {}
 
 PropertyFile ApplicationProfileLoader::loadProperties(const std::string& prfPath) {
-  auto prf = readProfile(prfPath, "properties");
+  auto prf = reader_.readProfile(prfPath, "properties");
   try {
     return PropertyFile::fromXml(*prf);
   } catch (const std::exception& e) {
@@ -78,7 +34,7 @@ PropertyFile ApplicationProfileLoader::loadProperties(const std::string& prfPath
 
 SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath) {
   const std::string directory = ProfileFiles::directoryOf(spdPath);
-  auto spd = readProfile(spdPath, "softpkg");
+  auto spd = reader_.readProfile(spdPath, "softpkg");
   SoftwarePackage package;
   package.path = spdPath;
   package.id = spd->attribute("id");
@@ -91,7 +47,7 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
   const std::string scd = localFile(spd->child("descriptor"));
   if (!scd.empty()) {
     const std::string scdPath = ProfileFiles::resolve(directory, scd);
-    auto component = readProfile(scdPath, "softwarecomponent");
+    auto component = reader_.readProfile(scdPath, "softwarecomponent");
     const std::string scdPrf = localFile(component->child("propertyfile"));
     if (!scdPrf.empty()) {
       PropertyFile fromScd = loadProperties(ProfileFiles::resolve(ProfileFiles::directoryOf(scdPath), scdPrf));
@@ -116,7 +72,7 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
       implementation.codeType = code->attribute("type");
       const std::string codeFile = localFile(code);
       implementation.codeFile = ProfileFiles::resolve(directory, codeFile);
-      if (codeFile.empty() || !files_.exists(implementation.codeFile))
+      if (codeFile.empty() || !reader_.exists(implementation.codeFile))
         throw ProfileProblem(ProfileProblem::MissingFile, implementation.codeFile, "", "the code file does not exist");
     }
     for (const XmlElement* dependency : impl->childrenNamed("dependency"))
@@ -137,7 +93,7 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
 ApplicationProfile ApplicationProfileLoader::load(const std::string& sadPath) {
   ApplicationProfile profile;
   profile.sadPath = sadPath;
-  auto sad = readProfile(sadPath, "softwareassembly");
+  auto sad = reader_.readProfile(sadPath, "softwareassembly");
   profile.assembly = SoftwareAssembly::fromXml(*sad);
   const SoftwareAssembly& assembly = profile.assembly;
   const std::string directory = ProfileFiles::directoryOf(sadPath);

@@ -1,12 +1,10 @@
 #include "domain/RegistrationProfiles.h"
 
-#include <map>
 #include <memory>
 
-#include "applications/DocumentType.h"
-#include "applications/DtdRules.h"
 #include "applications/ProfileFiles.h"
 #include "applications/ProfileProblem.h"
+#include "applications/ProfileReader.h"
 #include "devices/ProfileXml.h"
 #include "devices/PropertyFile.h"
 
@@ -23,38 +21,15 @@ std::string localFile(const XmlElement* holder) {
   return local ? local->attribute("name") : std::string();
 }
 
-// Reads profiles of one registration, each DTD parsed once.
+// Reads the profiles of one registration; every one must name its DTD.
 class Reader {
 public:
-  explicit Reader(CF::FileSystem_ptr fileSystem) : files_(fileSystem) {}
+  explicit Reader(CF::FileSystem_ptr fileSystem) : profiles_(fileSystem) {}
 
-  std::string text(const std::string& path) {
-    try {
-      return files_.read(path);
-    } catch (const ProfileFiles::Missing& e) {
-      throw ProfileProblem(ProfileProblem::MissingFile, e.path, "", "the file does not exist");
-    } catch (const ProfileFiles::Unreadable& e) {
-      throw ProfileProblem(ProfileProblem::Unreadable, e.path, "", e.what());
-    }
-  }
-
-  bool exists(const std::string& path) { return files_.exists(path); }
+  bool exists(const std::string& path) { return profiles_.exists(path); }
 
   std::unique_ptr<XmlElement> profile(const std::string& path, const std::string& root) {
-    const std::string xml = text(path);
-    const auto doctype = DocumentType::of(xml);
-    if (!doctype || doctype->systemId.empty()) invalid(path, root, "the profile names no DTD");
-    const DtdRules& rules = dtd(ProfileFiles::resolve(ProfileFiles::directoryOf(path), doctype->systemId), path);
-    std::unique_ptr<XmlElement> document;
-    try {
-      document = ProfileXml::parse(xml);
-    } catch (const std::runtime_error& e) {
-      invalid(path, "", std::string("not well-formed XML: ") + e.what());
-    }
-    if (document->name != root) invalid(path, document->name, "the root element is not <" + root + ">");
-    if (doctype->root != document->name) invalid(path, document->name, "the DOCTYPE names <" + doctype->root + ">");
-    if (auto violation = rules.check(*document)) invalid(path, violation->element, violation->reason);
-    return document;
+    return profiles_.readProfile(path, root, /*requireDtd=*/true);
   }
 
   PropertyFile properties(const std::string& path) {
@@ -67,19 +42,7 @@ public:
   }
 
 private:
-  const DtdRules& dtd(const std::string& dtdPath, const std::string& profilePath) {
-    auto found = dtds_.find(dtdPath);
-    if (found != dtds_.end()) return found->second;
-    const std::string text = this->text(dtdPath);
-    try {
-      return dtds_.emplace(dtdPath, DtdRules::parse(text)).first->second;
-    } catch (const std::runtime_error& e) {
-      invalid(profilePath, "", std::string("its DTD cannot be read: ") + e.what());
-    }
-  }
-
-  ProfileFiles files_;
-  std::map<std::string, DtdRules> dtds_;
+  ProfileReader profiles_;
 };
 
 void checkSoftwarePackage(Reader& reader, const std::string& spdPath) {
