@@ -246,8 +246,13 @@ void RadioLauncher::stop() {
   if (fromRadio_ >= 0) ::close(fromRadio_);
   toRadio_ = fromRadio_ = -1;
   if (!stateDirectory_.empty()) {
+    // A file still being closed by the kernel for a process just reaped can make one pass
+    // meet a directory that is not yet empty; a few more passes clear it.
     std::error_code ignored;
-    std::filesystem::remove_all(stateDirectory_, ignored);
+    for (int pass = 0; pass < 50 && std::filesystem::exists(stateDirectory_, ignored); ++pass) {
+      std::filesystem::remove_all(stateDirectory_, ignored);
+      if (ignored) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     stateDirectory_.clear();
   }
 }
