@@ -32,8 +32,8 @@ std::string currentTestName();
 bool factoryTestNameCheck(const std::string& testKey);
 void clearAllTests();
 // Never throws. True exactly when the test's RunTest returned 0; status carries the final code.
-bool runTest(const char* testName, const char* libraryName, const char* params, CResultsString& results,
-             uint32_t& status);
+bool runTest(const char* testName, const char* libraryName, const char* params,
+             CResultsString& results, uint32_t& status);
 const char* CoreVersion();
 // Keeps its exported name; gives the version of the ORB Core is linked with.
 const char* TaoVersion();
@@ -43,8 +43,10 @@ typedef void (*CoreHCICallback)(CLogMsg* message, void* context);
 typedef void (*CoreHCIDialogCallback)(const char* caption, const char* text, void* context);
 
 CLogResultMsg* CoreCreateLoggerMsg(CLogMsg::ELevel level, const std::string& text);
-CLogReqMsg* CoreCreateReqMsg(CLogMsg::EReqType type, const std::string& reqText, CLogMsg::EReqStatus status);
-std::string getReqMsgText(CLogMsg::EReqType type, const std::string& reqText, CLogMsg::EReqStatus status);
+CLogReqMsg* CoreCreateReqMsg(CLogMsg::EReqType type, const std::string& reqText,
+                             CLogMsg::EReqStatus status);
+std::string getReqMsgText(CLogMsg::EReqType type, const std::string& reqText,
+                          CLogMsg::EReqStatus status);
 // Ownership passes to the callback; with none registered the message is deleted.
 void CoreSendMsg(CLogMsg* message);
 void CoreSetHCICallback(CoreHCICallback callback, void* context);
@@ -66,7 +68,8 @@ void testReqResetCurrent();
 bool testReqGetNext(std::string& testName);
 int testReqGetNumReqNames(const std::string& testName);
 bool testReqGetUsageByName(const std::string& testName, const std::string& requirement, int& usage);
-bool testReqGetUsageByIndex(const std::string& testName, int index, std::string& requirement, int& usage);
+bool testReqGetUsageByIndex(const std::string& testName, int index, std::string& requirement,
+                            int& usage);
 bool testReqIncrUsageByName(const std::string& testName, const std::string& requirementText);
 bool testReqIncrUsageByIndex(const std::string& testName, int index);
 bool testReqIncrUsageForCurrentTest(const std::string& requirementText);
@@ -99,8 +102,10 @@ void NameServiceBind(CosNaming::Name name, CORBA::Object_ptr object);
 void NameServiceBindNewContext(const CosNaming::Name& name, CosNaming::NamingContext_ptr& context);
 void NameServiceUnbind(CosNaming::Name name);
 CORBA::Object_ptr NameServiceResolve(CosNaming::Name name);
-void NameServiceList(CORBA::ULong howMany, CosNaming::BindingList_out list, CosNaming::BindingIterator_out iterator);
-// After it succeeds the held context is marked destroyed (a WRN line says so) until the next start-up.
+void NameServiceList(CORBA::ULong howMany, CosNaming::BindingList_out list,
+                     CosNaming::BindingIterator_out iterator);
+// After it succeeds the held context is marked destroyed (a WRN line says so) until the next
+// start-up.
 void NameServiceDestroy();
 bool NamingContextDestroyed();
 CORBA::Object_ptr OrbStringToObject(const char* text);

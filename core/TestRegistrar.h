@@ -8,14 +8,14 @@
 
 template <class Test>
 class TestRegistrar {
-public:
-    TestRegistrar(const std::string& testName, std::initializer_list<const char*> requirements)
-        : m_registered(RegisterTest(testName, &TestRegistrar::create)) {
-        for (const char* requirement : requirements) addReqTestPair(requirement, testName);
-    }
-    bool registered() const { return m_registered; }
+ public:
+  TestRegistrar(const std::string& testName, std::initializer_list<const char*> requirements)
+      : m_registered(RegisterTest(testName, &TestRegistrar::create)) {
+    for (const char* requirement : requirements) addReqTestPair(requirement, testName);
+  }
+  bool registered() const { return m_registered; }
 
-private:
-    static CBaseTest* create() { return new Test(); }
-    bool m_registered;
+ private:
+  static CBaseTest* create() { return new Test(); }
+  bool m_registered;
 };

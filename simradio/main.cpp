@@ -44,14 +44,22 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
     const std::string arg = argv[i];
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
-    if (arg == "--state") options.stateDirectory = value;
-    else if (arg == "--naming-port") port = std::stoi(value);
-    else if (arg == "--domain") options.domain = value;
-    else if (arg == "--events") options.eventsAddress = value;
-    else if (arg == "--data") options.dataDirectory = value;
-    else if (arg == "--dtd") options.dtdDirectory = value;
-    else if (arg == "--devices") options.devicesDirectory = value;
-    else if (arg == "--programs") options.programDirectory = value;
+    if (arg == "--state")
+      options.stateDirectory = value;
+    else if (arg == "--naming-port")
+      port = std::stoi(value);
+    else if (arg == "--domain")
+      options.domain = value;
+    else if (arg == "--events")
+      options.eventsAddress = value;
+    else if (arg == "--data")
+      options.dataDirectory = value;
+    else if (arg == "--dtd")
+      options.dtdDirectory = value;
+    else if (arg == "--devices")
+      options.devicesDirectory = value;
+    else if (arg == "--programs")
+      options.programDirectory = value;
     else if (arg == "--fault") {
       if (!simradio::Faults::isKnown(value)) {
         std::cerr << "simradio: unknown fault " << value << "\n";
@@ -88,9 +96,10 @@ int main(int argc, char** argv) {
   if (!stops.ok()) return 1;
 
   const std::string endpoint = "giop:tcp:127.0.0.1:" + std::to_string(port);
-  std::vector<std::string> words = {"simradio", "-ORBendPoint", endpoint,
-                                    // A client that stops answering must not hold a radio call forever.
-                                    "-ORBclientCallTimeOutPeriod", "10000"};
+  std::vector<std::string> words = {
+      "simradio", "-ORBendPoint", endpoint,
+      // A client that stops answering must not hold a radio call forever.
+      "-ORBclientCallTimeOutPeriod", "10000"};
   std::vector<char*> orbArgs;
   for (auto& word : words) orbArgs.push_back(&word[0]);
   int orbArgc = static_cast<int>(orbArgs.size());

@@ -1,3 +1,5 @@
 #include "Core.h"
 
-void errLogWrite(const std::string& source, const std::string& text) { CErrLogger::instance()->write(source, text); }
+void errLogWrite(const std::string& source, const std::string& text) {
+  CErrLogger::instance()->write(source, text);
+}

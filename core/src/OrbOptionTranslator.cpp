@@ -4,96 +4,97 @@
 
 namespace {
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    }
-    return true;
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) !=
+        std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  }
+  return true;
 }
 
 // "host:port" with a port of digits only.
 bool isHostPort(const std::string& text) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const char c = text[i];
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
-    }
-    for (std::size_t i = colon + 1; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    }
-    return true;
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+  for (std::size_t i = 0; i < colon; ++i) {
+    const char c = text[i];
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  }
+  for (std::size_t i = colon + 1; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
 }
 
 const char kNamingPrefix[] = "NameService=";
 }  // namespace
 
 std::vector<std::string> OrbOptionTranslator::split(const std::string& options) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : options) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : options) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
     }
-    if (!word.empty()) words.push_back(word);
-    return words;
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
 }
 
 std::vector<std::string> OrbOptionTranslator::translate(const std::vector<std::string>& words) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const bool hasValue = i + 1 < words.size();
-        if (word == "-ORBDottedDecimalAddresses") {
-            // omniORB publishes numeric addresses already; the option and its value go.
-            if (hasValue && words[i + 1].rfind("-", 0) != 0) ++i;
-        } else if (word == "-ORBEndpoint" && hasValue) {
-            out.push_back("-ORBendPoint");
-            out.push_back(endpoint(words[++i]));
-        } else if (word == "-ORBInitRef" && hasValue && words[i + 1].rfind(kNamingPrefix, 0) == 0) {
-            out.push_back(word);
-            out.push_back(kNamingPrefix + namingAddress(words[++i].substr(sizeof kNamingPrefix - 1)));
-        } else {
-            out.push_back(word);
-        }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const bool hasValue = i + 1 < words.size();
+    if (word == "-ORBDottedDecimalAddresses") {
+      // omniORB publishes numeric addresses already; the option and its value go.
+      if (hasValue && words[i + 1].rfind("-", 0) != 0) ++i;
+    } else if (word == "-ORBEndpoint" && hasValue) {
+      out.push_back("-ORBendPoint");
+      out.push_back(endpoint(words[++i]));
+    } else if (word == "-ORBInitRef" && hasValue && words[i + 1].rfind(kNamingPrefix, 0) == 0) {
+      out.push_back(word);
+      out.push_back(kNamingPrefix + namingAddress(words[++i].substr(sizeof kNamingPrefix - 1)));
+    } else {
+      out.push_back(word);
     }
-    return out;
+  }
+  return out;
 }
 
 std::string OrbOptionTranslator::namingAddress(const std::string& address) {
-    for (const char* scheme : {"IOR:", "corbaloc:", "corbaname:", "file:"}) {
-        // "IOR:0102" would otherwise pass for a host and a port.
-        if (startsWithNoCase(address, scheme)) return address;
+  for (const char* scheme : {"IOR:", "corbaloc:", "corbaname:", "file:"}) {
+    // "IOR:0102" would otherwise pass for a host and a port.
+    if (startsWithNoCase(address, scheme)) return address;
+  }
+  std::string hostPort;
+  std::string key = "NameService";
+  if (startsWithNoCase(address, "iiop://")) {
+    hostPort = address.substr(7);
+    const auto slash = hostPort.find('/');
+    if (slash != std::string::npos) {
+      if (slash + 1 < hostPort.size()) key = hostPort.substr(slash + 1);
+      hostPort.erase(slash);
     }
-    std::string hostPort;
-    std::string key = "NameService";
-    if (startsWithNoCase(address, "iiop://")) {
-        hostPort = address.substr(7);
-        const auto slash = hostPort.find('/');
-        if (slash != std::string::npos) {
-            if (slash + 1 < hostPort.size()) key = hostPort.substr(slash + 1);
-            hostPort.erase(slash);
-        }
-        if (hostPort.empty()) return address;
-    } else if (isHostPort(address)) {
-        hostPort = address;
-    } else {
-        return address;
-    }
-    return "corbaloc:iiop:" + hostPort + "/" + key;
+    if (hostPort.empty()) return address;
+  } else if (isHostPort(address)) {
+    hostPort = address;
+  } else {
+    return address;
+  }
+  return "corbaloc:iiop:" + hostPort + "/" + key;
 }
 
 std::string OrbOptionTranslator::endpoint(const std::string& endpoint) {
-    if (!startsWithNoCase(endpoint, "iiop://")) return endpoint;
-    std::string hostPort = endpoint.substr(7);
-    while (!hostPort.empty() && hostPort.back() == '/') hostPort.pop_back();
-    if (hostPort.empty()) return endpoint;
-    const auto colon = hostPort.rfind(':');
-    if (colon == std::string::npos) return "giop:tcp:" + hostPort + ":";
-    return "giop:tcp:" + hostPort;
+  if (!startsWithNoCase(endpoint, "iiop://")) return endpoint;
+  std::string hostPort = endpoint.substr(7);
+  while (!hostPort.empty() && hostPort.back() == '/') hostPort.pop_back();
+  if (hostPort.empty()) return endpoint;
+  const auto colon = hostPort.rfind(':');
+  if (colon == std::string::npos) return "giop:tcp:" + hostPort + ":";
+  return "giop:tcp:" + hostPort;
 }

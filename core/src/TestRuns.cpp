@@ -3,7 +3,6 @@
 #include <mutex>
 #include <new>
 
-
 #include "Core.h"
 
 namespace {
@@ -17,37 +16,41 @@ const uint32_t kTestThrew = 0x1000E;
 const uint32_t kDeleteThrew = 0x10014;
 
 void sweepUntested(const std::string& testName, CResultsString& results) {
-    const int count = testReqGetNumReqNames(testName);
-    for (int i = 0; i < count; ++i) {
-        std::string requirement;
-        int usage = 0;
-        testReqGetUsageByIndex(testName, i, requirement, usage);
-        if (usage == 0) {
-            CoreSendMsg(CoreCreateReqMsg(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED));
-        } else if (usage != 1) {
-            results << CLogMsg::DBG << requirement << " usage: " << usage << "\n";
-        }
+  const int count = testReqGetNumReqNames(testName);
+  for (int i = 0; i < count; ++i) {
+    std::string requirement;
+    int usage = 0;
+    testReqGetUsageByIndex(testName, i, requirement, usage);
+    if (usage == 0) {
+      CoreSendMsg(CoreCreateReqMsg(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED));
+    } else if (usage != 1) {
+      results << CLogMsg::DBG << requirement << " usage: " << usage << "\n";
     }
+  }
 }
 }  // namespace
 
 bool RegisterTest(const std::string& testName, TestCreator creator) {
-    return CTestFactory::instance()->registerTest(testName, creator);
+  return CTestFactory::instance()->registerTest(testName, creator);
 }
 
-void setLibraryName(const std::string& libraryName) { CTestFactory::instance()->setLibraryName(libraryName); }
+void setLibraryName(const std::string& libraryName) {
+  CTestFactory::instance()->setLibraryName(libraryName);
+}
 
 void setTestName(const std::string& testName) {
-    std::lock_guard<std::mutex> lock(g_testNameMutex);
-    g_currentTestName = testName;
+  std::lock_guard<std::mutex> lock(g_testNameMutex);
+  g_currentTestName = testName;
 }
 
 std::string currentTestName() {
-    std::lock_guard<std::mutex> lock(g_testNameMutex);
-    return g_currentTestName;
+  std::lock_guard<std::mutex> lock(g_testNameMutex);
+  return g_currentTestName;
 }
 
-bool factoryTestNameCheck(const std::string& testKey) { return CTestFactory::instance()->testNameCheck(testKey); }
+bool factoryTestNameCheck(const std::string& testKey) {
+  return CTestFactory::instance()->testNameCheck(testKey);
+}
 
 void clearAllTests() { CTestFactory::instance()->clear(); }
 
@@ -55,76 +58,78 @@ const char* CoreVersion() { return "Core Version 2.3.1"; }
 
 const char* TaoVersion() { return omniORB::versionString(); }
 
-bool runTest(const char* testName, const char* libraryName, const char* params, CResultsString& results,
-             uint32_t& status) {
-    bool result = false;
-    auto fail = [&](uint32_t code) {
-        status = code;
-        results.SetStatusCode(code);
-    };
-    try {
-        status = 0;
-        results = "";
-        results.SetStatusCode(0);
+bool runTest(const char* testName, const char* libraryName, const char* params,
+             CResultsString& results, uint32_t& status) {
+  bool result = false;
+  auto fail = [&](uint32_t code) {
+    status = code;
+    results.SetStatusCode(code);
+  };
+  try {
+    status = 0;
+    results = "";
+    results.SetStatusCode(0);
 
-        if (!testName) {
-            fail(kNullTestName);
-            results << CLogMsg::ERR << "No test name provided to runTest\n";
-        } else {
-            results << CLogMsg::INF << testName << " (" << (params ? params : "") << ")\n";
-            const std::size_t length = params ? std::strlen(params) : 0;
-            std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
-            if (!copy) {
-                fail(kNoMemory);
-                results << CLogMsg::ERR << "Error allocating memory for local copy of parameters\n";
-            } else {
-                std::memcpy(copy.get(), params ? params : "", length + 1);
-                CBaseTest* test = nullptr;
-                try {
-                    setTestName(testName);
-                    const std::string key = std::string(libraryName ? libraryName : "") + " - " + testName;
-                    test = CTestFactory::instance()->createTest(key);
-                    try {
-                        status = test->RunTest(copy.get(), results);
-                        if (status == 0) result = true;
-                        sweepUntested(testName, results);
-                    } catch (...) {
-                        fail(kTestThrew);
-                        results << CLogMsg::ERR << "An exception that occured during test execution was not caught\n";
-                    }
-                    CBaseTest* doomed = test;
-                    test = nullptr;
-                    try {
-                        delete doomed;
-                    } catch (...) {
-                        fail(kDeleteThrew);
-                        results << CLogMsg::ERR << "An exception that occured during test delete\n";
-                    }
-                } catch (...) {
-                    // Reached also when a handler above throws; the test object is not left behind.
-                    if (test) {
-                        try {
-                            delete test;
-                        } catch (...) {
-                        }
-                    }
-                    fail(kTestNotFound);
-                    result = false;
-                    results << CLogMsg::ERR << "Can not find test \"" << testName << "\" in the test factory\n";
-                }
+    if (!testName) {
+      fail(kNullTestName);
+      results << CLogMsg::ERR << "No test name provided to runTest\n";
+    } else {
+      results << CLogMsg::INF << testName << " (" << (params ? params : "") << ")\n";
+      const std::size_t length = params ? std::strlen(params) : 0;
+      std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
+      if (!copy) {
+        fail(kNoMemory);
+        results << CLogMsg::ERR << "Error allocating memory for local copy of parameters\n";
+      } else {
+        std::memcpy(copy.get(), params ? params : "", length + 1);
+        CBaseTest* test = nullptr;
+        try {
+          setTestName(testName);
+          const std::string key = std::string(libraryName ? libraryName : "") + " - " + testName;
+          test = CTestFactory::instance()->createTest(key);
+          try {
+            status = test->RunTest(copy.get(), results);
+            if (status == 0) result = true;
+            sweepUntested(testName, results);
+          } catch (...) {
+            fail(kTestThrew);
+            results << CLogMsg::ERR
+                    << "An exception that occured during test execution was not caught\n";
+          }
+          CBaseTest* doomed = test;
+          test = nullptr;
+          try {
+            delete doomed;
+          } catch (...) {
+            fail(kDeleteThrew);
+            results << CLogMsg::ERR << "An exception that occured during test delete\n";
+          }
+        } catch (...) {
+          // Reached also when a handler above throws; the test object is not left behind.
+          if (test) {
+            try {
+              delete test;
+            } catch (...) {
             }
+          }
+          fail(kTestNotFound);
+          result = false;
+          results << CLogMsg::ERR << "Can not find test \"" << testName
+                  << "\" in the test factory\n";
         }
-
-        results << CLogMsg::INF;
-        if (status == 0) {
-            results << "Test Successful\n";
-        } else {
-            results << "Test Failed with status: " << CResultsString::HEX_BASE << status << "\n";
-            results.SetIntegerBase(CResultsString::DECIMAL_BASE);
-        }
-    } catch (...) {
-        // Only a log callback that throws gets here; runTest still never lets an exception out.
-        if (status == 0) fail(kTestThrew);
+      }
     }
-    return result;
+
+    results << CLogMsg::INF;
+    if (status == 0) {
+      results << "Test Successful\n";
+    } else {
+      results << "Test Failed with status: " << CResultsString::HEX_BASE << status << "\n";
+      results.SetIntegerBase(CResultsString::DECIMAL_BASE);
+    }
+  } catch (...) {
+    // Only a log callback that throws gets here; runTest still never lets an exception out.
+    if (status == 0) fail(kTestThrew);
+  }
+  return result;
 }

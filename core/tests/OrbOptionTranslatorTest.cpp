@@ -4,8 +4,8 @@
 
 namespace {
 struct OptionCase {
-    const char* options;
-    std::vector<std::string> words;
+  const char* options;
+  std::vector<std::string> words;
 };
 
 void PrintTo(const OptionCase& c, std::ostream* out) { *out << "\"" << c.options << "\""; }
@@ -13,7 +13,8 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << "\"" << c.options
 class Translation : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(Translation, IntoOmniOrbSyntax) {
-    EXPECT_EQ(OrbOptionTranslator::translate(OrbOptionTranslator::split(GetParam().options)), GetParam().words);
+  EXPECT_EQ(OrbOptionTranslator::translate(OrbOptionTranslator::split(GetParam().options)),
+            GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -26,10 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"-ORBEndpoint iiop://10.1.2.3:5000", {"-ORBendPoint", "giop:tcp:10.1.2.3:5000"}},
         OptionCase{"-ORBInitRef NameService=radio.local:2809",
                    {"-ORBInitRef", "NameService=corbaloc:iiop:radio.local:2809/NameService"}},
-        OptionCase{"-ORBInitRef NameService=iiop://h:1/Other", {"-ORBInitRef", "NameService=corbaloc:iiop:h:1/Other"}},
+        OptionCase{"-ORBInitRef NameService=iiop://h:1/Other",
+                   {"-ORBInitRef", "NameService=corbaloc:iiop:h:1/Other"}},
         OptionCase{"-ORBInitRef NameService=corbaloc:iiop:h:1/NameService",
                    {"-ORBInitRef", "NameService=corbaloc:iiop:h:1/NameService"}},
-        OptionCase{"-ORBInitRef NameService=corbaname::h:1", {"-ORBInitRef", "NameService=corbaname::h:1"}},
+        OptionCase{"-ORBInitRef NameService=corbaname::h:1",
+                   {"-ORBInitRef", "NameService=corbaname::h:1"}},
         OptionCase{"-ORBInitRef NameService=IOR:0102", {"-ORBInitRef", "NameService=IOR:0102"}},
         OptionCase{"-ORBInitRef Other=iiop://h:1", {"-ORBInitRef", "Other=iiop://h:1"}},
         OptionCase{"-ORBendPoint giop:tcp:127.0.0.1: -ORBtraceLevel 5",

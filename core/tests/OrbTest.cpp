@@ -15,210 +15,220 @@ using Line = MessageCapture::Line;
 
 // Logs each call it receives, as the station's servants do, from the ORB's thread.
 class EchoServant : public POA_Echo {
-public:
-    char* echoString(const char* message) override {
-        CResultsString results;
-        results << CLogMsg::FSD << "echoString(" << message << ")\n";
-        return CORBA::string_dup((std::string("echo: ") + message).c_str());
-    }
+ public:
+  char* echoString(const char* message) override {
+    CResultsString results;
+    results << CLogMsg::FSD << "echoString(" << message << ")\n";
+    return CORBA::string_dup((std::string("echo: ") + message).c_str());
+  }
 };
 
 CosNaming::Name nameOf(const char* id) {
-    CosNaming::Name name;
-    name.length(1);
-    name[0].id = CORBA::string_dup(id);
-    return name;
+  CosNaming::Name name;
+  name.length(1);
+  name[0].id = CORBA::string_dup(id);
+  return name;
 }
 
 class Orb : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(naming.running()); }
-    void TearDown() override {
-        CResultsString quiet;
-        COrbSession::instance()->shutdown(quiet);
-    }
+ protected:
+  void SetUp() override { ASSERT_TRUE(naming.running()); }
+  void TearDown() override {
+    CResultsString quiet;
+    COrbSession::instance()->shutdown(quiet);
+  }
 
-    // Exactly what the test manager builds, with the naming address of the fixture's omniNames.
-    std::string managerOptions(const std::string& namingAddress) const {
-        return "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://127.0.0.1 -ORBInitRef NameService=" + namingAddress;
-    }
+  // Exactly what the test manager builds, with the naming address of the fixture's omniNames.
+  std::string managerOptions(const std::string& namingAddress) const {
+    return "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://127.0.0.1 -ORBInitRef NameService=" +
+           namingAddress;
+  }
 
-    uint32_t start(const char* context, std::string options, CResultsString& results) {
-        uint32_t status = 0xdead;
-        options.push_back('\0');
-        const bool ok = OrbInitialize(context, &options[0], results, status);
-        EXPECT_EQ(ok, status == 0);
-        cutOptions = options.c_str();
-        return status;
-    }
+  uint32_t start(const char* context, std::string options, CResultsString& results) {
+    uint32_t status = 0xdead;
+    options.push_back('\0');
+    const bool ok = OrbInitialize(context, &options[0], results, status);
+    EXPECT_EQ(ok, status == 0);
+    cutOptions = options.c_str();
+    return status;
+  }
 
-    OmniNamesServer naming;
-    MessageCapture capture;
-    std::string cutOptions;
+  OmniNamesServer naming;
+  MessageCapture capture;
+  std::string cutOptions;
 };
 
 TEST_F(Orb, HelpersRaiseBadInvOrderBeforeStartUp) {
-    ASSERT_FALSE(COrbSession::instance()->initialized());
-    EXPECT_EQ(OrbContext(), "");
-    EXPECT_THROW({ CosNaming::NamingContext_var held = NamingContext(); }, CORBA::BAD_INV_ORDER);
-    EXPECT_THROW(NameServiceResolve(nameOf("x")), CORBA::BAD_INV_ORDER);
-    EXPECT_THROW({ CORBA::Object_var held = OrbStringToObject("IOR:00"); }, CORBA::BAD_INV_ORDER);
-    EchoServant servant;
-    EXPECT_THROW({ PortableServer::ObjectId_var held = PoaServantToId(&servant); }, CORBA::BAD_INV_ORDER);
+  ASSERT_FALSE(COrbSession::instance()->initialized());
+  EXPECT_EQ(OrbContext(), "");
+  EXPECT_THROW({ CosNaming::NamingContext_var held = NamingContext(); }, CORBA::BAD_INV_ORDER);
+  EXPECT_THROW(NameServiceResolve(nameOf("x")), CORBA::BAD_INV_ORDER);
+  EXPECT_THROW({ CORBA::Object_var held = OrbStringToObject("IOR:00"); }, CORBA::BAD_INV_ORDER);
+  EchoServant servant;
+  EXPECT_THROW({ PortableServer::ObjectId_var held = PoaServantToId(&servant); },
+               CORBA::BAD_INV_ORDER);
 }
 
 TEST_F(Orb, StartsWithTheTestManagersOptionString) {
-    const std::string options = managerOptions(naming.iiopAddress());
-    CResultsString results;
-    ASSERT_EQ(start("DomainA", options + " -ORBtraceLevel 0", results), 0u);
-    const std::vector<Line> expected = {
-        {CLogMsg::INF, "Initializing ORB with context: DomainA"},
-        {CLogMsg::INF, "Parsing parameters: " + options + " -ORBtraceLevel 0"},
-        {CLogMsg::INF, "Initializing ORB"},
-        {CLogMsg::INF, "Resolving Root POA"},
-        {CLogMsg::INF, "Finding Naming Service"},
-        {CLogMsg::INF, "ORB initialized successfully"},
-    };
-    EXPECT_EQ(capture.lines(), expected);
-    // The caller's text ends after the naming address.
-    EXPECT_EQ(cutOptions, options);
+  const std::string options = managerOptions(naming.iiopAddress());
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", options + " -ORBtraceLevel 0", results), 0u);
+  const std::vector<Line> expected = {
+      {CLogMsg::INF, "Initializing ORB with context: DomainA"},
+      {CLogMsg::INF, "Parsing parameters: " + options + " -ORBtraceLevel 0"},
+      {CLogMsg::INF, "Initializing ORB"},
+      {CLogMsg::INF, "Resolving Root POA"},
+      {CLogMsg::INF, "Finding Naming Service"},
+      {CLogMsg::INF, "ORB initialized successfully"},
+  };
+  EXPECT_EQ(capture.lines(), expected);
+  // The caller's text ends after the naming address.
+  EXPECT_EQ(cutOptions, options);
 
-    CosNaming::NamingContext_var created;
-    NameServiceBindNewContext(nameOf("DomainA"), created.out());
-    CosNaming::BindingList_var list;
-    CosNaming::BindingIterator_var iterator;
-    NameServiceList(10, list.out(), iterator.out());
-    ASSERT_EQ(list->length(), 1u);
-    EXPECT_STREQ(list[0].binding_name[0].id.in(), "DomainA");
-    CORBA::Object_var resolved = NameServiceResolve(nameOf("DomainA"));
-    const std::string ior = OrbObjectToString(resolved);
-    EXPECT_EQ(ior.rfind("IOR:", 0), 0u);
-    CORBA::Object_var again = OrbStringToObject(ior.c_str());
-    EXPECT_TRUE(again->_is_equivalent(created));
-    EXPECT_THROW(NameServiceBindNewContext(nameOf("DomainA"), created.out()), CosNaming::NamingContext::AlreadyBound);
-    NameServiceUnbind(nameOf("DomainA"));
-    EXPECT_THROW(NameServiceResolve(nameOf("DomainA")), CosNaming::NamingContext::NotFound);
+  CosNaming::NamingContext_var created;
+  NameServiceBindNewContext(nameOf("DomainA"), created.out());
+  CosNaming::BindingList_var list;
+  CosNaming::BindingIterator_var iterator;
+  NameServiceList(10, list.out(), iterator.out());
+  ASSERT_EQ(list->length(), 1u);
+  EXPECT_STREQ(list[0].binding_name[0].id.in(), "DomainA");
+  CORBA::Object_var resolved = NameServiceResolve(nameOf("DomainA"));
+  const std::string ior = OrbObjectToString(resolved);
+  EXPECT_EQ(ior.rfind("IOR:", 0), 0u);
+  CORBA::Object_var again = OrbStringToObject(ior.c_str());
+  EXPECT_TRUE(again->_is_equivalent(created));
+  EXPECT_THROW(NameServiceBindNewContext(nameOf("DomainA"), created.out()),
+               CosNaming::NamingContext::AlreadyBound);
+  NameServiceUnbind(nameOf("DomainA"));
+  EXPECT_THROW(NameServiceResolve(nameOf("DomainA")), CosNaming::NamingContext::NotFound);
 }
 
 TEST_F(Orb, SecondStartUpTearsTheFirstDownAndWorks) {
-    CResultsString first;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), first), 0u);
-    capture.clear();
-    CResultsString second;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), second), 0u);
-    const auto lines = capture.lines();
-    ASSERT_GE(lines.size(), 5u);
-    const std::vector<Line> teardown = {
-        {CLogMsg::DBG, "Destroying previous Orb instance and will reinitialize TAO"},
-        {CLogMsg::DBG, "Shutting down Orb"},
-        {CLogMsg::DBG, "Destroying POA"},
-        {CLogMsg::DBG, "Destroying Orb"},
-        {CLogMsg::INF, "Initializing ORB with context: DomainA"},
-    };
-    EXPECT_EQ(std::vector<Line>(lines.begin(), lines.begin() + 5), teardown);
+  CResultsString first;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), first), 0u);
+  capture.clear();
+  CResultsString second;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), second), 0u);
+  const auto lines = capture.lines();
+  ASSERT_GE(lines.size(), 5u);
+  const std::vector<Line> teardown = {
+      {CLogMsg::DBG, "Destroying previous Orb instance and will reinitialize TAO"},
+      {CLogMsg::DBG, "Shutting down Orb"},
+      {CLogMsg::DBG, "Destroying POA"},
+      {CLogMsg::DBG, "Destroying Orb"},
+      {CLogMsg::INF, "Initializing ORB with context: DomainA"},
+  };
+  EXPECT_EQ(std::vector<Line>(lines.begin(), lines.begin() + 5), teardown);
 
-    EchoServant servant;
-    Echo_var echo = servant._this();
-    NameServiceBind(nameOf("Echo"), echo);
-    Echo_var resolved = Echo::_narrow(CORBA::Object_var(NameServiceResolve(nameOf("Echo"))));
-    CORBA::String_var reply = resolved->echoString("again");
-    EXPECT_STREQ(reply.in(), "echo: again");
-    NameServiceUnbind(nameOf("Echo"));
-    PortableServer::ObjectId_var id = PoaServantToId(&servant);
-    PoaDeactivateObject(id.in());
+  EchoServant servant;
+  Echo_var echo = servant._this();
+  NameServiceBind(nameOf("Echo"), echo);
+  Echo_var resolved = Echo::_narrow(CORBA::Object_var(NameServiceResolve(nameOf("Echo"))));
+  CORBA::String_var reply = resolved->echoString("again");
+  EXPECT_STREQ(reply.in(), "echo: again");
+  NameServiceUnbind(nameOf("Echo"));
+  PortableServer::ObjectId_var id = PoaServantToId(&servant);
+  PoaDeactivateObject(id.in());
 }
 
 TEST_F(Orb, UnreachableNamingServiceFailsAndLeavesNoOrb) {
-    CResultsString good;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), good), 0u);
+  CResultsString good;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), good), 0u);
 
-    const int closedPort = freeLoopbackPort();
-    CResultsString results;
-    const uint32_t status =
-        start("DomainB", managerOptions("iiop://127.0.0.1:" + std::to_string(closedPort)), results);
-    EXPECT_TRUE(status == 0x10003 || status == 0x10004) << std::hex << status;
-    EXPECT_EQ(results.StatusCode(), status);
-    EXPECT_FALSE(COrbSession::instance()->initialized());
-    EXPECT_EQ(capture.lines().back(), (Line{CLogMsg::DBG, "Destroying Orb"}));
-    // No stale naming context of the earlier ORB, and no ORB to hand out.
-    EXPECT_THROW({ CosNaming::NamingContext_var held = NamingContext(); }, CORBA::BAD_INV_ORDER);
-    EXPECT_THROW({ CORBA::Object_var held = OrbStringToObject("IOR:00"); }, CORBA::BAD_INV_ORDER);
+  const int closedPort = freeLoopbackPort();
+  CResultsString results;
+  const uint32_t status =
+      start("DomainB", managerOptions("iiop://127.0.0.1:" + std::to_string(closedPort)), results);
+  EXPECT_TRUE(status == 0x10003 || status == 0x10004) << std::hex << status;
+  EXPECT_EQ(results.StatusCode(), status);
+  EXPECT_FALSE(COrbSession::instance()->initialized());
+  EXPECT_EQ(capture.lines().back(), (Line{CLogMsg::DBG, "Destroying Orb"}));
+  // No stale naming context of the earlier ORB, and no ORB to hand out.
+  EXPECT_THROW({ CosNaming::NamingContext_var held = NamingContext(); }, CORBA::BAD_INV_ORDER);
+  EXPECT_THROW({ CORBA::Object_var held = OrbStringToObject("IOR:00"); }, CORBA::BAD_INV_ORDER);
 }
 
 TEST_F(Orb, ContextIsKeptAcrossEmptyContextsAndFailures) {
-    CResultsString results;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
-    EXPECT_EQ(OrbContext(), "DomainA");
-    ASSERT_EQ(start("", managerOptions(naming.iiopAddress()), results), 0u);
-    EXPECT_EQ(OrbContext(), "DomainA");
-    EXPECT_NE(start("DomainB", "-ORBInitRef NameService=iiop://127.0.0.1:" + std::to_string(freeLoopbackPort()),
-                    results),
-              0u);
-    EXPECT_EQ(OrbContext(), "DomainB");
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+  EXPECT_EQ(OrbContext(), "DomainA");
+  ASSERT_EQ(start("", managerOptions(naming.iiopAddress()), results), 0u);
+  EXPECT_EQ(OrbContext(), "DomainA");
+  EXPECT_NE(start("DomainB",
+                  "-ORBInitRef NameService=iiop://127.0.0.1:" + std::to_string(freeLoopbackPort()),
+                  results),
+            0u);
+  EXPECT_EQ(OrbContext(), "DomainB");
 }
 
 TEST_F(Orb, WordsPastTheNinthReachTheOrb) {
-    // Eight good words, then a bad option as the ninth and tenth: ORB_init must see it and refuse.
-    CResultsString results;
-    EXPECT_EQ(start("DomainA",
-                    "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBNoSuchOption 1", results),
-              0x10001u);
-    const auto lines = capture.lines();
-    const Line expected{CLogMsg::ERR, "ORB_init threw uncaught CORBA exception: IDL:omg.org/CORBA/INITIALIZE:1.0"};
-    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
-    EXPECT_FALSE(COrbSession::instance()->initialized());
+  // Eight good words, then a bad option as the ninth and tenth: ORB_init must see it and refuse.
+  CResultsString results;
+  EXPECT_EQ(
+      start(
+          "DomainA",
+          "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBNoSuchOption 1",
+          results),
+      0x10001u);
+  const auto lines = capture.lines();
+  const Line expected{CLogMsg::ERR,
+                      "ORB_init threw uncaught CORBA exception: IDL:omg.org/CORBA/INITIALIZE:1.0"};
+  EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
+  EXPECT_FALSE(COrbSession::instance()->initialized());
 }
 
 TEST_F(Orb, ServantInTheRootPoaIsCallableFromAnotherProcess) {
-    CResultsString results;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
-    EchoServant servant;
-    Echo_var echo = servant._this();
-    NameServiceBind(nameOf("CoreEcho"), echo);
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+  EchoServant servant;
+  Echo_var echo = servant._this();
+  NameServiceBind(nameOf("CoreEcho"), echo);
 
-    ChildProcess client({CORE_ECHO_CLIENT, naming.corbaloc(), "CoreEcho", "hello"}, true);
-    ASSERT_TRUE(client.started());
-    std::string output;
-    EXPECT_EQ(client.finish(output), 0);
-    EXPECT_EQ(output, "echo: hello");
-    // The servant's line arrived from the ORB's thread through the same callback.
-    const auto lines = capture.lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), Line{CLogMsg::FSD, "echoString(hello)"}), lines.end());
+  ChildProcess client({CORE_ECHO_CLIENT, naming.corbaloc(), "CoreEcho", "hello"}, true);
+  ASSERT_TRUE(client.started());
+  std::string output;
+  EXPECT_EQ(client.finish(output), 0);
+  EXPECT_EQ(output, "echo: hello");
+  // The servant's line arrived from the ORB's thread through the same callback.
+  const auto lines = capture.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Line{CLogMsg::FSD, "echoString(hello)"}),
+            lines.end());
 
-    PortableServer::ObjectId_var byServant = PoaServantToId(&servant);
-    PortableServer::ObjectId_var byReference = PoaReferenceToId(echo);
-    ASSERT_EQ(byServant->length(), byReference->length());
-    EXPECT_EQ(std::memcmp(byServant->get_buffer(), byReference->get_buffer(), byServant->length()), 0);
-    PoaDeactivateObject(byServant.in());
-    NameServiceUnbind(nameOf("CoreEcho"));
+  PortableServer::ObjectId_var byServant = PoaServantToId(&servant);
+  PortableServer::ObjectId_var byReference = PoaReferenceToId(echo);
+  ASSERT_EQ(byServant->length(), byReference->length());
+  EXPECT_EQ(std::memcmp(byServant->get_buffer(), byReference->get_buffer(), byServant->length()),
+            0);
+  PoaDeactivateObject(byServant.in());
+  NameServiceUnbind(nameOf("CoreEcho"));
 }
 
 TEST_F(Orb, DestroyingTheRootContextIsMarkedUntilTheNextStartUp) {
-    CResultsString results;
-    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
-    EXPECT_FALSE(NamingContextDestroyed());
-    capture.clear();
-    NameServiceDestroy();
-    EXPECT_TRUE(NamingContextDestroyed());
-    ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_EQ(capture.lines()[0].level, CLogMsg::WRN);
-    // omniNames has no root context left; the next start-up goes to a fresh naming service.
-    OmniNamesServer fresh;
-    ASSERT_TRUE(fresh.running());
-    ASSERT_EQ(start("DomainA", managerOptions(fresh.iiopAddress()), results), 0u);
-    EXPECT_FALSE(NamingContextDestroyed());
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+  EXPECT_FALSE(NamingContextDestroyed());
+  capture.clear();
+  NameServiceDestroy();
+  EXPECT_TRUE(NamingContextDestroyed());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, CLogMsg::WRN);
+  // omniNames has no root context left; the next start-up goes to a fresh naming service.
+  OmniNamesServer fresh;
+  ASSERT_TRUE(fresh.running());
+  ASSERT_EQ(start("DomainA", managerOptions(fresh.iiopAddress()), results), 0u);
+  EXPECT_FALSE(NamingContextDestroyed());
 }
 }  // namespace
 
 // A program that returns from main with its ORB still running must still end, and end cleanly.
 TEST_F(Orb, ProcessWithARunningOrbExitsCleanly) {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    const std::string options = managerOptions(naming.iiopAddress());
-    EXPECT_EXIT(
-        {
-            CResultsString results;
-            start("DomainA", options, results);
-            std::exit(COrbSession::instance()->initialized() ? 0 : 3);
-        },
-        ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const std::string options = managerOptions(naming.iiopAddress());
+  EXPECT_EXIT(
+      {
+        CResultsString results;
+        start("DomainA", options, results);
+        std::exit(COrbSession::instance()->initialized() ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -19,55 +19,55 @@ TempDirectory* g_fsDirectory = nullptr;
 
 // Loaded once per process, as the test manager loads a library once per test set.
 class PluginEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        g_fsDirectory = new TempDirectory();
-        setenv("KIVO_FS_DIRECTORY", g_fsDirectory->path().c_str(), 1);
-        setLibraryName("CorePlugin");
-        m_plugin = dlopen(CORE_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(m_plugin, nullptr) << dlerror();
-    }
-    void TearDown() override {
-        if (m_plugin) dlclose(m_plugin);
-        delete g_fsDirectory;
-    }
+ public:
+  void SetUp() override {
+    g_fsDirectory = new TempDirectory();
+    setenv("KIVO_FS_DIRECTORY", g_fsDirectory->path().c_str(), 1);
+    setLibraryName("CorePlugin");
+    m_plugin = dlopen(CORE_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(m_plugin, nullptr) << dlerror();
+  }
+  void TearDown() override {
+    if (m_plugin) dlclose(m_plugin);
+    delete g_fsDirectory;
+  }
 
-private:
-    void* m_plugin = nullptr;
+ private:
+  void* m_plugin = nullptr;
 };
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new PluginEnvironment);
 
 class RunTestTest : public ::testing::Test {
-protected:
-    bool run(const char* name, const char* params) {
-        if (name) resetReqUsage(name);
-        return runTest(name, "CorePlugin", params, results, status);
-    }
+ protected:
+  bool run(const char* name, const char* params) {
+    if (name) resetReqUsage(name);
+    return runTest(name, "CorePlugin", params, results, status);
+  }
 
-    MessageCapture capture;
-    CResultsString results;
-    uint32_t status = 0xdead;
+  MessageCapture capture;
+  CResultsString results;
+  uint32_t status = 0xdead;
 };
 
 TEST_F(RunTestTest, UnknownNameGivesThreeLinesAnd1000D) {
-    EXPECT_FALSE(run("No Such Test", "(1)"));
-    EXPECT_EQ(status, 0x1000Du);
-    EXPECT_EQ(results.StatusCode(), 0x1000Du);
-    const std::vector<Line> expected = {
-        {CLogMsg::INF, "No Such Test ((1))"},
-        {CLogMsg::ERR, "Can not find test \"No Such Test\" in the test factory"},
-        {CLogMsg::INF, "Test Failed with status: 0x0001000d"},
-    };
-    EXPECT_EQ(capture.lines(), expected);
-    EXPECT_EQ(currentTestName(), "No Such Test");
+  EXPECT_FALSE(run("No Such Test", "(1)"));
+  EXPECT_EQ(status, 0x1000Du);
+  EXPECT_EQ(results.StatusCode(), 0x1000Du);
+  const std::vector<Line> expected = {
+      {CLogMsg::INF, "No Such Test ((1))"},
+      {CLogMsg::ERR, "Can not find test \"No Such Test\" in the test factory"},
+      {CLogMsg::INF, "Test Failed with status: 0x0001000d"},
+  };
+  EXPECT_EQ(capture.lines(), expected);
+  EXPECT_EQ(currentTestName(), "No Such Test");
 }
 
 struct RunCase {
-    const char* name;
-    const char* params;
-    bool result;
-    uint32_t status;
-    std::vector<Line> lines;
+  const char* name;
+  const char* params;
+  bool result;
+  uint32_t status;
+  std::vector<Line> lines;
 };
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << (c.name ? c.name : "(null name)"); }
@@ -75,47 +75,69 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << (c.name ? c.name : "
 class RunOutcome : public RunTestTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(RunOutcome, ResultStatusAndLines) {
-    const RunCase& c = GetParam();
-    EXPECT_EQ(run(c.name, c.params), c.result);
-    EXPECT_EQ(status, c.status);
-    EXPECT_EQ(capture.lines(), c.lines);
-    EXPECT_EQ(results.IntegerBase(), CResultsString::DECIMAL_BASE);
+  const RunCase& c = GetParam();
+  EXPECT_EQ(run(c.name, c.params), c.result);
+  EXPECT_EQ(status, c.status);
+  EXPECT_EQ(capture.lines(), c.lines);
+  EXPECT_EQ(results.IntegerBase(), CResultsString::DECIMAL_BASE);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RunOutcome,
     ::testing::Values(
-        RunCase{"Passing Test", "( a, b )", true, 0,
-                {{CLogMsg::INF, "Passing Test (( a, b ))"}, {CLogMsg::INF, "params [( a, b )]"},
+        RunCase{"Passing Test",
+                "( a, b )",
+                true,
+                0,
+                {{CLogMsg::INF, "Passing Test (( a, b ))"},
+                 {CLogMsg::INF, "params [( a, b )]"},
                  {CLogMsg::INF, "Test Successful"}}},
         // Null parameters: the line shows "()" and the test still gets a writable empty text.
-        RunCase{"Passing Test", nullptr, true, 0,
-                {{CLogMsg::INF, "Passing Test ()"}, {CLogMsg::INF, "params []"}, {CLogMsg::INF, "Test Successful"}}},
-        RunCase{"Missing Parameter", "", false, 0x10009,
-                {{CLogMsg::INF, "Missing Parameter ()"}, {CLogMsg::INF, "Test Failed with status: 0x00010009"}}},
-        RunCase{"Throwing Test", "", false, 0x1000E,
+        RunCase{"Passing Test",
+                nullptr,
+                true,
+                0,
+                {{CLogMsg::INF, "Passing Test ()"},
+                 {CLogMsg::INF, "params []"},
+                 {CLogMsg::INF, "Test Successful"}}},
+        RunCase{"Missing Parameter",
+                "",
+                false,
+                0x10009,
+                {{CLogMsg::INF, "Missing Parameter ()"},
+                 {CLogMsg::INF, "Test Failed with status: 0x00010009"}}},
+        RunCase{"Throwing Test",
+                "",
+                false,
+                0x1000E,
                 {{CLogMsg::INF, "Throwing Test ()"},
                  {CLogMsg::ERR, "An exception that occured during test execution was not caught"},
                  {CLogMsg::INF, "Test Failed with status: 0x0001000e"}}},
         // The test passed before its destructor threw: the result stays true, the status does not.
-        RunCase{"Throwing Destructor", "", true, 0x10014,
+        RunCase{"Throwing Destructor",
+                "",
+                true,
+                0x10014,
                 {{CLogMsg::INF, "Throwing Destructor ()"},
                  {CLogMsg::ERR, "An exception that occured during test delete"},
                  {CLogMsg::INF, "Test Failed with status: 0x00010014"}}},
-        RunCase{nullptr, "x", false, 0x1000A,
+        RunCase{nullptr,
+                "x",
+                false,
+                0x1000A,
                 {{CLogMsg::ERR, "No test name provided to runTest"},
                  {CLogMsg::INF, "Test Failed with status: 0x0001000a"}}}));
 
 TEST_F(RunTestTest, ThrowingTestStillGetsNoSweep) {
-    // The sweep belongs to the guarded run: a test that throws sends no UNTESTED verdicts.
-    run("Throwing Test", "");
-    EXPECT_TRUE(capture.verdicts().empty());
+  // The sweep belongs to the guarded run: a test that throws sends no UNTESTED verdicts.
+  run("Throwing Test", "");
+  EXPECT_TRUE(capture.verdicts().empty());
 }
 
 struct SweepCase {
-    const char* params;
-    std::vector<Verdict> verdicts;
-    bool usageLine;
+  const char* params;
+  std::vector<Verdict> verdicts;
+  bool usageLine;
 };
 
 void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.params; }
@@ -123,48 +145,56 @@ void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.params; }
 class Sweep : public RunTestTest, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(Sweep, UnreportedPrimaryRequirementsEndUntested) {
-    const SweepCase& c = GetParam();
-    EXPECT_TRUE(run("Reporting Test", c.params));
-    EXPECT_EQ(capture.verdicts(), c.verdicts);
-    const Line usage{CLogMsg::DBG, "AP0072 usage: 2"};
-    const auto lines = capture.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), usage), c.usageLine ? 1 : 0);
+  const SweepCase& c = GetParam();
+  EXPECT_TRUE(run("Reporting Test", c.params));
+  EXPECT_EQ(capture.verdicts(), c.verdicts);
+  const Line usage{CLogMsg::DBG, "AP0072 usage: 2"};
+  const auto lines = capture.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), usage), c.usageLine ? 1 : 0);
 }
 
 const auto P = CLogMsg::PRIMARY_REQUIREMENT;
 const auto S = CLogMsg::SECONDARY_REQUIREMENT;
-INSTANTIATE_TEST_SUITE_P(
-    Verdicts, Sweep,
-    ::testing::Values(
-        SweepCase{"(0, false)", {{P, "AP0072", CLogMsg::UNTESTED}, {P, "AP0073", CLogMsg::UNTESTED}}, false},
-        SweepCase{"(1, false)", {{P, "AP0072", CLogMsg::PASSED}, {P, "AP0073", CLogMsg::UNTESTED}}, false},
-        SweepCase{"(2, false)",
-                  {{P, "AP0072", CLogMsg::PASSED}, {P, "AP0072", CLogMsg::PASSED}, {P, "AP0073", CLogMsg::UNTESTED}},
-                  true},
-        // Secondary verdicts are sent but do not count.
-        SweepCase{"(1, yes)",
-                  {{S, "AP0072", CLogMsg::PASSED}, {P, "AP0072", CLogMsg::UNTESTED}, {P, "AP0073", CLogMsg::UNTESTED}},
-                  false}));
+INSTANTIATE_TEST_SUITE_P(Verdicts, Sweep,
+                         ::testing::Values(SweepCase{"(0, false)",
+                                                     {{P, "AP0072", CLogMsg::UNTESTED},
+                                                      {P, "AP0073", CLogMsg::UNTESTED}},
+                                                     false},
+                                           SweepCase{"(1, false)",
+                                                     {{P, "AP0072", CLogMsg::PASSED},
+                                                      {P, "AP0073", CLogMsg::UNTESTED}},
+                                                     false},
+                                           SweepCase{"(2, false)",
+                                                     {{P, "AP0072", CLogMsg::PASSED},
+                                                      {P, "AP0072", CLogMsg::PASSED},
+                                                      {P, "AP0073", CLogMsg::UNTESTED}},
+                                                     true},
+                                           // Secondary verdicts are sent but do not count.
+                                           SweepCase{"(1, yes)",
+                                                     {{S, "AP0072", CLogMsg::PASSED},
+                                                      {P, "AP0072", CLogMsg::UNTESTED},
+                                                      {P, "AP0073", CLogMsg::UNTESTED}},
+                                                     false}));
 
 TEST_F(RunTestTest, DuplicateRegistrationKeepsFirstCreatorAndLogsOnce) {
-    EXPECT_TRUE(factoryTestNameCheck("CorePlugin - Passing Test"));
-    EXPECT_FALSE(factoryTestNameCheck("Passing Test"));
-    EXPECT_TRUE(run("Passing Test", ""));
-    EXPECT_EQ(status, 0u);
+  EXPECT_TRUE(factoryTestNameCheck("CorePlugin - Passing Test"));
+  EXPECT_FALSE(factoryTestNameCheck("Passing Test"));
+  EXPECT_TRUE(run("Passing Test", ""));
+  EXPECT_EQ(status, 0u);
 
-    std::ifstream file(g_fsDirectory->path() + "/Err.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(), "Failed to insert CorePlugin - Passing Test\n");
+  std::ifstream file(g_fsDirectory->path() + "/Err.txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str(), "Failed to insert CorePlugin - Passing Test\n");
 }
 
 TEST_F(RunTestTest, ResetsTheCallersResultsFirst) {
-    results.SetStatusCode(0x42);
-    results << CLogMsg::WRN << "unfinished line";
-    run("Passing Test", "");
-    const auto lines = capture.lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), (Line{CLogMsg::INF, "Passing Test ()"}));
-    EXPECT_EQ(results.StatusCode(), 0u);
+  results.SetStatusCode(0x42);
+  results << CLogMsg::WRN << "unfinished line";
+  run("Passing Test", "");
+  const auto lines = capture.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), (Line{CLogMsg::INF, "Passing Test ()"}));
+  EXPECT_EQ(results.StatusCode(), 0u);
 }
 }  // namespace

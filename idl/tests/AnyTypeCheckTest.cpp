@@ -1,4 +1,5 @@
-// Values of look-alike types must stay apart in an any: the tests and the radio decide by type code.
+// Values of look-alike types must stay apart in an any: the tests and the radio decide by type
+// code.
 #include "Kivo.hh"
 #include "KivoFileSystem.hh"
 #include "LoadAndExecute.hh"
@@ -91,7 +92,8 @@ TEST(AnyTypeCheckTest, KivoTestEventKeepsItsMembersAndRejectsTheDomainEvent) {
   EXPECT_STREQ("KivoDevice", back->sourceName.in());
   EXPECT_EQ(StandardEvent::SERVICE, back->sourceCategory);
 
-  // Same members in the same order, yet another event: the consumer must not mistake one for the other.
+  // Same members in the same order, yet another event: the consumer must not mistake one for the
+  // other.
   CORBA::Any removedAny;
   removedAny <<= serviceEvent<StandardEvent::DomainManagementObjectRemovedEventType>();
   const Kivo::KivoTestEvent* wrong = nullptr;

@@ -18,7 +18,9 @@ namespace {
 
 class ResourceFactoryServant : public virtual POA_PseudoWaveform::ResourceFactory {
  public:
-  char* identifier() override { return CORBA::string_dup("DCE:12345678-1003-1000-8000-00A0C9E780D8"); }
+  char* identifier() override {
+    return CORBA::string_dup("DCE:12345678-1003-1000-8000-00A0C9E780D8");
+  }
   CF::Resource_ptr createResource(const char*, const CF::Properties&) override {
     return CF::Resource::_nil();
   }
@@ -70,7 +72,8 @@ class NarrowTest : public ::testing::Test {
   }
 
   // As a client in another process sees it: only the stringified reference.
-  static CORBA::Object_ptr received(PortableServer::Servant servant, PortableServer::ObjectId_var& id) {
+  static CORBA::Object_ptr received(PortableServer::Servant servant,
+                                    PortableServer::ObjectId_var& id) {
     id = poa_->activate_object(servant);
     CORBA::Object_var object = poa_->id_to_reference(id);
     CORBA::String_var text = orb_->object_to_string(object);
@@ -101,13 +104,16 @@ TEST_F(NarrowTest, ReferencesNarrowToTheirBases) {
   const NarrowCase cases[] = {
       {PseudoWaveform::ResourceFactory::_PD_repoId, "CF::ResourceFactory",
        narrows<CF::ResourceFactory>, true},
-      {PseudoWaveform::ResourceFactory::_PD_repoId, "CF::PropertySet", narrows<CF::PropertySet>, true},
-      {PseudoDeviceMgr::DeviceMgr::_PD_repoId, "CF::DeviceManager", narrows<CF::DeviceManager>, true},
+      {PseudoWaveform::ResourceFactory::_PD_repoId, "CF::PropertySet", narrows<CF::PropertySet>,
+       true},
+      {PseudoDeviceMgr::DeviceMgr::_PD_repoId, "CF::DeviceManager", narrows<CF::DeviceManager>,
+       true},
       {PseudoDeviceMgr::DeviceMgr::_PD_repoId, "CF::PropertySet", narrows<CF::PropertySet>, true},
       {PseudoDeviceMgr::DeviceMgr::_PD_repoId, "CF::PortSupplier", narrows<CF::PortSupplier>, true},
       {PseudoWaveform::AssemblyController::_PD_repoId, "CF::Port", narrows<CF::Port>, true},
       {PseudoWaveform::AssemblyController::_PD_repoId, "CF::Resource", narrows<CF::Resource>, true},
-      {PseudoWaveform::AssemblyController::_PD_repoId, "CF::LifeCycle", narrows<CF::LifeCycle>, true},
+      {PseudoWaveform::AssemblyController::_PD_repoId, "CF::LifeCycle", narrows<CF::LifeCycle>,
+       true},
       {PseudoWaveform::Resource::_PD_repoId, "CF::Resource", narrows<CF::Resource>, true},
       {PseudoWaveform::TestPort::_PD_repoId, "CF::Port", narrows<CF::Port>, true},
       {LoadAndExecute::LaE::_PD_repoId, "CF::PropertySet", narrows<CF::PropertySet>, true},

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// The general information about the unit under test as the document holds it: what the dialog edits, what
-// the settings keep under "General Info" and what the ORB option string and the log header are made from.
+// The general information about the unit under test as the document holds it: what the dialog
+// edits, what the settings keep under "General Info" and what the ORB option string and the log
+// header are made from.
 struct CDocGeneralInfo {
   std::string additionalParam;
   std::string comments;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-// Every text added to the log since the last clear, in order, with a cursor to the next one not yet shown.
-// An entry is whatever one add brought; it may hold several lines.
+// Every text added to the log since the last clear, in order, with a cursor to the next one not yet
+// shown. An entry is whatever one add brought; it may hold several lines.
 class CLogMsgs {
-public:
+ public:
   virtual ~CLogMsgs() = default;
 
   void Add(const std::string& text);
@@ -19,7 +19,7 @@ public:
   int GetCursor() const { return cursor_; }
   size_t Size() const { return entries_.size(); }
 
-private:
+ private:
   std::vector<std::string> entries_;
   int cursor_ = 0;
 };

@@ -10,17 +10,19 @@ const char* const CLogger::kClearLogQuestion =
     "You have chosen to Clear the Log Window.  Do you want to proceed with the clear?";
 const char* const CLogger::kClearLogCaption = "Clear Log Window?";
 const char* const CLogger::kRunCompleteCaption = "Tests Completed";
-const char* const CLogger::kFailurePauseBox = "Pause on Failure Selected: FAILURE FOUND - Test Set Paused";
+const char* const CLogger::kFailurePauseBox =
+    "Pause on Failure Selected: FAILURE FOUND - Test Set Paused";
 const char* const CLogger::kFailurePauseCaption = "Pause on Failure";
 const char* const CLogger::kNotFoundCaption = "Not Found";
 
 namespace {
-// Colour numbers of the table, chosen by the first word found anywhere in a line. The upper-case "\CF" of the
-// rich-edit control is written in the lower case that RTF readers require.
+// Colour numbers of the table, chosen by the first word found anywhere in a line. The upper-case
+// "\CF" of the rich-edit control is written in the lower case that RTF readers require.
 const struct {
   const char* word;
   const char* code;
-  size_t head;  // characters shown in the colour before the default colour takes over; 0: the whole line
+  size_t head;  // characters shown in the colour before the default colour takes over; 0: the whole
+                // line
 } kLineColours[] = {
     {"FSD:", "\\cf2 ", 0},
     {"DBG:", "\\cf3 ", 0},
@@ -56,7 +58,9 @@ std::tm wallClock() {
 }  // namespace
 
 CLogger::CLogger(const std::string& fsDirectory, AddLogText addLogText)
-    : logFilePath_(fsDirectory + "/log.txt"), addLogText_(std::move(addLogText)), localTime_(wallClock) {
+    : logFilePath_(fsDirectory + "/log.txt"),
+      addLogText_(std::move(addLogText)),
+      localTime_(wallClock) {
   std::ofstream(logFilePath_, std::ios::out | std::ios::trunc | std::ios::binary);
   SetColours(CMessageColors());
 }
@@ -74,13 +78,14 @@ void CLogger::SetColours(const CMessageColors& c) {
   const uint32_t values[8] = {c.defaultColor, c.fileSystemDebugColor, c.debugColor, c.infoColor,
                               c.warningColor, c.expectedColor,        c.errorColor, c.reqColor};
   for (int i = 0; i < 8; ++i) rgb(values[i], r[i], g[i], b[i]);
-  std::snprintf(buf, sizeof buf,
-                "{{\\colortbl;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;"
-                "\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;"
-                "\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red0\\green136\\blue0;"
-                "\\red255\\green0\\blue0;\\red255\\green128\\blue64;\\red0\\green0\\blue255;}",
-                r[0], g[0], b[0], r[1], g[1], b[1], r[2], g[2], b[2], r[3], g[3], b[3], r[4], g[4], b[4], r[5],
-                g[5], b[5], r[6], g[6], b[6], r[7], g[7], b[7]);
+  std::snprintf(
+      buf, sizeof buf,
+      "{{\\colortbl;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;"
+      "\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;"
+      "\\red%d\\green%d\\blue%d;\\red%d\\green%d\\blue%d;\\red0\\green136\\blue0;"
+      "\\red255\\green0\\blue0;\\red255\\green128\\blue64;\\red0\\green0\\blue255;}",
+      r[0], g[0], b[0], r[1], g[1], b[1], r[2], g[2], b[2], r[3], g[3], b[3], r[4], g[4], b[4],
+      r[5], g[5], b[5], r[6], g[6], b[6], r[7], g[7], b[7]);
   colourTableHeader_ = buf;
 }
 
@@ -120,7 +125,9 @@ std::string CLogger::RtfBody(const std::string& text) const {
   return out;
 }
 
-std::string CLogger::ToRtf(const std::string& text) const { return colourTableHeader_ + RtfBody(text) + "}"; }
+std::string CLogger::ToRtf(const std::string& text) const {
+  return colourTableHeader_ + RtfBody(text) + "}";
+}
 
 void CLogger::AppendText(const std::string& text) {
   if (text.empty()) return;
@@ -143,7 +150,8 @@ void CLogger::EmptyWindow() {
 
 std::string CLogger::RtfDocument() const {
   // The fragments' colour table, without the group brace that each fragment opens for itself.
-  return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}}" +
+  return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "
+         "New;}}" +
          colourTableHeader_.substr(1) + "\\viewkind4\\uc1\\pard\\f0\\fs17 " + windowRtf_ + "}";
 }
 
@@ -174,8 +182,9 @@ std::string CLogger::TimeStamp() const {
   const std::tm t = localTime_();
   char buf[64];
   // Month names stay English whatever locale the program runs under.
-  std::snprintf(buf, sizeof buf, "%02d %s %02d %02d:%02d:%02d  ", t.tm_mday, kMonths[(t.tm_mon % 12 + 12) % 12],
-                ((t.tm_year % 100) + 100) % 100, t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(buf, sizeof buf, "%02d %s %02d %02d:%02d:%02d  ", t.tm_mday,
+                kMonths[(t.tm_mon % 12 + 12) % 12], ((t.tm_year % 100) + 100) % 100, t.tm_hour,
+                t.tm_min, t.tm_sec);
   return buf;
 }
 
@@ -197,7 +206,8 @@ void CLogger::WriteGeneralInfoHeader(const CDocGeneralInfo& g, const Versions& v
 
   std::string block = "\n\n" + dashes(11) + "< Kivo VERSIONING INFORMATION >" + dashes(12) + "\n";
   block += "Kivo         : " + versionOrUnknown(v.kivo) + "\n";
-  for (const auto& library : v.libraries) block += library.first + " : " + versionOrUnknown(library.second) + "\n";
+  for (const auto& library : v.libraries)
+    block += library.first + " : " + versionOrUnknown(library.second) + "\n";
   block += "Core         : " + versionOrUnknown(v.core);
   block += "\nXerces       : " + versionOrUnknown(v.xerces);
   block += "\nTAO          : " + versionOrUnknown(v.tao);
@@ -220,7 +230,8 @@ void CLogger::WriteRunComplete(bool failed) {
 }
 
 std::string CLogger::RunCompleteBoxText(bool failed) const {
-  return TimeStamp() + "Current Test Selection Complete.  " + (failed ? "Test(s) Failed." : "Test(s) Passed.");
+  return TimeStamp() + "Current Test Selection Complete.  " +
+         (failed ? "Test(s) Failed." : "Test(s) Passed.");
 }
 
 void CLogger::WriteFailurePause() {
@@ -242,13 +253,16 @@ void CLogger::WriteUndefinedVariable(const std::string& testName, const std::str
       "Undefined variable in the parameter string.   \n\n");
 }
 
-void CLogger::WriteTestLooping(const std::string& testName, unsigned long pass, unsigned long passes) {
-  Add("Test looping:      " + testName + " " + std::to_string(pass) + " of " + std::to_string(passes) + " \n");
+void CLogger::WriteTestLooping(const std::string& testName, unsigned long pass,
+                               unsigned long passes) {
+  Add("Test looping:      " + testName + " " + std::to_string(pass) + " of " +
+      std::to_string(passes) + " \n");
 }
 
 void CLogger::WriteSectionLooping(const std::string& text) { Add(text); }
 
-void CLogger::WriteSummaryLine(const std::string& name, const std::string& statusText, bool blankLine) {
+void CLogger::WriteSummaryLine(const std::string& name, const std::string& statusText,
+                               bool blankLine) {
   if (summaryHeadingDue_) {
     Add("\nTEST RESULTS SUMMARY \n\n");
     summaryHeadingDue_ = false;
@@ -265,8 +279,8 @@ void CLogger::WriteSummaryLine(const std::string& name, const std::string& statu
 }
 
 void CLogger::WritePromptCancelled(const std::string& variable, const std::string& testName) {
-  Add("Prompt Dialog Cancelled:  " + variable + " prompt value not set\nCurrent Test Set run aborted at test " +
-      testName + "\n\n");
+  Add("Prompt Dialog Cancelled:  " + variable +
+      " prompt value not set\nCurrent Test Set run aborted at test " + testName + "\n\n");
   summaryHeadingDue_ = true;
 }
 

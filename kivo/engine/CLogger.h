@@ -12,12 +12,12 @@
 
 class CLogMsgs;
 
-// What the log window shows, without the widget: turns plain text into coloured RTF, keeps log.txt, keeps the
-// window's content as one RTF document for Save Log Results, and writes the event lines of the log view.
-// Event lines go through the document's AddLogText (stored, filtered and shown like any entry); the
-// operations marked "direct" append to the window and log.txt at once.
+// What the log window shows, without the widget: turns plain text into coloured RTF, keeps log.txt,
+// keeps the window's content as one RTF document for Save Log Results, and writes the event lines
+// of the log view. Event lines go through the document's AddLogText (stored, filtered and shown
+// like any entry); the operations marked "direct" append to the window and log.txt at once.
 class CLogger {
-public:
+ public:
   using AddLogText = std::function<void(const std::string& text)>;
   using LocalTime = std::function<std::tm()>;
 
@@ -59,8 +59,8 @@ public:
   // Remembers the level; direct: "Filter Level set to %s\n\n".
   void ShowFilterLevel(const std::string& level);
   const std::string& FilterLevel() const { return filterLevel_; }
-  // The operator's answer to kClearLogQuestion. Only Yes empties the store and the window and appends
-  // "Log Window Cleared\n\n" directly; returns whether it cleared.
+  // The operator's answer to kClearLogQuestion. Only Yes empties the store and the window and
+  // appends "Log Window Cleared\n\n" directly; returns whether it cleared.
   bool ClearLog(bool answerYes, CLogMsgs& store);
 
   std::string TimeStamp() const;
@@ -97,7 +97,7 @@ public:
   // Writes RtfDocument(); false when the file cannot be written.
   bool SaveLog(const std::string& path) const;
 
-private:
+ private:
   std::string RtfBody(const std::string& text) const;
   void Add(const std::string& text) const;
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The eight log colours, each a 32-bit colour value with red in the low byte, then green, then blue.
+// The eight log colours, each a 32-bit colour value with red in the low byte, then green, then
+// blue.
 struct CMessageColors {
   uint32_t defaultColor = 0;
   uint32_t fileSystemDebugColor = 0x8800;
@@ -15,8 +16,9 @@ struct CMessageColors {
 
   bool operator==(const CMessageColors& o) const {
     return defaultColor == o.defaultColor && fileSystemDebugColor == o.fileSystemDebugColor &&
-           debugColor == o.debugColor && infoColor == o.infoColor && expectedColor == o.expectedColor &&
-           warningColor == o.warningColor && errorColor == o.errorColor && reqColor == o.reqColor;
+           debugColor == o.debugColor && infoColor == o.infoColor &&
+           expectedColor == o.expectedColor && warningColor == o.warningColor &&
+           errorColor == o.errorColor && reqColor == o.reqColor;
   }
   bool operator!=(const CMessageColors& o) const { return !(*this == o); }
 

@@ -9,7 +9,8 @@
 
 std::string COrbOptions::BuildOrbOptions(const CDocGeneralInfo& info) {
   std::string options = "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://" + info.localEndpoint;
-  if (info.useEndPoint && !info.endpoint.empty()) options += " -ORBInitRef NameService=" + info.endpoint;
+  if (info.useEndPoint && !info.endpoint.empty())
+    options += " -ORBInitRef NameService=" + info.endpoint;
   if (info.useAdditionalParam) options += " " + info.additionalParam;
   return options;
 }
@@ -36,7 +37,8 @@ std::vector<std::string> COrbOptions::LocalEndpointList(std::string* error) {
   }
   for (const ifaddrs* ifa = list; ifa; ifa = ifa->ifa_next) {
     if (!ifa->ifa_addr || ifa->ifa_addr->sa_family != AF_INET) continue;
-    const uint32_t address = ntohl(reinterpret_cast<const sockaddr_in*>(ifa->ifa_addr)->sin_addr.s_addr);
+    const uint32_t address =
+        ntohl(reinterpret_cast<const sockaddr_in*>(ifa->ifa_addr)->sin_addr.s_addr);
     std::vector<std::string>& into = (address >> 24) == 127 ? loopback : outward;
     const std::string entry = FormatEndpoint(address);
     bool seen = false;

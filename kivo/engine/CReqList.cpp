@@ -6,7 +6,8 @@ void CReqList::Add(const std::string& name, CReqTreeItem* primary, CReqTreeItem*
   records_.emplace(name, CReqRec(primary, secondary));
 }
 
-bool CReqList::Lookup(const std::string& name, CReqTreeItem*& primary, CReqTreeItem*& secondary) const {
+bool CReqList::Lookup(const std::string& name, CReqTreeItem*& primary,
+                      CReqTreeItem*& secondary) const {
   const auto it = records_.find(name);
   if (it == records_.end()) return false;
   primary = it->second.primaryItem;

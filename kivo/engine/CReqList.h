@@ -7,7 +7,7 @@
 
 // Requirement name, exactly as received (case kept), to its record, in byte-wise name order.
 class CReqList {
-public:
+ public:
   virtual ~CReqList() = default;
 
   bool Contains(const std::string& name) const;
@@ -18,6 +18,6 @@ public:
   void Clear() { records_.clear(); }
   size_t Size() const { return records_.size(); }
 
-private:
+ private:
   std::map<std::string, CReqRec> records_;
 };

@@ -4,9 +4,10 @@ struct CReqTreeItem;
 
 // The two group items of one requirement.
 class CReqRec {
-public:
+ public:
   CReqRec() = default;
-  CReqRec(CReqTreeItem* primary, CReqTreeItem* secondary) : primaryItem(primary), secondaryItem(secondary) {}
+  CReqRec(CReqTreeItem* primary, CReqTreeItem* secondary)
+      : primaryItem(primary), secondaryItem(secondary) {}
   virtual ~CReqRec() = default;
 
   CReqTreeItem* primaryItem = nullptr;

@@ -10,8 +10,8 @@ struct CReqTreeItem {
   std::string text;
   int image = 0;
   int selectedImage = 0;
-  // The item's own address for requirement and group items, 0 for tests and the root (what the sort and the
-  // context menu tell them apart by).
+  // The item's own address for requirement and group items, 0 for tests and the root (what the sort
+  // and the context menu tell them apart by).
   std::uintptr_t data = 0;
   CReqTreeItem* parent = nullptr;
   std::vector<std::unique_ptr<CReqTreeItem>> children;

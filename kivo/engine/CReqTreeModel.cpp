@@ -18,7 +18,9 @@ const char* const kSecondary = "Secondary";
 
 int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
-int collate(const std::string& a, const std::string& b) { return sign(std::strcoll(a.c_str(), b.c_str())); }
+int collate(const std::string& a, const std::string& b) {
+  return sign(std::strcoll(a.c_str(), b.c_str()));
+}
 
 size_t leadingRun(const std::string& s, bool (*member)(char)) {
   size_t n = 0;
@@ -59,10 +61,14 @@ CReqTreeModel::CReqTreeModel() = default;
 
 int CReqTreeModel::StatusToImage(int status) {
   switch (status) {
-    case CLogMsg::PASSED: return kTestPassed;
-    case CLogMsg::FAILED: return kTestFailed;
-    case CLogMsg::UNTESTED: return kTestUnableToTest;
-    default: return status;
+    case CLogMsg::PASSED:
+      return kTestPassed;
+    case CLogMsg::FAILED:
+      return kTestFailed;
+    case CLogMsg::UNTESTED:
+      return kTestUnableToTest;
+    default:
+      return status;
   }
 }
 
@@ -83,8 +89,8 @@ void CReqTreeModel::InsertRoot() {
 
 void CReqTreeModel::ClearAll() { InsertRoot(); }
 
-void CReqTreeModel::InsertRequirement(const std::string& name, CReqTreeItem*& primary, CReqTreeItem*& secondary,
-                                      bool sortNow) {
+void CReqTreeModel::InsertRequirement(const std::string& name, CReqTreeItem*& primary,
+                                      CReqTreeItem*& secondary, bool sortNow) {
   if (!root_) InsertRoot();
   CReqTreeItem* requirement = Append(root_.get(), upper(name), kNoTestsRun);
   requirement->data = reinterpret_cast<std::uintptr_t>(requirement);
@@ -95,8 +101,8 @@ void CReqTreeModel::InsertRequirement(const std::string& name, CReqTreeItem*& pr
   secondary->data = reinterpret_cast<std::uintptr_t>(secondary);
 }
 
-CReqTreeItem* CReqTreeModel::InsertTest(const std::string& testName, int status, CReqTreeItem* group,
-                                        bool hasStatus) {
+CReqTreeItem* CReqTreeModel::InsertTest(const std::string& testName, int status,
+                                        CReqTreeItem* group, bool hasStatus) {
   const int image = hasStatus ? StatusToImage(status) : kTestNotRun;
   CReqTreeItem* test = Append(group, testName, image);
   UpdateParents(test, image);
@@ -111,7 +117,8 @@ void CReqTreeModel::SetTestStatus(CReqTreeItem* test, int status) {
   if (sortByStatus_) SortRequirements();
 }
 
-bool CReqTreeModel::FindNotRunTest(CReqTreeItem* group, const std::string& testName, CReqTreeItem*& test) const {
+bool CReqTreeModel::FindNotRunTest(CReqTreeItem* group, const std::string& testName,
+                                   CReqTreeItem*& test) const {
   for (const auto& child : group->children) {
     if (child->text == testName && child->image == kTestNotRun) {
       test = child.get();
@@ -125,7 +132,8 @@ bool CReqTreeModel::AllChildrenSettled(const CReqTreeItem* item) {
   for (const auto& child : item->children) {
     const int image = child->image;
     if (image == kNoTestsRun && child->text == kSecondary) continue;
-    if (image != kPassed && image != kFailed && image != kTestPassed && image != kTestFailed) return false;
+    if (image != kPassed && image != kFailed && image != kTestPassed && image != kTestFailed)
+      return false;
   }
   return true;
 }
@@ -150,7 +158,9 @@ void CReqTreeModel::UpdateParents(CReqTreeItem* test, int image) {
       if (requirementImage == kNoTestsRun) SetImage(requirement, kUnableToTest);
       break;
     case kTestPassed: {
-      const auto open = [](int i) { return i == kNoTestsRun || i == kUnableToTest || i == kNotAllTested; };
+      const auto open = [](int i) {
+        return i == kNoTestsRun || i == kUnableToTest || i == kNotAllTested;
+      };
       if (open(groupImage)) settleOrPartial(group);
       if (open(requirementImage)) settleOrPartial(requirement);
       break;
@@ -186,11 +196,13 @@ void CReqTreeModel::SortRequirements() {
   if (!root_) return;
   auto& items = root_->children;
   if (sortByStatus_) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return CompareByStatus(a.get(), b.get()) < 0; });
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+      return CompareByStatus(a.get(), b.get()) < 0;
+    });
   } else {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return CompareByName(a->text, b->text) < 0; });
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+      return CompareByName(a->text, b->text) < 0;
+    });
   }
 }
 
@@ -252,11 +264,20 @@ void CReqTreeModel::BuildSummary(std::string& text, bool details) const {
       if (details) {
         const char* head = nullptr;
         switch (requirement->image) {
-          case kUnableToTest: head = "UNTESTED    "; break;
-          case kPassed: head = "PASSED      "; break;
-          case kFailed: head = "FAILED      "; break;
-          case kNotAllTested: head = "INCOMPLETE  "; break;
-          default: break;
+          case kUnableToTest:
+            head = "UNTESTED    ";
+            break;
+          case kPassed:
+            head = "PASSED      ";
+            break;
+          case kFailed:
+            head = "FAILED      ";
+            break;
+          case kNotAllTested:
+            head = "INCOMPLETE  ";
+            break;
+          default:
+            break;
         }
         if (head) text += head + requirement->text + "\n";
       }
@@ -264,12 +285,23 @@ void CReqTreeModel::BuildSummary(std::string& text, bool details) const {
       for (const auto& group : requirement->children) {
         if (group->text == kPrimary) {
           switch (group->image) {
-            case kPassed: ++passing; break;
-            case kNotAllTested: ++partial; break;
-            case kFailed: ++failed; break;
-            case kUnableToTest: ++untestable; break;
-            case kNoTestsRun: ++notRun; break;
-            default: break;
+            case kPassed:
+              ++passing;
+              break;
+            case kNotAllTested:
+              ++partial;
+              break;
+            case kFailed:
+              ++failed;
+              break;
+            case kUnableToTest:
+              ++untestable;
+              break;
+            case kNoTestsRun:
+              ++notRun;
+              break;
+            default:
+              break;
           }
         } else if (group->text == kSecondary) {
           if (group->image == kPassed) ++secondaryPassing;
@@ -292,31 +324,56 @@ void CReqTreeModel::BuildSummary(std::string& text, bool details) const {
                 "Total Number of Passing Requirements:                     %d\n"
                 "Total Number of Failed Requirements:                      %d\n"
                 "-----------------------------------------------------------------------\n\n\n\n",
-                total, passing, partial, failed, untestable, notRun, secondaryPassing, secondaryFailed);
+                total, passing, partial, failed, untestable, notRun, secondaryPassing,
+                secondaryFailed);
   text += buf;
 }
 
-std::string CReqTreeModel::FormatRequirementLine(const std::string& text, int image, const std::string& indent) {
+std::string CReqTreeModel::FormatRequirementLine(const std::string& text, int image,
+                                                 const std::string& indent) {
   const char* status;
   switch (image) {
-    case kNoTestsRun: status = ": \\cf4No Tests Run\\par"; break;
-    case kUnableToTest: status = ": \\cf5Unable to Test\\par"; break;
-    case kPassed: status = ": \\cf3Passed\\par"; break;
-    case kFailed: status = ": \\cf2Failures\\par"; break;
-    case kNotAllTested: status = ": \\cf4Not All Tested\\par"; break;
-    default: status = ": \\cf2Unknown Status\\par"; break;
+    case kNoTestsRun:
+      status = ": \\cf4No Tests Run\\par";
+      break;
+    case kUnableToTest:
+      status = ": \\cf5Unable to Test\\par";
+      break;
+    case kPassed:
+      status = ": \\cf3Passed\\par";
+      break;
+    case kFailed:
+      status = ": \\cf2Failures\\par";
+      break;
+    case kNotAllTested:
+      status = ": \\cf4Not All Tested\\par";
+      break;
+    default:
+      status = ": \\cf2Unknown Status\\par";
+      break;
   }
   return "\\cf1" + indent + CRtfText::Escape(text) + status;
 }
 
-std::string CReqTreeModel::FormatTestLine(const std::string& text, int image, const std::string& indent) {
+std::string CReqTreeModel::FormatTestLine(const std::string& text, int image,
+                                          const std::string& indent) {
   const char* status;
   switch (image) {
-    case kTestNotRun: status = ": \\cf4Test Not Run\\par"; break;
-    case kTestUnableToTest: status = ": \\cf5Unable to Test\\par"; break;
-    case kTestFailed: status = ": \\cf2Failed\\par"; break;
-    case kTestPassed: status = ": \\cf3Passed\\par"; break;
-    default: status = ": \\cf2Unknown Status\\par"; break;
+    case kTestNotRun:
+      status = ": \\cf4Test Not Run\\par";
+      break;
+    case kTestUnableToTest:
+      status = ": \\cf5Unable to Test\\par";
+      break;
+    case kTestFailed:
+      status = ": \\cf2Failed\\par";
+      break;
+    case kTestPassed:
+      status = ": \\cf3Passed\\par";
+      break;
+    default:
+      status = ": \\cf2Unknown Status\\par";
+      break;
   }
   return "\\cf1" + indent + CRtfText::Escape(text) + status;
 }
@@ -327,7 +384,8 @@ void CReqTreeModel::WriteReport(std::ostream& out) const {
       out << FormatRequirementLine(requirement->text, requirement->image, "  ");
       for (const auto& group : requirement->children) {
         out << FormatRequirementLine(group->text, group->image, "    ");
-        for (const auto& test : group->children) out << FormatTestLine(test->text, test->image, "      ");
+        for (const auto& test : group->children)
+          out << FormatTestLine(test->text, test->image, "      ");
       }
       out << "\\par";
     }
@@ -389,9 +447,11 @@ std::string CReqTreeModel::ReportDocument(const std::string& testSetPath) const 
   std::string summary;
   BuildSummary(summary, false);
   std::ostringstream out;
-  out << "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}}"
+  out << "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "
+         "New;}}"
          "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green136\\blue0;"
-         "\\red0\\green0\\blue255;\\red255\\green128\\blue64;}\\viewkind4\\uc1\\pard\\cf1\\f0\\fs17";
+         "\\red0\\green0\\blue255;\\red255\\green128\\blue64;}"
+         "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs17";
   // The blank ends the control word: "\\parInitially" would swallow the next line's first word.
   out << "Requirements Report\\par\\par ";
   out << "Initially Loaded Test Set: " << CRtfText::Escape(testSetPath) << "\\par\\par";

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 namespace {
-// Length of the UTF-8 sequence starting at text[i] and its code point; 0 when it is not valid UTF-8.
+// Length of the UTF-8 sequence starting at text[i] and its code point; 0 when it is not valid
+// UTF-8.
 size_t decode(const std::string& text, size_t i, uint32_t& cp) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char b = byte(i);
@@ -32,7 +33,8 @@ size_t decode(const std::string& text, size_t i, uint32_t& cp) {
 
 void appendUnicode(std::string& out, uint32_t unit) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "\\u%d?", static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(unit))));
+  std::snprintf(buf, sizeof buf, "\\u%d?",
+                static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(unit))));
   out += buf;
 }
 }  // namespace
@@ -54,7 +56,8 @@ std::string CRtfText::Escape(const std::string& text) {
       out += c;
     } else if (len == 0) {
       char buf[8];
-      std::snprintf(buf, sizeof buf, "\\'%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      std::snprintf(buf, sizeof buf, "\\'%02x",
+                    static_cast<unsigned>(static_cast<unsigned char>(c)));
       out += buf;
       ++i;
       continue;

@@ -28,13 +28,16 @@ void writeText(QSettings& s, const char* name, const std::string& v) {
   s.setValue(QString::fromLatin1(name), QString::fromStdString(v));
 }
 
-void writeNumber(QSettings& s, const char* name, int v) { s.setValue(QString::fromLatin1(name), v); }
+void writeNumber(QSettings& s, const char* name, int v) {
+  s.setValue(QString::fromLatin1(name), v);
+}
 
 void writeColor(QSettings& s, const char* name, uint32_t v) {
   s.setValue(QString::fromLatin1(name), static_cast<uint>(v));
 }
 
-// One path of the general-information group, put on disk at once rather than with the other settings.
+// One path of the general-information group, put on disk at once rather than with the other
+// settings.
 void writeGeneralInfoPath(QSettings& s, const char* name, const std::string& path) {
   s.beginGroup(QString::fromLatin1(kGeneralInfo));
   writeText(s, name, path);
@@ -65,8 +68,8 @@ CSettings::CSettings(const std::string& fsDirectory) : fsDirectory_(fsDirectory)
 }
 
 std::unique_ptr<QSettings> CSettings::OpenStore() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrana"),
-                                     QStringLiteral("Kivo"));
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                     QStringLiteral("Ostrana"), QStringLiteral("Kivo"));
 }
 
 void CSettings::ReadSettings(QSettings& s) {
@@ -84,7 +87,8 @@ void CSettings::ReadSettings(QSettings& s) {
   generalInfo.orb = readText(s, "orb");
   generalInfo.additionalParam = readText(s, "additionalParam");
   generalInfo.comments = readText(s, "comments");
-  generalInfo.testSetFilename = readText(s, "testSetFilename", defaults.generalInfo.testSetFilename);
+  generalInfo.testSetFilename =
+      readText(s, "testSetFilename", defaults.generalInfo.testSetFilename);
   logResultsFilePath = readText(s, "logResultsFilePath", defaults.logResultsFilePath);
   reqResultsFilePath = readText(s, "reqResultsFilePath", defaults.reqResultsFilePath);
   generalInfo.useEndPoint = readNumber(s, "fUseEndPoint", 0) != 0;

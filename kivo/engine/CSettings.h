@@ -8,10 +8,10 @@
 
 class QSettings;
 
-// Every value of the sections "General Info", "Test Features" and "Message Color". Values live here in
-// memory; the document decides when each group reaches the store (a QSettings in INI form).
+// Every value of the sections "General Info", "Test Features" and "Message Color". Values live here
+// in memory; the document decides when each group reaches the store (a QSettings in INI form).
 class CSettings {
-public:
+ public:
   // Sort choices of "SortByStatus".
   enum { kSortByStatus = 0, kSortByName = 1 };
 
@@ -51,6 +51,6 @@ public:
   // Message Color.
   CMessageColors colors;
 
-private:
+ private:
   std::string fsDirectory_;
 };

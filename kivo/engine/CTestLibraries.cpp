@@ -9,27 +9,27 @@
 CTestLibraries::~CTestLibraries() { UnloadAll(); }
 
 std::string CTestLibraries::PluginDirectory() {
-    const char* directory = std::getenv("KIVO_PLUGIN_DIR");
-    return directory && *directory ? directory : KIVO_PLUGIN_DIR;
+  const char* directory = std::getenv("KIVO_PLUGIN_DIR");
+  return directory && *directory ? directory : KIVO_PLUGIN_DIR;
 }
 
 void CTestLibraries::Load(const std::string& name) {
-    const std::string refused = "Invalid library name " + name;
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-        throw KivoError(refused);
-    const std::string path = PluginDirectory() + "/lib" + name + ".so";
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw KivoError(refused);
-    m_handles.emplace_back(name, handle);
+  const std::string refused = "Invalid library name " + name;
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    throw KivoError(refused);
+  const std::string path = PluginDirectory() + "/lib" + name + ".so";
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) throw KivoError(refused);
+  m_handles.emplace_back(name, handle);
 }
 
 void CTestLibraries::UnloadAll() {
-    for (auto it = m_handles.rbegin(); it != m_handles.rend(); ++it) dlclose(it->second);
-    m_handles.clear();
+  for (auto it = m_handles.rbegin(); it != m_handles.rend(); ++it) dlclose(it->second);
+  m_handles.clear();
 }
 
 std::vector<std::string> CTestLibraries::Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : m_handles) names.push_back(entry.first);
-    return names;
+  std::vector<std::string> names;
+  for (const auto& entry : m_handles) names.push_back(entry.first);
+  return names;
 }

@@ -7,19 +7,19 @@
 // lib<name>.so from the station's plug-in directory only: a name with "/" or ".." is refused, so
 // a test set cannot make the station run code from anywhere else.
 class CTestLibraries {
-public:
-    CTestLibraries() = default;
-    CTestLibraries(const CTestLibraries&) = delete;
-    CTestLibraries& operator=(const CTestLibraries&) = delete;
-    virtual ~CTestLibraries();
+ public:
+  CTestLibraries() = default;
+  CTestLibraries(const CTestLibraries&) = delete;
+  CTestLibraries& operator=(const CTestLibraries&) = delete;
+  virtual ~CTestLibraries();
 
-    // $KIVO_PLUGIN_DIR when set, else the directory this build put its plug-ins in.
-    static std::string PluginDirectory();
-    // Loading runs the library's test registrations; throws KivoError "Invalid library name <name>".
-    void Load(const std::string& name);
-    void UnloadAll();
-    std::vector<std::string> Names() const;
+  // $KIVO_PLUGIN_DIR when set, else the directory this build put its plug-ins in.
+  static std::string PluginDirectory();
+  // Loading runs the library's test registrations; throws KivoError "Invalid library name <name>".
+  void Load(const std::string& name);
+  void UnloadAll();
+  std::vector<std::string> Names() const;
 
-private:
-    std::vector<std::pair<std::string, void*>> m_handles;
+ private:
+  std::vector<std::pair<std::string, void*>> m_handles;
 };

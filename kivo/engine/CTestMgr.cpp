@@ -16,11 +16,13 @@
 #include "ViewMessage.h"
 
 VariableSpan FindVariable(const std::string& text, size_t from) {
-    const size_t start = text.find("VAR_", from);
-    if (start == std::string::npos) return {};
-    size_t end = start + 4;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    return {start, end - start};
+  const size_t start = text.find("VAR_", from);
+  if (start == std::string::npos) return {};
+  size_t end = start + 4;
+  while (end < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+    ++end;
+  return {start, end - start};
 }
 
 CTestMgr::CTestMgr(CTaskMgr* worker, RunnerDocument* document)
@@ -29,343 +31,353 @@ CTestMgr::CTestMgr(CTaskMgr* worker, RunnerDocument* document)
 void CTestMgr::Post(ViewMessage message) { m_worker->PostToView(std::move(message)); }
 
 void CTestMgr::PostSimple(int id, uint32_t status) {
-    ViewMessage message;
-    message.id = id;
-    message.status = status;
-    Post(std::move(message));
+  ViewMessage message;
+  message.id = id;
+  message.status = status;
+  Post(std::move(message));
 }
 
 void CTestMgr::ErrorBox(const std::string& text) { m_worker->ShowErrorBox(text); }
 
-void CTestMgr::Run(const std::optional<std::string>& context, const std::optional<std::string>& orbOptions) {
-    m_running = true;
-    if (!PrepareRun(context, orbOptions)) return;
-    bool waiting = false;
-    while (!m_endOfTree) {
-        if (m_pauseOnFailure && m_lastTestFailed) break;
-        if (m_stopRequested || m_pausedAtPauseNode || m_promptPending || waiting) break;
-        RunNode();
-        waiting = m_worker->Queue().PeekAny();
-    }
-    if (m_lastTestFailed && m_pauseOnFailure) {
-        PostSimple(WM_VIEW_FAILURE_PAUSE);
-        MarkNextTest(CConfigNode::NEXT_TO_RUN);
-    }
-    FinishPass(waiting);
-    if (m_stopRequested) Abort();
-    m_pausedAtPauseNode = m_lastTestFailed = m_stopRequested = false;
-}
-
-void CTestMgr::SingleStep(const std::optional<std::string>& context, const std::optional<std::string>& orbOptions) {
-    if (!PrepareRun(context, orbOptions)) return;
-    bool waiting = false;
-    if (!m_endOfTree && m_orbReady && !m_promptPending) {
-        NextTestNode();
-        RunNode();
-        waiting = m_worker->Queue().PeekAny();
-    }
+void CTestMgr::Run(const std::optional<std::string>& context,
+                   const std::optional<std::string>& orbOptions) {
+  m_running = true;
+  if (!PrepareRun(context, orbOptions)) return;
+  bool waiting = false;
+  while (!m_endOfTree) {
+    if (m_pauseOnFailure && m_lastTestFailed) break;
+    if (m_stopRequested || m_pausedAtPauseNode || m_promptPending || waiting) break;
+    RunNode();
+    waiting = m_worker->Queue().PeekAny();
+  }
+  if (m_lastTestFailed && m_pauseOnFailure) {
+    PostSimple(WM_VIEW_FAILURE_PAUSE);
     MarkNextTest(CConfigNode::NEXT_TO_RUN);
-    FinishPass(waiting);
-    if (m_stopRequested) Abort();
-    m_pausedAtPauseNode = m_lastTestFailed = m_stopRequested = false;
+  }
+  FinishPass(waiting);
+  if (m_stopRequested) Abort();
+  m_pausedAtPauseNode = m_lastTestFailed = m_stopRequested = false;
 }
 
-bool CTestMgr::PrepareRun(const std::optional<std::string>& context, const std::optional<std::string>& orbOptions) {
-    if (orbOptions && !InitOrb(context, *orbOptions)) {
-        EndRun();
-        return false;
-    }
-    return true;
+void CTestMgr::SingleStep(const std::optional<std::string>& context,
+                          const std::optional<std::string>& orbOptions) {
+  if (!PrepareRun(context, orbOptions)) return;
+  bool waiting = false;
+  if (!m_endOfTree && m_orbReady && !m_promptPending) {
+    NextTestNode();
+    RunNode();
+    waiting = m_worker->Queue().PeekAny();
+  }
+  MarkNextTest(CConfigNode::NEXT_TO_RUN);
+  FinishPass(waiting);
+  if (m_stopRequested) Abort();
+  m_pausedAtPauseNode = m_lastTestFailed = m_stopRequested = false;
+}
+
+bool CTestMgr::PrepareRun(const std::optional<std::string>& context,
+                          const std::optional<std::string>& orbOptions) {
+  if (orbOptions && !InitOrb(context, *orbOptions)) {
+    EndRun();
+    return false;
+  }
+  return true;
 }
 
 bool CTestMgr::InitOrb(const std::optional<std::string>& context, const std::string& orbOptions) {
-    CResultsString results;
-    ViewMessage start;
-    start.id = WM_VIEW_TEST_START;
-    start.name = "orbInit";
-    start.text = orbOptions;
-    Post(std::move(start));
-    // Core cuts the option text in place, so it gets a writable copy.
-    std::vector<char> options(orbOptions.begin(), orbOptions.end());
-    options.push_back('\0');
-    uint32_t status = 0;
-    const std::string contextText = context.value_or(std::string());
-    if (OrbInitialize(contextText.c_str(), options.data(), results, status)) {
-        m_orbReady = true;
-    } else {
-        m_failureInRun = true;
-        m_orbReady = false;
-    }
-    ViewMessage done;
-    done.id = WM_VIEW_ORB_INIT_DONE;
-    done.status = status;
-    done.text = results.Message();
-    Post(std::move(done));
-    return m_orbReady;
+  CResultsString results;
+  ViewMessage start;
+  start.id = WM_VIEW_TEST_START;
+  start.name = "orbInit";
+  start.text = orbOptions;
+  Post(std::move(start));
+  // Core cuts the option text in place, so it gets a writable copy.
+  std::vector<char> options(orbOptions.begin(), orbOptions.end());
+  options.push_back('\0');
+  uint32_t status = 0;
+  const std::string contextText = context.value_or(std::string());
+  if (OrbInitialize(contextText.c_str(), options.data(), results, status)) {
+    m_orbReady = true;
+  } else {
+    m_failureInRun = true;
+    m_orbReady = false;
+  }
+  ViewMessage done;
+  done.id = WM_VIEW_ORB_INIT_DONE;
+  done.status = status;
+  done.text = results.Message();
+  Post(std::move(done));
+  return m_orbReady;
 }
 
 void CTestMgr::FinishPass(bool waiting) {
-    if (waiting || m_promptPending || m_stopRequested) return;
-    if (m_endOfTree)
-        EndRun();
-    else
-        PostSimple(WM_VIEW_PAUSED);
+  if (waiting || m_promptPending || m_stopRequested) return;
+  if (m_endOfTree)
+    EndRun();
+  else
+    PostSimple(WM_VIEW_PAUSED);
 }
 
 void CTestMgr::EndRun() {
-    PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
-    m_failureInRun = m_running = m_endOfTree = false;
+  PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
+  m_failureInRun = m_running = m_endOfTree = false;
 }
 
 void CTestMgr::Pause() {
-    MarkNextTest(CConfigNode::NEXT_TO_RUN);
-    if (m_endOfTree)
-        EndRun();
-    else
-        PostSimple(WM_VIEW_PAUSED);
+  MarkNextTest(CConfigNode::NEXT_TO_RUN);
+  if (m_endOfTree)
+    EndRun();
+  else
+    PostSimple(WM_VIEW_PAUSED);
 }
 
 void CTestMgr::Abort() {
-    MarkNextTest(CConfigNode::NOT_RUN);
-    PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
-    m_lastTestFailed = m_pausedAtPauseNode = m_failureInRun = m_promptPending = m_stopRequested = false;
-    m_endOfTree = m_running = false;
+  MarkNextTest(CConfigNode::NOT_RUN);
+  PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
+  m_lastTestFailed = m_pausedAtPauseNode = m_failureInRun = m_promptPending = m_stopRequested =
+      false;
+  m_endOfTree = m_running = false;
 }
 
 void CTestMgr::MarkNextTest(int status) {
-    if (CTestNode* next = NextTestNode()) {
-        next->SetStatus(status);
-        PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
-    }
+  if (CTestNode* next = NextTestNode()) {
+    next->SetStatus(status);
+    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+  }
 }
 
 CTestNode* CTestMgr::NextTestNode() {
-    // Once the walk has ended, asking the session again would start it afresh.
-    while (!m_endOfTree) {
-        CConfigNode* node = nullptr;
-        if (m_session->GetCurrentNode(node)) {
-            m_endOfTree = true;
-            break;
-        }
-        if (node->GetNodeType() == CConfigNode::TEST) return static_cast<CTestNode*>(node);
-        m_endOfTree = m_session->AdvanceNode();
+  // Once the walk has ended, asking the session again would start it afresh.
+  while (!m_endOfTree) {
+    CConfigNode* node = nullptr;
+    if (m_session->GetCurrentNode(node)) {
+      m_endOfTree = true;
+      break;
     }
-    return nullptr;
+    if (node->GetNodeType() == CConfigNode::TEST) return static_cast<CTestNode*>(node);
+    m_endOfTree = m_session->AdvanceNode();
+  }
+  return nullptr;
 }
 
 void CTestMgr::RunNode() {
-    CConfigNode* node = nullptr;
-    if (m_endOfTree || m_session->GetCurrentNode(node)) {
-        m_endOfTree = true;
-        return;
-    }
-    bool stop = false;
-    while (node) {
-        if (stop || m_endOfTree) return;
-        switch (node->GetNodeType()) {
-        case CConfigNode::TEST:
-            RunTestNode(node);
-            stop = true;
-            break;
-        case CConfigNode::PROMPT:
-            break;  // prompts are asked when a test needs their variable
-        case CConfigNode::PAUSE:
-            stop = RunPauseNode();
-            break;
-        default:
-            ErrorBox("CTestMgr::RunNode():  Invalid Node Type.");
-            stop = true;
-        }
-        // RunPauseNode has already moved the cursor past the pause.
-        if (!m_promptPending && node->GetNodeType() != CConfigNode::PAUSE) m_endOfTree = m_session->AdvanceNode();
-        if (!stop && !m_endOfTree && m_session->GetCurrentNode(node)) node = nullptr;
-    }
+  CConfigNode* node = nullptr;
+  if (m_endOfTree || m_session->GetCurrentNode(node)) {
     m_endOfTree = true;
+    return;
+  }
+  bool stop = false;
+  while (node) {
+    if (stop || m_endOfTree) return;
+    switch (node->GetNodeType()) {
+      case CConfigNode::TEST:
+        RunTestNode(node);
+        stop = true;
+        break;
+      case CConfigNode::PROMPT:
+        break;  // prompts are asked when a test needs their variable
+      case CConfigNode::PAUSE:
+        stop = RunPauseNode();
+        break;
+      default:
+        ErrorBox("CTestMgr::RunNode():  Invalid Node Type.");
+        stop = true;
+    }
+    // RunPauseNode has already moved the cursor past the pause.
+    if (!m_promptPending && node->GetNodeType() != CConfigNode::PAUSE)
+      m_endOfTree = m_session->AdvanceNode();
+    if (!stop && !m_endOfTree && m_session->GetCurrentNode(node)) node = nullptr;
+  }
+  m_endOfTree = true;
 }
 
 bool CTestMgr::RunPauseNode() {
-    NotifySectionLooping();
-    CTestNode* next = NextTestNode();
-    if (next) {
-        next->SetStatus(CConfigNode::NEXT_TO_RUN);
-        PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
-    }
-    if (m_pauseNodesSkipped || !m_running || !next) return false;
-    PostSimple(WM_VIEW_PAUSE_NODE);
-    m_pausedAtPauseNode = true;
-    return true;
+  NotifySectionLooping();
+  CTestNode* next = NextTestNode();
+  if (next) {
+    next->SetStatus(CConfigNode::NEXT_TO_RUN);
+    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+  }
+  if (m_pauseNodesSkipped || !m_running || !next) return false;
+  PostSimple(WM_VIEW_PAUSE_NODE);
+  m_pausedAtPauseNode = true;
+  return true;
 }
 
 void CTestMgr::RunTestNode(CConfigNode* node) {
-    if (!node) return ErrorBox("CTestMgr::RunTestNode():  Invalid Node Pointer.");
-    if (node->GetNodeType() != CConfigNode::TEST) return ErrorBox("CTestMgr::RunTestNode():  Casting Pointer Failed.");
-    auto* test = static_cast<CTestNode*>(node);
-    test->SetStatus(CConfigNode::RUNNING);
+  if (!node) return ErrorBox("CTestMgr::RunTestNode():  Invalid Node Pointer.");
+  if (node->GetNodeType() != CConfigNode::TEST)
+    return ErrorBox("CTestMgr::RunTestNode():  Casting Pointer Failed.");
+  auto* test = static_cast<CTestNode*>(node);
+  test->SetStatus(CConfigNode::RUNNING);
+  PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+  const std::string& parameters = test->GetParameters();
+  if (parameters.find("VAR_") == std::string::npos) return RunOneTest(test, parameters);
+
+  bool aborted = false;
+  const std::optional<std::string> substituted = GetNewParams(test, parameters, aborted);
+  if (aborted) {
+    test->SetStatus(CConfigNode::NOT_RUN);
     PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
-    const std::string& parameters = test->GetParameters();
-    if (parameters.find("VAR_") == std::string::npos) return RunOneTest(test, parameters);
+  } else if (substituted) {
+    RunOneTest(test, *substituted);
+  } else {
+    ViewMessage undefined;
+    undefined.id = WM_VIEW_UNDEFINED_VARIABLE;
+    undefined.name = test->GetName();
+    undefined.text = parameters;
+    Post(std::move(undefined));
+    m_stopRequested = true;
+    test->SetStatus(CConfigNode::NOT_RUN);
+    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+  }
+}
 
-    bool aborted = false;
-    const std::optional<std::string> substituted = GetNewParams(test, parameters, aborted);
-    if (aborted) {
-        test->SetStatus(CConfigNode::NOT_RUN);
-        PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
-    } else if (substituted) {
-        RunOneTest(test, *substituted);
+std::optional<std::string> CTestMgr::GetNewParams(CTestNode* test, const std::string& text,
+                                                  bool& aborted) {
+  std::string result = text;
+  size_t from = 0;
+  for (;;) {
+    const VariableSpan span = FindVariable(result, from);
+    if (span.length == 0) return result;
+    std::string value;
+    const bool found =
+        FindPromptValue(test, result.substr(span.position, span.length), value, aborted);
+    if (aborted || !found) return std::nullopt;
+    result.replace(span.position, span.length, value);
+    // Searching on after the value keeps a value that names its own variable from looping.
+    from = span.position + value.size();
+  }
+}
+
+bool CTestMgr::FindPromptValue(CTestNode* test, const std::string& name, std::string& value,
+                               bool& aborted) {
+  aborted = false;
+  CSectionNode* section = test->GetParent();
+  CConfigNode* found = section ? section->FindNodeReverse(name, test) : nullptr;
+  if (!found) return false;
+  RunPromptNode(found);
+  TaskQueue& queue = m_worker->Queue();
+  while (!aborted && m_promptPending) {
+    if (std::optional<TaskMessage> answer = queue.Take(WM_TASK_PROMPT_ANSWER)) {
+      PromptResults(answer->text, answer->value);
+    } else if (queue.PeekId(WM_TASK_ABORT) || queue.PeekId(WM_TASK_QUIT)) {
+      aborted = true;  // left in the queue for the worker's own handler
     } else {
-        ViewMessage undefined;
-        undefined.id = WM_VIEW_UNDEFINED_VARIABLE;
-        undefined.name = test->GetName();
-        undefined.text = parameters;
-        Post(std::move(undefined));
-        m_stopRequested = true;
-        test->SetStatus(CConfigNode::NOT_RUN);
-        PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+      queue.WaitForPost(std::chrono::milliseconds(100));
     }
-}
-
-std::optional<std::string> CTestMgr::GetNewParams(CTestNode* test, const std::string& text, bool& aborted) {
-    std::string result = text;
-    size_t from = 0;
-    for (;;) {
-        const VariableSpan span = FindVariable(result, from);
-        if (span.length == 0) return result;
-        std::string value;
-        const bool found = FindPromptValue(test, result.substr(span.position, span.length), value, aborted);
-        if (aborted || !found) return std::nullopt;
-        result.replace(span.position, span.length, value);
-        // Searching on after the value keeps a value that names its own variable from looping.
-        from = span.position + value.size();
-    }
-}
-
-bool CTestMgr::FindPromptValue(CTestNode* test, const std::string& name, std::string& value, bool& aborted) {
-    aborted = false;
-    CSectionNode* section = test->GetParent();
-    CConfigNode* found = section ? section->FindNodeReverse(name, test) : nullptr;
-    if (!found) return false;
-    RunPromptNode(found);
-    TaskQueue& queue = m_worker->Queue();
-    while (!aborted && m_promptPending) {
-        if (std::optional<TaskMessage> answer = queue.Take(WM_TASK_PROMPT_ANSWER)) {
-            PromptResults(answer->text, answer->value);
-        } else if (queue.PeekId(WM_TASK_ABORT) || queue.PeekId(WM_TASK_QUIT)) {
-            aborted = true;  // left in the queue for the worker's own handler
-        } else {
-            queue.WaitForPost(std::chrono::milliseconds(100));
-        }
-    }
-    if (found->GetNodeType() != CConfigNode::PROMPT) return false;
-    value = static_cast<CPromptNode*>(found)->GetValue();
-    if (value.empty()) value = "Empty Param";
-    return true;
+  }
+  if (found->GetNodeType() != CConfigNode::PROMPT) return false;
+  value = static_cast<CPromptNode*>(found)->GetValue();
+  if (value.empty()) value = "Empty Param";
+  return true;
 }
 
 void CTestMgr::RunPromptNode(CConfigNode* node) {
-    if (!node) return ErrorBox("CTestMgr::RunPromptNode():  Invalid Node Pointer.");
-    if (node->GetNodeType() != CConfigNode::PROMPT)
-        return ErrorBox("CTestMgr::RunPromptNode():  Casting Pointer Failed.");
-    auto* prompt = static_cast<CPromptNode*>(node);
-    m_promptAsked = prompt;
-    int mode = prompt->GetShowMode();
-    if (mode == CPromptNode::SYSTEM_DEFAULT) mode = m_document ? m_document->DefaultPromptMode() : 0;
+  if (!node) return ErrorBox("CTestMgr::RunPromptNode():  Invalid Node Pointer.");
+  if (node->GetNodeType() != CConfigNode::PROMPT)
+    return ErrorBox("CTestMgr::RunPromptNode():  Casting Pointer Failed.");
+  auto* prompt = static_cast<CPromptNode*>(node);
+  m_promptAsked = prompt;
+  int mode = prompt->GetShowMode();
+  if (mode == CPromptNode::SYSTEM_DEFAULT) mode = m_document ? m_document->DefaultPromptMode() : 0;
 
-    std::string defaultValue = prompt->GetDefault();
-    if (defaultValue == "(No Default)") defaultValue.clear();
-    if (defaultValue == "(Empty String)") defaultValue = "Empty Param";
-    bool ask;
-    if (!m_promptingOff && (mode == CPromptNode::EVERY_TEST || (mode == CPromptNode::ONCE_PER_RUN && prompt->GetMustAsk()) ||
-                            (mode == CPromptNode::ONCE_FOR_ALL_RUNS && !prompt->GetAnswered()))) {
-        ask = true;
-    } else if (prompt->GetAnswered()) {
-        ask = false;
-    } else if (!defaultValue.empty()) {
-        prompt->SetValue(defaultValue);
-        ask = false;
-    } else {
-        ask = true;
-    }
-    if (!ask) return;
+  std::string defaultValue = prompt->GetDefault();
+  if (defaultValue == "(No Default)") defaultValue.clear();
+  if (defaultValue == "(Empty String)") defaultValue = "Empty Param";
+  bool ask;
+  if (!m_promptingOff && (mode == CPromptNode::EVERY_TEST ||
+                          (mode == CPromptNode::ONCE_PER_RUN && prompt->GetMustAsk()) ||
+                          (mode == CPromptNode::ONCE_FOR_ALL_RUNS && !prompt->GetAnswered()))) {
+    ask = true;
+  } else if (prompt->GetAnswered()) {
+    ask = false;
+  } else if (!defaultValue.empty()) {
+    prompt->SetValue(defaultValue);
+    ask = false;
+  } else {
+    ask = true;
+  }
+  if (!ask) return;
 
-    NotifySectionLooping();
-    auto request = std::make_shared<PromptRequest>();
-    CConfigNode* current = nullptr;
-    if (!m_session->GetCurrentNode(current) && current) request->runningNodeName = current->GetName();
-    request->variable = prompt->GetName();
-    request->statement = prompt->GetStatement();
-    request->defaultValue = prompt->GetDefault();
-    request->value = prompt->GetValue();
-    request->showPromptMode = prompt->GetShowMode();
-    request->answeredBefore = prompt->GetAnswered();
-    ViewMessage message;
-    message.id = WM_VIEW_PROMPT_REQUEST;
-    message.prompt = std::move(request);
-    Post(std::move(message));
-    m_promptPending = true;
+  NotifySectionLooping();
+  auto request = std::make_shared<PromptRequest>();
+  CConfigNode* current = nullptr;
+  if (!m_session->GetCurrentNode(current) && current) request->runningNodeName = current->GetName();
+  request->variable = prompt->GetName();
+  request->statement = prompt->GetStatement();
+  request->defaultValue = prompt->GetDefault();
+  request->value = prompt->GetValue();
+  request->showPromptMode = prompt->GetShowMode();
+  request->answeredBefore = prompt->GetAnswered();
+  ViewMessage message;
+  message.id = WM_VIEW_PROMPT_REQUEST;
+  message.prompt = std::move(request);
+  Post(std::move(message));
+  m_promptPending = true;
 }
 
 void CTestMgr::PromptResults(const std::optional<std::string>& answer, uint32_t flags) {
-    if (!m_promptAsked) {
-        ErrorBox("CTestMgr::PromptResults():  Invalid Node Pointer.");
-    } else {
-        CPromptNode* prompt = m_promptAsked;
-        if (answer) prompt->SetValue(*answer);
-        if (flags & kKeepAsDefault) {
-            if (answer) prompt->SetDefault(*answer);
-            if (m_document) m_document->SetTestSetChanged();
-        }
-        const uint32_t mode = flags & ~kKeepAsDefault;
-        prompt->SetShowMode(mode < 4 ? static_cast<int>(mode) : CPromptNode::SYSTEM_DEFAULT);
-        prompt->SetMustAsk(false);
-        prompt->SetAnswered(true);
-        prompt->SetStatus(CConfigNode::PASSED);
+  if (!m_promptAsked) {
+    ErrorBox("CTestMgr::PromptResults():  Invalid Node Pointer.");
+  } else {
+    CPromptNode* prompt = m_promptAsked;
+    if (answer) prompt->SetValue(*answer);
+    if (flags & kKeepAsDefault) {
+      if (answer) prompt->SetDefault(*answer);
+      if (m_document) m_document->SetTestSetChanged();
     }
-    m_promptPending = false;
+    const uint32_t mode = flags & ~kKeepAsDefault;
+    prompt->SetShowMode(mode < 4 ? static_cast<int>(mode) : CPromptNode::SYSTEM_DEFAULT);
+    prompt->SetMustAsk(false);
+    prompt->SetAnswered(true);
+    prompt->SetStatus(CConfigNode::PASSED);
+  }
+  m_promptPending = false;
 }
 
 void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
-    CResultsString results;
-    NotifySectionLooping();
-    if (test->GetLoopCount() != 1) {
-        ViewMessage looping;
-        looping.id = WM_VIEW_TEST_LOOPING;
-        looping.name = test->GetName();
-        looping.loopIndex = test->GetLoopIndex();
-        looping.loopCount = test->GetLoopCount() == 0 ? 1 : test->GetLoopCount();
-        Post(std::move(looping));
-    }
-    ViewMessage start;
-    start.id = WM_VIEW_TEST_START;
-    start.name = test->GetName();
-    start.text = parameters;
-    Post(std::move(start));
+  CResultsString results;
+  NotifySectionLooping();
+  if (test->GetLoopCount() != 1) {
+    ViewMessage looping;
+    looping.id = WM_VIEW_TEST_LOOPING;
+    looping.name = test->GetName();
+    looping.loopIndex = test->GetLoopIndex();
+    looping.loopCount = test->GetLoopCount() == 0 ? 1 : test->GetLoopCount();
+    Post(std::move(looping));
+  }
+  ViewMessage start;
+  start.id = WM_VIEW_TEST_START;
+  start.name = test->GetName();
+  start.text = parameters;
+  Post(std::move(start));
 
-    resetReqUsage(test->GetName());
-    uint32_t status = 0;
-    const bool passed =
-        runTest(test->GetName().c_str(), test->GetLibraryName().c_str(), parameters.c_str(), results, status);
-    std::this_thread::sleep_for(scaledWait(m_testDelay));
-    if (passed) {
-        test->SetStatus(CConfigNode::PASSED);
-    } else {
-        m_failureInRun = m_lastTestFailed = true;
-        test->SetErrorCode(status);
-        test->SetStatus(CConfigNode::FAILED);
-    }
-    ViewMessage result;
-    result.id = WM_VIEW_TEST_RESULT;
-    result.status = status;
-    result.text = results.Message();
-    Post(std::move(result));
+  resetReqUsage(test->GetName());
+  uint32_t status = 0;
+  const bool passed = runTest(test->GetName().c_str(), test->GetLibraryName().c_str(),
+                              parameters.c_str(), results, status);
+  std::this_thread::sleep_for(scaledWait(m_testDelay));
+  if (passed) {
+    test->SetStatus(CConfigNode::PASSED);
+  } else {
+    m_failureInRun = m_lastTestFailed = true;
+    test->SetErrorCode(status);
+    test->SetStatus(CConfigNode::FAILED);
+  }
+  ViewMessage result;
+  result.id = WM_VIEW_TEST_RESULT;
+  result.status = status;
+  result.text = results.Message();
+  Post(std::move(result));
 }
 
 void CTestMgr::NotifySectionLooping() {
-    CSectionLoopingData* looping = CSectionLoopingData::GetInstance();
-    if (!looping->IsChanged()) return;
-    ViewMessage message;
-    message.id = WM_VIEW_SECTION_LOOPING;
-    message.text = looping->GetText();
-    Post(std::move(message));
-    looping->SetChanged(false);
-    looping->Clear();
+  CSectionLoopingData* looping = CSectionLoopingData::GetInstance();
+  if (!looping->IsChanged()) return;
+  ViewMessage message;
+  message.id = WM_VIEW_SECTION_LOOPING;
+  message.text = looping->GetText();
+  Post(std::move(message));
+  looping->SetChanged(false);
+  looping->Clear();
 }

@@ -3,9 +3,9 @@
 
 // Ends a parse at its first error or fatal error with a KivoError naming the place; warnings pass.
 class DOMTreeErrorReporter : public xercesc::ErrorHandler {
-public:
-    void warning(const xercesc::SAXParseException& exception) override;
-    void error(const xercesc::SAXParseException& exception) override;
-    void fatalError(const xercesc::SAXParseException& exception) override;
-    void resetErrors() override;
+ public:
+  void warning(const xercesc::SAXParseException& exception) override;
+  void error(const xercesc::SAXParseException& exception) override;
+  void fatalError(const xercesc::SAXParseException& exception) override;
+  void resetErrors() override;
 };

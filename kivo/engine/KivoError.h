@@ -5,6 +5,6 @@
 #include <string>
 
 class KivoError : public std::runtime_error {
-public:
-    explicit KivoError(const std::string& text) : std::runtime_error(text) {}
+ public:
+  explicit KivoError(const std::string& text) : std::runtime_error(text) {}
 };

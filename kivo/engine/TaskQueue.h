@@ -11,19 +11,19 @@
 // for one id without removing anything, and take out the first message of one id, leaving the
 // others in order: the run engine decides between nodes by what waits here.
 class TaskQueue {
-public:
-    void Post(TaskMessage message);
-    bool PeekAny() const;
-    bool PeekId(int id) const;
-    std::optional<TaskMessage> Take(int id);
-    // Blocks until a message is there and removes the first one.
-    TaskMessage WaitNext();
-    // Returns when a message is posted or the time is up.
-    void WaitForPost(std::chrono::milliseconds timeout);
+ public:
+  void Post(TaskMessage message);
+  bool PeekAny() const;
+  bool PeekId(int id) const;
+  std::optional<TaskMessage> Take(int id);
+  // Blocks until a message is there and removes the first one.
+  TaskMessage WaitNext();
+  // Returns when a message is posted or the time is up.
+  void WaitForPost(std::chrono::milliseconds timeout);
 
-private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<TaskMessage> m_messages;
-    unsigned long m_postCount = 0;
+ private:
+  mutable std::mutex m_mutex;
+  std::condition_variable m_posted;
+  std::deque<TaskMessage> m_messages;
+  unsigned long m_postCount = 0;
 };

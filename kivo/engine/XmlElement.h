@@ -6,9 +6,11 @@
 #include <vector>
 
 struct XmlElement {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<XmlElement> children;
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<XmlElement> children;
 
-    void Add(const std::string& attribute, const std::string& value) { attributes.emplace_back(attribute, value); }
+  void Add(const std::string& attribute, const std::string& value) {
+    attributes.emplace_back(attribute, value);
+  }
 };

@@ -23,16 +23,20 @@ CAboutDlg::CAboutDlg(const std::string& versionText, QWidget* parent) : QDialog(
   versions->setReadOnly(true);
   versions->setFixedHeight(110);
   tabs = new QTabWidget;
-  tabs->addTab(notice("Kivo tests software radios built to the Software Communications Architecture 2.2.2.\n\n"
-                      "A run talks to the radio under test over CORBA; tests may create files and "
-                      "directories on the station's and the radio's file systems."),
-               "About");
-  tabs->addTab(notice("Results depend on the radio, its configuration and the test set used. A passed "
-                      "test shows that the radio behaved as the test expected in that run, nothing more."),
-               "Results");
-  tabs->addTab(notice("The station runs with omniORB, Xerces-C and Qt. Their licences come with the "
-                      "installed packages."),
-               "Libraries");
+  tabs->addTab(
+      notice(
+          "Kivo tests software radios built to the Software Communications Architecture 2.2.2.\n\n"
+          "A run talks to the radio under test over CORBA; tests may create files and "
+          "directories on the station's and the radio's file systems."),
+      "About");
+  tabs->addTab(
+      notice("Results depend on the radio, its configuration and the test set used. A passed "
+             "test shows that the radio behaved as the test expected in that run, nothing more."),
+      "Results");
+  tabs->addTab(
+      notice("The station runs with omniORB, Xerces-C and Qt. Their licences come with the "
+             "installed packages."),
+      "Libraries");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

@@ -10,7 +10,7 @@ class QTabWidget;
 
 class CAboutDlg : public QDialog {
   Q_OBJECT
-public:
+ public:
   CAboutDlg(const std::string& versionText, QWidget* parent = nullptr);
   QLabel* programVersion;
   QPlainTextEdit* versions;

@@ -20,7 +20,8 @@ struct ColourRow {
   const char* sample;
   const char* button;
 };
-// In the page's order: default, file-system debug, debug, info, expected, warning, error, requirement.
+// In the page's order: default, file-system debug, debug, info, expected, warning, error,
+// requirement.
 const ColourRow kRows[8] = {
     {"Default Message Color", "Change Default Color"},
     {"Filesystem Debug Message Color", "Change FS Debug Color"},
@@ -41,7 +42,8 @@ QGroupBox* group(const char* title, std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {
+CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent)
+    : QDialog(parent), prompter_(prompter) {
   setWindowTitle("Configure");
   tabs = new QTabWidget;
 
@@ -50,7 +52,8 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(
   pauseOnFailure = new QCheckBox("Pause on Failure");
   disableDependencies = new QCheckBox("Disable automatic selection of test dependencies");
   saveGixPrompt = new QCheckBox("Prompt to save General Information XML (.gix) files");
-  saveTfxPrompt = new QCheckBox("Prompt to save Test Features XML (.tfx) files for test selection changes");
+  saveTfxPrompt =
+      new QCheckBox("Prompt to save Test Features XML (.tfx) files for test selection changes");
   setAllPrompts = new QCheckBox("Set all prompts to use system default behavior");
   requirementsSummary = new QCheckBox("Put Requirements Summary in Test Log");
   prompting = new QButtonGroup(this);
@@ -75,7 +78,8 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(
   sort->addButton(byStatus, 0);
   sort->addButton(byName, 1);
   auto* generalLayout = new QVBoxLayout(general);
-  generalLayout->addWidget(group("Test Settings", {skipPauseNodes, pauseOnFailure, disableDependencies}));
+  generalLayout->addWidget(
+      group("Test Settings", {skipPauseNodes, pauseOnFailure, disableDependencies}));
   generalLayout->addWidget(promptBox);
   generalLayout->addWidget(group("Requirements Settings", {byStatus, byName, requirementsSummary}));
   generalLayout->addWidget(group("On Exit Save Options", {saveGixPrompt, saveTfxPrompt}));
@@ -98,7 +102,8 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(
   grid->addWidget(reset, 8, 1);
   tabs->addTab(colours, "Message Color Selection");
 
-  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+  auto* buttons = DialogButtons(
+      this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
   applyButton = buttons->button(QDialogButtonBox::Apply);
   connect(applyButton, &QPushButton::clicked, this, &CConfigureSheet::applyNow);
   auto* layout = new QVBoxLayout(this);
@@ -107,9 +112,10 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent) : QDialog(
 }
 
 std::uint32_t& CConfigureSheet::colour(int index) {
-  std::uint32_t* order[8] = {&colors_.defaultColor, &colors_.fileSystemDebugColor, &colors_.debugColor,
-                             &colors_.infoColor,    &colors_.expectedColor,        &colors_.warningColor,
-                             &colors_.errorColor,   &colors_.reqColor};
+  std::uint32_t* order[8] = {&colors_.defaultColor,  &colors_.fileSystemDebugColor,
+                             &colors_.debugColor,    &colors_.infoColor,
+                             &colors_.expectedColor, &colors_.warningColor,
+                             &colors_.errorColor,    &colors_.reqColor};
   return *order[index];
 }
 
@@ -119,7 +125,8 @@ void CConfigureSheet::drawSample(int index, bool changed) {
   samples[index]->clear();
   samples[index]->setTextColor(c);
   // The file-system debug sample reads differently once it was changed or reset.
-  samples[index]->setPlainText(index == 1 && changed ? "FileSystem Debug Message Color" : kRows[index].sample);
+  samples[index]->setPlainText(index == 1 && changed ? "FileSystem Debug Message Color"
+                                                     : kRows[index].sample);
 }
 
 void CConfigureSheet::setValues(const Values& v) {

@@ -16,7 +16,7 @@ class Prompter;
 
 class CConfigureSheet : public QDialog {
   Q_OBJECT
-public:
+ public:
   using Values = ConfigureValues;
   using Apply = std::function<void(const Values&)>;
 
@@ -43,10 +43,10 @@ public:
   QTextEdit* samples[8];
   QPushButton* applyButton;
 
-public slots:
+ public slots:
   void accept() override;
 
-private:
+ private:
   void drawSample(int index, bool changed);
   std::uint32_t& colour(int index);
 

@@ -9,7 +9,7 @@ class Prompter;
 
 class CDoubleTreeView : public QStackedWidget {
   Q_OBJECT
-public:
+ public:
   CDoubleTreeView(Prompter& prompter, QWidget* parent = nullptr);
   void ToggleTree();
   bool testTreeShown() const { return currentIndex() == 0; }

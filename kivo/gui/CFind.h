@@ -11,7 +11,7 @@ class QRadioButton;
 
 class CFind : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit CFind(const LogFind::Request& start, QWidget* parent = nullptr);
   LogFind::Request request() const;
 

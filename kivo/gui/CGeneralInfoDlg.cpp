@@ -36,15 +36,19 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 }  // namespace
 
-CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Hooks hooks, QWidget* parent)
-    : QDialog(parent), prompter_(prompter), fsDirectory_(std::move(fsDirectory)), hooks_(std::move(hooks)) {
+CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Hooks hooks,
+                                 QWidget* parent)
+    : QDialog(parent),
+      prompter_(prompter),
+      fsDirectory_(std::move(fsDirectory)),
+      hooks_(std::move(hooks)) {
   setWindowTitle("Kivo Opening Information Screen");
   organization = editableCombo({"Ostrana", "Drel", "Enter your own..."});
   operatorName = new QLineEdit;
   scaVersion = editableCombo({"1.0", "2.0", "2.1", "2.2 ", "2.2.2 ", "Enter your own."});
   serialNo = new QLineEdit;
-  operSystem = editableCombo(
-      {"Linux", "Debian", "Greenhills", "Lynx", "SUSE", "Unix", "VxWorks", "Windows", "Enter your own..."});
+  operSystem = editableCombo({"Linux", "Debian", "Greenhills", "Lynx", "SUSE", "Unix", "VxWorks",
+                              "Windows", "Enter your own..."});
   processor = editableCombo({"MIPS", "Power PC", "x86", "Enter your own..."});
   orb = editableCombo({"omniORB", "TAO", "ORBexpress", "Enter your own..."});
   context = new QLineEdit;
@@ -100,9 +104,14 @@ CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Ho
 
   for (QLineEdit* e : {endpoint, additionalParam, context})
     connect(e, &QLineEdit::textChanged, this, &CGeneralInfoDlg::rebuildOptions);
-  connect(useEndPoint, &QCheckBox::toggled, this, [this](bool on) { endpoint->setEnabled(on); rebuildOptions(); });
-  connect(useAdditionalParam, &QCheckBox::toggled, this,
-          [this](bool on) { additionalParam->setEnabled(on); rebuildOptions(); });
+  connect(useEndPoint, &QCheckBox::toggled, this, [this](bool on) {
+    endpoint->setEnabled(on);
+    rebuildOptions();
+  });
+  connect(useAdditionalParam, &QCheckBox::toggled, this, [this](bool on) {
+    additionalParam->setEnabled(on);
+    rebuildOptions();
+  });
   connect(localEndpoint, &QComboBox::currentTextChanged, this, &CGeneralInfoDlg::rebuildOptions);
   endpoint->setEnabled(false);
   additionalParam->setEnabled(false);
@@ -187,13 +196,15 @@ void CGeneralInfoDlg::browse() {
   if (std::ifstream(chosen))
     testSetFilename->setText(q(chosen));
   else
-    prompter_.tell(Prompter::Icon::Error, "File Error", "Error opening file or file does not exist");
+    prompter_.tell(Prompter::Icon::Error, "File Error",
+                   "Error opening file or file does not exist");
 }
 
 void CGeneralInfoDlg::loadGix() {
   std::string chosen;
   Prompter::FileRequest request{hooks_.lastGixPath ? *hooks_.lastGixPath : std::string(), "gix",
-                                "General Information XML (*.gix)|*.gix|All Files (*.*)|*.*||", false};
+                                "General Information XML (*.gix)|*.gix|All Files (*.*)|*.*||",
+                                false};
   if (!prompter_.openFile(request, chosen)) return;
   if (hooks_.loadGeneralInfo) hooks_.loadGeneralInfo(chosen);
   if (hooks_.documentInfo) {

@@ -17,7 +17,7 @@ class Prompter;
 
 class CGeneralInfoDlg : public QDialog {
   Q_OBJECT
-public:
+ public:
   // What Load... and Save... do to the document.
   struct Hooks {
     // Reads a .gix into the document; true on success.
@@ -30,7 +30,8 @@ public:
     std::string* lastGixPath = nullptr;
   };
 
-  CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Hooks hooks, QWidget* parent = nullptr);
+  CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Hooks hooks,
+                  QWidget* parent = nullptr);
 
   // Fills the fields; the local endpoint comes from the list instead.
   void setValues(const CDocGeneralInfo& info, bool keepLocalEndpoint = false);
@@ -59,14 +60,14 @@ public:
   QPushButton* loadButton;
   QPushButton* saveButton;
 
-public slots:
+ public slots:
   void accept() override;
   void reject() override;
   void browse();
   void loadGix();
   void saveGix();
 
-private:
+ private:
   void rebuildOptions();
   Prompter& prompter_;
   std::string fsDirectory_;

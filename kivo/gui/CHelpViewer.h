@@ -7,7 +7,7 @@ class QTextBrowser;
 
 class CHelpViewer : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit CHelpViewer(QWidget* parent = nullptr);
   // page: a path, optionally followed by "#anchor".
   void showPage(const QString& page);

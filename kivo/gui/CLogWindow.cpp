@@ -30,18 +30,30 @@ void CLogWindow::setColours(const CMessageColors& colours) { colours_ = colours;
 
 QColor CLogWindow::colour(int n) const {
   switch (n) {
-    case 2: return fromValue(colours_.fileSystemDebugColor);
-    case 3: return fromValue(colours_.debugColor);
-    case 4: return fromValue(colours_.infoColor);
-    case 5: return fromValue(colours_.warningColor);
-    case 6: return fromValue(colours_.expectedColor);
-    case 7: return fromValue(colours_.errorColor);
-    case 8: return fromValue(colours_.reqColor);
-    case 9: return QColor(0, 136, 0);
-    case 10: return QColor(255, 0, 0);
-    case 11: return QColor(255, 128, 64);
-    case 12: return QColor(0, 0, 255);
-    default: return fromValue(colours_.defaultColor);
+    case 2:
+      return fromValue(colours_.fileSystemDebugColor);
+    case 3:
+      return fromValue(colours_.debugColor);
+    case 4:
+      return fromValue(colours_.infoColor);
+    case 5:
+      return fromValue(colours_.warningColor);
+    case 6:
+      return fromValue(colours_.expectedColor);
+    case 7:
+      return fromValue(colours_.errorColor);
+    case 8:
+      return fromValue(colours_.reqColor);
+    case 9:
+      return QColor(0, 136, 0);
+    case 10:
+      return QColor(255, 0, 0);
+    case 11:
+      return QColor(255, 128, 64);
+    case 12:
+      return QColor(0, 0, 255);
+    default:
+      return fromValue(colours_.defaultColor);
   }
 }
 
@@ -56,7 +68,8 @@ void CLogWindow::appendPlain(const std::string& text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     for (const auto& span : LogColouring::spans(line)) {
       QTextCharFormat format;
       format.setForeground(colour(span.colour));

@@ -9,7 +9,7 @@
 
 class CLogWindow : public QTextEdit {
   Q_OBJECT
-public:
+ public:
   explicit CLogWindow(QWidget* parent = nullptr);
 
   void setColours(const CMessageColors& colours);
@@ -25,6 +25,6 @@ public:
 
   QColor colour(int number) const;
 
-private:
+ private:
   CMessageColors colours_;
 };

@@ -43,7 +43,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Keeps the column boundary at least 100 pixels from either side.
 class CLockSplitter : public QSplitter {
-public:
+ public:
   using QSplitter::QSplitter;
   void addPane(QWidget* pane) {
     pane->setMinimumWidth(100);
@@ -83,7 +83,8 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
 
   if (!store) store = CSettings::OpenStore();
   doc_ = std::make_unique<CTestCtrlDoc>(*this, std::move(store));
-  commands_ = std::make_unique<DocumentCommands>(*doc_, *prompter_, [] { return CSettings::OpenStore(); });
+  commands_ =
+      std::make_unique<DocumentCommands>(*doc_, *prompter_, [] { return CSettings::OpenStore(); });
   commands_->updateAllViews = [this] { UpdateAllViews(); };
   commands_->optionPanesChanged = [this] { UpdateOptionPanes(); };
 
@@ -101,8 +102,9 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
   CLogWindow* window = logView->logWindow;
   window->setColours(doc_->Settings().colors);
   doc_->Logger().SetColours(doc_->Settings().colors);
-  doc_->Logger().SetDisplay({[window](const std::string& plain, const std::string&) { window->appendPlain(plain); },
-                             [window] { window->emptyWindow(); }});
+  doc_->Logger().SetDisplay(
+      {[window](const std::string& plain, const std::string&) { window->appendPlain(plain); },
+       [window] { window->emptyWindow(); }});
 
   CTestTreeCtrl::Host host;
   host.runState = [this] { return doc_->GetRunState(); };
@@ -112,7 +114,8 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
   host.showTestInLog = [this](const std::string& name) { ShowTestInLog(name); };
   treeView->testTree->setHost(host);
   treeView->requirementsTree->setModel(&doc_->Requirements());
-  treeView->requirementsTree->setShowTestInLog([this](const std::string& name) { ShowTestInLog(name); });
+  treeView->requirementsTree->setShowTestInLog(
+      [this](const std::string& name) { ShowTestInLog(name); });
 
   configureSheet = new CConfigureSheet(*prompter_, this);
   configureSheet->setValues(commands_->ConfigureFromSettings());
@@ -175,7 +178,8 @@ void CMainFrame::buildActions() {
   add(Command::About, "&About Kivo...");
 
   // Keys without a menu entry: the four filter levels and the log's top and end.
-  const std::pair<const char*, int> levels[] = {{"Ctrl+G", 0}, {"Ctrl+D", 1}, {"Ctrl+I", 2}, {"Ctrl+E", 3}};
+  const std::pair<const char*, int> levels[] = {
+      {"Ctrl+G", 0}, {"Ctrl+D", 1}, {"Ctrl+I", 2}, {"Ctrl+E", 3}};
   for (const auto& [key, index] : levels) {
     auto* a = new QAction(this);
     a->setShortcut(QKeySequence(key));
@@ -194,7 +198,8 @@ void CMainFrame::buildActions() {
 
 void CMainFrame::buildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
-  for (Command c : {Command::LoadTestSet, Command::NewTestSet, Command::SaveTestSetAs}) file->addAction(action(c));
+  for (Command c : {Command::LoadTestSet, Command::NewTestSet, Command::SaveTestSetAs})
+    file->addAction(action(c));
   file->addSeparator();
   file->addAction(action(Command::SaveLogResults));
   file->addAction(action(Command::SaveRequirementsResults));
@@ -203,12 +208,14 @@ void CMainFrame::buildMenus() {
   file->addSeparator();
   file->addAction(action(Command::Exit));
   QMenu* edit = menuBar()->addMenu("&Edit");
-  for (Command c : {Command::Find, Command::FindAgain, Command::FindLastTest}) edit->addAction(action(c));
+  for (Command c : {Command::Find, Command::FindAgain, Command::FindLastTest})
+    edit->addAction(action(c));
   QMenu* view = menuBar()->addMenu("&View");
   for (Command c : {Command::GeneralInformation, Command::TestTree, Command::RequirementsTree})
     view->addAction(action(c));
   QMenu* run = menuBar()->addMenu("&Run");
-  for (Command c : {Command::Run, Command::SingleStep, Command::Pause, Command::Abort}) run->addAction(action(c));
+  for (Command c : {Command::Run, Command::SingleStep, Command::Pause, Command::Abort})
+    run->addAction(action(c));
   QMenu* options = menuBar()->addMenu("&Options");
   options->addAction(action(Command::ClearLog));
   options->addAction(action(Command::Configure));
@@ -226,7 +233,8 @@ void CMainFrame::buildMenus() {
 
   QToolBar* bar = addToolBar("Kivo");
   bar->setObjectName("CKivoToolBar");
-  for (Command c : {Command::NewTestSet, Command::LoadTestSet, Command::SaveTestSetAs}) bar->addAction(action(c));
+  for (Command c : {Command::NewTestSet, Command::LoadTestSet, Command::SaveTestSetAs})
+    bar->addAction(action(c));
   bar->addSeparator();
   bar->addAction(action(Command::SaveRequirementsResults));
   bar->addAction(action(Command::SaveLogResults));
@@ -234,14 +242,17 @@ void CMainFrame::buildMenus() {
   bar->addAction(action(Command::ClearLog));
   bar->addAction(action(Command::Print));
   bar->addSeparator();
-  for (Command c : {Command::Run, Command::Pause, Command::SingleStep, Command::Abort}) bar->addAction(action(c));
+  for (Command c : {Command::Run, Command::Pause, Command::SingleStep, Command::Abort})
+    bar->addAction(action(c));
   bar->addSeparator();
   bar->addAction(action(Command::TestTree));
   bar->addAction(action(Command::RequirementsTree));
   bar->addSeparator();
-  for (Command c : {Command::HelpTopics, Command::ProblemReport, Command::About}) bar->addAction(action(c));
+  for (Command c : {Command::HelpTopics, Command::ProblemReport, Command::About})
+    bar->addAction(action(c));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction* a : bar->actions()) a->setIconText(a->text().section('\t', 0, 0).remove('&').remove("..."));
+  for (QAction* a : bar->actions())
+    a->setIconText(a->text().section('\t', 0, 0).remove('&').remove("..."));
   filterCombo = new QComboBox;
   filterCombo->addItems({"FS Debug", "Debug", "Info", "Error"});
   filterCombo->setFixedWidth(100);
@@ -291,7 +302,9 @@ void CMainFrame::Start() {
 
 // ---- DocumentHost ------------------------------------------------------------------------------
 
-void CMainFrame::ShowError(const std::string& text) { prompter_->tell(Prompter::Icon::Error, "Kivo", "ERROR:  " + text); }
+void CMainFrame::ShowError(const std::string& text) {
+  prompter_->tell(Prompter::Icon::Error, "Kivo", "ERROR:  " + text);
+}
 
 void CMainFrame::RefreshTree() {
   treeView->testTree->RefreshAll();
@@ -321,22 +334,38 @@ void CMainFrame::HelpEntriesChanged() {
     helpMenu->insertAction(problemReportAction_, a);
     helpEntryActions_ << a;
   }
-  if (!helpEntryActions_.isEmpty()) helpEntryActions_ << helpMenu->insertSeparator(problemReportAction_);
+  if (!helpEntryActions_.isEmpty())
+    helpEntryActions_ << helpMenu->insertSeparator(problemReportAction_);
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
 
 void CMainFrame::execute(Command command) {
   // Keys reach here even for a command the table disables at the moment.
-  if (!MenuEnabling::commandEnabled(command, doc_->GetRunState(), treeView->testTreeShown())) return;
+  if (!MenuEnabling::commandEnabled(command, doc_->GetRunState(), treeView->testTreeShown()))
+    return;
   switch (command) {
-    case Command::LoadTestSet: OnLoadTestSet(); break;
-    case Command::NewTestSet: doc_->NewTestSet(); break;
-    case Command::SaveTestSetAs: OnSaveTestSetAs(); break;
-    case Command::SaveLogResults: OnSaveLogResults(); break;
-    case Command::SaveRequirementsResults: OnSaveRequirementsResults(); break;
-    case Command::Exit: close(); break;
-    case Command::GeneralInformation: OnGeneralInfo(); break;
+    case Command::LoadTestSet:
+      OnLoadTestSet();
+      break;
+    case Command::NewTestSet:
+      doc_->NewTestSet();
+      break;
+    case Command::SaveTestSetAs:
+      OnSaveTestSetAs();
+      break;
+    case Command::SaveLogResults:
+      OnSaveLogResults();
+      break;
+    case Command::SaveRequirementsResults:
+      OnSaveRequirementsResults();
+      break;
+    case Command::Exit:
+      close();
+      break;
+    case Command::GeneralInformation:
+      OnGeneralInfo();
+      break;
     case Command::TestTree:
       treeView->ToggleTree();
       break;
@@ -345,31 +374,51 @@ void CMainFrame::execute(Command command) {
       treeView->requirementsTree->Sync();
       treeView->ToggleTree();
       break;
-    case Command::Find: OnFind(false); break;
-    case Command::FindAgain: OnFind(true); break;
+    case Command::Find:
+      OnFind(false);
+      break;
+    case Command::FindAgain:
+      OnFind(true);
+      break;
     case Command::FindLastTest:
       if (treeView->testTreeShown())
         treeView->testTree->OnFindLastTest();
       else
         treeView->requirementsTree->OnFindLastTest();
       break;
-    case Command::Run: doc_->Run(); break;
-    case Command::SingleStep: doc_->SingleStep(); break;
-    case Command::Pause: doc_->Pause(); break;
-    case Command::Abort: OnAbort(); break;
-    case Command::ClearLog: commands_->ClearLog(); break;
+    case Command::Run:
+      doc_->Run();
+      break;
+    case Command::SingleStep:
+      doc_->SingleStep();
+      break;
+    case Command::Pause:
+      doc_->Pause();
+      break;
+    case Command::Abort:
+      OnAbort();
+      break;
+    case Command::ClearLog:
+      commands_->ClearLog();
+      break;
     case Command::Configure:
       configureSheet->setWindowTitle("Configure");
       prompter_->runDialog(*configureSheet);
       break;
-    case Command::HelpTopics: showHelp(HelpLocator(doc_->FsDirectory() + "/help").guidePage()); break;
-    case Command::ProblemReport: showHelp(HelpLocator(doc_->FsDirectory() + "/help").problemReportPage()); break;
+    case Command::HelpTopics:
+      showHelp(HelpLocator(doc_->FsDirectory() + "/help").guidePage());
+      break;
+    case Command::ProblemReport:
+      showHelp(HelpLocator(doc_->FsDirectory() + "/help").problemReportPage());
+      break;
     case Command::About: {
-      CAboutDlg about(StationVersions::aboutText(StationVersions::collect(doc_->LibraryNames())), this);
+      CAboutDlg about(StationVersions::aboutText(StationVersions::collect(doc_->LibraryNames())),
+                      this);
       prompter_->runDialog(about);
       break;
     }
-    case Command::Print: break;
+    case Command::Print:
+      break;
   }
   updateCommandUi();
 }
@@ -378,7 +427,9 @@ void CMainFrame::OnGeneralInfo() {
   CGeneralInfoDlg::Hooks hooks;
   std::string lastGix = doc_->LastGixPath();
   hooks.lastGixPath = &lastGix;
-  hooks.loadGeneralInfo = [this](const std::string& path) { return doc_->LoadGeneralInfo(path) == 0; };
+  hooks.loadGeneralInfo = [this](const std::string& path) {
+    return doc_->LoadGeneralInfo(path) == 0;
+  };
   hooks.documentInfo = [this] { return doc_->GeneralInfo(); };
   hooks.saveGeneralInfo = [this](const std::string& path, const CDocGeneralInfo& values) {
     CDocGeneralInfo& info = doc_->GeneralInfo();
@@ -413,7 +464,8 @@ void CMainFrame::OnGeneralInfo() {
 
 void CMainFrame::OnLoadTestSet() {
   if (doc_->TestSetChanged()) {
-    auto answer = prompter_->ask(Prompter::Icon::Question, "Kivo", "Do you want to save the changes to the Test Set XML file?",
+    auto answer = prompter_->ask(Prompter::Icon::Question, "Kivo",
+                                 "Do you want to save the changes to the Test Set XML file?",
                                  Prompter::Buttons::YesNoCancel);
     if (answer == Prompter::Answer::Cancel) return;
     if (answer == Prompter::Answer::Yes) OnSaveTestSetAs();
@@ -430,7 +482,9 @@ void CMainFrame::OnLoadTestSet() {
 
 bool CMainFrame::OnSaveTestSetAs() {
   std::string path;
-  if (!prompter_->saveFile({doc_->GeneralInfo().testSetFilename, "tfx", "Test XML File (*.tfx)|*.tfx||", true}, path))
+  if (!prompter_->saveFile(
+          {doc_->GeneralInfo().testSetFilename, "tfx", "Test XML File (*.tfx)|*.tfx||", true},
+          path))
     return false;
   return doc_->SaveTestSetAs(path);
 }
@@ -472,10 +526,11 @@ void CMainFrame::OnFind(bool again) {
 void CMainFrame::FindText() {
   CLogWindow* window = logView->logWindow;
   QTextCursor cursor = window->textCursor();
-  LogFind::Result result =
-      LogFind::find(window->toPlainText(), cursor.selectionStart(), cursor.selectionEnd(), find.remembered);
+  LogFind::Result result = LogFind::find(window->toPlainText(), cursor.selectionStart(),
+                                         cursor.selectionEnd(), find.remembered);
   if (result.start < 0) {
-    prompter_->tell(Prompter::Icon::Information, "Not Found", LogFind::notFoundText(find.remembered.pattern).toStdString());
+    prompter_->tell(Prompter::Icon::Information, "Not Found",
+                    LogFind::notFoundText(find.remembered.pattern).toStdString());
     return;
   }
   cursor.setPosition(result.start);
@@ -488,7 +543,8 @@ void CMainFrame::ShowTestInLog(const std::string& testName) {
   const CLogger& logger = doc_->Logger();
   size_t at = logger.FindLastTestStart(testName);
   if (at == std::string::npos) {
-    prompter_->tell(Prompter::Icon::Information, CLogger::kNotFoundCaption, CLogger::TestNotFoundText(testName));
+    prompter_->tell(Prompter::Icon::Information, CLogger::kNotFoundCaption,
+                    CLogger::TestNotFoundText(testName));
     return;
   }
   logView->logWindow->showOffset(q(logger.WindowText().substr(0, at)).size());
@@ -500,7 +556,8 @@ void CMainFrame::OnHelpEntry(int index) {
   HelpLocator locator(doc_->FsDirectory() + "/help");
   std::string path = locator.locate(files[index]);
   if (path.empty()) {
-    prompter_->tell(Prompter::Icon::Warning, "Failed to Find File", HelpLocator::notFoundText(files[index]));
+    prompter_->tell(Prompter::Icon::Warning, "Failed to Find File",
+                    HelpLocator::notFoundText(files[index]));
     return;
   }
   showHelp(path);

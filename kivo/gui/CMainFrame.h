@@ -29,7 +29,7 @@ struct RunTimePromptForm;
 
 class CMainFrame : public QMainWindow, public DocumentHost {
   Q_OBJECT
-public:
+ public:
   // prompter: who answers the boxes and dialogs (the operator when null).
   explicit CMainFrame(Prompter* prompter = nullptr, std::unique_ptr<QSettings> store = nullptr);
   ~CMainFrame() override;
@@ -65,10 +65,10 @@ public:
   CHelpViewer* helpViewer;
   LogFind find;
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   void buildActions();
   void buildMenus();
   QAction* add(Command command, const char* text, const QList<QKeySequence>& keys = {});

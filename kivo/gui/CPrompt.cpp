@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QString display(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+QString display(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
 }  // namespace
 
 CPrompt::CPrompt(Prompter& prompter, const RunTimePromptForm& form, QWidget* parent)
@@ -66,15 +68,23 @@ CPrompt::CPrompt(Prompter& prompter, const RunTimePromptForm& form, QWidget* par
   layout->addWidget(buttons);
   resize(520, 560);
 
-  connect(useLastValue, &QRadioButton::clicked, this, [this] { form_.useLastValue(); show(); });
-  connect(useDefaultValue, &QRadioButton::clicked, this, [this] { form_.useDefaultValue(); show(); });
+  connect(useLastValue, &QRadioButton::clicked, this, [this] {
+    form_.useLastValue();
+    show();
+  });
+  connect(useDefaultValue, &QRadioButton::clicked, this, [this] {
+    form_.useDefaultValue();
+    show();
+  });
   connect(answerEdit, &QPlainTextEdit::textChanged, this, [this] {
     if (showing_) return;
     form_.typed(answerEdit->toPlainText().toStdString());
     show(true);
   });
-  connect(showPromptGroup, &QButtonGroup::idClicked, this, [this](int id) { form_.showPromptMode = id; });
-  connect(saveAsDefaultBox, &QCheckBox::toggled, this, [this](bool on) { form_.saveAsDefault = on; });
+  connect(showPromptGroup, &QButtonGroup::idClicked, this,
+          [this](int id) { form_.showPromptMode = id; });
+  connect(saveAsDefaultBox, &QCheckBox::toggled, this,
+          [this](bool on) { form_.saveAsDefault = on; });
 
   useDefaultValue->setEnabled(form_.defaultChoosable());
   showPromptBox->setTitle(QString::fromStdString(form_.showPromptGroupText()));

@@ -16,7 +16,7 @@ class Prompter;
 
 class CPrompt : public QDialog {
   Q_OBJECT
-public:
+ public:
   CPrompt(Prompter& prompter, const RunTimePromptForm& form, QWidget* parent = nullptr);
   const RunTimePromptForm& form() const { return form_; }
 
@@ -29,11 +29,11 @@ public:
   QGroupBox* showPromptBox;
   QButtonGroup* showPromptGroup;
 
-public slots:
+ public slots:
   void accept() override;
   void reject() override;
 
-private:
+ private:
   void show(bool keepAnswer = false);
   Prompter& prompter_;
   RunTimePromptForm form_;

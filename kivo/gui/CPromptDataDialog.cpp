@@ -21,7 +21,8 @@ CPromptDataDialog::CPromptDataDialog(Prompter& prompter, QWidget* parent)
   noDefaultBox = new QCheckBox("No Default");
   statementEdit = new QPlainTextEdit;
   statementEdit->setFixedHeight(56);
-  connect(noDefaultBox, &QCheckBox::toggled, this, [this](bool on) { defaultEdit->setEnabled(!on); });
+  connect(noDefaultBox, &QCheckBox::toggled, this,
+          [this](bool on) { defaultEdit->setEnabled(!on); });
 
   auto* form = new QFormLayout;
   form->addRow("Prompt Variable:\nRequires VAR_", variableEdit);
@@ -83,8 +84,14 @@ void CPromptDataDialog::accept() {
   PromptDataForm::Field field = f.validate(prompter_);
   variableEdit->setText(QString::fromStdString(f.variable));
   switch (field) {
-    case PromptDataForm::Field::None: QDialog::accept(); break;
-    case PromptDataForm::Field::Variable: variableEdit->setFocus(); break;
-    case PromptDataForm::Field::Statement: statementEdit->setFocus(); break;
+    case PromptDataForm::Field::None:
+      QDialog::accept();
+      break;
+    case PromptDataForm::Field::Variable:
+      variableEdit->setFocus();
+      break;
+    case PromptDataForm::Field::Statement:
+      statementEdit->setFocus();
+      break;
   }
 }

@@ -13,7 +13,7 @@ class Prompter;
 
 class CPromptDataDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   CPromptDataDialog(Prompter& prompter, QWidget* parent = nullptr);
   // Shows the form as the dialog opens it (an empty variable reads "VAR_").
   void setForm(PromptDataForm form);
@@ -25,9 +25,9 @@ public:
   QPlainTextEdit* statementEdit;
   QButtonGroup* showPromptGroup;
 
-public slots:
+ public slots:
   void accept() override;
 
-private:
+ private:
   Prompter& prompter_;
 };

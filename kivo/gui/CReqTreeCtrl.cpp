@@ -22,7 +22,8 @@ const CReqTreeItem* CReqTreeCtrl::itemOf(const QTreeWidgetItem* item) {
 }
 
 void CReqTreeCtrl::sync(const CReqTreeItem* model, QTreeWidgetItem* item) {
-  item->setData(0, kItemRole, QVariant::fromValue(const_cast<void*>(static_cast<const void*>(model))));
+  item->setData(0, kItemRole,
+                QVariant::fromValue(const_cast<void*>(static_cast<const void*>(model))));
   QString text = QString::fromStdString(model->text);
   if (item->text(0) != text) item->setText(0, text);
   if (item->data(0, kItemRole + 1).toInt() != model->image + 1) {

@@ -12,20 +12,22 @@ struct CReqTreeItem;
 
 class CReqTreeCtrl : public QTreeWidget {
   Q_OBJECT
-public:
+ public:
   explicit CReqTreeCtrl(QWidget* parent = nullptr);
   void setModel(CReqTreeModel* model) { model_ = model; }
-  void setShowTestInLog(std::function<void(const std::string&)> show) { showTestInLog_ = std::move(show); }
+  void setShowTestInLog(std::function<void(const std::string&)> show) {
+    showTestInLog_ = std::move(show);
+  }
 
   // Makes the widget's items match the model: texts, images and order.
   void Sync();
   static const CReqTreeItem* itemOf(const QTreeWidgetItem* item);
   void OnFindLastTest();
 
-protected:
+ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+ private:
   void sync(const CReqTreeItem* model, QTreeWidgetItem* item);
 
   CReqTreeModel* model_ = nullptr;

@@ -42,8 +42,14 @@ SectionDataForm CSectionDataDialog::form() const {
 
 void CSectionDataDialog::accept() {
   switch (form().validate(prompter_)) {
-    case SectionDataForm::Field::None: QDialog::accept(); break;
-    case SectionDataForm::Field::Name: nameEdit->setFocus(); break;
-    case SectionDataForm::Field::LoopCount: loopCountEdit->setFocus(); break;
+    case SectionDataForm::Field::None:
+      QDialog::accept();
+      break;
+    case SectionDataForm::Field::Name:
+      nameEdit->setFocus();
+      break;
+    case SectionDataForm::Field::LoopCount:
+      loopCountEdit->setFocus();
+      break;
   }
 }

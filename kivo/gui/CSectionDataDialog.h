@@ -11,7 +11,7 @@ class Prompter;
 
 class CSectionDataDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   CSectionDataDialog(Prompter& prompter, QWidget* parent = nullptr);
   void setForm(const SectionDataForm& form);
   SectionDataForm form() const;
@@ -20,9 +20,9 @@ public:
   QLineEdit* loopCountEdit;
   QPlainTextEdit* descriptionEdit;
 
-public slots:
+ public slots:
   void accept() override;
 
-private:
+ private:
   Prompter& prompter_;
 };

@@ -6,7 +6,8 @@
 
 CStatusBarGray::CStatusBarGray(QWidget* parent) : QStatusBar(parent) {
   for (int pane = StatusPanes::RunState; pane < StatusPanes::Count; ++pane) {
-    auto* label = new QLabel(QString::fromStdString(StatusPanes::paneText(static_cast<StatusPanes::Pane>(pane))));
+    auto* label = new QLabel(
+        QString::fromStdString(StatusPanes::paneText(static_cast<StatusPanes::Pane>(pane))));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(label->sizeHint().width() + 8);
     label->setProperty("grey", false);
@@ -17,7 +18,8 @@ CStatusBarGray::CStatusBarGray(QWidget* parent) : QStatusBar(parent) {
 }
 
 void CStatusBarGray::setRunState(int runState) {
-  panes_[StatusPanes::RunState]->setText(QString::fromStdString(StatusPanes::runStateText(runState)));
+  panes_[StatusPanes::RunState]->setText(
+      QString::fromStdString(StatusPanes::runStateText(runState)));
 }
 
 void CStatusBarGray::setOption(int pane, bool on) {
@@ -25,8 +27,9 @@ void CStatusBarGray::setOption(int pane, bool on) {
   bool grey = StatusPanes::drawnGrey(on);
   label->setProperty("grey", grey);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText,
-                   grey ? palette.color(QPalette::Disabled, QPalette::WindowText) : QColor(Qt::black));
+  palette.setColor(
+      QPalette::WindowText,
+      grey ? palette.color(QPalette::Disabled, QPalette::WindowText) : QColor(Qt::black));
   label->setPalette(palette);
   label->repaint();
 }

@@ -8,7 +8,7 @@ class QLabel;
 
 class CStatusBarGray : public QStatusBar {
   Q_OBJECT
-public:
+ public:
   explicit CStatusBarGray(QWidget* parent = nullptr);
   void setRunState(int runState);
   // pane: StatusPanes::PauseNodes .. StatusPanes::Dependencies.
@@ -16,6 +16,6 @@ public:
   QString paneText(int pane) const;
   bool paneGrey(int pane) const;
 
-private:
+ private:
   QLabel* panes_[6] = {};
 };

@@ -54,9 +54,17 @@ TestDataForm CTestDataDialog::form() const {
 
 void CTestDataDialog::accept() {
   switch (form().validate(prompter_)) {
-    case TestDataForm::Field::None: QDialog::accept(); break;
-    case TestDataForm::Field::TestName: testNameEdit->setFocus(); break;
-    case TestDataForm::Field::LibraryName: libraryNameEdit->setFocus(); break;
-    case TestDataForm::Field::LoopCount: loopCountEdit->setFocus(); break;
+    case TestDataForm::Field::None:
+      QDialog::accept();
+      break;
+    case TestDataForm::Field::TestName:
+      testNameEdit->setFocus();
+      break;
+    case TestDataForm::Field::LibraryName:
+      libraryNameEdit->setFocus();
+      break;
+    case TestDataForm::Field::LoopCount:
+      loopCountEdit->setFocus();
+      break;
   }
 }

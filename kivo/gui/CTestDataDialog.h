@@ -11,7 +11,7 @@ class Prompter;
 
 class CTestDataDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   CTestDataDialog(Prompter& prompter, QWidget* parent = nullptr);
   void setForm(const TestDataForm& form);
   TestDataForm form() const;
@@ -23,9 +23,9 @@ public:
   QLineEdit* dependenciesEdit;
   QPlainTextEdit* descriptionEdit;
 
-public slots:
+ public slots:
   void accept() override;
 
-private:
+ private:
   Prompter& prompter_;
 };

@@ -4,7 +4,8 @@
 
 #include "CLogWindow.h"
 
-CTestFeaturesView::CTestFeaturesView(Prompter& prompter, QtViewSink::Handler handler, QWidget* parent)
+CTestFeaturesView::CTestFeaturesView(Prompter& prompter, QtViewSink::Handler handler,
+                                     QWidget* parent)
     : QWidget(parent) {
   logWindow = new CLogWindow;
   sink = new QtViewSink(prompter, std::move(handler), this);

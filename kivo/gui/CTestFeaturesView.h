@@ -11,7 +11,7 @@ class Prompter;
 
 class CTestFeaturesView : public QWidget {
   Q_OBJECT
-public:
+ public:
   CTestFeaturesView(Prompter& prompter, QtViewSink::Handler handler, QWidget* parent = nullptr);
   CLogWindow* logWindow;
   QtViewSink* sink;

@@ -37,7 +37,8 @@ QIcon combined(int checkState, int image) {
 
 }  // namespace
 
-CTestTreeCtrl::CTestTreeCtrl(Prompter& prompter, QWidget* parent) : QTreeWidget(parent), prompter_(prompter) {
+CTestTreeCtrl::CTestTreeCtrl(Prompter& prompter, QWidget* parent)
+    : QTreeWidget(parent), prompter_(prompter) {
   setHeaderHidden(true);
   setColumnCount(1);
   setIconSize(QSize(kCheckWidth + 16, 16));
@@ -65,7 +66,8 @@ void CTestTreeCtrl::insert(CConfigNode* node, QTreeWidgetItem* parent) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setData(0, kNodeRole, QVariant::fromValue(static_cast<void*>(node)));
   if (node->GetNodeType() == CConfigNode::SECTION)
-    for (CConfigNode* child = static_cast<CSectionNode*>(node)->GetFirstChild(); child; child = child->GetNext())
+    for (CConfigNode* child = static_cast<CSectionNode*>(node)->GetFirstChild(); child;
+         child = child->GetNext())
       insert(child, item);
 }
 
@@ -149,7 +151,8 @@ void CTestTreeCtrl::add(Add addNode) {
 }
 
 template <typename Dialog, typename Form>
-void CTestTreeCtrl::addThroughDialog(CConfigNode* (*addNode)(CConfigNode* selected, const Form& form)) {
+void CTestTreeCtrl::addThroughDialog(CConfigNode* (*addNode)(CConfigNode* selected,
+                                                             const Form& form)) {
   add([this, addNode](CConfigNode* selected) -> CConfigNode* {
     if (!selected) return addNode(nullptr, {});
     Dialog dialog(prompter_, this);
@@ -158,11 +161,17 @@ void CTestTreeCtrl::addThroughDialog(CConfigNode* (*addNode)(CConfigNode* select
   });
 }
 
-void CTestTreeCtrl::OnTreeItemAddSection() { addThroughDialog<CSectionDataDialog>(&TestTreeEditor::addSection); }
+void CTestTreeCtrl::OnTreeItemAddSection() {
+  addThroughDialog<CSectionDataDialog>(&TestTreeEditor::addSection);
+}
 
-void CTestTreeCtrl::OnTreeItemAddTest() { addThroughDialog<CTestDataDialog>(&TestTreeEditor::addTest); }
+void CTestTreeCtrl::OnTreeItemAddTest() {
+  addThroughDialog<CTestDataDialog>(&TestTreeEditor::addTest);
+}
 
-void CTestTreeCtrl::OnTreeItemAddPrompt() { addThroughDialog<CPromptDataDialog>(&TestTreeEditor::addPrompt); }
+void CTestTreeCtrl::OnTreeItemAddPrompt() {
+  addThroughDialog<CPromptDataDialog>(&TestTreeEditor::addPrompt);
+}
 
 void CTestTreeCtrl::OnTreeItemAddPause() {
   add([](CConfigNode* selected) { return TestTreeEditor::addPause(selected); });
@@ -178,7 +187,8 @@ void CTestTreeCtrl::OnTreeItemEdit() {
         auto& section = static_cast<CSectionNode&>(*node);
         CSectionDataDialog dialog(prompter_, this);
         dialog.setForm(TestTreeEditor::sectionForm(section));
-        if (prompter_.runDialog(dialog)) changed = TestTreeEditor::applySection(section, dialog.form());
+        if (prompter_.runDialog(dialog))
+          changed = TestTreeEditor::applySection(section, dialog.form());
         break;
       }
       case CConfigNode::TEST: {
@@ -193,7 +203,8 @@ void CTestTreeCtrl::OnTreeItemEdit() {
         PromptDataForm before = TestTreeEditor::promptForm(prompt);
         CPromptDataDialog dialog(prompter_, this);
         dialog.setForm(before);
-        if (prompter_.runDialog(dialog)) changed = TestTreeEditor::applyPrompt(prompt, before, dialog.form());
+        if (prompter_.runDialog(dialog))
+          changed = TestTreeEditor::applyPrompt(prompt, before, dialog.form());
         break;
       }
       default:

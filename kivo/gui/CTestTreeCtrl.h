@@ -12,7 +12,7 @@ class Prompter;
 
 class CTestTreeCtrl : public QTreeWidget {
   Q_OBJECT
-public:
+ public:
   // What the control reads from and tells the document.
   struct Host {
     std::function<int()> runState;
@@ -51,14 +51,14 @@ public:
   // True when a press at pos would hit the check box image of the item there.
   bool onCheckBox(const QPoint& pos) const;
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+ private:
   bool ready() const { return host_.runState && host_.runState() == 1; }
   void modified();
   void insert(CConfigNode* node, QTreeWidgetItem* parent);

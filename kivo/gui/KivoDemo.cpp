@@ -20,7 +20,7 @@ namespace {
 
 // Answers every box with OK or Yes and every run-time prompt with its default; refuses files.
 class DemoPrompter : public Prompter {
-public:
+ public:
   Answer ask(Icon, const std::string& caption, const std::string& text, Buttons buttons) override {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
@@ -77,7 +77,7 @@ int KivoDemo::run(QApplication& app) {
     int state = doc.GetRunState();
     if (state == CTestCtrlDoc::PAUSED) {
       frame->setFilterLevel(1);  // Debug: the picture shows the lines of every colour
-  frame->execute(Command::Run);
+      frame->execute(Command::Run);
       return;
     }
     if (state != CTestCtrlDoc::LOADED && ticks < 600) return;
@@ -89,7 +89,8 @@ int KivoDemo::run(QApplication& app) {
       frame->grab().save(QString::fromStdString(png));
       if (!frame->treeView->testTreeShown()) frame->treeView->ToggleTree();
       QApplication::processEvents();
-      std::string tests = png.size() > 4 ? png.substr(0, png.size() - 4) + "-tests.png" : png + "-tests.png";
+      std::string tests =
+          png.size() > 4 ? png.substr(0, png.size() - 4) + "-tests.png" : png + "-tests.png";
       frame->grab().save(QString::fromStdString(tests));
       std::fprintf(stderr, "Saved %s and %s\n", png.c_str(), tests.c_str());
       QApplication::exit(0);

@@ -7,7 +7,7 @@
 class QApplication;
 
 class KivoDemo {
-public:
+ public:
   static bool requested();
   static int run(QApplication& app);
 };

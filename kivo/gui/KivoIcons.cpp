@@ -78,47 +78,77 @@ QIcon box(const QColor& background, const QColor& tick) {
 
 QIcon KivoIcons::node(int image) {
   switch (image) {
-    case 0: return folder(kGrey);
-    case 1: return folder(kGreen);
-    case 2: return folder(kRed);
-    case 3: return folder(kBlue);
-    case 4: return disc(kGrey);
-    case 5: return disc(kGreen, "\u2713");
-    case 6: return disc(kRed, "\u2717");
-    case 7: return disc(kBlue, "\u25B6");
-    case 8: return disc(kYellow, "\u2192");
-    case 9: return disc(kTeal, "?");
-    case 10: return disc(kOrange, "\u2016");
-    case 11: return folder(kGreen, true);
-    case 12: return folder(kGrey, false, true);
-    default: return QIcon();
+    case 0:
+      return folder(kGrey);
+    case 1:
+      return folder(kGreen);
+    case 2:
+      return folder(kRed);
+    case 3:
+      return folder(kBlue);
+    case 4:
+      return disc(kGrey);
+    case 5:
+      return disc(kGreen, "\u2713");
+    case 6:
+      return disc(kRed, "\u2717");
+    case 7:
+      return disc(kBlue, "\u25B6");
+    case 8:
+      return disc(kYellow, "\u2192");
+    case 9:
+      return disc(kTeal, "?");
+    case 10:
+      return disc(kOrange, "\u2016");
+    case 11:
+      return folder(kGreen, true);
+    case 12:
+      return folder(kGrey, false, true);
+    default:
+      return QIcon();
   }
 }
 
 QIcon KivoIcons::checkBox(int state) {
   switch (state) {
     case 1:
-    case 2: return box(Qt::white, QColor());
-    case 3: return box(QColor(200, 200, 200), kRed);
-    case 4: return box(QColor(200, 200, 200), kTeal);
-    case 5: return box(Qt::white, kTeal);
-    default: return QIcon();
+    case 2:
+      return box(Qt::white, QColor());
+    case 3:
+      return box(QColor(200, 200, 200), kRed);
+    case 4:
+      return box(QColor(200, 200, 200), kTeal);
+    case 5:
+      return box(Qt::white, kTeal);
+    default:
+      return QIcon();
   }
 }
 
 QIcon KivoIcons::requirement(int image) {
   switch (image) {
-    case 0: return folder(kBlue);
-    case 1: return disc(kGrey);
-    case 2: return disc(kOrange, "?");
-    case 3: return disc(kGreen, "\u2713");
-    case 4: return disc(kRed, "\u2717");
-    case 5: return disc(kOrange, "?");
-    case 6: return disc(QColor(200, 200, 200));
-    case 7: return disc(kGreen, "\u2713");
-    case 8: return disc(kRed, "\u2717");
-    case 9: return disc(QColor(100, 180, 100), "~");
-    default: return QIcon();
+    case 0:
+      return folder(kBlue);
+    case 1:
+      return disc(kGrey);
+    case 2:
+      return disc(kOrange, "?");
+    case 3:
+      return disc(kGreen, "\u2713");
+    case 4:
+      return disc(kRed, "\u2717");
+    case 5:
+      return disc(kOrange, "?");
+    case 6:
+      return disc(QColor(200, 200, 200));
+    case 7:
+      return disc(kGreen, "\u2713");
+    case 8:
+      return disc(kRed, "\u2717");
+    case 9:
+      return disc(QColor(100, 180, 100), "~");
+    default:
+      return QIcon();
   }
 }
 

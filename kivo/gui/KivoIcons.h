@@ -5,7 +5,7 @@
 #include <QIcon>
 
 class KivoIcons {
-public:
+ public:
   static QIcon node(int image);         // 0..12
   static QIcon checkBox(int state);     // 0..5
   static QIcon requirement(int image);  // 0..9

@@ -15,24 +15,41 @@ Prompter::Answer QtPrompter::ask(Icon icon, const std::string& caption, const st
   body.replace("\r\n", "\n");
   box.setText(body);
   switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::None: break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case Icon::None:
+      break;
   }
   switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Buttons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case Buttons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
   }
 }
 
@@ -59,7 +76,8 @@ bool QtPrompter::openFile(const FileRequest& request, std::string& chosen) {
   QString selected;
   QString initial = QString::fromStdString(request.initialName);
   if (initial.contains('*')) initial = QFileInfo(initial).path();
-  QString path = QFileDialog::getOpenFileName(parent_, QString(), initial, qtFilter(request.filter), &selected);
+  QString path = QFileDialog::getOpenFileName(parent_, QString(), initial, qtFilter(request.filter),
+                                              &selected);
   if (path.isEmpty()) return false;
   chosen = path.toStdString();
   return true;

@@ -8,11 +8,12 @@
 class QWidget;
 
 class QtPrompter : public Prompter {
-public:
+ public:
   explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  Answer ask(Icon icon, const std::string& caption, const std::string& text, Buttons buttons) override;
+  Answer ask(Icon icon, const std::string& caption, const std::string& text,
+             Buttons buttons) override;
   bool openFile(const FileRequest& request, std::string& chosen) override;
   bool saveFile(const FileRequest& request, std::string& chosen) override;
   bool chooseColour(std::uint32_t initial, std::uint32_t& chosen) override;
@@ -21,6 +22,6 @@ public:
   // "Name (*.x)|*.x|All Files (*.*)|*.*||" as a Qt filter list.
   static QString qtFilter(const std::string& filter);
 
-private:
+ private:
   QWidget* parent_;
 };

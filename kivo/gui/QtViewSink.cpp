@@ -19,7 +19,12 @@ void QtViewSink::onGuiThread(const std::function<void()>& call) {
     call();
     return;
   }
-  QMetaObject::invokeMethod(this, [this, &call] { if (!shutDown_) call(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, &call] {
+        if (!shutDown_) call();
+      },
+      Qt::BlockingQueuedConnection);
 }
 
 void QtViewSink::ShowErrorBox(const std::string& text) {

@@ -12,7 +12,7 @@ class Prompter;
 
 class QtViewSink : public QObject, public ViewSink {
   Q_OBJECT
-public:
+ public:
   using Handler = std::function<void(const ViewMessage&)>;
 
   QtViewSink(Prompter& prompter, Handler handler, QObject* parent = nullptr);
@@ -25,7 +25,7 @@ public:
   // for the worker to end.
   void shutDown() { shutDown_ = true; }
 
-private:
+ private:
   void onGuiThread(const std::function<void()>& call);
 
   Prompter& prompter_;

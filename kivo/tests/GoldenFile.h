@@ -5,9 +5,11 @@
 #include <sstream>
 #include <string>
 
-// Golden files live in kivo/tests/golden/. With KIVO_UPDATE_GOLDEN=1 in the environment a test rewrites its
-// golden file from what it made, for review in the diff.
-inline std::string GoldenPath(const std::string& name) { return std::string(KIVO_SOURCE_DIR) + "/tests/golden/" + name; }
+// Golden files live in kivo/tests/golden/. With KIVO_UPDATE_GOLDEN=1 in the environment a test
+// rewrites its golden file from what it made, for review in the diff.
+inline std::string GoldenPath(const std::string& name) {
+  return std::string(KIVO_SOURCE_DIR) + "/tests/golden/" + name;
+}
 
 inline std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -18,6 +20,7 @@ inline std::string ReadWholeFile(const std::string& path) {
 
 inline std::string Golden(const std::string& name, const std::string& actual) {
   const char* update = std::getenv("KIVO_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") std::ofstream(GoldenPath(name), std::ios::binary) << actual;
+  if (update && std::string(update) == "1")
+    std::ofstream(GoldenPath(name), std::ios::binary) << actual;
   return ReadWholeFile(GoldenPath(name));
 }

@@ -19,24 +19,21 @@ class LevelFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelFilterTest,
-    ::testing::Values(FilterCase{"FS Debug", "(1) FSD: open\n", true},
-                      FilterCase{"FS Debug", "(1) DBG: x\n", true},
-                      FilterCase{"Debug", "(1) FSD: open\n", false},
-                      FilterCase{"Debug", "(1) DBG: x\n", true},
-                      FilterCase{"Info", "(1) DBG: x\n", false},
-                      FilterCase{"Info", "(1) INF: step\n", true},
-                      FilterCase{"Info", "REQ: SECONDARY_REQUIREMENT: OE1 PASSED\n", true},
-                      FilterCase{"Error", "(1) INF: step\n", false},
-                      FilterCase{"Error", "REQ: SECONDARY_REQUIREMENT: OE1 PASSED\n", false},
-                      FilterCase{"Error", "REQ: PRIMARY_REQUIREMENT: OE1 PASSED\n", true},
-                      FilterCase{"Error", "(1) WRN: w\n", true},
-                      FilterCase{"Error", "(1) ERR: e\n", true},
-                      // An entry is tested as a whole: one hidden word anywhere hides all its lines.
-                      FilterCase{"Error", "(1) ERR: e\n(2) DBG: d\n", false},
-                      // Any other level, the empty one included, acts as "Error".
-                      FilterCase{"", "(1) INF: step\n", false},
-                      FilterCase{"debug", "(1) DBG: x\n", false},
-                      FilterCase{"", "Log text without a level\n", true}));
+    ::testing::Values(
+        FilterCase{"FS Debug", "(1) FSD: open\n", true},
+        FilterCase{"FS Debug", "(1) DBG: x\n", true}, FilterCase{"Debug", "(1) FSD: open\n", false},
+        FilterCase{"Debug", "(1) DBG: x\n", true}, FilterCase{"Info", "(1) DBG: x\n", false},
+        FilterCase{"Info", "(1) INF: step\n", true},
+        FilterCase{"Info", "REQ: SECONDARY_REQUIREMENT: OE1 PASSED\n", true},
+        FilterCase{"Error", "(1) INF: step\n", false},
+        FilterCase{"Error", "REQ: SECONDARY_REQUIREMENT: OE1 PASSED\n", false},
+        FilterCase{"Error", "REQ: PRIMARY_REQUIREMENT: OE1 PASSED\n", true},
+        FilterCase{"Error", "(1) WRN: w\n", true}, FilterCase{"Error", "(1) ERR: e\n", true},
+        // An entry is tested as a whole: one hidden word anywhere hides all its lines.
+        FilterCase{"Error", "(1) ERR: e\n(2) DBG: d\n", false},
+        // Any other level, the empty one included, acts as "Error".
+        FilterCase{"", "(1) INF: step\n", false}, FilterCase{"debug", "(1) DBG: x\n", false},
+        FilterCase{"", "Log text without a level\n", true}));
 
 TEST_P(LevelFilterTest, ShowsWhatTheLevelAllows) {
   const FilterCase& c = GetParam();
@@ -44,21 +41,25 @@ TEST_P(LevelFilterTest, ShowsWhatTheLevelAllows) {
 }
 
 TEST(LevelFilter, ComboIndexAndNameAgree) {
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(CLogLevelFilter::LevelIndex(CLogLevelFilter::LevelName(i)), i);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(CLogLevelFilter::LevelIndex(CLogLevelFilter::LevelName(i)), i);
   EXPECT_EQ(CLogLevelFilter::LevelIndex("Anything"), 3);
 }
 
 class LogPumpTest : public ::testing::Test {
-protected:
+ protected:
   CLogMsgs store;
   CLogPump pump;
   std::vector<std::string> appended;
   CLogPump::Append append = [this](const std::string& text) { appended.push_back(text); };
 
   void AddEntries(int n, const char* level) {
-    for (int i = 0; i < n; ++i) store.Add(std::string("(") + std::to_string(i) + ") " + level + ": e\n");
+    for (int i = 0; i < n; ++i)
+      store.Add(std::string("(") + std::to_string(i) + ") " + level + ": e\n");
   }
-  static int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+  static int Lines(const std::string& s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+  }
 };
 
 TEST_F(LogPumpTest, BurstGoesOutThirtyAtATimeAndTheTailWaitsForTheQueueToEmpty) {

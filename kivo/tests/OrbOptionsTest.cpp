@@ -21,17 +21,18 @@ const char* const kBase = "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://10.1
 
 INSTANTIATE_TEST_SUITE_P(
     EveryChoice, BuildOrbOptionsTest,
-    ::testing::Values(
-        OptionCase{false, "", false, "", ""},
-        OptionCase{false, "iiop://10.0.0.9:2809", false, "-ORBx 1", ""},
-        OptionCase{true, "", false, "", ""},
-        OptionCase{true, "iiop://10.0.0.9:2809", false, "", " -ORBInitRef NameService=iiop://10.0.0.9:2809"},
-        OptionCase{false, "", true, "", " "},
-        OptionCase{false, "iiop://10.0.0.9:2809", true, "-ORBx 1", " -ORBx 1"},
-        OptionCase{true, "", true, "", " "},
-        OptionCase{true, "", true, "-ORBx 1", " -ORBx 1"},
-        OptionCase{true, "corbaloc:iiop:h:1/NameService", true, "-ORBx 1",
-                   " -ORBInitRef NameService=corbaloc:iiop:h:1/NameService -ORBx 1"}));
+    ::testing::Values(OptionCase{false, "", false, "", ""},
+                      OptionCase{false, "iiop://10.0.0.9:2809", false, "-ORBx 1", ""},
+                      OptionCase{true, "", false, "", ""},
+                      OptionCase{true, "iiop://10.0.0.9:2809", false, "",
+                                 " -ORBInitRef NameService=iiop://10.0.0.9:2809"},
+                      OptionCase{false, "", true, "", " "},
+                      OptionCase{false, "iiop://10.0.0.9:2809", true, "-ORBx 1", " -ORBx 1"},
+                      OptionCase{true, "", true, "", " "},
+                      OptionCase{true, "", true, "-ORBx 1", " -ORBx 1"},
+                      OptionCase{
+                          true, "corbaloc:iiop:h:1/NameService", true, "-ORBx 1",
+                          " -ORBInitRef NameService=corbaloc:iiop:h:1/NameService -ORBx 1"}));
 
 TEST_P(BuildOrbOptionsTest, GivesThePartsTheChoicesAskFor) {
   const OptionCase& c = GetParam();
@@ -46,7 +47,8 @@ TEST_P(BuildOrbOptionsTest, GivesThePartsTheChoicesAskFor) {
 }
 
 TEST(BuildOrbOptions, EmptyEndpointListLeavesNothingAfterTheScheme) {
-  EXPECT_EQ(COrbOptions::BuildOrbOptions(CDocGeneralInfo()), "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://");
+  EXPECT_EQ(COrbOptions::BuildOrbOptions(CDocGeneralInfo()),
+            "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://");
 }
 
 TEST(LocalEndpointList, ListsInterfaceAddressesWithLoopbackLast) {
@@ -78,14 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReinitCase{"context", [](CDocGeneralInfo& g) { g.context = "Other"; }, true, true},
         ReinitCase{"endpoint", [](CDocGeneralInfo& g) { g.endpoint = "h:2"; }, true, true},
-        ReinitCase{"additionalParam", [](CDocGeneralInfo& g) { g.additionalParam = "-x"; }, true, true},
+        ReinitCase{"additionalParam", [](CDocGeneralInfo& g) { g.additionalParam = "-x"; }, true,
+                   true},
         ReinitCase{"orb", [](CDocGeneralInfo& g) { g.orb = "Other ORB"; }, true, true},
-        ReinitCase{"localEndpoint", [](CDocGeneralInfo& g) { g.localEndpoint = "10.9.9.9 "; }, true, false},
-        ReinitCase{"useEndPoint", [](CDocGeneralInfo& g) { g.useEndPoint = !g.useEndPoint; }, false, false},
+        ReinitCase{"localEndpoint", [](CDocGeneralInfo& g) { g.localEndpoint = "10.9.9.9 "; }, true,
+                   false},
+        ReinitCase{"useEndPoint", [](CDocGeneralInfo& g) { g.useEndPoint = !g.useEndPoint; }, false,
+                   false},
         ReinitCase{"useAdditionalParam",
-                   [](CDocGeneralInfo& g) { g.useAdditionalParam = !g.useAdditionalParam; }, false, false},
-        ReinitCase{"organization", [](CDocGeneralInfo& g) { g.organization = "Org"; }, false, false},
-        ReinitCase{"testSetFilename", [](CDocGeneralInfo& g) { g.testSetFilename = "/x.tfx"; }, false, false}),
+                   [](CDocGeneralInfo& g) { g.useAdditionalParam = !g.useAdditionalParam; }, false,
+                   false},
+        ReinitCase{"organization", [](CDocGeneralInfo& g) { g.organization = "Org"; }, false,
+                   false},
+        ReinitCase{"testSetFilename", [](CDocGeneralInfo& g) { g.testSetFilename = "/x.tfx"; },
+                   false, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_P(OrbReinitTest, OnlyTheOrbFieldsClearTheInitialisedFlag) {
@@ -116,7 +124,8 @@ TEST(OrbInitState, StartUpFailureAndDestroyedNamingContextBothMeanStartAgain) {
   COrbInitState state([&] { return destroyed; });
   CDocGeneralInfo info;
   info.localEndpoint = "10.1.2.3 ";
-  EXPECT_EQ(state.OptionsForRun(info), "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://10.1.2.3 ");
+  EXPECT_EQ(state.OptionsForRun(info),
+            "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://10.1.2.3 ");
 
   state.OnOrbInitDone(0x10001);
   EXPECT_FALSE(state.OrbInitialised());

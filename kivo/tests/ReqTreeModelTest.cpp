@@ -32,12 +32,13 @@ void Report(CReqTreeModel& model, const std::string& requirement, const Verdict&
 // Texts and images of an item's children, "name=image" joined by blanks.
 std::string Children(const CReqTreeItem* item) {
   std::string out;
-  for (const auto& c : item->children) out += (out.empty() ? "" : " ") + c->text + "=" + std::to_string(c->image);
+  for (const auto& c : item->children)
+    out += (out.empty() ? "" : " ") + c->text + "=" + std::to_string(c->image);
   return out;
 }
 
 class ReqTreeModelTest : public ::testing::Test {
-protected:
+ protected:
   CReqTreeModel model;
   CReqTreeItem* primary = nullptr;
   CReqTreeItem* secondary = nullptr;
@@ -76,27 +77,78 @@ class RollUpTest : public ReqTreeModelTest, public ::testing::WithParamInterface
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, RollUpTest,
-    ::testing::Values(
-        RollUpCase{"NothingRun", {}, M::kNoTestsRun, M::kNoTestsRun, M::kNoTestsRun, M::kNoTestsRun, "T1=6 T2=6"},
-        RollUpCase{"OnePassOneNotRun", {{P, "T1", PASS}}, M::kNotAllTested, M::kNoTestsRun, M::kNotAllTested,
-                   M::kPassed, "T1=7 T2=6"},
-        RollUpCase{"BothPass", {{P, "T1", PASS}, {P, "T2", PASS}}, M::kPassed, M::kNoTestsRun, M::kPassed, M::kPassed,
-                   "T1=7 T2=7"},
-        RollUpCase{"UnableThenPassStaysIncomplete", {{P, "T1", UNT}, {P, "T2", PASS}}, M::kNotAllTested,
-                   M::kNoTestsRun, M::kNotAllTested, M::kPassed, "T1=5 T2=7"},
-        RollUpCase{"OnlyUnable", {{P, "T1", UNT}}, M::kUnableToTest, M::kNoTestsRun, M::kUnableToTest,
-                   M::kUnableToTest, "T1=5 T2=6"},
-        RollUpCase{"FailureThenPassesStaysFailed", {{P, "T1", FAIL}, {P, "T2", PASS}, {P, "T1", PASS}}, M::kFailed,
-                   M::kNoTestsRun, M::kFailed, M::kFailed, "T1=8 T2=7 T1=7"},
-        RollUpCase{"SameTestTwiceAppendsASecondItem", {{P, "T1", PASS}, {P, "T1", FAIL}}, M::kFailed, M::kNoTestsRun,
-                   M::kFailed, M::kFailed, "T1=7 T2=6 T1=8"},
-        RollUpCase{"UnlistedTestIsAppended", {{P, "T9", PASS}}, M::kNotAllTested, M::kNoTestsRun, M::kNotAllTested,
-                   M::kPassed, "T1=6 T2=6 T9=7"},
-        // A secondary pass alone: the requirement is not all tested, since its "Primary" group is still open.
-        RollUpCase{"SecondaryPassAlone", {{S, "T1", PASS}}, M::kNoTestsRun, M::kPassed, M::kNotAllTested, M::kPassed,
-                   "T1=6 T2=6"},
-        RollUpCase{"SecondaryFailure", {{S, "T1", FAIL}, {P, "T1", PASS}, {P, "T2", PASS}}, M::kPassed, M::kFailed,
-                   M::kFailed, M::kFailed, "T1=7 T2=7"}),
+    ::testing::Values(RollUpCase{"NothingRun",
+                                 {},
+                                 M::kNoTestsRun,
+                                 M::kNoTestsRun,
+                                 M::kNoTestsRun,
+                                 M::kNoTestsRun,
+                                 "T1=6 T2=6"},
+                      RollUpCase{"OnePassOneNotRun",
+                                 {{P, "T1", PASS}},
+                                 M::kNotAllTested,
+                                 M::kNoTestsRun,
+                                 M::kNotAllTested,
+                                 M::kPassed,
+                                 "T1=7 T2=6"},
+                      RollUpCase{"BothPass",
+                                 {{P, "T1", PASS}, {P, "T2", PASS}},
+                                 M::kPassed,
+                                 M::kNoTestsRun,
+                                 M::kPassed,
+                                 M::kPassed,
+                                 "T1=7 T2=7"},
+                      RollUpCase{"UnableThenPassStaysIncomplete",
+                                 {{P, "T1", UNT}, {P, "T2", PASS}},
+                                 M::kNotAllTested,
+                                 M::kNoTestsRun,
+                                 M::kNotAllTested,
+                                 M::kPassed,
+                                 "T1=5 T2=7"},
+                      RollUpCase{"OnlyUnable",
+                                 {{P, "T1", UNT}},
+                                 M::kUnableToTest,
+                                 M::kNoTestsRun,
+                                 M::kUnableToTest,
+                                 M::kUnableToTest,
+                                 "T1=5 T2=6"},
+                      RollUpCase{"FailureThenPassesStaysFailed",
+                                 {{P, "T1", FAIL}, {P, "T2", PASS}, {P, "T1", PASS}},
+                                 M::kFailed,
+                                 M::kNoTestsRun,
+                                 M::kFailed,
+                                 M::kFailed,
+                                 "T1=8 T2=7 T1=7"},
+                      RollUpCase{"SameTestTwiceAppendsASecondItem",
+                                 {{P, "T1", PASS}, {P, "T1", FAIL}},
+                                 M::kFailed,
+                                 M::kNoTestsRun,
+                                 M::kFailed,
+                                 M::kFailed,
+                                 "T1=7 T2=6 T1=8"},
+                      RollUpCase{"UnlistedTestIsAppended",
+                                 {{P, "T9", PASS}},
+                                 M::kNotAllTested,
+                                 M::kNoTestsRun,
+                                 M::kNotAllTested,
+                                 M::kPassed,
+                                 "T1=6 T2=6 T9=7"},
+                      // A secondary pass alone: the requirement is not all tested, since its
+                      // "Primary" group is still open.
+                      RollUpCase{"SecondaryPassAlone",
+                                 {{S, "T1", PASS}},
+                                 M::kNoTestsRun,
+                                 M::kPassed,
+                                 M::kNotAllTested,
+                                 M::kPassed,
+                                 "T1=6 T2=6"},
+                      RollUpCase{"SecondaryFailure",
+                                 {{S, "T1", FAIL}, {P, "T1", PASS}, {P, "T2", PASS}},
+                                 M::kPassed,
+                                 M::kFailed,
+                                 M::kFailed,
+                                 M::kFailed,
+                                 "T1=7 T2=7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(RollUpTest, GroupsAndRequirementFollowTheVerdicts) {
@@ -169,11 +221,24 @@ struct NameCase {
 
 TEST(CompareByName, OrdersNaturallyAndGivesZeroForEqualTexts) {
   const NameCase cases[] = {
-      {"OE2", "OE10", -1},     {"OE10", "OE2", 1},    {"OE0431", "OE431", 0}, {"OE431", "OE431", 0},
-      {"", "", 0},             {"", "A", -1},         {"A", "", 1},           {".AB", ".A.C", -1},
-      {".A.2", ".A10", -1},    {"AB", "ABC", -1},     {"SCA5", "OE5", 1},     {"ab10", "ab9", -1},
-      {"A1b", "A1a", 1},       {"1A", "A1", -1},      {"AP9", "AP10", -1},    {"X99999999999999999999", "X100000000000000000000", -1},
-      // Past the first character that is neither a capital nor a digit the rest compares as plain text.
+      {"OE2", "OE10", -1},
+      {"OE10", "OE2", 1},
+      {"OE0431", "OE431", 0},
+      {"OE431", "OE431", 0},
+      {"", "", 0},
+      {"", "A", -1},
+      {"A", "", 1},
+      {".AB", ".A.C", -1},
+      {".A.2", ".A10", -1},
+      {"AB", "ABC", -1},
+      {"SCA5", "OE5", 1},
+      {"ab10", "ab9", -1},
+      {"A1b", "A1a", 1},
+      {"1A", "A1", -1},
+      {"AP9", "AP10", -1},
+      {"X99999999999999999999", "X100000000000000000000", -1},
+      // Past the first character that is neither a capital nor a digit the rest compares as plain
+      // text.
       {"OE0469-C186", "OE0469-C52", -1},
   };
   for (const auto& c : cases) {
@@ -183,12 +248,19 @@ TEST(CompareByName, OrdersNaturallyAndGivesZeroForEqualTexts) {
 }
 
 TEST_F(ReqTreeModelTest, BothSortsOrderTheRequirementLevelOnly) {
-  Load({{"R10", "T"}, {"R2", "T"}, {"R3", "T"}, {"R4", "T"}, {"R5", "T"}, {"R1", "T"}, {"R6", "T"}, {"R6", "U"}});
-  Report(model, "R1", {P, "T", PASS});  // passed
-  Report(model, "R2", {P, "T", UNT});   // unable to test
-  Report(model, "R3", {P, "T", FAIL});  // failed
-  Report(model, "R10", {P, "T", FAIL}); // failed
-  Report(model, "R6", {P, "T", PASS});  // not all tested counts as passed
+  Load({{"R10", "T"},
+        {"R2", "T"},
+        {"R3", "T"},
+        {"R4", "T"},
+        {"R5", "T"},
+        {"R1", "T"},
+        {"R6", "T"},
+        {"R6", "U"}});
+  Report(model, "R1", {P, "T", PASS});   // passed
+  Report(model, "R2", {P, "T", UNT});    // unable to test
+  Report(model, "R3", {P, "T", FAIL});   // failed
+  Report(model, "R10", {P, "T", FAIL});  // failed
+  Report(model, "R6", {P, "T", PASS});   // not all tested counts as passed
   Report(model, "R6", {S, "Z", PASS});
   Report(model, "R6", {S, "A", PASS});
 
@@ -207,7 +279,13 @@ TEST_F(ReqTreeModelTest, BothSortsOrderTheRequirementLevelOnly) {
 }
 
 TEST_F(ReqTreeModelTest, SummaryCountsGroupsAndListsSettledRequirements) {
-  Load({{"OE1", "T"}, {"OE2", "T"}, {"OE3", "T"}, {"OE3", "U"}, {"OE4", "T"}, {"OE5", "T"}, {"OE6", "T"}});
+  Load({{"OE1", "T"},
+        {"OE2", "T"},
+        {"OE3", "T"},
+        {"OE3", "U"},
+        {"OE4", "T"},
+        {"OE5", "T"},
+        {"OE6", "T"}});
   Report(model, "OE1", {P, "T", PASS});
   Report(model, "OE2", {P, "T", FAIL});
   Report(model, "OE3", {P, "T", PASS});
@@ -264,8 +342,10 @@ TEST(ReqTreeModelLines, ReportLinesByImage) {
       {9, ": \\cf4Not All Tested\\par", ": \\cf2Unknown Status\\par"},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(CReqTreeModel::FormatRequirementLine("N", r.image, "  "), std::string("\\cf1  N") + r.requirementPart);
-    EXPECT_EQ(CReqTreeModel::FormatTestLine("N", r.image, "  "), std::string("\\cf1  N") + r.testPart);
+    EXPECT_EQ(CReqTreeModel::FormatRequirementLine("N", r.image, "  "),
+              std::string("\\cf1  N") + r.requirementPart);
+    EXPECT_EQ(CReqTreeModel::FormatTestLine("N", r.image, "  "),
+              std::string("\\cf1  N") + r.testPart);
   }
   EXPECT_EQ(CReqTreeModel::StatusToImage(CLogMsg::PASSED), 7);
   EXPECT_EQ(CReqTreeModel::StatusToImage(CLogMsg::FAILED), 8);
@@ -273,8 +353,8 @@ TEST(ReqTreeModelLines, ReportLinesByImage) {
   EXPECT_EQ(CReqTreeModel::StatusToImage(9), 9);
 }
 
-// The golden report holds "\", "{", "}" and non-ASCII text escaped in the path, the requirement names and the
-// test names.
+// The golden report holds "\", "{", "}" and non-ASCII text escaped in the path, the requirement
+// names and the test names.
 TEST_F(ReqTreeModelTest, ReportMatchesGoldenRtf) {
   Load({{"OE0431", "Read {a}"}, {"OE0431", "Write\\b"}, {"AP0072", "Read {a}"}});
   Report(model, "OE0431", {P, "Read {a}", PASS});

@@ -7,7 +7,7 @@
 
 namespace {
 class SettingsTest : public ::testing::Test {
-protected:
+ protected:
   QTemporaryDir dir;
   QString iniPath() const { return dir.filePath("Kivo.ini"); }
 };
@@ -58,7 +58,8 @@ TEST_F(SettingsTest, EveryValueSurvivesWriteAndRead) {
   g.useAdditionalParam = true;
   written.filterLevel = "FS Debug";
   written.pauseOnFailure = written.disablePrompt = written.disablePause = true;
-  written.disableDependencies = written.saveGixPrompt = written.saveTfxPrompt = written.writeRequirements = true;
+  written.disableDependencies = written.saveGixPrompt = written.saveTfxPrompt =
+      written.writeRequirements = true;
   written.defaultPrompt = 2;
   written.sortByStatus = CSettings::kSortByStatus;
   written.colors.defaultColor = 0x00FFFFFF;
@@ -80,8 +81,9 @@ TEST_F(SettingsTest, EveryValueSurvivesWriteAndRead) {
   EXPECT_EQ(read.logResultsFilePath, "/tmp/a log.rtf");
   EXPECT_EQ(read.reqResultsFilePath, "/tmp/req.rtf");
   EXPECT_EQ(read.filterLevel, "FS Debug");
-  EXPECT_TRUE(read.pauseOnFailure && read.disablePrompt && read.disablePause && read.disableDependencies &&
-              read.saveGixPrompt && read.saveTfxPrompt && read.writeRequirements);
+  EXPECT_TRUE(read.pauseOnFailure && read.disablePrompt && read.disablePause &&
+              read.disableDependencies && read.saveGixPrompt && read.saveTfxPrompt &&
+              read.writeRequirements);
   EXPECT_EQ(read.defaultPrompt, 2);
   EXPECT_EQ(read.sortByStatus, CSettings::kSortByStatus);
   EXPECT_EQ(read.colors, written.colors);

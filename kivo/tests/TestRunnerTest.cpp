@@ -30,316 +30,330 @@ namespace {
 using Events = std::vector<std::string>;
 
 class FixedDocument : public RunnerDocument {
-public:
-    int DefaultPromptMode() const override { return defaultMode; }
-    void SetTestSetChanged() override { changed = true; }
-    int defaultMode = 0;
-    bool changed = false;
+ public:
+  int DefaultPromptMode() const override { return defaultMode; }
+  void SetTestSetChanged() override { changed = true; }
+  int defaultMode = 0;
+  bool changed = false;
 };
 
 class TestRunner : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        clearReqTestNames();
-        reqTestClear();
-        clearAllTests();
-        setLibraryName("kivofixture");
-        libraries = new CTestLibraries();
-        libraries->Load("kivofixture");
-    }
-    static void TearDownTestSuite() {
-        delete libraries;
-        libraries = nullptr;
-    }
+ protected:
+  static void SetUpTestSuite() {
+    clearReqTestNames();
+    reqTestClear();
+    clearAllTests();
+    setLibraryName("kivofixture");
+    libraries = new CTestLibraries();
+    libraries->Load("kivofixture");
+  }
+  static void TearDownTestSuite() {
+    delete libraries;
+    libraries = nullptr;
+  }
 
-    void SetUp() override {
-        session = CTestSession::GetInstance();
-        session->DeleteRoot();
-        root = session->AddRootSection("Root", "", 1);
-        worker = new CTaskMgr(&document);
-        worker->RunEngine().SetTestDelay(std::chrono::milliseconds(0));
-        Post(WM_TASK_SET_LOG_CALLBACK);
-        Post(WM_TASK_SET_DIALOG_CALLBACK);
-    }
-    void TearDown() override {
-        view.CloseDialog();
-        delete worker;
-        worker = nullptr;
-        session->DeleteRoot();
-    }
+  void SetUp() override {
+    session = CTestSession::GetInstance();
+    session->DeleteRoot();
+    root = session->AddRootSection("Root", "", 1);
+    worker = new CTaskMgr(&document);
+    worker->RunEngine().SetTestDelay(std::chrono::milliseconds(0));
+    Post(WM_TASK_SET_LOG_CALLBACK);
+    Post(WM_TASK_SET_DIALOG_CALLBACK);
+  }
+  void TearDown() override {
+    view.CloseDialog();
+    delete worker;
+    worker = nullptr;
+    session->DeleteRoot();
+  }
 
-    void Post(int id, uint32_t value = 0) {
-        TaskMessage message;
-        message.id = id;
-        message.value = value;
-        message.view = &view;
-        worker->Post(std::move(message));
-    }
-    void Run(int id = WM_TASK_RUN, std::optional<std::string> orbOptions = std::nullopt) {
-        session->ResetNodes();
-        TaskMessage message;
-        message.id = id;
-        message.text = std::string("DomainName1");
-        message.orbOptions = std::move(orbOptions);
-        worker->Post(std::move(message));
-    }
-    CTestNode* Test(CConfigNode* parent, const std::string& name, const std::string& params = "()", unsigned loop = 1) {
-        return session->AddChildTest(parent, nullptr, name, "kivofixture", "", params, "", loop);
-    }
-    // Waits for the pass to end and returns what it posted.
-    Events Finish(const std::vector<std::string>& ends = {"1374", "1375"}) {
-        EXPECT_TRUE(view.WaitFor(ends));
-        return view.TakeEvents();
-    }
+  void Post(int id, uint32_t value = 0) {
+    TaskMessage message;
+    message.id = id;
+    message.value = value;
+    message.view = &view;
+    worker->Post(std::move(message));
+  }
+  void Run(int id = WM_TASK_RUN, std::optional<std::string> orbOptions = std::nullopt) {
+    session->ResetNodes();
+    TaskMessage message;
+    message.id = id;
+    message.text = std::string("DomainName1");
+    message.orbOptions = std::move(orbOptions);
+    worker->Post(std::move(message));
+  }
+  CTestNode* Test(CConfigNode* parent, const std::string& name, const std::string& params = "()",
+                  unsigned loop = 1) {
+    return session->AddChildTest(parent, nullptr, name, "kivofixture", "", params, "", loop);
+  }
+  // Waits for the pass to end and returns what it posted.
+  Events Finish(const std::vector<std::string>& ends = {"1374", "1375"}) {
+    EXPECT_TRUE(view.WaitFor(ends));
+    return view.TakeEvents();
+  }
 
-    bool Logged(const std::string& line) {
-        for (const std::string& logged : view.Log())
-            if (logged == line) return true;
-        return false;
-    }
+  bool Logged(const std::string& line) {
+    for (const std::string& logged : view.Log())
+      if (logged == line) return true;
+    return false;
+  }
 
-    static CTestLibraries* libraries;
-    FixedDocument document;
-    CTaskMgr* worker = nullptr;
-    RecordingView view{worker};
-    CTestSession* session = nullptr;
-    CSectionNode* root = nullptr;
+  static CTestLibraries* libraries;
+  FixedDocument document;
+  CTaskMgr* worker = nullptr;
+  RecordingView view{worker};
+  CTestSession* session = nullptr;
+  CSectionNode* root = nullptr;
 };
 
 CTestLibraries* TestRunner::libraries = nullptr;
 
 TEST_F(TestRunner, RunToCompletion) {
-    CTestNode* pass = Test(root, "Pass Test");
-    CTestNode* fail = Test(root, "Fail Test");
-    Run();
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1363 Fail Test ()", "1364 0x10009",
-                                "1374 1"}));
-    EXPECT_EQ(pass->GetStatus(), CConfigNode::PASSED);
-    EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
-    EXPECT_EQ(fail->GetErrorCode(), 0x10009u);
-    EXPECT_EQ(root->GetStatus(), CConfigNode::FAILED);
+  CTestNode* pass = Test(root, "Pass Test");
+  CTestNode* fail = Test(root, "Fail Test");
+  Run();
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1363 Fail Test ()",
+                              "1364 0x10009", "1374 1"}));
+  EXPECT_EQ(pass->GetStatus(), CConfigNode::PASSED);
+  EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
+  EXPECT_EQ(fail->GetErrorCode(), 0x10009u);
+  EXPECT_EQ(root->GetStatus(), CConfigNode::FAILED);
 }
 
 TEST_F(TestRunner, PauseBetweenTestsThenContinue) {
-    Test(root, "Dialog Test");
-    CTestNode* next = Test(root, "Pass Test");
-    Run();
-    ASSERT_TRUE(view.WaitForDialog());
-    Post(WM_TASK_PAUSE);
-    view.CloseDialog();
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0", "1379", "1375"}));
-    EXPECT_EQ(next->GetStatus(), CConfigNode::NEXT_TO_RUN);
-    worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1374 0"}));
+  Test(root, "Dialog Test");
+  CTestNode* next = Test(root, "Pass Test");
+  Run();
+  ASSERT_TRUE(view.WaitForDialog());
+  Post(WM_TASK_PAUSE);
+  view.CloseDialog();
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0",
+                              "1379", "1375"}));
+  EXPECT_EQ(next->GetStatus(), CConfigNode::NEXT_TO_RUN);
+  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1374 0"}));
 }
 
 TEST_F(TestRunner, PauseOnFailureStopsAfterTheFailedTest) {
-    Post(WM_TASK_SET_PAUSE_ON_FAILURE, 1);
-    CTestNode* fail = Test(root, "Fail Test");
-    CTestNode* next = Test(root, "Pass Test");
-    Run();
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Fail Test ()", "1364 0x10009", "1372", "1379", "1375"}));
-    EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
-    EXPECT_EQ(next->GetStatus(), CConfigNode::NEXT_TO_RUN);
+  Post(WM_TASK_SET_PAUSE_ON_FAILURE, 1);
+  CTestNode* fail = Test(root, "Fail Test");
+  CTestNode* next = Test(root, "Pass Test");
+  Run();
+  EXPECT_EQ(Finish(),
+            (Events{"1379", "1363 Fail Test ()", "1364 0x10009", "1372", "1379", "1375"}));
+  EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
+  EXPECT_EQ(next->GetStatus(), CConfigNode::NEXT_TO_RUN);
 }
 
 TEST_F(TestRunner, PauseNodeStopsARunUnlessPausesAreSkipped) {
-    Test(root, "Pass Test");
-    session->AddChildPause(root, nullptr);
-    Test(root, "Echo Test");
-    Run();
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1373", "1375"}));
-    worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
+  Test(root, "Pass Test");
+  session->AddChildPause(root, nullptr);
+  Test(root, "Echo Test");
+  Run();
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1373", "1375"}));
+  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
 
-    Post(WM_TASK_SET_DISABLE_PAUSE, 1);
-    Run();
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1379", "1363 Echo Test ()",
-                                "1364 0x0", "1374 0"}));
+  Post(WM_TASK_SET_DISABLE_PAUSE, 1);
+  Run();
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1379",
+                              "1363 Echo Test ()", "1364 0x0", "1374 0"}));
 }
 
 TEST_F(TestRunner, AbortAfterTheCurrentTest) {
-    Test(root, "Dialog Test");
-    CTestNode* next = Test(root, "Pass Test");
-    Run();
-    ASSERT_TRUE(view.WaitForDialog());
-    Post(WM_TASK_PAUSE);
-    Post(WM_TASK_ABORT);
-    view.CloseDialog();
-    EXPECT_EQ(Finish({"1374"}),
-              (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0", "1379", "1375", "1379", "1374 0"}));
-    EXPECT_EQ(next->GetStatus(), CConfigNode::NOT_RUN);
+  Test(root, "Dialog Test");
+  CTestNode* next = Test(root, "Pass Test");
+  Run();
+  ASSERT_TRUE(view.WaitForDialog());
+  Post(WM_TASK_PAUSE);
+  Post(WM_TASK_ABORT);
+  view.CloseDialog();
+  EXPECT_EQ(Finish({"1374"}), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog",
+                                      "1364 0x0", "1379", "1375", "1379", "1374 0"}));
+  EXPECT_EQ(next->GetStatus(), CConfigNode::NOT_RUN);
 }
 
 TEST_F(TestRunner, ARunIsDroppedWhileAPauseWaitsBehindIt) {
-    Test(root, "Dialog Test");
-    Test(root, "Pass Test");
-    Run();
-    ASSERT_TRUE(view.WaitForDialog());
-    worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
-    Post(WM_TASK_PAUSE);
-    view.CloseDialog();
-    // The first run ends its pass on the queued messages; the queued run is dropped; the pause is handled.
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0", "1379", "1375"}));
+  Test(root, "Dialog Test");
+  Test(root, "Pass Test");
+  Run();
+  ASSERT_TRUE(view.WaitForDialog());
+  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
+  Post(WM_TASK_PAUSE);
+  view.CloseDialog();
+  // The first run ends its pass on the queued messages; the queued run is dropped; the pause is
+  // handled.
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0",
+                              "1379", "1375"}));
 }
 
 TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
-    struct Case {
-        int mode;
-        int documentDefault;
-        bool promptingOff;
-        std::string defaultValue;
-        int asked;  // over two runs of two tests each
-        std::string params;
-    };
-    const Case cases[] = {
-        {CPromptNode::EVERY_TEST, 0, false, "7", 4, "(5, x)"},
-        {CPromptNode::ONCE_PER_RUN, 0, false, "7", 2, "(5, x)"},
-        {CPromptNode::ONCE_FOR_ALL_RUNS, 0, false, "7", 1, "(5, x)"},
-        {CPromptNode::SYSTEM_DEFAULT, CPromptNode::ONCE_PER_RUN, false, "7", 2, "(5, x)"},
-        {CPromptNode::EVERY_TEST, 0, true, "7", 0, "(7, x)"},
-        {CPromptNode::EVERY_TEST, 0, true, "Empty Param", 0, "(Empty Param, x)"},
-        // With no default there is nothing to fall back on: asked all the same.
-        {CPromptNode::EVERY_TEST, 0, true, "", 1, "(5, x)"},
-    };
-    for (const Case& c : cases) {
-        session->DeleteRoot();
-        root = session->AddRootSection("Root", "", 1);
-        CPromptNode* prompt = session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", c.defaultValue);
-        prompt->SetShowMode(c.mode);
-        Test(root, "Echo Test", "(VAR_X, x)");
-        Test(root, "Echo Test", "(VAR_X, x)");
-        document.defaultMode = c.documentDefault;
-        Post(WM_TASK_SET_DISABLE_PROMPT, c.promptingOff ? 1 : 0);
-        view.Script(std::vector<RecordingView::Answer>(8, {std::string("5")}));
-        const size_t logBefore = view.Log().size();
-        int asked = 0;
-        for (int run = 0; run < 2; ++run) {
-            Run();
-            for (const std::string& event : Finish({"1374"}))
-                if (event.rfind("1368 VAR_X for Echo Test", 0) == 0) ++asked;
-        }
-        EXPECT_EQ(asked, c.asked) << "mode " << c.mode;
-        const std::vector<std::string> log = view.Log();
-        bool echoed = false;
-        for (size_t i = logBefore; i < log.size(); ++i) echoed = echoed || log[i] == "params=" + c.params;
-        EXPECT_TRUE(echoed) << "mode " << c.mode << ": no line params=" << c.params;
+  struct Case {
+    int mode;
+    int documentDefault;
+    bool promptingOff;
+    std::string defaultValue;
+    int asked;  // over two runs of two tests each
+    std::string params;
+  };
+  const Case cases[] = {
+      {CPromptNode::EVERY_TEST, 0, false, "7", 4, "(5, x)"},
+      {CPromptNode::ONCE_PER_RUN, 0, false, "7", 2, "(5, x)"},
+      {CPromptNode::ONCE_FOR_ALL_RUNS, 0, false, "7", 1, "(5, x)"},
+      {CPromptNode::SYSTEM_DEFAULT, CPromptNode::ONCE_PER_RUN, false, "7", 2, "(5, x)"},
+      {CPromptNode::EVERY_TEST, 0, true, "7", 0, "(7, x)"},
+      {CPromptNode::EVERY_TEST, 0, true, "Empty Param", 0, "(Empty Param, x)"},
+      // With no default there is nothing to fall back on: asked all the same.
+      {CPromptNode::EVERY_TEST, 0, true, "", 1, "(5, x)"},
+  };
+  for (const Case& c : cases) {
+    session->DeleteRoot();
+    root = session->AddRootSection("Root", "", 1);
+    CPromptNode* prompt =
+        session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", c.defaultValue);
+    prompt->SetShowMode(c.mode);
+    Test(root, "Echo Test", "(VAR_X, x)");
+    Test(root, "Echo Test", "(VAR_X, x)");
+    document.defaultMode = c.documentDefault;
+    Post(WM_TASK_SET_DISABLE_PROMPT, c.promptingOff ? 1 : 0);
+    view.Script(std::vector<RecordingView::Answer>(8, {std::string("5")}));
+    const size_t logBefore = view.Log().size();
+    int asked = 0;
+    for (int run = 0; run < 2; ++run) {
+      Run();
+      for (const std::string& event : Finish({"1374"}))
+        if (event.rfind("1368 VAR_X for Echo Test", 0) == 0) ++asked;
     }
+    EXPECT_EQ(asked, c.asked) << "mode " << c.mode;
+    const std::vector<std::string> log = view.Log();
+    bool echoed = false;
+    for (size_t i = logBefore; i < log.size(); ++i)
+      echoed = echoed || log[i] == "params=" + c.params;
+    EXPECT_TRUE(echoed) << "mode " << c.mode << ": no line params=" << c.params;
+  }
 }
 
 TEST_F(TestRunner, AnEmptyAnswerIsEmptyParamAndKeepingItMarksTheSetChanged) {
-    CPromptNode* prompt = session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", "");
-    prompt->SetShowMode(CPromptNode::EVERY_TEST);
-    Test(root, "Echo Test", "(VAR_X,VAR_X)");
-    view.Script({{std::string()}, {std::string()}});
-    Run();
-    Finish({"1374"});
-    EXPECT_TRUE(Logged("params=(Empty Param,Empty Param)"));
-    EXPECT_FALSE(document.changed);
+  CPromptNode* prompt = session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", "");
+  prompt->SetShowMode(CPromptNode::EVERY_TEST);
+  Test(root, "Echo Test", "(VAR_X,VAR_X)");
+  view.Script({{std::string()}, {std::string()}});
+  Run();
+  Finish({"1374"});
+  EXPECT_TRUE(Logged("params=(Empty Param,Empty Param)"));
+  EXPECT_FALSE(document.changed);
 
-    // A value that names its own variable is put in once, not looped on.
-    view.Script({{std::string("VAR_X")}, {std::string("VAR_X")}});
-    Run();
-    Finish({"1374"});
-    EXPECT_TRUE(Logged("params=(VAR_X,VAR_X)"));
+  // A value that names its own variable is put in once, not looped on.
+  view.Script({{std::string("VAR_X")}, {std::string("VAR_X")}});
+  Run();
+  Finish({"1374"});
+  EXPECT_TRUE(Logged("params=(VAR_X,VAR_X)"));
 }
 
 TEST_F(TestRunner, CancellingAPromptAbortsTheRun) {
-    session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", "")->SetShowMode(CPromptNode::EVERY_TEST);
-    CTestNode* echo = Test(root, "Echo Test", "(VAR_X)");
-    view.Script({{std::nullopt}});
-    Run();
-    EXPECT_EQ(Finish({"1374"}), (Events{"1379", "1368 VAR_X for Echo Test", "1379", "1379", "1374 0"}));
-    EXPECT_EQ(echo->GetStatus(), CConfigNode::NOT_RUN);
+  session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", "")
+      ->SetShowMode(CPromptNode::EVERY_TEST);
+  CTestNode* echo = Test(root, "Echo Test", "(VAR_X)");
+  view.Script({{std::nullopt}});
+  Run();
+  EXPECT_EQ(Finish({"1374"}),
+            (Events{"1379", "1368 VAR_X for Echo Test", "1379", "1379", "1374 0"}));
+  EXPECT_EQ(echo->GetStatus(), CConfigNode::NOT_RUN);
 }
 
 TEST_F(TestRunner, AnUndefinedVariableEndsTheRun) {
-    CTestNode* test = Test(root, "Echo Test", "(VAR_NOPE)");
-    CTestNode* next = Test(root, "Pass Test");
-    Run();
-    EXPECT_EQ(Finish({"1374"}), (Events{"1379", "1367 Echo Test (VAR_NOPE)", "1379", "1379", "1374 0"}));
-    EXPECT_EQ(test->GetStatus(), CConfigNode::NOT_RUN);
-    EXPECT_EQ(next->GetStatus(), CConfigNode::NOT_RUN);
+  CTestNode* test = Test(root, "Echo Test", "(VAR_NOPE)");
+  CTestNode* next = Test(root, "Pass Test");
+  Run();
+  EXPECT_EQ(Finish({"1374"}),
+            (Events{"1379", "1367 Echo Test (VAR_NOPE)", "1379", "1379", "1374 0"}));
+  EXPECT_EQ(test->GetStatus(), CConfigNode::NOT_RUN);
+  EXPECT_EQ(next->GetStatus(), CConfigNode::NOT_RUN);
 }
 
 TEST_F(TestRunner, LoopedTestsAndSectionsAnnounceEveryPass) {
-    CSectionNode* section = session->AddChildSection(root, nullptr, "S", "", 2);
-    Test(section, "Pass Test", "()", 2);
-    Run();
-    const Events pass = {"1379", "1376 Pass Test 1 of 2", "1363 Pass Test ()", "1364 0x0",
-                         "1379", "1376 Pass Test 2 of 2", "1363 Pass Test ()", "1364 0x0"};
-    Events expected;
-    expected.push_back(pass[0]);
-    expected.push_back("1377 Section looping: S 1 of 2\n");
-    expected.insert(expected.end(), pass.begin() + 1, pass.end());
-    expected.push_back(pass[0]);
-    expected.push_back("1377 Section looping: S 2 of 2\n");
-    expected.insert(expected.end(), pass.begin() + 1, pass.end());
-    expected.push_back("1374 0");
-    EXPECT_EQ(Finish(), expected);
+  CSectionNode* section = session->AddChildSection(root, nullptr, "S", "", 2);
+  Test(section, "Pass Test", "()", 2);
+  Run();
+  const Events pass = {"1379", "1376 Pass Test 1 of 2", "1363 Pass Test ()", "1364 0x0",
+                       "1379", "1376 Pass Test 2 of 2", "1363 Pass Test ()", "1364 0x0"};
+  Events expected;
+  expected.push_back(pass[0]);
+  expected.push_back("1377 Section looping: S 1 of 2\n");
+  expected.insert(expected.end(), pass.begin() + 1, pass.end());
+  expected.push_back(pass[0]);
+  expected.push_back("1377 Section looping: S 2 of 2\n");
+  expected.insert(expected.end(), pass.begin() + 1, pass.end());
+  expected.push_back("1374 0");
+  EXPECT_EQ(Finish(), expected);
 }
 
 TEST_F(TestRunner, AnOrbStartUpFailureEndsTheRunBeforeAnyTest) {
-    Test(root, "Pass Test");
-    const std::string options = "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) +
-                                "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
-    Run(WM_TASK_RUN, options);
-    const Events events = Finish({"1374"});
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0], "1363 orbInit " + options);
-    EXPECT_TRUE(events[1] == "1359 0x10003" || events[1] == "1359 0x10004") << events[1];
-    EXPECT_EQ(events[2], "1374 1");
+  Test(root, "Pass Test");
+  const std::string options =
+      "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) +
+      "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
+  Run(WM_TASK_RUN, options);
+  const Events events = Finish({"1374"});
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0], "1363 orbInit " + options);
+  EXPECT_TRUE(events[1] == "1359 0x10003" || events[1] == "1359 0x10004") << events[1];
+  EXPECT_EQ(events[2], "1374 1");
 }
 
 // A naming service of our own on a free loopback port, for the runs that need a started ORB.
 class NamingService {
-public:
-    NamingService() : m_port(freeLoopbackPort()) {
-        m_pid = fork();
-        if (m_pid == 0) {
-            const std::string port = std::to_string(m_port);
-            execlp("omniNames", "omniNames", "-start", port.c_str(), "-datadir", m_data.Path().c_str(),
-                   "-logdir", m_data.Path().c_str(), "-ORBendPoint", ("giop:tcp:127.0.0.1:" + port).c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && !loopbackPortAccepts(m_port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+ public:
+  NamingService() : m_port(freeLoopbackPort()) {
+    m_pid = fork();
+    if (m_pid == 0) {
+      const std::string port = std::to_string(m_port);
+      execlp("omniNames", "omniNames", "-start", port.c_str(), "-datadir", m_data.Path().c_str(),
+             "-logdir", m_data.Path().c_str(), "-ORBendPoint",
+             ("giop:tcp:127.0.0.1:" + port).c_str(), static_cast<char*>(nullptr));
+      _exit(127);
     }
-    ~NamingService() {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    int Port() const { return m_port; }
+    for (int i = 0; i < 200 && !loopbackPortAccepts(m_port); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  ~NamingService() {
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+  }
+  int Port() const { return m_port; }
 
-private:
-    TempDirectory m_data;
-    int m_port;
-    pid_t m_pid = -1;
+ private:
+  TempDirectory m_data;
+  int m_port;
+  pid_t m_pid = -1;
 };
 
 TEST_F(TestRunner, SingleStepRunsOneTestAndStepsOverAPause) {
-    NamingService naming;
-    CTestNode* first = Test(root, "Pass Test");
-    session->AddChildPause(root, nullptr);
-    CTestNode* second = Test(root, "Echo Test");
-    const std::string options = "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(naming.Port()) +
-                                "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
-    // Without a started ORB a step only marks the next test.
-    Run(WM_TASK_SINGLE_STEP);
-    EXPECT_EQ(Finish(), (Events{"1379", "1375"}));
-    EXPECT_EQ(first->GetStatus(), CConfigNode::NEXT_TO_RUN);
+  NamingService naming;
+  CTestNode* first = Test(root, "Pass Test");
+  session->AddChildPause(root, nullptr);
+  CTestNode* second = Test(root, "Echo Test");
+  const std::string options =
+      "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(naming.Port()) +
+      "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
+  // Without a started ORB a step only marks the next test.
+  Run(WM_TASK_SINGLE_STEP);
+  EXPECT_EQ(Finish(), (Events{"1379", "1375"}));
+  EXPECT_EQ(first->GetStatus(), CConfigNode::NEXT_TO_RUN);
 
-    Run(WM_TASK_SINGLE_STEP, options);
-    EXPECT_EQ(Finish(), (Events{"1363 orbInit " + options, "1359 0x0", "1379", "1363 Pass Test ()", "1364 0x0",
-                                "1379", "1375"}));
-    EXPECT_EQ(second->GetStatus(), CConfigNode::NEXT_TO_RUN);
-    worker->Post(TaskMessage{WM_TASK_SINGLE_STEP, std::nullopt, std::nullopt, 0, nullptr});
-    EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
-    EXPECT_EQ(second->GetStatus(), CConfigNode::PASSED);
+  Run(WM_TASK_SINGLE_STEP, options);
+  EXPECT_EQ(Finish(), (Events{"1363 orbInit " + options, "1359 0x0", "1379", "1363 Pass Test ()",
+                              "1364 0x0", "1379", "1375"}));
+  EXPECT_EQ(second->GetStatus(), CConfigNode::NEXT_TO_RUN);
+  worker->Post(TaskMessage{WM_TASK_SINGLE_STEP, std::nullopt, std::nullopt, 0, nullptr});
+  EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
+  EXPECT_EQ(second->GetStatus(), CConfigNode::PASSED);
 
-    // A failed start-up shuts the running ORB down, so that none outlives the test.
-    Run(WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) + "/NameService");
-    Finish({"1374"});
+  // A failed start-up shuts the running ORB down, so that none outlives the test.
+  Run(WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" +
+                       std::to_string(freeLoopbackPort()) + "/NameService");
+  Finish({"1374"});
 }
 
 }  // namespace

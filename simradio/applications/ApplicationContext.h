@@ -20,7 +20,7 @@ struct ApplicationContext {
   CORBA::ORB_var orb;
   PortableServer::POA_var poa;
   CF::FileManager_var fileManager;
-  std::string domain;                          // the domain's name: component paths start "/<domain>/"
+  std::string domain;  // the domain's name: component paths start "/<domain>/"
   CosNaming::NamingContext_var domainContext;  // "<domain>" in the radio's naming service
   std::shared_ptr<LogRecordStore> log;
   std::shared_ptr<EventPublisher> outgoing;  // "ODM_Channel"; null for a radio without channels

@@ -36,8 +36,8 @@ CORBA::Any stringAny(const std::string& text) {
 // A device the factory may give new work: enabled, unlocked and not busy.
 bool usable(CF::Device_ptr device) {
   try {
-    return device->operationalState() == CF::Device::ENABLED && device->adminState() == CF::Device::UNLOCKED &&
-           device->usageState() != CF::Device::BUSY;
+    return device->operationalState() == CF::Device::ENABLED &&
+           device->adminState() == CF::Device::UNLOCKED && device->usageState() != CF::Device::BUSY;
   } catch (const CORBA::Exception&) {
     return false;
   }
@@ -46,8 +46,8 @@ bool usable(CF::Device_ptr device) {
 // Code of type "Executable" needs an ExecutableDevice; other code a LoadableDevice.
 bool canRun(CF::Device_ptr device, const std::string& codeType) {
   try {
-    const bool executable = codeType.empty() || codeType == "Executable" || codeType == "executable" ||
-                            codeType == "EXECUTABLE";
+    const bool executable = codeType.empty() || codeType == "Executable" ||
+                            codeType == "executable" || codeType == "EXECUTABLE";
     return device->_is_a(executable ? "IDL:CF/ExecutableDevice:1.0" : "IDL:CF/LoadableDevice:1.0");
   } catch (const CORBA::Exception&) {
     return false;
@@ -75,9 +75,12 @@ bool hostedHere(PortableServer::POA_ptr poa, CF::Device_ptr device) {
 
 std::string exceptionText(const CORBA::Exception& e) {
   if (auto* x = CF::ApplicationFactory::CreateApplicationError::_downcast(&e)) return x->msg.in();
-  if (auto* x = CF::LoadableDevice::LoadFail::_downcast(&e)) return std::string("LoadFail: ") + x->msg.in();
-  if (auto* x = CF::ExecutableDevice::ExecuteFail::_downcast(&e)) return std::string("ExecuteFail: ") + x->msg.in();
-  if (auto* x = CF::InvalidFileName::_downcast(&e)) return std::string("InvalidFileName: ") + x->msg.in();
+  if (auto* x = CF::LoadableDevice::LoadFail::_downcast(&e))
+    return std::string("LoadFail: ") + x->msg.in();
+  if (auto* x = CF::ExecutableDevice::ExecuteFail::_downcast(&e))
+    return std::string("ExecuteFail: ") + x->msg.in();
+  if (auto* x = CF::InvalidFileName::_downcast(&e))
+    return std::string("InvalidFileName: ") + x->msg.in();
   if (auto* x = CF::ResourceFactory::CreateResourceFailure::_downcast(&e))
     return std::string("CreateResourceFailure: ") + x->msg.in();
   if (auto* x = CF::PropertySet::InvalidConfiguration::_downcast(&e))
@@ -87,7 +90,8 @@ std::string exceptionText(const CORBA::Exception& e) {
 
 }  // namespace
 
-ApplicationDeployer::ApplicationDeployer(const ApplicationContext& context, const ApplicationProfile& profile)
+ApplicationDeployer::ApplicationDeployer(const ApplicationContext& context,
+                                         const ApplicationProfile& profile)
     : context_(context), profile_(profile) {}
 
 const SoftwarePackage::Implementation* ApplicationDeployer::implementationOf(
@@ -99,21 +103,23 @@ const SoftwarePackage::Implementation* ApplicationDeployer::implementationOf(
   return package->implementations.empty() ? nullptr : &package->implementations.front();
 }
 
-CF::Properties ApplicationDeployer::typedProperties(const SoftwareAssembly::Instantiation& inst,
-                                                    const std::string& implementationId,
-                                                    const std::vector<std::pair<std::string, std::string>>& refs) const {
+CF::Properties ApplicationDeployer::typedProperties(
+    const SoftwareAssembly::Instantiation& inst, const std::string& implementationId,
+    const std::vector<std::pair<std::string, std::string>>& refs) const {
   CF::Properties out;
   const SoftwarePackage::Implementation* impl = implementationOf(inst, implementationId);
   for (const auto& [id, text] : refs) {
     const PropertyDefinition* definition = impl ? impl->properties.find(id) : nullptr;
     std::optional<CORBA::Any> value;
-    if (definition && !definition->sequence) value = PropertyValue::fromText(definition->type, text);
+    if (definition && !definition->sequence)
+      value = PropertyValue::fromText(definition->type, text);
     append(out, id.c_str(), value ? *value : stringAny(text));
   }
   return out;
 }
 
-void ApplicationDeployer::fail(DeployedApplication& app, CF::ErrorNumberType number, const std::string& text) {
+void ApplicationDeployer::fail(DeployedApplication& app, CF::ErrorNumberType number,
+                               const std::string& text) {
   release(app);
   throw CF::ApplicationFactory::CreateApplicationError(number, text.c_str());
 }
@@ -124,7 +130,8 @@ void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& a
   for (CORBA::ULong i = 0; i < assignments.length(); ++i) {
     const auto* inst = profile_.assembly.instantiation(assignments[i].componentId.in());
     bool deviceKnown = false;
-    for (const auto& device : devices) deviceKnown = deviceKnown || device.identifier == assignments[i].assignedDeviceId.in();
+    for (const auto& device : devices)
+      deviceKnown = deviceKnown || device.identifier == assignments[i].assignedDeviceId.in();
     if (inst && inst->resourceFactoryId.empty() && deviceKnown) continue;
     const CORBA::ULong n = invalid.length();
     invalid.length(n + 1);
@@ -135,17 +142,20 @@ void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& a
 
 void ApplicationDeployer::checkInitConfiguration(const CF::Properties& initConfiguration) {
   const auto* controller = profile_.assembly.instantiation(profile_.assembly.assemblyControllerId);
-  const SoftwarePackage::Implementation* impl = controller ? implementationOf(*controller, "") : nullptr;
+  const SoftwarePackage::Implementation* impl =
+      controller ? implementationOf(*controller, "") : nullptr;
   CF::Properties invalid;
   for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i) {
-    const PropertyDefinition* definition = impl ? impl->properties.find(initConfiguration[i].id.in()) : nullptr;
+    const PropertyDefinition* definition =
+        impl ? impl->properties.find(initConfiguration[i].id.in()) : nullptr;
     if (definition && definition->writable() && definition->hasKind("configure")) continue;
     append(invalid, initConfiguration[i].id.in(), initConfiguration[i].value);
   }
   if (invalid.length() != 0) throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
 }
 
-void ApplicationDeployer::place(DeployedApplication& app, const CF::DeviceAssignmentSequence& assignments,
+void ApplicationDeployer::place(DeployedApplication& app,
+                                const CF::DeviceAssignmentSequence& assignments,
                                 const std::vector<DomainDevice>& devices) {
   // Components that are executed, grouped: a host collocation is one group, any other one alone.
   std::vector<std::vector<const SoftwareAssembly::Instantiation*>> groups;
@@ -183,7 +193,8 @@ void ApplicationDeployer::place(DeployedApplication& app, const CF::DeviceAssign
           if (!canRun(device.reference, impl.codeType)) continue;
           auto capacities = CapacityRequest::allocate(device.reference, impl.dependencies);
           if (!capacities) continue;
-          if (capacities->length() != 0) made.push_back({device.identifier, device.reference, *capacities});
+          if (capacities->length() != 0)
+            made.push_back({device.identifier, device.reference, *capacities});
           DeployedComponent component;
           component.instantiationId = inst->id;
           component.implementationId = impl.id;
@@ -201,7 +212,8 @@ void ApplicationDeployer::place(DeployedApplication& app, const CF::DeviceAssign
         placed = true;
         break;
       }
-      for (const auto& allocation : made) CapacityRequest::deallocate(allocation.device, allocation.capacities);
+      for (const auto& allocation : made)
+        CapacityRequest::deallocate(allocation.device, allocation.capacities);
     }
     if (!placed)
       fail(app, CF::CF_ENODEV,
@@ -213,7 +225,9 @@ void ApplicationDeployer::place(DeployedApplication& app, const CF::DeviceAssign
   for (const auto& inst : profile_.assembly.instantiations) {
     if (inst.resourceFactoryId.empty()) continue;
     const DeployedComponent* factory = app.component(inst.resourceFactoryId);
-    if (!factory) fail(app, CF::CF_EINVAL, "create: " + inst.id + " names a resource factory that is not executed");
+    if (!factory)
+      fail(app, CF::CF_EINVAL,
+           "create: " + inst.id + " names a resource factory that is not executed");
     DeployedComponent component;
     component.instantiationId = inst.id;
     component.implementationId = profile_.packageOf(inst)->implementations.front().id;
@@ -224,10 +238,12 @@ void ApplicationDeployer::place(DeployedApplication& app, const CF::DeviceAssign
   }
 }
 
-void ApplicationDeployer::useDevices(DeployedApplication& app, const std::vector<DomainDevice>& devices) {
+void ApplicationDeployer::useDevices(DeployedApplication& app,
+                                     const std::vector<DomainDevice>& devices) {
   for (const auto& component : std::vector<DeployedComponent>(app.components)) {
     const auto* inst = profile_.assembly.instantiation(component.instantiationId);
-    const SoftwarePackage::Implementation* impl = implementationOf(*inst, component.implementationId);
+    const SoftwarePackage::Implementation* impl =
+        implementationOf(*inst, component.implementationId);
     for (const auto& uses : impl->usesDevices) {
       bool found = false;
       for (const auto& device : devices) {
@@ -235,14 +251,15 @@ void ApplicationDeployer::useDevices(DeployedApplication& app, const std::vector
         auto capacities = CapacityRequest::allocate(device.reference, uses.properties);
         if (!capacities) continue;
         app.allocations.push_back({device.identifier, device.reference, *capacities});
-        app.usedDevices.push_back({component.instantiationId, uses.id, device.identifier, device.reference});
+        app.usedDevices.push_back(
+            {component.instantiationId, uses.id, device.identifier, device.reference});
         found = true;
         break;
       }
       if (!found)
         fail(app, CF::CF_ENODEV,
-             "create: no device of the domain offers the " + uses.type + " device that " + component.instantiationId +
-                 " uses (" + uses.id + ")");
+             "create: no device of the domain offers the " + uses.type + " device that " +
+                 component.instantiationId + " uses (" + uses.id + ")");
     }
   }
 }
@@ -269,7 +286,8 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
     try {
       CF::LoadableDevice_var loader = CF::LoadableDevice::_narrow(component.device);
       CF::ExecutableDevice_var executor = CF::ExecutableDevice::_narrow(component.device);
-      if (CORBA::is_nil(loader) || CORBA::is_nil(executor)) fail(app, CF::CF_ENOEXEC, "create: the device cannot execute");
+      if (CORBA::is_nil(loader) || CORBA::is_nil(executor))
+        fail(app, CF::CF_ENOEXEC, "create: the device cannot execute");
       CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
       loader->load(files, impl->codeFile.c_str(), loadKind(impl->codeType));
       component.loadedFile = impl->codeFile;
@@ -280,8 +298,8 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
       throw;
     } catch (const CORBA::Exception& e) {
       fail(app, CF::CF_ENOEXEC,
-           "create: the device " + component.deviceId + " could not load and execute " + impl->codeFile + " (" +
-               exceptionText(e) + ")");
+           "create: the device " + component.deviceId + " could not load and execute " +
+               impl->codeFile + " (" + exceptionText(e) + ")");
     }
   }
   if (inRadio) {
@@ -299,22 +317,26 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
   }
 }
 
-void ApplicationDeployer::configure(DeployedApplication& app, const CF::Properties& initConfiguration) {
+void ApplicationDeployer::configure(DeployedApplication& app,
+                                    const CF::Properties& initConfiguration) {
   for (auto& component : app.components) {
     if (!component.factoryId.empty() || CORBA::is_nil(component.reference)) continue;
     const auto* inst = profile_.assembly.instantiation(component.instantiationId);
     try {
       CF::LifeCycle_var lifeCycle = CF::LifeCycle::_narrow(component.reference);
       if (!CORBA::is_nil(lifeCycle)) lifeCycle->initialize();
-      CF::Properties properties = typedProperties(*inst, component.implementationId, inst->properties);
+      CF::Properties properties =
+          typedProperties(*inst, component.implementationId, inst->properties);
       if (component.instantiationId == app.assemblyControllerId)
         for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i)
           append(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
       CF::PropertySet_var propertySet = CF::PropertySet::_narrow(component.reference);
-      if (properties.length() != 0 && !CORBA::is_nil(propertySet)) propertySet->configure(properties);
+      if (properties.length() != 0 && !CORBA::is_nil(propertySet))
+        propertySet->configure(properties);
     } catch (const CORBA::Exception& e) {
-      fail(app, CF::CF_EINVAL, "create: " + component.instantiationId + " could not be initialized and configured (" +
-                                   exceptionText(e) + ")");
+      fail(app, CF::CF_EINVAL,
+           "create: " + component.instantiationId + " could not be initialized and configured (" +
+               exceptionText(e) + ")");
     }
   }
 }
@@ -326,35 +348,42 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
     const DeployedComponent* factory = app.component(component.factoryId);
     try {
       CF::ResourceFactory_var maker = CF::ResourceFactory::_narrow(factory->reference);
-      if (CORBA::is_nil(maker)) fail(app, CF::CF_EINVAL, "create: " + component.factoryId + " is no ResourceFactory");
+      if (CORBA::is_nil(maker))
+        fail(app, CF::CF_EINVAL, "create: " + component.factoryId + " is no ResourceFactory");
       component.identifier = inst->id + ":" + app.name;
       CF::Properties qualifiers;
-      for (const auto& [id, text] : inst->factoryProperties) append(qualifiers, id.c_str(), stringAny(text));
+      for (const auto& [id, text] : inst->factoryProperties)
+        append(qualifiers, id.c_str(), stringAny(text));
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);
       component.reference = CORBA::Object::_duplicate(made);
       made->initialize();
-      CF::Properties properties = typedProperties(*inst, component.implementationId, inst->properties);
+      CF::Properties properties =
+          typedProperties(*inst, component.implementationId, inst->properties);
       if (properties.length() != 0) made->configure(properties);
     } catch (const CF::ApplicationFactory::CreateApplicationError&) {
       throw;
     } catch (const CORBA::Exception& e) {
-      fail(app, CF::CF_EINVAL, "create: " + component.factoryId + " could not make " + component.instantiationId +
-                                   " (" + exceptionText(e) + ")");
+      fail(app, CF::CF_EINVAL,
+           "create: " + component.factoryId + " could not make " + component.instantiationId +
+               " (" + exceptionText(e) + ")");
     }
   }
 }
 
-CF::Device_ptr ApplicationDeployer::deviceFor(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end) {
+CF::Device_ptr ApplicationDeployer::deviceFor(const DeployedApplication& app,
+                                              const SoftwareAssembly::PortEnd& end) {
   if (!end.deviceLoadedBy.empty()) {
     const DeployedComponent* component = app.component(end.deviceLoadedBy);
     return component ? CF::Device::_duplicate(component->device) : CF::Device::_nil();
   }
   for (const auto& used : app.usedDevices)
-    if (used.componentId == end.deviceUsedBy && used.usesId == end.deviceUsesRef) return CF::Device::_duplicate(used.device);
+    if (used.componentId == end.deviceUsedBy && used.usesId == end.deviceUsesRef)
+      return CF::Device::_duplicate(used.device);
   return CF::Device::_nil();
 }
 
-CF::Port_ptr ApplicationDeployer::usesPortOf(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end) {
+CF::Port_ptr ApplicationDeployer::usesPortOf(const DeployedApplication& app,
+                                             const SoftwareAssembly::PortEnd& end) {
   CORBA::Object_var holder;
   if (!end.componentId.empty()) {
     const DeployedComponent* component = app.component(end.componentId);
@@ -372,7 +401,8 @@ CF::Port_ptr ApplicationDeployer::usesPortOf(const DeployedApplication& app, con
   return CF::Port::_narrow(port);
 }
 
-CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end,
+CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app,
+                                                  const SoftwareAssembly::PortEnd& end,
                                                   std::string& serviceName) {
   if (!end.componentId.empty() || !end.deviceLoadedBy.empty() || !end.deviceUsedBy.empty()) {
     CORBA::Object_var holder;
@@ -393,11 +423,13 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
     root = CosNaming::NamingContextExt::_narrow(object);
     return root->resolve_str(end.namingService.c_str());
   }
-  if (!end.objectReference.empty()) return context_.orb->string_to_object(end.objectReference.c_str());
+  if (!end.objectReference.empty())
+    return context_.orb->string_to_object(end.objectReference.c_str());
   if (end.finderType == "filemanager") return CF::FileManager::_duplicate(context_.fileManager);
   if (end.finderType == "servicename" || end.finderType == "log") {
     serviceName = end.finderName;
-    for (const auto& service : context_.view.services ? context_.view.services() : std::vector<DomainService>())
+    for (const auto& service :
+         context_.view.services ? context_.view.services() : std::vector<DomainService>())
       if (service.name == end.finderName) return CORBA::Object::_duplicate(service.reference);
     return CORBA::Object::_nil();  // connected when the service registers
   }
@@ -412,10 +444,12 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
     ++n;
     try {
       made.port = usesPortOf(app, c.uses);
-      if (CORBA::is_nil(made.port)) fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no uses port");
+      if (CORBA::is_nil(made.port))
+        fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no uses port");
       CORBA::Object_var provider = providerOf(app, c.provides, made.serviceName);
       if (CORBA::is_nil(provider)) {
-        if (made.serviceName.empty()) fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no provider");
+        if (made.serviceName.empty())
+          fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no provider");
         app.connections.push_back(made);  // pending until the service registers
         continue;
       }
@@ -425,19 +459,22 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
     } catch (const CF::ApplicationFactory::CreateApplicationError&) {
       throw;
     } catch (const CORBA::Exception& e) {
-      fail(app, CF::CF_EINVAL, "create: connection " + made.id + " could not be made (" + exceptionText(e) + ")");
+      fail(app, CF::CF_EINVAL,
+           "create: connection " + made.id + " could not be made (" + exceptionText(e) + ")");
     }
   }
 }
 
-DeployedApplication ApplicationDeployer::deploy(const std::string& name, const std::string& identifier,
+DeployedApplication ApplicationDeployer::deploy(const std::string& name,
+                                                const std::string& identifier,
                                                 const CF::Properties& initConfiguration,
                                                 const CF::DeviceAssignmentSequence& assignments) {
   DeployedApplication app;
   app.name = name;
   app.identifier = identifier;
   app.assemblyControllerId = profile_.assembly.assemblyControllerId;
-  const std::vector<DomainDevice> devices = context_.view.devices ? context_.view.devices() : std::vector<DomainDevice>();
+  const std::vector<DomainDevice> devices =
+      context_.view.devices ? context_.view.devices() : std::vector<DomainDevice>();
   checkAssignments(assignments, devices);
   // Checked before anything is deployed, so that a refused configuration starts no process.
   checkInitConfiguration(initConfiguration);
@@ -484,14 +521,16 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
     } catch (const CF::LifeCycle::ReleaseError& e) {
       if (it->instantiationId == app.assemblyControllerId) {
         releaseError.emplace();
-        for (CORBA::ULong i = 0; i < e.errorMessages.length(); ++i) releaseError->push_back(e.errorMessages[i].in());
+        for (CORBA::ULong i = 0; i < e.errorMessages.length(); ++i)
+          releaseError->push_back(e.errorMessages[i].in());
       }
     } catch (const CORBA::Exception&) {
     }
   }
 
   for (auto& component : app.components) {
-    if (component.launchedHere && context_.components) context_.components->terminate(component.launchedPid);
+    if (component.launchedHere && context_.components)
+      context_.components->terminate(component.launchedPid);
     component.launchedHere = false;
     if (component.executedOnDevice) {
       try {

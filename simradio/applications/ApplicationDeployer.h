@@ -19,7 +19,7 @@
 namespace simradio {
 
 class ApplicationDeployer {
-public:
+ public:
   ApplicationDeployer(const ApplicationContext& context, const ApplicationProfile& profile);
 
   // Raises CreateApplicationRequestError, InvalidInitConfiguration or CreateApplicationError.
@@ -32,8 +32,9 @@ public:
   // nothing when it raised none.
   std::optional<std::vector<std::string>> release(DeployedApplication& deployed);
 
-private:
-  void checkAssignments(const CF::DeviceAssignmentSequence& assignments, const std::vector<DomainDevice>& devices);
+ private:
+  void checkAssignments(const CF::DeviceAssignmentSequence& assignments,
+                        const std::vector<DomainDevice>& devices);
   void checkInitConfiguration(const CF::Properties& initConfiguration);
   void place(DeployedApplication& app, const CF::DeviceAssignmentSequence& assignments,
              const std::vector<DomainDevice>& devices);
@@ -46,11 +47,13 @@ private:
                                std::string& serviceName);
   CF::Port_ptr usesPortOf(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end);
   CF::Device_ptr deviceFor(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end);
-  const SoftwarePackage::Implementation* implementationOf(const SoftwareAssembly::Instantiation& inst,
-                                                          const std::string& implementationId) const;
-  CF::Properties typedProperties(const SoftwareAssembly::Instantiation& inst, const std::string& implementationId,
-                                 const std::vector<std::pair<std::string, std::string>>& refs) const;
-  [[noreturn]] void fail(DeployedApplication& app, CF::ErrorNumberType number, const std::string& text);
+  const SoftwarePackage::Implementation* implementationOf(
+      const SoftwareAssembly::Instantiation& inst, const std::string& implementationId) const;
+  CF::Properties typedProperties(
+      const SoftwareAssembly::Instantiation& inst, const std::string& implementationId,
+      const std::vector<std::pair<std::string, std::string>>& refs) const;
+  [[noreturn]] void fail(DeployedApplication& app, CF::ErrorNumberType number,
+                         const std::string& text);
 
   const ApplicationContext& context_;
   const ApplicationProfile& profile_;

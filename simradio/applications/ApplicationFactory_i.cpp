@@ -27,24 +27,27 @@ std::string newIdentifier() {
   high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x4000ull;
   low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
   char text[48];
-  std::snprintf(text, sizeof text, "DCE:%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+  std::snprintf(text, sizeof text, "DCE:%08x-%04x-%04x-%04x-%012llx",
+                static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xFFFF),
+                static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
+                static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
   return text;
 }
 
 }  // namespace
 
 ApplicationFactory_i::ApplicationFactory_i(const ApplicationContext& context,
-                                           std::shared_ptr<const ApplicationProfile> profile, Adopt adopt,
-                                           Released released)
+                                           std::shared_ptr<const ApplicationProfile> profile,
+                                           Adopt adopt, Released released)
     : context_(context),
       profile_(std::move(profile)),
       adopt_(std::move(adopt)),
       released_(std::move(released)),
       log_(context.log, profile_->assembly.id, profile_->assembly.name) {}
 
-PortableServer::POA_ptr ApplicationFactory_i::_default_POA() { return PortableServer::POA::_duplicate(context_.poa); }
+PortableServer::POA_ptr ApplicationFactory_i::_default_POA() {
+  return PortableServer::POA::_duplicate(context_.poa);
+}
 
 CF::ApplicationFactory_ptr ApplicationFactory_i::activate() {
   objectId_ = context_.poa->activate_object(this);
@@ -60,30 +63,38 @@ void ApplicationFactory_i::deactivate() {
   }
 }
 
-CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const { return CF::ApplicationFactory::_duplicate(self_); }
+CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
+  return CF::ApplicationFactory::_duplicate(self_);
+}
 
 char* ApplicationFactory_i::name() { return CORBA::string_dup(profile_->assembly.name.c_str()); }
 
-char* ApplicationFactory_i::identifier() { return CORBA::string_dup(profile_->assembly.id.c_str()); }
-
-char* ApplicationFactory_i::softwareProfile() {
-  return CORBA::string_dup(("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+char* ApplicationFactory_i::identifier() {
+  return CORBA::string_dup(profile_->assembly.id.c_str());
 }
 
-CF::Application_ptr ApplicationFactory_i::create(const char* name, const CF::Properties& initConfiguration,
-                                                 const CF::DeviceAssignmentSequence& deviceAssignments) {
+char* ApplicationFactory_i::softwareProfile() {
+  return CORBA::string_dup(
+      ("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+}
+
+CF::Application_ptr ApplicationFactory_i::create(
+    const char* name, const CF::Properties& initConfiguration,
+    const CF::DeviceAssignmentSequence& deviceAssignments) {
   const std::string applicationName = name ? name : "";
   const std::string applicationId = newIdentifier();
   DeployedApplication deployed;
   try {
-    deployed = ApplicationDeployer(context_, *profile_).deploy(applicationName, applicationId, initConfiguration,
-                                                               deviceAssignments);
+    deployed = ApplicationDeployer(context_, *profile_)
+                   .deploy(applicationName, applicationId, initConfiguration, deviceAssignments);
   } catch (const CF::ApplicationFactory::CreateApplicationRequestError&) {
-    log_.write(kFailureAlarm, "create: refused to create " + applicationName + ": a device assignment names no device or component");
+    log_.write(kFailureAlarm, "create: refused to create " + applicationName +
+                                  ": a device assignment names no device or component");
     throw;
   } catch (const CF::ApplicationFactory::InvalidInitConfiguration&) {
     log_.write(kFailureAlarm, "create: refused to create " + applicationName +
-                                  ": the initial configuration names properties the assembly controller cannot configure");
+                                  ": the initial configuration names properties the assembly "
+                                  "controller cannot configure");
     throw;
   } catch (const CF::ApplicationFactory::CreateApplicationError& e) {
     log_.write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
@@ -93,7 +104,8 @@ CF::Application_ptr ApplicationFactory_i::create(const char* name, const CF::Pro
       new Application_i(context_, profile_, std::move(deployed), released_);
   CF::Application_var reference = application->activate();
   adopt_(application.in());
-  log_.write(kAdministrativeEvent, "create: created the application " + applicationName + " (" + applicationId + ")");
+  log_.write(kAdministrativeEvent,
+             "create: created the application " + applicationName + " (" + applicationId + ")");
   DomainEvents(context_.outgoing, profile_->assembly.id)
       .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
   return reference._retn();

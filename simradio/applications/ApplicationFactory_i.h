@@ -17,13 +17,14 @@ namespace simradio {
 class Application_i;
 
 class ApplicationFactory_i : public POA_CF::ApplicationFactory {
-public:
+ public:
   // Takes the new application into the domain's list (holding a servant reference).
   using Adopt = std::function<void(Application_i* application)>;
   using Released = std::function<void(const std::string& applicationId)>;
 
-  ApplicationFactory_i(const ApplicationContext& context, std::shared_ptr<const ApplicationProfile> profile,
-                       Adopt adopt, Released released);
+  ApplicationFactory_i(const ApplicationContext& context,
+                       std::shared_ptr<const ApplicationProfile> profile, Adopt adopt,
+                       Released released);
 
   CF::ApplicationFactory_ptr activate();
   void deactivate();
@@ -39,7 +40,7 @@ public:
 
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   const ApplicationContext& context_;
   const std::shared_ptr<const ApplicationProfile> profile_;
   Adopt adopt_;

@@ -9,7 +9,8 @@ namespace simradio {
 
 namespace {
 
-[[noreturn]] void invalid(const std::string& file, const std::string& element, const std::string& reason) {
+[[noreturn]] void invalid(const std::string& file, const std::string& element,
+                          const std::string& reason) {
   throw ProfileProblem(ProfileProblem::InvalidProfile, file, element, reason);
 }
 
@@ -50,13 +51,15 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
     auto component = reader_.readProfile(scdPath, "softwarecomponent");
     const std::string scdPrf = localFile(component->child("propertyfile"));
     if (!scdPrf.empty()) {
-      PropertyFile fromScd = loadProperties(ProfileFiles::resolve(ProfileFiles::directoryOf(scdPath), scdPrf));
+      PropertyFile fromScd =
+          loadProperties(ProfileFiles::resolve(ProfileFiles::directoryOf(scdPath), scdPrf));
       // The package's own PRF refines the one its descriptor names.
       fromScd.merge(packageProperties);
       packageProperties = fromScd;
     }
     if (const XmlElement* ports = component->at("componentfeatures/ports")) {
-      for (const XmlElement* uses : ports->childrenNamed("uses")) package.usesPorts.push_back(uses->attribute("usesname"));
+      for (const XmlElement* uses : ports->childrenNamed("uses"))
+        package.usesPorts.push_back(uses->attribute("usesname"));
       for (const XmlElement* provides : ports->childrenNamed("provides"))
         package.providesPorts.push_back(provides->attribute("providesname"));
     }
@@ -67,13 +70,15 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
     implementation.id = impl->attribute("id");
     implementation.properties = packageProperties;
     const std::string implPrf = localFile(impl->child("propertyfile"));
-    if (!implPrf.empty()) implementation.properties.merge(loadProperties(ProfileFiles::resolve(directory, implPrf)));
+    if (!implPrf.empty())
+      implementation.properties.merge(loadProperties(ProfileFiles::resolve(directory, implPrf)));
     if (const XmlElement* code = impl->child("code")) {
       implementation.codeType = code->attribute("type");
       const std::string codeFile = localFile(code);
       implementation.codeFile = ProfileFiles::resolve(directory, codeFile);
       if (codeFile.empty() || !reader_.exists(implementation.codeFile))
-        throw ProfileProblem(ProfileProblem::MissingFile, implementation.codeFile, "", "the code file does not exist");
+        throw ProfileProblem(ProfileProblem::MissingFile, implementation.codeFile, "",
+                             "the code file does not exist");
     }
     for (const XmlElement* dependency : impl->childrenNamed("dependency"))
       if (const XmlElement* ref = dependency->child("propertyref"))
@@ -86,7 +91,8 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
     }
     package.implementations.push_back(std::move(implementation));
   }
-  if (package.implementations.empty()) invalid(spdPath, "implementation", "the package has no implementation");
+  if (package.implementations.empty())
+    invalid(spdPath, "implementation", "the package has no implementation");
   return package;
 }
 
@@ -105,21 +111,26 @@ ApplicationProfile ApplicationProfileLoader::load(const std::string& sadPath) {
   for (const auto& inst : assembly.instantiations) {
     ids.insert(inst.id);
     if (!assembly.componentFile(inst.componentFileId))
-      invalid(sadPath, "componentfileref", "componentfileref " + inst.componentFileId + " names no componentfile");
+      invalid(sadPath, "componentfileref",
+              "componentfileref " + inst.componentFileId + " names no componentfile");
   }
   auto known = [&ids](const std::string& id) { return id.empty() || ids.count(id) != 0; };
   if (!assembly.instantiation(assembly.assemblyControllerId))
-    invalid(sadPath, "assemblycontroller", "the assembly controller names no componentinstantiation");
+    invalid(sadPath, "assemblycontroller",
+            "the assembly controller names no componentinstantiation");
   for (const auto& inst : assembly.instantiations)
     if (!known(inst.resourceFactoryId))
-      invalid(sadPath, "componentresourcefactoryref", inst.resourceFactoryId + " names no componentinstantiation");
+      invalid(sadPath, "componentresourcefactoryref",
+              inst.resourceFactoryId + " names no componentinstantiation");
   for (const auto& c : assembly.connections)
     for (const auto* end : {&c.uses, &c.provides})
       if (!known(end->componentId) || !known(end->deviceUsedBy) || !known(end->deviceLoadedBy))
-        invalid(sadPath, "componentinstantiationref", "connection " + c.id + " names an unknown componentinstantiation");
+        invalid(sadPath, "componentinstantiationref",
+                "connection " + c.id + " names an unknown componentinstantiation");
   for (const auto& port : assembly.externalPorts)
     if (!known(port.componentId) || port.componentId.empty())
-      invalid(sadPath, "port", "external port " + port.identifier + " names an unknown componentinstantiation");
+      invalid(sadPath, "port",
+              "external port " + port.identifier + " names an unknown componentinstantiation");
   return profile;
 }
 

@@ -12,13 +12,13 @@
 namespace simradio {
 
 class ApplicationProfileLoader {
-public:
+ public:
   // Without checkDtds the DTDs are still resolved but nothing is checked against them.
   explicit ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds = true);
 
   ApplicationProfile load(const std::string& sadPath);
 
-private:
+ private:
   SoftwarePackage loadPackage(const std::string& spdPath);
   PropertyFile loadProperties(const std::string& prfPath);
 

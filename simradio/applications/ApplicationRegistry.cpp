@@ -13,12 +13,14 @@ const uint16_t kAdministrativeEvent = 8;
 
 }  // namespace
 
-ApplicationRegistry::ApplicationRegistry(ApplicationContext context, LogWriter& domainLog, DomainEvents& domainEvents)
+ApplicationRegistry::ApplicationRegistry(ApplicationContext context, LogWriter& domainLog,
+                                         DomainEvents& domainEvents)
     : context_(std::move(context)), log_(domainLog), events_(domainEvents) {}
 
 ApplicationRegistry::~ApplicationRegistry() { reset(); }
 
-CF::ApplicationFactory_ptr ApplicationRegistry::add(std::shared_ptr<const ApplicationProfile> profile) {
+CF::ApplicationFactory_ptr ApplicationRegistry::add(
+    std::shared_ptr<const ApplicationProfile> profile) {
   PortableServer::Servant_var<ApplicationFactory_i> factory = new ApplicationFactory_i(
       context_, std::move(profile), [this](Application_i* application) { adopt(application); },
       [this](const std::string& id) { released(id); });
@@ -29,29 +31,34 @@ CF::ApplicationFactory_ptr ApplicationRegistry::add(std::shared_ptr<const Applic
 
 void ApplicationRegistry::install(const std::string& profileFileName) {
   if (profileFileName.empty() || profileFileName[0] != '/') {
-    const std::string text = "installApplication::invalid file is " + profileFileName + " (not an absolute path)";
+    const std::string text =
+        "installApplication::invalid file is " + profileFileName + " (not an absolute path)";
     log_.write(kFailureAlarm, text);
     throw CF::InvalidFileName(CF::CF_EINVAL, text.c_str());
   }
   auto profile = std::make_shared<ApplicationProfile>();
   try {
     CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
-    *profile = ApplicationProfileLoader(files, !Faults::on("installDtdIgnored")).load(profileFileName);
+    *profile =
+        ApplicationProfileLoader(files, !Faults::on("installDtdIgnored")).load(profileFileName);
   } catch (const ProfileProblem& problem) {
     switch (problem.kind) {
       case ProfileProblem::MissingFile: {
-        const std::string text = "installApplication::invalid file is " + problem.file + " (needed by " +
-                                 profileFileName + ": " + problem.what() + ")";
+        const std::string text = "installApplication::invalid file is " + problem.file +
+                                 " (needed by " + profileFileName + ": " + problem.what() + ")";
         log_.write(kFailureAlarm, text);
         throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
       }
       case ProfileProblem::InvalidProfile:
-        log_.write(kFailureAlarm, "installApplication::invalid Profile is " + problem.file +
-                                      (problem.element.empty() ? std::string() : " at element " + problem.element) +
-                                      ": " + problem.what() + " (installing " + profileFileName + ")");
+        log_.write(
+            kFailureAlarm,
+            "installApplication::invalid Profile is " + problem.file +
+                (problem.element.empty() ? std::string() : " at element " + problem.element) +
+                ": " + problem.what() + " (installing " + profileFileName + ")");
         throw CF::InvalidProfile();
       case ProfileProblem::Unreadable: {
-        const std::string text = "installApplication: cannot read " + problem.file + " (" + problem.what() + ")";
+        const std::string text =
+            "installApplication: cannot read " + problem.file + " (" + problem.what() + ")";
         log_.write(kFailureAlarm, text);
         throw CF::DomainManager::ApplicationInstallationError(CF::CF_EIO, text.c_str());
       }
@@ -64,15 +71,17 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
     std::lock_guard<std::mutex> guard(mutex_);
     for (const auto& factory : factories_) {
       if (factory->id() != assembly.id) continue;
-      const std::string text = "installApplication: the application " + assembly.name + " (" + assembly.id +
-                               ") is already installed from " + factory->applicationProfile().sadPath;
+      const std::string text = "installApplication: the application " + assembly.name + " (" +
+                               assembly.id + ") is already installed from " +
+                               factory->applicationProfile().sadPath;
       log_.write(kFailureAlarm, text);
       throw CF::DomainManager::ApplicationAlreadyInstalled();
     }
     reference = add(profile);
   }
-  log_.write(kAdministrativeEvent, "installApplication: successfully installed the application " + assembly.name +
-                                       " (" + assembly.id + ") from " + profileFileName);
+  log_.write(kAdministrativeEvent, "installApplication: successfully installed the application " +
+                                       assembly.name + " (" + assembly.id + ") from " +
+                                       profileFileName);
   events_.added(assembly.id, assembly.name, reference, StandardEvent::APPLICATION_FACTORY);
 }
 
@@ -88,13 +97,15 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
     }
   }
   if (!factory.in()) {
-    log_.write(kFailureAlarm, "uninstallApplication: no application is installed as " + applicationId);
+    log_.write(kFailureAlarm,
+               "uninstallApplication: no application is installed as " + applicationId);
     throw CF::DomainManager::InvalidIdentifier();
   }
   // Applications it created keep running: they hold their own copy of the profile.
   factory->deactivate();
   const std::string name = factory->applicationProfile().assembly.name;
-  log_.write(kAdministrativeEvent, "uninstallApplication: uninstalled the application " + name + " (" + applicationId + ")");
+  log_.write(kAdministrativeEvent, "uninstallApplication: uninstalled the application " + name +
+                                       " (" + applicationId + ")");
   events_.removed(applicationId, name, StandardEvent::APPLICATION_FACTORY);
 }
 
@@ -160,10 +171,12 @@ void ApplicationRegistry::restore(const std::vector<std::string>& profileFileNam
   CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
   for (const auto& path : profileFileNames) {
     try {
-      auto profile = std::make_shared<ApplicationProfile>(ApplicationProfileLoader(files, true).load(path));
+      auto profile =
+          std::make_shared<ApplicationProfile>(ApplicationProfileLoader(files, true).load(path));
       std::lock_guard<std::mutex> guard(mutex_);
       bool installed = false;
-      for (const auto& factory : factories_) installed = installed || factory->id() == profile->assembly.id;
+      for (const auto& factory : factories_)
+        installed = installed || factory->id() == profile->assembly.id;
       if (!installed) CF::ApplicationFactory_var reference = add(profile);
     } catch (const ProfileProblem&) {
       // Its files went with a file system the restart did not keep.

@@ -20,7 +20,7 @@
 namespace simradio {
 
 class ApplicationRegistry {
-public:
+ public:
   ApplicationRegistry(ApplicationContext context, LogWriter& domainLog, DomainEvents& domainEvents);
   // Releases the applications still running and deactivates the factories, quietly.
   ~ApplicationRegistry();
@@ -46,7 +46,7 @@ public:
 
   const ApplicationContext& context() const { return context_; }
 
-private:
+ private:
   CF::ApplicationFactory_ptr add(std::shared_ptr<const ApplicationProfile> profile);
   void adopt(Application_i* application);
   void released(const std::string& applicationId);

@@ -13,7 +13,8 @@ const uint16_t kAdministrativeEvent = 8;
 
 }  // namespace
 
-Application_i::Application_i(const ApplicationContext& context, std::shared_ptr<const ApplicationProfile> profile,
+Application_i::Application_i(const ApplicationContext& context,
+                             std::shared_ptr<const ApplicationProfile> profile,
                              DeployedApplication deployed, Released released)
     : context_(context),
       profile_(std::move(profile)),
@@ -23,7 +24,9 @@ Application_i::Application_i(const ApplicationContext& context, std::shared_ptr<
       log_(context.log, deployed.identifier, deployed.name),
       deployed_(std::move(deployed)) {}
 
-PortableServer::POA_ptr Application_i::_default_POA() { return PortableServer::POA::_duplicate(context_.poa); }
+PortableServer::POA_ptr Application_i::_default_POA() {
+  return PortableServer::POA::_duplicate(context_.poa);
+}
 
 CF::Application_ptr Application_i::activate() {
   PortableServer::ObjectId_var id = context_.poa->activate_object(this);
@@ -57,11 +60,13 @@ void Application_i::deactivate() {
 CF::Resource_ptr Application_i::controller() const {
   std::lock_guard<std::mutex> guard(mutex_);
   const DeployedComponent* component = deployed_.component(deployed_.assemblyControllerId);
-  if (!component || CORBA::is_nil(component->reference) || releasing_) throw CORBA::OBJECT_NOT_EXIST();
+  if (!component || CORBA::is_nil(component->reference) || releasing_)
+    throw CORBA::OBJECT_NOT_EXIST();
   return CF::Resource::_narrow(component->reference);
 }
 
-// ---- Attributes ----------------------------------------------------------------------------------
+// ---- Attributes
+// ----------------------------------------------------------------------------------
 
 CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -115,14 +120,16 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 }
 
 char* Application_i::profile() {
-  return CORBA::string_dup(("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+  return CORBA::string_dup(
+      ("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
 }
 
 char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
 
 char* Application_i::identifier() { return CORBA::string_dup(identifier_.c_str()); }
 
-// ---- Forwarded to the assembly controller --------------------------------------------------------
+// ---- Forwarded to the assembly controller
+// --------------------------------------------------------
 
 void Application_i::start() {
   CF::Resource_var c = controller();
@@ -161,7 +168,8 @@ CORBA::Object_ptr Application_i::getPort(const char* name) {
   std::string componentId;
   for (const auto& external : profile_->assembly.externalPorts)
     if (external.identifier == port) componentId = external.componentId;
-  if (componentId.empty() && Faults::on("appInternalPortServed")) componentId = profile_->assembly.assemblyControllerId;
+  if (componentId.empty() && Faults::on("appInternalPortServed"))
+    componentId = profile_->assembly.assemblyControllerId;
   if (componentId.empty()) throw CF::PortSupplier::UnknownPort();
   CF::PortSupplier_var supplier;
   {
@@ -173,7 +181,8 @@ CORBA::Object_ptr Application_i::getPort(const char* name) {
   return supplier->getPort(port.c_str());
 }
 
-// ---- Services ------------------------------------------------------------------------------------
+// ---- Services
+// ------------------------------------------------------------------------------------
 
 void Application_i::serviceRegistered(const std::string& service, CORBA::Object_ptr object) {
   std::vector<MadeConnection> affected;
@@ -222,7 +231,8 @@ void Application_i::serviceUnregistered(const std::string& service) {
   }
 }
 
-// ---- Release -------------------------------------------------------------------------------------
+// ---- Release
+// -------------------------------------------------------------------------------------
 
 bool Application_i::takeForRelease(DeployedApplication& work) {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -260,7 +270,8 @@ void Application_i::releaseObject() {
                                   " was released, but its assembly controller raised ReleaseError");
   else
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
-  DomainEvents(context_.outgoing, identifier_).removed(identifier_, name_, StandardEvent::APPLICATION);
+  DomainEvents(context_.outgoing, identifier_)
+      .removed(identifier_, name_, StandardEvent::APPLICATION);
   if (!Faults::on("appStaysActive")) deactivate();
   if (released_) released_(identifier_);
   if (releaseError) {

@@ -19,11 +19,12 @@
 namespace simradio {
 
 class Application_i : public POA_CF::Application {
-public:
+ public:
   using Released = std::function<void(const std::string& identifier)>;
 
-  Application_i(const ApplicationContext& context, std::shared_ptr<const ApplicationProfile> profile,
-                DeployedApplication deployed, Released released);
+  Application_i(const ApplicationContext& context,
+                std::shared_ptr<const ApplicationProfile> profile, DeployedApplication deployed,
+                Released released);
 
   CF::Application_ptr activate();
   const std::string& id() const { return identifier_; }
@@ -57,7 +58,7 @@ public:
 
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   CF::Resource_ptr controller() const;
   bool takeForRelease(DeployedApplication& work);
   void deactivate();

@@ -13,17 +13,28 @@ namespace {
 std::string typeName(const CORBA::Any& value) {
   CORBA::TypeCode_var type = value.type();
   switch (type->kind()) {
-    case CORBA::tk_boolean: return "boolean";
-    case CORBA::tk_char: return "char";
-    case CORBA::tk_double: return "double";
-    case CORBA::tk_float: return "float";
-    case CORBA::tk_short: return "short";
-    case CORBA::tk_long: return "long";
-    case CORBA::tk_octet: return "octet";
-    case CORBA::tk_ushort: return "ushort";
-    case CORBA::tk_ulong: return "ulong";
-    case CORBA::tk_string: return "string";
-    default: return "";
+    case CORBA::tk_boolean:
+      return "boolean";
+    case CORBA::tk_char:
+      return "char";
+    case CORBA::tk_double:
+      return "double";
+    case CORBA::tk_float:
+      return "float";
+    case CORBA::tk_short:
+      return "short";
+    case CORBA::tk_long:
+      return "long";
+    case CORBA::tk_octet:
+      return "octet";
+    case CORBA::tk_ushort:
+      return "ushort";
+    case CORBA::tk_ulong:
+      return "ulong";
+    case CORBA::tk_string:
+      return "string";
+    default:
+      return "";
   }
 }
 
@@ -32,7 +43,8 @@ CORBA::Any guess(const std::string& text) {
   char* end = nullptr;
   errno = 0;
   const unsigned long long number = std::strtoull(text.c_str(), &end, 0);
-  if (!text.empty() && text[0] != '-' && end && *end == '\0' && errno == 0 && number <= 0xFFFFFFFFull)
+  if (!text.empty() && text[0] != '-' && end && *end == '\0' && errno == 0 &&
+      number <= 0xFFFFFFFFull)
     any <<= static_cast<CORBA::ULong>(number);
   else
     any <<= text.c_str();
@@ -54,13 +66,15 @@ CORBA::Any answerOf(CF::Device_ptr device, const std::string& id) {
 
 }  // namespace
 
-std::optional<CORBA::Any> CapacityRequest::convert(const std::string& text, const CORBA::Any& like) {
+std::optional<CORBA::Any> CapacityRequest::convert(const std::string& text,
+                                                   const CORBA::Any& like) {
   const std::string type = typeName(like);
   if (type.empty()) return std::nullopt;
   return PropertyValue::fromText(type, text);
 }
 
-std::optional<CF::Properties> CapacityRequest::allocate(CF::Device_ptr device, const PropertyRefs& refs) {
+std::optional<CF::Properties> CapacityRequest::allocate(CF::Device_ptr device,
+                                                        const PropertyRefs& refs) {
   CF::Properties capacities;
   capacities.length(static_cast<CORBA::ULong>(refs.size()));
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {

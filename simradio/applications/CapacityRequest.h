@@ -13,7 +13,7 @@
 namespace simradio {
 
 class CapacityRequest {
-public:
+ public:
   using PropertyRefs = std::vector<std::pair<std::string, std::string>>;
 
   // The capacities as allocated, or nothing when the device refused them (false, InvalidCapacity,

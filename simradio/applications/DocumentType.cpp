@@ -12,7 +12,9 @@ void skipSpace(const std::string& s, std::size_t& i) {
 
 std::string word(const std::string& s, std::size_t& i) {
   const std::size_t start = i;
-  while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '>' && s[i] != '[') ++i;
+  while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '>' &&
+         s[i] != '[')
+    ++i;
   return s.substr(start, i - start);
 }
 

@@ -9,7 +9,7 @@ namespace simradio {
 
 // Reads the declarations of a DTD, one markup declaration at a time.
 class DtdReader {
-public:
+ public:
   explicit DtdReader(const std::string& text) : s_(text) {}
 
   DtdRules read() {
@@ -40,18 +40,21 @@ public:
     return rules;
   }
 
-private:
+ private:
   using Particle = DtdRules::Particle;
 
   [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error("DTD: " + what + " at offset " + std::to_string(pos_));
   }
-  bool starts(const char* prefix) const { return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0; }
+  bool starts(const char* prefix) const {
+    return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0;
+  }
   void skipSpace() {
     while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
   }
   static bool nameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+           c == ':';
   }
   std::string name() {
     skipSpace();
@@ -66,7 +69,8 @@ private:
     ++pos_;
   }
   char occurrence() {
-    if (pos_ < s_.size() && (s_[pos_] == '?' || s_[pos_] == '*' || s_[pos_] == '+')) return s_[pos_++];
+    if (pos_ < s_.size() && (s_[pos_] == '?' || s_[pos_] == '*' || s_[pos_] == '+'))
+      return s_[pos_++];
     return 0;
   }
   void skipDeclaration() {
@@ -211,7 +215,8 @@ private:
   }
 
   void quotedValue() {
-    if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("a default value expected");
+    if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\''))
+      fail("a default value expected");
     const char quote = s_[pos_++];
     const auto end = s_.find(quote, pos_);
     if (end == std::string::npos) fail("an unterminated default value");
@@ -282,7 +287,9 @@ bool blank(const std::string& text) {
 
 }  // namespace
 
-std::optional<DtdRules::Violation> DtdRules::check(const XmlElement& root) const { return checkElement(root); }
+std::optional<DtdRules::Violation> DtdRules::check(const XmlElement& root) const {
+  return checkElement(root);
+}
 
 std::optional<DtdRules::Violation> DtdRules::checkElement(const XmlElement& element) const {
   const auto found = elements_.find(element.name);
@@ -294,10 +301,12 @@ std::optional<DtdRules::Violation> DtdRules::checkElement(const XmlElement& elem
   const auto& attributes = declared == attributes_.end() ? none : declared->second;
   for (const auto& [attribute, value] : element.attributes) {
     const auto it = attributes.find(attribute);
-    if (it == attributes.end()) return Violation{element.name, "attribute " + attribute + " is not declared"};
+    if (it == attributes.end())
+      return Violation{element.name, "attribute " + attribute + " is not declared"};
     const auto& values = it->second.values;
     if (!values.empty() && std::find(values.begin(), values.end(), value) == values.end())
-      return Violation{element.name, "attribute " + attribute + " has a value its type does not allow"};
+      return Violation{element.name,
+                       "attribute " + attribute + " has a value its type does not allow"};
   }
   for (const auto& [attribute, attributeRule] : attributes)
     if (attributeRule.required && element.attributes.count(attribute) == 0)
@@ -307,7 +316,8 @@ std::optional<DtdRules::Violation> DtdRules::checkElement(const XmlElement& elem
   for (const auto& child : element.children) names.push_back(child->name);
   switch (rule.content) {
     case ElementRule::Empty:
-      if (!names.empty()) return Violation{names.front(), "the element " + element.name + " must be empty"};
+      if (!names.empty())
+        return Violation{names.front(), "the element " + element.name + " must be empty"};
       if (!blank(element.text)) return Violation{element.name, "the element must be empty"};
       break;
     case ElementRule::Any:
@@ -319,9 +329,11 @@ std::optional<DtdRules::Violation> DtdRules::checkElement(const XmlElement& elem
     case ElementRule::Children: {
       for (const auto& n : names)
         if (rule.modelNames.count(n) == 0) return Violation{n, "not allowed in " + element.name};
-      if (!blank(element.text)) return Violation{element.name, "text where only elements are allowed"};
+      if (!blank(element.text))
+        return Violation{element.name, "text where only elements are allowed"};
       if (match(rule.model, {0}, names).count(names.size()) == 0)
-        return Violation{element.name, "its elements are not in the order or number its content model allows"};
+        return Violation{element.name,
+                         "its elements are not in the order or number its content model allows"};
       break;
     }
   }

@@ -16,7 +16,7 @@ namespace simradio {
 struct XmlElement;
 
 class DtdRules {
-public:
+ public:
   // The first place where a document breaks its DTD. `element` names the element at fault: one the
   // DTD does not declare or its parent's model does not allow, or else the element whose content
   // or attributes are wrong.
@@ -31,7 +31,7 @@ public:
   std::optional<Violation> check(const XmlElement& root) const;
   bool declares(const std::string& element) const { return elements_.count(element) != 0; }
 
-private:
+ private:
   struct Particle {
     enum Kind { Name, Sequence, Choice } kind = Name;
     std::string name;

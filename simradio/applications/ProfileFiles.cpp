@@ -4,7 +4,8 @@
 
 namespace simradio {
 
-ProfileFiles::ProfileFiles(CF::FileSystem_ptr fileSystem) : fileSystem_(CF::FileSystem::_duplicate(fileSystem)) {}
+ProfileFiles::ProfileFiles(CF::FileSystem_ptr fileSystem)
+    : fileSystem_(CF::FileSystem::_duplicate(fileSystem)) {}
 
 bool ProfileFiles::exists(const std::string& path) const {
   try {
@@ -62,7 +63,8 @@ std::string ProfileFiles::resolve(const std::string& directory, const std::strin
   std::size_t start = 0;
   while (start <= joined.size()) {
     const auto end = joined.find('/', start);
-    const std::string part = joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string part =
+        joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();
     } else if (!part.empty() && part != ".") {

@@ -10,7 +10,7 @@
 namespace simradio {
 
 class ProfileFiles {
-public:
+ public:
   // The file does not exist on the file system.
   struct Missing : std::runtime_error {
     explicit Missing(const std::string& path) : std::runtime_error(path), path(path) {}
@@ -33,7 +33,7 @@ public:
   // `name` relative to `directory`, "." and ".." steps resolved.
   static std::string resolve(const std::string& directory, const std::string& name);
 
-private:
+ private:
   CF::FileSystem_var fileSystem_;
 };
 

@@ -10,7 +10,10 @@ struct ProfileProblem : std::runtime_error {
   enum Kind { MissingFile, InvalidProfile, Unreadable };
 
   ProfileProblem(Kind kind, std::string file, std::string element, const std::string& reason)
-      : std::runtime_error(reason), kind(kind), file(std::move(file)), element(std::move(element)) {}
+      : std::runtime_error(reason),
+        kind(kind),
+        file(std::move(file)),
+        element(std::move(element)) {}
 
   Kind kind;
   std::string file;     // the file at fault, an absolute path

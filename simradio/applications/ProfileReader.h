@@ -15,7 +15,7 @@ namespace simradio {
 struct XmlElement;
 
 class ProfileReader {
-public:
+ public:
   // Without checkDtds the DTDs are still resolved but nothing is checked against them.
   explicit ProfileReader(CF::FileSystem_ptr fileSystem, bool checkDtds = true);
 
@@ -23,9 +23,10 @@ public:
   bool exists(const std::string& path);
   // The profile's document, whose root element must be `root`. Without requireDtd a profile with
   // no DOCTYPE is read unchecked.
-  std::unique_ptr<XmlElement> readProfile(const std::string& path, const std::string& root, bool requireDtd = false);
+  std::unique_ptr<XmlElement> readProfile(const std::string& path, const std::string& root,
+                                          bool requireDtd = false);
 
-private:
+ private:
   const DtdRules& rulesFor(const std::string& dtdPath, const std::string& profilePath);
 
   ProfileFiles files_;

@@ -17,7 +17,8 @@ std::string trimmed(const std::string& text) {
 std::vector<std::pair<std::string, std::string>> simpleRefs(const XmlElement* list) {
   std::vector<std::pair<std::string, std::string>> out;
   if (!list) return out;
-  for (const XmlElement* s : list->childrenNamed("simpleref")) out.emplace_back(s->attribute("refid"), s->attribute("value"));
+  for (const XmlElement* s : list->childrenNamed("simpleref"))
+    out.emplace_back(s->attribute("refid"), s->attribute("value"));
   return out;
 }
 
@@ -31,12 +32,14 @@ SoftwareAssembly::PortEnd portEnd(const XmlElement& e, const char* identifierEle
     end.deviceUsesRef = used->attribute("usesrefid");
   }
   if (const XmlElement* findby = e.name == "findby" ? &e : e.child("findby")) {
-    if (const XmlElement* naming = findby->child("namingservice")) end.namingService = naming->attribute("name");
+    if (const XmlElement* naming = findby->child("namingservice"))
+      end.namingService = naming->attribute("name");
     if (const XmlElement* finder = findby->child("domainfinder")) {
       end.finderType = finder->attribute("type");
       end.finderName = finder->attribute("name");
     }
-    if (const XmlElement* ior = findby->child("stringifiedobjectref")) end.objectReference = trimmed(ior->text);
+    if (const XmlElement* ior = findby->child("stringifiedobjectref"))
+      end.objectReference = trimmed(ior->text);
   }
   return end;
 }
@@ -66,7 +69,8 @@ SoftwareAssembly SoftwareAssembly::fromXml(const XmlElement& root) {
   sad.name = root.attribute("name");
   if (const XmlElement* files = root.child("componentfiles"))
     for (const XmlElement* f : files->childrenNamed("componentfile"))
-      if (const XmlElement* local = f->child("localfile")) sad.componentFiles.emplace_back(f->attribute("id"), local->attribute("name"));
+      if (const XmlElement* local = f->child("localfile"))
+        sad.componentFiles.emplace_back(f->attribute("id"), local->attribute("name"));
   if (const XmlElement* partitioning = root.child("partitioning")) {
     int collocations = 0;
     for (const auto& child : partitioning->children) {
@@ -108,7 +112,8 @@ SoftwareAssembly SoftwareAssembly::fromXml(const XmlElement& root) {
   return sad;
 }
 
-const SoftwareAssembly::Instantiation* SoftwareAssembly::instantiation(const std::string& instantiationId) const {
+const SoftwareAssembly::Instantiation* SoftwareAssembly::instantiation(
+    const std::string& instantiationId) const {
   for (const auto& inst : instantiations)
     if (inst.id == instantiationId) return &inst;
   return nullptr;

@@ -25,13 +25,13 @@ struct SoftwareAssembly {
   // object found by name.
   struct PortEnd {
     std::string identifier;
-    std::string componentId;        // componentinstantiationref
-    std::string deviceLoadedBy;     // devicethatloadedthiscomponentref
-    std::string deviceUsedBy;       // deviceusedbythiscomponentref refid
-    std::string deviceUsesRef;      //   and its usesrefid
-    std::string namingService;      // findby/namingservice name
+    std::string componentId;             // componentinstantiationref
+    std::string deviceLoadedBy;          // devicethatloadedthiscomponentref
+    std::string deviceUsedBy;            // deviceusedbythiscomponentref refid
+    std::string deviceUsesRef;           //   and its usesrefid
+    std::string namingService;           // findby/namingservice name
     std::string finderType, finderName;  // findby/domainfinder
-    std::string objectReference;    // findby/stringifiedobjectref
+    std::string objectReference;         // findby/stringifiedobjectref
   };
   struct Connection {
     std::string id;

@@ -10,7 +10,7 @@
 namespace simradio {
 
 class ControlLines {
-public:
+ public:
   explicit ControlLines(int stopFd) : stopFd_(stopFd) {}
 
   // Waits for the lines one read brings; false once stopped. A line still without its newline
@@ -38,7 +38,7 @@ public:
     }
   }
 
-private:
+ private:
   const int stopFd_;
   std::string pending_;
   bool inputOpen_ = true;

@@ -12,7 +12,7 @@
 namespace simradio {
 
 class Faults {
-public:
+ public:
   static bool on(const std::string& name);
   static void set(const std::string& name, bool enabled);
   static void clear();
@@ -23,7 +23,7 @@ public:
   static const std::set<std::string>& known();
   static bool isKnown(const std::string& name);
 
-private:
+ private:
   static std::mutex& lock();
   static std::set<std::string>& active();
 };

@@ -10,7 +10,7 @@
 namespace simradio {
 
 class StopSignals {
-public:
+ public:
   // Blocks both signals in the calling thread, so every thread started after it (the ORB's
   // included) inherits the mask; only the waiter started here takes them.
   StopSignals() {
@@ -37,7 +37,7 @@ public:
   // Readable once a signal came.
   int fd() const { return readFd_; }
 
-private:
+ private:
   int readFd_ = -1;
 };
 

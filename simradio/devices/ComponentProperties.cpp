@@ -39,7 +39,8 @@ ComponentProperties::ComponentProperties(PropertyFile prf, ProducerLogLevel* lev
 bool ComponentProperties::configurable(const CF::DataType& property) const {
   const PropertyDefinition* p = prf_.find(property.id.in());
   return p && p->hasKind("configure") && p->writable() && !p->sequence &&
-         PropertyValue::hasType(p->type, property.value) && PropertyValue::inRange(*p, property.value);
+         PropertyValue::hasType(p->type, property.value) &&
+         PropertyValue::inRange(*p, property.value);
 }
 
 void ComponentProperties::configure(const CF::Properties& properties) {
@@ -60,7 +61,8 @@ void ComponentProperties::configure(const CF::Properties& properties) {
   }
   if (invalid.length() == 0) return;
   if (invalid.length() == properties.length())
-    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
+                                                invalid);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -89,7 +91,8 @@ void ComponentProperties::query(CF::Properties& properties) const {
     auto capacity = capacities_.find(id);
     auto value = values_.find(id);
     if (p && capacity != capacities_.end()) {
-      properties[i].value = *PropertyValue::fromText(p->type, std::to_string(static_cast<long long>(capacity->second.left)));
+      properties[i].value = *PropertyValue::fromText(
+          p->type, std::to_string(static_cast<long long>(capacity->second.left)));
     } else if (value != values_.end() && (!p || p->readable())) {
       properties[i].value = value->second;
     } else {
@@ -109,7 +112,8 @@ void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) c
     const PropertyDefinition* input = nullptr;
     for (const auto& p : test->inputs)
       if (p.id == id) input = &p;
-    if (!input || !PropertyValue::hasType(input->type, values[i].value) || !PropertyValue::inRange(*input, values[i].value))
+    if (!input || !PropertyValue::hasType(input->type, values[i].value) ||
+        !PropertyValue::inRange(*input, values[i].value))
       append(invalid, id.c_str(), values[i].value);
     given[id] = true;
   }
@@ -126,8 +130,10 @@ CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capa
   CF::Properties invalid;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
     const PropertyDefinition* p = prf_.find(capacities[i].id.in());
-    const bool valid = p && p->hasKind("allocation") && PropertyValue::hasType(p->type, capacities[i].value);
-    if (!valid && !Faults::on("deviceInvalidCapacityAccepted")) append(invalid, capacities[i].id, capacities[i].value);
+    const bool valid =
+        p && p->hasKind("allocation") && PropertyValue::hasType(p->type, capacities[i].value);
+    if (!valid && !Faults::on("deviceInvalidCapacityAccepted"))
+      append(invalid, capacities[i].id, capacities[i].value);
   }
   return invalid;
 }
@@ -135,7 +141,8 @@ CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capa
 bool ComponentProperties::allocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   if (invalid.length() != 0)
-    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type", invalid);
+    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
+                                      invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> wanted;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
@@ -164,7 +171,8 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
 void ComponentProperties::deallocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   if (invalid.length() != 0)
-    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type", invalid);
+    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
+                                      invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> returned;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {

@@ -16,7 +16,7 @@
 namespace simradio {
 
 class ComponentProperties {
-public:
+ public:
   // levels may be null: a component without PRODUCER_LOG_LEVEL.
   ComponentProperties(PropertyFile prf, ProducerLogLevel* levels);
 
@@ -39,7 +39,7 @@ public:
   void set(const std::string& id, const CORBA::Any& value);
   std::optional<CORBA::Any> get(const std::string& id) const;
 
-private:
+ private:
   struct Capacity {
     double initial = 0;
     double left = 0;

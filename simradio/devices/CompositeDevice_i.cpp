@@ -21,7 +21,8 @@ void CompositeDevice_i::addDevice(CF::Device_ptr associatedDevice) {
 }
 
 void CompositeDevice_i::removeDevice(CF::Device_ptr associatedDevice) {
-  if (CORBA::is_nil(associatedDevice)) throw CF::InvalidObjectReference("removeDevice: a nil Device");
+  if (CORBA::is_nil(associatedDevice))
+    throw CF::InvalidObjectReference("removeDevice: a nil Device");
   std::lock_guard<std::mutex> guard(membersMutex_);
   for (auto it = members_.begin(); it != members_.end(); ++it) {
     if ((*it)->_is_equivalent(associatedDevice)) {
@@ -65,12 +66,18 @@ CORBA::Boolean CompositeDevice_i::_dispatch(omniCallHandle& handle) {
 
 void* CompositeDevice_i::_ptrToInterface(const char* repoId) {
   if (omni::strMatch(repoId, CF::Device::_PD_repoId)) return static_cast<CF::_impl_Device*>(this);
-  if (omni::strMatch(repoId, CF::AggregateDevice::_PD_repoId)) return static_cast<CF::_impl_AggregateDevice*>(this);
-  if (omni::strMatch(repoId, CF::Resource::_PD_repoId)) return static_cast<CF::_impl_Resource*>(this);
-  if (omni::strMatch(repoId, CF::LifeCycle::_PD_repoId)) return static_cast<CF::_impl_LifeCycle*>(this);
-  if (omni::strMatch(repoId, CF::TestableObject::_PD_repoId)) return static_cast<CF::_impl_TestableObject*>(this);
-  if (omni::strMatch(repoId, CF::PropertySet::_PD_repoId)) return static_cast<CF::_impl_PropertySet*>(this);
-  if (omni::strMatch(repoId, CF::PortSupplier::_PD_repoId)) return static_cast<CF::_impl_PortSupplier*>(this);
+  if (omni::strMatch(repoId, CF::AggregateDevice::_PD_repoId))
+    return static_cast<CF::_impl_AggregateDevice*>(this);
+  if (omni::strMatch(repoId, CF::Resource::_PD_repoId))
+    return static_cast<CF::_impl_Resource*>(this);
+  if (omni::strMatch(repoId, CF::LifeCycle::_PD_repoId))
+    return static_cast<CF::_impl_LifeCycle*>(this);
+  if (omni::strMatch(repoId, CF::TestableObject::_PD_repoId))
+    return static_cast<CF::_impl_TestableObject*>(this);
+  if (omni::strMatch(repoId, CF::PropertySet::_PD_repoId))
+    return static_cast<CF::_impl_PropertySet*>(this);
+  if (omni::strMatch(repoId, CF::PortSupplier::_PD_repoId))
+    return static_cast<CF::_impl_PortSupplier*>(this);
   if (omni::strMatch(repoId, CORBA::Object::_PD_repoId)) return reinterpret_cast<void*>(1);
   return nullptr;
 }

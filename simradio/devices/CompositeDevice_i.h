@@ -15,7 +15,7 @@
 namespace simradio {
 
 class CompositeDevice_i : public Device_i, public virtual CF::_impl_AggregateDevice {
-public:
+ public:
   using Device_i::Device_i;
 
   CF::DeviceSequence* devices() override;
@@ -24,12 +24,12 @@ public:
 
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
-protected:
+ protected:
   void lockMembers() override;
   void releaseMembers() override;
   std::vector<CF::Device_var> members() const;
 
-private:
+ private:
   void* _ptrToInterface(const char* repoId) override;
   const char* _mostDerivedRepoId() override;
 

@@ -35,7 +35,8 @@ PropertyFile propertiesOf(const XmlElement& spd, const std::string& spdHostDir) 
 
 }  // namespace
 
-DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath, const std::string& dcdPath) {
+DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath,
+                                        const std::string& dcdPath) {
   auto dcd = ProfileXml::parseFile(dcdHostPath);
   if (dcd->name != "deviceconfiguration") throw std::runtime_error(dcdHostPath + " is not a DCD");
   const std::string hostDir = directoryOf(dcdHostPath);
@@ -46,7 +47,8 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath, const st
   config.manager.label = dcd->attribute("name");
   config.manager.profileFileName = dcdPath;
   {
-    const std::string spdName = localFile(dcd->child("devicemanagersoftpkg"), "a devicemanagersoftpkg");
+    const std::string spdName =
+        localFile(dcd->child("devicemanagersoftpkg"), "a devicemanagersoftpkg");
     auto spd = ProfileXml::parseFile(hostDir + "/" + spdName);
     config.manager.prf = propertiesOf(*spd, directoryOf(hostDir + "/" + spdName));
   }
@@ -60,14 +62,16 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath, const st
     for (const XmlElement* placement : partitioning->childrenNamed("componentplacement")) {
       const XmlElement* ref = placement->child("componentfileref");
       auto file = componentFiles.find(ref ? ref->attribute("refid") : "");
-      if (file == componentFiles.end()) throw std::runtime_error("a componentplacement names no componentfile");
+      if (file == componentFiles.end())
+        throw std::runtime_error("a componentplacement names no componentfile");
       const std::string spdHostPath = hostDir + "/" + file->second;
       auto spd = ProfileXml::parseFile(spdHostPath);
       const std::string spdHostDir = directoryOf(spdHostPath);
       const XmlElement* impl = spd->child("implementation");
       const XmlElement* code = impl ? impl->child("code") : nullptr;
       std::string kind = localFile(code, "a code localfile");
-      if (kind.size() > 4 && kind.compare(kind.size() - 4, 4, ".exe") == 0) kind.resize(kind.size() - 4);
+      if (kind.size() > 4 && kind.compare(kind.size() - 4, 4, ".exe") == 0)
+        kind.resize(kind.size() - 4);
 
       PlacedComponent component;
       component.kind = kind;
@@ -78,19 +82,22 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath, const st
         component.parentId = parent->attribute("refid");
       component.settings.prf = propertiesOf(*spd, spdHostDir);
       if (const XmlElement* descriptor = spd->child("descriptor")) {
-        auto scd = ProfileXml::parseFile(spdHostDir + "/" + localFile(descriptor, "a descriptor localfile"));
+        auto scd = ProfileXml::parseFile(spdHostDir + "/" +
+                                         localFile(descriptor, "a descriptor localfile"));
         if (const XmlElement* ports = scd->at("componentfeatures/ports")) {
           for (const XmlElement* p : ports->childrenNamed("provides"))
             component.settings.providesPorts.push_back(p->attribute("providesname"));
           for (const XmlElement* u : ports->childrenNamed("uses"))
-            component.settings.usesPorts.emplace_back(u->attribute("usesname"), u->attribute("repid"));
+            component.settings.usesPorts.emplace_back(u->attribute("usesname"),
+                                                      u->attribute("repid"));
         }
       }
       component.settings.softwareProfile = fsDir + "/" + file->second;
       for (const XmlElement* instance : placement->childrenNamed("componentinstantiation")) {
         PlacedComponent placed = component;
         placed.settings.identifier = instance->attribute("id");
-        if (const XmlElement* usage = instance->child("usagename")) placed.settings.label = usage->text;
+        if (const XmlElement* usage = instance->child("usagename"))
+          placed.settings.label = usage->text;
         if (const XmlElement* props = instance->child("componentproperties"))
           for (const XmlElement* s : props->childrenNamed("simpleref"))
             placed.execParams[s->attribute("refid")] = s->attribute("value");

@@ -13,8 +13,8 @@
 namespace simradio {
 
 struct PlacedComponent {
-  std::string kind;           // the code file's name without ".exe"
-  std::string parentId;       // compositepartofdevice, "" when none
+  std::string kind;      // the code file's name without ".exe"
+  std::string parentId;  // compositepartofdevice, "" when none
   std::string implementationId;
   std::map<std::string, std::string> execParams;  // componentproperties simplerefs
   // The implementation's code stacksize and priority, when its SPD gives them.
@@ -28,7 +28,7 @@ struct DeviceConfiguration {
 };
 
 class DeviceFactory {
-public:
+ public:
   // dcdHostPath: the DCD on the host; dcdPath: the same file on the device
   // manager's file system, from which SPD paths are reported.
   static DeviceConfiguration read(const std::string& dcdHostPath, const std::string& dcdPath);

@@ -22,7 +22,8 @@ void copyFiles(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(from))
     if (entry.is_regular_file())
-      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), to / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
 }
 
 std::string safeLabel(const std::string& label) {
@@ -50,7 +51,8 @@ DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(opti
   dcdPath_ = prefix + "/dev/" + dcdName;
   const DeviceConfiguration config = DeviceFactory::read(root + "/dev/" + dcdName, dcdPath_);
   identifier_ = config.manager.identifier;
-  manager_ = new DeviceManager_i(config.manager, options_.context.poa, fileSys, options_.context.log);
+  manager_ =
+      new DeviceManager_i(config.manager, options_.context.poa, fileSys, options_.context.log);
   reference_ = manager_->activate();
 }
 
@@ -63,33 +65,42 @@ void DeviceManagerNode::prepareFileSystem() {
   copyFiles(options_.dtdDirectory, root / "dtd");
 }
 
-CF::DeviceManager_ptr DeviceManagerNode::reference() const { return CF::DeviceManager::_duplicate(reference_); }
+CF::DeviceManager_ptr DeviceManagerNode::reference() const {
+  return CF::DeviceManager::_duplicate(reference_);
+}
 
 void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
   manager_->setDomainManager(domainManager);
   domainManager->registerDeviceManager(reference_);
 
   const std::string root = (fs::path(options_.stateDirectory) / options_.name / "fs").string();
-  const DeviceConfiguration config = DeviceFactory::read(root + "/dev/" + options_.name + ".dcd.xml", dcdPath_);
+  const DeviceConfiguration config =
+      DeviceFactory::read(root + "/dev/" + options_.name + ".dcd.xml", dcdPath_);
   std::map<std::string, CompositeDevice_i*> parents;
   for (const auto& component : config.components) {
-    const std::string loadDirectory =
-        (fs::path(options_.stateDirectory) / options_.name / "load" / safeLabel(component.settings.label)).string();
+    const std::string loadDirectory = (fs::path(options_.stateDirectory) / options_.name / "load" /
+                                       safeLabel(component.settings.label))
+                                          .string();
     PortableServer::Servant_var<Device_i> device;
     CompositeDevice_i* composite = nullptr;
-    if (component.kind == "CompositeDevice") device = composite = new CompositeDevice_i(component.settings, options_.context);
-    else if (component.kind == "Device") device = new Device_i(component.settings, options_.context);
+    if (component.kind == "CompositeDevice")
+      device = composite = new CompositeDevice_i(component.settings, options_.context);
+    else if (component.kind == "Device")
+      device = new Device_i(component.settings, options_.context);
     else if (component.kind == "LoadableDevice")
       device = new LoadableDevice_i(component.settings, options_.context, loadDirectory);
     else if (component.kind == "ExecutableDevice")
-      device = new ExecutableDevice_i(component.settings, options_.context, loadDirectory, options_.programDirectory);
+      device = new ExecutableDevice_i(component.settings, options_.context, loadDirectory,
+                                      options_.programDirectory);
     else
-      throw std::runtime_error("no device runs the code " + component.kind + " of " + component.settings.label);
+      throw std::runtime_error("no device runs the code " + component.kind + " of " +
+                               component.settings.label);
     CF::AggregateDevice_var aggregate;
     CompositeDevice_i* parent = nullptr;
     if (!component.parentId.empty()) {
       auto it = parents.find(component.parentId);
-      if (it == parents.end()) throw std::runtime_error(component.settings.label + " is part of a device placed later");
+      if (it == parents.end())
+        throw std::runtime_error(component.settings.label + " is part of a device placed later");
       parent = it->second;
       CF::Device_var parentRef = parent->reference();
       aggregate = CF::AggregateDevice::_narrow(parentRef);

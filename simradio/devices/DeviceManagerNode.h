@@ -21,17 +21,17 @@ class FileManager_i;
 class FileSystem_i;
 
 struct NodeOptions {
-  std::string name;               // the folder under the data directory, the DCD's base name
-  std::string dataDirectory;      // holds <name>/ with the DCD, SPDs, SCDs, PRFs and DPDs
-  std::string dtdDirectory;       // the profile DTDs, copied beside the profiles
-  std::string stateDirectory;     // the node's sandbox and load directories go below it
-  std::string programDirectory;   // where ExecutableDevices find the project's programs
+  std::string name;              // the folder under the data directory, the DCD's base name
+  std::string dataDirectory;     // holds <name>/ with the DCD, SPDs, SCDs, PRFs and DPDs
+  std::string dtdDirectory;      // the profile DTDs, copied beside the profiles
+  std::string stateDirectory;    // the node's sandbox and load directories go below it
+  std::string programDirectory;  // where ExecutableDevices find the project's programs
   bool fileSysIsFileManager = false;
   DeviceContext context;
 };
 
 class DeviceManagerNode {
-public:
+ public:
   // Where a node's own FileManager mounts its file system.
   static constexpr const char* kFileManagerMount = "/files";
 
@@ -50,7 +50,7 @@ public:
   DeviceManager_i& servant() { return *manager_; }
   const std::string& identifier() const { return identifier_; }
 
-private:
+ private:
   void prepareFileSystem();
 
   NodeOptions options_;

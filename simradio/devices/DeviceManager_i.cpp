@@ -13,7 +13,8 @@ const uint16_t kAdministrativeEvent = 8;
 
 template <class Skeleton>
 DeviceManagerServant<Skeleton>::DeviceManagerServant(const DeviceManagerSettings& settings,
-                                                     PortableServer::POA_ptr poa, CF::FileSystem_ptr fileSys,
+                                                     PortableServer::POA_ptr poa,
+                                                     CF::FileSystem_ptr fileSys,
                                                      std::shared_ptr<LogRecordStore> log)
     : settings_(settings),
       poa_(PortableServer::POA::_duplicate(poa)),
@@ -93,13 +94,15 @@ void DeviceManagerServant<Skeleton>::query(CF::Properties& configProperties) {
 
 template <class Skeleton>
 CORBA::Object_ptr DeviceManagerServant<Skeleton>::getPort(const char* name) {
-  log_.write(kFailureAlarm, std::string("getPort: the device manager has no port ") + (name ? name : ""));
+  log_.write(kFailureAlarm,
+             std::string("getPort: the device manager has no port ") + (name ? name : ""));
   throw CF::PortSupplier::UnknownPort();
 }
 
 template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
-  const std::string element = "<profile filename=\"" + settings_.profileFileName + "\" type=\"DCD\"/>";
+  const std::string element =
+      "<profile filename=\"" + settings_.profileFileName + "\" type=\"DCD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
@@ -123,7 +126,8 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   std::lock_guard<std::mutex> guard(mutex_);
   CF::DeviceSequence_var result = new CF::DeviceSequence;
   result->length(static_cast<CORBA::ULong>(devices_.size()));
-  for (CORBA::ULong i = 0; i < result->length(); ++i) result[i] = CF::Device::_duplicate(devices_[i].reference);
+  for (CORBA::ULong i = 0; i < result->length(); ++i)
+    result[i] = CF::Device::_duplicate(devices_[i].reference);
   return result._retn();
 }
 
@@ -140,12 +144,15 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
 }
 
 template <class Skeleton>
-char* DeviceManagerServant<Skeleton>::getComponentImplementationId(const char* componentInstantiationId) {
-  auto it = settings_.implementationIds.find(componentInstantiationId ? componentInstantiationId : "");
+char* DeviceManagerServant<Skeleton>::getComponentImplementationId(
+    const char* componentInstantiationId) {
+  auto it =
+      settings_.implementationIds.find(componentInstantiationId ? componentInstantiationId : "");
   return CORBA::string_dup(it == settings_.implementationIds.end() ? "" : it->second.c_str());
 }
 
-// ---- registration --------------------------------------------------------------------------------
+// ---- registration
+// --------------------------------------------------------------------------------
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDevice) {
@@ -174,12 +181,14 @@ void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDe
     self = CF::DeviceManager::_duplicate(self_);
     domain = CF::DomainManager::_duplicate(domainManager_);
   }
-  log_.write(kAdministrativeEvent, "registerDevice: registered Device " + entry.label + " (" + entry.identifier + ")");
+  log_.write(kAdministrativeEvent,
+             "registerDevice: registered Device " + entry.label + " (" + entry.identifier + ")");
   if (CORBA::is_nil(domain)) return;
   try {
     domain->registerDevice(registeringDevice, self);
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerDevice: the DomainManager refused Device " + entry.label + " (" + e._name() + ")");
+    log_.write(kFailureAlarm, "registerDevice: the DomainManager refused Device " + entry.label +
+                                  " (" + e._name() + ")");
   }
 }
 
@@ -203,8 +212,8 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
   }
   if (!found) refuse("unregisterDevice: the Device is not registered with this device manager");
   changed_.notify_all();
-  log_.write(kAdministrativeEvent,
-             "unregisterDevice: unregistered Device " + removed.label + " (" + removed.identifier + ")");
+  log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + removed.label + " (" +
+                                       removed.identifier + ")");
   if (CORBA::is_nil(domain)) return;
   try {
     domain->unregisterDevice(registeredDevice);
@@ -214,7 +223,8 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
 }
 
 template <class Skeleton>
-void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeringService, const char* name) {
+void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeringService,
+                                                     const char* name) {
   if (CORBA::is_nil(registeringService)) refuse("registerService: refused a nil Service reference");
   const std::string serviceName = name ? name : "";
   CF::DeviceManager_var self;
@@ -227,7 +237,8 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
         existing.reference = CORBA::Object::_duplicate(registeringService);
         replaced = true;
       }
-    if (!replaced) services_.push_back({serviceName, CORBA::Object::_duplicate(registeringService)});
+    if (!replaced)
+      services_.push_back({serviceName, CORBA::Object::_duplicate(registeringService)});
     self = CF::DeviceManager::_duplicate(self_);
     domain = CF::DomainManager::_duplicate(domainManager_);
   }
@@ -236,13 +247,16 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
   try {
     domain->registerService(registeringService, self, serviceName.c_str());
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerService: the DomainManager refused Service " + serviceName + " (" + e._name() + ")");
+    log_.write(kFailureAlarm, "registerService: the DomainManager refused Service " + serviceName +
+                                  " (" + e._name() + ")");
   }
 }
 
 template <class Skeleton>
-void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregisteringService, const char* name) {
-  if (CORBA::is_nil(unregisteringService)) refuse("unregisterService: refused a nil Service reference");
+void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregisteringService,
+                                                       const char* name) {
+  if (CORBA::is_nil(unregisteringService))
+    refuse("unregisterService: refused a nil Service reference");
   const std::string serviceName = name ? name : "";
   bool found = false;
   CF::DomainManager_var domain;
@@ -265,7 +279,8 @@ void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregis
   }
 }
 
-// ---- shutdown ------------------------------------------------------------------------------------
+// ---- shutdown
+// ------------------------------------------------------------------------------------
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::shutdown() {
@@ -276,7 +291,8 @@ void DeviceManagerServant<Skeleton>::shutdown() {
     shutDown_ = true;
     devices = devices_;
   }
-  log_.write(kAdministrativeEvent, "shutdown: releasing " + std::to_string(devices.size()) + " devices");
+  log_.write(kAdministrativeEvent,
+             "shutdown: releasing " + std::to_string(devices.size()) + " devices");
   // Members of an aggregate go with it; releasing the rest in reverse order
   // releases each parent before the devices it was started before.
   for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
@@ -299,7 +315,8 @@ void DeviceManagerServant<Skeleton>::shutdown() {
   }
   if (!CORBA::is_nil(domain)) {
     for (auto& device : left) {
-      log_.write(kFailureAlarm, "shutdown: Device " + device.label + " did not unregister; unregistering it");
+      log_.write(kFailureAlarm,
+                 "shutdown: Device " + device.label + " did not unregister; unregistering it");
       try {
         domain->unregisterDevice(device.reference);
       } catch (const CORBA::Exception&) {
@@ -316,7 +333,8 @@ void DeviceManagerServant<Skeleton>::shutdown() {
     } catch (const CORBA::Exception&) {
     }
   }
-  log_.write(kAdministrativeEvent, "shutdown: device manager " + settings_.label + " has shut down");
+  log_.write(kAdministrativeEvent,
+             "shutdown: device manager " + settings_.label + " has shut down");
   try {
     PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
     poa_->deactivate_object(oid.in());

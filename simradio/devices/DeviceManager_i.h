@@ -29,16 +29,17 @@ struct DeviceManagerSettings {
   std::string label;
   std::string profileFileName;  // the DCD's absolute path on fileSys
   PropertyFile prf;
-  std::map<std::string, std::string> implementationIds;  // component instantiation id -> implementation id
+  std::map<std::string, std::string>
+      implementationIds;  // component instantiation id -> implementation id
   // How long shutdown waits for released devices to unregister.
   std::chrono::milliseconds unregisterWait{30000};
 };
 
 template <class Skeleton>
 class DeviceManagerServant : public virtual Skeleton {
-public:
-  DeviceManagerServant(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa, CF::FileSystem_ptr fileSys,
-                       std::shared_ptr<LogRecordStore> log);
+ public:
+  DeviceManagerServant(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa,
+                       CF::FileSystem_ptr fileSys, std::shared_ptr<LogRecordStore> log);
 
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
@@ -69,7 +70,7 @@ public:
   void onShutdown(std::function<void()> done);
   bool isShutDown() const;
 
-protected:
+ protected:
   [[noreturn]] void refuse(const std::string& text);
 
   const DeviceManagerSettings settings_;
@@ -78,7 +79,7 @@ protected:
   LogWriter log_;
   ComponentProperties properties_;
 
-private:
+ private:
   struct DeviceEntry {
     std::string identifier;
     std::string label;

@@ -2,10 +2,15 @@
 
 namespace simradio {
 
-DevicePort_i::DevicePort_i(PortableServer::POA_ptr poa, std::string name, std::string usesRepositoryId)
-    : poa_(PortableServer::POA::_duplicate(poa)), name_(std::move(name)), usesRepositoryId_(std::move(usesRepositoryId)) {}
+DevicePort_i::DevicePort_i(PortableServer::POA_ptr poa, std::string name,
+                           std::string usesRepositoryId)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      name_(std::move(name)),
+      usesRepositoryId_(std::move(usesRepositoryId)) {}
 
-PortableServer::POA_ptr DevicePort_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr DevicePort_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 void DevicePort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (CORBA::is_nil(connection)) throw CF::Port::InvalidPort(1, "a nil object cannot be connected");

@@ -14,9 +14,10 @@
 namespace simradio {
 
 class DevicePort_i : public virtual POA_CF::Port {
-public:
+ public:
   // usesRepositoryId: empty accepts any object.
-  DevicePort_i(PortableServer::POA_ptr poa, std::string name, std::string usesRepositoryId = std::string());
+  DevicePort_i(PortableServer::POA_ptr poa, std::string name,
+               std::string usesRepositoryId = std::string());
 
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
   void disconnectPort(const char* connectionId) override;
@@ -27,7 +28,7 @@ public:
   // Called after each connection the port accepts, outside its lock.
   void onConnect(std::function<void()> connected);
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const std::string name_;
   const std::string usesRepositoryId_;

@@ -12,9 +12,12 @@ const uint16_t kAdministrativeEvent = 8;
 
 StandardEvent::StateChangeType eventState(CF::Device::AdminType state) {
   switch (state) {
-    case CF::Device::LOCKED: return StandardEvent::LOCKED;
-    case CF::Device::UNLOCKED: return StandardEvent::UNLOCKED;
-    default: return StandardEvent::SHUTTING_DOWN;
+    case CF::Device::LOCKED:
+      return StandardEvent::LOCKED;
+    case CF::Device::UNLOCKED:
+      return StandardEvent::UNLOCKED;
+    default:
+      return StandardEvent::SHUTTING_DOWN;
   }
 }
 
@@ -25,13 +28,17 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
       context_(context),
       log_(context.log, settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()) {
-  for (const auto& name : settings_.providesPorts) ports_[name] = new DevicePort_i(context_.poa, name);
-  for (const auto& [name, repoId] : settings_.usesPorts) ports_[name] = new DevicePort_i(context_.poa, name, repoId);
+  for (const auto& name : settings_.providesPorts)
+    ports_[name] = new DevicePort_i(context_.poa, name);
+  for (const auto& [name, repoId] : settings_.usesPorts)
+    ports_[name] = new DevicePort_i(context_.poa, name, repoId);
 }
 
 Device_i::~Device_i() = default;
 
-PortableServer::POA_ptr Device_i::_default_POA() { return PortableServer::POA::_duplicate(context_.poa); }
+PortableServer::POA_ptr Device_i::_default_POA() {
+  return PortableServer::POA::_duplicate(context_.poa);
+}
 
 CF::Device_ptr Device_i::activate() {
   for (auto& [name, servant] : ports_) {
@@ -82,7 +89,8 @@ DevicePort_i* Device_i::port(const std::string& name) const {
   return it == ports_.end() ? nullptr : it->second.in();
 }
 
-// ---- states --------------------------------------------------------------------------------------
+// ---- states
+// --------------------------------------------------------------------------------------
 
 void Device_i::publish(CF::Device::AdminType from, CF::Device::AdminType to) {
   if (!context_.incoming || Faults::on("deviceNoStateEvent")) return;
@@ -141,14 +149,18 @@ CF::Device::UsageType Device_i::usageState() {
 }
 
 void Device_i::refuseUnlessUnlocked(const char* operation) {
-  refuseIn(operation, [](CF::Device::AdminType admin) { return admin != CF::Device::UNLOCKED; }, "not UNLOCKED");
+  refuseIn(
+      operation, [](CF::Device::AdminType admin) { return admin != CF::Device::UNLOCKED; },
+      "not UNLOCKED");
 }
 
 void Device_i::refuseWhenLocked(const char* operation) {
-  refuseIn(operation, [](CF::Device::AdminType admin) { return admin == CF::Device::LOCKED; }, "LOCKED");
+  refuseIn(
+      operation, [](CF::Device::AdminType admin) { return admin == CF::Device::LOCKED; }, "LOCKED");
 }
 
-void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType), const char* adminText) {
+void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType),
+                        const char* adminText) {
   CF::Device::AdminType admin;
   CF::Device::OperationalType operational;
   {
@@ -157,20 +169,24 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
     operational = operational_;
   }
   std::string text;
-  if (refusedAdmin(admin)) text = std::string(operation) + ": the device is " + adminText;
-  else if (operational != CF::Device::ENABLED) text = std::string(operation) + ": the device is DISABLED";
+  if (refusedAdmin(admin))
+    text = std::string(operation) + ": the device is " + adminText;
+  else if (operational != CF::Device::ENABLED)
+    text = std::string(operation) + ": the device is DISABLED";
   if (text.empty()) return;
   log_.write(kFailureAlarm, text);
   throw CF::Device::InvalidState(text.c_str());
 }
 
-// ---- attributes ----------------------------------------------------------------------------------
+// ---- attributes
+// ----------------------------------------------------------------------------------
 
 char* Device_i::identifier() { return CORBA::string_dup(settings_.identifier.c_str()); }
 char* Device_i::label() { return CORBA::string_dup(settings_.label.c_str()); }
 
 char* Device_i::softwareProfile() {
-  const std::string element = "<profile filename=\"" + settings_.softwareProfile + "\" type=\"SPD\"/>";
+  const std::string element =
+      "<profile filename=\"" + settings_.softwareProfile + "\" type=\"SPD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
@@ -179,7 +195,8 @@ CF::AggregateDevice_ptr Device_i::compositeDevice() {
   return CF::AggregateDevice::_duplicate(composite_);
 }
 
-// ---- capacities ----------------------------------------------------------------------------------
+// ---- capacities
+// ----------------------------------------------------------------------------------
 
 CORBA::Boolean Device_i::allocateCapacity(const CF::Properties& capacities) {
   refuseUnlessUnlocked("allocateCapacity");
@@ -201,7 +218,8 @@ void Device_i::deallocateCapacity(const CF::Properties& capacities) {
   }
 }
 
-// ---- resource ------------------------------------------------------------------------------------
+// ---- resource
+// ------------------------------------------------------------------------------------
 
 void Device_i::start() {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -215,9 +233,13 @@ void Device_i::stop() {
 
 void Device_i::initialize() {}
 
-void Device_i::runTest(CORBA::ULong testid, CF::Properties& testValues) { properties_.runTest(testid, testValues); }
+void Device_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
+  properties_.runTest(testid, testValues);
+}
 
-void Device_i::configure(const CF::Properties& configProperties) { properties_.configure(configProperties); }
+void Device_i::configure(const CF::Properties& configProperties) {
+  properties_.configure(configProperties);
+}
 
 void Device_i::query(CF::Properties& configProperties) { properties_.query(configProperties); }
 

@@ -25,18 +25,20 @@ struct DeviceSettings {
   std::string softwareProfile;  // the SPD's absolute path on the device manager's file system
   PropertyFile prf;
   std::vector<std::string> providesPorts;
-  std::vector<std::pair<std::string, std::string>> usesPorts;  // name, repository id it uses ("" any)
+  std::vector<std::pair<std::string, std::string>>
+      usesPorts;  // name, repository id it uses ("" any)
 };
 
 class Device_i : public virtual POA_CF::Device {
-public:
+ public:
   Device_i(const DeviceSettings& settings, const DeviceContext& context);
   ~Device_i() override;
 
   // Activates the device and its ports in the context's POA.
   CF::Device_ptr activate();
   void deactivate();
-  // The device manager it unregisters from when released, and the aggregate it belongs to (may be nil).
+  // The device manager it unregisters from when released, and the aggregate it belongs to (may be
+  // nil).
   void attach(CF::DeviceManager_ptr manager, CF::AggregateDevice_ptr composite);
 
   // Resource, LifeCycle, TestableObject, PropertySet, PortSupplier
@@ -67,7 +69,7 @@ public:
   bool released() const;
   CF::Device_ptr reference() const;
 
-protected:
+ protected:
   // A device that holds others locks them while it is SHUTTING_DOWN, and
   // releases them with itself.
   virtual void lockMembers() {}
@@ -85,7 +87,8 @@ protected:
   void refuseUnlessUnlocked(const char* operation);
   void refuseWhenLocked(const char* operation);
   // Both refusals log and raise the same way; they differ only in the admin states they refuse.
-  void refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType), const char* adminText);
+  void refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType),
+                const char* adminText);
   CF::Device::AdminType currentAdminState() const;
   void setAdminStateQuietly(CF::Device::AdminType state);
   DevicePort_i* port(const std::string& name) const;
@@ -95,7 +98,7 @@ protected:
   LogWriter log_;
   ComponentProperties properties_;
 
-private:
+ private:
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;

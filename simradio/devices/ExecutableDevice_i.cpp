@@ -30,8 +30,10 @@ bool isULong(const CORBA::Any& value) {
 }  // namespace
 
 ExecutableDevice_i::ExecutableDevice_i(const DeviceSettings& settings, const DeviceContext& context,
-                                       const std::string& loadDirectory, std::string programDirectory)
-    : LoadableDevice_i(settings, context, loadDirectory), programDirectory_(std::move(programDirectory)) {}
+                                       const std::string& loadDirectory,
+                                       std::string programDirectory)
+    : LoadableDevice_i(settings, context, loadDirectory),
+      programDirectory_(std::move(programDirectory)) {}
 
 CORBA::Boolean ExecutableDevice_i::_dispatch(omniCallHandle& handle) {
   // `load` goes through LoadableDevice_i's reader of the wire kind.
@@ -53,7 +55,8 @@ std::string ExecutableDevice_i::programOf(const std::string& localPath) {
   return name;
 }
 
-CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* name, const CF::Properties& options,
+CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* name,
+                                                                 const CF::Properties& options,
                                                                  const CF::Properties& parameters) {
   refuseWhenLocked("execute");
   const std::string file = name ? name : "";
@@ -71,7 +74,8 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
       append(invalidOptions, options[i]);
   }
   if (invalidOptions.length() != 0) {
-    log_.write(kFailureAlarm, "execute of " + file + ": options other than STACK_SIZE and PRIORITY");
+    log_.write(kFailureAlarm,
+               "execute of " + file + ": options other than STACK_SIZE and PRIORITY");
     throw CF::ExecutableDevice::InvalidOptions(invalidOptions);
   }
   CF::Properties invalidParameters;
@@ -98,18 +102,22 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
   const pid_t pid = processes_.start(programDirectory_ + "/" + program, arguments);
   if (pid < 0) {
     const int error = errno;
-    const std::string text = "execute of " + file + ": cannot start " + program + " (" + std::strerror(error) + ")";
+    const std::string text =
+        "execute of " + file + ": cannot start " + program + " (" + std::strerror(error) + ")";
     log_.write(kFailureAlarm, text);
-    throw CF::ExecutableDevice::ExecuteFail(error == ENOENT ? CF::CF_ENOENT : CF::CF_EACCES, text.c_str());
+    throw CF::ExecutableDevice::ExecuteFail(error == ENOENT ? CF::CF_ENOENT : CF::CF_EACCES,
+                                            text.c_str());
   }
-  log_.write(kAdministrativeEvent, "execute of " + file + ": started " + program + " as process " + std::to_string(pid));
+  log_.write(kAdministrativeEvent,
+             "execute of " + file + ": started " + program + " as process " + std::to_string(pid));
   return static_cast<CF::ExecutableDevice::ProcessID_Type>(pid);
 }
 
 void ExecutableDevice_i::terminate(CF::ExecutableDevice::ProcessID_Type processId) {
   refuseWhenLocked("terminate");
   if (processId <= 0 || !processes_.terminate(static_cast<pid_t>(processId))) {
-    const std::string text = "terminate: process " + std::to_string(processId) + " was not started by this device";
+    const std::string text =
+        "terminate: process " + std::to_string(processId) + " was not started by this device";
     log_.write(kFailureAlarm, text);
     throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, text.c_str());
   }

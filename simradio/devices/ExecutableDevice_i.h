@@ -14,11 +14,11 @@
 namespace simradio {
 
 class ExecutableDevice_i : public virtual POA_CF::ExecutableDevice, public LoadableDevice_i {
-public:
+ public:
   static constexpr const char* kMarker = "simradio-program: ";
 
-  ExecutableDevice_i(const DeviceSettings& settings, const DeviceContext& context, const std::string& loadDirectory,
-                     std::string programDirectory);
+  ExecutableDevice_i(const DeviceSettings& settings, const DeviceContext& context,
+                     const std::string& loadDirectory, std::string programDirectory);
 
   CF::ExecutableDevice::ProcessID_Type execute(const char* name, const CF::Properties& options,
                                                const CF::Properties& parameters) override;
@@ -29,10 +29,10 @@ public:
   // The program a loaded file names, or "" when it names none.
   static std::string programOf(const std::string& localPath);
 
-protected:
+ protected:
   void releasing(CF::Device::AdminType before) override;
 
-private:
+ private:
   const std::string programDirectory_;
   ProcessTable processes_;
 };

@@ -29,8 +29,8 @@ void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool pas
 
 }  // namespace
 
-LoadAndExecute::ReqReportSeq LoadAndExecuteProgram::requirements(const std::vector<std::string>& arguments,
-                                                                 bool contextNarrows, bool bound) {
+LoadAndExecute::ReqReportSeq LoadAndExecuteProgram::requirements(
+    const std::vector<std::string>& arguments, bool contextNarrows, bool bound) {
   const auto parameters = pairs(arguments);
   auto binding = parameters.find(kNameBinding);
   LoadAndExecute::ReqReportSeq report;
@@ -77,10 +77,12 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
   name.length(1);
   name[0].id = binding == parameters.end() ? "" : binding->second.c_str();
   name[0].kind = "";
-  const bool canBind = !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
+  const bool canBind =
+      !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
 
-  PortableServer::Servant_var<LoadAndExecute_i> module = new LoadAndExecute_i(
-      poa, requirements(arguments, !CORBA::is_nil(context), canBind), static_cast<CORBA::ULong>(::getpid()));
+  PortableServer::Servant_var<LoadAndExecute_i> module =
+      new LoadAndExecute_i(poa, requirements(arguments, !CORBA::is_nil(context), canBind),
+                           static_cast<CORBA::ULong>(::getpid()));
   PortableServer::ObjectId_var oid = poa->activate_object(module.in());
   CORBA::Object_var reference = poa->id_to_reference(oid.in());
   bool bound = false;
@@ -89,7 +91,8 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
       context->rebind(name, reference);
       bound = true;
     } catch (const CORBA::Exception& e) {
-      std::fprintf(stderr, "KivoLoadAndExecute: cannot bind %s (%s)\n", binding->second.c_str(), e._name());
+      std::fprintf(stderr, "KivoLoadAndExecute: cannot bind %s (%s)\n", binding->second.c_str(),
+                   e._name());
     }
   }
 

@@ -13,7 +13,7 @@
 namespace simradio {
 
 class LoadAndExecuteProgram {
-public:
+ public:
   static constexpr const char* kNameBinding = "LAE_NAME_BINDING";
   static constexpr const char* kNamingContextIor = "LAE_NAMING_CONTEXT_IOR";
 
@@ -22,8 +22,8 @@ public:
 
   // The module's verdicts on what it was started with. `bound` says whether
   // it could bind itself.
-  static LoadAndExecute::ReqReportSeq requirements(const std::vector<std::string>& arguments, bool contextNarrows,
-                                                    bool bound);
+  static LoadAndExecute::ReqReportSeq requirements(const std::vector<std::string>& arguments,
+                                                   bool contextNarrows, bool bound);
 };
 
 }  // namespace simradio

@@ -4,23 +4,31 @@
 
 namespace simradio {
 
-LoadAndExecute_i::LoadAndExecute_i(PortableServer::POA_ptr poa, const LoadAndExecute::ReqReportSeq& requirements,
+LoadAndExecute_i::LoadAndExecute_i(PortableServer::POA_ptr poa,
+                                   const LoadAndExecute::ReqReportSeq& requirements,
                                    CORBA::ULong processId)
-    : poa_(PortableServer::POA::_duplicate(poa)), requirements_(requirements), processId_(processId) {}
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      requirements_(requirements),
+      processId_(processId) {}
 
-PortableServer::POA_ptr LoadAndExecute_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr LoadAndExecute_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 void LoadAndExecute_i::configure(const CF::Properties& configProperties) {
   if (configProperties.length() == 0) return;
-  throw CF::PropertySet::InvalidConfiguration("the load-and-execute module has no configurable property",
-                                              configProperties);
+  throw CF::PropertySet::InvalidConfiguration(
+      "the load-and-execute module has no configurable property", configProperties);
 }
 
 bool LoadAndExecute_i::fill(CF::DataType& property) const {
   const std::string id = property.id.in();
-  if (id == kRequirements) property.value <<= requirements_;
-  else if (id == kProcessId) property.value <<= processId_;
-  else return false;
+  if (id == kRequirements)
+    property.value <<= requirements_;
+  else if (id == kProcessId)
+    property.value <<= processId_;
+  else
+    return false;
   return true;
 }
 

@@ -7,7 +7,7 @@
 namespace simradio {
 
 class LoadAndExecute_i : public virtual POA_LoadAndExecute::LaE {
-public:
+ public:
   static constexpr const char* kRequirements = "LAE_REQUIREMENTS";
   static constexpr const char* kProcessId = "LAE_PROCESS_ID";
 
@@ -18,7 +18,7 @@ public:
   void query(CF::Properties& configProperties) override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   bool fill(CF::DataType& property) const;
 
   PortableServer::POA_var poa_;

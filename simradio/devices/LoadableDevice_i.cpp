@@ -19,7 +19,7 @@ constexpr CORBA::ULong kChunk = 1024 * 1024;
 
 // `load`'s request as it is on the wire: the kind is an unsigned long.
 class LoadCall : public omniCallDescriptor {
-public:
+ public:
   LoadCall(LocalCallFn fn, const char* op, size_t length)
       : omniCallDescriptor(fn, op, length, 0, kUserExceptions, 4, 1) {}
 
@@ -35,7 +35,7 @@ public:
 
   static const char* const kUserExceptions[];
 
-private:
+ private:
   CF::FileSystem_var fileSystem_;
   CORBA::String_var fileName_;
 };
@@ -46,7 +46,8 @@ const char* const LoadCall::kUserExceptions[] = {
 
 void callLoad(omniCallDescriptor* descriptor, omniServant* servant) {
   auto* call = static_cast<LoadCall*>(descriptor);
-  auto* impl = static_cast<CF::_impl_LoadableDevice*>(servant->_ptrToInterface(CF::LoadableDevice::_PD_repoId));
+  auto* impl = static_cast<CF::_impl_LoadableDevice*>(
+      servant->_ptrToInterface(CF::LoadableDevice::_PD_repoId));
   auto* device = dynamic_cast<LoadableDevice_i*>(impl);
   if (!device) throw CORBA::BAD_OPERATION();
   // The ORB catches user exceptions by their base class on this platform.
@@ -68,7 +69,8 @@ CORBA::Boolean LoadableDevice_i::_dispatch(omniCallHandle& handle) {
   return POA_CF::LoadableDevice::_dispatch(handle);
 }
 
-void LoadableDevice_i::load(CF::FileSystem_ptr fs, const char* fileName, CF::LoadableDevice::LoadType loadKind) {
+void LoadableDevice_i::load(CF::FileSystem_ptr fs, const char* fileName,
+                            CF::LoadableDevice::LoadType loadKind) {
   this->loadKind(fs, fileName, static_cast<CORBA::ULong>(loadKind));
 }
 
@@ -81,13 +83,15 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
     throw CF::LoadableDevice::LoadFail(error, text.c_str());
   };
   if (kind != CF::LoadableDevice::EXECUTABLE) {
-    log_.write(kFailureAlarm, "load of " + name + ": load kind " + std::to_string(kind) + " is not supported");
+    log_.write(kFailureAlarm,
+               "load of " + name + ": load kind " + std::to_string(kind) + " is not supported");
     throw CF::LoadableDevice::InvalidLoadKind();
   }
   if (CORBA::is_nil(fs)) fail(CF::CF_EINVAL, "the file system is a nil reference");
   if (name.empty() || name[0] != '/') {
     log_.write(kFailureAlarm, "load: " + name + " is not an absolute file name");
-    throw CF::InvalidFileName(CF::CF_EINVAL, ("load: " + name + " is not an absolute file name").c_str());
+    throw CF::InvalidFileName(CF::CF_EINVAL,
+                              ("load: " + name + " is not an absolute file name").c_str());
   }
   if (loaded_.addLoad(name)) {
     log_.write(kAdministrativeEvent, "load of " + name + ": loaded once more");
@@ -120,7 +124,8 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
     if (size > kMaxLoadSize) fail(CF::CF_EFBIG, "the file is larger than this device loads");
     while (content.size() < size) {
       CF::OctetSequence_var data;
-      file->read(data.out(), std::min<CORBA::ULong>(kChunk, size - static_cast<CORBA::ULong>(content.size())));
+      file->read(data.out(),
+                 std::min<CORBA::ULong>(kChunk, size - static_cast<CORBA::ULong>(content.size())));
       if (data->length() == 0) break;
       content.insert(content.end(), data->get_buffer(), data->get_buffer() + data->length());
     }
@@ -142,7 +147,8 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
 void LoadableDevice_i::unload(const char* fileName) {
   refuseWhenLocked("unload");
   const std::string name = fileName ? fileName : "";
-  if (loaded_.unload(name) == LoadedFiles::Unload::NotLoaded && !Faults::on("deviceUnloadBeyondLoads")) {
+  if (loaded_.unload(name) == LoadedFiles::Unload::NotLoaded &&
+      !Faults::on("deviceUnloadBeyondLoads")) {
     const std::string text = "unload: " + name + " is not loaded on this device";
     log_.write(kFailureAlarm, text);
     throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());

@@ -18,20 +18,22 @@
 namespace simradio {
 
 class LoadableDevice_i : public virtual POA_CF::LoadableDevice, public Device_i {
-public:
+ public:
   // The largest file a client may load; larger ones fail with LoadFail.
   static constexpr std::uint64_t kMaxLoadSize = 64ull * 1024 * 1024;
 
-  LoadableDevice_i(const DeviceSettings& settings, const DeviceContext& context, const std::string& loadDirectory);
+  LoadableDevice_i(const DeviceSettings& settings, const DeviceContext& context,
+                   const std::string& loadDirectory);
 
-  void load(CF::FileSystem_ptr fs, const char* fileName, CF::LoadableDevice::LoadType loadKind) override;
+  void load(CF::FileSystem_ptr fs, const char* fileName,
+            CF::LoadableDevice::LoadType loadKind) override;
   void unload(const char* fileName) override;
   // `load` with the kind as received.
   void loadKind(CF::FileSystem_ptr fs, const char* fileName, CORBA::ULong loadKind);
 
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
-protected:
+ protected:
   LoadedFiles loaded_;
 };
 

@@ -19,7 +19,9 @@ std::string baseName(const std::string& path) {
 // Only characters that cannot lead out of the load directory.
 std::string safeName(const std::string& name) {
   std::string out;
-  for (char c : name) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-') ? c : '_';
+  for (char c : name)
+    out +=
+        (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-') ? c : '_';
   return out;
 }
 
@@ -61,7 +63,8 @@ void LoadedFiles::store(const std::string& name, const std::vector<std::uint8_t>
   const std::string path =
       (fs::path(directory_) / (std::to_string(next_++) + "-" + safeName(baseName(name)))).string();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+  out.write(reinterpret_cast<const char*>(content.data()),
+            static_cast<std::streamsize>(content.size()));
   out.close();
   if (!out) {
     std::error_code ignored;

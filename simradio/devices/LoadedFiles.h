@@ -14,7 +14,7 @@
 namespace simradio {
 
 class LoadedFiles {
-public:
+ public:
   enum class Unload { NotLoaded, StillLoaded, Removed };
 
   explicit LoadedFiles(std::string directory);
@@ -32,7 +32,7 @@ public:
   // Removes every copy; the load directory stays.
   void clear();
 
-private:
+ private:
   struct Entry {
     std::string localPath;
     unsigned count = 0;

@@ -46,7 +46,9 @@ pid_t ProcessTable::start(const std::string& program, const std::vector<std::str
     if (::getppid() != parent) ::_exit(127);
     ::setpgid(0, 0);
     struct rlimit limit;
-    const int maxFd = (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536) ? static_cast<int>(limit.rlim_cur) : 65536;
+    const int maxFd = (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536)
+                          ? static_cast<int>(limit.rlim_cur)
+                          : 65536;
     for (int fd = 3; fd < maxFd; ++fd)
       if (fd != report[1]) ::close(fd);
     ::execv(argv[0], argv.data());

@@ -13,7 +13,7 @@
 namespace simradio {
 
 class ProcessTable {
-public:
+ public:
   ProcessTable() = default;
   ~ProcessTable();
   ProcessTable(const ProcessTable&) = delete;
@@ -26,7 +26,7 @@ public:
   bool has(pid_t pid);
   void terminateAll();
 
-private:
+ private:
   void reapFinished();
   static void stopAndReap(pid_t pid);
 

@@ -30,7 +30,8 @@ const XmlElement* XmlElement::at(const std::string& path) const {
   std::size_t start = 0;
   while (node && start <= path.size()) {
     const std::size_t end = path.find('/', start);
-    const std::string step = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string step =
+        path.substr(start, end == std::string::npos ? std::string::npos : end - start);
     node = node->child(step);
     if (end == std::string::npos) break;
     start = end + 1;
@@ -38,7 +39,8 @@ const XmlElement* XmlElement::at(const std::string& path) const {
   return node;
 }
 
-void XmlElement::collect(const std::string& elementName, std::vector<const XmlElement*>& out) const {
+void XmlElement::collect(const std::string& elementName,
+                         std::vector<const XmlElement*>& out) const {
   for (const auto& c : children) {
     if (c->name == elementName) out.push_back(c.get());
     c->collect(elementName, out);
@@ -48,7 +50,7 @@ void XmlElement::collect(const std::string& elementName, std::vector<const XmlEl
 namespace {
 
 class Parser {
-public:
+ public:
   explicit Parser(const std::string& text) : s_(text) {}
 
   std::unique_ptr<XmlElement> document() {
@@ -59,11 +61,13 @@ public:
     return root;
   }
 
-private:
+ private:
   [[noreturn]] void fail(const std::string& what) const {
     throw std::runtime_error("profile XML: " + what + " at offset " + std::to_string(pos_));
   }
-  bool startsWith(const char* token) const { return s_.compare(pos_, std::char_traits<char>::length(token), token) == 0; }
+  bool startsWith(const char* token) const {
+    return s_.compare(pos_, std::char_traits<char>::length(token), token) == 0;
+  }
   void skipSpace() {
     while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
   }
@@ -87,15 +91,18 @@ private:
     if (startsWith("<!DOCTYPE")) {
       // An internal subset holds '>' of its own; it ends at "]>".
       const std::size_t bracket = s_.find('[', pos_), close = s_.find('>', pos_);
-      if (bracket != std::string::npos && bracket < close) skipPast("]>");
-      else skipPast(">");
+      if (bracket != std::string::npos && bracket < close)
+        skipPast("]>");
+      else
+        skipPast(">");
     }
     skipMisc();
   }
   std::string name() {
     const std::size_t start = pos_;
-    while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' ||
-                                s_[pos_] == '-' || s_[pos_] == '.' || s_[pos_] == ':'))
+    while (pos_ < s_.size() &&
+           (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' ||
+            s_[pos_] == '-' || s_[pos_] == '.' || s_[pos_] == ':'))
       ++pos_;
     if (start == pos_) fail("a name expected");
     return s_.substr(start, pos_ - start);
@@ -138,7 +145,8 @@ private:
       if (pos_ >= s_.size() || s_[pos_] != '=') fail("'=' expected");
       ++pos_;
       skipSpace();
-      if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("a quoted value expected");
+      if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\''))
+        fail("a quoted value expected");
       const char quote = s_[pos_++];
       const std::size_t end = s_.find(quote, pos_);
       if (end == std::string::npos) fail("unterminated attribute value");
@@ -180,7 +188,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<XmlElement> ProfileXml::parse(const std::string& text) { return Parser(text).document(); }
+std::unique_ptr<XmlElement> ProfileXml::parse(const std::string& text) {
+  return Parser(text).document();
+}
 
 std::unique_ptr<XmlElement> ProfileXml::parseFile(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);

@@ -29,7 +29,7 @@ struct XmlElement {
 };
 
 class ProfileXml {
-public:
+ public:
   static std::unique_ptr<XmlElement> parse(const std::string& text);
   static std::unique_ptr<XmlElement> parseFile(const std::string& hostPath);
 };

@@ -31,7 +31,8 @@ PropertyDefinition simpleFrom(const XmlElement& e, bool sequence) {
     p.kinds.push_back(kind.empty() ? "configure" : kind);
   }
   if (p.kinds.empty()) p.kinds.push_back("configure");
-  if (const XmlElement* a = e.child("action")) p.action = a->attribute("type").empty() ? "external" : a->attribute("type");
+  if (const XmlElement* a = e.child("action"))
+    p.action = a->attribute("type").empty() ? "external" : a->attribute("type");
   if (const XmlElement* r = e.child("range")) {
     p.rangeMin = r->attribute("min");
     p.rangeMax = r->attribute("max");
@@ -42,18 +43,23 @@ PropertyDefinition simpleFrom(const XmlElement& e, bool sequence) {
 }  // namespace
 
 PropertyFile PropertyFile::fromXml(const XmlElement& root) {
-  if (root.name != "properties") throw std::runtime_error("a PRF's root is <properties>, not <" + root.name + ">");
+  if (root.name != "properties")
+    throw std::runtime_error("a PRF's root is <properties>, not <" + root.name + ">");
   PropertyFile file;
   for (const auto& child : root.children) {
-    if (child->name == "simple") file.properties_.push_back(simpleFrom(*child, false));
-    else if (child->name == "simplesequence") file.properties_.push_back(simpleFrom(*child, true));
+    if (child->name == "simple")
+      file.properties_.push_back(simpleFrom(*child, false));
+    else if (child->name == "simplesequence")
+      file.properties_.push_back(simpleFrom(*child, true));
     else if (child->name == "test") {
       TestDefinition t;
       t.id = std::stoul(child->attribute("id"));
       if (const XmlElement* in = child->child("inputvalue"))
-        for (const XmlElement* s : in->childrenNamed("simple")) t.inputs.push_back(simpleFrom(*s, false));
+        for (const XmlElement* s : in->childrenNamed("simple"))
+          t.inputs.push_back(simpleFrom(*s, false));
       if (const XmlElement* out = child->child("resultvalue"))
-        for (const XmlElement* s : out->childrenNamed("simple")) t.results.push_back(simpleFrom(*s, false));
+        for (const XmlElement* s : out->childrenNamed("simple"))
+          t.results.push_back(simpleFrom(*s, false));
       file.tests_.push_back(std::move(t));
     }
   }
@@ -79,14 +85,20 @@ const TestDefinition* PropertyFile::test(unsigned long id) const {
 
 void PropertyFile::merge(const PropertyFile& other) {
   for (const auto& p : other.properties_) {
-    auto it = std::find_if(properties_.begin(), properties_.end(), [&](const auto& q) { return q.id == p.id; });
-    if (it == properties_.end()) properties_.push_back(p);
-    else *it = p;
+    auto it = std::find_if(properties_.begin(), properties_.end(),
+                           [&](const auto& q) { return q.id == p.id; });
+    if (it == properties_.end())
+      properties_.push_back(p);
+    else
+      *it = p;
   }
   for (const auto& t : other.tests_) {
-    auto it = std::find_if(tests_.begin(), tests_.end(), [&](const auto& q) { return q.id == t.id; });
-    if (it == tests_.end()) tests_.push_back(t);
-    else *it = t;
+    auto it =
+        std::find_if(tests_.begin(), tests_.end(), [&](const auto& q) { return q.id == t.id; });
+    if (it == tests_.end())
+      tests_.push_back(t);
+    else
+      *it = t;
   }
 }
 

@@ -32,7 +32,7 @@ struct TestDefinition {
 };
 
 class PropertyFile {
-public:
+ public:
   static PropertyFile fromXml(const XmlElement& root);
   static PropertyFile fromFile(const std::string& hostPath);
 
@@ -44,7 +44,7 @@ public:
   // implementation's PRF refines the package's.
   void merge(const PropertyFile& other);
 
-private:
+ private:
   std::vector<PropertyDefinition> properties_;
   std::vector<TestDefinition> tests_;
 };

@@ -31,7 +31,8 @@ bool within(long long v, long long lo, long long hi) { return v >= lo && v <= hi
 
 }  // namespace
 
-std::optional<CORBA::Any> PropertyValue::fromText(const std::string& type, const std::string& text) {
+std::optional<CORBA::Any> PropertyValue::fromText(const std::string& type,
+                                                  const std::string& text) {
   CORBA::Any any;
   if (type == "string") {
     any <<= text.c_str();
@@ -44,17 +45,25 @@ std::optional<CORBA::Any> PropertyValue::fromText(const std::string& type, const
   } else if (type == "double" || type == "float") {
     auto v = real(text);
     if (!v) return std::nullopt;
-    if (type == "double") any <<= static_cast<CORBA::Double>(*v);
-    else any <<= static_cast<CORBA::Float>(*v);
+    if (type == "double")
+      any <<= static_cast<CORBA::Double>(*v);
+    else
+      any <<= static_cast<CORBA::Float>(*v);
   } else {
     auto v = integer(text);
     if (!v) return std::nullopt;
-    if (type == "octet" && within(*v, 0, 255)) any <<= CORBA::Any::from_octet(static_cast<CORBA::Octet>(*v));
-    else if (type == "short" && within(*v, -32768, 32767)) any <<= static_cast<CORBA::Short>(*v);
-    else if (type == "ushort" && within(*v, 0, 65535)) any <<= static_cast<CORBA::UShort>(*v);
-    else if (type == "long" && within(*v, -2147483648LL, 2147483647LL)) any <<= static_cast<CORBA::Long>(*v);
-    else if (type == "ulong" && within(*v, 0, 4294967295LL)) any <<= static_cast<CORBA::ULong>(*v);
-    else return std::nullopt;
+    if (type == "octet" && within(*v, 0, 255))
+      any <<= CORBA::Any::from_octet(static_cast<CORBA::Octet>(*v));
+    else if (type == "short" && within(*v, -32768, 32767))
+      any <<= static_cast<CORBA::Short>(*v);
+    else if (type == "ushort" && within(*v, 0, 65535))
+      any <<= static_cast<CORBA::UShort>(*v);
+    else if (type == "long" && within(*v, -2147483648LL, 2147483647LL))
+      any <<= static_cast<CORBA::Long>(*v);
+    else if (type == "ulong" && within(*v, 0, 4294967295LL))
+      any <<= static_cast<CORBA::ULong>(*v);
+    else
+      return std::nullopt;
   }
   return any;
 }

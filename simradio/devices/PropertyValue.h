@@ -13,11 +13,12 @@
 namespace simradio {
 
 class PropertyValue {
-public:
+ public:
   // Nothing when the text does not fit the type (or the type is unknown).
   static std::optional<CORBA::Any> fromText(const std::string& type, const std::string& text);
   // A simplesequence: the PortTypes/CF sequence of the element type.
-  static std::optional<CORBA::Any> sequenceFromText(const std::string& type, const std::vector<std::string>& texts);
+  static std::optional<CORBA::Any> sequenceFromText(const std::string& type,
+                                                    const std::vector<std::string>& texts);
   static bool hasType(const std::string& type, const CORBA::Any& value);
   // Numbers as doubles for range checks; nothing for non-numeric values.
   static std::optional<double> number(const std::string& type, const CORBA::Any& value);

@@ -2,7 +2,8 @@
 
 namespace simradio {
 
-PseudoCompositeDevice_i::PseudoCompositeDevice_i(const DeviceSettings& settings, const DeviceContext& context,
+PseudoCompositeDevice_i::PseudoCompositeDevice_i(const DeviceSettings& settings,
+                                                 const DeviceContext& context,
                                                  const PseudoDeviceSetup& setup)
     : PseudoDevice_i(settings, context, setup, Role::CompositeDevice) {}
 

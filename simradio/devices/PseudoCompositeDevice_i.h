@@ -7,7 +7,7 @@
 namespace simradio {
 
 class PseudoCompositeDevice_i : public PseudoDevice_i {
-public:
+ public:
   PseudoCompositeDevice_i(const DeviceSettings& settings, const DeviceContext& context,
                           const PseudoDeviceSetup& setup);
 };

@@ -26,7 +26,8 @@ void copyFiles(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(from))
     if (entry.is_regular_file())
-      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), to / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
 }
 
 std::string iorOf(CORBA::Object_ptr object) {
@@ -77,13 +78,15 @@ struct PseudoDeviceManagerNode::Generation {
   std::vector<std::pair<std::string, CORBA::Object_var>> serviceReferences;
 };
 
-PseudoDeviceManagerNode::PseudoDeviceManagerNode(const PseudoNodeOptions& options) : options_(options) {}
+PseudoDeviceManagerNode::PseudoDeviceManagerNode(const PseudoNodeOptions& options)
+    : options_(options) {}
 
 PseudoDeviceManagerNode::~PseudoDeviceManagerNode() { stop(); }
 
 std::unique_ptr<PseudoDeviceManagerNode> PseudoDeviceManagerNode::startInRadio(
-    PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager, CosNaming::NamingContext_ptr namingRoot,
-    const DomainEventChannels* channels, std::shared_ptr<EventPublisher> incoming, std::shared_ptr<LogRecordStore> log,
+    PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager,
+    CosNaming::NamingContext_ptr namingRoot, const DomainEventChannels* channels,
+    std::shared_ptr<EventPublisher> incoming, std::shared_ptr<LogRecordStore> log,
     CORBA::Object_ptr logService, const std::string& dataDirectory, const std::string& dtdDirectory,
     const std::string& stateDirectory) {
   PseudoNodeOptions options;
@@ -114,7 +117,8 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
     number = ++made_;
   }
   auto generation = std::make_shared<Generation>();
-  generation->root = (fs::path(options_.stateDirectory) / kFolder / ("fs-" + std::to_string(number))).string();
+  generation->root =
+      (fs::path(options_.stateDirectory) / kFolder / ("fs-" + std::to_string(number))).string();
   fs::remove_all(generation->root);
   copyFiles(fs::path(options_.dataDirectory) / kFolder, fs::path(generation->root) / "dev");
   copyFiles(options_.dtdDirectory, fs::path(generation->root) / "dtd");
@@ -124,9 +128,9 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
   generation->fileSystem = new FileSystem_i(poa, generation->root, kCapacity);
   CF::FileSystem_var fileSys = generation->fileSystem->activate();
   std::weak_ptr<Generation> weak = generation;
-  generation->manager =
-      new PseudoDeviceManager_i(generation->config.manager, poa, fileSys, options_.context.log,
-                                [this, weak](CF::DomainManager_ptr domain) { return establish(weak, domain); });
+  generation->manager = new PseudoDeviceManager_i(
+      generation->config.manager, poa, fileSys, options_.context.log,
+      [this, weak](CF::DomainManager_ptr domain) { return establish(weak, domain); });
   generation->reference = generation->manager->activate();
   generation->manager->onShutdown([this, weak] {
     if (auto shutDownOne = weak.lock()) shutDown(shutDownOne);
@@ -217,7 +221,8 @@ void PseudoDeviceManagerNode::retire(const std::shared_ptr<Generation>& generati
 
 // ---- registration and the components ---------------------------------------------------------
 
-CORBA::ULong PseudoDeviceManagerNode::establish(const std::weak_ptr<Generation>& weak, CF::DomainManager_ptr domain) {
+CORBA::ULong PseudoDeviceManagerNode::establish(const std::weak_ptr<Generation>& weak,
+                                                CF::DomainManager_ptr domain) {
   auto generation = weak.lock();
   if (!generation) throw CORBA::OBJECT_NOT_EXIST();
   if (Faults::on("pdmRegisterNothing")) return 0;
@@ -245,7 +250,8 @@ CORBA::ULong PseudoDeviceManagerNode::establish(const std::weak_ptr<Generation>&
     reregister(*generation);
   }
   std::lock_guard<std::mutex> guard(generation->mutex);
-  return static_cast<CORBA::ULong>(generation->deviceReferences.size() + generation->serviceReferences.size());
+  return static_cast<CORBA::ULong>(generation->deviceReferences.size() +
+                                   generation->serviceReferences.size());
 }
 
 void PseudoDeviceManagerNode::startComponents(Generation& generation) {
@@ -277,7 +283,8 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   CF::Properties configuration;
   if (!Faults::on("pdmNoExecParams"))
     for (const auto& p : settings.prf.properties())
-      if (p.hasKind("execparam") && !p.sequence && !p.values.empty()) setup.parameters[p.id] = p.values.front();
+      if (p.hasKind("execparam") && !p.sequence && !p.values.empty())
+        setup.parameters[p.id] = p.values.front();
   for (const auto& [id, value] : component.execParams) {
     const PropertyDefinition* p = settings.prf.find(id);
     if (!p) continue;
@@ -307,8 +314,10 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   }
 
   PortableServer::Servant_var<PseudoDevice_i> device;
-  if (component.kind == "PseudoCompositeDevice") device = new PseudoCompositeDevice_i(settings, options_.context, setup);
-  else device = new PseudoDevice_i(settings, options_.context, setup);
+  if (component.kind == "PseudoCompositeDevice")
+    device = new PseudoCompositeDevice_i(settings, options_.context, setup);
+  else
+    device = new PseudoDevice_i(settings, options_.context, setup);
   device->attach(generation.reference, aggregate);
   CF::Device_var reference = device->activate();
   if (parent) parent->addDevice(reference);
@@ -329,8 +338,10 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
   if (component.kind == "PseudoService") {
     ExecParameters parameters;
     parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
-    parameters[PseudoStartupStatus::kServiceName] = Faults::on("pdmWrongServiceName") ? name + "_" : name;
-    PortableServer::Servant_var<PseudoService_i> service = new PseudoService_i(options_.context.poa, parameters);
+    parameters[PseudoStartupStatus::kServiceName] =
+        Faults::on("pdmWrongServiceName") ? name + "_" : name;
+    PortableServer::Servant_var<PseudoService_i> service =
+        new PseudoService_i(options_.context.poa, parameters);
     PortableServer::ObjectId_var oid = options_.context.poa->activate_object(service.in());
     object = options_.context.poa->id_to_reference(oid.in());
     std::lock_guard<std::mutex> guard(generation.mutex);
@@ -355,7 +366,8 @@ CORBA::ULong PseudoDeviceManagerNode::reregister(Generation& generation) {
   {
     std::lock_guard<std::mutex> guard(generation.mutex);
     for (auto& d : generation.deviceReferences) devices.push_back(CF::Device::_duplicate(d));
-    for (auto& [name, object] : generation.serviceReferences) services.emplace_back(name, CORBA::Object::_duplicate(object));
+    for (auto& [name, object] : generation.serviceReferences)
+      services.emplace_back(name, CORBA::Object::_duplicate(object));
   }
   for (auto& device : devices) {
     try {

@@ -38,9 +38,11 @@ struct PseudoNodeOptions {
   std::string dtdDirectory;    // the profile DTDs, copied beside the profiles
   std::string stateDirectory;  // the file system sandboxes go below it
   DeviceContext context;
-  CosEventChannelAdmin::EventChannel_var incomingChannel;  // for the PseudoDevice's tests; nil: none
-  CosNaming::NamingContext_var namingContext;  // where "PseudoDeviceManager" is bound; nil: not bound
-  CF::DomainManager_var domainManager;         // the domain it registers with at start
+  CosEventChannelAdmin::EventChannel_var
+      incomingChannel;  // for the PseudoDevice's tests; nil: none
+  CosNaming::NamingContext_var
+      namingContext;                    // where "PseudoDeviceManager" is bound; nil: not bound
+  CF::DomainManager_var domainManager;  // the domain it registers with at start
   // Objects of the radio that serve the DCD's other service placements, by usage name.
   std::map<std::string, CORBA::Object_var> services;
   bool registerAtStart = true;
@@ -50,7 +52,7 @@ struct PseudoNodeOptions {
 };
 
 class PseudoDeviceManagerNode {
-public:
+ public:
   static constexpr const char* kFolder = "PseudoDevMgr";
 
   explicit PseudoDeviceManagerNode(const PseudoNodeOptions& options);
@@ -62,9 +64,10 @@ public:
   // radio's log registered as its "Log" service. The profiles come from
   // <dataDirectory>/PseudoDevMgr.
   static std::unique_ptr<PseudoDeviceManagerNode> startInRadio(
-      PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager, CosNaming::NamingContext_ptr namingRoot,
-      const DomainEventChannels* channels, std::shared_ptr<EventPublisher> incoming,
-      std::shared_ptr<LogRecordStore> log, CORBA::Object_ptr logService, const std::string& dataDirectory,
+      PortableServer::POA_ptr poa, CF::DomainManager_ptr domainManager,
+      CosNaming::NamingContext_ptr namingRoot, const DomainEventChannels* channels,
+      std::shared_ptr<EventPublisher> incoming, std::shared_ptr<LogRecordStore> log,
+      CORBA::Object_ptr logService, const std::string& dataDirectory,
       const std::string& dtdDirectory, const std::string& stateDirectory);
   ~PseudoDeviceManagerNode();
   PseudoDeviceManagerNode(const PseudoDeviceManagerNode&) = delete;
@@ -81,15 +84,17 @@ public:
 
   CF::DeviceManager_ptr reference() const;
 
-private:
+ private:
   struct Generation;
   enum class Stage { Idle, Starting, Started };
 
   std::shared_ptr<Generation> makeGeneration();
   CORBA::ULong establish(const std::weak_ptr<Generation>& weak, CF::DomainManager_ptr domain);
   void startComponents(Generation& generation);
-  void startDevice(Generation& generation, const PlacedComponent& component, const std::string& managerIor);
-  void startService(Generation& generation, const PlacedComponent& component, const std::string& managerIor);
+  void startDevice(Generation& generation, const PlacedComponent& component,
+                   const std::string& managerIor);
+  void startService(Generation& generation, const PlacedComponent& component,
+                    const std::string& managerIor);
   CORBA::ULong reregister(Generation& generation);
   void shutDown(const std::shared_ptr<Generation>& generation);
   void retire(const std::shared_ptr<Generation>& generation);

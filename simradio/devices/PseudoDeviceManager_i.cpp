@@ -17,16 +17,20 @@ void append(CF::Properties& list, const CF::DataType& property) {
 
 }  // namespace
 
-PseudoDeviceManager_i::PseudoDeviceManager_i(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa,
-                                             CF::FileSystem_ptr fileSys, std::shared_ptr<LogRecordStore> log,
+PseudoDeviceManager_i::PseudoDeviceManager_i(const DeviceManagerSettings& settings,
+                                             PortableServer::POA_ptr poa,
+                                             CF::FileSystem_ptr fileSys,
+                                             std::shared_ptr<LogRecordStore> log,
                                              Establish establish)
-    : DeviceManagerServant(settings, poa, fileSys, std::move(log)), establish_(std::move(establish)) {}
+    : DeviceManagerServant(settings, poa, fileSys, std::move(log)),
+      establish_(std::move(establish)) {}
 
 // The two references are checked by what they are, outside the lock: a
 // domain manager must narrow, the station's file system must be one.
 bool PseudoDeviceManager_i::takeReference(const CF::DataType& property) {
   CORBA::Object_var object;
-  if (!(property.value >>= CORBA::Any::to_object(object.out())) || CORBA::is_nil(object)) return false;
+  if (!(property.value >>= CORBA::Any::to_object(object.out())) || CORBA::is_nil(object))
+    return false;
   const std::string id = property.id.in();
   try {
     if (id == pseudo::kDomainManagerProperty) {
@@ -50,20 +54,25 @@ void PseudoDeviceManager_i::configure(const CF::Properties& configProperties) {
   CF::Properties invalid;
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     const std::string id = configProperties[i].id.in();
-    if (id != pseudo::kDomainManagerProperty && id != pseudo::kFileSystemProperty) append(others, configProperties[i]);
-    else if (!takeReference(configProperties[i])) append(invalid, configProperties[i]);
+    if (id != pseudo::kDomainManagerProperty && id != pseudo::kFileSystemProperty)
+      append(others, configProperties[i]);
+    else if (!takeReference(configProperties[i]))
+      append(invalid, configProperties[i]);
   }
   try {
     if (others.length() != 0) properties_.configure(others);
   } catch (const CF::PropertySet::InvalidConfiguration& e) {
-    for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(invalid, e.invalidProperties[i]);
+    for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+      append(invalid, e.invalidProperties[i]);
   } catch (const CF::PropertySet::PartialConfiguration& e) {
-    for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(invalid, e.invalidProperties[i]);
+    for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+      append(invalid, e.invalidProperties[i]);
   }
   if (invalid.length() == 0) return;
   if (invalid.length() == configProperties.length()) {
     log_.write(kFailureAlarm, "configure: none of the properties can be configured");
-    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
+                                                invalid);
   }
   log_.write(kFailureAlarm, "configure: some of the properties cannot be configured");
   throw CF::PropertySet::PartialConfiguration(invalid);
@@ -81,11 +90,12 @@ CORBA::ULong PseudoDeviceManager_i::registerPseudoDeviceManager() {
   try {
     registered = establish_(domain);
   } catch (const CORBA::SystemException& e) {
-    log_.write(kFailureAlarm, std::string("registerPseudoDeviceManager: could not register (") + e._name() + ")");
+    log_.write(kFailureAlarm,
+               std::string("registerPseudoDeviceManager: could not register (") + e._name() + ")");
     throw;
   }
-  log_.write(kAdministrativeEvent,
-             "registerPseudoDeviceManager: registered with " + std::to_string(registered) + " components");
+  log_.write(kAdministrativeEvent, "registerPseudoDeviceManager: registered with " +
+                                       std::to_string(registered) + " components");
   return registered;
 }
 

@@ -14,13 +14,14 @@
 namespace simradio {
 
 class PseudoDeviceManager_i : public DeviceManagerServant<POA_PseudoDeviceMgr::DeviceMgr> {
-public:
+ public:
   // Registers with the domain given (nil: the radio's own) and starts the
   // components; answers how many components are registered.
   using Establish = std::function<CORBA::ULong(CF::DomainManager_ptr)>;
 
-  PseudoDeviceManager_i(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa, CF::FileSystem_ptr fileSys,
-                        std::shared_ptr<LogRecordStore> log, Establish establish);
+  PseudoDeviceManager_i(const DeviceManagerSettings& settings, PortableServer::POA_ptr poa,
+                        CF::FileSystem_ptr fileSys, std::shared_ptr<LogRecordStore> log,
+                        Establish establish);
 
   void configure(const CF::Properties& configProperties) override;
   CORBA::ULong registerPseudoDeviceManager() override;
@@ -28,7 +29,7 @@ public:
   // The domain manager a client configured; nil when none did.
   CF::DomainManager_ptr configuredDomainManager() const;
 
-private:
+ private:
   bool takeReference(const CF::DataType& property);
 
   const Establish establish_;

@@ -38,7 +38,8 @@ PseudoDevice_i::PseudoDevice_i(const DeviceSettings& settings, const DeviceConte
   const PseudoStartupStatus::Device self{composite ? pseudo::kCompositeDeviceId : pseudo::kDeviceId,
                                          composite ? "PseudoCompositeDevice" : "PseudoDevice",
                                          spdFileName(settings.softwareProfile)};
-  properties_.set(pseudo::kStartupStatus, ulong(PseudoStartupStatus::ofDevice(setup_.parameters, self)));
+  properties_.set(pseudo::kStartupStatus,
+                  ulong(PseudoStartupStatus::ofDevice(setup_.parameters, self)));
   // Priorities are not applied on the host: the device and its ORB threads
   // report the one they were given.
   properties_.set(pseudo::kStartupStackSize, ulong(setup_.stackSize.value_or(0)));
@@ -55,8 +56,10 @@ PseudoDevice_i::~PseudoDevice_i() {
   cancelDelay();
   if (!finisher_.joinable()) return;
   // The finisher may hold the last reference to this servant.
-  if (finisher_.get_id() == std::this_thread::get_id()) finisher_.detach();
-  else finisher_.join();
+  if (finisher_.get_id() == std::this_thread::get_id())
+    finisher_.detach();
+  else
+    finisher_.join();
 }
 
 void PseudoDevice_i::count(const char* id) {
@@ -67,7 +70,8 @@ void PseudoDevice_i::count(const char* id) {
 }
 
 void PseudoDevice_i::refreshCounts() {
-  if (auto left = properties_.remaining(pseudo::kCountsCapacityId)) properties_.set(pseudo::kCounts, *left);
+  if (auto left = properties_.remaining(pseudo::kCountsCapacityId))
+    properties_.set(pseudo::kCounts, *left);
 }
 
 void PseudoDevice_i::initialize() { count(pseudo::kInitializeCounter); }
@@ -83,23 +87,28 @@ void PseudoDevice_i::configure(const CF::Properties& configProperties) {
       continue;
     }
     PsuedoOperationMode::EPseudoOperationMode mode;
-    if (configProperties[i].value >>= mode) properties_.set(pseudo::kOperationMode, configProperties[i].value);
-    else append(invalid, configProperties[i]);
+    if (configProperties[i].value >>= mode)
+      properties_.set(pseudo::kOperationMode, configProperties[i].value);
+    else
+      append(invalid, configProperties[i]);
   }
   if (others.length() != 0) {
     count(pseudo::kConfigureCounter);
     try {
       properties_.configure(others);
     } catch (const CF::PropertySet::InvalidConfiguration& e) {
-      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(invalid, e.invalidProperties[i]);
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+        append(invalid, e.invalidProperties[i]);
     } catch (const CF::PropertySet::PartialConfiguration& e) {
-      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(invalid, e.invalidProperties[i]);
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+        append(invalid, e.invalidProperties[i]);
     }
   }
   if (invalid.length() == 0) return;
   log_.write(kFailureAlarm, "configure: some of the properties cannot be configured");
   if (invalid.length() == configProperties.length())
-    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
+                                                invalid);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -115,11 +124,15 @@ void PseudoDevice_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
   if (testValues.length() != 0) throw CF::UnknownProperties(testValues);
   PseudoEventChannelTests tests(context_.poa, setup_.incomingChannel, setup_.deliveryWait);
   unsigned long outcome;
-  if (testid == pseudo::kIdmPushTest) outcome = tests.pushReachesConsumer();
-  else if (testid == pseudo::kDisconnectObjectNotExistTest) outcome = tests.secondDisconnectObjectNotExist();
-  else outcome = tests.pushAfterDisconnectRefused();
+  if (testid == pseudo::kIdmPushTest)
+    outcome = tests.pushReachesConsumer();
+  else if (testid == pseudo::kDisconnectObjectNotExistTest)
+    outcome = tests.secondDisconnectObjectNotExist();
+  else
+    outcome = tests.pushAfterDisconnectRefused();
   if (outcome != PseudoEventChannelTests::kPassed)
-    log_.write(kFailureAlarm, "runTest " + std::to_string(testid) + ": the event channel test failed with " +
+    log_.write(kFailureAlarm, "runTest " + std::to_string(testid) +
+                                  ": the event channel test failed with " +
                                   std::to_string(outcome));
   testValues.length(1);
   testValues[0].id = pseudo::kRunTestReturnValue;
@@ -147,7 +160,8 @@ void PseudoDevice_i::releaseObject() {
 }
 
 void PseudoDevice_i::releasing(CF::Device::AdminType before) {
-  CORBA::ULong status = role_ == Role::CompositeDevice ? pseudo::shutdown::kCompositeDevice : pseudo::shutdown::kDevice;
+  CORBA::ULong status = role_ == Role::CompositeDevice ? pseudo::shutdown::kCompositeDevice
+                                                       : pseudo::shutdown::kDevice;
   if (before == CF::Device::UNLOCKED) status |= pseudo::shutdown::kShuttingDown;
   if (Device_i::usageState() == CF::Device::IDLE) status |= pseudo::shutdown::kIdle;
   if (currentAdminState() == CF::Device::LOCKED) status |= pseudo::shutdown::kLocked;
@@ -200,7 +214,8 @@ void PseudoDevice_i::report(CORBA::ULong status) {
   // Every value is an unsigned long: the station reads each one as such.
   CF::Properties properties;
   properties.length(3);
-  properties[0].id = role_ == Role::CompositeDevice ? pseudo::kCompositeComponentId : pseudo::kDeviceComponentId;
+  properties[0].id =
+      role_ == Role::CompositeDevice ? pseudo::kCompositeComponentId : pseudo::kDeviceComponentId;
   properties[0].value <<= static_cast<CORBA::ULong>(role_ == Role::CompositeDevice ? 0x200 : 0x100);
   properties[1].id = pseudo::kShutdownStatus;
   properties[1].value <<= status;
@@ -208,12 +223,16 @@ void PseudoDevice_i::report(CORBA::ULong status) {
   properties[2].value <<= releases;
   CF::StringSequence message;
   message.length(2);
-  message[0] = (settings_.label + " (" + settings_.identifier + ") was released by its device manager.\n").c_str();
-  message[1] = ("Shutdown status " + std::to_string(status) + ", releaseObject calls " + std::to_string(releases) +
-                ".\n").c_str();
+  message[0] =
+      (settings_.label + " (" + settings_.identifier + ") was released by its device manager.\n")
+          .c_str();
+  message[1] = ("Shutdown status " + std::to_string(status) + ", releaseObject calls " +
+                std::to_string(releases) + ".\n")
+                   .c_str();
   for (const auto& connection : connections) {
     try {
-      PushPorts::StringSeqConsumer_var consumer = PushPorts::StringSeqConsumer::_unchecked_narrow(connection);
+      PushPorts::StringSeqConsumer_var consumer =
+          PushPorts::StringSeqConsumer::_unchecked_narrow(connection);
       consumer->processStringMsg(message, properties);
     } catch (const CORBA::Exception&) {
       // A consumer that went away misses its report; the others still get theirs.
@@ -233,8 +252,10 @@ void PseudoDevice_i::awaitRelease() {
     std::lock_guard<std::mutex> guard(mutex_);
     finisher.swap(finisher_);
   }
-  if (finisher.joinable() && finisher.get_id() != std::this_thread::get_id()) finisher.join();
-  else if (finisher.joinable()) finisher.detach();
+  if (finisher.joinable() && finisher.get_id() != std::this_thread::get_id())
+    finisher.join();
+  else if (finisher.joinable())
+    finisher.detach();
 }
 
 }  // namespace simradio

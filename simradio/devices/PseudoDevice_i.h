@@ -21,7 +21,7 @@
 namespace simradio {
 
 struct PseudoDeviceSetup {
-  ExecParameters parameters;  // what its device manager started it with
+  ExecParameters parameters;                        // what its device manager started it with
   std::optional<CORBA::ULong> stackSize, priority;  // the execute options, as received
   CosEventChannelAdmin::EventChannel_var incomingChannel;  // for runTest 4, 6 and 7; nil: none
   // How long a release holds the unregistration back: the station checks that
@@ -32,11 +32,11 @@ struct PseudoDeviceSetup {
 };
 
 class PseudoDevice_i : public CompositeDevice_i {
-public:
+ public:
   enum class Role { Device, CompositeDevice };
 
-  PseudoDevice_i(const DeviceSettings& settings, const DeviceContext& context, const PseudoDeviceSetup& setup,
-                 Role role = Role::Device);
+  PseudoDevice_i(const DeviceSettings& settings, const DeviceContext& context,
+                 const PseudoDeviceSetup& setup, Role role = Role::Device);
   ~PseudoDevice_i() override;
 
   void initialize() override;
@@ -51,13 +51,13 @@ public:
   // Waits until a release has finished unregistering and reporting.
   void awaitRelease();
 
-protected:
+ protected:
   void releasing(CF::Device::AdminType before) override;
   void leftAggregate(bool removed) override;
   void unregistered(bool done) override;
   void finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager) override;
 
-private:
+ private:
   void count(const char* id);
   void refreshCounts();
   void report(CORBA::ULong status);

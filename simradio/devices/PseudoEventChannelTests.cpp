@@ -12,7 +12,7 @@ namespace {
 
 // Waits for the one marker the test pushes; other traffic on the channel is ignored.
 class MarkerConsumer : public POA_CosEventComm::PushConsumer {
-public:
+ public:
   MarkerConsumer(PortableServer::POA_ptr poa, std::string marker)
       : poa_(PortableServer::POA::_duplicate(poa)), marker_(std::move(marker)) {}
 
@@ -31,7 +31,7 @@ public:
     return arrived_.wait_for(lock, wait, [this] { return received_; });
   }
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const std::string marker_;
   std::mutex mutex_;
@@ -42,18 +42,19 @@ private:
 // The supplier a proxy is connected for: omniEvents keeps no connection state
 // for a nil supplier, so disconnects and pushes could not be checked.
 class QuietSupplier : public POA_CosEventComm::PushSupplier {
-public:
-  explicit QuietSupplier(PortableServer::POA_ptr poa) : poa_(PortableServer::POA::_duplicate(poa)) {}
+ public:
+  explicit QuietSupplier(PortableServer::POA_ptr poa)
+      : poa_(PortableServer::POA::_duplicate(poa)) {}
   void disconnect_push_supplier() override {}
   PortableServer::POA_ptr _default_POA() override { return PortableServer::POA::_duplicate(poa_); }
 
-private:
+ private:
   PortableServer::POA_var poa_;
 };
 
 // A supplier servant active for the holder's lifetime.
 class ActiveSupplier {
-public:
+ public:
   explicit ActiveSupplier(PortableServer::POA_ptr poa)
       : poa_(PortableServer::POA::_duplicate(poa)), servant_(new QuietSupplier(poa)) {
     oid_ = poa_->activate_object(servant_.in());
@@ -68,7 +69,7 @@ public:
   }
   CosEventComm::PushSupplier_ptr reference() const { return reference_.in(); }
 
-private:
+ private:
   PortableServer::POA_var poa_;
   PortableServer::Servant_var<QuietSupplier> servant_;
   PortableServer::ObjectId_var oid_;
@@ -119,10 +120,12 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
   } catch (const CORBA::Exception&) {
   }
   for (auto disconnect : {std::function<void()>([&] {
-                            if (!CORBA::is_nil(consumerProxy)) consumerProxy->disconnect_push_consumer();
+                            if (!CORBA::is_nil(consumerProxy))
+                              consumerProxy->disconnect_push_consumer();
                           }),
                           std::function<void()>([&] {
-                            if (!CORBA::is_nil(supplierProxy)) supplierProxy->disconnect_push_supplier();
+                            if (!CORBA::is_nil(supplierProxy))
+                              supplierProxy->disconnect_push_supplier();
                           })}) {
     try {
       disconnect();

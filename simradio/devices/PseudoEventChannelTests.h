@@ -11,17 +11,18 @@
 namespace simradio {
 
 class PseudoEventChannelTests {
-public:
+ public:
   enum Outcome : unsigned long {
     kPassed = 0,
     kNoChannel = 1,
-    kChannelFailed = 2,    // the channel refused a step the test needs
-    kNotDelivered = 3,     // 4: the pushed event never reached the consumer
-    kNoException = 4,      // 6, 7: the call after the disconnect was accepted
-    kWrongException = 5,   // 6, 7: it raised something else
+    kChannelFailed = 2,   // the channel refused a step the test needs
+    kNotDelivered = 3,    // 4: the pushed event never reached the consumer
+    kNoException = 4,     // 6, 7: the call after the disconnect was accepted
+    kWrongException = 5,  // 6, 7: it raised something else
   };
 
-  PseudoEventChannelTests(PortableServer::POA_ptr poa, CosEventChannelAdmin::EventChannel_ptr channel,
+  PseudoEventChannelTests(PortableServer::POA_ptr poa,
+                          CosEventChannelAdmin::EventChannel_ptr channel,
                           std::chrono::milliseconds deliveryWait);
 
   // An event pushed on the channel reaches a consumer connected to it.
@@ -31,8 +32,9 @@ public:
   // push on a disconnected proxy raises Disconnected or OBJECT_NOT_EXIST.
   unsigned long pushAfterDisconnectRefused();
 
-private:
-  CosEventChannelAdmin::ProxyPushConsumer_ptr connectedSupplierProxy(CosEventComm::PushSupplier_ptr supplier);
+ private:
+  CosEventChannelAdmin::ProxyPushConsumer_ptr connectedSupplierProxy(
+      CosEventComm::PushSupplier_ptr supplier);
 
   PortableServer::POA_var poa_;
   CosEventChannelAdmin::EventChannel_var channel_;

@@ -8,12 +8,15 @@ PseudoService_i::PseudoService_i(PortableServer::POA_ptr poa, const ExecParamete
     : poa_(PortableServer::POA::_duplicate(poa)),
       startupStatus_(PseudoStartupStatus::ofService(parameters, pseudo::kServiceName)) {}
 
-PortableServer::POA_ptr PseudoService_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr PseudoService_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 // Nothing of the service can be configured.
 void PseudoService_i::configure(const CF::Properties& configProperties) {
   if (configProperties.length() == 0) return;
-  throw CF::PropertySet::InvalidConfiguration("the PseudoService has no configurable property", configProperties);
+  throw CF::PropertySet::InvalidConfiguration("the PseudoService has no configurable property",
+                                              configProperties);
 }
 
 void PseudoService_i::query(CF::Properties& configProperties) {

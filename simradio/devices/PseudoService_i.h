@@ -8,14 +8,14 @@
 namespace simradio {
 
 class PseudoService_i : public virtual POA_CF::PropertySet {
-public:
+ public:
   PseudoService_i(PortableServer::POA_ptr poa, const ExecParameters& parameters);
 
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const CORBA::ULong startupStatus_;
 };

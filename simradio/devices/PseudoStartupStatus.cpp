@@ -34,7 +34,8 @@ CORBA::ULong PseudoStartupStatus::ofDevice(const ExecParameters& parameters, con
   }
   if (auto profile = find(parameters, kProfileName)) {
     status |= kProfileReceived;
-    if (!self.spdFileName.empty() && profile->find(self.spdFileName) != std::string::npos) status |= kProfileNamesSpd;
+    if (!self.spdFileName.empty() && profile->find(self.spdFileName) != std::string::npos)
+      status |= kProfileNamesSpd;
   }
   if (auto id = find(parameters, kDeviceId)) {
     status |= kIdReceived;
@@ -57,7 +58,8 @@ CORBA::ULong PseudoStartupStatus::ofDevice(const ExecParameters& parameters, con
   return status;
 }
 
-CORBA::ULong PseudoStartupStatus::ofService(const ExecParameters& parameters, const std::string& serviceName) {
+CORBA::ULong PseudoStartupStatus::ofService(const ExecParameters& parameters,
+                                            const std::string& serviceName) {
   using namespace pseudo::service;
   CORBA::ULong status = 0;
   if (auto ior = find(parameters, kDeviceManagerIor)) {

@@ -15,7 +15,7 @@ namespace simradio {
 using ExecParameters = std::map<std::string, std::string>;
 
 class PseudoStartupStatus {
-public:
+ public:
   static constexpr const char* kDeviceManagerIor = "DEVICE_MGR_IOR";
   static constexpr const char* kProfileName = "PROFILE_NAME";
   static constexpr const char* kDeviceId = "DEVICE_ID";
@@ -33,7 +33,7 @@ public:
   static CORBA::ULong ofDevice(const ExecParameters& parameters, const Device& self);
   static CORBA::ULong ofService(const ExecParameters& parameters, const std::string& serviceName);
 
-private:
+ private:
   static bool narrows(const std::string& ior, const char* repositoryId);
 };
 

@@ -51,7 +51,9 @@ struct DcdConnections::Connection {
   unsigned generation = 0;  // bumped when the connection is broken while busy
   Handles handles;
 
-  bool involves(const std::string& refid) const { return uses.refid == refid || provides.refid == refid; }
+  bool involves(const std::string& refid) const {
+    return uses.refid == refid || provides.refid == refid;
+  }
 };
 
 struct DcdConnections::Manager {
@@ -69,7 +71,8 @@ using Handles = Connection::Handles;
 
 std::optional<End> endOf(const XmlElement& side, const std::string& identifierElement) {
   End end;
-  if (const XmlElement* identifier = side.child(identifierElement)) end.port = trimmed(identifier->text);
+  if (const XmlElement* identifier = side.child(identifierElement))
+    end.port = trimmed(identifier->text);
   if (const XmlElement* ref = side.child("componentinstantiationref")) {
     end.refid = ref->attribute("refid");
     return end;
@@ -82,7 +85,8 @@ std::optional<End> endOf(const XmlElement& side, const std::string& identifierEl
   return std::nullopt;
 }
 
-std::vector<Connection> connectionsOf(const XmlElement& dcd, const std::string& dcdId, LogWriter& log) {
+std::vector<Connection> connectionsOf(const XmlElement& dcd, const std::string& dcdId,
+                                      LogWriter& log) {
   std::vector<Connection> out;
   std::vector<const XmlElement*> interfaces;
   dcd.collect("connectinterface", interfaces);
@@ -101,9 +105,11 @@ std::vector<Connection> connectionsOf(const XmlElement& dcd, const std::string& 
     } else if (element.child("findby")) {
       provides = endOf(element, "");
     }
-    const bool bothChannels = uses && provides && !uses->channel.empty() && !provides->channel.empty();
+    const bool bothChannels =
+        uses && provides && !uses->channel.empty() && !provides->channel.empty();
     if (!uses || !provides || bothChannels || (provides->supported && provides->refid.empty())) {
-      log.write(kFailureAlarm, "registerDeviceManager: the connection " + connection.id + " of the DCD " + dcdId +
+      log.write(kFailureAlarm, "registerDeviceManager: the connection " + connection.id +
+                                   " of the DCD " + dcdId +
                                    " names an end the domain cannot find; it is not made");
       continue;
     }
@@ -138,12 +144,13 @@ CORBA::Object_ptr providedObject(const End& end, CF::PortSupplier_ptr component)
 
 }  // namespace
 
-DcdConnections::DcdConnections(LogWriter& log, DeviceLookup lookup) : log_(log), lookup_(std::move(lookup)) {}
+DcdConnections::DcdConnections(LogWriter& log, DeviceLookup lookup)
+    : log_(log), lookup_(std::move(lookup)) {}
 
 DcdConnections::~DcdConnections() = default;
 
-void DcdConnections::attachChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root,
-                                    const std::string& domain) {
+void DcdConnections::attachChannels(DomainEventChannels* channels,
+                                    CosNaming::NamingContext_ptr root, const std::string& domain) {
   std::lock_guard<std::mutex> guard(lock_);
   channels_ = channels;
   root_ = CosNaming::NamingContext::_duplicate(root);
@@ -161,18 +168,22 @@ void DcdConnections::ensureChannel(const std::string& name) {
     domain = domain_;
   }
   if (!channels) {
-    log_.write(kFailureAlarm, "registerDeviceManager: the domain has no event service to create " + name);
+    log_.write(kFailureAlarm,
+               "registerDeviceManager: the domain has no event service to create " + name);
     return;
   }
   if (channels->has(name)) return;
   try {
     CosEventChannelAdmin::EventChannel_var created = channels->create(name);
     if (!CORBA::is_nil(root)) channels->bindAll(root, domain);
-    log_.write(kDebug, "registerDeviceManager: created the event channel " + name + " that a DCD names");
+    log_.write(kDebug,
+               "registerDeviceManager: created the event channel " + name + " that a DCD names");
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerDeviceManager: cannot create the event channel " + name + " (" + e._name() + ")");
+    log_.write(kFailureAlarm, "registerDeviceManager: cannot create the event channel " + name +
+                                  " (" + e._name() + ")");
   } catch (const std::exception& e) {
-    log_.write(kFailureAlarm, "registerDeviceManager: cannot create the event channel " + name + " (" + e.what() + ")");
+    log_.write(kFailureAlarm, "registerDeviceManager: cannot create the event channel " + name +
+                                  " (" + e.what() + ")");
   }
 }
 
@@ -185,13 +196,14 @@ CosEventChannelAdmin::EventChannel_ptr DcdConnections::channel(const std::string
   return channels ? channels->find(name) : CosEventChannelAdmin::EventChannel::_nil();
 }
 
-void DcdConnections::managerRegistered(const std::string& managerId, CF::DeviceManager_ptr manager) {
+void DcdConnections::managerRegistered(const std::string& managerId,
+                                       CF::DeviceManager_ptr manager) {
   auto record = std::make_shared<Manager>();
   record->managerId = managerId;
   record->reference = CF::DeviceManager::_duplicate(manager);
   try {
-    const std::string path =
-        RegistrationProfiles::profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
+    const std::string path = RegistrationProfiles::profilePath(
+        CORBA::String_var(manager->deviceConfigurationProfile()).in());
     if (path.empty()) return;
     CF::FileSystem_var fileSys = manager->fileSys();
     if (CORBA::is_nil(fileSys)) return;
@@ -199,12 +211,12 @@ void DcdConnections::managerRegistered(const std::string& managerId, CF::DeviceM
     record->dcdId = dcd->attribute("id");
     record->connections = connectionsOf(*dcd, record->dcdId, log_);
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerDeviceManager: cannot read the connections of " + managerId + " (" +
-                                  e._name() + ")");
+    log_.write(kFailureAlarm, "registerDeviceManager: cannot read the connections of " + managerId +
+                                  " (" + e._name() + ")");
     return;
   } catch (const std::exception& e) {
-    log_.write(kFailureAlarm, "registerDeviceManager: cannot read the connections of " + managerId + " (" +
-                                  e.what() + ")");
+    log_.write(kFailureAlarm, "registerDeviceManager: cannot read the connections of " + managerId +
+                                  " (" + e.what() + ")");
     return;
   }
   if (record->connections.empty()) return;
@@ -244,10 +256,16 @@ void DcdConnections::connectReady() {
       for (std::size_t i = 0; i < manager->connections.size(); ++i) {
         Connection& connection = manager->connections[i];
         if (connection.state != Connection::State::Pending) continue;
-        Job job{manager, i, connection.generation, Connection(), component(connection.uses.refid),
+        Job job{manager,
+                i,
+                connection.generation,
+                Connection(),
+                component(connection.uses.refid),
                 component(connection.provides.refid)};
-        const bool usesReady = !connection.uses.channel.empty() || !CORBA::is_nil(job.usesComponent);
-        const bool providesReady = !connection.provides.channel.empty() || !CORBA::is_nil(job.providesComponent);
+        const bool usesReady =
+            !connection.uses.channel.empty() || !CORBA::is_nil(job.usesComponent);
+        const bool providesReady =
+            !connection.provides.channel.empty() || !CORBA::is_nil(job.providesComponent);
         if (!usesReady || !providesReady) continue;
         job.connection.id = connection.id;
         job.connection.uses = connection.uses;
@@ -268,7 +286,8 @@ void DcdConnections::connectReady() {
         if (CORBA::is_nil(ch)) throw std::runtime_error("no event channel " + c.uses.channel);
         CORBA::Object_var target = providedObject(c.provides, job.providesComponent);
         CosEventComm::PushConsumer_var consumer = CosEventComm::PushConsumer::_narrow(target);
-        if (CORBA::is_nil(consumer)) throw std::runtime_error(c.provides.port + " is not a push consumer");
+        if (CORBA::is_nil(consumer))
+          throw std::runtime_error(c.provides.port + " is not a push consumer");
         CosEventChannelAdmin::ConsumerAdmin_var admin = ch->for_consumers();
         handles.proxySupplier = admin->obtain_push_supplier();
         handles.proxySupplier->connect_push_consumer(consumer);
@@ -282,7 +301,8 @@ void DcdConnections::connectReady() {
           if (CORBA::is_nil(ch)) throw std::runtime_error("no event channel " + c.provides.channel);
           CosEventChannelAdmin::SupplierAdmin_var admin = ch->for_suppliers();
           handles.proxyConsumer = admin->obtain_push_consumer();
-          // The channel takes pushes only from a connected proxy; the supplier behind it is the port.
+          // The channel takes pushes only from a connected proxy; the supplier behind it is the
+          // port.
           handles.proxyConsumer->connect_push_supplier(CosEventComm::PushSupplier::_nil());
           target = CORBA::Object::_duplicate(handles.proxyConsumer.in());
         } else {
@@ -299,13 +319,15 @@ void DcdConnections::connectReady() {
     }
     if (!failure.empty()) {
       undo(handles);
-      log_.write(kFailureAlarm, "registerDeviceManager: the connection " + c.id + " cannot be made (" + failure + ")");
+      log_.write(kFailureAlarm, "registerDeviceManager: the connection " + c.id +
+                                    " cannot be made (" + failure + ")");
     }
 
     bool stale = false;
     {
       std::lock_guard<std::mutex> guard(lock_);
-      const bool live = std::find(managers_.begin(), managers_.end(), job.manager) != managers_.end();
+      const bool live =
+          std::find(managers_.begin(), managers_.end(), job.manager) != managers_.end();
       Connection& held = job.manager->connections[job.index];
       stale = !live || held.generation != job.generation;
       if (!stale && held.state == Connection::State::Busy) {
@@ -346,8 +368,9 @@ void DcdConnections::managerUnregistered(const std::string& managerId) {
   std::vector<Handles> broken;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    auto found = std::find_if(managers_.begin(), managers_.end(),
-                              [&](const std::shared_ptr<Manager>& m) { return m->managerId == managerId; });
+    auto found =
+        std::find_if(managers_.begin(), managers_.end(),
+                     [&](const std::shared_ptr<Manager>& m) { return m->managerId == managerId; });
     if (found == managers_.end()) return;
     for (auto& connection : (*found)->connections) {
       if (connection.state == Connection::State::Connected) broken.push_back(connection.handles);

@@ -27,7 +27,7 @@ namespace simradio {
 class DomainEventChannels;
 
 class DcdConnections {
-public:
+ public:
   // A registered device by identifier; nil when the domain has none.
   using DeviceLookup = std::function<CF::Device_ptr(const std::string& identifier)>;
 
@@ -38,7 +38,8 @@ public:
 
   // Where channels named in DCDs are made, and where they are bound ("<domain>/<channel>").
   // Without channels, connections to a channel stay pending.
-  void attachChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root, const std::string& domain);
+  void attachChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root,
+                      const std::string& domain);
 
   void managerRegistered(const std::string& managerId, CF::DeviceManager_ptr manager);
   void managerUnregistered(const std::string& managerId);
@@ -50,7 +51,7 @@ public:
   struct Connection;
   struct Manager;
 
-private:
+ private:
   void connectReady();
   void ensureChannel(const std::string& name);
   CosEventChannelAdmin::EventChannel_ptr channel(const std::string& name);

@@ -7,8 +7,8 @@ namespace simradio {
 DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId)
     : publisher_(std::move(publisher)), producerId_(std::move(producerId)) {}
 
-void DomainEvents::added(const std::string& sourceId, const std::string& sourceName, CORBA::Object_ptr source,
-                         StandardEvent::SourceCategoryType category) {
+void DomainEvents::added(const std::string& sourceId, const std::string& sourceName,
+                         CORBA::Object_ptr source, StandardEvent::SourceCategoryType category) {
   if (!publisher_ || Faults::on("noObjectAddedEvent")) return;
   StandardEvent::DomainManagementObjectAddedEventType event;
   event.producerId = producerId_.c_str();

@@ -10,7 +10,7 @@
 namespace simradio {
 
 class DomainEvents {
-public:
+ public:
   // publisher may be null (a radio started without event channels).
   DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId);
 
@@ -19,7 +19,7 @@ public:
   void removed(const std::string& sourceId, const std::string& sourceName,
                StandardEvent::SourceCategoryType category);
 
-private:
+ private:
   std::shared_ptr<EventPublisher> publisher_;
   const std::string producerId_;
 };

@@ -52,12 +52,15 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
 
 DomainManager_i::~DomainManager_i() = default;
 
-PortableServer::POA_ptr DomainManager_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr DomainManager_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 void DomainManager_i::attachApplications(ApplicationContext context) {
   context.view.devices = [this] {
     std::vector<DomainDevice> out;
-    for (const auto& entry : registry_.devices()) out.push_back({entry.identifier, entry.label, entry.reference});
+    for (const auto& entry : registry_.devices())
+      out.push_back({entry.identifier, entry.label, entry.reference});
     return out;
   };
   context.view.services = [this] {
@@ -89,7 +92,8 @@ void DomainManager_i::restoreApplications(const std::vector<std::string>& profil
   if (applications_) applications_->restore(profileFileNames);
 }
 
-void DomainManager_i::attachEventChannels(DomainEventChannels* channels, CosNaming::NamingContext_ptr root) {
+void DomainManager_i::attachEventChannels(DomainEventChannels* channels,
+                                          CosNaming::NamingContext_ptr root) {
   connections_.attachChannels(channels, root, settings_.domain);
 }
 
@@ -100,7 +104,8 @@ void DomainManager_i::reset() {
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
 
-// ---- PropertySet ---------------------------------------------------------------------------------
+// ---- PropertySet
+// ---------------------------------------------------------------------------------
 
 void DomainManager_i::configure(const CF::Properties& configProperties) {
   CF::Properties invalid;
@@ -112,7 +117,8 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
   }
   if (invalid.length() == 0) return;
   if (invalid.length() == configProperties.length())
-    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured", invalid);
+    throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
+                                                invalid);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -132,37 +138,43 @@ void DomainManager_i::query(CF::Properties& configProperties) {
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
 }
 
-// ---- Attributes ----------------------------------------------------------------------------------
+// ---- Attributes
+// ----------------------------------------------------------------------------------
 
 char* DomainManager_i::domainManagerProfile() {
-  const std::string element = "<profile filename=\"" + settings_.profileFileName + "\" type=\"DMD\"/>";
+  const std::string element =
+      "<profile filename=\"" + settings_.profileFileName + "\" type=\"DMD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
 CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   const auto entries = registry_.deviceManagers();
-  CF::DomainManager::DeviceManagerSequence_var result = new CF::DomainManager::DeviceManagerSequence;
+  CF::DomainManager::DeviceManagerSequence_var result =
+      new CF::DomainManager::DeviceManagerSequence;
   result->length(static_cast<CORBA::ULong>(entries.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::DeviceManager::_duplicate(entries[i].reference);
   log_.write(kAdministrativeEvent,
-             "deviceManagers attribute read: " + std::to_string(entries.size()) + " DeviceManagers registered");
+             "deviceManagers attribute read: " + std::to_string(entries.size()) +
+                 " DeviceManagers registered");
   return result._retn();
 }
 
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
   CF::DomainManager::ApplicationSequence_var result =
       applications_ ? applications_->applications() : new CF::DomainManager::ApplicationSequence;
-  log_.write(kAdministrativeEvent,
-             "applications attribute read: " + std::to_string(result->length()) + " applications running");
+  log_.write(kAdministrativeEvent, "applications attribute read: " +
+                                       std::to_string(result->length()) + " applications running");
   return result._retn();
 }
 
 CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFactories() {
   CF::DomainManager::ApplicationFactorySequence_var result =
-      applications_ ? applications_->factories() : new CF::DomainManager::ApplicationFactorySequence;
+      applications_ ? applications_->factories()
+                    : new CF::DomainManager::ApplicationFactorySequence;
   log_.write(kAdministrativeEvent,
-             "applicationFactories attribute read: " + std::to_string(result->length()) + " applications installed");
+             "applicationFactories attribute read: " + std::to_string(result->length()) +
+                 " applications installed");
   return result._retn();
 }
 
@@ -172,11 +184,13 @@ CF::FileManager_ptr DomainManager_i::fileMgr() {
 }
 
 char* DomainManager_i::identifier() {
-  if (Faults::on("identifierNotDmdId")) return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
+  if (Faults::on("identifierNotDmdId"))
+    return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
   return CORBA::string_dup(settings_.identifier.c_str());
 }
 
-// ---- Registration --------------------------------------------------------------------------------
+// ---- Registration
+// --------------------------------------------------------------------------------
 
 void DomainManager_i::refuseInvalidObject(const std::string& text) {
   log_.write(kFailureAlarm, text);
@@ -195,7 +209,8 @@ std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::registeredMan
     CORBA::String_var id = manager->identifier();
     auto entry = registry_.deviceManagerById(id.in());
     // Another live object under a registered identifier is not that manager.
-    if (entry && !entry->reference->_is_equivalent(manager) && !objectGone(entry->reference)) return std::nullopt;
+    if (entry && !entry->reference->_is_equivalent(manager) && !objectGone(entry->reference))
+      return std::nullopt;
     return entry;
   } catch (const CORBA::SystemException&) {
     return std::nullopt;
@@ -203,7 +218,8 @@ std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::registeredMan
 }
 
 void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
-  if (CORBA::is_nil(deviceMgr)) refuseInvalidObject("registerDeviceManager: refused a nil DeviceManager reference");
+  if (CORBA::is_nil(deviceMgr))
+    refuseInvalidObject("registerDeviceManager: refused a nil DeviceManager reference");
 
   DomainRegistry::DeviceManagerEntry entry;
   CF::FileSystem_var fileSys;
@@ -220,7 +236,8 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   const std::string who = "Device Manager " + entry.label + " (" + entry.identifier + ")";
   if (!Faults::on("deviceManagerProfileUnchecked")) {
     if (auto problem = RegistrationProfiles::deviceManagerProblem(deviceMgr))
-      refuseInvalidProfile("registerDeviceManager: refused " + who + ", its DCD is invalid: " + *problem);
+      refuseInvalidProfile("registerDeviceManager: refused " + who +
+                           ", its DCD is invalid: " + *problem);
   }
 
   if (auto existing = registry_.deviceManagerById(entry.identifier)) {
@@ -231,8 +248,9 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     if (!objectGone(existing->reference)) {
       // Operators look for this among the domain's administrative records,
       // next to the registrations it competes with.
-      const std::string text = "registerDeviceManager: refused a second Device Manager under the identifier of " +
-                               who + "; deviceManagers keeps the registered one";
+      const std::string text =
+          "registerDeviceManager: refused a second Device Manager under the identifier of " + who +
+          "; deviceManagers keeps the registered one";
       log_.write(kAdministrativeEvent, text);
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
@@ -247,8 +265,8 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
       }
     }
     registry_.removeDeviceManager(existing->identifier);
-    log_.write(kAdministrativeEvent,
-               "registerDeviceManager: the nonexistent " + who + " in deviceManagers is replaced by a new object");
+    log_.write(kAdministrativeEvent, "registerDeviceManager: the nonexistent " + who +
+                                         " in deviceManagers is replaced by a new object");
   }
 
   if (!CORBA::is_nil(fileSys)) {
@@ -257,8 +275,8 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
       fileMgr_->mount(mountPoint.c_str(), fileSys);
       entry.mountPoint = mountPoint;
     } catch (const CORBA::UserException& e) {
-      const std::string text = "registerDeviceManager: cannot mount the file system of " + who + " at " +
-                               mountPoint + " (" + e._name() + ")";
+      const std::string text = "registerDeviceManager: cannot mount the file system of " + who +
+                               " at " + mountPoint + " (" + e._name() + ")";
       log_.write(kFailureAlarm, text);
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
@@ -272,14 +290,13 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
 void DomainManager_i::removeManagerComponents(const std::string& managerId) {
   for (const auto& device : registry_.removeDevicesOf(managerId)) {
     connections_.deviceUnregistered(device.identifier);
-    log_.write(kAdministrativeEvent,
-               "unregisterDevice: unregistered Device " + device.label + " (" + device.identifier +
-                   ") with its DeviceManager");
+    log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + device.label +
+                                         " (" + device.identifier + ") with its DeviceManager");
     events_.removed(device.identifier, device.label, StandardEvent::DEVICE);
   }
   for (const auto& service : registry_.removeServicesOf(managerId)) {
-    log_.write(kAdministrativeEvent,
-               "unregisterService: unregistered Service " + service.name + " with its DeviceManager");
+    log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + service.name +
+                                         " with its DeviceManager");
     events_.removed(service.name, service.name, StandardEvent::SERVICE);
     if (applications_) applications_->serviceUnregistered(service.name);
   }
@@ -304,13 +321,15 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     }
   }
   registry_.removeDeviceManager(entry->identifier);
-  log_.write(kAdministrativeEvent,
-             "unregisterDeviceManager: unregistered Device Manager " + entry->label + " (" + entry->identifier + ")");
+  log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
+                                       entry->label + " (" + entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE_MANAGER);
 }
 
-void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice, CF::DeviceManager_ptr registeredDeviceMgr) {
-  if (CORBA::is_nil(registeringDevice)) refuseInvalidObject("registerDevice: refused a nil Device reference");
+void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
+                                     CF::DeviceManager_ptr registeredDeviceMgr) {
+  if (CORBA::is_nil(registeringDevice))
+    refuseInvalidObject("registerDevice: refused a nil Device reference");
   if (CORBA::is_nil(registeredDeviceMgr))
     refuseInvalidObject("registerDevice: refused a Device whose DeviceManager reference is nil");
   auto manager = registeredManager(registeredDeviceMgr);
@@ -333,7 +352,8 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice, CF::Devic
   const std::string who = "Device " + entry.label + " (" + entry.identifier + ")";
   if (!Faults::on("deviceProfileUnchecked")) {
     if (auto problem = RegistrationProfiles::deviceProblem(registeringDevice, manager->reference))
-      refuseInvalidProfile("registerDevice: refused " + who + ", its profile is invalid: " + *problem);
+      refuseInvalidProfile("registerDevice: refused " + who +
+                           ", its profile is invalid: " + *problem);
   }
 
   if (auto existing = registry_.deviceById(entry.identifier)) {
@@ -377,14 +397,15 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
   }
   registry_.removeDevice(entry->identifier);
   connections_.deviceUnregistered(entry->identifier);
-  log_.write(kAdministrativeEvent,
-             "unregisterDevice: unregistered Device " + entry->label + " (" + entry->identifier + ")");
+  log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + entry->label + " (" +
+                                       entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE);
 }
 
-void DomainManager_i::registerService(CORBA::Object_ptr registeringService, CF::DeviceManager_ptr registeredDeviceMgr,
-                                      const char* name) {
-  if (CORBA::is_nil(registeringService)) refuseInvalidObject("registerService: refused a nil Service reference");
+void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
+                                      CF::DeviceManager_ptr registeredDeviceMgr, const char* name) {
+  if (CORBA::is_nil(registeringService))
+    refuseInvalidObject("registerService: refused a nil Service reference");
   if (CORBA::is_nil(registeredDeviceMgr))
     refuseInvalidObject("registerService: refused a Service whose DeviceManager reference is nil");
   auto manager = registeredManager(registeredDeviceMgr);
@@ -438,7 +459,8 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
   if (applications_) applications_->serviceUnregistered(serviceName);
 }
 
-// ---- Applications --------------------------------------------------------------------------------
+// ---- Applications
+// --------------------------------------------------------------------------------
 
 void DomainManager_i::installApplication(const char* profileFileName) {
   const std::string name = profileFileName ? profileFileName : "";
@@ -446,7 +468,8 @@ void DomainManager_i::installApplication(const char* profileFileName) {
     applications_->install(name);
     return;
   }
-  const std::string text = "installApplication: this domain cannot install applications (" + name + ")";
+  const std::string text =
+      "installApplication: this domain cannot install applications (" + name + ")";
   log_.write(kFailureAlarm, text);
   throw CF::DomainManager::ApplicationInstallationError(CF::CF_ENOTSUP, text.c_str());
 }
@@ -461,21 +484,25 @@ void DomainManager_i::uninstallApplication(const char* applicationId) {
   throw CF::DomainManager::InvalidIdentifier();
 }
 
-// ---- Event channels ------------------------------------------------------------------------------
+// ---- Event channels
+// ------------------------------------------------------------------------------
 
-void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObject, const char* registeringId,
+void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObject,
+                                               const char* registeringId,
                                                const char* eventChannelName) {
   const std::string id = registeringId ? registeringId : "";
   const std::string channel = eventChannelName ? eventChannelName : "";
   switch (registrations_.connect(registeringObject, id, channel)) {
     case EventChannelRegistrations::Outcome::Done:
-      log_.write(kAdministrativeEvent, "registerWithEventChannel: " + id + " connected to " + channel);
+      log_.write(kAdministrativeEvent,
+                 "registerWithEventChannel: " + id + " connected to " + channel);
       return;
     case EventChannelRegistrations::Outcome::UnknownChannel:
       log_.write(kFailureAlarm, "registerWithEventChannel: no event channel named " + channel);
       throw CF::DomainManager::InvalidEventChannelName();
     case EventChannelRegistrations::Outcome::AlreadyConnected:
-      log_.write(kFailureAlarm, "registerWithEventChannel: " + id + " is already connected to " + channel);
+      log_.write(kFailureAlarm,
+                 "registerWithEventChannel: " + id + " is already connected to " + channel);
       throw CF::DomainManager::AlreadyConnected();
     case EventChannelRegistrations::Outcome::NotAConsumer:
     case EventChannelRegistrations::Outcome::NotConnected:
@@ -485,7 +512,8 @@ void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObje
                       " is not a CosEventComm::PushConsumer");
 }
 
-void DomainManager_i::unregisterFromEventChannel(const char* unregisteringId, const char* eventChannelName) {
+void DomainManager_i::unregisterFromEventChannel(const char* unregisteringId,
+                                                 const char* eventChannelName) {
   const std::string id = unregisteringId ? unregisteringId : "";
   const std::string channel = eventChannelName ? eventChannelName : "";
   switch (registrations_.disconnect(id, channel)) {
@@ -493,7 +521,8 @@ void DomainManager_i::unregisterFromEventChannel(const char* unregisteringId, co
       log_.write(kFailureAlarm, "unregisterFromEventChannel: no event channel named " + channel);
       throw CF::DomainManager::InvalidEventChannelName();
     case EventChannelRegistrations::Outcome::NotConnected:
-      log_.write(kFailureAlarm, "unregisterFromEventChannel: " + id + " is not connected to " + channel);
+      log_.write(kFailureAlarm,
+                 "unregisterFromEventChannel: " + id + " is not connected to " + channel);
       throw CF::DomainManager::NotConnected();
     default:
       log_.write(kAdministrativeEvent,

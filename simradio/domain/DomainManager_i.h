@@ -21,7 +21,7 @@ class ApplicationRegistry;
 class DomainEventChannels;
 
 class DomainManager_i : public POA_CF::DomainManager {
-public:
+ public:
   struct Settings {
     std::string identifier;       // the DMD's domainmanagerconfiguration id
     std::string name;             // its name, also the DomainManager's name in naming
@@ -29,8 +29,9 @@ public:
     std::string profileFileName;  // the DMD's path on the FileManager
   };
 
-  DomainManager_i(const Settings& settings, PortableServer::POA_ptr poa, CF::FileManager_ptr fileMgr,
-                  std::shared_ptr<LogRecordStore> log, std::shared_ptr<EventPublisher> outgoing,
+  DomainManager_i(const Settings& settings, PortableServer::POA_ptr poa,
+                  CF::FileManager_ptr fileMgr, std::shared_ptr<LogRecordStore> log,
+                  std::shared_ptr<EventPublisher> outgoing,
                   EventChannelRegistrations& registrations);
   ~DomainManager_i() override;
 
@@ -60,26 +61,29 @@ public:
   CF::FileManager_ptr fileMgr() override;
   char* identifier() override;
 
-  void registerDevice(CF::Device_ptr registeringDevice, CF::DeviceManager_ptr registeredDeviceMgr) override;
+  void registerDevice(CF::Device_ptr registeringDevice,
+                      CF::DeviceManager_ptr registeredDeviceMgr) override;
   void registerDeviceManager(CF::DeviceManager_ptr deviceMgr) override;
   void unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) override;
   void unregisterDevice(CF::Device_ptr unregisteringDevice) override;
   void installApplication(const char* profileFileName) override;
   void uninstallApplication(const char* applicationId) override;
-  void registerService(CORBA::Object_ptr registeringService, CF::DeviceManager_ptr registeredDeviceMgr,
-                       const char* name) override;
+  void registerService(CORBA::Object_ptr registeringService,
+                       CF::DeviceManager_ptr registeredDeviceMgr, const char* name) override;
   void unregisterService(CORBA::Object_ptr unregisteringService, const char* name) override;
   void registerWithEventChannel(CORBA::Object_ptr registeringObject, const char* registeringId,
                                 const char* eventChannelName) override;
-  void unregisterFromEventChannel(const char* unregisteringId, const char* eventChannelName) override;
+  void unregisterFromEventChannel(const char* unregisteringId,
+                                  const char* eventChannelName) override;
 
   // Back to the start state: nothing registered or installed, the default log levels.
   void reset();
 
-private:
+ private:
   [[noreturn]] void refuseInvalidObject(const std::string& text);
   [[noreturn]] void refuseInvalidProfile(const std::string& text);
-  std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(CF::DeviceManager_ptr manager);
+  std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(
+      CF::DeviceManager_ptr manager);
   void removeManagerComponents(const std::string& managerId);
 
   const Settings settings_;

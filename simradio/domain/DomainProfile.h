@@ -7,7 +7,7 @@
 namespace simradio {
 
 class DomainProfile {
-public:
+ public:
   // Throws std::runtime_error when the file cannot be read or lacks the element.
   static DomainProfile fromFile(const std::string& hostPath);
   static DomainProfile fromText(const std::string& xml);
@@ -15,7 +15,7 @@ public:
   const std::string& identifier() const { return identifier_; }
   const std::string& name() const { return name_; }
 
-private:
+ private:
   std::string identifier_;
   std::string name_;
 };

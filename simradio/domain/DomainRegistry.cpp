@@ -44,14 +44,16 @@ std::vector<DomainRegistry::DeviceManagerEntry> DomainRegistry::deviceManagers()
 std::optional<DomainRegistry::DeviceManagerEntry> DomainRegistry::deviceManagerById(
     const std::string& identifier) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return findIf(deviceManagers_, [&](const DeviceManagerEntry& e) { return e.identifier == identifier; });
+  return findIf(deviceManagers_,
+                [&](const DeviceManagerEntry& e) { return e.identifier == identifier; });
 }
 
 std::optional<DomainRegistry::DeviceManagerEntry> DomainRegistry::deviceManagerByReference(
     CF::DeviceManager_ptr reference) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return findIf(deviceManagers_,
-                [&](const DeviceManagerEntry& e) { return e.reference->_is_equivalent(reference); });
+  return findIf(deviceManagers_, [&](const DeviceManagerEntry& e) {
+    return e.reference->_is_equivalent(reference);
+  });
 }
 
 void DomainRegistry::putDeviceManager(const DeviceManagerEntry& entry) {
@@ -68,17 +70,21 @@ void DomainRegistry::putDeviceManager(const DeviceManagerEntry& entry) {
 std::optional<DomainRegistry::DeviceManagerEntry> DomainRegistry::removeDeviceManager(
     const std::string& identifier) {
   std::lock_guard<std::mutex> guard(lock_);
-  return removeIf(deviceManagers_, [&](const DeviceManagerEntry& e) { return e.identifier == identifier; });
+  return removeIf(deviceManagers_,
+                  [&](const DeviceManagerEntry& e) { return e.identifier == identifier; });
 }
 
-std::optional<DomainRegistry::DeviceEntry> DomainRegistry::deviceById(const std::string& identifier) const {
+std::optional<DomainRegistry::DeviceEntry> DomainRegistry::deviceById(
+    const std::string& identifier) const {
   std::lock_guard<std::mutex> guard(lock_);
   return findIf(devices_, [&](const DeviceEntry& e) { return e.identifier == identifier; });
 }
 
-std::optional<DomainRegistry::DeviceEntry> DomainRegistry::deviceByReference(CF::Device_ptr reference) const {
+std::optional<DomainRegistry::DeviceEntry> DomainRegistry::deviceByReference(
+    CF::Device_ptr reference) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return findIf(devices_, [&](const DeviceEntry& e) { return e.reference->_is_equivalent(reference); });
+  return findIf(devices_,
+                [&](const DeviceEntry& e) { return e.reference->_is_equivalent(reference); });
 }
 
 void DomainRegistry::putDevice(const DeviceEntry& entry) {
@@ -92,12 +98,14 @@ void DomainRegistry::putDevice(const DeviceEntry& entry) {
   devices_.push_back(entry);
 }
 
-std::optional<DomainRegistry::DeviceEntry> DomainRegistry::removeDevice(const std::string& identifier) {
+std::optional<DomainRegistry::DeviceEntry> DomainRegistry::removeDevice(
+    const std::string& identifier) {
   std::lock_guard<std::mutex> guard(lock_);
   return removeIf(devices_, [&](const DeviceEntry& e) { return e.identifier == identifier; });
 }
 
-std::vector<DomainRegistry::DeviceEntry> DomainRegistry::removeDevicesOf(const std::string& managerId) {
+std::vector<DomainRegistry::DeviceEntry> DomainRegistry::removeDevicesOf(
+    const std::string& managerId) {
   std::lock_guard<std::mutex> guard(lock_);
   return removeAllOf(devices_, managerId);
 }
@@ -112,7 +120,8 @@ std::vector<DomainRegistry::ServiceEntry> DomainRegistry::services() const {
   return services_;
 }
 
-std::optional<DomainRegistry::ServiceEntry> DomainRegistry::serviceByName(const std::string& name) const {
+std::optional<DomainRegistry::ServiceEntry> DomainRegistry::serviceByName(
+    const std::string& name) const {
   std::lock_guard<std::mutex> guard(lock_);
   return findIf(services_, [&](const ServiceEntry& e) { return e.name == name; });
 }
@@ -133,7 +142,8 @@ std::optional<DomainRegistry::ServiceEntry> DomainRegistry::removeService(const 
   return removeIf(services_, [&](const ServiceEntry& e) { return e.name == name; });
 }
 
-std::vector<DomainRegistry::ServiceEntry> DomainRegistry::removeServicesOf(const std::string& managerId) {
+std::vector<DomainRegistry::ServiceEntry> DomainRegistry::removeServicesOf(
+    const std::string& managerId) {
   std::lock_guard<std::mutex> guard(lock_);
   return removeAllOf(services_, managerId);
 }

@@ -12,7 +12,7 @@
 namespace simradio {
 
 class DomainRegistry {
-public:
+ public:
   struct DeviceManagerEntry {
     std::string identifier;
     std::string label;
@@ -53,7 +53,7 @@ public:
 
   void clear();
 
-private:
+ private:
   mutable std::mutex lock_;
   std::vector<DeviceManagerEntry> deviceManagers_;
   std::vector<DeviceEntry> devices_;

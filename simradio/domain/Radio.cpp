@@ -38,7 +38,8 @@ void copyFiles(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(from))
     if (entry.is_regular_file())
-      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), to / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
 }
 
 CosNaming::Name nameOf(const std::string& first, const std::string& second = std::string()) {
@@ -51,7 +52,8 @@ CosNaming::Name nameOf(const std::string& first, const std::string& second = std
 
 }  // namespace
 
-Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_duplicate(orb)), options_(options) {
+Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
+    : orb_(CORBA::ORB::_duplicate(orb)), options_(options) {
   for (const auto& fault : options_.faults) {
     if (!Faults::isKnown(fault)) throw std::invalid_argument("unknown fault: " + fault);
     Faults::set(fault, true);
@@ -63,14 +65,15 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
 
   prepareFileSystems();
   const fs::path rootDir = fs::path(options_.stateDirectory) / "fs" / "root";
-  const DomainProfile profile =
-      DomainProfile::fromFile((rootDir / (std::string(kProfileDirectory).substr(1)) / kDmdFile).string());
+  const DomainProfile profile = DomainProfile::fromFile(
+      (rootDir / (std::string(kProfileDirectory).substr(1)) / kDmdFile).string());
   name_ = profile.name();
 
   naming_ = std::make_unique<NamingService>(orb_);
   log_ = std::make_unique<LogService>(poa_);
 
-  dataFs_ = new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(), kFileSystemCapacity);
+  dataFs_ = new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(),
+                             kFileSystemCapacity);
   rootFs_ = new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity);
   fileManager_ = new FileManager_i(poa_);
   fileManagerRef_ = fileManager_->activate();
@@ -81,8 +84,10 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
 
   if (!options_.eventsAddress.empty()) {
     channels_ = std::make_unique<DomainEventChannels>(orb_, options_.eventsAddress);
-    CosEventChannelAdmin::EventChannel_var outgoing = channels_->create(DomainEventChannels::kOutgoing);
-    CosEventChannelAdmin::EventChannel_var incoming = channels_->create(DomainEventChannels::kIncoming);
+    CosEventChannelAdmin::EventChannel_var outgoing =
+        channels_->create(DomainEventChannels::kOutgoing);
+    CosEventChannelAdmin::EventChannel_var incoming =
+        channels_->create(DomainEventChannels::kIncoming);
     outgoing_ = std::make_shared<EventPublisher>(outgoing);
     incoming_ = std::make_shared<EventPublisher>(incoming);
   } else {
@@ -95,7 +100,8 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options) : orb_(CORBA::ORB::_dup
   settings.name = profile.name();
   settings.domain = options_.domain;
   settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
-  domainManager_ = new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(), outgoing_, *registrations_);
+  domainManager_ = new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(), outgoing_,
+                                       *registrations_);
   PortableServer::ObjectId_var id = poa_->activate_object(domainManager_.in());
   object = poa_->id_to_reference(id.in());
   domainManagerRef_ = CF::DomainManager::_narrow(object);
@@ -143,7 +149,8 @@ void Radio::bindNames() {
   ::LogService::Log_var scaLog = log_->scaReference();
   root->rebind(nameOf(options_.domain, "LogService"), scaLog);
   channels_->bindAll(root, options_.domain);
-  domainManager_->attachEventChannels(options_.eventsAddress.empty() ? nullptr : channels_.get(), root);
+  domainManager_->attachEventChannels(options_.eventsAddress.empty() ? nullptr : channels_.get(),
+                                      root);
 }
 
 void Radio::attachApplications() {
@@ -181,8 +188,9 @@ void Radio::startDeviceManagers() {
   CosLwLog::Log_var log = log_->reference();
   CosNaming::NamingContextExt_var root = naming_->root();
   pseudoNode_ = PseudoDeviceManagerNode::startInRadio(
-      poa_, domainManagerRef_, root, options_.eventsAddress.empty() ? nullptr : channels_.get(), incoming_,
-      log_->store(), log, options_.devicesDirectory, options_.dtdDirectory, (state / "pseudo").string());
+      poa_, domainManagerRef_, root, options_.eventsAddress.empty() ? nullptr : channels_.get(),
+      incoming_, log_->store(), log, options_.devicesDirectory, options_.dtdDirectory,
+      (state / "pseudo").string());
 }
 
 void Radio::stopDeviceManagers() {
@@ -194,7 +202,9 @@ void Radio::stopDeviceManagers() {
 
 CosNaming::NamingContext_ptr Radio::namingRoot() const { return naming_->root(); }
 
-CF::DomainManager_ptr Radio::domainManager() const { return CF::DomainManager::_duplicate(domainManagerRef_); }
+CF::DomainManager_ptr Radio::domainManager() const {
+  return CF::DomainManager::_duplicate(domainManagerRef_);
+}
 
 void Radio::unmountForeign() {
   CF::FileManager::MountSequence_var mounts = fileManagerRef_->getMounts();

@@ -25,14 +25,15 @@ class NamingService;
 class PseudoDeviceManagerNode;
 
 class Radio {
-public:
+ public:
   struct Options {
     std::string stateDirectory;  // file-system sandboxes live under it
     std::string domain = "SimRadio";
     std::string eventsAddress;  // omniEvents' factory; empty: a radio without event channels
     std::string dataDirectory;  // the domain profile copied onto the radio's file system
     std::string dtdDirectory;   // the profile DTDs, likewise
-    std::string devicesDirectory;  // one folder of profiles per device manager; empty: no device managers
+    std::string
+        devicesDirectory;  // one folder of profiles per device manager; empty: no device managers
     std::string programDirectory;  // the project's programs that ExecutableDevices run
     std::vector<std::string> faults;
   };
@@ -63,7 +64,7 @@ public:
   // again. Files, mounts, log, naming and faults stay as they are.
   void restart();
 
-private:
+ private:
   void prepareFileSystems();
   void bindNames();
   void unmountForeign();

@@ -13,13 +13,13 @@
 namespace simradio {
 
 class RadioControl {
-public:
+ public:
   explicit RadioControl(std::function<void()> reset, std::function<void()> restart = nullptr);
 
   std::string handle(const std::string& line);
   bool quitRequested() const { return quit_; }
 
-private:
+ private:
   static std::string run(const std::function<void()>& action, const char* what);
 
   std::function<void()> reset_;

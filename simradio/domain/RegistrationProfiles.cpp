@@ -12,7 +12,8 @@ namespace simradio {
 
 namespace {
 
-[[noreturn]] void invalid(const std::string& file, const std::string& element, const std::string& reason) {
+[[noreturn]] void invalid(const std::string& file, const std::string& element,
+                          const std::string& reason) {
   throw ProfileProblem(ProfileProblem::InvalidProfile, file, element, reason);
 }
 
@@ -23,7 +24,7 @@ std::string localFile(const XmlElement* holder) {
 
 // Reads the profiles of one registration; every one must name its DTD.
 class Reader {
-public:
+ public:
   explicit Reader(CF::FileSystem_ptr fileSystem) : profiles_(fileSystem) {}
 
   bool exists(const std::string& path) { return profiles_.exists(path); }
@@ -41,7 +42,7 @@ public:
     }
   }
 
-private:
+ private:
   ProfileReader profiles_;
 };
 
@@ -50,7 +51,8 @@ void checkSoftwarePackage(Reader& reader, const std::string& spdPath) {
   auto spd = reader.profile(spdPath, "softpkg");
   bool allocation = false;
   auto note = [&allocation](const PropertyFile& prf) {
-    for (const auto& property : prf.properties()) allocation = allocation || property.hasKind("allocation");
+    for (const auto& property : prf.properties())
+      allocation = allocation || property.hasKind("allocation");
   };
 
   const std::string prf = localFile(spd->child("propertyfile"));
@@ -60,15 +62,16 @@ void checkSoftwarePackage(Reader& reader, const std::string& spdPath) {
     const std::string scdPath = ProfileFiles::resolve(directory, scd);
     auto component = reader.profile(scdPath, "softwarecomponent");
     const std::string scdPrf = localFile(component->child("propertyfile"));
-    if (!scdPrf.empty()) note(reader.properties(ProfileFiles::resolve(ProfileFiles::directoryOf(scdPath), scdPrf)));
+    if (!scdPrf.empty())
+      note(reader.properties(ProfileFiles::resolve(ProfileFiles::directoryOf(scdPath), scdPrf)));
   }
   for (const XmlElement* impl : spd->childrenNamed("implementation")) {
     const std::string implPrf = localFile(impl->child("propertyfile"));
     if (!implPrf.empty()) note(reader.properties(ProfileFiles::resolve(directory, implPrf)));
     const std::string code = localFile(impl->child("code"));
     if (!code.empty() && !reader.exists(ProfileFiles::resolve(directory, code)))
-      throw ProfileProblem(ProfileProblem::MissingFile, ProfileFiles::resolve(directory, code), "code",
-                           "the code file does not exist");
+      throw ProfileProblem(ProfileProblem::MissingFile, ProfileFiles::resolve(directory, code),
+                           "code", "the code file does not exist");
   }
   if (!allocation) invalid(spdPath, "propertyfile", "the device declares no allocation properties");
 }
@@ -81,7 +84,8 @@ void checkDeviceConfiguration(Reader& reader, const std::string& dcdPath) {
   for (const XmlElement* local : named) {
     const std::string path = ProfileFiles::resolve(directory, local->attribute("name"));
     if (!reader.exists(path))
-      throw ProfileProblem(ProfileProblem::MissingFile, path, "localfile", "the file does not exist");
+      throw ProfileProblem(ProfileProblem::MissingFile, path, "localfile",
+                           "the file does not exist");
   }
 }
 
@@ -92,8 +96,10 @@ std::string describe(const ProfileProblem& problem) {
 }
 
 template <class Check>
-std::optional<std::string> problemOf(CF::FileSystem_ptr fileSystem, const std::string& path, Check check) {
-  if (CORBA::is_nil(fileSystem)) return "the profile " + path + " cannot be read: the DeviceManager has no fileSys";
+std::optional<std::string> problemOf(CF::FileSystem_ptr fileSystem, const std::string& path,
+                                     Check check) {
+  if (CORBA::is_nil(fileSystem))
+    return "the profile " + path + " cannot be read: the DeviceManager has no fileSys";
   try {
     Reader reader(fileSystem);
     check(reader, path);
@@ -116,17 +122,18 @@ std::string RegistrationProfiles::profilePath(const std::string& attribute) {
   return attribute;
 }
 
-std::optional<std::string> RegistrationProfiles::softwarePackageProblem(CF::FileSystem_ptr fileSystem,
-                                                                        const std::string& spdPath) {
+std::optional<std::string> RegistrationProfiles::softwarePackageProblem(
+    CF::FileSystem_ptr fileSystem, const std::string& spdPath) {
   return problemOf(fileSystem, spdPath, checkSoftwarePackage);
 }
 
-std::optional<std::string> RegistrationProfiles::deviceConfigurationProblem(CF::FileSystem_ptr fileSystem,
-                                                                            const std::string& dcdPath) {
+std::optional<std::string> RegistrationProfiles::deviceConfigurationProblem(
+    CF::FileSystem_ptr fileSystem, const std::string& dcdPath) {
   return problemOf(fileSystem, dcdPath, checkDeviceConfiguration);
 }
 
-std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr device, CF::DeviceManager_ptr manager) {
+std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr device,
+                                                               CF::DeviceManager_ptr manager) {
   std::string path;
   CF::FileSystem_var fileSys;
   try {
@@ -139,7 +146,8 @@ std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr de
   return softwarePackageProblem(fileSys, path);
 }
 
-std::optional<std::string> RegistrationProfiles::deviceManagerProblem(CF::DeviceManager_ptr manager) {
+std::optional<std::string> RegistrationProfiles::deviceManagerProblem(
+    CF::DeviceManager_ptr manager) {
   std::string path;
   CF::FileSystem_var fileSys;
   try {

@@ -13,18 +13,20 @@
 namespace simradio {
 
 class RegistrationProfiles {
-public:
+ public:
   // The path a profile attribute names: the filename of a <profile .../> element, else the
   // attribute itself.
   static std::string profilePath(const std::string& attribute);
 
   // Why the device's profile cannot be accepted, naming the file and element at fault; nothing
   // when it can, or when the device names no profile at all.
-  static std::optional<std::string> deviceProblem(CF::Device_ptr device, CF::DeviceManager_ptr manager);
+  static std::optional<std::string> deviceProblem(CF::Device_ptr device,
+                                                  CF::DeviceManager_ptr manager);
   static std::optional<std::string> deviceManagerProblem(CF::DeviceManager_ptr manager);
 
   // The same checks on paths of a known file system.
-  static std::optional<std::string> softwarePackageProblem(CF::FileSystem_ptr fileSystem, const std::string& spdPath);
+  static std::optional<std::string> softwarePackageProblem(CF::FileSystem_ptr fileSystem,
+                                                           const std::string& spdPath);
   static std::optional<std::string> deviceConfigurationProblem(CF::FileSystem_ptr fileSystem,
                                                                const std::string& dcdPath);
 };

@@ -4,8 +4,10 @@
 
 namespace simradio {
 
-ConsumerAdmin_i::ConsumerAdmin_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::ConsumerAdmin_ptr inner)
-    : poa_(PortableServer::POA::_duplicate(poa)), inner_(CosEventChannelAdmin::ConsumerAdmin::_duplicate(inner)) {}
+ConsumerAdmin_i::ConsumerAdmin_i(PortableServer::POA_ptr poa,
+                                 CosEventChannelAdmin::ConsumerAdmin_ptr inner)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      inner_(CosEventChannelAdmin::ConsumerAdmin::_duplicate(inner)) {}
 
 CosEventChannelAdmin::ProxyPushSupplier_ptr ConsumerAdmin_i::obtain_push_supplier() {
   CosEventChannelAdmin::ProxyPushSupplier_var inner = inner_->obtain_push_supplier();
@@ -22,6 +24,8 @@ CosEventChannelAdmin::ProxyPullSupplier_ptr ConsumerAdmin_i::obtain_pull_supplie
   return inner_->obtain_pull_supplier();
 }
 
-PortableServer::POA_ptr ConsumerAdmin_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr ConsumerAdmin_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 }  // namespace simradio

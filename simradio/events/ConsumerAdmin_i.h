@@ -6,7 +6,7 @@
 namespace simradio {
 
 class ConsumerAdmin_i : public POA_CosEventChannelAdmin::ConsumerAdmin {
-public:
+ public:
   // poa: the channel's own POA, where the proxies are activated.
   ConsumerAdmin_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::ConsumerAdmin_ptr inner);
 
@@ -14,7 +14,7 @@ public:
   CosEventChannelAdmin::ProxyPullSupplier_ptr obtain_pull_supplier() override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const CosEventChannelAdmin::ConsumerAdmin_var inner_;
 };

@@ -46,10 +46,12 @@ CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::create(const std::st
   {
     std::lock_guard<std::mutex> guard(lock_);
     auto found = channels_.find(name);
-    if (found != channels_.end()) return CosEventChannelAdmin::EventChannel::_duplicate(found->second.reference);
+    if (found != channels_.end())
+      return CosEventChannelAdmin::EventChannel::_duplicate(found->second.reference);
   }
   CORBA::Object_var object = createInOmniEvents(name);
-  CosEventChannelAdmin::EventChannel_var inner = CosEventChannelAdmin::EventChannel::_narrow(object);
+  CosEventChannelAdmin::EventChannel_var inner =
+      CosEventChannelAdmin::EventChannel::_narrow(object);
   if (CORBA::is_nil(inner)) throw CORBA::OBJECT_NOT_EXIST();
   Channel made;
   made.servant = new EventChannel_i(poa_, name, inner);
@@ -101,7 +103,8 @@ void DomainEventChannels::destroyCreatedOnDemand() {
   }
 }
 
-void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root, const std::string& domain) const {
+void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root,
+                                  const std::string& domain) const {
   std::map<std::string, CosEventChannelAdmin::EventChannel_var> channels;
   {
     std::lock_guard<std::mutex> guard(lock_);

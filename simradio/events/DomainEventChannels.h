@@ -17,7 +17,7 @@
 namespace simradio {
 
 class DomainEventChannels {
-public:
+ public:
   static constexpr const char* kOutgoing = "ODM_Channel";
   static constexpr const char* kIncoming = "IDM_Channel";
 
@@ -42,7 +42,7 @@ public:
   // Binds every channel as "<domain>/<channel>" in the given root context.
   void bindAll(CosNaming::NamingContext_ptr root, const std::string& domain) const;
 
-private:
+ private:
   struct Channel {
     PortableServer::Servant_var<EventChannel_i> servant;
     CosEventChannelAdmin::EventChannel_var reference;

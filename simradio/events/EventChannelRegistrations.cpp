@@ -6,11 +6,11 @@
 
 namespace simradio {
 
-EventChannelRegistrations::EventChannelRegistrations(const DomainEventChannels& channels) : channels_(channels) {}
+EventChannelRegistrations::EventChannelRegistrations(const DomainEventChannels& channels)
+    : channels_(channels) {}
 
-EventChannelRegistrations::Outcome EventChannelRegistrations::connect(CORBA::Object_ptr consumer,
-                                                                      const std::string& id,
-                                                                      const std::string& channelName) {
+EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
+    CORBA::Object_ptr consumer, const std::string& id, const std::string& channelName) {
   CosEventChannelAdmin::EventChannel_var channel = channels_.find(channelName);
   if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
   if (CORBA::is_nil(consumer)) return Outcome::NotAConsumer;
@@ -53,8 +53,8 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(CORBA::Obj
   return Outcome::Done;
 }
 
-EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(const std::string& id,
-                                                                         const std::string& channel) {
+EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(
+    const std::string& id, const std::string& channel) {
   if (!channels_.has(channel)) return Outcome::UnknownChannel;
   std::vector<CosEventChannelAdmin::ProxyPushSupplier_var> proxies;
   {

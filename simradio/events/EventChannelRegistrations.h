@@ -16,7 +16,7 @@
 namespace simradio {
 
 class EventChannelRegistrations {
-public:
+ public:
   enum class Outcome { Done, UnknownChannel, AlreadyConnected, NotConnected, NotAConsumer };
 
   explicit EventChannelRegistrations(const DomainEventChannels& channels);
@@ -28,7 +28,7 @@ public:
   void disconnectAll();
   std::size_t count() const;
 
-private:
+ private:
   using Key = std::pair<std::string, std::string>;  // channel, id
 
   const DomainEventChannels& channels_;

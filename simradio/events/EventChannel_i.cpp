@@ -34,10 +34,10 @@ EventChannel_i::EventChannel_i(PortableServer::POA_ptr parent, const std::string
   try {
     CosEventChannelAdmin::ConsumerAdmin_var consumers = inner_->for_consumers();
     CosEventChannelAdmin::SupplierAdmin_var suppliers = inner_->for_suppliers();
-    consumerAdmin_ =
-        activateIn<ConsumerAdmin_i, CosEventChannelAdmin::ConsumerAdmin>(poa_, new ConsumerAdmin_i(poa_, consumers));
-    supplierAdmin_ =
-        activateIn<SupplierAdmin_i, CosEventChannelAdmin::SupplierAdmin>(poa_, new SupplierAdmin_i(poa_, suppliers));
+    consumerAdmin_ = activateIn<ConsumerAdmin_i, CosEventChannelAdmin::ConsumerAdmin>(
+        poa_, new ConsumerAdmin_i(poa_, consumers));
+    supplierAdmin_ = activateIn<SupplierAdmin_i, CosEventChannelAdmin::SupplierAdmin>(
+        poa_, new SupplierAdmin_i(poa_, suppliers));
   } catch (...) {
     deactivate();
     throw;

@@ -11,7 +11,7 @@
 namespace simradio {
 
 class EventChannel_i : public POA_CosEventChannelAdmin::EventChannel {
-public:
+ public:
   // Asks omniEvents for the channel's admins: call it with no lock held.
   EventChannel_i(PortableServer::POA_ptr parent, const std::string& name,
                  CosEventChannelAdmin::EventChannel_ptr inner);
@@ -25,7 +25,7 @@ public:
   void destroy() override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_ptr poa() const;
 
   const CosEventChannelAdmin::EventChannel_var inner_;

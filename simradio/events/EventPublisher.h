@@ -10,7 +10,7 @@
 namespace simradio {
 
 class EventPublisher {
-public:
+ public:
   explicit EventPublisher(CosEventChannelAdmin::EventChannel_ptr channel);
   ~EventPublisher();
 
@@ -18,7 +18,7 @@ public:
   bool push(const CORBA::Any& event);
   void disconnect();
 
-private:
+ private:
   CosEventChannelAdmin::ProxyPushConsumer_ptr connection();
   CosEventChannelAdmin::ProxyPushConsumer_ptr connect();
 

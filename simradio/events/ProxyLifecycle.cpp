@@ -6,7 +6,8 @@
 
 namespace simradio {
 
-ProxyLifecycle::ProxyLifecycle(PortableServer::POA_ptr poa) : poa_(PortableServer::POA::_duplicate(poa)) {}
+ProxyLifecycle::ProxyLifecycle(PortableServer::POA_ptr poa)
+    : poa_(PortableServer::POA::_duplicate(poa)) {}
 
 void ProxyLifecycle::activated(const PortableServer::ObjectId& oid) {
   std::lock_guard<std::mutex> guard(lock_);

@@ -11,7 +11,7 @@
 namespace simradio {
 
 class ProxyLifecycle {
-public:
+ public:
   enum class State { Fresh, Connected, Disconnected };
 
   explicit ProxyLifecycle(PortableServer::POA_ptr poa);
@@ -31,7 +31,7 @@ public:
   // True when the proxy was left active after its disconnect.
   bool keptAlive() const;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   mutable std::mutex lock_;
   PortableServer::ObjectId oid_;

@@ -45,6 +45,8 @@ void ProxyPushConsumer_i::disconnect_push_consumer() {
   }
 }
 
-PortableServer::POA_ptr ProxyPushConsumer_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr ProxyPushConsumer_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 }  // namespace simradio

@@ -8,8 +8,9 @@
 namespace simradio {
 
 class ProxyPushConsumer_i : public POA_CosEventChannelAdmin::ProxyPushConsumer {
-public:
-  ProxyPushConsumer_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::ProxyPushConsumer_ptr inner);
+ public:
+  ProxyPushConsumer_i(PortableServer::POA_ptr poa,
+                      CosEventChannelAdmin::ProxyPushConsumer_ptr inner);
 
   // Activates the proxy in its channel's POA.
   CosEventChannelAdmin::ProxyPushConsumer_ptr activate();
@@ -19,7 +20,7 @@ public:
   void disconnect_push_consumer() override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   // Set once before activation, read-only after: needs no lock.
   const CosEventChannelAdmin::ProxyPushConsumer_var inner_;

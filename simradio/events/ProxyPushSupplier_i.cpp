@@ -32,6 +32,8 @@ void ProxyPushSupplier_i::disconnect_push_supplier() {
   }
 }
 
-PortableServer::POA_ptr ProxyPushSupplier_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr ProxyPushSupplier_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 }  // namespace simradio

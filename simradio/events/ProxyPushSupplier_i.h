@@ -9,8 +9,9 @@
 namespace simradio {
 
 class ProxyPushSupplier_i : public POA_CosEventChannelAdmin::ProxyPushSupplier {
-public:
-  ProxyPushSupplier_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::ProxyPushSupplier_ptr inner);
+ public:
+  ProxyPushSupplier_i(PortableServer::POA_ptr poa,
+                      CosEventChannelAdmin::ProxyPushSupplier_ptr inner);
 
   // Activates the proxy in its channel's POA.
   CosEventChannelAdmin::ProxyPushSupplier_ptr activate();
@@ -19,7 +20,7 @@ public:
   void disconnect_push_supplier() override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const CosEventChannelAdmin::ProxyPushSupplier_var inner_;
   ProxyLifecycle lifecycle_;

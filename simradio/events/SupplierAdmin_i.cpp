@@ -4,8 +4,10 @@
 
 namespace simradio {
 
-SupplierAdmin_i::SupplierAdmin_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::SupplierAdmin_ptr inner)
-    : poa_(PortableServer::POA::_duplicate(poa)), inner_(CosEventChannelAdmin::SupplierAdmin::_duplicate(inner)) {}
+SupplierAdmin_i::SupplierAdmin_i(PortableServer::POA_ptr poa,
+                                 CosEventChannelAdmin::SupplierAdmin_ptr inner)
+    : poa_(PortableServer::POA::_duplicate(poa)),
+      inner_(CosEventChannelAdmin::SupplierAdmin::_duplicate(inner)) {}
 
 CosEventChannelAdmin::ProxyPushConsumer_ptr SupplierAdmin_i::obtain_push_consumer() {
   CosEventChannelAdmin::ProxyPushConsumer_var inner = inner_->obtain_push_consumer();
@@ -22,6 +24,8 @@ CosEventChannelAdmin::ProxyPullConsumer_ptr SupplierAdmin_i::obtain_pull_consume
   return inner_->obtain_pull_consumer();
 }
 
-PortableServer::POA_ptr SupplierAdmin_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
+PortableServer::POA_ptr SupplierAdmin_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_);
+}
 
 }  // namespace simradio

@@ -6,7 +6,7 @@
 namespace simradio {
 
 class SupplierAdmin_i : public POA_CosEventChannelAdmin::SupplierAdmin {
-public:
+ public:
   // poa: the channel's own POA, where the proxies are activated.
   SupplierAdmin_i(PortableServer::POA_ptr poa, CosEventChannelAdmin::SupplierAdmin_ptr inner);
 
@@ -14,7 +14,7 @@ public:
   CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override;
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   PortableServer::POA_var poa_;
   const CosEventChannelAdmin::SupplierAdmin_var inner_;
 };

@@ -7,30 +7,54 @@ namespace simradio {
 
 CF::ErrorNumberType FileErrors::fromErrno(int error) {
   switch (error) {
-    case E2BIG: return CF::CF_E2BIG;
-    case EACCES: return CF::CF_EACCES;
-    case EAGAIN: return CF::CF_EAGAIN;
-    case EBADF: return CF::CF_EBADF;
-    case EBUSY: return CF::CF_EBUSY;
-    case EEXIST: return CF::CF_EEXIST;
-    case EFBIG: return CF::CF_EFBIG;
-    case EINTR: return CF::CF_EINTR;
-    case EINVAL: return CF::CF_EINVAL;
-    case EIO: return CF::CF_EIO;
-    case EISDIR: return CF::CF_EISDIR;
-    case EMFILE: return CF::CF_EMFILE;
-    case EMLINK: return CF::CF_EMLINK;
-    case ENAMETOOLONG: return CF::CF_ENAMETOOLONG;
-    case ENFILE: return CF::CF_ENFILE;
-    case ENOENT: return CF::CF_ENOENT;
-    case ENOMEM: return CF::CF_ENOMEM;
-    case ENOSPC: return CF::CF_ENOSPC;
-    case ENOTDIR: return CF::CF_ENOTDIR;
-    case ENOTEMPTY: return CF::CF_ENOTEMPTY;
-    case EPERM: return CF::CF_EPERM;
-    case EROFS: return CF::CF_EROFS;
-    case EXDEV: return CF::CF_EXDEV;
-    default: return CF::CF_EIO;
+    case E2BIG:
+      return CF::CF_E2BIG;
+    case EACCES:
+      return CF::CF_EACCES;
+    case EAGAIN:
+      return CF::CF_EAGAIN;
+    case EBADF:
+      return CF::CF_EBADF;
+    case EBUSY:
+      return CF::CF_EBUSY;
+    case EEXIST:
+      return CF::CF_EEXIST;
+    case EFBIG:
+      return CF::CF_EFBIG;
+    case EINTR:
+      return CF::CF_EINTR;
+    case EINVAL:
+      return CF::CF_EINVAL;
+    case EIO:
+      return CF::CF_EIO;
+    case EISDIR:
+      return CF::CF_EISDIR;
+    case EMFILE:
+      return CF::CF_EMFILE;
+    case EMLINK:
+      return CF::CF_EMLINK;
+    case ENAMETOOLONG:
+      return CF::CF_ENAMETOOLONG;
+    case ENFILE:
+      return CF::CF_ENFILE;
+    case ENOENT:
+      return CF::CF_ENOENT;
+    case ENOMEM:
+      return CF::CF_ENOMEM;
+    case ENOSPC:
+      return CF::CF_ENOSPC;
+    case ENOTDIR:
+      return CF::CF_ENOTDIR;
+    case ENOTEMPTY:
+      return CF::CF_ENOTEMPTY;
+    case EPERM:
+      return CF::CF_EPERM;
+    case EROFS:
+      return CF::CF_EROFS;
+    case EXDEV:
+      return CF::CF_EXDEV;
+    default:
+      return CF::CF_EIO;
   }
 }
 

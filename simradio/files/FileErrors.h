@@ -8,7 +8,7 @@
 namespace simradio {
 
 class FileErrors {
-public:
+ public:
   static CF::ErrorNumberType fromErrno(int error);
 
   [[noreturn]] static void fileException(CF::ErrorNumberType number, const std::string& msg);

@@ -45,9 +45,12 @@ bool readSize(const CORBA::Any& value, CORBA::ULongLong& out) {
 
 }  // namespace
 
-FileManager_i::FileManager_i(PortableServer::POA_ptr poa) : poa_(PortableServer::POA::_duplicate(poa)) {}
+FileManager_i::FileManager_i(PortableServer::POA_ptr poa)
+    : poa_(PortableServer::POA::_duplicate(poa)) {}
 
-PortableServer::POA_ptr FileManager_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+PortableServer::POA_ptr FileManager_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_.in());
+}
 
 CF::FileManager_ptr FileManager_i::activate() {
   PortableServer::ObjectId_var id = poa_->activate_object(this);
@@ -93,9 +96,11 @@ std::optional<MountTable::Route> FileManager_i::route(const std::string& path) c
 
 MountTable::Route FileManager_i::routeOrRefuse(const std::string& path) const {
   auto found = route(path);
-  if (!found) FileErrors::fileException(CF::CF_ENOENT, "no file system is mounted at \"" + path + "\"");
+  if (!found)
+    FileErrors::fileException(CF::CF_ENOENT, "no file system is mounted at \"" + path + "\"");
   if (CORBA::is_nil(found->fs))
-    FileErrors::fileException(CF::CF_ENODEV, "the file system mounted at \"" + found->mountPoint + "\" is nil");
+    FileErrors::fileException(CF::CF_ENODEV,
+                              "the file system mounted at \"" + found->mountPoint + "\" is nil");
   return std::move(*found);
 }
 
@@ -118,9 +123,11 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
       FileErrors::invalidFileName(Faults::on("mountErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL,
                                   "cannot mount: " + problem);
   }
-  if (CORBA::is_nil(file_System) && !Faults::on("nilFsAccepted")) throw CF::FileManager::InvalidFileSystem();
+  if (CORBA::is_nil(file_System) && !Faults::on("nilFsAccepted"))
+    throw CF::FileManager::InvalidFileSystem();
   std::lock_guard<std::mutex> guard(mutex_);
-  if (table_.contains(name) && !Faults::on("duplicateMountAllowed")) throw CF::FileManager::MountPointAlreadyExists();
+  if (table_.contains(name) && !Faults::on("duplicateMountAllowed"))
+    throw CF::FileManager::MountPointAlreadyExists();
   table_.add(name, file_System);
 }
 
@@ -164,11 +171,13 @@ void FileManager_i::copy(const char* sourceFileName, const char* destinationFile
   passOn([&] {
     CF::File_var in = from.fs->open(from.remainder.c_str(), true);
     CF::File_var out;
-    if (CORBA::is_nil(in)) FileErrors::fileException(CF::CF_EIO, std::string("cannot open ") + sourceFileName);
+    if (CORBA::is_nil(in))
+      FileErrors::fileException(CF::CF_EIO, std::string("cannot open ") + sourceFileName);
     try {
       if (to.fs->exists(to.remainder.c_str())) to.fs->remove(to.remainder.c_str());
       out = to.fs->create(to.remainder.c_str());
-      if (CORBA::is_nil(out)) FileErrors::fileException(CF::CF_EIO, std::string("cannot create ") + destinationFileName);
+      if (CORBA::is_nil(out))
+        FileErrors::fileException(CF::CF_EIO, std::string("cannot create ") + destinationFileName);
       for (;;) {
         CF::OctetSequence_var data;
         in->read(data.out(), 65536);
@@ -197,7 +206,8 @@ void FileManager_i::copy(const char* sourceFileName, const char* destinationFile
 CORBA::Boolean FileManager_i::exists(const char* fileName) {
   if (!accepted(fileName, false)) return false;
   const auto target = route(fileName);
-  if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str())) return true;
+  if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
+    return true;
   // A directory that only leads to deeper mount points exists too.
   const std::string name = fileName;
   for (const auto& m : mountsCopy())
@@ -215,7 +225,8 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
       return new CF::FileSystem::FileInformationSequence;
     return listed._retn();
   }
-  if (parts.size() == 1 && Faults::on("rootListEmpty")) return new CF::FileSystem::FileInformationSequence;
+  if (parts.size() == 1 && Faults::on("rootListEmpty"))
+    return new CF::FileSystem::FileInformationSequence;
 
   const std::size_t depth = parts.size() - 1;
   const std::string directory = joined(parts, depth);
@@ -224,7 +235,8 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
 
   // What the file system owning the directory holds.
   if (const auto target = route(directory); target && !CORBA::is_nil(target->fs)) {
-    const std::string forwarded = (target->remainder == "/" ? std::string() : target->remainder) + "/" + last;
+    const std::string forwarded =
+        (target->remainder == "/" ? std::string() : target->remainder) + "/" + last;
     CF::FileSystem::FileInformationSequence_var listed;
     if (passOn([&] { listed = target->fs->list(forwarded.c_str()); }))
       for (CORBA::ULong i = 0; i < listed->length(); ++i) found[listed[i].name.in()] = listed[i];
@@ -246,7 +258,8 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
     found[name] = entry;
   }
 
-  auto* result = new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
+  auto* result =
+      new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;

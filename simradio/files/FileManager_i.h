@@ -14,7 +14,7 @@
 namespace simradio {
 
 class FileManager_i : public virtual POA_CF::FileManager {
-public:
+ public:
   explicit FileManager_i(PortableServer::POA_ptr poa);
 
   CF::FileManager_ptr activate();
@@ -36,7 +36,7 @@ public:
 
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   // False when the name is to be dropped silently; raises InvalidFileName
   // for a name the FileManager refuses itself.
   bool accepted(const std::string& name, bool pattern) const;

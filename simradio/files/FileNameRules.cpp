@@ -16,13 +16,15 @@ namespace {
 std::string shown(char c) {
   if (c == '\t') return "a tab";
   if (c == ' ') return "a blank";
-  if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return "a non-printing character";
+  if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+    return "a non-printing character";
   return std::string("'") + c + "'";
 }
 
 }  // namespace
 
-std::string FileNameRules::problem(const std::string& name, bool pattern, const Exceptions& exceptions) {
+std::string FileNameRules::problem(const std::string& name, bool pattern,
+                                   const Exceptions& exceptions) {
   if (name.empty() || name[0] != '/') return "\"" + name + "\" is not an absolute path name";
   const std::size_t lastSlash = name.find_last_of('/');
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -34,7 +36,8 @@ std::string FileNameRules::problem(const std::string& name, bool pattern, const 
     }
     const bool valid = (portable(c) || exceptions.alsoValid.find(c) != std::string::npos) &&
                        exceptions.alsoInvalid.find(c) == std::string::npos;
-    if (!valid) return "\"" + name + "\" holds " + shown(c) + ", which is not a valid file name character";
+    if (!valid)
+      return "\"" + name + "\" holds " + shown(c) + ", which is not a valid file name character";
   }
   return {};
 }

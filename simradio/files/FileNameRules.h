@@ -9,7 +9,7 @@
 namespace simradio {
 
 class FileNameRules {
-public:
+ public:
   struct Exceptions {
     std::string alsoValid;    // characters accepted on top of the portable set
     std::string alsoInvalid;  // portable characters refused all the same
@@ -19,7 +19,8 @@ public:
 
   // Why `name` breaks the absolute-path and character rules, or "" when it
   // keeps them. Component and length rules are the file system's own.
-  static std::string problem(const std::string& name, bool pattern, const Exceptions& exceptions = {});
+  static std::string problem(const std::string& name, bool pattern,
+                             const Exceptions& exceptions = {});
 
   // The non-empty components of `name`: "//a/b/" gives {"a", "b"}.
   static std::vector<std::string> split(const std::string& name);

@@ -34,7 +34,7 @@ Kind kindOf(const std::string& hostPath, off_t* size = nullptr) {
 }
 
 class Descriptor {
-public:
+ public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
@@ -44,7 +44,7 @@ public:
   int get() const { return fd_; }
   int release() { return std::exchange(fd_, -1); }
 
-private:
+ private:
   int fd_;
 };
 
@@ -52,7 +52,8 @@ void copyContent(int from, int to, off_t count, const std::string& name) {
   char buffer[65536];
   off_t done = 0;
   while (done < count) {
-    const ssize_t n = ::read(from, buffer, static_cast<size_t>(std::min<off_t>(sizeof buffer, count - done)));
+    const ssize_t n =
+        ::read(from, buffer, static_cast<size_t>(std::min<off_t>(sizeof buffer, count - done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) FileErrors::hostFailure(errno, "read", name);
     if (n == 0) break;
@@ -68,7 +69,8 @@ void copyContent(int from, int to, off_t count, const std::string& name) {
 
 }  // namespace
 
-FileSystem_i::FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory, CORBA::ULongLong capacity)
+FileSystem_i::FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory,
+                           CORBA::ULongLong capacity)
     : poa_(PortableServer::POA::_duplicate(poa)),
       sandbox_(rootDirectory),
       capacity_(capacity),
@@ -76,7 +78,9 @@ FileSystem_i::FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootD
 
 FileSystem_i::~FileSystem_i() { openFiles_->closeAll(); }
 
-PortableServer::POA_ptr FileSystem_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+PortableServer::POA_ptr FileSystem_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_.in());
+}
 
 CF::FileSystem_ptr FileSystem_i::activate() {
   PortableServer::ObjectId_var id = poa_->activate_object(this);
@@ -101,20 +105,24 @@ void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
 
 std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
   const bool relativeAccepted = Faults::on("acceptNonAbsolute");
-  const CF::ErrorNumberType einval = Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL;
-  const CF::ErrorNumberType toolong = Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_ENAMETOOLONG;
+  const CF::ErrorNumberType einval =
+      Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL;
+  const CF::ErrorNumberType toolong =
+      Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_ENAMETOOLONG;
 
   FileNameRules::Exceptions exceptions;
   if (Faults::on("acceptChar")) exceptions.alsoValid = " ";
   if (Faults::on("rejectValidChar")) exceptions.alsoInvalid = "-";
-  const std::string absolute = relativeAccepted && (name.empty() || name[0] != '/') ? "/" + name : name;
+  const std::string absolute =
+      relativeAccepted && (name.empty() || name[0] != '/') ? "/" + name : name;
   const std::string problem = FileNameRules::problem(absolute, pattern, exceptions);
   if (!problem.empty()) FileErrors::invalidFileName(einval, problem);
 
   const std::size_t limit = Faults::on("pathLimit423") ? 423 : kMaxPathLength;
   if (name.size() > limit)
-    FileErrors::invalidFileName(toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
-                                             " characters long; a path may hold " + std::to_string(limit));
+    FileErrors::invalidFileName(
+        toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
+                     " characters long; a path may hold " + std::to_string(limit));
 
   std::vector<std::string> parts;
   for (std::string& part : FileNameRules::split(absolute)) {
@@ -128,9 +136,11 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
   return parts;
 }
 
-std::string FileSystem_i::hostPath(const std::vector<std::string>& parts, const std::string& name) const {
+std::string FileSystem_i::hostPath(const std::vector<std::string>& parts,
+                                   const std::string& name) const {
   const auto path = sandbox_.hostPath(parts);
-  if (!path) FileErrors::fileException(CF::CF_EACCES, "\"" + name + "\" leads through a symbolic link");
+  if (!path)
+    FileErrors::fileException(CF::CF_EACCES, "\"" + name + "\" leads through a symbolic link");
   return *path;
 }
 
@@ -138,10 +148,14 @@ void FileSystem_i::remove(const char* fileName) {
   const auto parts = components(fileName, false);
   const std::string path = hostPath(parts, fileName);
   switch (kindOf(path)) {
-    case Kind::Missing: FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + fileName + "\" does not exist");
-    case Kind::Directory: FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
-    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
-    case Kind::Plain: break;
+    case Kind::Missing:
+      FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + fileName + "\" does not exist");
+    case Kind::Directory:
+      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
+    case Kind::Other:
+      FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
+    case Kind::Plain:
+      break;
   }
   if (Faults::on("removeOpenFileRefused") && openFiles_->isOpen(path))
     FileErrors::fileException(CF::CF_EBUSY, std::string("\"") + fileName + "\" is open");
@@ -153,7 +167,8 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   const auto destination = components(destinationFileName, false);
   if (source == destination) {
     if (Faults::on("copyOverSelfAllowed")) return;
-    FileErrors::invalidFileName(CF::CF_EINVAL, std::string("cannot copy \"") + sourceFileName + "\" onto itself");
+    FileErrors::invalidFileName(CF::CF_EINVAL,
+                                std::string("cannot copy \"") + sourceFileName + "\" onto itself");
   }
   const std::string from = hostPath(source, sourceFileName);
   const std::string to = hostPath(destination, destinationFileName);
@@ -162,21 +177,31 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   switch (kindOf(from, &size)) {
     case Kind::Missing:
       if (Faults::on("copyMissingSourceOk")) return;
-      FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + sourceFileName + "\" does not exist");
+      FileErrors::fileException(CF::CF_ENOENT,
+                                std::string("\"") + sourceFileName + "\" does not exist");
     case Kind::Directory:
-      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + sourceFileName + "\" is a directory; copy takes files");
-    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + sourceFileName + "\" is not a file");
-    case Kind::Plain: break;
+      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + sourceFileName +
+                                                   "\" is a directory; copy takes files");
+    case Kind::Other:
+      FileErrors::fileException(CF::CF_EACCES,
+                                std::string("\"") + sourceFileName + "\" is not a file");
+    case Kind::Plain:
+      break;
   }
   switch (kindOf(to)) {
     case Kind::Directory:
-      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + destinationFileName + "\" is a directory");
-    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + destinationFileName + "\" is not a file");
+      FileErrors::fileException(CF::CF_EISDIR,
+                                std::string("\"") + destinationFileName + "\" is a directory");
+    case Kind::Other:
+      FileErrors::fileException(CF::CF_EACCES,
+                                std::string("\"") + destinationFileName + "\" is not a file");
     case Kind::Plain:
       if (Faults::on("copyNoOverwrite"))
-        FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + destinationFileName + "\" exists");
+        FileErrors::fileException(CF::CF_EEXIST,
+                                  std::string("\"") + destinationFileName + "\" exists");
       break;
-    case Kind::Missing: break;
+    case Kind::Missing:
+      break;
   }
 
   Descriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -233,7 +258,8 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
   if (found.empty() && Faults::on("listNoMatchRaises"))
     FileErrors::fileException(CF::CF_ENOENT, std::string("nothing matches \"") + pattern + "\"");
 
-  auto* result = new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
+  auto* result =
+      new CF::FileSystem::FileInformationSequence(static_cast<CORBA::ULong>(found.size()));
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;
@@ -244,7 +270,8 @@ CF::File_ptr FileSystem_i::create(const char* fileName) {
   const auto parts = components(fileName, false);
   const std::string path = hostPath(parts, fileName);
   if (parts.empty()) FileErrors::fileException(CF::CF_EEXIST, "\"/\" exists");
-  const int flags = Faults::on("createExistingAllowed") ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
+  const int flags =
+      Faults::on("createExistingAllowed") ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "create", fileName);
   if (Faults::on("createReturnsNil")) return CF::File::_nil();
@@ -257,23 +284,29 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
   switch (kindOf(path)) {
     case Kind::Missing:
       if (!Faults::on("openMissingCreates"))
-        FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + fileName + "\" does not exist");
+        FileErrors::fileException(CF::CF_ENOENT,
+                                  std::string("\"") + fileName + "\" does not exist");
       {
         std::error_code ignored;  // a failure shows in the open below
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
       }
       break;
-    case Kind::Directory: FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
-    case Kind::Other: FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
-    case Kind::Plain: break;
+    case Kind::Directory:
+      FileErrors::fileException(CF::CF_EISDIR, std::string("\"") + fileName + "\" is a directory");
+    case Kind::Other:
+      FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not a file");
+    case Kind::Plain:
+      break;
   }
   const bool readOnlyDescriptor = read_Only && !Faults::on("writeReadOnlyAllowed");
-  const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) | (Faults::on("openMissingCreates") ? O_CREAT : 0);
+  const int flags =
+      (readOnlyDescriptor ? O_RDONLY : O_RDWR) | (Faults::on("openMissingCreates") ? O_CREAT : 0);
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "open", fileName);
   if (Faults::on("openReturnsNil")) return CF::File::_nil();
   const CORBA::ULong pointer = Faults::on("pointerNonZeroOnOpen") ? 1 : 0;
-  return File_i::activate(poa_.in(), openFiles_, {fileName, path, fd.release(), static_cast<bool>(read_Only), pointer});
+  return File_i::activate(poa_.in(), openFiles_,
+                          {fileName, path, fd.release(), static_cast<bool>(read_Only), pointer});
 }
 
 void FileSystem_i::mkdir(const char* directoryName) {
@@ -284,7 +317,8 @@ void FileSystem_i::mkdir(const char* directoryName) {
   if (kind != Kind::Missing)
     FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + directoryName + "\" exists");
   if (Faults::on("mkdirNoParents")) {
-    if (::mkdir(path.c_str(), 0755) != 0) FileErrors::hostFailure(errno, "make the directory", directoryName);
+    if (::mkdir(path.c_str(), 0755) != 0)
+      FileErrors::hostFailure(errno, "make the directory", directoryName);
     return;
   }
   std::string level = sandbox_.root();
@@ -299,15 +333,19 @@ void FileSystem_i::mkdir(const char* directoryName) {
 void FileSystem_i::rmdir(const char* directoryName) {
   const auto parts = components(directoryName, false);
   const std::string path = hostPath(parts, directoryName);
-  if (parts.empty()) FileErrors::fileException(CF::CF_EBUSY, "the root directory cannot be removed");
+  if (parts.empty())
+    FileErrors::fileException(CF::CF_EBUSY, "the root directory cannot be removed");
   switch (kindOf(path)) {
     case Kind::Missing:
       if (Faults::on("rmdirMissingSucceeds")) return;
-      FileErrors::fileException(CF::CF_ENOENT, std::string("\"") + directoryName + "\" does not exist");
+      FileErrors::fileException(CF::CF_ENOENT,
+                                std::string("\"") + directoryName + "\" does not exist");
     case Kind::Plain:
     case Kind::Other:
-      FileErrors::fileException(CF::CF_ENOTDIR, std::string("\"") + directoryName + "\" is not a directory");
-    case Kind::Directory: break;
+      FileErrors::fileException(CF::CF_ENOTDIR,
+                                std::string("\"") + directoryName + "\" is not a directory");
+    case Kind::Directory:
+      break;
   }
   if (Faults::on("rmdirNonEmptyAllowed")) {
     std::error_code error;
@@ -344,7 +382,8 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
       put(CF::FileSystem::SIZE, Faults::on("sizeZero") ? 0 : capacity_);
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
       const CORBA::ULongLong used = Faults::on("availableSpaceStatic") ? 0 : sandbox_.bytesUsed();
-      put(CF::FileSystem::AVAILABLE_SPACE, Faults::on("availZero") ? 0 : capacity_ - std::min(used, capacity_));
+      put(CF::FileSystem::AVAILABLE_SPACE,
+          Faults::on("availZero") ? 0 : capacity_ - std::min(used, capacity_));
     } else if (!Faults::on("unknownPropertyIgnored")) {
       const CORBA::ULong at = unknown.length();
       unknown.length(at + 1);

@@ -15,11 +15,12 @@ namespace simradio {
 class OpenFiles;
 
 class FileSystem_i : public virtual POA_CF::FileSystem {
-public:
+ public:
   static constexpr std::size_t kMaxPathLength = 1024;
 
   // Files are activated in `poa`, as is the file system by activate().
-  FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory, CORBA::ULongLong capacity);
+  FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory,
+               CORBA::ULongLong capacity);
   ~FileSystem_i() override;
 
   CF::FileSystem_ptr activate();
@@ -40,7 +41,7 @@ public:
 
   PortableServer::POA_ptr _default_POA() override;
 
-private:
+ private:
   // The components of `name` under the name rules; raises InvalidFileName.
   std::vector<std::string> components(const std::string& name, bool pattern) const;
   // The host path of `name`; raises FileException where a link would be followed.

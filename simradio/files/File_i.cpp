@@ -13,8 +13,8 @@
 
 namespace simradio {
 
-CF::File_ptr File_i::activate(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
-                              const Opened& opened) {
+CF::File_ptr File_i::activate(PortableServer::POA_ptr poa,
+                              const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened) {
   auto* servant = new File_i(poa, openFiles, opened);
   PortableServer::ObjectId_var id = poa->activate_object(servant);
   {
@@ -28,7 +28,8 @@ CF::File_ptr File_i::activate(PortableServer::POA_ptr poa, const std::shared_ptr
   return CF::File::_narrow(object.in());
 }
 
-File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened)
+File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
+               const Opened& opened)
     : poa_(PortableServer::POA::_duplicate(poa)),
       openFiles_(openFiles),
       fileName_(opened.fileName),
@@ -47,7 +48,9 @@ File_i::~File_i() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-PortableServer::POA_ptr File_i::_default_POA() { return PortableServer::POA::_duplicate(poa_.in()); }
+PortableServer::POA_ptr File_i::_default_POA() {
+  return PortableServer::POA::_duplicate(poa_.in());
+}
 
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
   throw CF::File::IOException(Faults::on("ioErrnoNotSet") ? CF::CF_NOTSET : number,
@@ -61,7 +64,8 @@ off_t File_i::hostSize() const {
 }
 
 char* File_i::fileName() {
-  if (Faults::on("fileNameBasename")) return CORBA::string_dup(fileName_.substr(fileName_.find_last_of('/') + 1).c_str());
+  if (Faults::on("fileNameBasename"))
+    return CORBA::string_dup(fileName_.substr(fileName_.find_last_of('/') + 1).c_str());
   return CORBA::string_dup(fileName_.c_str());
 }
 
@@ -76,7 +80,8 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   const off_t offset = Faults::on("readIgnoresPointer") ? 0 : static_cast<off_t>(pointer_);
   const off_t size = hostSize();
   // Bounded by what the file holds, so a huge length allocates nothing extra.
-  CORBA::ULong count = offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
+  CORBA::ULong count =
+      offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
   if (count > 0 && Faults::on("readShort")) --count;
 
   CF::OctetSequence_var buffer = new CF::OctetSequence(count);
@@ -85,7 +90,9 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   while (got < count) {
     const ssize_t n = ::pread(descriptor_, buffer->get_buffer() + got, count - got, offset + got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ioException(FileErrors::fromErrno(errno), "cannot read " + fileName_ + ": " + std::strerror(errno));
+    if (n < 0)
+      ioException(FileErrors::fromErrno(errno),
+                  "cannot read " + fileName_ + ": " + std::strerror(errno));
     if (n == 0) break;
     got += static_cast<CORBA::ULong>(n);
   }
@@ -108,9 +115,12 @@ void File_i::write(const CF::OctetSequence& data) {
   const off_t offset = Faults::on("writeAppends") ? hostSize() : static_cast<off_t>(pointer_);
   CORBA::ULong done = 0;
   while (done < data.length()) {
-    const ssize_t n = ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
+    const ssize_t n =
+        ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ioException(FileErrors::fromErrno(errno), "cannot write " + fileName_ + ": " + std::strerror(errno));
+    if (n <= 0)
+      ioException(FileErrors::fromErrno(errno),
+                  "cannot write " + fileName_ + ": " + std::strerror(errno));
     done += static_cast<CORBA::ULong>(n);
   }
   if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(offset) + done;
@@ -118,13 +128,16 @@ void File_i::write(const CF::OctetSequence& data) {
 
 CORBA::ULong File_i::sizeOf() {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (descriptor_ < 0)
+    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   // An open descriptor outlives its name, so ask the name whether it still
   // leads to this file.
   struct stat info {};
-  const bool removed = ::lstat(hostPath_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_;
+  const bool removed =
+      ::lstat(hostPath_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_;
   if (removed && !Faults::on("sizeOfAfterRemoveWorks")) {
-    if (Faults::on("sizeOfAfterRemoveObjectNotExist")) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    if (Faults::on("sizeOfAfterRemoveObjectNotExist"))
+      throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
   return static_cast<CORBA::ULong>(hostSize());
@@ -133,7 +146,8 @@ CORBA::ULong File_i::sizeOf() {
 void File_i::close() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
+    if (descriptor_ < 0)
+      FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
     ::close(descriptor_);
     descriptor_ = -1;
   }
@@ -144,8 +158,10 @@ void File_i::close() {
 
 void File_i::setFilePointer(CORBA::ULong filePointer) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0) FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
-  if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on("seekPastEndAllowed")) throw CF::File::InvalidFilePointer();
+  if (descriptor_ < 0)
+    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on("seekPastEndAllowed"))
+    throw CF::File::InvalidFilePointer();
   pointer_ = filePointer;
 }
 

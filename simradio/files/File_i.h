@@ -15,7 +15,7 @@ namespace simradio {
 class OpenFiles;
 
 class File_i : public virtual POA_CF::File {
-public:
+ public:
   struct Opened {
     std::string fileName;  // the path the caller gave the file system
     std::string hostPath;
@@ -26,8 +26,8 @@ public:
 
   // Activates a new File in `poa`, registers it in `openFiles` and returns its
   // reference. The servant owns `opened.descriptor` from here on.
-  static CF::File_ptr activate(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
-                               const Opened& opened);
+  static CF::File_ptr activate(PortableServer::POA_ptr poa,
+                               const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened);
 
   // Closes the descriptor and deactivates the object, without a caller.
   void shutdown();
@@ -42,8 +42,9 @@ public:
 
   PortableServer::POA_ptr _default_POA() override;
 
-private:
-  File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened);
+ private:
+  File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
+         const Opened& opened);
   ~File_i() override;
 
   [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;

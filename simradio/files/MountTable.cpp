@@ -9,14 +9,16 @@ void MountTable::add(const std::string& mountPoint, CF::FileSystem_ptr fs) {
 }
 
 bool MountTable::remove(const std::string& mountPoint) {
-  auto it = std::find_if(mounts_.begin(), mounts_.end(), [&](const Mount& m) { return m.mountPoint == mountPoint; });
+  auto it = std::find_if(mounts_.begin(), mounts_.end(),
+                         [&](const Mount& m) { return m.mountPoint == mountPoint; });
   if (it == mounts_.end()) return false;
   mounts_.erase(it);
   return true;
 }
 
 bool MountTable::contains(const std::string& mountPoint) const {
-  return std::any_of(mounts_.begin(), mounts_.end(), [&](const Mount& m) { return m.mountPoint == mountPoint; });
+  return std::any_of(mounts_.begin(), mounts_.end(),
+                     [&](const Mount& m) { return m.mountPoint == mountPoint; });
 }
 
 bool MountTable::covers(const std::string& mountPoint, const std::string& path) {
@@ -36,8 +38,9 @@ std::optional<MountTable::Route> MountTable::route(const std::string& path, Matc
       continue;
     }
     if (!covers(m.mountPoint, path)) continue;
-    const bool better = !chosen || (match == Match::LongestOnBoundary ? m.mountPoint.size() > chosen->mountPoint.size()
-                                                                      : m.mountPoint.size() < chosen->mountPoint.size());
+    const bool better = !chosen || (match == Match::LongestOnBoundary
+                                        ? m.mountPoint.size() > chosen->mountPoint.size()
+                                        : m.mountPoint.size() < chosen->mountPoint.size());
     if (better) chosen = &m;
   }
   if (!chosen) return std::nullopt;

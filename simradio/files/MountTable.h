@@ -11,7 +11,7 @@
 namespace simradio {
 
 class MountTable {
-public:
+ public:
   enum class Match {
     LongestOnBoundary,
     ShortestOnBoundary,
@@ -38,7 +38,7 @@ public:
 
   static bool covers(const std::string& mountPoint, const std::string& path);
 
-private:
+ private:
   std::vector<Mount> mounts_;
 };
 

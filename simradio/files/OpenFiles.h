@@ -11,13 +11,13 @@ namespace simradio {
 class File_i;
 
 class OpenFiles {
-public:
+ public:
   void add(File_i* file, const std::string& hostPath);
   void remove(File_i* file);
   bool isOpen(const std::string& hostPath) const;
   void closeAll();
 
-private:
+ private:
   mutable std::mutex mutex_;
   std::map<File_i*, std::string> files_;
 };

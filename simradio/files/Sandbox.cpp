@@ -14,7 +14,9 @@ Sandbox::Sandbox(const std::string& root) {
   std::error_code error;
   fs::create_directories(root, error);
   const fs::path canonical = fs::canonical(root, error);
-  if (error) throw std::runtime_error("cannot use \"" + root + "\" as a file system root: " + error.message());
+  if (error)
+    throw std::runtime_error("cannot use \"" + root +
+                             "\" as a file system root: " + error.message());
   root_ = canonical.string();
 }
 

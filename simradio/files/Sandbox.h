@@ -10,7 +10,7 @@
 namespace simradio {
 
 class Sandbox {
-public:
+ public:
   // Creates the directory (and its parents) when it is missing.
   explicit Sandbox(const std::string& root);
 
@@ -23,7 +23,7 @@ public:
   // Octets held by the regular files below the root.
   std::uint64_t bytesUsed() const;
 
-private:
+ private:
   std::string root_;
 };
 

@@ -38,7 +38,8 @@ bool listening(int port) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const bool ok =
+      fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) ::close(fd);
   return ok;
 }
@@ -122,9 +123,16 @@ bool RadioLauncher::startEvents() {
   // omniEvents always listens on its -p port (11169 when not given) on every
   // interface; what it publishes in its references is loopback only, so every
   // client, the radio included, reaches it on 127.0.0.1.
-  const std::vector<std::string> args = {OMNIEVENTS_PROGRAM, "-f", "-l", dataDir, "-t", dataDir + "/trace",
-                                         "-p", std::to_string(port),
-                                         "-ORBendPointPublish", "giop:tcp:127.0.0.1:" + std::to_string(port)};
+  const std::vector<std::string> args = {OMNIEVENTS_PROGRAM,
+                                         "-f",
+                                         "-l",
+                                         dataDir,
+                                         "-t",
+                                         dataDir + "/trace",
+                                         "-p",
+                                         std::to_string(port),
+                                         "-ORBendPointPublish",
+                                         "giop:tcp:127.0.0.1:" + std::to_string(port)};
   const auto argv = argumentVector(args);
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   eventsPid_ = ::fork();
@@ -144,8 +152,9 @@ bool RadioLauncher::startEvents() {
 }
 
 bool RadioLauncher::startRadio() {
-  std::vector<std::string> args = {SIMRADIO_PROGRAM, "--state", stateDirectory_ + "/radio", "--domain",
-                                   options_.domain, "--naming-port", std::to_string(freeLoopbackPort())};
+  std::vector<std::string> args = {
+      SIMRADIO_PROGRAM, "--state",       stateDirectory_ + "/radio",        "--domain",
+      options_.domain,  "--naming-port", std::to_string(freeLoopbackPort())};
   if (!eventsAddress_.empty()) {
     args.push_back("--events");
     args.push_back(eventsAddress_);
@@ -157,7 +166,8 @@ bool RadioLauncher::startRadio() {
   // Socket pairs rather than pipes: a write to a radio that died gives an
   // error (MSG_NOSIGNAL), not a SIGPIPE that would end the test program.
   int in[2], out[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) throw StartError("cannot create a socket pair");
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0)
+    throw StartError("cannot create a socket pair");
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, out) != 0) {
     ::close(in[0]);
     ::close(in[1]);
@@ -207,8 +217,9 @@ std::string RadioLauncher::readLine(int timeoutMs) {
       pending_.erase(0, end + 1);
       return line;
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
     if (left <= 0) return "error no answer from simradio";
     pollfd fd = {fromRadio_, POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;

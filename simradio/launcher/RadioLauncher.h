@@ -14,7 +14,7 @@
 namespace simradio {
 
 class RadioLauncher {
-public:
+ public:
   struct Options {
     std::vector<std::string> faults;
     std::string domain = "SimRadio";
@@ -32,8 +32,12 @@ public:
   RadioLauncher(const RadioLauncher&) = delete;
   RadioLauncher& operator=(const RadioLauncher&) = delete;
 
-  const std::string& namingAddress() const { return namingAddress_; }  // corbaloc:iiop:127.0.0.1:<port>/NameService
-  const std::string& eventsAddress() const { return eventsAddress_; }  // empty without event channels
+  const std::string& namingAddress() const {
+    return namingAddress_;
+  }  // corbaloc:iiop:127.0.0.1:<port>/NameService
+  const std::string& eventsAddress() const {
+    return eventsAddress_;
+  }  // empty without event channels
   const std::string& stateDirectory() const { return stateDirectory_; }
   const std::string& domain() const { return options_.domain; }
 
@@ -45,7 +49,7 @@ public:
 
   void stop();
 
-private:
+ private:
   void start();
   // False when the child ended at once (its port was taken).
   bool startEvents();

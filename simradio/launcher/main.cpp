@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
 
   try {
     simradio::RadioLauncher radio(options);
-    std::cout << "simradio ready " << radio.namingAddress() << " events " << radio.eventsAddress() << " state "
-              << radio.stateDirectory() << std::endl;
+    std::cout << "simradio ready " << radio.namingAddress() << " events " << radio.eventsAddress()
+              << " state " << radio.stateDirectory() << std::endl;
     simradio::ControlLines input(stops.fd());
     std::vector<std::string> lines;
     bool quit = false;

@@ -9,7 +9,7 @@
 namespace simradio {
 
 class LogLevelMapping {
-public:
+ public:
   // A CosLwLog level outside 1..25 has no SCA name; it is shown as the nearest
   // end of the range, because an enumeration value past the last one cannot
   // be marshalled and would fail the whole reply that carries the record.

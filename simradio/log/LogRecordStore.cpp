@@ -62,7 +62,9 @@ void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
     if (!storeOne(r) && fullAction_ == FullAction::Halt) break;
 }
 
-void LogRecordStore::write(const ProducerRecord& record) { write(std::vector<ProducerRecord>{record}); }
+void LogRecordStore::write(const ProducerRecord& record) {
+  write(std::vector<ProducerRecord>{record});
+}
 
 uint64_t LogRecordStore::recordIdFromTime(LogTimeValue from) const {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -148,7 +150,8 @@ bool LogRecordStore::logFull() const {
 bool LogRecordStore::setMaxSize(uint64_t size) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (size == 0 && Faults::on("logMaxSizeZeroRefused")) return false;
-  if ((size < currentSize_ || size > kCapacity) && !Faults::on("logMaxSizeAnyAccepted")) return false;
+  if ((size < currentSize_ || size > kCapacity) && !Faults::on("logMaxSizeAnyAccepted"))
+    return false;
   maxSize_ = size;
   haltRefused_ = false;
   return true;

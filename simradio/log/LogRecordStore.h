@@ -14,7 +14,7 @@
 namespace simradio {
 
 class LogRecordStore {
-public:
+ public:
   enum class FullAction { Wrap, Halt };
 
   // Ids start above 32767 so that a random "non-existent" id drawn from
@@ -63,9 +63,9 @@ public:
   // Back to the start state: empty, default sizes and states, ids from kFirstId.
   void reset();
 
-private:
+ private:
   bool storeOne(const ProducerRecord& record);  // caller holds mutex_
-  LogTimeValue stamp();                          // caller holds mutex_
+  LogTimeValue stamp();                         // caller holds mutex_
 
   Clock clock_;
   mutable std::mutex mutex_;

@@ -15,7 +15,7 @@ namespace simradio {
 class Log_i;
 
 class LogService {
-public:
+ public:
   // Activates both faces in the child POA "SimRadioLog" of parent (made on
   // first use, with user ids and persistent references); the SCA face under
   // objectId + "-sca".
@@ -34,7 +34,7 @@ public:
   // active again when a client destroyed it.
   void reset();
 
-private:
+ private:
   void activate(const PortableServer::ObjectId& oid, PortableServer::Servant servant);
   bool active(const PortableServer::ObjectId& oid) const;
 

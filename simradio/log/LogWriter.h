@@ -12,7 +12,7 @@
 namespace simradio {
 
 class LogWriter {
-public:
+ public:
   LogWriter(std::shared_ptr<LogRecordStore> store, std::string producerId,
             std::string producerName);
 
@@ -24,7 +24,7 @@ public:
   const std::string& producerId() const { return producerId_; }
   const std::string& producerName() const { return producerName_; }
 
-private:
+ private:
   std::shared_ptr<LogRecordStore> store_;
   std::string producerId_;
   std::string producerName_;

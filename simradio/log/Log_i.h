@@ -9,7 +9,7 @@
 namespace simradio {
 
 class Log_i : public POA_CosLwLog::Log {
-public:
+ public:
   Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa);
 
   PortableServer::POA_ptr _default_POA() override;
@@ -45,7 +45,7 @@ public:
   // Deactivates this servant: later calls on the reference give OBJECT_NOT_EXIST.
   void destroy() override;
 
-private:
+ private:
   CosLwLog::LogRecordSequence* retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                         const LogRecordStore::Match& match);
 

@@ -11,7 +11,7 @@
 namespace simradio {
 
 class ProducerLogLevel {
-public:
+ public:
   static constexpr const char* kPropertyId = "PRODUCER_LOG_LEVEL";
 
   // Every level from SECURITY_ALARM to STATISTIC_REPORT.
@@ -27,7 +27,7 @@ public:
   CORBA::Any toAny() const;
   bool fromAny(const CORBA::Any& value);
 
-private:
+ private:
   mutable std::mutex mutex_;
   std::vector<uint16_t> levels_;
 };

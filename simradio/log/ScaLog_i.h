@@ -10,7 +10,7 @@
 namespace simradio {
 
 class ScaLog_i : public POA_LogService::Log {
-public:
+ public:
   ScaLog_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa);
 
   PortableServer::POA_ptr _default_POA() override;
@@ -34,7 +34,7 @@ public:
   // Deactivates this face only: the CosLwLog face and the records stay.
   void destroy() override;
 
-private:
+ private:
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
 };

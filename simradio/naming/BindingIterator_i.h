@@ -10,7 +10,7 @@ namespace simradio {
 class NamingService;
 
 class BindingIterator_i : public POA_CosNaming::BindingIterator {
-public:
+ public:
   BindingIterator_i(NamingService& service, PortableServer::POA_ptr poa,
                     CosNaming::BindingList rest);
 
@@ -20,7 +20,7 @@ public:
   CORBA::Boolean next_n(CORBA::ULong how_many, CosNaming::BindingList_out bl) override;
   void destroy() override;
 
-private:
+ private:
   NamingService& service_;
   PortableServer::POA_var poa_;
   std::mutex mutex_;

@@ -9,7 +9,7 @@
 namespace simradio {
 
 class NameText {
-public:
+ public:
   // Both raise CosNaming::NamingContext::InvalidName for an empty name or text
   // and for text that is not a well-formed stringified name.
   static std::string toString(const CosNaming::Name& name);

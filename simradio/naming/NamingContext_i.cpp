@@ -53,8 +53,7 @@ void NamingContext_i::bindOne(const CosNaming::Name& n, CORBA::Object_ptr obj,
     if (!replace) throw Ctx::AlreadyBound();
     // rebind keeps the kind of binding: an object never replaces a context.
     if (it->second.type != type)
-      notFound(type == CosNaming::nobject ? Ctx::not_object : Ctx::not_context,
-               n);
+      notFound(type == CosNaming::nobject ? Ctx::not_object : Ctx::not_context, n);
   }
   bindings_[keyOf(n[0])] = Entry{type, CORBA::Object::_duplicate(obj)};
 }
@@ -216,8 +215,6 @@ CORBA::Object_ptr NamingContext_i::resolve_str(const char* sn) {
   return resolve(NameText::toName(sn));
 }
 
-void NamingContext_i::clearLocked() {
-  bindings_.clear();
-}
+void NamingContext_i::clearLocked() { bindings_.clear(); }
 
 }  // namespace simradio

@@ -14,7 +14,7 @@ namespace simradio {
 class NamingService;
 
 class NamingContext_i : public POA_CosNaming::NamingContextExt {
-public:
+ public:
   NamingContext_i(NamingService& service, PortableServer::POA_ptr poa, bool isRoot);
 
   PortableServer::POA_ptr _default_POA() override;
@@ -39,7 +39,7 @@ public:
   // Empties the context, for a reset; the caller holds the service mutex.
   void clearLocked();
 
-private:
+ private:
   using Key = std::pair<std::string, std::string>;
   struct Entry {
     CosNaming::BindingType type;

@@ -88,7 +88,8 @@ void NamingService::reset() {
 }
 
 CosNaming::NamingContext_ptr NamingService::createContext() {
-  PortableServer::Servant_var<NamingContext_i> context = new NamingContext_i(*this, rootPoa_, false);
+  PortableServer::Servant_var<NamingContext_i> context =
+      new NamingContext_i(*this, rootPoa_, false);
   PortableServer::ObjectId_var oid = rootPoa_->activate_object(context.in());
   {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -120,7 +121,7 @@ void NamingService::retire(NamingContext_i* context) {
       keep = root_;
     } else {
       auto it = std::find_if(contexts_.begin(), contexts_.end(),
-                           [context](const auto& c) { return c.in() == context; });
+                             [context](const auto& c) { return c.in() == context; });
       if (it == contexts_.end()) return;
       keep = *it;
       contexts_.erase(it);

@@ -15,7 +15,7 @@ class NamingContext_i;
 class BindingIterator_i;
 
 class NamingService {
-public:
+ public:
   explicit NamingService(CORBA::ORB_ptr orb);
   ~NamingService();
   NamingService(const NamingService&) = delete;
@@ -35,7 +35,7 @@ public:
   void retire(NamingContext_i* context);
   void retire(BindingIterator_i* iterator);
 
-private:
+ private:
   void activateRoot();
   static void deactivate(PortableServer::POA_ptr poa, PortableServer::Servant servant);
 

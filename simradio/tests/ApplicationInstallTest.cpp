@@ -19,10 +19,12 @@ std::string lower(std::string text) {
 }
 
 // True when one of the records holds every keyword, compared without regard to case.
-bool anyRecordHolds(const std::vector<std::string>& records, const std::vector<std::string>& keywords) {
+bool anyRecordHolds(const std::vector<std::string>& records,
+                    const std::vector<std::string>& keywords) {
   for (const auto& record : records) {
     bool all = true;
-    for (const auto& keyword : keywords) all = all && lower(record).find(lower(keyword)) != std::string::npos;
+    for (const auto& keyword : keywords)
+      all = all && lower(record).find(lower(keyword)) != std::string::npos;
     if (all) return true;
   }
   return false;
@@ -42,34 +44,64 @@ void PrintTo(const BrokenInstall& c, std::ostream* os) { *os << c.name; }
 const std::string kDir = kSadDir;
 
 const BrokenInstall kBrokenInstalls[] = {
-    {"SadMissing", kDir + "kivoInvalidApplicationSAD.sad.xml", Refusal::InvalidFileName,
+    {"SadMissing",
+     kDir + "kivoInvalidApplicationSAD.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "kivoInvalidApplicationSAD.SAD.xml"}},
-    {"SpdMissing", kDir + "kivoInvalidApplicationSPD.sad.xml", Refusal::InvalidFileName,
+    {"SpdMissing",
+     kDir + "kivoInvalidApplicationSPD.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "kivoInvalidApplicationSPD.SPD.xml"}},
-    {"PrfMissing", kDir + "kivoInvalidApplicationPRF.sad.xml", Refusal::InvalidFileName,
+    {"PrfMissing",
+     kDir + "kivoInvalidApplicationPRF.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "kivoInvalidApplicationPRF.PRF.xml"}},
-    {"ScdMissing", kDir + "kivoInvalidApplicationSCD.sad.xml", Refusal::InvalidFileName,
+    {"ScdMissing",
+     kDir + "kivoInvalidApplicationSCD.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "kivoInvalidApplicationSCD.SCD.xml"}},
-    {"DtdMissing", kDir + "kivoInvalidApplicationDTD.sad.xml", Refusal::InvalidFileName,
+    {"DtdMissing",
+     kDir + "kivoInvalidApplicationDTD.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "invalid.dtd"}},
-    {"CodeMissing", kDir + "kivoInvalidApplicationCODE.sad.xml", Refusal::InvalidFileName,
+    {"CodeMissing",
+     kDir + "kivoInvalidApplicationCODE.sad.xml",
+     Refusal::InvalidFileName,
      {"installApplication::invalid file is ", "kivoInvalidApplicationCODE.out"}},
-    {"LeadingDot", "./Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml", Refusal::InvalidFileName,
-     {"installApplication::invalid file is ", "./Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml"}},
-    {"NoRoot", "Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml", Refusal::InvalidFileName,
-     {"installApplication::invalid file is ", "Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml"}},
-    {"SadElement", kDir + "kivoInvalidApplicationSADProfile.sad.xml", Refusal::InvalidProfile,
-     {"installApplication::invalid Profile is", "kivoInvalidApplicationSADProfile.sad.xml", "InvalidSADElement"}},
-    {"SpdElement", kDir + "kivoInvalidApplicationSPDProfile.sad.xml", Refusal::InvalidProfile,
-     {"installApplication::invalid Profile is", "kivoInvalidApplicationSPDProfile.spd.xml", "InvalidSPDElement"}},
-    {"ScdElement", kDir + "kivoInvalidApplicationSCDProfile.sad.xml", Refusal::InvalidProfile,
-     {"installApplication::invalid Profile is", "kivoInvalidApplicationSCDProfile.scd.xml", "InvalidSCDElement"}},
-    {"PrfElement", kDir + "kivoInvalidApplicationPRFProfile.sad.xml", Refusal::InvalidProfile,
-     {"installApplication::invalid Profile is", "kivoInvalidApplicationPRFProfile.prf.xml", "InvalidPRFElement"}},
+    {"LeadingDot",
+     "./Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml",
+     Refusal::InvalidFileName,
+     {"installApplication::invalid file is ",
+      "./Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml"}},
+    {"NoRoot",
+     "Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml",
+     Refusal::InvalidFileName,
+     {"installApplication::invalid file is ",
+      "Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml"}},
+    {"SadElement",
+     kDir + "kivoInvalidApplicationSADProfile.sad.xml",
+     Refusal::InvalidProfile,
+     {"installApplication::invalid Profile is", "kivoInvalidApplicationSADProfile.sad.xml",
+      "InvalidSADElement"}},
+    {"SpdElement",
+     kDir + "kivoInvalidApplicationSPDProfile.sad.xml",
+     Refusal::InvalidProfile,
+     {"installApplication::invalid Profile is", "kivoInvalidApplicationSPDProfile.spd.xml",
+      "InvalidSPDElement"}},
+    {"ScdElement",
+     kDir + "kivoInvalidApplicationSCDProfile.sad.xml",
+     Refusal::InvalidProfile,
+     {"installApplication::invalid Profile is", "kivoInvalidApplicationSCDProfile.scd.xml",
+      "InvalidSCDElement"}},
+    {"PrfElement",
+     kDir + "kivoInvalidApplicationPRFProfile.sad.xml",
+     Refusal::InvalidProfile,
+     {"installApplication::invalid Profile is", "kivoInvalidApplicationPRFProfile.prf.xml",
+      "InvalidPRFElement"}},
 };
 
 class ApplicationBrokenInstallTest : public ::testing::TestWithParam<BrokenInstall> {
-protected:
+ protected:
   ApplicationWorld world;
 };
 
@@ -87,17 +119,22 @@ TEST_P(ApplicationBrokenInstallTest, RefusedWithItsExceptionAndARecordNamingTheF
     EXPECT_EQ(c.refusal, Refusal::InvalidProfile);
   }
   const auto alarms = world.records(mark, kDomainManagerId, kFailureAlarm);
-  EXPECT_TRUE(anyRecordHolds(alarms, c.keywords)) << (alarms.empty() ? "no record" : alarms.front());
-  EXPECT_TRUE(anyRecordHolds(alarms, {c.refusal == Refusal::InvalidFileName ? "invalid file" : "invalid Profile"}));
-  EXPECT_EQ(CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(), 0u);
+  EXPECT_TRUE(anyRecordHolds(alarms, c.keywords))
+      << (alarms.empty() ? "no record" : alarms.front());
+  EXPECT_TRUE(anyRecordHolds(
+      alarms, {c.refusal == Refusal::InvalidFileName ? "invalid file" : "invalid Profile"}));
+  EXPECT_EQ(
+      CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(),
+      0u);
   EXPECT_TRUE(world.events().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ApplicationBrokenInstallTest, ::testing::ValuesIn(kBrokenInstalls),
+INSTANTIATE_TEST_SUITE_P(Profiles, ApplicationBrokenInstallTest,
+                         ::testing::ValuesIn(kBrokenInstalls),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ApplicationInstallTest : public ::testing::Test {
-protected:
+ protected:
   ApplicationWorld world;
   const std::string vax = kDir + "kivoValidApplicationVax.sad.xml";
   const std::string vaxId = "DCE:12345678-2000-1000-8000-00A0C9E780D8";
@@ -112,7 +149,8 @@ TEST_F(ApplicationInstallTest, InstallMakesAFactoryNamedAfterTheSadAndAnnouncesI
   EXPECT_STREQ(CORBA::String_var(factory->name()), "kivoValidApplicationVax");
   EXPECT_EQ(std::string(CORBA::String_var(factory->softwareProfile())),
             "<profile filename=\"" + vax + "\" type=\"SAD\"/>");
-  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kAdministrativeEvent), {"installApplication"}));
+  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kAdministrativeEvent),
+                             {"installApplication"}));
 
   const auto events = world.events();
   ASSERT_EQ(events.size(), 1u);
@@ -129,8 +167,11 @@ TEST_F(ApplicationInstallTest, SecondInstallOfTheSameSadIsRefusedAndLogged) {
   world.registry().install(vax);
   const uint64_t mark = world.logMark();
   EXPECT_THROW(world.registry().install(vax), CF::DomainManager::ApplicationAlreadyInstalled);
-  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kFailureAlarm), {"installApplication"}));
-  EXPECT_EQ(CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(), 1u);
+  EXPECT_TRUE(
+      anyRecordHolds(world.records(mark, kDomainManagerId, kFailureAlarm), {"installApplication"}));
+  EXPECT_EQ(
+      CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(),
+      1u);
 }
 
 TEST_F(ApplicationInstallTest, UninstallRemovesTheFactoryAndAnUnknownIdIsRefused) {
@@ -141,7 +182,8 @@ TEST_F(ApplicationInstallTest, UninstallRemovesTheFactoryAndAnUnknownIdIsRefused
 
   EXPECT_TRUE(CORBA::is_nil(world.installedFactory(vaxId)));
   EXPECT_THROW(factory->identifier(), CORBA::OBJECT_NOT_EXIST);
-  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kAdministrativeEvent), {"uninstallApplication"}));
+  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kAdministrativeEvent),
+                             {"uninstallApplication"}));
   const auto events = world.events();
   ASSERT_EQ(events.size(), 2u);
   const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
@@ -153,7 +195,8 @@ TEST_F(ApplicationInstallTest, UninstallRemovesTheFactoryAndAnUnknownIdIsRefused
 
   mark = world.logMark();
   EXPECT_THROW(world.registry().uninstall(vaxId), CF::DomainManager::InvalidIdentifier);
-  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kFailureAlarm), {"uninstall", "application"}));
+  EXPECT_TRUE(anyRecordHolds(world.records(mark, kDomainManagerId, kFailureAlarm),
+                             {"uninstall", "application"}));
 }
 
 // What a restart keeps: profiles that can still be read come back as factories, the others are
@@ -164,7 +207,8 @@ TEST_F(ApplicationInstallTest, RestoreReinstallsWhatItsFilesStillAllow) {
   const auto kept = world.registry().installedProfiles();
   ASSERT_EQ(kept.size(), 2u);
   world.registry().reset();
-  fs::remove(world.stationDirectory() / "Zel2_2_2/DomainManagerXML/kivoValidApplicationC5x.sad.xml");
+  fs::remove(world.stationDirectory() /
+             "Zel2_2_2/DomainManagerXML/kivoValidApplicationC5x.sad.xml");
 
   world.registry().restore(kept);
   EXPECT_FALSE(CORBA::is_nil(world.installedFactory(vaxId)));

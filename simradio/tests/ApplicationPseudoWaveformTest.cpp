@@ -32,7 +32,8 @@ const CORBA::Any* find(const CF::Properties& list, const std::string& id) {
 }
 
 // Every requirement of the reports with the merged state: FAILED wins, PASSED needs all PASSED.
-std::map<std::string, PseudoWaveform::EReqState> merge(const std::vector<const CORBA::Any*>& reports) {
+std::map<std::string, PseudoWaveform::EReqState> merge(
+    const std::vector<const CORBA::Any*>& reports) {
   std::map<std::string, PseudoWaveform::EReqState> merged;
   for (const CORBA::Any* report : reports) {
     const PseudoWaveform::ReqReportSeq* seq = nullptr;
@@ -50,7 +51,7 @@ std::map<std::string, PseudoWaveform::EReqState> merge(const std::vector<const C
 }
 
 class ApplicationPseudoWaveformTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     world.registry().install(kPseudoWaveformSad);
     factory = world.installedFactory(kSadId);
@@ -58,7 +59,8 @@ protected:
   }
 
   CF::Application_ptr create() {
-    return factory->create("PseudoWaveform", props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}),
+    return factory->create("PseudoWaveform",
+                           props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}),
                            CF::DeviceAssignmentSequence());
   }
   void createApplication() { app = create(); }
@@ -80,7 +82,8 @@ protected:
   std::string elementIdOf(const char* componentId) {
     CF::Application::ComponentElementSequence_var contexts = app->componentNamingContexts();
     for (CORBA::ULong i = 0; i < contexts->length(); ++i)
-      if (std::string(contexts[i].componentId.in()) == componentId) return contexts[i].elementId.in();
+      if (std::string(contexts[i].componentId.in()) == componentId)
+        return contexts[i].elementId.in();
     return {};
   }
   CORBA::Object_ptr resolve(const std::string& elementId) {
@@ -124,9 +127,10 @@ TEST_F(ApplicationPseudoWaveformTest, CreateDeploysTheWaveformTheWayItsComponent
   CF::Properties rfReport = props({{"RESOURCEFACTORY_CREATE_REQUIREMENTS", CORBA::Any()}});
   rf->query(rfReport);
   const auto merged = merge({&startup[1].value, &startup[3].value, &rfReport[0].value});
-  for (const char* id : {"OE0161", "OE0161-C025", "OE0162", "OE0163", "OE0166", "OE0172", "OE0173", "OE0174", "OE0176",
-                         "OE0177", "OE0178", "OE0179", "OE0183", "OE0710", "OE0710-C130", "OE0710-C131", "OE0749",
-                         "OE0750", "OE0751-C138", "OE0752", "OE0752-C140"}) {
+  for (const char* id :
+       {"OE0161",      "OE0161-C025", "OE0162", "OE0163", "OE0166",      "OE0172", "OE0173",
+        "OE0174",      "OE0176",      "OE0177", "OE0178", "OE0179",      "OE0183", "OE0710",
+        "OE0710-C130", "OE0710-C131", "OE0749", "OE0750", "OE0751-C138", "OE0752", "OE0752-C140"}) {
     auto it = merged.find(id);
     ASSERT_NE(it, merged.end()) << id;
     EXPECT_EQ(it->second, PseudoWaveform::PASSED_REQ) << id;
@@ -160,12 +164,14 @@ TEST_F(ApplicationPseudoWaveformTest, AttributesDescribeWhatWasDeployed) {
     ASSERT_EQ(elementId.rfind(prefix, 0), 0u) << elementId;
     EXPECT_GT(elementId.size(), prefix.size());
     CORBA::Object_var object = resolve(elementId);
-    EXPECT_TRUE(object->_is_a(component == kAcId ? "IDL:CF/Resource:1.0" : "IDL:CF/ResourceFactory:1.0"));
+    EXPECT_TRUE(
+        object->_is_a(component == kAcId ? "IDL:CF/Resource:1.0" : "IDL:CF/ResourceFactory:1.0"));
   }
 
   CF::Application::ComponentProcessIdSequence_var pids = app->componentProcessIds();
   std::map<std::string, CORBA::ULong> pidOf;
-  for (CORBA::ULong i = 0; i < pids->length(); ++i) pidOf[pids[i].componentId.in()] = pids[i].processId;
+  for (CORBA::ULong i = 0; i < pids->length(); ++i)
+    pidOf[pids[i].componentId.in()] = pids[i].processId;
   EXPECT_EQ(pidOf.at(kAcId), ulong("ASSEMBLYCONTROLLER_PROCESS_ID"));
   PseudoWaveform::ResourceFactory_var rf = resourceFactory();
   CF::Properties rfPid = props({{"RESOURCEFACTORY_PROCESS_ID", CORBA::Any()}});
@@ -179,8 +185,10 @@ TEST_F(ApplicationPseudoWaveformTest, AttributesDescribeWhatWasDeployed) {
   for (CORBA::ULong i = 0; i < devices->length(); ++i)
     assigned.emplace(devices[i].componentId.in(), devices[i].assignedDeviceId.in());
   const std::set<std::pair<std::string, std::string>> expected = {
-      {kAcId, ApplicationWorld::kGppId}, {kRfId, ApplicationWorld::kGppId},
-      {kResourceId, ApplicationWorld::kGppId}, {kResourceId, ApplicationWorld::kPseudoDeviceId}};
+      {kAcId, ApplicationWorld::kGppId},
+      {kRfId, ApplicationWorld::kGppId},
+      {kResourceId, ApplicationWorld::kGppId},
+      {kResourceId, ApplicationWorld::kPseudoDeviceId}};
   EXPECT_EQ(assigned, expected);
 
   CF::Application::ComponentElementSequence_var implementations = app->componentImplementations();
@@ -213,7 +221,10 @@ TEST_F(ApplicationPseudoWaveformTest, CallsReachTheAssemblyControllerOnceAndInit
       {"getPort external parameter", "ASSEMBLYCONTROLLER_PARAMETER_COUNTER", 1,
        [&] { CORBA::Object_var port = app->getPort("PW_KIVO_PORT"); }},
       {"getPort internal", "ASSEMBLYCONTROLLER_GETPORT_COUNTER", 0,
-       [&] { EXPECT_THROW(CORBA::Object_var(app->getPort("PW_XML_PROVIDES_PORT")), CF::PortSupplier::UnknownPort); }},
+       [&] {
+         EXPECT_THROW(CORBA::Object_var(app->getPort("PW_XML_PROVIDES_PORT")),
+                      CF::PortSupplier::UnknownPort);
+       }},
       {"runTest", "ASSEMBLYCONTROLLER_RUNTEST_COUNTER", 1,
        [&] {
          CF::Properties values = props({{"PW_RUNTEST_PARAM_VALUE", any(CORBA::ULong(0xF0000000))}});
@@ -224,7 +235,9 @@ TEST_F(ApplicationPseudoWaveformTest, CallsReachTheAssemblyControllerOnceAndInit
          EXPECT_EQ(result, 0xA0000000u);
        }},
       {"configure", "ASSEMBLYCONTROLLER_CONFIGURE_COUNTER", 1,
-       [&] { app->configure(props({{"PW_KIVO_SHORT", any(CORBA::Short(200))}})); }},
+       [&] {
+         app->configure(props({{"PW_KIVO_SHORT", any(CORBA::Short(200))}}));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,7 +246,8 @@ TEST_F(ApplicationPseudoWaveformTest, CallsReachTheAssemblyControllerOnceAndInit
     EXPECT_EQ(ulong(c.counter), before + c.rise);
   }
   CORBA::Object_var resourcePort = app->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
-  EXPECT_FALSE(CORBA::is_nil(PseudoWaveform::AssemblyController_var(PseudoWaveform::AssemblyController::_narrow(resourcePort))));
+  EXPECT_FALSE(CORBA::is_nil(PseudoWaveform::AssemblyController_var(
+      PseudoWaveform::AssemblyController::_narrow(resourcePort))));
 }
 
 TEST_F(ApplicationPseudoWaveformTest, TheAssemblyControllersExceptionsComeBackUnchanged) {
@@ -252,19 +266,21 @@ TEST_F(ApplicationPseudoWaveformTest, TheAssemblyControllersExceptionsComeBackUn
     ASSERT_EQ(e.invalidProperties.length(), 1u);
     EXPECT_STREQ(e.invalidProperties[0].id, "PW_INVALID_PROPERTY");
   }
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_START_ERROR)}}));
+  app->configure(
+      props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_START_ERROR)}}));
   try {
     app->start();
     ADD_FAILURE() << "start raised nothing";
   } catch (const CF::Resource::StartError& e) {
     EXPECT_EQ(e.errorNumber, CF::CF_EXDEV);
   }
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_UNKNOWN_PORT)}}));
+  app->configure(props(
+      {{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_UNKNOWN_PORT)}}));
   EXPECT_THROW(CORBA::Object_var(app->getPort("PW_KIVO_PORT")), CF::PortSupplier::UnknownPort);
 }
 
-// The release the station checks: the three shutdown reports through the controller's port, the capacity
-// given back, no binding left, the record and event, and an application that is gone.
+// The release the station checks: the three shutdown reports through the controller's port, the
+// capacity given back, no binding left, the record and event, and an application that is gone.
 TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsReportACleanShutdown) {
   createApplication();
   const std::string acName = elementIdOf(kAcId), rfName = elementIdOf(kRfId);
@@ -275,10 +291,12 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   CF::Port_var port = CF::Port::_narrow(portObject);
   port->connectPort(receiverRef, "PW_KIVO_PORT");
   EXPECT_GT(ulong("PW_CONNECTED_PORT_COUNTER"), 0u);
-  app->configure(props({{"PW_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)},
-                        {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  app->configure(props(
+      {{"PW_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)},
+       {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   PseudoWaveform::ResourceFactory_var rf = resourceFactory();
-  rf->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  rf->configure(
+      props({{"RESOURCEFACTORY_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   const uint64_t mark = world.logMark();
 
   app->releaseObject();
@@ -301,8 +319,10 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
       EXPECT_EQ(connected, 0u);
     }
   }
-  EXPECT_EQ(statusOf, (std::map<std::string, CORBA::ULong>{{kAcId, 0x19}, {kResourceId, 0x19}, {kRfId, 7}}));
-  for (const auto& [id, state] : merge(requirements)) EXPECT_EQ(state, PseudoWaveform::PASSED_REQ) << id;
+  EXPECT_EQ(statusOf,
+            (std::map<std::string, CORBA::ULong>{{kAcId, 0x19}, {kResourceId, 0x19}, {kRfId, 7}}));
+  for (const auto& [id, state] : merge(requirements))
+    EXPECT_EQ(state, PseudoWaveform::PASSED_REQ) << id;
 
   EXPECT_EQ(world.pseudoDevice().capacity(kPseudoCapacity), 1000u);
   EXPECT_THROW(CORBA::Object_var(resolve(acName)), CosNaming::NamingContext::NotFound);
@@ -320,7 +340,8 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   EXPECT_STREQ(removed->sourceName, "PseudoWaveform");
   EXPECT_EQ(removed->sourceCategory, StandardEvent::APPLICATION);
 
-  PortableServer::ObjectId_var id = PortableServer::POA_var(receiver->_default_POA())->servant_to_id(receiver.in());
+  PortableServer::ObjectId_var id =
+      PortableServer::POA_var(receiver->_default_POA())->servant_to_id(receiver.in());
   PortableServer::POA_var(receiver->_default_POA())->deactivate_object(id.in());
 }
 
@@ -340,10 +361,12 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseRecordFollowsTheProducerLogLevel) {
   EXPECT_TRUE(world.records(mark, applicationId, kAdministrativeEvent).empty());
 }
 
-TEST_F(ApplicationPseudoWaveformTest, AReleaseErrorComesBackWithItsMessageAndTheApplicationIsGoneAnyway) {
+TEST_F(ApplicationPseudoWaveformTest,
+       AReleaseErrorComesBackWithItsMessageAndTheApplicationIsGoneAnyway) {
   createApplication();
   const std::string applicationId = CORBA::String_var(app->identifier()).in();
-  app->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_RELEASE_ERROR)}}));
+  app->configure(props(
+      {{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PsuedoOperationMode::PSEUDO_RELEASE_ERROR)}}));
   const uint64_t mark = world.logMark();
   try {
     app->releaseObject();
@@ -394,7 +417,8 @@ TEST(ApplicationCreateRefusalTest, RefusedCreatesRaiseTheirExceptionLogAndLeaveN
   badAssignment.length(1);
   badAssignment[0].componentId = kAcId;
   badAssignment[0].assignedDeviceId = "Not a Valid Device Id";
-  const CF::Properties writeOnly = props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}});
+  const CF::Properties writeOnly =
+      props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}});
   const Refused cases[] = {
       {"device assignment to no device", [](ApplicationWorld&) {}, writeOnly, badAssignment,
        [](const CORBA::UserException& e) {
@@ -403,23 +427,29 @@ TEST(ApplicationCreateRefusalTest, RefusedCreatesRaiseTheirExceptionLogAndLeaveN
          ASSERT_EQ(x->invalidAssignments.length(), 1u);
          EXPECT_STREQ(x->invalidAssignments[0].assignedDeviceId, "Not a Valid Device Id");
        }},
-      {"unknown initial property", [](ApplicationWorld&) {},
-       props({{"Not a Valid Configure Id", anyString("Not a Valid Configure Value")}}), {},
+      {"unknown initial property",
+       [](ApplicationWorld&) {},
+       props({{"Not a Valid Configure Id", anyString("Not a Valid Configure Value")}}),
+       {},
        [](const CORBA::UserException& e) {
          auto* x = CF::ApplicationFactory::InvalidInitConfiguration::_downcast(&e);
          ASSERT_NE(x, nullptr);
          ASSERT_EQ(x->invalidProperties.length(), 1u);
          EXPECT_STREQ(x->invalidProperties[0].id, "Not a Valid Configure Id");
        }},
-      {"pseudo device gone", [](ApplicationWorld& w) { w.removeDevice(ApplicationWorld::kPseudoDeviceId); },
-       writeOnly, {},
+      {"pseudo device gone",
+       [](ApplicationWorld& w) { w.removeDevice(ApplicationWorld::kPseudoDeviceId); },
+       writeOnly,
+       {},
        [](const CORBA::UserException& e) {
          auto* x = CF::ApplicationFactory::CreateApplicationError::_downcast(&e);
          ASSERT_NE(x, nullptr);
          EXPECT_LE(x->errorNumber, CF::CF_EXDEV);
        }},
-      {"pseudo device short of counts", [](ApplicationWorld& w) { w.pseudoDevice().setCapacity(kPseudoCapacity, 254); },
-       writeOnly, {},
+      {"pseudo device short of counts",
+       [](ApplicationWorld& w) { w.pseudoDevice().setCapacity(kPseudoCapacity, 254); },
+       writeOnly,
+       {},
        [](const CORBA::UserException& e) {
          EXPECT_NE(CF::ApplicationFactory::CreateApplicationError::_downcast(&e), nullptr);
        }},
@@ -500,8 +530,8 @@ TEST(ApplicationFaultTest, EachFaultBreaksTheBehaviourItNames) {
       ApplicationWorld world;
       world.registry().install(kPseudoWaveformSad);
       CF::ApplicationFactory_var factory = world.installedFactory(kSadId);
-      CF::Application_var app =
-          factory->create("PseudoWaveform", props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}), {});
+      CF::Application_var app = factory->create(
+          "PseudoWaveform", props({{"ASSEMBLYCONTROLLER_WRITEONLY", any(CORBA::ULong(2048))}}), {});
       Faults::set(c.fault, faulty);
       EXPECT_EQ(c.compliant(world, app), !faulty);
       Faults::clear();

@@ -17,12 +17,13 @@ const char* const kSecondDevice = "DCE:12345678-22FA-1000-8000-00A0C9E780D8:2";
 std::string controllerDevice(CF::Application_ptr app, const char* controller) {
   CF::DeviceAssignmentSequence_var devices = app->componentDevices();
   for (CORBA::ULong i = 0; i < devices->length(); ++i)
-    if (std::string(devices[i].componentId.in()) == controller) return devices[i].assignedDeviceId.in();
+    if (std::string(devices[i].componentId.in()) == controller)
+      return devices[i].assignedDeviceId.in();
   return {};
 }
 
 class ApplicationStationDeviceTest : public ::testing::Test {
-protected:
+ protected:
   CF::ApplicationFactory_ptr install(const char* sad, const char* id) {
     world.registry().install(std::string(kSadDir) + sad);
     return world.installedFactory(id)._retn();
@@ -32,10 +33,12 @@ protected:
 };
 
 // The station's three creates on its two devices.
-TEST_F(ApplicationStationDeviceTest, OnlyEnabledStationDevicesRunTheComponentAndAnAssignmentIsHonoured) {
+TEST_F(ApplicationStationDeviceTest,
+       OnlyEnabledStationDevicesRunTheComponentAndAnAssignmentIsHonoured) {
   FakeDevice& first = world.addStationDevice(kFirstDevice, "KivoValidDevice1");
   FakeDevice& second = world.addStationDevice(kSecondDevice, "KivoValidDevice2");
-  CF::ApplicationFactory_var factory = install("kivoValidApplicationWithDevice.sad.xml", kWithDeviceId);
+  CF::ApplicationFactory_var factory =
+      install("kivoValidApplicationWithDevice.sad.xml", kWithDeviceId);
 
   CF::Application_var app = factory->create("kivoValidApplicationWithDevice", {}, {});
   EXPECT_EQ(controllerDevice(app, kWithDeviceController), kFirstDevice);
@@ -83,7 +86,8 @@ TEST_F(ApplicationStationDeviceTest, WithoutADeviceThatCanRunItCreateFails) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sad) + (c.stationDevice ? " with a station device" : ""));
     ApplicationWorld fresh;
-    FakeDevice* station = c.stationDevice ? &fresh.addStationDevice(kFirstDevice, "KivoValidDevice1") : nullptr;
+    FakeDevice* station =
+        c.stationDevice ? &fresh.addStationDevice(kFirstDevice, "KivoValidDevice1") : nullptr;
     fresh.registry().install(std::string(kSadDir) + c.sad);
     CF::ApplicationFactory_var factory = fresh.installedFactory(c.id);
     try {
@@ -103,8 +107,8 @@ TEST_F(ApplicationStationDeviceTest, WithoutADeviceThatCanRunItCreateFails) {
 
 // Parts 6.209 and 6.210: the connection to a service follows its registrations.
 TEST_F(ApplicationStationDeviceTest, AServiceConnectionIsMadeWheneverTheServiceIsRegistered) {
-  CF::ApplicationFactory_var factory =
-      install("kivoValidApplicationWithService.sad.xml", "DCE:12345678-2400-1000-8000-00A0C9E780D8");
+  CF::ApplicationFactory_var factory = install("kivoValidApplicationWithService.sad.xml",
+                                               "DCE:12345678-2400-1000-8000-00A0C9E780D8");
   auto serviceName = [](CF::Application_ptr app) {
     CF::Properties p = props({{"KIVO_SERVICE_NAME", CORBA::Any()}});
     app->query(p);
@@ -118,7 +122,8 @@ TEST_F(ApplicationStationDeviceTest, AServiceConnectionIsMadeWheneverTheServiceI
   CF::Device_var serviceObject = world.gpp()._this();  // any object serves as the service
   world.registerService("KivoTestService", serviceObject);
   EXPECT_EQ(serviceName(pending), "KivoTestService");
-  CF::Application_var connectedAtCreate = factory->create("kivoValidApplicationWithService", {}, {});
+  CF::Application_var connectedAtCreate =
+      factory->create("kivoValidApplicationWithService", {}, {});
   EXPECT_EQ(serviceName(connectedAtCreate), "KivoTestService");
 
   world.unregisterService("KivoTestService");

@@ -46,12 +46,13 @@ inline constexpr const char* kDomainManagerId = "DCE:0a0b0c0d-0000-4000-8000-000
 inline constexpr const char* kDomainManagerName = "DomainManager";
 inline constexpr const char* kPseudoCapacity = "DCE:12345678-0120-1000-8000-00A0C9E780D8";
 inline constexpr const char* kSadDir = "/kivoFileSystem/Zel2_2_2/DomainManagerXML/";
-inline constexpr const char* kPseudoWaveformSad = "/kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveform.sad.xml";
+inline constexpr const char* kPseudoWaveformSad =
+    "/kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveform.sad.xml";
 
 // ---- an event channel that keeps every event pushed to it ---------------------------------------
 
 class KeptEvents : public POA_CosEventChannelAdmin::ProxyPushConsumer {
-public:
+ public:
   void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
   void disconnect_push_consumer() override {}
   void push(const CORBA::Any& event) override {
@@ -63,21 +64,22 @@ public:
     return events_;
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::vector<CORBA::Any> events_;
 };
 
 class KeepingChannel : public POA_CosEventChannelAdmin::EventChannel {
-public:
+ public:
   KeepingChannel() : proxy_(new KeptEvents) {
     proxyRef_ = proxy_->_this();
     admin_ = new SingleProxyAdmin(proxyRef_);
     adminRef_ = admin_->_this();
   }
   ~KeepingChannel() override {
-    for (PortableServer::ServantBase* s : {static_cast<PortableServer::ServantBase*>(proxy_.in()),
-                                           static_cast<PortableServer::ServantBase*>(admin_.in())}) {
+    for (PortableServer::ServantBase* s :
+         {static_cast<PortableServer::ServantBase*>(proxy_.in()),
+          static_cast<PortableServer::ServantBase*>(admin_.in())}) {
       PortableServer::POA_var poa = s->_default_POA();
       PortableServer::ObjectId_var id = poa->servant_to_id(s);
       poa->deactivate_object(id.in());
@@ -90,18 +92,19 @@ public:
   void destroy() override {}
   std::vector<CORBA::Any> events() { return proxy_->events(); }
 
-private:
+ private:
   PortableServer::Servant_var<KeptEvents> proxy_;
   CosEventChannelAdmin::ProxyPushConsumer_var proxyRef_;
   PortableServer::Servant_var<SingleProxyAdmin> admin_;
   CosEventChannelAdmin::SupplierAdmin_var adminRef_;
 };
 
-// ---- devices -------------------------------------------------------------------------------------
+// ---- devices
+// -------------------------------------------------------------------------------------
 
 // A uses port that counts the connections made to it, as the PseudoDevice's PD_KIVO_PORT does.
 class CountingPort : public POA_CF::Port {
-public:
+ public:
   void connectPort(CORBA::Object_ptr connection, const char* id) override {
     if (CORBA::is_nil(connection)) throw CF::Port::InvalidPort(1, "nil");
     std::lock_guard<std::mutex> guard(mutex_);
@@ -121,7 +124,7 @@ public:
     return connections_.size();
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::map<std::string, CORBA::Object_var> connections_;
   CORBA::ULong made_ = 0;
@@ -131,7 +134,7 @@ private:
 // is enabled, the way the station's own test device does; the others refuse capacities they do
 // not have with InvalidCapacity.
 class FakeDevice : public POA_CF::ExecutableDevice {
-public:
+ public:
   FakeDevice(std::string id, std::string label, bool station = false)
       : id_(std::move(id)), label_(std::move(label)), station_(station), port_(new CountingPort) {}
 
@@ -168,8 +171,10 @@ public:
     CF::Properties unknown;
     for (CORBA::ULong i = 0; i < p.length(); ++i) {
       const std::string id = p[i].id.in();
-      if (id == "PD_COUNTS") p[i].value <<= counts_[kPseudoCapacity];
-      else if (id == "PD_PW_PORT_COUNTER") p[i].value <<= port_->made();
+      if (id == "PD_COUNTS")
+        p[i].value <<= counts_[kPseudoCapacity];
+      else if (id == "PD_PW_PORT_COUNTER")
+        p[i].value <<= port_->made();
       else if (!station_) {
         unknown.length(unknown.length() + 1);
         unknown[unknown.length() - 1] = p[i];
@@ -196,7 +201,8 @@ public:
     for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
       auto it = left.find(capacities[i].id.in());
       CORBA::ULong wanted = 0;
-      if (it == left.end() || !(capacities[i].value >>= wanted)) throw CF::Device::InvalidCapacity("unknown", capacities);
+      if (it == left.end() || !(capacities[i].value >>= wanted))
+        throw CF::Device::InvalidCapacity("unknown", capacities);
       if (wanted > it->second) return false;
       it->second -= wanted;
     }
@@ -212,7 +218,8 @@ public:
       counts_[capacities[i].id.in()] += given;
     }
   }
-  void load(CF::FileSystem_ptr fileSystem, const char* name, CF::LoadableDevice::LoadType kind) override {
+  void load(CF::FileSystem_ptr fileSystem, const char* name,
+            CF::LoadableDevice::LoadType kind) override {
     if (kind != CF::LoadableDevice::EXECUTABLE) throw CF::LoadableDevice::InvalidLoadKind();
     if (!fileSystem->exists(name)) throw CF::InvalidFileName(CF::CF_ENOENT, name);
     std::lock_guard<std::mutex> guard(mutex_);
@@ -227,18 +234,20 @@ public:
   CF::ExecutableDevice::ProcessID_Type execute(const char* name, const CF::Properties&,
                                                const CF::Properties&) override {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (std::find(loads_.begin(), loads_.end(), name) == loads_.end()) throw CF::InvalidFileName(CF::CF_ENOENT, name);
+    if (std::find(loads_.begin(), loads_.end(), name) == loads_.end())
+      throw CF::InvalidFileName(CF::CF_ENOENT, name);
     running_.push_back(next_);
     return next_++;
   }
   void terminate(CF::ExecutableDevice::ProcessID_Type pid) override {
     std::lock_guard<std::mutex> guard(mutex_);
     auto it = std::find(running_.begin(), running_.end(), pid);
-    if (it == running_.end()) throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, "no such process");
+    if (it == running_.end())
+      throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, "no such process");
     running_.erase(it);
   }
 
-private:
+ private:
   const std::string id_, label_;
   const bool station_;
   PortableServer::Servant_var<CountingPort> port_;
@@ -250,10 +259,11 @@ private:
   CORBA::ULong next_ = 7001;
 };
 
-// ---- the domain ----------------------------------------------------------------------------------
+// ---- the domain
+// ----------------------------------------------------------------------------------
 
 class ApplicationWorld {
-public:
+ public:
   static constexpr const char* kGppId = "DCE:0a0b0c0d-0000-4000-8000-000000000601";
   static constexpr const char* kPseudoDeviceId = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
 
@@ -310,7 +320,8 @@ public:
             if (s.reference->_is_equivalent(service)) return s.name;
           return std::string();
         });
-    registry_ = std::make_unique<ApplicationRegistry>(std::move(context), *domainLog_, *domainEvents_);
+    registry_ =
+        std::make_unique<ApplicationRegistry>(std::move(context), *domainLog_, *domainEvents_);
   }
 
   ~ApplicationWorld() {
@@ -377,7 +388,8 @@ public:
 
   uint64_t logMark() const { return log_->nextId(); }
   // The log data of the records written since the mark by that producer at that level.
-  std::vector<std::string> records(uint64_t mark, const std::string& producerId, uint16_t level) const {
+  std::vector<std::string> records(uint64_t mark, const std::string& producerId,
+                                   uint16_t level) const {
     uint64_t current = mark;
     uint32_t howMany = 100000;
     std::vector<std::string> out;
@@ -390,7 +402,8 @@ public:
   CF::ApplicationFactory_var installedFactory(const std::string& id) {
     CF::DomainManager::ApplicationFactorySequence_var all = registry_->factories();
     for (CORBA::ULong i = 0; i < all->length(); ++i)
-      if (std::string(CORBA::String_var(all[i]->identifier()).in()) == id) return CF::ApplicationFactory::_duplicate(all[i]);
+      if (std::string(CORBA::String_var(all[i]->identifier()).in()) == id)
+        return CF::ApplicationFactory::_duplicate(all[i]);
     return CF::ApplicationFactory::_nil();
   }
   CORBA::ULong applicationCount() {
@@ -398,7 +411,7 @@ public:
     return all->length();
   }
 
-private:
+ private:
   // The station's share of the data: the test applications and the pseudo waveform's profiles.
   void stage() {
     const char* base = std::getenv("TMPDIR");
@@ -408,7 +421,8 @@ private:
     const fs::path data = kSourceRoot / "simradio" / "data";
     fs::copy(data / "applications", station_, fs::copy_options::recursive);
     fs::create_directories(station_ / "Target2_2_2");
-    fs::copy(data / "station" / "Target2_2_2", station_ / "Target2_2_2", fs::copy_options::recursive);
+    fs::copy(data / "station" / "Target2_2_2", station_ / "Target2_2_2",
+             fs::copy_options::recursive);
     // The waveform's SPDs name code files that its data does not carry yet; the radio insists
     // on them at installation.
     for (const char* code : {"PseudoWaveformAssemblyController", "PseudoWaveformResource",
@@ -422,7 +436,8 @@ private:
     CF::Device_var reference = device->_this();
     owned_.emplace_back(orb_.poa, device);
     std::lock_guard<std::mutex> guard(mutex_);
-    devices_.push_back({CORBA::String_var(device->identifier()).in(), CORBA::String_var(device->label()).in(), reference});
+    devices_.push_back({CORBA::String_var(device->identifier()).in(),
+                        CORBA::String_var(device->label()).in(), reference});
     return device;
   }
   static void deactivate(PortableServer::POA_ptr poa, PortableServer::ServantBase* servant) {

@@ -9,7 +9,8 @@ namespace {
 
 class DeviceLoadKindTest : public RadioTest {};
 
-std::string raised(CF::LoadableDevice_ptr device, CF::FileSystem_ptr fs, const char* file, CORBA::ULong kind) {
+std::string raised(CF::LoadableDevice_ptr device, CF::FileSystem_ptr fs, const char* file,
+                   CORBA::ULong kind) {
   try {
     // The client side marshals the enum as the unsigned long it is on the wire, unchecked.
     device->load(fs, file, static_cast<CF::LoadableDevice::LoadType>(kind));
@@ -46,7 +47,8 @@ TEST_F(DeviceLoadKindTest, AKindOutsideLoadTypeIsRefusedByTheDeviceWithInvalidLo
     if (std::string(c.expected) != "InvalidLoadKind") continue;
     const std::string logged = "load kind " + std::to_string(c.kind) + " ";
     bool found = false;
-    for (const auto& record : recordsSince(mark)) found = found || containsIgnoringCase(record.logData.in(), logged);
+    for (const auto& record : recordsSince(mark))
+      found = found || containsIgnoringCase(record.logData.in(), logged);
     EXPECT_TRUE(found) << "the device read the kind as sent";
   }
 }

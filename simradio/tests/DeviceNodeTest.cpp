@@ -113,7 +113,8 @@ struct StateFault {
   CF::Device::AdminType afterShuttingDownCommand;
 };
 
-class DeviceStateFaultTest : public DeviceDomain, public ::testing::WithParamInterface<StateFault> {};
+class DeviceStateFaultTest : public DeviceDomain,
+                             public ::testing::WithParamInterface<StateFault> {};
 
 TEST_P(DeviceStateFaultTest, EachFaultChangesWhatAClientSeesOfALock) {
   Faults::set(GetParam().fault, true);
@@ -146,7 +147,8 @@ TEST_F(DeviceNodeTest, CapacitiesAreGrantedCheckedAndGivenBack) {
     EXPECT_STRNE(e.msg.in(), "");
     ASSERT_EQ(e.capacities.length(), 1u);
   }
-  EXPECT_THROW(gpp->allocateCapacity(props({{kMemory, anyString("KIVO_string")}})), CF::Device::InvalidCapacity);
+  EXPECT_THROW(gpp->allocateCapacity(props({{kMemory, anyString("KIVO_string")}})),
+               CF::Device::InvalidCapacity);
 
   EXPECT_TRUE(gpp->allocateCapacity(props({{kMemory, ulong(1048000)}})));
   EXPECT_EQ(gpp->usageState(), CF::Device::ACTIVE);
@@ -176,7 +178,8 @@ TEST_F(DeviceNodeTest, PropertiesFollowThePrf) {
   CORBA::Any wrongType;
   wrongType <<= static_cast<CORBA::Long>(1);
   try {
-    gpp->configure(props({{"KIVO_INVALID_PROPERTY", ulong(1)}, {"GPP_SAMPLE_RATE", ulong(8000)},
+    gpp->configure(props({{"KIVO_INVALID_PROPERTY", ulong(1)},
+                          {"GPP_SAMPLE_RATE", ulong(8000)},
                           {"PRODUCER_LOG_LEVEL", wrongType}}));
     FAIL() << "no PartialConfiguration";
   } catch (const CF::PropertySet::PartialConfiguration& e) {
@@ -189,7 +192,8 @@ TEST_F(DeviceNodeTest, PropertiesFollowThePrf) {
   CORBA::ULong value = 0;
   ASSERT_TRUE(rate[0].value >>= value);
   EXPECT_EQ(value, 8000u);
-  EXPECT_THROW(gpp->configure(props({{"GPP_SAMPLE_RATE", ulong(0)}})), CF::PropertySet::InvalidConfiguration);
+  EXPECT_THROW(gpp->configure(props({{"GPP_SAMPLE_RATE", ulong(0)}})),
+               CF::PropertySet::InvalidConfiguration);
   CF::Properties unknown = props({{"KIVO_INVALID_PROPERTY", ulong(1)}});
   EXPECT_THROW(gpp->query(unknown), CF::UnknownProperties);
 }
@@ -206,7 +210,8 @@ TEST_F(DeviceNodeTest, RunTestChecksItsInputs) {
     CF::Properties values;
     const char* invalidId;
   } cases[] = {
-      {"extra property", props({{"GPP_TEST_LEVEL", ulong(5)}, {"KIVO_INVALID_PROPERTY", ulong(0)}}), "KIVO_INVALID_PROPERTY"},
+      {"extra property", props({{"GPP_TEST_LEVEL", ulong(5)}, {"KIVO_INVALID_PROPERTY", ulong(0)}}),
+       "KIVO_INVALID_PROPERTY"},
       {"missing input", CF::Properties(), "GPP_TEST_LEVEL"},
       {"out of range", props({{"GPP_TEST_LEVEL", ulong(11)}}), "GPP_TEST_LEVEL"},
       {"wrong type", props({{"GPP_TEST_LEVEL", anyString("5")}}), "GPP_TEST_LEVEL"},
@@ -281,7 +286,7 @@ TEST_F(DeviceNodeTest, NilRegistrationsAreRefusedAndLogged) {
 
 // A file of the station's kind: loaded from a file system, executed by name.
 class DeviceExecuteTest : public DeviceDomain {
-protected:
+ protected:
   void SetUp() override {
     installTestProgram(kWaiterProgram);
     DeviceDomain::SetUp();
@@ -332,10 +337,12 @@ TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
     EXPECT_EQ(e.errorNumber, CF::CF_ENOEXEC);
   }
   gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::EXECUTABLE);
-  EXPECT_THROW(gpp_->execute("Waiter", props({{"KIVO_INVALID_STACK_SIZE_ID", ulong(0)}}), CF::Properties()),
-               CF::ExecutableDevice::InvalidOptions);
+  EXPECT_THROW(
+      gpp_->execute("Waiter", props({{"KIVO_INVALID_STACK_SIZE_ID", ulong(0)}}), CF::Properties()),
+      CF::ExecutableDevice::InvalidOptions);
   try {
-    gpp_->execute("Waiter", CF::Properties(), props({{"KIVO_INVALID_PARAMETER", ulong(0xF0000000)}}));
+    gpp_->execute("Waiter", CF::Properties(),
+                  props({{"KIVO_INVALID_PARAMETER", ulong(0xF0000000)}}));
     FAIL() << "a parameter that is not a string was accepted";
   } catch (const CF::ExecutableDevice::InvalidParameters& e) {
     ASSERT_EQ(e.invalidParms.length(), 1u);
@@ -343,17 +350,21 @@ TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
     EXPECT_TRUE(e.invalidParms[0].value >>= value);
     EXPECT_EQ(value, 0xF0000000u);
   }
-  EXPECT_THROW(gpp_->execute("KivoDeviceTestInvalidFileName", CF::Properties(), CF::Properties()), CF::InvalidFileName);
+  EXPECT_THROW(gpp_->execute("KivoDeviceTestInvalidFileName", CF::Properties(), CF::Properties()),
+               CF::InvalidFileName);
   EXPECT_THROW(gpp_->terminate(static_cast<CF::ExecutableDevice::ProcessID_Type>(0xDEADBEEF)),
                CF::ExecutableDevice::InvalidProcess);
-  EXPECT_THROW(gpp_->load(sourceRef_, "/target/Missing", CF::LoadableDevice::EXECUTABLE), CF::InvalidFileName);
+  EXPECT_THROW(gpp_->load(sourceRef_, "/target/Missing", CF::LoadableDevice::EXECUTABLE),
+               CF::InvalidFileName);
   EXPECT_THROW(gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::SHARED_LIBRARY),
                CF::LoadableDevice::InvalidLoadKind);
 
   gpp_->adminState(CF::Device::LOCKED);
-  EXPECT_THROW(gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::KERNEL_MODULE), CF::Device::InvalidState);
+  EXPECT_THROW(gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::KERNEL_MODULE),
+               CF::Device::InvalidState);
   EXPECT_THROW(gpp_->unload("NeverLoaded"), CF::Device::InvalidState);
-  EXPECT_THROW(gpp_->execute("Waiter", CF::Properties(), CF::Properties()), CF::Device::InvalidState);
+  EXPECT_THROW(gpp_->execute("Waiter", CF::Properties(), CF::Properties()),
+               CF::Device::InvalidState);
   EXPECT_THROW(gpp_->terminate(1), CF::Device::InvalidState);
 
   gpp_->adminState(CF::Device::UNLOCKED);

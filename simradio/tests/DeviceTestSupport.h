@@ -41,12 +41,13 @@ inline PortableServer::POA_ptr devicePoa() {
 }
 
 inline std::string sourceDirectory() {
-  return std::filesystem::canonical(std::filesystem::path(__FILE__).parent_path().parent_path()).string();
+  return std::filesystem::canonical(std::filesystem::path(__FILE__).parent_path().parent_path())
+      .string();
 }
 
 // The supplier side of an event channel, keeping every state change pushed to it.
 class RecordingProxy : public POA_CosEventChannelAdmin::ProxyPushConsumer {
-public:
+ public:
   void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
   void push(const CORBA::Any& data) override {
     const StandardEvent::StateChangeEventType* event;
@@ -62,13 +63,13 @@ public:
     return copy;
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::vector<StandardEvent::StateChangeEventType> events_;
 };
 
 class RecordingChannel : public POA_CosEventChannelAdmin::EventChannel {
-public:
+ public:
   explicit RecordingChannel(CosEventChannelAdmin::SupplierAdmin_ptr admin)
       : admin_(CosEventChannelAdmin::SupplierAdmin::_duplicate(admin)) {}
   CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
@@ -77,12 +78,12 @@ public:
   }
   void destroy() override {}
 
-private:
+ private:
   CosEventChannelAdmin::SupplierAdmin_var admin_;
 };
 
 class ScratchState {
-public:
+ public:
   ScratchState() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-devices-XXXXXX";
@@ -95,13 +96,13 @@ public:
   }
   const std::string& path() const { return path_; }
 
-private:
+ private:
   std::string path_;
 };
 
 // A domain with the radio's two device managers registered in it.
 class DeviceDomain : public ::testing::Test {
-protected:
+ protected:
   static constexpr const char* kDomain = "SimRadio";
 
   void SetUp() override {
@@ -113,9 +114,10 @@ protected:
     CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
     channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
-    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager", kDomain,
-                                       "/domain/DomainManager.dmd.xml"};
-    domainManager_ = new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
+    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
+                                       kDomain, "/domain/DomainManager.dmd.xml"};
+    domainManager_ =
+        new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
     PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
     CORBA::Object_var object = poa->id_to_reference(oid.in());
     domainRef_ = CF::DomainManager::_narrow(object);
@@ -135,8 +137,8 @@ protected:
     exec_.reset();
     incoming_.reset();
     PortableServer::POA_ptr poa = devicePoa();
-    for (PortableServer::Servant servant :
-         std::vector<PortableServer::Servant>{domainManager_.in(), channel_.in(), admin_.in(), proxy_.in()}) {
+    for (PortableServer::Servant servant : std::vector<PortableServer::Servant>{
+             domainManager_.in(), channel_.in(), admin_.in(), proxy_.in()}) {
       try {
         PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
         poa->deactivate_object(oid.in());
@@ -175,8 +177,9 @@ protected:
 
   static void putFile(CF::FileSystem_ptr fileSystem, const char* name, const std::string& content) {
     CF::File_var file = fileSystem->create(name);
-    CF::OctetSequence data(static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
-                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
+    CF::OctetSequence data(
+        static_cast<CORBA::ULong>(content.size()), static_cast<CORBA::ULong>(content.size()),
+        reinterpret_cast<CORBA::Octet*>(const_cast<char*>(content.data())), false);
     file->write(data);
     file->close();
   }

@@ -22,7 +22,7 @@ const char* const kFault = "dcdConnectionsLeftOnUnregister";
 
 // A uses port that records what the domain connects to it and can push to the consumers among them.
 class RecordingPort : public POA_CF::Port {
-public:
+ public:
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override {
     std::lock_guard<std::mutex> guard(lock_);
     connections_.emplace_back(connectionId, CORBA::Object::_duplicate(connection));
@@ -49,7 +49,8 @@ public:
     std::vector<CORBA::Object_var> targets;
     {
       std::lock_guard<std::mutex> guard(lock_);
-      for (const auto& c : connections_) targets.push_back(CORBA::Object::_duplicate(c.second.in()));
+      for (const auto& c : connections_)
+        targets.push_back(CORBA::Object::_duplicate(c.second.in()));
     }
     int delivered = 0;
     for (auto& target : targets) {
@@ -61,7 +62,7 @@ public:
     return delivered;
   }
 
-private:
+ private:
   std::mutex lock_;
   std::vector<std::pair<std::string, CORBA::Object_var>> connections_;
 };
@@ -70,10 +71,13 @@ using Port = Active<RecordingPort, CF::Port>;
 // Answers getPort from a table of names.
 template <class Base>
 class Ported : public Base {
-public:
+ public:
   template <class... Args>
-  explicit Ported(std::string profile, Args&&... args) : Base(std::forward<Args>(args)...), profile_(std::move(profile)) {}
-  void addPort(const std::string& name, CORBA::Object_ptr object) { ports_[name] = CORBA::Object::_duplicate(object); }
+  explicit Ported(std::string profile, Args&&... args)
+      : Base(std::forward<Args>(args)...), profile_(std::move(profile)) {}
+  void addPort(const std::string& name, CORBA::Object_ptr object) {
+    ports_[name] = CORBA::Object::_duplicate(object);
+  }
   CORBA::Object_ptr getPort(const char* name) override {
     auto found = ports_.find(name);
     if (found == ports_.end()) throw CF::PortSupplier::UnknownPort();
@@ -81,7 +85,7 @@ public:
   }
   char* deviceConfigurationProfile() { return CORBA::string_dup(profile_.c_str()); }
 
-private:
+ private:
   std::string profile_;
   std::map<std::string, CORBA::Object_var> ports_;
 };
@@ -114,7 +118,7 @@ const char* const kTwoDeviceDcd = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 class DomainDcdConnectionTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
@@ -139,19 +143,25 @@ TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItC
     radio().setFault(kFault, fault);
     Port supplier;
     Consumer managerConsumer, probe;
-    Manager manager(profile("kivoValidDeviceManager.dcd.xml"), "DCE:12345678-3120-1000-8000-00A0C9E780D8",
-                    "KivoTestDeviceManager", station_->fileSystem());
+    Manager manager(profile("kivoValidDeviceManager.dcd.xml"),
+                    "DCE:12345678-3120-1000-8000-00A0C9E780D8", "KivoTestDeviceManager",
+                    station_->fileSystem());
     manager->addPort("KIVO_DEVMGR_EVENTS_SUPPLIER", supplier.ref());
     manager->addPort("KIVO_DEVMGR_CONSUMER", managerConsumer.ref());
 
-    EXPECT_EQ("InvalidEventChannelName", exceptionRaisedBy([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    EXPECT_EQ("InvalidEventChannelName", exceptionRaisedBy([&] {
+                dm_->registerWithEventChannel(probe.ref(), "probe", kChannel);
+              }));
     dm_->registerDeviceManager(manager.ref());
-    ASSERT_EQ("", exceptionRaisedBy([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
+    ASSERT_EQ("", exceptionRaisedBy(
+                      [&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); }));
     CORBA::Object_var bound = resolve(kChannel);
-    CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(bound);
+    CosEventChannelAdmin::EventChannel_var channel =
+        CosEventChannelAdmin::EventChannel::_narrow(bound);
     EXPECT_FALSE(CORBA::is_nil(channel)) << "the created channel is bound under the domain";
 
-    // What the manager supplies reaches the channel's consumers, the manager's own consumer among them.
+    // What the manager supplies reaches the channel's consumers, the manager's own consumer among
+    // them.
     ASSERT_EQ(std::vector<std::string>{"KivoDevMgrEventsSupplier"}, supplier->ids());
     EXPECT_EQ(1, supplier->push(text("while registered")));
     for (EventConsumer* consumer : {&*probe, &*managerConsumer}) {
@@ -175,13 +185,15 @@ TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItC
   }
 }
 
-TEST_F(DomainDcdConnectionTest, DevicePortsConnectOnceBothDevicesAreRegisteredAndBreakWhenOneLeaves) {
+TEST_F(DomainDcdConnectionTest,
+       DevicePortsConnectOnceBothDevicesAreRegisteredAndBreakWhenOneLeaves) {
   for (const bool fault : {false, true}) {
     SCOPED_TRACE(fault ? "fault on" : "compliant");
     radio().reset();
     radio().setFault(kFault, fault);
     Port out, in;
-    Manager manager(profile("dcdTestTwoDevices.dcd.xml"), "DCE:dcdtest-manager", "DcdTestManager", station_->fileSystem());
+    Manager manager(profile("dcdTestTwoDevices.dcd.xml"), "DCE:dcdtest-manager", "DcdTestManager",
+                    station_->fileSystem());
     Device a("", "DCE:dcdtest-A", "DeviceA");
     Device b("", "DCE:dcdtest-B", "DeviceB");
     a->addPort("out", out.ref());

@@ -10,7 +10,7 @@ namespace radiotest {
 namespace {
 
 class DomainEventChannelTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
@@ -29,25 +29,31 @@ TEST_F(DomainEventChannelTest, RegistrationRefusals) {
     const char* exception;
   } cases[] = {
       {"same id again, other consumer",
-       [&] { dm_->registerWithEventChannel(other.ref(), "Station--host", "IDM_Channel"); }, "AlreadyConnected"},
-      {"unknown channel", [&] { dm_->registerWithEventChannel(other.ref(), "Invalid", "KIVO_BAD_EVENT_CHANNEL"); },
+       [&] { dm_->registerWithEventChannel(other.ref(), "Station--host", "IDM_Channel"); },
+       "AlreadyConnected"},
+      {"unknown channel",
+       [&] { dm_->registerWithEventChannel(other.ref(), "Invalid", "KIVO_BAD_EVENT_CHANNEL"); },
        "InvalidEventChannelName"},
-      {"nil object", [&] { dm_->registerWithEventChannel(CORBA::Object::_nil(), "Nil", "IDM_Channel"); },
+      {"nil object",
+       [&] { dm_->registerWithEventChannel(CORBA::Object::_nil(), "Nil", "IDM_Channel"); },
        "InvalidObjectReference"},
-      {"not a push consumer", [&] { dm_->registerWithEventChannel(notAConsumer, "FileManager", "IDM_Channel"); },
+      {"not a push consumer",
+       [&] { dm_->registerWithEventChannel(notAConsumer, "FileManager", "IDM_Channel"); },
        "InvalidObjectReference"},
-      {"unregister from unknown channel", [&] { dm_->unregisterFromEventChannel("Invalid", "KIVO_BAD_EVENT_CHANNEL"); },
+      {"unregister from unknown channel",
+       [&] { dm_->unregisterFromEventChannel("Invalid", "KIVO_BAD_EVENT_CHANNEL"); },
        "InvalidEventChannelName"},
-      {"unregister an id never registered", [&] { dm_->unregisterFromEventChannel("NeverConnected", "IDM_Channel"); },
-       "NotConnected"},
-      {"unregister from the other channel", [&] { dm_->unregisterFromEventChannel("Station--host", "ODM_Channel"); },
-       "NotConnected"},
+      {"unregister an id never registered",
+       [&] { dm_->unregisterFromEventChannel("NeverConnected", "IDM_Channel"); }, "NotConnected"},
+      {"unregister from the other channel",
+       [&] { dm_->unregisterFromEventChannel("Station--host", "ODM_Channel"); }, "NotConnected"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.exception, exceptionRaisedBy(c.call));
   }
-  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->unregisterFromEventChannel("Station--host", "IDM_Channel"); }));
+  EXPECT_EQ("", exceptionRaisedBy(
+                    [&] { dm_->unregisterFromEventChannel("Station--host", "IDM_Channel"); }));
 }
 
 // An event pushed on the incoming channel by a supplier reaches the consumers
@@ -57,7 +63,8 @@ TEST_F(DomainEventChannelTest, ARegisteredConsumerReceivesAndIsToldWhenUnregiste
   dm_->registerWithEventChannel(consumer.ref(), "Station--host", "IDM_Channel");
 
   CORBA::Object_var object = resolve("IDM_Channel");
-  CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(object);
+  CosEventChannelAdmin::EventChannel_var channel =
+      CosEventChannelAdmin::EventChannel::_narrow(object);
   ASSERT_FALSE(CORBA::is_nil(channel));
   CosEventChannelAdmin::SupplierAdmin_var admin = channel->for_suppliers();
   CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
@@ -100,7 +107,9 @@ TEST_F(DomainEventChannelTest, DuplicateConnectionFault) {
   Consumer consumer;
   radio().setFault("eventChannelDuplicateConnection", true);
   dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel");
-  EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel"); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] {
+              dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel");
+            }));
 
   // Two connections: each announcement arrives twice.
   DeviceManager manager("DCE:dm-1", "Node1");

@@ -26,7 +26,8 @@ TEST_F(DomainEventChannelsTest, OnDemandChannelsComeAndGoTheDomainChannelsStay) 
   CosEventChannelAdmin::EventChannel_var again = channels.create("KIVO_DEVMGR_EVENTS");
   EXPECT_TRUE(made->_is_equivalent(again));
   EXPECT_TRUE(channels.has("KIVO_DEVMGR_EVENTS"));
-  EXPECT_TRUE(CORBA::is_nil(CosEventChannelAdmin::EventChannel_var(channels.find("NoSuchChannel"))));
+  EXPECT_TRUE(
+      CORBA::is_nil(CosEventChannelAdmin::EventChannel_var(channels.find("NoSuchChannel"))));
 
   // The radio made the domain channels already: this second holder fronts
   // the same omniEvents channel, so what it carries reaches the radio's.
@@ -52,8 +53,10 @@ TEST_F(DomainEventChannelsTest, OnDemandChannelsComeAndGoTheDomainChannelsStay) 
   CosEventChannelAdmin::ConsumerAdmin_var consumers = made->for_consumers();
   CosEventChannelAdmin::ProxyPushSupplier_var proxy = consumers->obtain_push_supplier();
   proxy->connect_push_consumer(consumer.ref());
-  const std::string inOmniEvents = radio().eventsAddress().substr(0, radio().eventsAddress().rfind('/') + 1);
-  CORBA::Object_var behind = clientOrb()->string_to_object((inOmniEvents + "KIVO_DEVMGR_EVENTS").c_str());
+  const std::string inOmniEvents =
+      radio().eventsAddress().substr(0, radio().eventsAddress().rfind('/') + 1);
+  CORBA::Object_var behind =
+      clientOrb()->string_to_object((inOmniEvents + "KIVO_DEVMGR_EVENTS").c_str());
 
   channels.destroyCreatedOnDemand();
   EXPECT_FALSE(channels.has("KIVO_DEVMGR_EVENTS"));

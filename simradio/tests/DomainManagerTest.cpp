@@ -23,10 +23,13 @@ std::string dmdIdentifier(CF::DomainManager_ptr dm) {
   CORBA::String_var profile = dm->domainManagerProfile();
   std::smatch match;
   const std::string element = profile.in();
-  if (!std::regex_search(element, match, std::regex("<profile filename=\"([^\"]+)\" type=\"DMD\"/>"))) return {};
+  if (!std::regex_search(element, match,
+                         std::regex("<profile filename=\"([^\"]+)\" type=\"DMD\"/>")))
+    return {};
   CF::FileManager_var fm = dm->fileMgr();
   const std::string dmd = readThroughFileManager(fm, match[1].str());
-  if (!std::regex_search(dmd, match, std::regex("<domainmanagerconfiguration id=\"([^\"]+)\""))) return {};
+  if (!std::regex_search(dmd, match, std::regex("<domainmanagerconfiguration id=\"([^\"]+)\"")))
+    return {};
   return match[1].str();
 }
 
@@ -48,11 +51,18 @@ TEST_F(DomainManagerTest, EachAttributeReadIsAnAdministrativeRecord) {
     const char* keyword;
     void (*read)(CF::DomainManager_ptr);
   } cases[] = {
-      {"applications", [](CF::DomainManager_ptr d) { CF::DomainManager::ApplicationSequence_var s = d->applications(); }},
+      {"applications",
+       [](CF::DomainManager_ptr d) {
+         CF::DomainManager::ApplicationSequence_var s = d->applications();
+       }},
       {"applicationFactories",
-       [](CF::DomainManager_ptr d) { CF::DomainManager::ApplicationFactorySequence_var s = d->applicationFactories(); }},
+       [](CF::DomainManager_ptr d) {
+         CF::DomainManager::ApplicationFactorySequence_var s = d->applicationFactories();
+       }},
       {"deviceManagers",
-       [](CF::DomainManager_ptr d) { CF::DomainManager::DeviceManagerSequence_var s = d->deviceManagers(); }},
+       [](CF::DomainManager_ptr d) {
+         CF::DomainManager::DeviceManagerSequence_var s = d->deviceManagers();
+       }},
       {"fileMgr", [](CF::DomainManager_ptr d) { CF::FileManager_var f = d->fileMgr(); }},
   };
   for (const auto& c : cases) {

@@ -16,30 +16,31 @@ namespace fs = std::filesystem;
 const std::string& kProfileDir = StationRegistrationData::kProfileDir;
 
 class ProfiledDevice : public FakeDevice {
-public:
+ public:
   ProfiledDevice(std::string id, std::string label, std::string profile)
       : FakeDevice(std::move(id), std::move(label)), profile_(std::move(profile)) {}
   char* softwareProfile() override { return CORBA::string_dup(profile_.c_str()); }
 
-private:
+ private:
   std::string profile_;
 };
 using Device = Active<ProfiledDevice, CF::Device>;
 
 class ProfiledManager : public FakeDeviceManager {
-public:
-  ProfiledManager(std::string id, std::string label, CF::FileSystem_ptr fileSys, std::string profile)
+ public:
+  ProfiledManager(std::string id, std::string label, CF::FileSystem_ptr fileSys,
+                  std::string profile)
       : FakeDeviceManager(std::move(id), std::move(label), fileSys), profile_(std::move(profile)) {}
   char* deviceConfigurationProfile() override { return CORBA::string_dup(profile_.c_str()); }
 
-private:
+ private:
   std::string profile_;
 };
 using Manager = Active<ProfiledManager, CF::DeviceManager>;
 
 // The station's file system: a copy of its test data, served by the test as the station does.
 class DomainProfileCheckTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
@@ -67,18 +68,24 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
     const char* kind;
     const char* fileAtFault;
   } cases[] = {
-      {"SPD", "kivoInvalidDeviceSPD.spd.xml"},        {"SCD", "kivoInvalidDeviceSCD.scd.xml"},
-      {"PRF", "kivoInvalidDevicePRF.prf.xml"},        {"DTD", "kivoInvalidDeviceDTD.dtd"},
+      {"SPD", "kivoInvalidDeviceSPD.spd.xml"},
+      {"SCD", "kivoInvalidDeviceSCD.scd.xml"},
+      {"PRF", "kivoInvalidDevicePRF.prf.xml"},
+      {"DTD", "kivoInvalidDeviceDTD.dtd"},
       {"SPDProfile", "kivoUndeclaredElement"},
-      {"SCDProfile", "kivoInvalidDeviceSCDProfile.scd.xml"}, {"PRFProfile", "kivoInvalidDevicePRFProfile.prf.xml"},
-      {"SPDNoAlloc", "allocation"},           {"CODE", "kivoInvalidDeviceCODE.exe"},
+      {"SCDProfile", "kivoInvalidDeviceSCDProfile.scd.xml"},
+      {"PRFProfile", "kivoInvalidDevicePRFProfile.prf.xml"},
+      {"SPDNoAlloc", "allocation"},
+      {"CODE", "kivoInvalidDeviceCODE.exe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const std::string spd = kProfileDir + "kivoInvalidDevice" + c.kind + ".spd.xml";
-    Device device("DCE:12345678-22FA-1000-8000-00A0C9E780D8:1", std::string("Invalid") + c.kind + "TestDevice", spd);
+    Device device("DCE:12345678-22FA-1000-8000-00A0C9E780D8:1",
+                  std::string("Invalid") + c.kind + "TestDevice", spd);
     const CosLwLog::RecordId mark = nextRecordId();
-    EXPECT_EQ("InvalidProfile", exceptionRaisedBy([&] { dm_->registerDevice(device.ref(), parent.ref()); }));
+    EXPECT_EQ("InvalidProfile",
+              exceptionRaisedBy([&] { dm_->registerDevice(device.ref(), parent.ref()); }));
     EXPECT_TRUE(domainRecord(mark, kFailureAlarm, {"register", "Device", c.fileAtFault}));
   }
 
@@ -93,7 +100,8 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
   }
 
   radio().setFault("deviceProfileUnchecked", true);
-  Device unchecked("DCE:simprof-unchecked", "Unchecked", kProfileDir + "kivoInvalidDeviceSPDNoAlloc.spd.xml");
+  Device unchecked("DCE:simprof-unchecked", "Unchecked",
+                   kProfileDir + "kivoInvalidDeviceSPDNoAlloc.spd.xml");
   EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDevice(unchecked.ref(), parent.ref()); }));
 }
 
@@ -103,7 +111,8 @@ TEST_F(DomainProfileCheckTest, ADeviceManagerWithABrokenDcdIsNotRegistered) {
     std::string dcd;
     const char* fileAtFault;
   } cases[] = {
-      {"invalid DCD", kProfileDir + "kivoInvalidProfileDeviceManager.dcd.xml", "kivoInvalidProfileDeviceManager"},
+      {"invalid DCD", kProfileDir + "kivoInvalidProfileDeviceManager.dcd.xml",
+       "kivoInvalidProfileDeviceManager"},
       {"missing DCD", kProfileDir + "kivoMissingDeviceManager.dcd.xml", "kivoMissingDeviceManager"},
   };
   for (const auto& c : cases) {
@@ -111,8 +120,10 @@ TEST_F(DomainProfileCheckTest, ADeviceManagerWithABrokenDcdIsNotRegistered) {
     Manager manager("DCE:simprof-invalid-dm", "InvalidProfileDeviceManager", station_->fileSystem(),
                     "<profile filename=\"" + c.dcd + "\" type=\"DCD\"/>");
     const CosLwLog::RecordId mark = nextRecordId();
-    EXPECT_EQ("InvalidProfile", exceptionRaisedBy([&] { dm_->registerDeviceManager(manager.ref()); }));
-    EXPECT_TRUE(domainRecord(mark, kFailureAlarm, {"register", "DeviceManager|Device Manager", c.fileAtFault}));
+    EXPECT_EQ("InvalidProfile",
+              exceptionRaisedBy([&] { dm_->registerDeviceManager(manager.ref()); }));
+    EXPECT_TRUE(domainRecord(mark, kFailureAlarm,
+                             {"register", "DeviceManager|Device Manager", c.fileAtFault}));
     EXPECT_FALSE(listed("DCE:simprof-invalid-dm"));
   }
 

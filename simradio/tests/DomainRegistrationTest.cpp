@@ -11,7 +11,7 @@ namespace radiotest {
 namespace {
 
 class DomainRegistrationTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
@@ -24,9 +24,11 @@ protected:
     for (CORBA::ULong i = 0; i < managers->length(); ++i) {
       radioOwn_.insert(CORBA::String_var(managers[i]->identifier()).in());
       CF::DeviceSequence_var devices = managers[i]->registeredDevices();
-      for (CORBA::ULong d = 0; d < devices->length(); ++d) radioOwn_.insert(CORBA::String_var(devices[d]->identifier()).in());
+      for (CORBA::ULong d = 0; d < devices->length(); ++d)
+        radioOwn_.insert(CORBA::String_var(devices[d]->identifier()).in());
       CF::DeviceManager::ServiceSequence_var services = managers[i]->registeredServices();
-      for (CORBA::ULong v = 0; v < services->length(); ++v) radioOwn_.insert(services[v].serviceName.in());
+      for (CORBA::ULong v = 0; v < services->length(); ++v)
+        radioOwn_.insert(services[v].serviceName.in());
     }
     dm_->registerWithEventChannel(consumer_.ref(), "DomainRegistrationTest", "ODM_Channel");
   }
@@ -56,11 +58,19 @@ protected:
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
     const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
     if (*event >>= added) {
-      seen = {"added", added->sourceId.in(), added->sourceName.in(), added->producerId.in(),
-              static_cast<int>(added->sourceCategory), CORBA::Object::_duplicate(added->sourceIOR)};
+      seen = {"added",
+              added->sourceId.in(),
+              added->sourceName.in(),
+              added->producerId.in(),
+              static_cast<int>(added->sourceCategory),
+              CORBA::Object::_duplicate(added->sourceIOR)};
     } else if (*event >>= removed) {
-      seen = {"removed", removed->sourceId.in(), removed->sourceName.in(), removed->producerId.in(),
-              static_cast<int>(removed->sourceCategory), CORBA::Object::_nil()};
+      seen = {"removed",
+              removed->sourceId.in(),
+              removed->sourceName.in(),
+              removed->producerId.in(),
+              static_cast<int>(removed->sourceCategory),
+              CORBA::Object::_nil()};
     } else {
       seen.kind = "other";
     }
@@ -80,7 +90,8 @@ std::string raised(const std::function<void()>& call) {
     call();
     return "";
   } catch (const CF::InvalidObjectReference& e) {
-    return std::string(e.msg.in()).empty() ? "InvalidObjectReference without msg" : "InvalidObjectReference";
+    return std::string(e.msg.in()).empty() ? "InvalidObjectReference without msg"
+                                           : "InvalidObjectReference";
   } catch (const CORBA::Exception& e) {
     return e._name();
   }
@@ -99,31 +110,57 @@ TEST_F(DomainRegistrationTest, RefusedCallsRaiseAndRaiseAFailureAlarm) {
     const char* exception;
     std::vector<std::string> words;
   } cases[] = {
-      {"registerDeviceManager(nil)", [&] { dm_->registerDeviceManager(nilManager); }, "InvalidObjectReference",
+      {"registerDeviceManager(nil)",
+       [&] { dm_->registerDeviceManager(nilManager); },
+       "InvalidObjectReference",
        {"register", "DeviceManager|Device Manager"}},
-      {"unregisterDeviceManager(nil)", [&] { dm_->unregisterDeviceManager(nilManager); }, "InvalidObjectReference",
+      {"unregisterDeviceManager(nil)",
+       [&] { dm_->unregisterDeviceManager(nilManager); },
+       "InvalidObjectReference",
        {"unregister", "DeviceManager|Device Manager"}},
-      {"unregisterDeviceManager(unknown)", [&] { dm_->unregisterDeviceManager(stranger.ref()); }, "UnregisterError",
+      {"unregisterDeviceManager(unknown)",
+       [&] { dm_->unregisterDeviceManager(stranger.ref()); },
+       "UnregisterError",
        {"unregister", "DeviceManager|Device Manager"}},
-      {"registerDevice(nil, dm)", [&] { dm_->registerDevice(CF::Device::_nil(), registered.ref()); },
-       "InvalidObjectReference", {"register", "Device"}},
-      {"registerDevice(device, nil)", [&] { dm_->registerDevice(device.ref(), nilManager); }, "InvalidObjectReference",
+      {"registerDevice(nil, dm)",
+       [&] { dm_->registerDevice(CF::Device::_nil(), registered.ref()); },
+       "InvalidObjectReference",
        {"register", "Device"}},
-      {"registerDevice(device, unregistered dm)", [&] { dm_->registerDevice(device.ref(), stranger.ref()); },
-       "DeviceManagerNotRegistered", {"register", "Device"}},
-      {"unregisterDevice(nil)", [&] { dm_->unregisterDevice(CF::Device::_nil()); }, "InvalidObjectReference",
+      {"registerDevice(device, nil)",
+       [&] { dm_->registerDevice(device.ref(), nilManager); },
+       "InvalidObjectReference",
+       {"register", "Device"}},
+      {"registerDevice(device, unregistered dm)",
+       [&] { dm_->registerDevice(device.ref(), stranger.ref()); },
+       "DeviceManagerNotRegistered",
+       {"register", "Device"}},
+      {"unregisterDevice(nil)",
+       [&] { dm_->unregisterDevice(CF::Device::_nil()); },
+       "InvalidObjectReference",
        {"unregister", "Device"}},
-      {"unregisterDevice(unknown)", [&] { dm_->unregisterDevice(device.ref()); }, "UnregisterError",
+      {"unregisterDevice(unknown)",
+       [&] { dm_->unregisterDevice(device.ref()); },
+       "UnregisterError",
        {"unregister", "Device"}},
-      {"registerService(nil, dm)", [&] { dm_->registerService(CORBA::Object::_nil(), registered.ref(), "S"); },
-       "InvalidObjectReference", {"register", "Service"}},
-      {"registerService(object, nil)", [&] { dm_->registerService(device.ref(), nilManager, "S"); },
-       "InvalidObjectReference", {"register", "Service"}},
-      {"registerService(object, unregistered dm)", [&] { dm_->registerService(device.ref(), stranger.ref(), "S"); },
-       "DeviceManagerNotRegistered", {"register", "Service"}},
-      {"unregisterService(nil)", [&] { dm_->unregisterService(CORBA::Object::_nil(), "S"); },
-       "InvalidObjectReference", {"unregister", "Service"}},
-      {"unregisterService(unknown)", [&] { dm_->unregisterService(device.ref(), "S"); }, "UnregisterError",
+      {"registerService(nil, dm)",
+       [&] { dm_->registerService(CORBA::Object::_nil(), registered.ref(), "S"); },
+       "InvalidObjectReference",
+       {"register", "Service"}},
+      {"registerService(object, nil)",
+       [&] { dm_->registerService(device.ref(), nilManager, "S"); },
+       "InvalidObjectReference",
+       {"register", "Service"}},
+      {"registerService(object, unregistered dm)",
+       [&] { dm_->registerService(device.ref(), stranger.ref(), "S"); },
+       "DeviceManagerNotRegistered",
+       {"register", "Service"}},
+      {"unregisterService(nil)",
+       [&] { dm_->unregisterService(CORBA::Object::_nil(), "S"); },
+       "InvalidObjectReference",
+       {"unregister", "Service"}},
+      {"unregisterService(unknown)",
+       [&] { dm_->unregisterService(device.ref(), "S"); },
+       "UnregisterError",
        {"unregister", "Service"}},
   };
   for (const auto& c : cases) {
@@ -200,8 +237,8 @@ TEST_F(DomainRegistrationTest, AManagerWithItsComponentsComesAndGoes) {
     removed.emplace_back(seen.sourceName, seen.category);
   }
   EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"Device1", StandardEvent::DEVICE},
-                                                        {"Service1", StandardEvent::SERVICE},
-                                                        {"Node1", StandardEvent::DEVICE_MANAGER}}),
+                                                      {"Service1", StandardEvent::SERVICE},
+                                                      {"Node1", StandardEvent::DEVICE_MANAGER}}),
             removed);
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"unregister", "Device Manager"}));
   EXPECT_TRUE(CORBA::is_nil(CF::FileSystem_var(mountedFs())));

@@ -25,11 +25,13 @@ Proxy supplierSide(CosEventChannelAdmin::EventChannel_ptr channel, CosEventComm:
           [proxy] { proxy->disconnect_push_consumer(); }, [proxy, event] { proxy->push(event); }};
 }
 
-Proxy consumerSide(CosEventChannelAdmin::EventChannel_ptr channel, CosEventComm::PushConsumer_ptr consumer) {
+Proxy consumerSide(CosEventChannelAdmin::EventChannel_ptr channel,
+                   CosEventComm::PushConsumer_ptr consumer) {
   CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
   CosEventChannelAdmin::ProxyPushSupplier_var proxy = admin->obtain_push_supplier();
   CosEventComm::PushConsumer_var target = CosEventComm::PushConsumer::_duplicate(consumer);
-  return {[proxy, target] { proxy->connect_push_consumer(target); }, [proxy] { proxy->disconnect_push_supplier(); },
+  return {[proxy, target] { proxy->connect_push_consumer(target); },
+          [proxy] { proxy->disconnect_push_supplier(); },
           {}};
 }
 
@@ -39,7 +41,7 @@ const struct Kind {
 } kKinds[] = {{"ProxyPushConsumer", supplierSide}, {"ProxyPushSupplier", consumerSide}};
 
 class EventProxyTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     CORBA::Object_var object = resolve("IDM_Channel");
@@ -64,7 +66,8 @@ TEST_F(EventProxyTest, ADisconnectedProxyIsGoneUnlessTheFaultKeepsItAlive) {
       if (fault)
         EXPECT_EQ("", afterDisconnect);
       else
-        EXPECT_TRUE(afterDisconnect == "Disconnected" || afterDisconnect == "OBJECT_NOT_EXIST") << afterDisconnect;
+        EXPECT_TRUE(afterDisconnect == "Disconnected" || afterDisconnect == "OBJECT_NOT_EXIST")
+            << afterDisconnect;
     }
   }
 }
@@ -88,7 +91,8 @@ TEST_F(EventProxyTest, ConnectionRules) {
       {"connect a consumer", consumers.connect, ""},
       {"connect a second consumer", consumers.connect, "AlreadyConnected"},
       {"connect a nil consumer",
-       [&] { unconnected->connect_push_consumer(CosEventComm::PushConsumer::_nil()); }, "BAD_PARAM"},
+       [&] { unconnected->connect_push_consumer(CosEventComm::PushConsumer::_nil()); },
+       "BAD_PARAM"},
       {"disconnect a proxy never connected", [&] { unconnected->disconnect_push_supplier(); }, ""},
       {"connect it after its disconnect",
        [&] { unconnected->connect_push_consumer(consumer.ref()); }, "OBJECT_NOT_EXIST"},

@@ -10,7 +10,7 @@ namespace {
 namespace pseudo = simradio::pseudo;
 
 class EventPseudoDeviceTest : public RadioTest {
-protected:
+ protected:
   static CF::Device_ptr pseudoDevice() {
     CF::DomainManager_var dm = domainManager();
     CF::DomainManager::DeviceManagerSequence_var managers = dm->deviceManagers();

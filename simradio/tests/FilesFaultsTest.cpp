@@ -30,7 +30,8 @@ struct Radio {
 };
 
 template <class Exception>
-bool raises(const std::function<void()>& call, const std::function<bool(const Exception&)>& accept = nullptr) {
+bool raises(const std::function<void()>& call,
+            const std::function<bool(const Exception&)>& accept = nullptr) {
   try {
     call();
   } catch (const Exception& e) {
@@ -42,7 +43,8 @@ bool raises(const std::function<void()>& call, const std::function<bool(const Ex
 }
 
 bool fileError(const std::function<void()>& call, CF::ErrorNumberType number) {
-  return raises<CF::FileException>(call, [&](const CF::FileException& e) { return e.errorNumber == number; });
+  return raises<CF::FileException>(
+      call, [&](const CF::FileException& e) { return e.errorNumber == number; });
 }
 
 CF::File_var created(Radio& r, const char* name, std::size_t size) {
@@ -76,7 +78,8 @@ CORBA::ULongLong value(const CF::Properties& props, const char* id) {
   return 0;
 }
 
-bool refusesReadOnlyWrite(Radio& r, const std::function<bool(const CF::File::IOException&)>& accept) {
+bool refusesReadOnlyWrite(Radio& r,
+                          const std::function<bool(const CF::File::IOException&)>& accept) {
   writeFile(r.f(), "/ro", octets(8));
   CF::File_var file = r.f()->open("/ro", true);
   return raises<CF::File::IOException>([&] { file->write(octets(2)); }, accept);
@@ -87,7 +90,8 @@ bool unknownIdNamed(CF::FileSystem_ptr fs) {
   return raises<CF::FileSystem::UnknownFileSystemProperties>(
       [&] { fs->query(props); },
       [](const auto& e) {
-        return e.invalidProperties.length() == 1 && std::string(e.invalidProperties[0].id.in()) == "KIVO_UNKNOWN_PROPERTY";
+        return e.invalidProperties.length() == 1 &&
+               std::string(e.invalidProperties[0].id.in()) == "KIVO_UNKNOWN_PROPERTY";
       });
 }
 
@@ -98,15 +102,34 @@ struct FaultCase {
 
 const FaultCase kCases[] = {
     // File
-    {"fileNameBasename", [](Radio& r) { return std::string(CORBA::String_var(created(r, "/f", 0)->fileName()).in()) == "/f"; }},
+    {"fileNameBasename",
+     [](Radio& r) {
+       return std::string(CORBA::String_var(created(r, "/f", 0)->fileName()).in()) == "/f";
+     }},
     {"pointerNonZeroOnOpen",
-     [](Radio& r) { writeFile(r.f(), "/f", octets(4)); return CF::File_var(r.f()->open("/f", true))->filePointer() == 0; }},
-    {"pointerNoAdvance", [](Radio& r) { auto f = created(r, "/f", 4); readSome(f, 3); return f->filePointer() == 3; }},
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return CF::File_var(r.f()->open("/f", true))->filePointer() == 0;
+     }},
+    {"pointerNoAdvance",
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       readSome(f, 3);
+       return f->filePointer() == 3;
+     }},
     {"writeAppends",
-     [](Radio& r) { auto f = created(r, "/f", 4); f->write(octets(2)); return f->sizeOf() == 4; }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       f->write(octets(2));
+       return f->sizeOf() == 4;
+     }},
     {"writeReadOnlyAllowed", [](Radio& r) { return refusesReadOnlyWrite(r, nullptr); }},
-    {"ioErrnoNotSet", [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return e.errorNumber == CF::CF_EBADF; }); }},
-    {"ioEmptyMsg", [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return *e.msg.in() != '\0'; }); }},
+    {"ioErrnoNotSet",
+     [](Radio& r) {
+       return refusesReadOnlyWrite(r, [](auto& e) { return e.errorNumber == CF::CF_EBADF; });
+     }},
+    {"ioEmptyMsg",
+     [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return *e.msg.in() != '\0'; }); }},
     {"pointerMovesOnFailedWrite",
      [](Radio& r) {
        writeFile(r.f(), "/ro", octets(8));
@@ -115,23 +138,64 @@ const FaultCase kCases[] = {
        return file->filePointer() == 0;
      }},
     {"readIgnoresPointer",
-     [](Radio& r) { auto f = created(r, "/f", 10); f->setFilePointer(5); return readSome(f, 1) == std::vector<unsigned char>{5}; }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 10);
+       f->setFilePointer(5);
+       return readSome(f, 1) == std::vector<unsigned char>{5};
+     }},
     {"readShort", [](Radio& r) { return readSome(created(r, "/f", 10), 4).size() == 4; }},
-    {"eofNonEmpty", [](Radio& r) { auto f = created(r, "/f", 2); f->setFilePointer(2); return readSome(f, 4).empty(); }},
+    {"eofNonEmpty",
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       f->setFilePointer(2);
+       return readSome(f, 4).empty();
+     }},
     {"seekPastEndAllowed",
-     [](Radio& r) { auto f = created(r, "/f", 2); return raises<CF::File::InvalidFilePointer>([&] { f->setFilePointer(3); }); }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       return raises<CF::File::InvalidFilePointer>([&] { f->setFilePointer(3); });
+     }},
     {"sizeOfAfterRemoveWorks",
-     [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT); }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       r.f()->remove("/f");
+       return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT);
+     }},
     {"sizeOfAfterRemoveObjectNotExist",
-     [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT); }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       r.f()->remove("/f");
+       return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT);
+     }},
     {"closedFileStillUsable",
-     [](Radio& r) { auto f = created(r, "/f", 2); f->close(); return raises<CORBA::OBJECT_NOT_EXIST>([&] { f->filePointer(); }); }},
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       f->close();
+       return raises<CORBA::OBJECT_NOT_EXIST>([&] { f->filePointer(); });
+     }},
     // FileSystem names
-    {"removeOpenFileRefused", [](Radio& r) { auto f = created(r, "/f", 2); r.f()->remove("/f"); return !r.f()->exists("/f"); }},
-    {"acceptChar", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a b"); }); }},
-    {"acceptNonAbsolute", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("./dot/kivo_testDirectory"); }); }},
-    {"rejectValidChar", [](Radio& r) { r.f()->mkdir("/a-b"); return true; }},
-    {"nameLimit39", [](Radio& r) { created(r, "/kivo_fileName_testing_40_characters_reqt", 0); return true; }},
+    {"removeOpenFileRefused",
+     [](Radio& r) {
+       auto f = created(r, "/f", 2);
+       r.f()->remove("/f");
+       return !r.f()->exists("/f");
+     }},
+    {"acceptChar",
+     [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a b"); }); }},
+    {"acceptNonAbsolute",
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.f()->mkdir("./dot/kivo_testDirectory"); });
+     }},
+    {"rejectValidChar",
+     [](Radio& r) {
+       r.f()->mkdir("/a-b");
+       return true;
+     }},
+    {"nameLimit39",
+     [](Radio& r) {
+       created(r, "/kivo_fileName_testing_40_characters_reqt", 0);
+       return true;
+     }},
     {"pathLimit423",
      [](Radio& r) {
        std::string path;
@@ -141,42 +205,85 @@ const FaultCase kCases[] = {
      }},
     {"invalidNameErrnoNotSet",
      [](Radio& r) {
-       return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a;b"); }, [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
+       return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a;b"); },
+                                          [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
      }},
     // FileSystem operations
     {"createExistingAllowed",
-     [](Radio& r) { created(r, "/f", 1); return fileError([&] { CF::File_var f = r.f()->create("/f"); }, CF::CF_EEXIST); }},
-    {"createReturnsNil", [](Radio& r) { return !CORBA::is_nil(CF::File_var(r.f()->create("/f"))); }},
+     [](Radio& r) {
+       created(r, "/f", 1);
+       return fileError([&] { CF::File_var f = r.f()->create("/f"); }, CF::CF_EEXIST);
+     }},
+    {"createReturnsNil",
+     [](Radio& r) { return !CORBA::is_nil(CF::File_var(r.f()->create("/f"))); }},
     {"openMissingCreates",
-     [](Radio& r) { return fileError([&] { CF::File_var f = r.f()->open("/d/missing", true); }, CF::CF_ENOENT); }},
-    {"openReturnsNil", [](Radio& r) { created(r, "/f", 1); return !CORBA::is_nil(CF::File_var(r.f()->open("/f", false))); }},
+     [](Radio& r) {
+       return fileError([&] { CF::File_var f = r.f()->open("/d/missing", true); }, CF::CF_ENOENT);
+     }},
+    {"openReturnsNil",
+     [](Radio& r) {
+       created(r, "/f", 1);
+       return !CORBA::is_nil(CF::File_var(r.f()->open("/f", false)));
+     }},
     {"existsAlwaysTrue", [](Radio& r) { return !r.f()->exists("/missing"); }},
-    {"existsAlwaysFalse", [](Radio& r) { r.f()->mkdir("/d"); return r.f()->exists("/d"); }},
-    {"mkdirNoParents", [](Radio& r) { return !raises<CF::FileException>([&] { r.f()->mkdir("/a/b/c"); }); }},
-    {"mkdirExistingAllowed", [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.f()->mkdir("/d"); }, CF::CF_EEXIST); }},
+    {"existsAlwaysFalse",
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return r.f()->exists("/d");
+     }},
+    {"mkdirNoParents",
+     [](Radio& r) { return !raises<CF::FileException>([&] { r.f()->mkdir("/a/b/c"); }); }},
+    {"mkdirExistingAllowed",
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return fileError([&] { r.f()->mkdir("/d"); }, CF::CF_EEXIST);
+     }},
     {"rmdirNonEmptyAllowed",
-     [](Radio& r) { r.f()->mkdir("/d/e"); return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOTEMPTY); }},
-    {"rmdirMissingSucceeds", [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
+     [](Radio& r) {
+       r.f()->mkdir("/d/e");
+       return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOTEMPTY);
+     }},
+    {"rmdirMissingSucceeds",
+     [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
     {"copyTruncates",
-     [](Radio& r) { writeFile(r.f(), "/a", octets(10)); r.f()->copy("/a", "/b"); return readFile(r.f(), "/b").size() == 10; }},
+     [](Radio& r) {
+       writeFile(r.f(), "/a", octets(10));
+       r.f()->copy("/a", "/b");
+       return readFile(r.f(), "/b").size() == 10;
+     }},
     {"copyOverSelfAllowed",
-     [](Radio& r) { writeFile(r.f(), "/a", octets(1)); return raises<CF::InvalidFileName>([&] { r.f()->copy("/a", "/a"); }); }},
-    {"copyMissingSourceOk", [](Radio& r) { return fileError([&] { r.f()->copy("/a", "/b"); }, CF::CF_ENOENT); }},
+     [](Radio& r) {
+       writeFile(r.f(), "/a", octets(1));
+       return raises<CF::InvalidFileName>([&] { r.f()->copy("/a", "/a"); });
+     }},
+    {"copyMissingSourceOk",
+     [](Radio& r) { return fileError([&] { r.f()->copy("/a", "/b"); }, CF::CF_ENOENT); }},
     {"copyNoOverwrite",
      [](Radio& r) {
        writeFile(r.f(), "/a", octets(3));
        writeFile(r.f(), "/b", octets(1, 9));
-       return !raises<CF::FileException>([&] { r.f()->copy("/a", "/b"); }) && readFile(r.f(), "/b") == bytes(octets(3));
+       return !raises<CF::FileException>([&] { r.f()->copy("/a", "/b"); }) &&
+              readFile(r.f(), "/b") == bytes(octets(3));
      }},
     {"listNoMatchRaises",
      [](Radio& r) {
        CF::FileSystem::FileInformationSequence_var l;
-       return !raises<CF::FileException>([&] { l = r.f()->list("/non_existent_file"); }) && l->length() == 0;
+       return !raises<CF::FileException>([&] { l = r.f()->list("/non_existent_file"); }) &&
+              l->length() == 0;
      }},
     // FileSystem query
-    {"sizeZero", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.f()->query(p); return value(p, "SIZE") != 0; }},
+    {"sizeZero",
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE"});
+       r.f()->query(p);
+       return value(p, "SIZE") != 0;
+     }},
     {"availZero",
-     [](Radio& r) { CF::Properties p = ask({"AVAILABLE_SPACE"}); r.f()->query(p); return value(p, "AVAILABLE_SPACE") != 0; }},
+     [](Radio& r) {
+       CF::Properties p = ask({"AVAILABLE_SPACE"});
+       r.f()->query(p);
+       return value(p, "AVAILABLE_SPACE") != 0;
+     }},
     {"availableSpaceStatic",
      [](Radio& r) {
        CF::Properties before = ask({"AVAILABLE_SPACE"}), after = before;
@@ -186,7 +293,8 @@ const FaultCase kCases[] = {
        return value(after, "AVAILABLE_SPACE") < value(before, "AVAILABLE_SPACE");
      }},
     {"unknownPropertyIgnored", [](Radio& r) { return unknownIdNamed(r.f()); }},
-    {"wrongInvalidProps", [](Radio& r) { return unknownIdNamed(r.f()) && unknownIdNamed(r.fm.in()); }},
+    {"wrongInvalidProps",
+     [](Radio& r) { return unknownIdNamed(r.f()) && unknownIdNamed(r.fm.in()); }},
     {"valueNotULongLong",
      [](Radio& r) {
        CF::Properties p = ask({"SIZE"}), q = p;
@@ -197,26 +305,44 @@ const FaultCase kCases[] = {
     // FileManager mounts
     {"nilFsAccepted",
      [](Radio& r) {
-       return raises<CF::FileManager::InvalidFileSystem>([&] { r.fm->mount("/kivo_mountPoint3", CF::FileSystem::_nil()); });
+       return raises<CF::FileManager::InvalidFileSystem>(
+           [&] { r.fm->mount("/kivo_mountPoint3", CF::FileSystem::_nil()); });
      }},
     {"duplicateMountAllowed",
      [](Radio& r) {
-       return raises<CF::FileManager::MountPointAlreadyExists>([&] { r.fm->mount("/kivo_mountPoint", r.fs2.ref()); });
+       return raises<CF::FileManager::MountPointAlreadyExists>(
+           [&] { r.fm->mount("/kivo_mountPoint", r.fs2.ref()); });
      }},
     {"mountInvalidNameAccepted",
-     [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mount("/kivo_mountPoint_!", r.fs2.ref()); }); }},
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.fm->mount("/kivo_mountPoint_!", r.fs2.ref()); });
+     }},
     {"mountErrnoNotSet",
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.fm->mount("kivo_mountPoint", r.fs2.ref()); },
                                           [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
      }},
     {"unmountUnknownSilently",
-     [](Radio& r) { return raises<CF::FileManager::NonExistentMount>([&] { r.fm->unmount("/kivo_nonexistantMountPoint"); }); }},
+     [](Radio& r) {
+       return raises<CF::FileManager::NonExistentMount>(
+           [&] { r.fm->unmount("/kivo_nonexistantMountPoint"); });
+     }},
     {"unmountNoop",
-     [](Radio& r) { r.fm->unmount("/kivo_mountPoint2"); return CF::FileManager::MountSequence_var(r.fm->getMounts())->length() == 1; }},
+     [](Radio& r) {
+       r.fm->unmount("/kivo_mountPoint2");
+       return CF::FileManager::MountSequence_var(r.fm->getMounts())->length() == 1;
+     }},
     // FileManager routing and what it passes back
-    {"forwardWithMountName", [](Radio& r) { r.fm->mkdir("/kivo_mountPoint/d"); return r.f()->exists("/d"); }},
-    {"prefixWithoutBoundary", [](Radio& r) { r.fm->mkdir("/kivo_mountPoint2/d"); return r.fs2.ref()->exists("/d"); }},
+    {"forwardWithMountName",
+     [](Radio& r) {
+       r.fm->mkdir("/kivo_mountPoint/d");
+       return r.f()->exists("/d");
+     }},
+    {"prefixWithoutBoundary",
+     [](Radio& r) {
+       r.fm->mkdir("/kivo_mountPoint2/d");
+       return r.fs2.ref()->exists("/d");
+     }},
     {"shortestPrefix",
      [](Radio& r) {
        r.fm->mount("/kivo_mountPoint/nested", r.fs2.ref());
@@ -224,23 +350,53 @@ const FaultCase kCases[] = {
        return r.fs2.ref()->exists("/d");
      }},
     {"swallowFsException",
-     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
+     }},
     {"mapToOtherException",
-     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
+     }},
     {"errnoNotForwarded",
-     [](Radio& r) { r.f()->mkdir("/d"); return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST); }},
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
+     }},
     {"mixedNameHandling",
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.fm->mkdir("/kivo_mountPoint/a;b"); },
-                                          [](auto& e) { return std::string(e.msg.in()).find("FileManager") != std::string::npos; });
+                                          [](auto& e) {
+                                            return std::string(e.msg.in()).find("FileManager") !=
+                                                   std::string::npos;
+                                          });
      }},
-    {"dropInvalidName", [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mkdir("kivo_fileName"); }); }},
-    {"rootListEmpty", [](Radio& r) { return CF::FileSystem::FileInformationSequence_var(r.fm->list("/*"))->length() == 2; }},
+    {"dropInvalidName",
+     [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mkdir("kivo_fileName"); }); }},
+    {"rootListEmpty",
+     [](Radio& r) {
+       return CF::FileSystem::FileInformationSequence_var(r.fm->list("/*"))->length() == 2;
+     }},
     // FileManager query
-    {"sizeNotSummed", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.fm->query(p); return value(p, "SIZE") == 3000000; }},
+    {"sizeNotSummed",
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE"});
+       r.fm->query(p);
+       return value(p, "SIZE") == 3000000;
+     }},
     {"availOffOver1MiB",
-     [](Radio& r) { CF::Properties p = ask({"AVAILABLE_SPACE"}); r.fm->query(p); return value(p, "AVAILABLE_SPACE") == 3000000; }},
-    {"wrongCount", [](Radio& r) { CF::Properties p = ask({"SIZE"}); r.fm->query(p); return p.length() == 1; }},
+     [](Radio& r) {
+       CF::Properties p = ask({"AVAILABLE_SPACE"});
+       r.fm->query(p);
+       return value(p, "AVAILABLE_SPACE") == 3000000;
+     }},
+    {"wrongCount",
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE"});
+       r.fm->query(p);
+       return p.length() == 1;
+     }},
     {"unknownNotRaised", [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
 };
 
@@ -267,7 +423,9 @@ TEST_P(FilesFaults, BreaksItsBehaviourAndOnlyWhenOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FilesFaults, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                           return std::string(info.param.fault);
+                         });
 
 }  // namespace
 }  // namespace simradio::test

@@ -15,7 +15,7 @@ const char* const kMountMessage = "the mounted file system refuses";
 // A mounted file system that remembers what it was asked and can refuse
 // everything with CF_EMFILE, as a station's test file system does.
 class RecordingFileSystem : public virtual POA_CF::FileSystem {
-public:
+ public:
   std::atomic<bool> failing{false};
 
   std::vector<std::string> calls() {
@@ -56,7 +56,7 @@ public:
     for (CORBA::ULong i = 0; i < props.length(); ++i) props[i].value <<= CORBA::ULongLong(1000 + i);
   }
 
-private:
+ private:
   void record(const char* operation, const std::string& argument) {
     {
       std::lock_guard<std::mutex> guard(mutex_);
@@ -69,7 +69,7 @@ private:
 };
 
 class FilesFileManager : public ::testing::Test {
-protected:
+ protected:
   FilesFileManager()
       : rootFs(scratch.path() + "/root", 1000000),
         fs1(scratch.path() + "/one", 2000000),
@@ -122,11 +122,13 @@ TEST_F(FilesFileManager, MountTableKeepsOrderAndTheReferenceGiven) {
 TEST_F(FilesFileManager, MountAndUnmountRefuseWhatTheyShould) {
   ref->mount("/kivo_mountPoint", fs1.ref());
   EXPECT_THROW(ref->mount("/kivo_mountPoint", fs2.ref()), CF::FileManager::MountPointAlreadyExists);
-  EXPECT_THROW(ref->mount("/kivo_mountPoint2", CF::FileSystem::_nil()), CF::FileManager::InvalidFileSystem);
+  EXPECT_THROW(ref->mount("/kivo_mountPoint2", CF::FileSystem::_nil()),
+               CF::FileManager::InvalidFileSystem);
   EXPECT_THROW(ref->unmount("/kivo_nonexistantMountPoint"), CF::FileManager::NonExistentMount);
 
   std::vector<std::string> refused = {"kivo_mountPoint", "", "/a/", "/a//b", "/a/../b"};
-  for (char c : std::string("`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t")) refused.push_back("/kivo_mountPoint_" + std::string(1, c));
+  for (char c : std::string("`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t"))
+    refused.push_back("/kivo_mountPoint_" + std::string(1, c));
   for (const std::string& name : refused) {
     try {
       ref->mount(name.c_str(), fs2.ref());
@@ -173,7 +175,8 @@ TEST_F(FilesFileManager, AMountsFileExceptionReachesTheCallerUnchanged) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls = {
       {"copy", [&] { ref->copy("/kivo_mountPoint/a", "/kivo_mountPoint/b"); }},
       {"create", [&] { CF::File_var f = ref->create("/kivo_mountPoint/a"); }},
-      {"list", [&] { CF::FileSystem::FileInformationSequence_var l = ref->list("/kivo_mountPoint/*"); }},
+      {"list",
+       [&] { CF::FileSystem::FileInformationSequence_var l = ref->list("/kivo_mountPoint/*"); }},
       {"mkdir", [&] { ref->mkdir("/kivo_mountPoint/a"); }},
       {"open", [&] { CF::File_var f = ref->open("/kivo_mountPoint/a", true); }},
       {"remove", [&] { ref->remove("/kivo_mountPoint/a"); }},
@@ -200,13 +203,17 @@ TEST_F(FilesFileManager, InvalidNamesAreRefusedHereAndNeverReachAMount) {
       {"remove", [&](const std::string& n) { ref->remove(n.c_str()); }},
       {"rmdir", [&](const std::string& n) { ref->rmdir(n.c_str()); }},
       {"copy", [&](const std::string& n) { ref->copy(n.c_str(), "/kivo_mountPoint/b"); }},
-      {"list", [&](const std::string& n) { CF::FileSystem::FileInformationSequence_var l = ref->list(n.c_str()); }},
+      {"list",
+       [&](const std::string& n) {
+         CF::FileSystem::FileInformationSequence_var l = ref->list(n.c_str());
+       }},
   };
   for (const auto& [operation, call] : operations) {
     const bool list = std::string(operation) == "list";
     std::vector<std::string> refused = {"kivo_fileName"};
     for (char c : std::string("`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t"))
-      if (!list || (c != '*' && c != '?')) refused.push_back("/kivo_mountPoint/kivo_fileName_" + std::string(1, c));
+      if (!list || (c != '*' && c != '?'))
+        refused.push_back("/kivo_mountPoint/kivo_fileName_" + std::string(1, c));
     if (list) {
       refused.push_back("/kivo_mountPoint/*/kivo_fileName");
       refused.push_back("/kivo_mountPoint/?/kivo_fileName");
@@ -245,7 +252,8 @@ TEST_F(FilesFileManager, ListingShowsMountPointsWhereTheyAre) {
   for (const Case& c : cases) {
     CF::FileSystem::FileInformationSequence_var listed = ref->list(c.pattern);
     std::vector<std::pair<std::string, CF::FileSystem::FileType>> entries;
-    for (CORBA::ULong i = 0; i < listed->length(); ++i) entries.emplace_back(listed[i].name.in(), listed[i].kind);
+    for (CORBA::ULong i = 0; i < listed->length(); ++i)
+      entries.emplace_back(listed[i].name.in(), listed[i].kind);
     EXPECT_EQ(entries, c.entries) << c.pattern;
   }
   EXPECT_TRUE(ref->exists("/kivo_mountPoint3"));
@@ -309,13 +317,15 @@ TEST_F(FilesFileManager, CopyAcrossFileSystemsCarriesTheBytesAndOverwrites) {
   } catch (const CF::FileException& e) {
     EXPECT_EQ(e.errorNumber, CF::CF_ENOENT);
   }
-  EXPECT_THROW(ref->copy("/kivo_mountPoint/source", "/kivo_mountPoint/source"), CF::InvalidFileName);
+  EXPECT_THROW(ref->copy("/kivo_mountPoint/source", "/kivo_mountPoint/source"),
+               CF::InvalidFileName);
 }
 
 TEST_F(FilesFileManager, APathNoMountOwnsIsMissing) {
   ref->mount("/kivo_mountPoint", fs1.ref());
   EXPECT_FALSE(ref->exists("/elsewhere"));
-  EXPECT_TRUE(CF::FileSystem::FileInformationSequence_var(ref->list("/elsewhere/*"))->length() == 0);
+  EXPECT_TRUE(CF::FileSystem::FileInformationSequence_var(ref->list("/elsewhere/*"))->length() ==
+              0);
   try {
     ref->mkdir("/elsewhere");
     FAIL() << "made a directory outside every mount";

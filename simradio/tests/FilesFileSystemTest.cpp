@@ -11,7 +11,7 @@ namespace simradio::test {
 namespace {
 
 class FilesFileSystem : public ::testing::Test {
-protected:
+ protected:
   FilesFileSystem() : fs(scratch.path() + "/fs") {}
   ScratchDirectory scratch;
   SandboxFileSystem fs;
@@ -19,16 +19,25 @@ protected:
 };
 
 // Every operation that takes a name, as a call on one name.
-const std::vector<std::pair<const char*, std::function<void(CF::FileSystem_ptr, const std::string&)>>> kOperations = {
-    {"create", [](CF::FileSystem_ptr f, const std::string& n) { CF::File_var file = f->create(n.c_str()); }},
-    {"open", [](CF::FileSystem_ptr f, const std::string& n) { CF::File_var file = f->open(n.c_str(), true); }},
-    {"exists", [](CF::FileSystem_ptr f, const std::string& n) { f->exists(n.c_str()); }},
-    {"list", [](CF::FileSystem_ptr f, const std::string& n) { CF::FileSystem::FileInformationSequence_var l = f->list(n.c_str()); }},
-    {"mkdir", [](CF::FileSystem_ptr f, const std::string& n) { f->mkdir(n.c_str()); }},
-    {"rmdir", [](CF::FileSystem_ptr f, const std::string& n) { f->rmdir(n.c_str()); }},
-    {"remove", [](CF::FileSystem_ptr f, const std::string& n) { f->remove(n.c_str()); }},
-    {"copy from", [](CF::FileSystem_ptr f, const std::string& n) { f->copy(n.c_str(), "/kivo_copied_test"); }},
-    {"copy to", [](CF::FileSystem_ptr f, const std::string& n) { f->copy("/kivo_fileName", n.c_str()); }},
+const std::vector<
+    std::pair<const char*, std::function<void(CF::FileSystem_ptr, const std::string&)>>>
+    kOperations = {
+        {"create", [](CF::FileSystem_ptr f,
+                      const std::string& n) { CF::File_var file = f->create(n.c_str()); }},
+        {"open", [](CF::FileSystem_ptr f,
+                    const std::string& n) { CF::File_var file = f->open(n.c_str(), true); }},
+        {"exists", [](CF::FileSystem_ptr f, const std::string& n) { f->exists(n.c_str()); }},
+        {"list",
+         [](CF::FileSystem_ptr f, const std::string& n) {
+           CF::FileSystem::FileInformationSequence_var l = f->list(n.c_str());
+         }},
+        {"mkdir", [](CF::FileSystem_ptr f, const std::string& n) { f->mkdir(n.c_str()); }},
+        {"rmdir", [](CF::FileSystem_ptr f, const std::string& n) { f->rmdir(n.c_str()); }},
+        {"remove", [](CF::FileSystem_ptr f, const std::string& n) { f->remove(n.c_str()); }},
+        {"copy from", [](CF::FileSystem_ptr f,
+                         const std::string& n) { f->copy(n.c_str(), "/kivo_copied_test"); }},
+        {"copy to",
+         [](CF::FileSystem_ptr f, const std::string& n) { f->copy("/kivo_fileName", n.c_str()); }},
 };
 
 CF::ErrorNumberType invalidNameError(const std::function<void()>& call) {
@@ -63,14 +72,16 @@ TEST_F(FilesFileSystem, EveryOperationRefusesInvalidAndRelativeNamesWithEinval) 
   writeFile(ref(), "/kivo_fileName", octets(1));
   const std::string invalid = "`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t";
   for (const auto& [operation, call] : kOperations) {
-    std::vector<std::string> refused = {"kivo_fileName", "./dot/kivo_testDirectory", "../dot-dot/kivo_testDirectory",
+    std::vector<std::string> refused = {"kivo_fileName", "./dot/kivo_testDirectory",
+                                        "../dot-dot/kivo_testDirectory",
                                         "/kivo_testDirectory/../..", "/a/./b"};
     for (char c : invalid) {
       if (std::string(operation) == "list" && (c == '*' || c == '?')) continue;
       refused.push_back("/kivo_fileName_" + std::string(1, c));
     }
     for (const std::string& name : refused)
-      EXPECT_EQ(invalidNameError([&] { call(ref(), name); }), CF::CF_EINVAL) << operation << " \"" << name << "\"";
+      EXPECT_EQ(invalidNameError([&] { call(ref(), name); }), CF::CF_EINVAL)
+          << operation << " \"" << name << "\"";
   }
   EXPECT_EQ(listNames(ref(), "/*"),
             std::vector<std::string>{"kivo_fileName"});  // nothing was made by a refused call
@@ -82,7 +93,8 @@ TEST_F(FilesFileSystem, PathsOfExactly1024CharactersWorkAnd1025AreRefused) {
   ASSERT_EQ(directory.size(), 1024u);
   ref()->mkdir(directory.c_str());  // 26 levels in one call
   EXPECT_TRUE(ref()->exists(directory.c_str()));
-  EXPECT_EQ(invalidNameError([&] { ref()->mkdir((directory + "1").c_str()); }), CF::CF_ENAMETOOLONG);
+  EXPECT_EQ(invalidNameError([&] { ref()->mkdir((directory + "1").c_str()); }),
+            CF::CF_ENAMETOOLONG);
 
   std::string file = "/kivo_testDirectory";
   while (file.size() < 984) file += "/kivo_fileName_testing_40_characters_reqt";
@@ -105,24 +117,36 @@ TEST_F(FilesFileSystem, RefusedOperationsCarryTheirErrorNumbers) {
     std::function<void()> call;
     CF::ErrorNumberType expected;
   } cases[] = {
-      {"create existing", [&] { CF::File_var f = ref()->create("/kivo_testDirectory/kivo_fileName"); }, CF::CF_EEXIST},
-      {"create over a directory", [&] { CF::File_var f = ref()->create("/kivo_testDirectory"); }, CF::CF_EEXIST},
-      {"create in a missing directory", [&] { CF::File_var f = ref()->create("/missing/kivo_fileName"); }, CF::CF_ENOENT},
+      {"create existing",
+       [&] { CF::File_var f = ref()->create("/kivo_testDirectory/kivo_fileName"); }, CF::CF_EEXIST},
+      {"create over a directory", [&] { CF::File_var f = ref()->create("/kivo_testDirectory"); },
+       CF::CF_EEXIST},
+      {"create in a missing directory",
+       [&] { CF::File_var f = ref()->create("/missing/kivo_fileName"); }, CF::CF_ENOENT},
       {"open missing in a missing directory",
-       [&] { CF::File_var f = ref()->open("/nowhere/kivo_nonexistent_fileName", true); }, CF::CF_ENOENT},
-      {"open a directory", [&] { CF::File_var f = ref()->open("/kivo_testDirectory", false); }, CF::CF_EISDIR},
+       [&] { CF::File_var f = ref()->open("/nowhere/kivo_nonexistent_fileName", true); },
+       CF::CF_ENOENT},
+      {"open a directory", [&] { CF::File_var f = ref()->open("/kivo_testDirectory", false); },
+       CF::CF_EISDIR},
       {"mkdir existing", [&] { ref()->mkdir("/kivo_testDirectory"); }, CF::CF_EEXIST},
-      {"mkdir through a file", [&] { ref()->mkdir("/kivo_testDirectory/kivo_fileName/x"); }, CF::CF_ENOTDIR},
-      {"rmdir missing", [&] { ref()->rmdir("/kivo_testDirectory/kivo_nonexistent_directoryName"); }, CF::CF_ENOENT},
+      {"mkdir through a file", [&] { ref()->mkdir("/kivo_testDirectory/kivo_fileName/x"); },
+       CF::CF_ENOTDIR},
+      {"rmdir missing", [&] { ref()->rmdir("/kivo_testDirectory/kivo_nonexistent_directoryName"); },
+       CF::CF_ENOENT},
       {"rmdir holding a directory", [&] { ref()->rmdir("/kivo_testDirectory"); }, CF::CF_ENOTEMPTY},
-      {"rmdir holding an open file", [&] { ref()->rmdir("/kivo_testDirectory/sub"); }, CF::CF_ENOTEMPTY},
-      {"rmdir of a file", [&] { ref()->rmdir("/kivo_testDirectory/kivo_fileName"); }, CF::CF_ENOTDIR},
+      {"rmdir holding an open file", [&] { ref()->rmdir("/kivo_testDirectory/sub"); },
+       CF::CF_ENOTEMPTY},
+      {"rmdir of a file", [&] { ref()->rmdir("/kivo_testDirectory/kivo_fileName"); },
+       CF::CF_ENOTDIR},
       {"rmdir of the root", [&] { ref()->rmdir("/"); }, CF::CF_EBUSY},
       {"remove missing", [&] { ref()->remove("/kivo_testDirectory/none"); }, CF::CF_ENOENT},
       {"remove a directory", [&] { ref()->remove("/kivo_testDirectory/sub"); }, CF::CF_EISDIR},
-      {"copy a missing source", [&] { ref()->copy("/kivo_testDirectory/none", "/kivo_testDirectory/x"); }, CF::CF_ENOENT},
-      {"copy a directory", [&] { ref()->copy("/kivo_testDirectory/sub", "/kivo_testDirectory/x"); }, CF::CF_EISDIR},
-      {"copy onto a directory", [&] { ref()->copy("/kivo_testDirectory/kivo_fileName", "/kivo_testDirectory/sub"); },
+      {"copy a missing source",
+       [&] { ref()->copy("/kivo_testDirectory/none", "/kivo_testDirectory/x"); }, CF::CF_ENOENT},
+      {"copy a directory", [&] { ref()->copy("/kivo_testDirectory/sub", "/kivo_testDirectory/x"); },
+       CF::CF_EISDIR},
+      {"copy onto a directory",
+       [&] { ref()->copy("/kivo_testDirectory/kivo_fileName", "/kivo_testDirectory/sub"); },
        CF::CF_EISDIR},
   };
   for (const Case& c : cases) EXPECT_EQ(fileExceptionError(c.call), c.expected) << c.what;
@@ -136,11 +160,13 @@ TEST_F(FilesFileSystem, CopyIsByteExactAndOverwritesAnotherFile) {
   writeFile(ref(), "/kivo_testDirectory/empty", {});
 
   ref()->copy("/kivo_testDirectory/kivo_file", "/kivo_testDirectory/kivo_directory/kivo_file_734");
-  EXPECT_EQ(readFile(ref(), "/kivo_testDirectory/kivo_directory/kivo_file_734"), bytes(octets(256)));
+  EXPECT_EQ(readFile(ref(), "/kivo_testDirectory/kivo_directory/kivo_file_734"),
+            bytes(octets(256)));
   ref()->copy("/kivo_testDirectory/empty", "/kivo_testDirectory/kivo_copied_empty_file");
   EXPECT_TRUE(readFile(ref(), "/kivo_testDirectory/kivo_copied_empty_file").empty());
 
-  CF::FileSystem::FileInformationSequence_var listed = ref()->list("/kivo_testDirectory/kivo_directory/kivo_file_734");
+  CF::FileSystem::FileInformationSequence_var listed =
+      ref()->list("/kivo_testDirectory/kivo_directory/kivo_file_734");
   ASSERT_EQ(listed->length(), 1u);
   EXPECT_EQ(listed[0].kind, CF::FileSystem::PLAIN);
   EXPECT_EQ(listed[0].size, 256u);
@@ -149,8 +175,9 @@ TEST_F(FilesFileSystem, CopyIsByteExactAndOverwritesAnotherFile) {
 TEST_F(FilesFileSystem, CopyOntoItselfIsAnInvalidNameForFilesAndDirectories) {
   writeFile(ref(), "/kivo_file", octets(3));
   ref()->mkdir("/kivo_directory");
-  const std::pair<const char*, const char*> pairs[] = {
-      {"/kivo_file", "/kivo_file"}, {"/kivo_directory", "/kivo_directory"}, {"/kivo_file", "//kivo_file/"}};
+  const std::pair<const char*, const char*> pairs[] = {{"/kivo_file", "/kivo_file"},
+                                                       {"/kivo_directory", "/kivo_directory"},
+                                                       {"/kivo_file", "//kivo_file/"}};
   for (const auto& [from, to] : pairs) invalidNameError([&] { ref()->copy(from, to); });
   EXPECT_EQ(readFile(ref(), "/kivo_file"), bytes(octets(3)));
 }
@@ -263,9 +290,12 @@ TEST_F(FilesFileSystem, SymbolicLinksInTheSandboxLeadNowhere) {
   EXPECT_FALSE(ref()->exists("/secretLink"));
   EXPECT_TRUE(listNames(ref(), "/*").empty());
   EXPECT_TRUE(listNames(ref(), "/link/*").empty());
-  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->open("/link/secret", false); }), CF::CF_EACCES);
-  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->open("/secretLink", false); }), CF::CF_EACCES);
-  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->create("/link/new"); }), CF::CF_EACCES);
+  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->open("/link/secret", false); }),
+            CF::CF_EACCES);
+  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->open("/secretLink", false); }),
+            CF::CF_EACCES);
+  EXPECT_EQ(fileExceptionError([&] { CF::File_var f = ref()->create("/link/new"); }),
+            CF::CF_EACCES);
   EXPECT_EQ(fileExceptionError([&] { ref()->remove("/link/secret"); }), CF::CF_EACCES);
   EXPECT_EQ(fileExceptionError([&] { ref()->copy("/secretLink", "/copy"); }), CF::CF_EACCES);
   EXPECT_EQ(fileExceptionError([&] { ref()->mkdir("/link/made"); }), CF::CF_EACCES);

@@ -5,7 +5,7 @@ namespace simradio::test {
 namespace {
 
 class FilesFile : public ::testing::Test {
-protected:
+ protected:
   FilesFile() : fs(scratch.path() + "/fs") { fs.ref()->mkdir("/kivo_testDirectory"); }
   ScratchDirectory scratch;
   SandboxFileSystem fs;
@@ -44,7 +44,8 @@ TEST_F(FilesFile, ReadAndWriteMoveThePointerOverwriteAndExtend) {
 
   file->setFilePointer(248);
   const auto tail = readBack(file, 100);  // asks past the end: gets what there is
-  EXPECT_EQ(tail, (std::vector<unsigned char>{248, 249, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+  EXPECT_EQ(tail, (std::vector<unsigned char>{248, 249, 100, 101, 102, 103, 104, 105, 106, 107, 108,
+                                              109}));
   EXPECT_EQ(file->filePointer(), 260u);
   EXPECT_TRUE(readBack(file, 10).empty());  // end of file: empty, no exception
   EXPECT_EQ(file->filePointer(), 260u);

@@ -13,7 +13,8 @@ const std::string kInvalidCharacters = "`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t";
 TEST(FilesNameRules, EveryInvalidCharacterBreaksANameAnywhereInIt) {
   ASSERT_EQ(kInvalidCharacters.size(), 30u);
   for (char c : kInvalidCharacters) {
-    for (const std::string& name : {"/kivo_fileName_" + std::string(1, c), "/dir" + std::string(1, c) + "/file"}) {
+    for (const std::string& name :
+         {"/kivo_fileName_" + std::string(1, c), "/dir" + std::string(1, c) + "/file"}) {
       EXPECT_FALSE(FileNameRules::problem(name, false).empty()) << "accepted " << name;
     }
   }
@@ -36,14 +37,16 @@ TEST(FilesNameRules, NamesAndPatterns) {
       {"*", true, false},
       {"/kivo_testDirectory/*", true, true},
       {"/kivo_testDirectory/kivo_file?ame*", true, true},
-      {"/kivo_testDirectory/*", false, false},  // a wildcard outside list is just an invalid character
+      {"/kivo_testDirectory/*", false,
+       false},  // a wildcard outside list is just an invalid character
       {"/kivo_Directory*/kivo_fileName", true, false},
       {"/kivo_Directory?/kivo_fileName", true, false},
       {"//kivo_testDirectory*/kivo_file", true, false},
       {"/caf\xc3\xa9", false, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FileNameRules::problem(c.name, c.pattern).empty(), c.valid) << c.name << " pattern=" << c.pattern;
+    EXPECT_EQ(FileNameRules::problem(c.name, c.pattern).empty(), c.valid)
+        << c.name << " pattern=" << c.pattern;
 }
 
 TEST(FilesNameRules, ExceptionsWidenOrNarrowTheSet) {
@@ -57,7 +60,7 @@ TEST(FilesNameRules, SplitDropsEmptyComponents) {
 }
 
 class FilesMountTable : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     for (const char* m : {"/kivo_mountPoint", "/kivo_mountPoint2", "/kivo_mountPoint3/mount", "/"})
       table.add(m, CF::FileSystem::_nil());
@@ -72,14 +75,20 @@ TEST_F(FilesMountTable, RoutesToTheLongestMountOnASlashBoundary) {
     const char* mountPoint;
     const char* remainder;
   } cases[] = {
-      {"/kivo_mountPoint/kivo_file", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint", "/kivo_file"},
-      {"/kivo_mountPoint2/kivo_file", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint2", "/kivo_file"},
-      {"/kivo_mountPoint3/mount/a/b", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint3/mount", "/a/b"},
-      {"/kivo_mountPoint3/other", MountTable::Match::LongestOnBoundary, "/", "/kivo_mountPoint3/other"},
+      {"/kivo_mountPoint/kivo_file", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint",
+       "/kivo_file"},
+      {"/kivo_mountPoint2/kivo_file", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint2",
+       "/kivo_file"},
+      {"/kivo_mountPoint3/mount/a/b", MountTable::Match::LongestOnBoundary,
+       "/kivo_mountPoint3/mount", "/a/b"},
+      {"/kivo_mountPoint3/other", MountTable::Match::LongestOnBoundary, "/",
+       "/kivo_mountPoint3/other"},
       {"/kivo_mountPoint", MountTable::Match::LongestOnBoundary, "/kivo_mountPoint", "/"},
       {"/kivo_mountPointX", MountTable::Match::LongestOnBoundary, "/", "/kivo_mountPointX"},
-      {"/kivo_mountPoint3/mount/a", MountTable::Match::ShortestOnBoundary, "/", "/kivo_mountPoint3/mount/a"},
-      {"/kivo_mountPoint2/kivo_file", MountTable::Match::FirstRawPrefix, "/kivo_mountPoint", "2/kivo_file"},
+      {"/kivo_mountPoint3/mount/a", MountTable::Match::ShortestOnBoundary, "/",
+       "/kivo_mountPoint3/mount/a"},
+      {"/kivo_mountPoint2/kivo_file", MountTable::Match::FirstRawPrefix, "/kivo_mountPoint",
+       "2/kivo_file"},
   };
   for (const Case& c : cases) {
     const auto route = table.route(c.path, c.match);
@@ -100,7 +109,8 @@ TEST_F(FilesMountTable, KeepsInsertionOrder) {
   table.add("/kivo_mountPoint2", CF::FileSystem::_nil());
   std::vector<std::string> order;
   for (const auto& m : table.mounts()) order.push_back(m.mountPoint);
-  EXPECT_EQ(order, (std::vector<std::string>{"/kivo_mountPoint", "/kivo_mountPoint3/mount", "/", "/kivo_mountPoint2"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"/kivo_mountPoint", "/kivo_mountPoint3/mount", "/",
+                                             "/kivo_mountPoint2"}));
 }
 
 }  // namespace

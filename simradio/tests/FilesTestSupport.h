@@ -16,7 +16,7 @@
 namespace simradio::test {
 
 class FilesOrb : public ::testing::Environment {
-public:
+ public:
   static CORBA::ORB_ptr orb() { return instance().orb_.in(); }
   static PortableServer::POA_ptr poa() { return instance().poa_.in(); }
 
@@ -24,7 +24,7 @@ public:
     if (!CORBA::is_nil(orb_)) orb_->destroy();
   }
 
-private:
+ private:
   static FilesOrb& instance() {
     static FilesOrb* self = [] {
       auto* environment = new FilesOrb;
@@ -47,7 +47,7 @@ private:
 };
 
 class ScratchDirectory {
-public:
+ public:
   ScratchDirectory() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-files-XXXXXX";
@@ -61,13 +61,13 @@ public:
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
   const std::string& path() const { return path_; }
 
-private:
+ private:
   std::string path_;
 };
 
 // A file system servant over its own sandbox, activated and taken down again.
 class SandboxFileSystem {
-public:
+ public:
   explicit SandboxFileSystem(const std::string& root, CORBA::ULongLong capacity = 64ULL << 20)
       : servant_(new FileSystem_i(FilesOrb::poa(), root, capacity)), ref_(servant_->activate()) {}
   ~SandboxFileSystem() {
@@ -81,14 +81,14 @@ public:
   FileSystem_i& servant() const { return *servant_; }
   std::string host(const std::string& path) const { return servant_->rootDirectory() + path; }
 
-private:
+ private:
   FileSystem_i* servant_;
   CF::FileSystem_var ref_;
 };
 
 // Faults switched on for one scope.
 class FaultScope {
-public:
+ public:
   explicit FaultScope(const std::string& name) : name_(name) {
     if (!name_.empty()) Faults::set(name_, true);
   }
@@ -96,14 +96,15 @@ public:
     if (!name_.empty()) Faults::set(name_, false);
   }
 
-private:
+ private:
   std::string name_;
 };
 
 inline CF::OctetSequence octets(std::size_t count, unsigned first = 0) {
   CF::OctetSequence data;
   data.length(static_cast<CORBA::ULong>(count));
-  for (std::size_t i = 0; i < count; ++i) data[static_cast<CORBA::ULong>(i)] = static_cast<CORBA::Octet>(first + i);
+  for (std::size_t i = 0; i < count; ++i)
+    data[static_cast<CORBA::ULong>(i)] = static_cast<CORBA::Octet>(first + i);
   return data;
 }
 
@@ -111,7 +112,8 @@ inline std::vector<unsigned char> bytes(const CF::OctetSequence& data) {
   return {data.get_buffer(), data.get_buffer() + data.length()};
 }
 
-inline void writeFile(CF::FileSystem_ptr fs, const std::string& name, const CF::OctetSequence& data) {
+inline void writeFile(CF::FileSystem_ptr fs, const std::string& name,
+                      const CF::OctetSequence& data) {
   CF::File_var file = fs->create(name.c_str());
   file->write(data);
   file->close();

@@ -74,8 +74,7 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
        return got->length() == 1 && cur == got[0].id + 1;
      }},
-    {"logIdFromTimeFutureZero",
-     [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
+    {"logIdFromTimeFutureZero", [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
     {"logWrapNoEvict",
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
@@ -149,7 +148,7 @@ const FaultCase kCases[] = {
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
 
 class LogFaultsTest : public ::testing::TestWithParam<FaultCase> {
-protected:
+ protected:
   bool compliant() {
     LogService service(test::loopbackOrb().poa, "LogFaultsTest");
     CosLwLog::Log_var log = service.reference();

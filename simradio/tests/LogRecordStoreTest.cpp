@@ -31,9 +31,9 @@ TEST(LogRecordStoreTest, TimesNeverGoBackwardsAndIdFromTimeUsesThem) {
     LogTimeValue t;
     uint64_t expectedOffset;  // from kFirstId; 3 is the next id
   };
-  const Case cases[] = {{{0, 0}, 0},    {{100, 499}, 0}, {{100, 500}, 0},   {{100, 501}, 2},
-                        {{101, -100}, 2}, {{101, 0}, 2},  {{101, 1}, 3},      {{0x7FFFFFFF, 0}, 3},
-                        {{99, 1000000500}, 0}};
+  const Case cases[] = {{{0, 0}, 0},     {{100, 499}, 0},      {{100, 500}, 0},
+                        {{100, 501}, 2}, {{101, -100}, 2},     {{101, 0}, 2},
+                        {{101, 1}, 3},   {{0x7FFFFFFF, 0}, 3}, {{99, 1000000500}, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(store.recordIdFromTime(c.t), LogRecordStore::kFirstId + c.expectedOffset)
         << c.t.seconds << "." << c.t.nanoseconds;

@@ -34,7 +34,7 @@ CosLwLog::ProducerLogRecord hundredCharRecord() {
 }
 
 class LogServiceTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     service_ = std::make_unique<LogService>(test::loopbackOrb().poa, "LogServiceTest");
     log_ = service_->reference();
@@ -80,7 +80,8 @@ TEST_F(LogServiceTest, IdsStartAbove32767IncreaseAndAreNeverReused) {
   for (CORBA::ULong i = 1; i < 3; ++i) {
     const auto& a = got[i - 1].time;
     const auto& b = got[i].time;
-    EXPECT_TRUE(a.seconds < b.seconds || (a.seconds == b.seconds && a.nanoseconds <= b.nanoseconds));
+    EXPECT_TRUE(a.seconds < b.seconds ||
+                (a.seconds == b.seconds && a.nanoseconds <= b.nanoseconds));
   }
   log_->clear_log();
   EXPECT_EQ(log_->get_n_records(), 0u);
@@ -124,7 +125,7 @@ TEST_F(LogServiceTest, RetrieveRecordsFollowsTheCursorModel) {
   const CosLwLog::RecordId next = nextId();
   for (const RetrieveCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const CosLwLog::RecordId passed = c.startIndex >= 0   ? ids[c.startIndex]
+    const CosLwLog::RecordId passed = c.startIndex >= 0    ? ids[c.startIndex]
                                       : c.startIndex == -1 ? next
                                       : c.startIndex == -2 ? next + 1
                                                            : 0;
@@ -157,11 +158,11 @@ TEST_F(LogServiceTest, RetrieveOnAnEmptyLogGivesZeroCursor) {
 
 // 120 records whose selector class follows a fixed sequence, and seven
 // selective reads with their expected counts and cursors.
-const int kClassOf[120] = {
-    0, 1, 2, 3, 4, 5, 1, 1, 5, 4, 3, 3, 5, 2, 2, 0, 5, 4, 4, 4, 5, 4, 0, 1, 2, 0, 1, 2, 4, 3,
-    1, 5, 5, 5, 5, 2, 4, 0, 1, 1, 3, 3, 5, 0, 4, 4, 2, 2, 3, 5, 1, 1, 1, 5, 4, 3, 2, 1, 0, 0,
-    4, 5, 4, 5, 2, 2, 2, 2, 2, 4, 5, 4, 5, 2, 2, 0, 0, 0, 0, 0, 1, 1, 1, 3, 1, 1, 3, 3, 3, 3,
-    0, 1, 2, 3, 4, 5, 4, 2, 0, 0, 3, 3, 1, 2, 4, 5, 0, 0, 3, 4, 3, 3, 1, 2, 4, 5, 0, 0, 3, 5};
+const int kClassOf[120] = {0, 1, 2, 3, 4, 5, 1, 1, 5, 4, 3, 3, 5, 2, 2, 0, 5, 4, 4, 4, 5, 4, 0, 1,
+                           2, 0, 1, 2, 4, 3, 1, 5, 5, 5, 5, 2, 4, 0, 1, 1, 3, 3, 5, 0, 4, 4, 2, 2,
+                           3, 5, 1, 1, 1, 5, 4, 3, 2, 1, 0, 0, 4, 5, 4, 5, 2, 2, 2, 2, 2, 4, 5, 4,
+                           5, 2, 2, 0, 0, 0, 0, 0, 1, 1, 1, 3, 1, 1, 3, 3, 3, 3, 0, 1, 2, 3, 4, 5,
+                           4, 2, 0, 0, 3, 3, 1, 2, 4, 5, 0, 0, 3, 4, 3, 3, 1, 2, 4, 5, 0, 0, 3, 5};
 
 struct SelectiveRead {
   std::set<int> classes;
@@ -172,9 +173,12 @@ struct SelectiveRead {
 };
 
 const SelectiveRead kSelectiveReads[] = {
-    {{0, 3, 4, 6}, 0, 15, 30, 15},        {{0, 5}, 30, 24, 100, 24},
-    {{1, 2, 6}, 100, 5, 120, 4},          {{0, 1, 2, 3, 4, 5, 6}, 0, 200, 120, 120},
-    {{0, 1, 2, 3, 4, 5, 6}, 60, 10, 70, 10}, {{1, 6}, 113, 120, 120, 0},
+    {{0, 3, 4, 6}, 0, 15, 30, 15},
+    {{0, 5}, 30, 24, 100, 24},
+    {{1, 2, 6}, 100, 5, 120, 4},
+    {{0, 1, 2, 3, 4, 5, 6}, 0, 200, 120, 120},
+    {{0, 1, 2, 3, 4, 5, 6}, 60, 10, 70, 10},
+    {{1, 6}, 113, 120, 120, 0},
     {{6}, 0, 1000, 120, 0},
 };
 
@@ -223,8 +227,9 @@ TEST_F(LogServiceTest, SelectiveReadsSkipOtherRecordsAndMoveTheCursorPastTheLast
           values[values.length() - 1] =
               (sel == Selector::ProducerId ? idOfClass(c) : nameOfClass(c)).c_str();
         }
-        got = sel == Selector::ProducerId ? log_->retrieve_records_by_producer_id(cur, howMany, values)
-                                          : log_->retrieve_records_by_producer_name(cur, howMany, values);
+        got = sel == Selector::ProducerId
+                  ? log_->retrieve_records_by_producer_id(cur, howMany, values)
+                  : log_->retrieve_records_by_producer_name(cur, howMany, values);
       }
       std::vector<CosLwLog::RecordId> expected;
       for (int k = read.start; k < 120 && expected.size() < read.expectedCount; ++k)
@@ -241,7 +246,8 @@ TEST_F(LogServiceTest, SelectiveReadsSkipOtherRecordsAndMoveTheCursorPastTheLast
   upper[0] = "KIVO TEST PRODUCER #00";
   CosLwLog::RecordId cur = first;
   CORBA::ULong howMany = 200;
-  CosLwLog::LogRecordSequence_var none = log_->retrieve_records_by_producer_name(cur, howMany, upper);
+  CosLwLog::LogRecordSequence_var none =
+      log_->retrieve_records_by_producer_name(cur, howMany, upper);
   EXPECT_EQ(none->length(), 0u);
 }
 
@@ -268,8 +274,8 @@ TEST_F(LogServiceTest, SetMaxSizeAcceptsAnySizeNotBelowTheCurrentOne) {
   log_->set_max_size(30000);
   writeN(2);
   const CORBA::ULongLong current = log_->get_current_size();
-  for (CORBA::ULongLong size :
-       std::vector<CORBA::ULongLong>{current - 1, 0, std::numeric_limits<CORBA::ULongLong>::max()}) {
+  for (CORBA::ULongLong size : std::vector<CORBA::ULongLong>{
+           current - 1, 0, std::numeric_limits<CORBA::ULongLong>::max()}) {
     EXPECT_THROW(log_->set_max_size(size), CosLwLog::InvalidParam) << size;
     EXPECT_EQ(log_->get_max_size(), 30000u);
   }

@@ -28,7 +28,7 @@ CosNaming::Name name(std::initializer_list<const char*> ids, const char* kind = 
 }
 
 class NamingServiceTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { service_ = new NamingService(test::loopbackOrb().orb); }
   static void TearDownTestSuite() {
     delete service_;
@@ -84,17 +84,33 @@ TEST_F(NamingServiceTest, OperationsRaiseTheirExceptions) {
     Ctx::NotFoundReason why;
     CORBA::ULong restLength;
   } notFoundCases[] = {
-      {"missing leaf", [&] { CORBA::Object_var o = root_->resolve(name({"DomainName", "none"})); },
+      {"missing leaf",
+       [&] {
+         CORBA::Object_var o = root_->resolve(name({"DomainName", "none"}));
+       },
        Ctx::missing_node, 1},
-      {"missing node", [&] { CORBA::Object_var o = root_->resolve(name({"none", "x"})); },
+      {"missing node",
+       [&] {
+         CORBA::Object_var o = root_->resolve(name({"none", "x"}));
+       },
        Ctx::missing_node, 2},
-      {"through an object", [&] { CORBA::Object_var o = root_->resolve(name({"DomainName", "obj", "x"})); },
+      {"through an object",
+       [&] {
+         CORBA::Object_var o = root_->resolve(name({"DomainName", "obj", "x"}));
+       },
        Ctx::not_context, 2},
-      {"unbind missing", [&] { root_->unbind(name({"DomainName", "none"})); }, Ctx::missing_node, 1},
+      {"unbind missing",
+       [&] {
+         root_->unbind(name({"DomainName", "none"}));
+       },
+       Ctx::missing_node, 1},
       {"rebind an object over a context", [&] { root_->rebind(name({"DomainName"}), target_); },
        Ctx::not_object, 1},
       {"rebind a context over an object",
-       [&] { root_->rebind_context(name({"DomainName", "obj"}), target_); }, Ctx::not_context, 1},
+       [&] {
+         root_->rebind_context(name({"DomainName", "obj"}), target_);
+       },
+       Ctx::not_context, 1},
   };
   for (const auto& c : notFoundCases) {
     SCOPED_TRACE(c.what);
@@ -296,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingFault{"namingUnbindSystemException", unbindWorks},
                       NamingFault{"namingDestroyedRootUsable", destroyedRootRefuses},
                       NamingFault{"namingRootDestroyNotEmpty", destroyedRootRefuses}),
-    [](const ::testing::TestParamInfo<NamingFault>& info) { return std::string(info.param.fault); });
+    [](const ::testing::TestParamInfo<NamingFault>& info) {
+      return std::string(info.param.fault);
+    });
 
 }  // namespace
 }  // namespace simradio

@@ -25,7 +25,8 @@ inline CF::Properties props(std::initializer_list<std::pair<const char*, CORBA::
   return p;
 }
 
-template <class T> CORBA::Any any(T value) {
+template <class T>
+CORBA::Any any(T value) {
   CORBA::Any a;
   a <<= value;
   return a;

@@ -24,7 +24,8 @@ TEST_F(PseudoDeviceManagerTest, TheStationEstablishesItByNameAndItsComponentsApp
   CORBA::Any domain, fileSystem;
   domain <<= domainRef_.in();
   fileSystem <<= stationFsRef_.in();
-  manager->configure(props({{pseudo::kDomainManagerProperty, domain}, {pseudo::kFileSystemProperty, fileSystem}}));
+  manager->configure(
+      props({{pseudo::kDomainManagerProperty, domain}, {pseudo::kFileSystemProperty, fileSystem}}));
   EXPECT_EQ(manager->registerPseudoDeviceManager(), 4u);
   EXPECT_TRUE(managerListed(pseudo::kDeviceManagerId));
 
@@ -36,7 +37,8 @@ TEST_F(PseudoDeviceManagerTest, TheStationEstablishesItByNameAndItsComponentsApp
   EXPECT_STREQ(services[1].serviceName.in(), "Log");
   CORBA::String_var implementation = manager->getComponentImplementationId(pseudo::kDeviceId);
   EXPECT_STREQ(implementation.in(), kImplementationId);
-  CORBA::String_var none = manager->getComponentImplementationId("XYZ:12345678-0100-1000-8000-00A0C9E780D8");
+  CORBA::String_var none =
+      manager->getComponentImplementationId("XYZ:12345678-0100-1000-8000-00A0C9E780D8");
   EXPECT_STREQ(none.in(), "");
 
   // Its profile lies on the file system the domain mounted for it.
@@ -59,9 +61,9 @@ TEST_F(PseudoDeviceManagerTest, TheStationEstablishesItByNameAndItsComponentsApp
 }
 
 TEST_F(PseudoDeviceManagerTest, StartedWithTheRadioItIsRegisteredBoundAndServesTheLog) {
-  node_ = PseudoDeviceManagerNode::startInRadio(devicePoa(), domainRef_, pseudoNaming().root(), nullptr, nullptr, log_,
-                                                logObject_, options().dataDirectory, options().dtdDirectory,
-                                                state_.path());
+  node_ = PseudoDeviceManagerNode::startInRadio(
+      devicePoa(), domainRef_, pseudoNaming().root(), nullptr, nullptr, log_, logObject_,
+      options().dataDirectory, options().dtdDirectory, state_.path());
   EXPECT_TRUE(managerListed(pseudo::kDeviceManagerId));
   PseudoDeviceMgr::DeviceMgr_var manager = resolveManager();
   CF::DeviceManager::ServiceSequence_var services = manager->registeredServices();
@@ -82,12 +84,19 @@ TEST_F(PseudoDeviceManagerTest, ConfigureTakesOnlyWhatItsPrfAndTheTwoReferencesA
     const char* raised;
     std::vector<std::string> invalid;
   } cases[] = {
-      {"unknown id", props({{"KIVO_INVALID_PROPERTY", ulong(1)}}), "InvalidConfiguration", {"KIVO_INVALID_PROPERTY"}},
-      {"domain manager as a number", props({{pseudo::kDomainManagerProperty, notAReference}}), "InvalidConfiguration",
+      {"unknown id",
+       props({{"KIVO_INVALID_PROPERTY", ulong(1)}}),
+       "InvalidConfiguration",
+       {"KIVO_INVALID_PROPERTY"}},
+      {"domain manager as a number",
+       props({{pseudo::kDomainManagerProperty, notAReference}}),
+       "InvalidConfiguration",
        {pseudo::kDomainManagerProperty}},
       {"a domain manager for the file system",
-       props({{pseudo::kDomainManagerProperty, domain}, {pseudo::kFileSystemProperty, notAFileSystem}}),
-       "PartialConfiguration", {pseudo::kFileSystemProperty}},
+       props({{pseudo::kDomainManagerProperty, domain},
+              {pseudo::kFileSystemProperty, notAFileSystem}}),
+       "PartialConfiguration",
+       {pseudo::kFileSystemProperty}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,11 +135,13 @@ class PseudoStartupTest : public PseudoDomain, public ::testing::WithParamInterf
 TEST_P(PseudoStartupTest, StartupPropertiesShowWhatTheDeviceManagerHandedOver) {
   if (*GetParam().fault) Faults::set(GetParam().fault, true);
   startNode();
-  const char* ids[] = {pseudo::kStartupStatus,    pseudo::kInitializeCounter, pseudo::kConfigureCounter,
-                       pseudo::kKivoChar,         pseudo::kStartupStackSize,  pseudo::kStartupPriority,
+  const char* ids[] = {pseudo::kStartupStatus,    pseudo::kInitializeCounter,
+                       pseudo::kConfigureCounter, pseudo::kKivoChar,
+                       pseudo::kStartupStackSize, pseudo::kStartupPriority,
                        pseudo::kOrbThreadPriority};
-  for (const auto& [id, status] : {std::make_pair(pseudo::kDeviceId, GetParam().deviceStatus),
-                                   std::make_pair(pseudo::kCompositeDeviceId, GetParam().compositeStatus)}) {
+  for (const auto& [id, status] :
+       {std::make_pair(pseudo::kDeviceId, GetParam().deviceStatus),
+        std::make_pair(pseudo::kCompositeDeviceId, GetParam().compositeStatus)}) {
     SCOPED_TRACE(id);
     CF::Device_var device = pseudoDevice(id);
     CF::Properties asked;
@@ -155,7 +166,8 @@ TEST_P(PseudoStartupTest, StartupPropertiesShowWhatTheDeviceManagerHandedOver) {
   EXPECT_EQ(ulongOf(queryOne(service, pseudo::kServiceStartupStatus)), GetParam().serviceStatus);
 }
 
-constexpr CORBA::ULong kAllDeviceBits = 0x1 | 0x100 | 0x2 | 0x200 | 0x4 | 0x400 | 0x8 | 0x800 | 0x20 | 0x8000 | 0x2000;
+constexpr CORBA::ULong kAllDeviceBits =
+    0x1 | 0x100 | 0x2 | 0x200 | 0x4 | 0x400 | 0x8 | 0x800 | 0x20 | 0x8000 | 0x2000;
 constexpr CORBA::ULong kExecParamBits = 0x20 | 0x8000 | 0x2000;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,15 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartupCase{"", kAllDeviceBits, kAllDeviceBits | 0x10 | 0x1000, 0x33},
                       StartupCase{"pdmNoExecParams", kAllDeviceBits & ~kExecParamBits,
                                   (kAllDeviceBits | 0x10 | 0x1000) & ~kExecParamBits, 0x33},
-                      StartupCase{"pdmWrongServiceName", kAllDeviceBits, kAllDeviceBits | 0x10 | 0x1000, 0x13}));
+                      StartupCase{"pdmWrongServiceName", kAllDeviceBits,
+                                  kAllDeviceBits | 0x10 | 0x1000, 0x13}));
 
 TEST_F(PseudoDeviceManagerTest, ModeChangesAreTakenButNotCountedAsConfiguration) {
   startNode();
   CF::Device_var device = pseudoDevice(pseudo::kDeviceId);
-  device->configure(props({{pseudo::kOperationMode, any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
+  device->configure(
+      props({{pseudo::kOperationMode, any(PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE)}}));
   EXPECT_EQ(ulongOf(queryOne(device, pseudo::kConfigureCounter)), 1u);
   // A mode must come as the enum, never as a plain number.
-  EXPECT_THROW(device->configure(props({{pseudo::kOperationMode, ulong(8)}})), CF::PropertySet::InvalidConfiguration);
+  EXPECT_THROW(device->configure(props({{pseudo::kOperationMode, ulong(8)}})),
+               CF::PropertySet::InvalidConfiguration);
   CORBA::Any b;
   b <<= CORBA::Any::from_char('B');
   try {
@@ -224,12 +239,13 @@ TEST_F(PseudoDeviceManagerTest, ConnectionsToThePortAreCounted) {
 // What the station's shutdown test finds in each pseudo device's report.
 std::map<std::string, CORBA::ULong> reportOf(const CF::Properties& properties) {
   std::map<std::string, CORBA::ULong> out;
-  for (CORBA::ULong i = 0; i < properties.length(); ++i) out[properties[i].id.in()] = ulongOf(properties[i].value);
+  for (CORBA::ULong i = 0; i < properties.length(); ++i)
+    out[properties[i].id.in()] = ulongOf(properties[i].value);
   return out;
 }
 
 class PseudoShutdownTest : public PseudoDomain {
-protected:
+ protected:
   // Connects the station's consumer to both pseudo devices; their release counters.
   std::map<std::string, CORBA::ULong> connectToBoth() {
     std::map<std::string, CORBA::ULong> counters;
@@ -289,7 +305,8 @@ TEST_F(PseudoShutdownTest, FaultsShowInTheReportsAndTheRegistration) {
   const auto reports = consumer_->await(2);
   ASSERT_EQ(reports.size(), 2u);
   for (const auto& r : reports)
-    EXPECT_EQ(reportOf(r)[pseudo::kReleaseObjectCounter], before.at(pseudo::kDeviceId)) << r[0].id.in();
+    EXPECT_EQ(reportOf(r)[pseudo::kReleaseObjectCounter], before.at(pseudo::kDeviceId))
+        << r[0].id.in();
 
   Faults::set("pdmRegisterNothing", true);
   PseudoDeviceMgr::DeviceMgr_var again = resolveManager();

@@ -16,11 +16,11 @@ RadioLauncher& radio() {
 }
 
 class PseudoEventChannelTest : public PseudoDomain {
-protected:
+ protected:
   void SetUp() override {
     PseudoDomain::SetUp();
-    events_ = std::make_unique<DomainEventChannels>(CORBA::ORB_var(CORBA::ORB_init(argc0_, nullptr)),
-                                                    radio().eventsAddress());
+    events_ = std::make_unique<DomainEventChannels>(
+        CORBA::ORB_var(CORBA::ORB_init(argc0_, nullptr)), radio().eventsAddress());
     PseudoNodeOptions o = options();
     o.incomingChannel = events_->create(DomainEventChannels::kIncoming);
     startNode(o);
@@ -46,7 +46,7 @@ TEST_F(PseudoEventChannelTest, APushedEventComesBackThroughTheDomainsIncomingCha
 // A supplier proxy of a channel: after disconnect_push_consumer a compliant
 // one is gone (OBJECT_NOT_EXIST); a lax one goes on taking calls.
 class DisconnectingProxy : public POA_CosEventChannelAdmin::ProxyPushConsumer {
-public:
+ public:
   explicit DisconnectingProxy(bool compliant) : compliant_(compliant) {}
   void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
   void push(const CORBA::Any&) override {}
@@ -57,25 +57,27 @@ public:
     poa->deactivate_object(oid.in());
   }
 
-private:
+ private:
   const bool compliant_;
 };
 
 class DisconnectingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
-public:
+ public:
   explicit DisconnectingAdmin(bool compliant) : compliant_(compliant) {}
   CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
     PortableServer::Servant_var<DisconnectingProxy> proxy = new DisconnectingProxy(compliant_);
     return proxy->_this();
   }
-  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override { throw CORBA::NO_IMPLEMENT(); }
+  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override {
+    throw CORBA::NO_IMPLEMENT();
+  }
 
-private:
+ private:
   const bool compliant_;
 };
 
 class DisconnectingChannel : public POA_CosEventChannelAdmin::EventChannel {
-public:
+ public:
   explicit DisconnectingChannel(bool compliant) : admin_(new DisconnectingAdmin(compliant)) {}
   ~DisconnectingChannel() override {
     PortableServer::POA_var poa = _default_POA();
@@ -86,7 +88,7 @@ public:
   CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override { return admin_->_this(); }
   void destroy() override {}
 
-private:
+ private:
   PortableServer::Servant_var<DisconnectingAdmin> admin_;
 };
 
@@ -98,7 +100,8 @@ TEST_F(PseudoDomain, DisconnectTestsTellACompliantChannelFromALaxOne) {
     o.incomingChannel = channel->_this();
     startNode(o);
     CF::Device_var device = pseudoDevice(pseudo::kDeviceId);
-    for (CORBA::ULong test : {pseudo::kDisconnectObjectNotExistTest, pseudo::kPushDisconnectedTest}) {
+    for (CORBA::ULong test :
+         {pseudo::kDisconnectObjectNotExistTest, pseudo::kPushDisconnectedTest}) {
       CF::Properties values;
       device->runTest(test, values);
       ASSERT_EQ(values.length(), 1u);
@@ -128,7 +131,8 @@ TEST_F(PseudoEventChannelTest, RunTestRefusesInputsAndUnknownNumbers) {
 TEST_F(PseudoDomain, EventTestsFailWithoutAChannel) {
   startNode();
   CF::Device_var device = pseudoDevice(pseudo::kDeviceId);
-  for (CORBA::ULong test : {pseudo::kIdmPushTest, pseudo::kDisconnectObjectNotExistTest, pseudo::kPushDisconnectedTest}) {
+  for (CORBA::ULong test : {pseudo::kIdmPushTest, pseudo::kDisconnectObjectNotExistTest,
+                            pseudo::kPushDisconnectedTest}) {
     CF::Properties values;
     device->runTest(test, values);
     ASSERT_EQ(values.length(), 1u);

@@ -50,7 +50,7 @@ CosNaming::Name name(std::initializer_list<const char*> ids) {
 }
 
 class PseudoLoadAndExecuteTest : public DeviceDomain {
-protected:
+ protected:
   void SetUp() override {
     installTestProgram(kModule);
     DeviceDomain::SetUp();
@@ -92,8 +92,10 @@ protected:
   CF::ExecutableDevice_var gpp_;
 };
 
-TEST_F(PseudoLoadAndExecuteTest, ExecutedModuleBindsReportsItsVerdictsAndProcessAndGoesWithTerminate) {
-  gpp_->load(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute", CF::LoadableDevice::EXECUTABLE);
+TEST_F(PseudoLoadAndExecuteTest,
+       ExecutedModuleBindsReportsItsVerdictsAndProcessAndGoesWithTerminate) {
+  gpp_->load(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute",
+             CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
       kModule, props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}}),
       props({{LoadAndExecuteProgram::kNameBinding, anyString("LaE_host")},
@@ -134,7 +136,8 @@ TEST_F(PseudoLoadAndExecuteTest, ExecutedModuleBindsReportsItsVerdictsAndProcess
 
 // What the module makes of its arguments, judged without starting it.
 TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
-  const std::vector<std::string> complete = {"LAE_NAME_BINDING", "LaE_host", "LAE_NAMING_CONTEXT_IOR", "IOR:00"};
+  const std::vector<std::string> complete = {"LAE_NAME_BINDING", "LaE_host",
+                                             "LAE_NAMING_CONTEXT_IOR", "IOR:00"};
   const struct Case {
     const char* what;
     std::vector<std::string> arguments;
@@ -143,7 +146,11 @@ TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
     const char* failed;  // "" none
   } cases[] = {
       {"everything", complete, true, true, ""},
-      {"an argument without its value", {"LAE_NAME_BINDING", "LaE_host", "LAE_NAMING_CONTEXT_IOR"}, true, true, "OE0443"},
+      {"an argument without its value",
+       {"LAE_NAME_BINDING", "LaE_host", "LAE_NAMING_CONTEXT_IOR"},
+       true,
+       true,
+       "OE0443"},
       {"no binding name", {"LAE_NAMING_CONTEXT_IOR", "IOR:00"}, true, true, "OE0446"},
       {"a context that is none", complete, false, true, "OE0447"},
       {"not bound", complete, true, false, "OE0448"},

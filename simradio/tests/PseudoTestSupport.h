@@ -39,26 +39,27 @@ inline CORBA::ULong ulongOf(const CORBA::Any& value) {
 
 // The station's end of PD_KIVO_PORT: keeps each message's properties.
 class StationConsumer : public POA_PushPorts::StringSeqConsumer {
-public:
+ public:
   void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
     std::lock_guard<std::mutex> guard(mutex_);
     received_.push_back(properties);
     arrived_.notify_all();
   }
-  std::vector<CF::Properties> await(std::size_t count, std::chrono::seconds wait = std::chrono::seconds(10)) {
+  std::vector<CF::Properties> await(std::size_t count,
+                                    std::chrono::seconds wait = std::chrono::seconds(10)) {
     std::unique_lock<std::mutex> lock(mutex_);
     arrived_.wait_for(lock, wait, [&] { return received_.size() >= count; });
     return received_;
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::vector<CF::Properties> received_;
 };
 
 class PseudoDomain : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Faults::clear();
     PortableServer::POA_ptr poa = devicePoa();
@@ -69,9 +70,10 @@ protected:
     CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
     channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
-    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager", "SimRadio",
-                                       "/domain/DomainManager.dmd.xml"};
-    domainManager_ = new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
+    DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
+                                       "SimRadio", "/domain/DomainManager.dmd.xml"};
+    domainManager_ =
+        new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
     PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
     CORBA::Object_var object = poa->id_to_reference(oid.in());
     domainRef_ = CF::DomainManager::_narrow(object);
@@ -88,7 +90,8 @@ protected:
   void TearDown() override {
     node_.reset();
     PortableServer::POA_ptr poa = devicePoa();
-    for (PortableServer::Servant servant : std::vector<PortableServer::Servant>{domainManager_.in(), consumer_.in()}) {
+    for (PortableServer::Servant servant :
+         std::vector<PortableServer::Servant>{domainManager_.in(), consumer_.in()}) {
       try {
         PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
         poa->deactivate_object(oid.in());

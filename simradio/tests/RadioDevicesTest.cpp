@@ -16,7 +16,7 @@ const char* const kGppId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1201";
 using Transition = std::pair<StandardEvent::StateChangeType, StandardEvent::StateChangeType>;
 
 class RadioDevicesTest : public RadioTest {
-protected:
+ protected:
   static CF::Device_ptr gpp() {
     CF::DomainManager_var dm = domainManager();
     CF::DeviceManager_var exec = registeredManager(dm, "ExecDevMgr");
@@ -27,7 +27,8 @@ protected:
     CF::DomainManager_var dm = domainManager();
     CF::DomainManager::DeviceManagerSequence_var managers = dm->deviceManagers();
     std::vector<std::string> labels;
-    for (CORBA::ULong i = 0; i < managers->length(); ++i) labels.emplace_back(CORBA::String_var(managers[i]->label()));
+    for (CORBA::ULong i = 0; i < managers->length(); ++i)
+      labels.emplace_back(CORBA::String_var(managers[i]->label()));
     std::sort(labels.begin(), labels.end());
     return labels;
   }
@@ -35,7 +36,8 @@ protected:
 
 TEST_F(RadioDevicesTest, DeviceManagersAreRegisteredWithTheirDevicesAndFileSystemsAtStart) {
   CF::DomainManager_var dm = domainManager();
-  EXPECT_EQ(managerLabels(), (std::vector<std::string>{"BasicDevMgr", "ExecDevMgr", "PseudoDeviceManager"}));
+  EXPECT_EQ(managerLabels(),
+            (std::vector<std::string>{"BasicDevMgr", "ExecDevMgr", "PseudoDeviceManager"}));
 
   CF::FileManager_var files = dm->fileMgr();
   struct Case {
@@ -51,10 +53,12 @@ TEST_F(RadioDevicesTest, DeviceManagersAreRegisteredWithTheirDevicesAndFileSyste
     SCOPED_TRACE(c.manager);
     CF::DeviceManager_var manager = registeredManager(dm, c.manager);
     ASSERT_FALSE(CORBA::is_nil(manager));
-    for (const char* label : c.devices) EXPECT_FALSE(CORBA::is_nil(CF::Device_var(registeredDevice(manager, label)))) << label;
+    for (const char* label : c.devices)
+      EXPECT_FALSE(CORBA::is_nil(CF::Device_var(registeredDevice(manager, label)))) << label;
     EXPECT_TRUE(files->exists(c.dcdThroughTheDomain));
     CF::FileSystem_var fileSys = manager->fileSys();
-    EXPECT_EQ(!CORBA::is_nil(CF::FileManager_var(CF::FileManager::_narrow(fileSys))), c.fileSysIsFileManager);
+    EXPECT_EQ(!CORBA::is_nil(CF::FileManager_var(CF::FileManager::_narrow(fileSys))),
+              c.fileSysIsFileManager);
   }
 
   // The station reaches the pseudo device manager by its name in the naming root.
@@ -66,7 +70,8 @@ TEST_F(RadioDevicesTest, DeviceManagersAreRegisteredWithTheirDevicesAndFileSyste
   EXPECT_FALSE(CORBA::is_nil(CF::Device_var(registeredDevice(pseudo, "PseudoDevice"))));
   CF::DeviceManager::ServiceSequence_var services = pseudo->registeredServices();
   bool logService = false;
-  for (CORBA::ULong i = 0; i < services->length(); ++i) logService = logService || std::string(services[i].serviceName.in()) == "Log";
+  for (CORBA::ULong i = 0; i < services->length(); ++i)
+    logService = logService || std::string(services[i].serviceName.in()) == "Log";
   EXPECT_TRUE(logService);
 
   // The log browser's face of the log sits beside the CosLwLog one.
@@ -76,7 +81,8 @@ TEST_F(RadioDevicesTest, DeviceManagersAreRegisteredWithTheirDevicesAndFileSyste
 
 TEST_F(RadioDevicesTest, ALockPublishesTheStateChangesOnTheIncomingChannelUnlessFaulted) {
   CORBA::Object_var object = resolve("IDM_Channel");
-  CosEventChannelAdmin::EventChannel_var channel = CosEventChannelAdmin::EventChannel::_narrow(object);
+  CosEventChannelAdmin::EventChannel_var channel =
+      CosEventChannelAdmin::EventChannel::_narrow(object);
   ASSERT_FALSE(CORBA::is_nil(channel));
   Consumer consumer;
   CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
@@ -154,7 +160,8 @@ TEST_F(RadioDevicesTest, ResetAndRestartRegisterTheDeviceManagersAgain) {
 
     ASSERT_EQ(radio().command(c.command), "ok");
     dm = domainManager();
-    EXPECT_EQ(managerLabels(), (std::vector<std::string>{"BasicDevMgr", "ExecDevMgr", "PseudoDeviceManager"}));
+    EXPECT_EQ(managerLabels(),
+              (std::vector<std::string>{"BasicDevMgr", "ExecDevMgr", "PseudoDeviceManager"}));
     CF::FileManager_var files = dm->fileMgr();
     EXPECT_TRUE(files->exists("/SimRadio/ExecDevMgr/files/dev/ExecDevMgr.dcd.xml"));
     CF::Device_var device = gpp();

@@ -64,7 +64,8 @@ TEST_F(RadioLaunchTest, ControlLinesAreAnswered) {
       {"fault on identifierNotDmdId", "ok"},
       {"faults", "ok identifierNotDmdId"},
       {"fault off identifierNotDmdId", "ok"},
-      {"fault sideways identifierNotDmdId", "error unknown command: fault sideways identifierNotDmdId"},
+      {"fault sideways identifierNotDmdId",
+       "error unknown command: fault sideways identifierNotDmdId"},
       {"", "error empty command"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.reply, radio().command(c.line)) << c.line;

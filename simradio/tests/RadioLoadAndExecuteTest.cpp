@@ -18,7 +18,7 @@ const char* const kModuleFile = "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExec
 const char* const kInvalidFile = "/target2_2_2/KivoLoadAndExecute/KivoInvalidExecutable";
 
 class RadioLoadAndExecuteTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     CF::DomainManager_var dm = domainManager();
@@ -56,7 +56,8 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
       "KivoLoadAndExecute",
       props({{"PRIORITY", any(CORBA::ULong(70))}, {"STACK_SIZE", any(CORBA::ULong(250000))}}),
-      props({{"LAE_NAME_BINDING", anyString("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
+      props({{"LAE_NAME_BINDING", anyString("LaE_host")},
+             {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
   ASSERT_GT(pid, 0);
   CF::PropertySet_var module = awaitModule();
   ASSERT_FALSE(CORBA::is_nil(module));
@@ -81,16 +82,18 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
 
   gpp_->unload(kModuleFile);
   EXPECT_THROW(gpp_->unload(kModuleFile), CF::InvalidFileName);
-  EXPECT_THROW(gpp_->execute("KivoLoadAndExecute", CF::Properties(), CF::Properties()), CF::InvalidFileName);
+  EXPECT_THROW(gpp_->execute("KivoLoadAndExecute", CF::Properties(), CF::Properties()),
+               CF::InvalidFileName);
 }
 
 // A process left running by a client goes with the device that started it: reset and stop leave
 // nothing behind.
 TEST_F(RadioLoadAndExecuteTest, AResetEndsTheProcessesADeviceStillRuns) {
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
-  const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
-      "KivoLoadAndExecute", CF::Properties(),
-      props({{"LAE_NAME_BINDING", anyString("LaE_host")}, {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
+  const CF::ExecutableDevice::ProcessID_Type pid =
+      gpp_->execute("KivoLoadAndExecute", CF::Properties(),
+                    props({{"LAE_NAME_BINDING", anyString("LaE_host")},
+                           {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, 0), 0);
   radio().reset();

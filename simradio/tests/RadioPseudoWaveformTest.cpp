@@ -43,7 +43,7 @@ const CORBA::Any* find(const CF::Properties& list, const char* id) {
 }
 
 class RadioPseudoWaveformTest : public RadioTest {
-protected:
+ protected:
   void SetUp() override {
     RadioTest::SetUp();
     dm_ = domainManager();
@@ -59,12 +59,14 @@ protected:
   std::vector<std::string> installedIds() {
     CF::DomainManager::ApplicationFactorySequence_var factories = dm_->applicationFactories();
     std::vector<std::string> ids;
-    for (CORBA::ULong i = 0; i < factories->length(); ++i) ids.emplace_back(CORBA::String_var(factories[i]->identifier()));
+    for (CORBA::ULong i = 0; i < factories->length(); ++i)
+      ids.emplace_back(CORBA::String_var(factories[i]->identifier()));
     return ids;
   }
   CF::ApplicationFactory_ptr installedFactory() {
     CF::DomainManager::ApplicationFactorySequence_var factories = dm_->applicationFactories();
-    return factories->length() == 1 ? CF::ApplicationFactory::_duplicate(factories[0]) : CF::ApplicationFactory::_nil();
+    return factories->length() == 1 ? CF::ApplicationFactory::_duplicate(factories[0])
+                                    : CF::ApplicationFactory::_nil();
   }
 
   // A component of the application as the station reaches it: by the name it bound in naming.
@@ -132,7 +134,8 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   port->connectPort(receiver.ref(), "PW_KIVO_PORT");
   CORBA::Any shutdownMode;
   shutdownMode <<= PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE;
-  app->configure(props({{"PW_OPERATION_MODE", shutdownMode}, {"ASSEMBLYCONTROLLER_OPERATION_MODE", shutdownMode}}));
+  app->configure(props(
+      {{"PW_OPERATION_MODE", shutdownMode}, {"ASSEMBLYCONTROLLER_OPERATION_MODE", shutdownMode}}));
   CF::PropertySet_var resourceFactory = boundComponent(app, kRfId);
   ASSERT_FALSE(CORBA::is_nil(resourceFactory));
   resourceFactory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", shutdownMode}}));
@@ -149,7 +152,8 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
     *value >>= status;
     statusOf[component] = status;
   }
-  EXPECT_EQ(statusOf, (std::map<std::string, CORBA::ULong>{{kAcId, 0x19}, {kResourceId, 0x19}, {kRfId, 7}}));
+  EXPECT_EQ(statusOf,
+            (std::map<std::string, CORBA::ULong>{{kAcId, 0x19}, {kResourceId, 0x19}, {kRfId, 7}}));
   running = dm_->applications();
   EXPECT_EQ(running->length(), 0u);
   EXPECT_EQ(ulongOf(pseudoDevice, "PD_COUNTS"), counts);
@@ -166,7 +170,8 @@ TEST_F(RadioPseudoWaveformTest, ARestartKeepsTheInstalledFactoryAndAResetDoesNot
   CF::ApplicationFactory_var factory = installedFactory();
   ASSERT_FALSE(CORBA::is_nil(factory));
   // The restored factory still creates on the device managers that registered after the restart.
-  CF::Application_var app = factory->create("PseudoWaveform", CF::Properties(), CF::DeviceAssignmentSequence());
+  CF::Application_var app =
+      factory->create("PseudoWaveform", CF::Properties(), CF::DeviceAssignmentSequence());
   app->releaseObject();
 
   radio().reset();

@@ -18,7 +18,7 @@ inline const std::filesystem::path kSourceRoot =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 
 class StationFiles {
-public:
+ public:
   StationFiles() {
     namespace fs = std::filesystem;
     const char* base = std::getenv("TMPDIR");
@@ -42,23 +42,26 @@ public:
 
   CF::FileSystem_ptr reference() const { return reference_.in(); }
 
-private:
+ private:
   std::filesystem::path directory_;
   PortableServer::Servant_var<simradio::FileSystem_i> servant_;
   CF::FileSystem_var reference_;
 };
 
-inline CF::DeviceManager_ptr registeredManager(CF::DomainManager_ptr domain, const std::string& label) {
+inline CF::DeviceManager_ptr registeredManager(CF::DomainManager_ptr domain,
+                                               const std::string& label) {
   CF::DomainManager::DeviceManagerSequence_var managers = domain->deviceManagers();
   for (CORBA::ULong i = 0; i < managers->length(); ++i)
-    if (label == CORBA::String_var(managers[i]->label()).in()) return CF::DeviceManager::_duplicate(managers[i]);
+    if (label == CORBA::String_var(managers[i]->label()).in())
+      return CF::DeviceManager::_duplicate(managers[i]);
   return CF::DeviceManager::_nil();
 }
 
 inline CF::Device_ptr registeredDevice(CF::DeviceManager_ptr manager, const std::string& label) {
   CF::DeviceSequence_var devices = manager->registeredDevices();
   for (CORBA::ULong i = 0; i < devices->length(); ++i)
-    if (label == CORBA::String_var(devices[i]->label()).in()) return CF::Device::_duplicate(devices[i]);
+    if (label == CORBA::String_var(devices[i]->label()).in())
+      return CF::Device::_duplicate(devices[i]);
   return CF::Device::_nil();
 }
 

@@ -68,7 +68,7 @@ inline CosNaming::Name nameOf(const std::string& first, const std::string& secon
 // A servant of the test, active in the client's root POA for the holder's lifetime.
 template <class Servant, class Interface>
 class Active {
-public:
+ public:
   template <class... Args>
   explicit Active(Args&&... args) : servant_(new Servant(std::forward<Args>(args)...)) {
     PortableServer::POA_var poa = clientPoa();
@@ -87,7 +87,7 @@ public:
   Servant& operator*() const { return *servant_.in(); }
   Servant* operator->() const { return servant_.in(); }
 
-private:
+ private:
   PortableServer::Servant_var<Servant> servant_;
   PortableServer::ObjectId_var id_;
   typename Interface::_var_type reference_;
@@ -97,7 +97,7 @@ private:
 // Collects what a channel pushes. Waits are bounded only so that a broken
 // radio fails the test instead of hanging it.
 class EventConsumer : public POA_CosEventComm::PushConsumer {
-public:
+ public:
   void push(const CORBA::Any& data) override {
     std::lock_guard<std::mutex> guard(lock_);
     events_.push_back(data);
@@ -110,7 +110,8 @@ public:
   }
   std::optional<CORBA::Any> next() {
     std::unique_lock<std::mutex> guard(lock_);
-    if (!changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !events_.empty(); })) return std::nullopt;
+    if (!changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !events_.empty(); }))
+      return std::nullopt;
     CORBA::Any event = events_.front();
     events_.pop_front();
     return event;
@@ -120,7 +121,7 @@ public:
     return changed_.wait_for(guard, std::chrono::seconds(20), [&] { return disconnects_ > 0; });
   }
 
-private:
+ private:
   std::mutex lock_;
   std::condition_variable changed_;
   std::deque<CORBA::Any> events_;
@@ -130,9 +131,12 @@ using Consumer = Active<EventConsumer, CosEventComm::PushConsumer>;
 
 // The parts of a device manager and a device that the DomainManager reads.
 class FakeDeviceManager : public POA_CF::DeviceManager {
-public:
-  FakeDeviceManager(std::string identifier, std::string label, CF::FileSystem_ptr fileSys = CF::FileSystem::_nil())
-      : identifier_(std::move(identifier)), label_(std::move(label)), fileSys_(CF::FileSystem::_duplicate(fileSys)) {}
+ public:
+  FakeDeviceManager(std::string identifier, std::string label,
+                    CF::FileSystem_ptr fileSys = CF::FileSystem::_nil())
+      : identifier_(std::move(identifier)),
+        label_(std::move(label)),
+        fileSys_(CF::FileSystem::_duplicate(fileSys)) {}
   void configure(const CF::Properties&) override {}
   void query(CF::Properties&) override {}
   CORBA::Object_ptr getPort(const char*) override { throw CF::PortSupplier::UnknownPort(); }
@@ -141,7 +145,9 @@ public:
   char* identifier() override { return CORBA::string_dup(identifier_.c_str()); }
   char* label() override { return CORBA::string_dup(label_.c_str()); }
   CF::DeviceSequence* registeredDevices() override { return new CF::DeviceSequence; }
-  CF::DeviceManager::ServiceSequence* registeredServices() override { return new CF::DeviceManager::ServiceSequence; }
+  CF::DeviceManager::ServiceSequence* registeredServices() override {
+    return new CF::DeviceManager::ServiceSequence;
+  }
   void registerDevice(CF::Device_ptr) override {}
   void unregisterDevice(CF::Device_ptr) override {}
   void shutdown() override {}
@@ -149,15 +155,16 @@ public:
   void unregisterService(CORBA::Object_ptr, const char*) override {}
   char* getComponentImplementationId(const char*) override { return CORBA::string_dup(""); }
 
-private:
+ private:
   std::string identifier_, label_;
   CF::FileSystem_var fileSys_;
 };
 using DeviceManager = Active<FakeDeviceManager, CF::DeviceManager>;
 
 class FakeDevice : public POA_CF::Device {
-public:
-  FakeDevice(std::string identifier, std::string label) : identifier_(std::move(identifier)), label_(std::move(label)) {}
+ public:
+  FakeDevice(std::string identifier, std::string label)
+      : identifier_(std::move(identifier)), label_(std::move(label)) {}
   void configure(const CF::Properties&) override {}
   void query(CF::Properties&) override {}
   void runTest(CORBA::ULong, CF::Properties&) override { throw CF::TestableObject::UnknownTest(); }
@@ -177,7 +184,7 @@ public:
   CORBA::Boolean allocateCapacity(const CF::Properties&) override { return true; }
   void deallocateCapacity(const CF::Properties&) override {}
 
-private:
+ private:
   std::string identifier_, label_;
 };
 using Device = Active<FakeDevice, CF::Device>;
@@ -192,7 +199,7 @@ inline bool containsIgnoringCase(const std::string& text, const std::string& wor
 
 // One radio for the whole test program, back to its start state before every test.
 class RadioTest : public ::testing::Test {
-public:
+ public:
   static constexpr uint16_t kFailureAlarm = 2;
   static constexpr uint16_t kAdministrativeEvent = 8;
 
@@ -201,7 +208,7 @@ public:
     radio_ = nullptr;
   }
 
-protected:
+ protected:
   // Started by the first test rather than in SetUpTestSuite: a radio that cannot
   // start then fails that test instead of silently skipping the suite.
   void SetUp() override {
@@ -244,7 +251,8 @@ protected:
   }
   // A record of the DomainManager at that level whose data holds every word
   // ("a|b": either), as the station's log checks read them.
-  static bool domainRecord(CosLwLog::RecordId mark, uint16_t level, const std::vector<std::string>& words) {
+  static bool domainRecord(CosLwLog::RecordId mark, uint16_t level,
+                           const std::vector<std::string>& words) {
     CF::DomainManager_var dm = domainManager();
     CORBA::String_var id = dm->identifier();
     for (const auto& record : recordsSince(mark)) {
@@ -272,11 +280,12 @@ protected:
     CF::FileManager_var fm = dm->fileMgr();
     CF::FileManager::MountSequence_var mounts = fm->getMounts();
     for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-      if (std::string(mounts[i].mountPoint.in()) == "/data") return CF::FileSystem::_duplicate(mounts[i].fs);
+      if (std::string(mounts[i].mountPoint.in()) == "/data")
+        return CF::FileSystem::_duplicate(mounts[i].fs);
     return CF::FileSystem::_nil();
   }
 
-private:
+ private:
   static inline simradio::RadioLauncher* radio_ = nullptr;
 };
 

@@ -12,7 +12,7 @@
 namespace simradio::test {
 
 class ReportReceiver : public POA_PushPorts::StringSeqConsumer {
-public:
+ public:
   // How many times waitFor looks, 10 ms apart, before it gives up: a radio in its own process
   // answers slower than one in the test's.
   explicit ReportReceiver(int checks = 200) : checks_(checks) {}
@@ -33,7 +33,7 @@ public:
     return received_;
   }
 
-private:
+ private:
   const int checks_;
   std::mutex mutex_;
   std::vector<CF::Properties> received_;

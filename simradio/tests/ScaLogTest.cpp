@@ -62,7 +62,7 @@ TEST(ScaLogLevelMappingTest, LevelsCrossWithTheOneStepOffsetAndUnnamedLevelsClam
 }
 
 class ScaLogTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     service_ = std::make_unique<LogService>(test::loopbackOrb().poa, "ScaLogTest");
     cos_ = service_->reference();
@@ -76,7 +76,8 @@ protected:
   }
 
   // writeRecords is oneway: wait, boundedly, until the records are in.
-  void writeThroughSca(const ::LogService::ProducerLogRecordSequence& records, uint64_t expectedCount) {
+  void writeThroughSca(const ::LogService::ProducerLogRecordSequence& records,
+                       uint64_t expectedCount) {
     sca_->writeRecords(records);
     for (int i = 0; i < 400 && sca_->getNumRecords() < expectedCount; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -159,7 +160,8 @@ TEST_F(ScaLogTest, SettingsMadeOnEitherFaceAreSeenOnTheOther) {
 }
 
 TEST_F(ScaLogTest, ALockedHaltedLogThatRefusedARecordIsOffDutyAndFull) {
-  const uint64_t oneRecord = LogRecordStore::recordSize({"DCE:cos-producer", "cos producer", 8, "x"});
+  const uint64_t oneRecord =
+      LogRecordStore::recordSize({"DCE:cos-producer", "cos producer", 8, "x"});
   sca_->setMaxSize(oneRecord);
   sca_->setLogFullAction(ScaLog::HALT);
   cos_->write_record(cosRecord(CosLwLog::ADMINISTRATIVE_EVENT, "x"));
@@ -208,7 +210,8 @@ TEST_F(ScaLogTest, RetrieveByIdWalksForwardAndMovesTheCursorPastTheLastRecordRet
     CORBA::ULong returned;
     ScaLog::RecordIdType cursorAfter;
   };
-  const Step kWalk[] = {{2, 2, first + 2}, {0, 0, first + 2}, {10, 3, first + 5}, {10, 0, first + 5}};
+  const Step kWalk[] = {
+      {2, 2, first + 2}, {0, 0, first + 2}, {10, 3, first + 5}, {10, 0, first + 5}};
   cursor = first;
   for (const Step& s : kWalk) {
     ScaLog::LogRecordSequence_var got = sca_->retrieveById(cursor, s.howMany);

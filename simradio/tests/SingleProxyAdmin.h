@@ -6,15 +6,17 @@
 namespace simradio::test {
 
 class SingleProxyAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
-public:
+ public:
   explicit SingleProxyAdmin(CosEventChannelAdmin::ProxyPushConsumer_ptr proxy)
       : proxy_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy)) {}
   CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
     return CosEventChannelAdmin::ProxyPushConsumer::_duplicate(proxy_);
   }
-  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override { throw CORBA::NO_IMPLEMENT(); }
+  CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override {
+    throw CORBA::NO_IMPLEMENT();
+  }
 
-private:
+ private:
   CosEventChannelAdmin::ProxyPushConsumer_var proxy_;
 };
 

@@ -14,13 +14,14 @@
 namespace radiotest {
 
 class StationRegistrationData {
-public:
+ public:
   static inline const std::string kProfileDir = "/Zel2_2_2/DomainManagerXML/";
 
   StationRegistrationData(PortableServer::POA_ptr poa, const std::string& prefix)
       : root_(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
     std::filesystem::create_directories(root_ / "Zel2_2_2");
-    std::filesystem::copy(kSource, root_ / "Zel2_2_2/DomainManagerXML", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kSource, root_ / "Zel2_2_2/DomainManagerXML",
+                          std::filesystem::copy_options::recursive);
     servant_ = new simradio::FileSystem_i(poa, root_.string(), 16ull << 20);
     reference_ = servant_->activate();
   }
@@ -39,9 +40,10 @@ public:
     std::ofstream(root_ / "Zel2_2_2/DomainManagerXML" / name) << content;
   }
 
-private:
+ private:
   static inline const std::filesystem::path kSource =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "data/registration/Zel2_2_2/DomainManagerXML";
+      std::filesystem::path(__FILE__).parent_path().parent_path() /
+      "data/registration/Zel2_2_2/DomainManagerXML";
 
   std::filesystem::path root_;
   simradio::FileSystem_i* servant_ = nullptr;

@@ -14,7 +14,7 @@ namespace {
 using namespace PsuedoOperationMode;
 
 class WaveformAssemblyControllerTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { Faults::clear(); }
   DeployedWaveform pw{"ac"};
 };
@@ -28,9 +28,14 @@ struct CounterCase {
 TEST_F(WaveformAssemblyControllerTest, EachCallRaisesItsCounterByExactlyOne) {
   const CounterCase cases[] = {
       {"configure", "ASSEMBLYCONTROLLER_CONFIGURE_COUNTER",
-       [](DeployedWaveform& w) { w.controller->configure(props({{"PW_KIVO_LONG", any(CORBA::Long(7))}})); }},
+       [](DeployedWaveform& w) {
+         w.controller->configure(props({{"PW_KIVO_LONG", any(CORBA::Long(7))}}));
+       }},
       {"query", "ASSEMBLYCONTROLLER_QUERY_COUNTER",
-       [](DeployedWaveform& w) { CF::Properties p; w.controller->query(p); }},
+       [](DeployedWaveform& w) {
+         CF::Properties p;
+         w.controller->query(p);
+       }},
       {"getPort", "ASSEMBLYCONTROLLER_GETPORT_COUNTER",
        [](DeployedWaveform& w) { CORBA::Object_var o = w.controller->getPort("PW_KIVO_PORT"); }},
       {"runTest", "ASSEMBLYCONTROLLER_RUNTEST_COUNTER",
@@ -38,8 +43,10 @@ TEST_F(WaveformAssemblyControllerTest, EachCallRaisesItsCounterByExactlyOne) {
          CF::Properties p = props({{"PW_RUNTEST_PARAM_VALUE", any(CORBA::ULong(0xF0000000))}});
          w.controller->runTest(1, p);
        }},
-      {"start", "ASSEMBLYCONTROLLER_START_COUNTER", [](DeployedWaveform& w) { w.controller->start(); }},
-      {"stop", "ASSEMBLYCONTROLLER_STOP_COUNTER", [](DeployedWaveform& w) { w.controller->stop(); }},
+      {"start", "ASSEMBLYCONTROLLER_START_COUNTER",
+       [](DeployedWaveform& w) { w.controller->start(); }},
+      {"stop", "ASSEMBLYCONTROLLER_STOP_COUNTER",
+       [](DeployedWaveform& w) { w.controller->stop(); }},
       {"initialize", "ASSEMBLYCONTROLLER_INITIALIZE_COUNTER",
        [](DeployedWaveform& w) { w.controller->initialize(); }},
       {"disconnectPort", "ASSEMBLYCONTROLLER_DISCONNECT_COUNTER",
@@ -95,8 +102,8 @@ TEST_F(WaveformAssemblyControllerTest, ParameterCounterRisesOnlyForTheExactArgum
   EXPECT_EQ(pw.counter("ASSEMBLYCONTROLLER_PARAMETER_COUNTER"), ++parameter);
 
   port = pw.controller->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
-  EXPECT_FALSE(CORBA::is_nil(PseudoWaveform::AssemblyController_var(
-      PseudoWaveform::AssemblyController::_narrow(port))));
+  EXPECT_FALSE(CORBA::is_nil(
+      PseudoWaveform::AssemblyController_var(PseudoWaveform::AssemblyController::_narrow(port))));
   CF::Properties other = props({{"PW_RUNTEST_PARAM_VALUE", any(CORBA::ULong(5))}});
   pw.controller->runTest(1, other);
   EXPECT_EQ(pw.counter("ASSEMBLYCONTROLLER_PARAMETER_COUNTER"), parameter);
@@ -186,22 +193,53 @@ bool sameValue(const CORBA::Any& a, const CORBA::Any& b) {
   CORBA::TypeCode_var ta = a.type(), tb = b.type();
   if (!ta->equivalent(tb)) return false;
   switch (ta->kind()) {
-    case CORBA::tk_boolean: { CORBA::Boolean x, y; return (a >>= CORBA::Any::to_boolean(x)) && (b >>= CORBA::Any::to_boolean(y)) && x == y; }
-    case CORBA::tk_char: { CORBA::Char x, y; return (a >>= CORBA::Any::to_char(x)) && (b >>= CORBA::Any::to_char(y)) && x == y; }
-    case CORBA::tk_octet: { CORBA::Octet x, y; return (a >>= CORBA::Any::to_octet(x)) && (b >>= CORBA::Any::to_octet(y)) && x == y; }
-    case CORBA::tk_double: { CORBA::Double x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_float: { CORBA::Float x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_short: { CORBA::Short x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_long: { CORBA::Long x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_ulong: { CORBA::ULong x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_ushort: { CORBA::UShort x, y; return (a >>= x) && (b >>= y) && x == y; }
-    case CORBA::tk_string: { const char *x, *y; return (a >>= x) && (b >>= y) && std::string(x) == y; }
+    case CORBA::tk_boolean: {
+      CORBA::Boolean x, y;
+      return (a >>= CORBA::Any::to_boolean(x)) && (b >>= CORBA::Any::to_boolean(y)) && x == y;
+    }
+    case CORBA::tk_char: {
+      CORBA::Char x, y;
+      return (a >>= CORBA::Any::to_char(x)) && (b >>= CORBA::Any::to_char(y)) && x == y;
+    }
+    case CORBA::tk_octet: {
+      CORBA::Octet x, y;
+      return (a >>= CORBA::Any::to_octet(x)) && (b >>= CORBA::Any::to_octet(y)) && x == y;
+    }
+    case CORBA::tk_double: {
+      CORBA::Double x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_float: {
+      CORBA::Float x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_short: {
+      CORBA::Short x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_long: {
+      CORBA::Long x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_ulong: {
+      CORBA::ULong x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_ushort: {
+      CORBA::UShort x, y;
+      return (a >>= x) && (b >>= y) && x == y;
+    }
+    case CORBA::tk_string: {
+      const char *x, *y;
+      return (a >>= x) && (b >>= y) && std::string(x) == y;
+    }
     case CORBA::tk_objref: {
       CORBA::Object_var x, y;
       return (a >>= CORBA::Any::to_object(x.out())) && (b >>= CORBA::Any::to_object(y.out())) &&
              x->_is_equivalent(y);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -254,13 +292,14 @@ TEST_F(WaveformAssemblyControllerTest, ConfigureRefusesUnknownAndMistypedValues)
     EXPECT_STREQ(e.invalidProperties[0].id.in(), "PW_INVALID_PROPERTY");
   }
   // A double for the float, and a read-only counter, change nothing.
-  EXPECT_THROW(pw.controller->configure(props({{"PW_KIVO_FLOAT", any(CORBA::Double(1.0))},
-                                               {"ASSEMBLYCONTROLLER_START_COUNTER", any(CORBA::ULong(9))}})),
-               CF::PropertySet::InvalidConfiguration);
+  EXPECT_THROW(
+      pw.controller->configure(props({{"PW_KIVO_FLOAT", any(CORBA::Double(1.0))},
+                                      {"ASSEMBLYCONTROLLER_START_COUNTER", any(CORBA::ULong(9))}})),
+      CF::PropertySet::InvalidConfiguration);
   EXPECT_EQ(pw.counter("ASSEMBLYCONTROLLER_START_COUNTER"), 0u);
   // A mode must travel as the enum, not as its number.
-  EXPECT_THROW(pw.controller->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE",
-                                                any(CORBA::ULong(PSEUDO_START_ERROR))}})),
+  EXPECT_THROW(pw.controller->configure(props(
+                   {{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(CORBA::ULong(PSEUDO_START_ERROR))}})),
                CF::PropertySet::InvalidConfiguration);
   EXPECT_NO_THROW(pw.controller->start());
   // The write-only value cannot be read back.
@@ -271,7 +310,8 @@ TEST_F(WaveformAssemblyControllerTest, ConfigureRefusesUnknownAndMistypedValues)
 TEST_F(WaveformAssemblyControllerTest, ControllerPortTakesOnlyStringConsumersUnderFreshIds) {
   RecordingConsumer consumer;
   PushPorts::StringSeqConsumer_var ref = consumer._this();
-  EXPECT_THROW(pw.controller->connectPort(CORBA::Object::_nil(), "PW_KIVO_PORT"), CF::Port::InvalidPort);
+  EXPECT_THROW(pw.controller->connectPort(CORBA::Object::_nil(), "PW_KIVO_PORT"),
+               CF::Port::InvalidPort);
   EXPECT_THROW(pw.controller->connectPort(pw.resource, "PW_KIVO_PORT"), CF::Port::InvalidPort);
   pw.controller->connectPort(ref, "PW_KIVO_PORT");
   EXPECT_THROW(pw.controller->connectPort(ref, "PW_KIVO_PORT"), CF::Port::OccupiedPort);

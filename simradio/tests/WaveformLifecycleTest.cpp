@@ -20,7 +20,8 @@ std::map<std::string, PseudoWaveform::EReqState> reportOf(const CORBA::Any& valu
   const PseudoWaveform::ReqReportSeq* report = nullptr;
   std::map<std::string, PseudoWaveform::EReqState> states;
   if (value >>= report)
-    for (CORBA::ULong i = 0; i < report->length(); ++i) states[(*report)[i].req.in()] = (*report)[i].state;
+    for (CORBA::ULong i = 0; i < report->length(); ++i)
+      states[(*report)[i].req.in()] = (*report)[i].state;
   return states;
 }
 
@@ -48,7 +49,7 @@ std::vector<CF::Properties> awaitMessages(RecordingConsumer& consumer, std::size
 }
 
 class WaveformLifecycleTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { Faults::clear(); }
 
   bool resolves(const std::string& name) {
@@ -74,15 +75,16 @@ protected:
 
 TEST_F(WaveformLifecycleTest, CreationReportsCoverTheStartUpRequirementsAllPassed) {
   DeployedWaveform pw{"create"};
-  CF::Properties status = query(pw.controller, {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_STRING",
-                                                "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS", "PW_CREATE_STATE",
-                                                "PW_CREATE_STRING", "PW_CREATE_REQUIREMENTS",
-                                                "PW_UNCONNECTED_PORT_COUNTER"});
+  CF::Properties status = query(
+      pw.controller, {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_STRING",
+                      "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS", "PW_CREATE_STATE",
+                      "PW_CREATE_STRING", "PW_CREATE_REQUIREMENTS", "PW_UNCONNECTED_PORT_COUNTER"});
   ASSERT_EQ(status.length(), 7u);
   EXPECT_EQ(ulongOf(status, "ASSEMBLYCONTROLLER_CREATE_STATE"), 31u);
   EXPECT_EQ(ulongOf(status, "PW_CREATE_STATE"), 31u);
   EXPECT_EQ(ulongOf(status, "PW_UNCONNECTED_PORT_COUNTER"), 0u);
-  CF::Properties factory = query(pw.factory, {"RESOURCEFACTORY_CREATE_STRING", "RESOURCEFACTORY_CREATE_REQUIREMENTS"});
+  CF::Properties factory =
+      query(pw.factory, {"RESOURCEFACTORY_CREATE_STRING", "RESOURCEFACTORY_CREATE_REQUIREMENTS"});
 
   std::map<std::string, int> merged;
   for (const CORBA::Any* value : {&status[2].value, &status[5].value, &factory[1].value}) {
@@ -94,16 +96,18 @@ TEST_F(WaveformLifecycleTest, CreationReportsCoverTheStartUpRequirementsAllPasse
     }
   }
   const std::set<std::string> startUp = {
-      "OE0161", "OE0161-C025", "OE0162", "OE0163", "OE0166", "OE0172", "OE0173",
-      "OE0174", "OE0176", "OE0177", "OE0178", "OE0179", "OE0183", "OE0710",
+      "OE0161",      "OE0161-C025", "OE0162", "OE0163", "OE0166",      "OE0172", "OE0173",
+      "OE0174",      "OE0176",      "OE0177", "OE0178", "OE0179",      "OE0183", "OE0710",
       "OE0710-C130", "OE0710-C131", "OE0749", "OE0750", "OE0751-C138", "OE0752", "OE0752-C140"};
   for (const std::string& id : startUp) EXPECT_EQ(merged.count(id), 1u) << id;
   EXPECT_EQ(merged.size(), startUp.size());
   EXPECT_TRUE(resolves("PseudoWaveformAssemblyController_create"));
-  EXPECT_EQ(ulongOf(query(pw.controller, {"ASSEMBLYCONTROLLER_PROCESS_ID"}), "ASSEMBLYCONTROLLER_PROCESS_ID"),
+  EXPECT_EQ(ulongOf(query(pw.controller, {"ASSEMBLYCONTROLLER_PROCESS_ID"}),
+                    "ASSEMBLYCONTROLLER_PROCESS_ID"),
             pw.controllerPid);
-  EXPECT_EQ(ulongOf(query(pw.factory, {"RESOURCEFACTORY_PROCESS_ID"}), "RESOURCEFACTORY_PROCESS_ID"),
-            pw.factoryPid);
+  EXPECT_EQ(
+      ulongOf(query(pw.factory, {"RESOURCEFACTORY_PROCESS_ID"}), "RESOURCEFACTORY_PROCESS_ID"),
+      pw.factoryPid);
 }
 
 TEST_F(WaveformLifecycleTest, AnUnfinishedCreationShowsInTheReports) {
@@ -111,7 +115,8 @@ TEST_F(WaveformLifecycleTest, AnUnfinishedCreationShowsInTheReports) {
   WaveformComponents components(loopbackOrb().orb, loopbackOrb().poa);
   auto ac = components.launch(waveform::kAssemblyControllerImplementation, CF::Properties());
   CF::Resource_var controller = CF::Resource::_narrow(ac.reference);
-  CF::Properties status = query(controller, {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS"});
+  CF::Properties status = query(
+      controller, {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS"});
   EXPECT_EQ(ulongOf(status, "ASSEMBLYCONTROLLER_CREATE_STATE"), 0u);
   auto report = reportOf(status[1].value);
   for (const char* id : {"OE0161", "OE0162", "OE0163", "OE0166", "OE0174"})
@@ -126,9 +131,11 @@ TEST_F(WaveformLifecycleTest, QueryOfNothingAnswersTheControllerAndResourcePrope
   CF::Properties all;
   pw.controller->query(all);
   std::set<std::string> ids;
-  for (CORBA::ULong i = 0; i < all.length(); ++i) EXPECT_TRUE(ids.insert(all[i].id.in()).second) << all[i].id.in();
-  for (const char* id : {"PW_KIVO_OBJREF", "PRODUCER_LOG_LEVEL", "ASSEMBLYCONTROLLER_DISCONNECT_COUNTER",
-                         "PW_CONNECTED_PORT_COUNTER", "PW_UNCONNECTED_PORT_LIST", "PW_RESOURCE_LABEL"})
+  for (CORBA::ULong i = 0; i < all.length(); ++i)
+    EXPECT_TRUE(ids.insert(all[i].id.in()).second) << all[i].id.in();
+  for (const char* id :
+       {"PW_KIVO_OBJREF", "PRODUCER_LOG_LEVEL", "ASSEMBLYCONTROLLER_DISCONNECT_COUNTER",
+        "PW_CONNECTED_PORT_COUNTER", "PW_UNCONNECTED_PORT_LIST", "PW_RESOURCE_LABEL"})
     EXPECT_EQ(ids.count(id), 1u) << id;
   for (const char* id : {"ASSEMBLYCONTROLLER_WRITEONLY", "RESOURCEFACTORY_PROCESS_ID"})
     EXPECT_EQ(ids.count(id), 0u) << id;
@@ -138,7 +145,9 @@ TEST_F(WaveformLifecycleTest, QueryOfNothingAnswersTheControllerAndResourcePrope
   CF::Properties mode = query(pw.resource, {"PW_OPERATION_MODE"});
   EPseudoOperationMode m = PSEUDO_NORMAL_MODE;
   EXPECT_TRUE((mode[0].value >>= m) && m == PSEUDO_SHUTDOWN_MODE);
-  EXPECT_EQ(ulongOf(query(pw.controller, {"PW_CONNECTED_PORT_COUNTER"}), "PW_CONNECTED_PORT_COUNTER"), 1u);
+  EXPECT_EQ(
+      ulongOf(query(pw.controller, {"PW_CONNECTED_PORT_COUNTER"}), "PW_CONNECTED_PORT_COUNTER"),
+      1u);
 }
 
 TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
@@ -148,8 +157,9 @@ TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
   CORBA::Object_var port = pw.controller->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   PseudoWaveform::AssemblyController_var asPort = PseudoWaveform::AssemblyController::_narrow(port);
   asPort->connectPort(station, "PW_KIVO_PORT");
-  pw.controller->configure(props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)},
-                                  {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
+  pw.controller->configure(
+      props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)},
+             {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
   pw.factory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
 
   releaseAsTheCoreFrameworkDoes(pw);
@@ -194,7 +204,8 @@ TEST_F(WaveformLifecycleTest, ResourceFactoryRefusesWhatItCannotDo) {
     EXPECT_GT(static_cast<int>(e.errorNumber), 0);
   }
   const std::string resourceId = std::string(waveform::kResourceId) + ":PseudoWaveform";
-  EXPECT_THROW(pw.factory->releaseResource((resourceId + "&").c_str()), CF::ResourceFactory::InvalidResourceId);
+  EXPECT_THROW(pw.factory->releaseResource((resourceId + "&").c_str()),
+               CF::ResourceFactory::InvalidResourceId);
   // A second create hands back the same Resource; it lives until its last user releases it.
   CF::Resource_var again = pw.factory->createResource(resourceId.c_str(), CF::Properties());
   EXPECT_TRUE(again->_is_equivalent(pw.resource));
@@ -202,19 +213,20 @@ TEST_F(WaveformLifecycleTest, ResourceFactoryRefusesWhatItCannotDo) {
   EXPECT_NO_THROW(CORBA::String_var(pw.resource->identifier()));
   pw.factory->releaseResource(resourceId.c_str());
   EXPECT_THROW(CORBA::String_var(pw.resource->identifier()), CORBA::OBJECT_NOT_EXIST);
-  EXPECT_THROW(pw.factory->releaseResource(resourceId.c_str()), CF::ResourceFactory::InvalidResourceId);
+  EXPECT_THROW(pw.factory->releaseResource(resourceId.c_str()),
+               CF::ResourceFactory::InvalidResourceId);
   pw.factory->shutdown();
   EXPECT_THROW(pw.factory->shutdown(), CF::ResourceFactory::ShutdownFailure);
 }
 
 TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName) {
   CORBA::Object_var service = DeployedWaveform::naming().root();
-  WaveformComponents components(loopbackOrb().orb, loopbackOrb().poa,
-                                [&](CORBA::Object_ptr object) {
-                                  return object->_is_equivalent(service) ? std::string("KivoTestService")
-                                                                         : std::string();
-                                });
-  auto launched = components.launch(waveform::kServiceNameComponentImplementation, CF::Properties());
+  WaveformComponents components(
+      loopbackOrb().orb, loopbackOrb().poa, [&](CORBA::Object_ptr object) {
+        return object->_is_equivalent(service) ? std::string("KivoTestService") : std::string();
+      });
+  auto launched =
+      components.launch(waveform::kServiceNameComponentImplementation, CF::Properties());
   CF::Resource_var component = CF::Resource::_narrow(launched.reference);
   auto name = [&] {
     CF::Properties p = query(component, {"KIVO_SERVICE_NAME"});
@@ -231,7 +243,8 @@ TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName
   Faults::clear();
   port->disconnectPort("service");
   EXPECT_EQ(name(), "");
-  EXPECT_THROW(CORBA::Object_var(component->getPort("KIVO_INVALID_PORT")), CF::PortSupplier::UnknownPort);
+  EXPECT_THROW(CORBA::Object_var(component->getPort("KIVO_INVALID_PORT")),
+               CF::PortSupplier::UnknownPort);
 }
 
 // Each fault turns one behaviour that a station test checks; the check holds without it.
@@ -282,7 +295,8 @@ const FaultCase kFaultCases[] = {
     {"pwPartialAsInvalid",
      [](DeployedWaveform& w) {
        try {
-         w.controller->configure(props({{"PW_KIVO_LONG", any(CORBA::Long(1))}, {"PW_INVALID_PROPERTY", CORBA::Any()}}));
+         w.controller->configure(
+             props({{"PW_KIVO_LONG", any(CORBA::Long(1))}, {"PW_INVALID_PROPERTY", CORBA::Any()}}));
        } catch (const CF::PropertySet::PartialConfiguration&) {
          return true;
        } catch (const CORBA::UserException&) {
@@ -329,7 +343,8 @@ const FaultCase kFaultCases[] = {
      }},
 };
 
-class WaveformFaultsTest : public WaveformLifecycleTest, public ::testing::WithParamInterface<FaultCase> {};
+class WaveformFaultsTest : public WaveformLifecycleTest,
+                           public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(WaveformFaultsTest, CheckPassesOnlyWithoutTheFault) {
   {
@@ -343,7 +358,9 @@ TEST_P(WaveformFaultsTest, CheckPassesOnlyWithoutTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waveform, WaveformFaultsTest, ::testing::ValuesIn(kFaultCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                           return std::string(info.param.fault);
+                         });
 
 }  // namespace
 }  // namespace simradio::test

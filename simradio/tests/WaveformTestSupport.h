@@ -20,7 +20,7 @@ namespace simradio::test {
 
 // Records what a station string port receives.
 class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
-public:
+ public:
   void processStringMsg(const CF::StringSequence&, const CF::Properties& properties) override {
     std::lock_guard<std::mutex> guard(mutex_);
     received_.push_back(properties);
@@ -30,13 +30,13 @@ public:
     return received_;
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::vector<CF::Properties> received_;
 };
 
 class DeployedWaveform {
-public:
+ public:
   static NamingService& naming() {
     static NamingService* service = new NamingService(loopbackOrb().orb);
     return *service;
@@ -49,8 +49,9 @@ public:
     using namespace waveform;
     CosNaming::NamingContext_var root = naming().root();
     contextIor = CORBA::String_var(loopbackOrb().orb->object_to_string(root)).in();
-    auto ac = components.launch(kAssemblyControllerImplementation,
-                                execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"));
+    auto ac =
+        components.launch(kAssemblyControllerImplementation,
+                          execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"));
     auto rf = components.launch(kResourceFactoryImplementation,
                                 execParams(kResourceFactoryId, "PseudoWaveformResourceFactory_"));
     controllerPid = ac.processId;
@@ -98,7 +99,7 @@ public:
   CF::Resource_var resource;
   CF::Port_var controllerPort;
 
-private:
+ private:
   std::string suffix_;
 };
 

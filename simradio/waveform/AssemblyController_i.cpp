@@ -18,9 +18,7 @@ const PropertyStore& resourceDefinitions() {
   return store;
 }
 
-bool startsWith(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool isExactRunTestInput(CORBA::ULong testid, const CF::Properties& values) {
   CORBA::ULong value = 0;
@@ -46,10 +44,10 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
   CORBA::Any modeValue;
   modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
   store_.set(kControllerMode, modeValue);
-  for (const char* counter : {kConfigureCounter, kQueryCounter, kGetPortCounter, kRunTestCounter,
-                              kStartCounter, kStopCounter, kInitializeCounter,
-                              kReleaseObjectCounter, kDisconnectCounter, kExceptionCounter,
-                              kParameterCounter})
+  for (const char* counter :
+       {kConfigureCounter, kQueryCounter, kGetPortCounter, kRunTestCounter, kStartCounter,
+        kStopCounter, kInitializeCounter, kReleaseObjectCounter, kDisconnectCounter,
+        kExceptionCounter, kParameterCounter})
     store_.setULong(counter, 0);
   store_.setULong(kControllerProcessId, launch.processId);
   store_.set(kProducerLogLevel, ProducerLogLevel().toAny());
@@ -78,7 +76,8 @@ EPseudoOperationMode AssemblyController_i::mode() const {
   return m;
 }
 
-template <class E> void AssemblyController_i::raise(const E& exception) {
+template <class E>
+void AssemblyController_i::raise(const E& exception) {
   store_.increment(kExceptionCounter);
   throw exception;
 }
@@ -282,9 +281,11 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
       if (CORBA::is_nil(resource)) throw CORBA::OBJECT_NOT_EXIST();
       resource->configure(forwarded);
     } catch (const CF::PropertySet::InvalidConfiguration& e) {
-      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(refused, e.invalidProperties[i]);
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+        append(refused, e.invalidProperties[i]);
     } catch (const CF::PropertySet::PartialConfiguration& e) {
-      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i) append(refused, e.invalidProperties[i]);
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length(); ++i)
+        append(refused, e.invalidProperties[i]);
     } catch (const CORBA::SystemException&) {
       for (CORBA::ULong i = 0; i < forwarded.length(); ++i) append(refused, forwarded[i]);
     }
@@ -327,7 +328,8 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
       resource->query(resourceAll);
       const CORBA::ULong own = configProperties.length();
       configProperties.length(own + resourceAll.length());
-      for (CORBA::ULong i = 0; i < resourceAll.length(); ++i) configProperties[own + i] = resourceAll[i];
+      for (CORBA::ULong i = 0; i < resourceAll.length(); ++i)
+        configProperties[own + i] = resourceAll[i];
     } catch (const CORBA::Exception&) {
     }
     return;
@@ -376,7 +378,8 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
 CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
   store_.increment(kGetPortCounter);
   const std::string port = name;
-  if (port == kKivoPort && !Faults::on("pwParameterNotCounted")) store_.increment(kParameterCounter);
+  if (port == kKivoPort && !Faults::on("pwParameterNotCounted"))
+    store_.increment(kParameterCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_UNKNOWN_PORT) raise(CF::PortSupplier::UnknownPort());
   if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort)
     raise(CF::PortSupplier::UnknownPort());

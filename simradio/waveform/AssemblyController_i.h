@@ -17,7 +17,7 @@
 namespace simradio::waveform {
 
 class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
-public:
+ public:
   explicit AssemblyController_i(const ComponentLaunch& launch);
 
   // After activation under id: binds the component's name.
@@ -47,9 +47,10 @@ public:
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
   void disconnectPort(const char* connectionId) override;
 
-private:
+ private:
   PsuedoOperationMode::EPseudoOperationMode mode() const;
-  template <class E> [[noreturn]] void raise(const E& exception);
+  template <class E>
+  [[noreturn]] void raise(const E& exception);
   void refreshCreateReport();
   void publishShutdownReport();
   bool queryReadsOnlyStatus(const CF::Properties& properties) const;

@@ -30,7 +30,8 @@ inline constexpr const char* kParameterCounter = "ASSEMBLYCONTROLLER_PARAMETER_C
 inline constexpr const char* kWriteOnly = "ASSEMBLYCONTROLLER_WRITEONLY";
 inline constexpr const char* kControllerCreateState = "ASSEMBLYCONTROLLER_CREATE_STATE";
 inline constexpr const char* kControllerCreateString = "ASSEMBLYCONTROLLER_CREATE_STRING";
-inline constexpr const char* kControllerCreateRequirements = "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS";
+inline constexpr const char* kControllerCreateRequirements =
+    "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS";
 inline constexpr const char* kControllerProcessId = "ASSEMBLYCONTROLLER_PROCESS_ID";
 inline constexpr const char* kProducerLogLevel = "PRODUCER_LOG_LEVEL";
 

@@ -22,7 +22,8 @@ CosNaming::Name oneName(const std::string& name) {
 }  // namespace
 
 NameBinding::NameBinding(CORBA::ORB_ptr orb, std::string namingContextIor, std::string name)
-    : orb_(CORBA::ORB::_duplicate(orb)), contextIor_(std::move(namingContextIor)),
+    : orb_(CORBA::ORB::_duplicate(orb)),
+      contextIor_(std::move(namingContextIor)),
       name_(std::move(name)) {}
 
 bool NameBinding::bind(CORBA::Object_ptr object) {

@@ -8,14 +8,14 @@
 namespace simradio::waveform {
 
 class NameBinding {
-public:
+ public:
   NameBinding(CORBA::ORB_ptr orb, std::string namingContextIor, std::string name);
 
   // False when no context or name was given, or the naming service refused.
   bool bind(CORBA::Object_ptr object);
   void unbind();
 
-private:
+ private:
   CORBA::ORB_var orb_;
   std::string contextIor_;
   std::string name_;

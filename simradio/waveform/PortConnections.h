@@ -12,7 +12,7 @@
 namespace simradio::waveform {
 
 class PortConnections {
-public:
+ public:
   using Acceptor = std::function<bool(CORBA::Object_ptr)>;
 
   explicit PortConnections(Acceptor accepts);
@@ -25,7 +25,7 @@ public:
   std::size_t size() const;
   std::vector<CORBA::Object_var> objects() const;
 
-private:
+ private:
   Acceptor accepts_;
   mutable std::mutex mutex_;
   std::map<std::string, CORBA::Object_var> connections_;

@@ -21,7 +21,7 @@ struct PropertyDefinition {
 };
 
 class PropertyStore {
-public:
+ public:
   explicit PropertyStore(std::vector<PropertyDefinition> definitions);
 
   bool knows(const std::string& id) const;
@@ -45,7 +45,7 @@ public:
   // asked for, raising UnknownProperties with those it cannot answer.
   void query(CF::Properties& properties) const;
 
-private:
+ private:
   const PropertyDefinition* find(const std::string& id) const;
 
   std::vector<PropertyDefinition> definitions_;

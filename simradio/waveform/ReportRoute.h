@@ -9,11 +9,11 @@
 namespace simradio::waveform {
 
 class ReportRoute {
-public:
+ public:
   void attach(std::shared_ptr<ShutdownReportHub> hub);
   std::shared_ptr<ShutdownReportHub> hub() const;
 
-private:
+ private:
   mutable std::mutex mutex_;
   std::shared_ptr<ShutdownReportHub> hub_;
 };

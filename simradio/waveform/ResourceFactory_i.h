@@ -17,7 +17,7 @@ namespace simradio::waveform {
 class Resource_i;
 
 class ResourceFactory_i : public POA_PseudoWaveform::ResourceFactory {
-public:
+ public:
   explicit ResourceFactory_i(const ComponentLaunch& launch);
   ~ResourceFactory_i() override;
 
@@ -26,13 +26,14 @@ public:
   void terminate();
 
   char* identifier() override;
-  CF::Resource_ptr createResource(const char* resourceId, const CF::Properties& qualifiers) override;
+  CF::Resource_ptr createResource(const char* resourceId,
+                                  const CF::Properties& qualifiers) override;
   void releaseResource(const char* resourceId) override;
   void shutdown() override;
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
 
-private:
+ private:
   void refreshCreateReport();
   void releaseMadeResource();
 

@@ -29,7 +29,9 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
       store_(resourceProperties()),
       controllerPort_(new UsesPort_i(
           acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
-          [this](CORBA::Object_ptr connection, const std::string&) { controllerConnected(connection); },
+          [this](CORBA::Object_ptr connection, const std::string&) {
+            controllerConnected(connection);
+          },
           [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); })),
       stringPort_(new StringConsumer_i) {
   CORBA::Any modeValue;
@@ -194,9 +196,7 @@ void Resource_i::deactivate() {
   }
 }
 
-void Resource_i::runTest(CORBA::ULong, CF::Properties&) {
-  throw CF::TestableObject::UnknownTest();
-}
+void Resource_i::runTest(CORBA::ULong, CF::Properties&) { throw CF::TestableObject::UnknownTest(); }
 
 void Resource_i::configure(const CF::Properties& configProperties) {
   const CF::Properties refused = store_.configure(configProperties);

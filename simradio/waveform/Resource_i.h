@@ -18,7 +18,7 @@ namespace simradio::waveform {
 class AssemblyController_i;
 
 class Resource_i : public POA_PseudoWaveform::Resource {
-public:
+ public:
   Resource_i(PortableServer::POA_ptr poa, std::string identifier,
              std::shared_ptr<ReportRoute> route);
   ~Resource_i() override;
@@ -39,7 +39,7 @@ public:
   void query(CF::Properties& configProperties) override;
   CORBA::Object_ptr getPort(const char* name) override;
 
-private:
+ private:
   void controllerConnected(CORBA::Object_ptr connection);
   void controllerDisconnected();
   void refreshStatus();

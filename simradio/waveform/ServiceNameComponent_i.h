@@ -15,7 +15,7 @@
 namespace simradio::waveform {
 
 class ServiceNameComponent_i : public POA_CF::Resource {
-public:
+ public:
   // The name a service object is registered under in the domain, "" for none.
   using ServiceNameLookup = std::function<std::string(CORBA::Object_ptr service)>;
 
@@ -35,7 +35,7 @@ public:
   void query(CF::Properties& configProperties) override;
   CORBA::Object_ptr getPort(const char* name) override;
 
-private:
+ private:
   std::string connectedServiceName() const;
 
   const ComponentLaunch launch_;

@@ -10,14 +10,14 @@
 namespace simradio::waveform {
 
 class ShutdownReportHub {
-public:
+ public:
   ShutdownReportHub();
 
   PortConnections& receivers() { return receivers_; }
   // One message to every receiver; a receiver that is gone is skipped.
   void publish(const CF::Properties& report);
 
-private:
+ private:
   PortConnections receivers_;
 };
 

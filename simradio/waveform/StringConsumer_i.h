@@ -7,11 +7,11 @@
 namespace simradio::waveform {
 
 class StringConsumer_i : public POA_PushPorts::StringSeqConsumer {
-public:
+ public:
   void processStringMsg(const CF::StringSequence& msg, const CF::Properties& properties) override;
   unsigned long received() const { return received_; }
 
-private:
+ private:
   std::atomic<unsigned long> received_{0};
 };
 

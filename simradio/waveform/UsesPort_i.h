@@ -10,7 +10,7 @@
 namespace simradio::waveform {
 
 class UsesPort_i : public POA_CF::Port {
-public:
+ public:
   using Hook = std::function<void(CORBA::Object_ptr connection, const std::string& connectionId)>;
 
   UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect);
@@ -21,7 +21,7 @@ public:
   std::size_t connectionCount() const { return connections_.size(); }
   std::vector<CORBA::Object_var> connected() const { return connections_.objects(); }
 
-private:
+ private:
   PortConnections connections_;
   Hook onConnect_;
   Hook onDisconnect_;

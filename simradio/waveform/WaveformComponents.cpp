@@ -66,19 +66,28 @@ WaveformComponents::Launched WaveformComponents::launch(const std::string& imple
     servant->_add_ref();
     launched.reference = activate(poa_, servant, id);
     servant->started(id.in(), launched.reference);
-    terminator = [servant] { servant->terminate(); servant->_remove_ref(); };
+    terminator = [servant] {
+      servant->terminate();
+      servant->_remove_ref();
+    };
   } else if (implementationId == kResourceFactoryImplementation) {
     auto* servant = new ResourceFactory_i(launch);
     servant->_add_ref();
     launched.reference = activate(poa_, servant, id);
     servant->started(id.in(), launched.reference);
-    terminator = [servant] { servant->terminate(); servant->_remove_ref(); };
+    terminator = [servant] {
+      servant->terminate();
+      servant->_remove_ref();
+    };
   } else if (implementationId == kServiceNameComponentImplementation) {
     auto* servant = new ServiceNameComponent_i(launch, serviceNames_);
     servant->_add_ref();
     launched.reference = activate(poa_, servant, id);
     servant->started(id.in(), launched.reference);
-    terminator = [servant] { servant->terminate(); servant->_remove_ref(); };
+    terminator = [servant] {
+      servant->terminate();
+      servant->_remove_ref();
+    };
   } else {
     throw std::invalid_argument("no waveform component implements " + implementationId);
   }

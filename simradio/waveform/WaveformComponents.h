@@ -14,7 +14,7 @@
 namespace simradio::waveform {
 
 class WaveformComponents {
-public:
+ public:
   // The name under which a service object is registered in the domain, "" for none.
   using ServiceNameLookup = std::function<std::string(CORBA::Object_ptr service)>;
 
@@ -39,7 +39,7 @@ public:
   bool terminate(CORBA::ULong processId);
   bool running(CORBA::ULong processId) const;
 
-private:
+ private:
   CORBA::ORB_var orb_;
   PortableServer::POA_var poa_;
   ServiceNameLookup serviceNames_;

@@ -13,9 +13,11 @@ inline constexpr const char* kResourceId = "DCE:12345678-1002-1000-8000-00A0C9E7
 inline constexpr const char* kResourceFactoryId = "DCE:12345678-1003-1000-8000-00A0C9E780D8";
 
 // Implementation ids of the components' SPDs; the application factory launches by these.
-inline constexpr const char* kAssemblyControllerImplementation = "DCE:12345678-1101-1000-8000-00A0C9E780D8";
+inline constexpr const char* kAssemblyControllerImplementation =
+    "DCE:12345678-1101-1000-8000-00A0C9E780D8";
 inline constexpr const char* kResourceImplementation = "DCE:12345678-1201-1000-8000-00A0C9E780D8";
-inline constexpr const char* kResourceFactoryImplementation = "DCE:12345678-1301-1000-8000-00A0C9E780D8";
+inline constexpr const char* kResourceFactoryImplementation =
+    "DCE:12345678-1301-1000-8000-00A0C9E780D8";
 inline constexpr const char* kServiceNameComponentImplementation =
     "DCE:12345678-2101-1000-8000-00A0C9E780D8";
 

@@ -31,7 +31,8 @@ void StationHarness::collect(CLogMsg* message, void* context) {
     if (auto* line = dynamic_cast<CLogResultMsg*>(message))
       self->collected_.lines.push_back({line->m_level, line->m_text});
     else if (auto* verdict = dynamic_cast<CLogReqMsg*>(message))
-      self->collected_.verdicts.push_back({verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
+      self->collected_.verdicts.push_back(
+          {verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
   }
   delete message;
 }
@@ -71,7 +72,8 @@ void StationHarness::loadPlugin(const std::string& libraryName) {
   libraryName_ = libraryName;
 }
 
-StationHarness::TestRun StationHarness::runTest(const std::string& testName, const std::string& params) {
+StationHarness::TestRun StationHarness::runTest(const std::string& testName,
+                                                const std::string& params) {
   takeCollected(0);
   resetReqUsage(testName);
   CResultsString results;
@@ -80,7 +82,8 @@ StationHarness::TestRun StationHarness::runTest(const std::string& testName, con
   return takeCollected(status);
 }
 
-std::optional<CLogMsg::EReqStatus> StationHarness::TestRun::primary(const std::string& requirement) const {
+std::optional<CLogMsg::EReqStatus> StationHarness::TestRun::primary(
+    const std::string& requirement) const {
   std::optional<CLogMsg::EReqStatus> last;
   for (const auto& v : verdicts)
     if (v.type == CLogMsg::PRIMARY_REQUIREMENT && v.requirement == requirement) last = v.status;

@@ -19,7 +19,7 @@
 #include "launcher/RadioLauncher.h"
 
 class StationHarness {
-public:
+ public:
   struct Line {
     CLogMsg::ELevel level;
     std::string text;
@@ -54,7 +54,7 @@ public:
   void loadPlugin(const std::string& libraryName);
   TestRun runTest(const std::string& testName, const std::string& params = "()");
 
-private:
+ private:
   static void collect(CLogMsg* message, void* context);
   TestRun takeCollected(uint32_t status);
 

@@ -6,7 +6,8 @@ const char* const CloseQuestions::kRunningWarning =
     "under the Kivo or Core Framework FileSystems.  This can cause problems when Kivo "
     "tests are run again.  This should only be used if the Core Framework has quit responding "
     "and Kivo will be waiting permanently on a CORBA response.  Otherwise, you should "
-    "use the STOP button, wait for the current test to finish, and then properly exit Kivo.\r\n\r\n "
+    "use the STOP button, wait for the current test to finish, and then properly exit "
+    "Kivo.\r\n\r\n "
     "If you continue, you may have to MANUALLY remove test files and directories before Kivo "
     "will run properly again.\r\n\r\nDO YOU WISH TO EXIT Kivo?";
 

@@ -7,7 +7,7 @@
 #include "Prompter.h"
 
 class CloseQuestions {
-public:
+ public:
   struct State {
     int runState = 0;
     bool generalInfoChanged = false;

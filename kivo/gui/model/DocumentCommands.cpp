@@ -24,13 +24,15 @@ void DocumentCommands::ChangeFilterLevel(const std::string& level) {
 }
 
 void DocumentCommands::ClearLog() {
-  bool yes = prompter_.ask(Prompter::Icon::Question, CLogger::kClearLogCaption, CLogger::kClearLogQuestion,
-                           Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+  bool yes =
+      prompter_.ask(Prompter::Icon::Question, CLogger::kClearLogCaption, CLogger::kClearLogQuestion,
+                    Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
   if (doc_.Logger().ClearLog(yes, doc_.LogStore())) WriteGeneralInfoHeader();
 }
 
 void DocumentCommands::WriteGeneralInfoHeader() {
-  doc_.Logger().WriteGeneralInfoHeader(doc_.GeneralInfo(), StationVersions::collect(doc_.LibraryNames()));
+  doc_.Logger().WriteGeneralInfoHeader(doc_.GeneralInfo(),
+                                       StationVersions::collect(doc_.LibraryNames()));
 }
 
 void DocumentCommands::WriteHeaderIfDue() {
@@ -137,10 +139,12 @@ void DocumentCommands::GeneralInfoConfirmed(const CDocGeneralInfo& values) {
 void DocumentCommands::GeneralInfoCancelled() {
   if (doc_.GeneralInfo().testSetFilename.empty())
     prompter_.tell(Prompter::Icon::Information, "Kivo",
-                   "You must select an xml test set file in order to display the test information in the tree view.");
+                   "You must select an xml test set file in order to display the test information "
+                   "in the tree view.");
   else if (!doc_.TreeParsed())
     prompter_.tell(Prompter::Icon::Information, "Kivo",
-                   "You must select the OK button from the General Information Dialog box to allow the Test Set "
+                   "You must select the OK button from the General Information Dialog box to allow "
+                   "the Test Set "
                    "XML file to be parsed into the test tree.");
   GeneralInfoClosed();
 }
@@ -153,4 +157,6 @@ void DocumentCommands::GeneralInfoClosed() {
   if (updateAllViews) updateAllViews();
 }
 
-bool DocumentCommands::GeneralInfoChanged() const { return doc_.GeneralInfoChanged() || changedInDialog_; }
+bool DocumentCommands::GeneralInfoChanged() const {
+  return doc_.GeneralInfoChanged() || changedInDialog_;
+}

@@ -15,7 +15,7 @@ class Prompter;
 class QSettings;
 
 class DocumentCommands {
-public:
+ public:
   using OpenStore = std::function<std::unique_ptr<QSettings>()>;
 
   DocumentCommands(CTestCtrlDoc& document, Prompter& prompter, OpenStore openStore);
@@ -49,7 +49,7 @@ public:
   std::function<void()> updateAllViews;
   std::function<void()> optionPanesChanged;
 
-private:
+ private:
   void PostSwitch(int id, bool on);
 
   CTestCtrlDoc& doc_;

@@ -15,32 +15,39 @@ bool GeneralInfoChecks::testSetPathUsable(const std::string& path) {
   return !path.empty() && path.find('*') == std::string::npos;
 }
 
-bool GeneralInfoChecks::checkPath(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter) {
+bool GeneralInfoChecks::checkPath(CDocGeneralInfo& info, const std::string& fsDirectory,
+                                  Prompter& prompter) {
   if (testSetPathUsable(info.testSetFilename)) return true;
   prompter.tell(Prompter::Icon::Information, "Kivo", missingTestSetText(fsDirectory));
   info.testSetFilename = defaultTestSetPath(fsDirectory);
   return false;
 }
 
-bool GeneralInfoChecks::okAllowed(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter) {
+bool GeneralInfoChecks::okAllowed(CDocGeneralInfo& info, const std::string& fsDirectory,
+                                  Prompter& prompter) {
   using A = Prompter::Answer;
   if (!checkPath(info, fsDirectory, prompter)) return false;
-  bool yes = !info.context.empty() ||
-             prompter.ask(Prompter::Icon::Error, "UUT Context Not Specified",
-                          "You have not specified a UUT Context which is  \nrequired to connect to the orb.\n\n"
-                          " Do you want to continue?",
-                          Prompter::Buttons::YesNo) == A::Yes;
+  bool yes =
+      !info.context.empty() ||
+      prompter.ask(
+          Prompter::Icon::Error, "UUT Context Not Specified",
+          "You have not specified a UUT Context which is  \nrequired to connect to the orb.\n\n"
+          " Do you want to continue?",
+          Prompter::Buttons::YesNo) == A::Yes;
   bool orbParametersMissing = (info.useEndPoint && info.endpoint.empty()) ||
                               (!info.useEndPoint && !info.useAdditionalParam) ||
                               (info.useAdditionalParam && info.additionalParam.empty());
   if (orbParametersMissing && yes)
-    yes = prompter.ask(Prompter::Icon::Error, "ORB Parameters Not Specified",
-                       "You have not specified the orb parameters      \nwhich are required to connect to the "
-                       "orb.\n\nDo you want to continue?",
-                       Prompter::Buttons::YesNo) == A::Yes;
+    yes =
+        prompter.ask(
+            Prompter::Icon::Error, "ORB Parameters Not Specified",
+            "You have not specified the orb parameters      \nwhich are required to connect to the "
+            "orb.\n\nDo you want to continue?",
+            Prompter::Buttons::YesNo) == A::Yes;
   return yes;
 }
 
-bool GeneralInfoChecks::cancelAllowed(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter) {
+bool GeneralInfoChecks::cancelAllowed(CDocGeneralInfo& info, const std::string& fsDirectory,
+                                      Prompter& prompter) {
   return checkPath(info, fsDirectory, prompter);
 }

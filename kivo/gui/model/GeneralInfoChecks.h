@@ -7,7 +7,7 @@
 #include "Prompter.h"
 
 class GeneralInfoChecks {
-public:
+ public:
   // KIVO_FS_DIRECTORY + "/XML/SCA_2_2_2.tfx".
   static std::string defaultTestSetPath(const std::string& fsDirectory);
   static std::string missingTestSetText(const std::string& fsDirectory);
@@ -17,8 +17,9 @@ public:
   // UUT-context and ORB-parameter questions. True when the dialog may close.
   static bool okAllowed(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter);
   // Cancel closes only with a usable path; otherwise as OK's first check.
-  static bool cancelAllowed(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter);
+  static bool cancelAllowed(CDocGeneralInfo& info, const std::string& fsDirectory,
+                            Prompter& prompter);
 
-private:
+ private:
   static bool checkPath(CDocGeneralInfo& info, const std::string& fsDirectory, Prompter& prompter);
 };

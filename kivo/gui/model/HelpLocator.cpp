@@ -17,14 +17,15 @@ std::string HelpLocator::guidePage() const { return directory_ + "/kivo.htm"; }
 std::string HelpLocator::problemReportPage() const { return guidePage() + "#PR"; }
 
 std::string HelpLocator::locate(const std::string& name) const {
-  if (name.empty() || name.find('/') != std::string::npos ||
-      name.find('\\') != std::string::npos || name.find("..") != std::string::npos)
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
     return "";
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   auto endsWith = [&](const std::string& tail) {
-    return lower.size() > tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+    return lower.size() > tail.size() &&
+           lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
   };
   if (!endsWith(".htm") && !endsWith(".html")) return "";
   std::string path = directory_ + "/" + name;

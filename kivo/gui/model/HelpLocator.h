@@ -6,7 +6,7 @@
 #include <string>
 
 class HelpLocator {
-public:
+ public:
   explicit HelpLocator(std::string helpDirectory);
 
   // The station's help directory: KIVO_FS_DIRECTORY + "/help".
@@ -22,6 +22,6 @@ public:
 
   const std::string& directory() const { return directory_; }
 
-private:
+ private:
   std::string directory_;
 };

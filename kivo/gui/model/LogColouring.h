@@ -7,7 +7,7 @@
 #include <vector>
 
 class LogColouring {
-public:
+ public:
   // Colour numbers of the log's colour table, 1..12 (1 the default text).
   struct Span {
     std::string text;

@@ -5,7 +5,7 @@
 #include <QString>
 
 class LogFind {
-public:
+ public:
   struct Request {
     QString pattern;
     bool backward = false;
@@ -25,6 +25,6 @@ public:
   // Find Again asks for the text only while none is remembered.
   bool needsDialogForFindAgain() const { return remembered.pattern.isEmpty(); }
 
-private:
+ private:
   static int once(const QString& text, int from, int to, const Request& request);
 };

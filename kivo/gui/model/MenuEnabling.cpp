@@ -3,8 +3,14 @@
 namespace {
 
 bool treeSwitch(Command command, bool testTreeShown, bool& enabled) {
-  if (command == Command::TestTree) { enabled = !testTreeShown; return true; }
-  if (command == Command::RequirementsTree) { enabled = testTreeShown; return true; }
+  if (command == Command::TestTree) {
+    enabled = !testTreeShown;
+    return true;
+  }
+  if (command == Command::RequirementsTree) {
+    enabled = testTreeShown;
+    return true;
+  }
   return false;
 }
 

@@ -7,13 +7,32 @@
 #include <string>
 
 enum class Command {
-  LoadTestSet, NewTestSet, SaveTestSetAs, SaveLogResults, SaveRequirementsResults, Exit,
-  GeneralInformation, TestTree, RequirementsTree, Find, FindAgain, Run, SingleStep, Pause,
-  Abort, ClearLog, Configure, Print, HelpTopics, ProblemReport, About, FindLastTest
+  LoadTestSet,
+  NewTestSet,
+  SaveTestSetAs,
+  SaveLogResults,
+  SaveRequirementsResults,
+  Exit,
+  GeneralInformation,
+  TestTree,
+  RequirementsTree,
+  Find,
+  FindAgain,
+  Run,
+  SingleStep,
+  Pause,
+  Abort,
+  ClearLog,
+  Configure,
+  Print,
+  HelpTopics,
+  ProblemReport,
+  About,
+  FindLastTest
 };
 
 class MenuEnabling {
-public:
+ public:
   // runState: 0 no test set, 1 loaded, 2 running, 3 paused, 4 busy.
   static bool menuEnabled(Command command, int runState, bool testTreeShown);
   static bool commandEnabled(Command command, int runState, bool testTreeShown);

@@ -8,7 +8,7 @@
 class QDialog;
 
 class Prompter {
-public:
+ public:
   enum class Icon { None, Information, Warning, Error, Question };
   enum class Buttons { Ok, YesNo, YesNoCancel };
   enum class Answer { Ok, Yes, No, Cancel };

@@ -2,7 +2,8 @@
 
 namespace {
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
 }
@@ -11,8 +12,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 RunTimePromptForm RunTimePromptForm::fromRequest(const Request& r) {
   RunTimePromptForm f;
   if (!r.statement.empty())
-    f.statementText = "Running Test: " + r.runningNodeName + "\r\n\r\n" +
-                      replaceAll(r.statement, "\\n", "\r\n");
+    f.statementText =
+        "Running Test: " + r.runningNodeName + "\r\n\r\n" + replaceAll(r.statement, "\\n", "\r\n");
   if (!r.variable.empty()) f.promptName = r.variable;
   std::string defaultValue = r.defaultValue;
   if (defaultValue.empty()) {

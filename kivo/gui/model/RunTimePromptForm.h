@@ -14,7 +14,7 @@ struct RunTimePromptForm {
     std::string variable;
     std::string statement;
     std::string defaultValue;
-    std::string value;            // the last answer
+    std::string value;  // the last answer
     bool answeredBefore = false;
     int showPromptMode = 3;
     bool promptingDisabled = false;

@@ -8,7 +8,7 @@
 #include "CLogger.h"
 
 class StationVersions {
-public:
+ public:
   static const char* const kUnknown;
   static std::string kivo();
   static std::string xerces();

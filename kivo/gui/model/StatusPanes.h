@@ -5,7 +5,7 @@
 #include <string>
 
 class StatusPanes {
-public:
+ public:
   enum Pane { Message = 0, RunState, PauseNodes, Prompting, PauseOnFailure, Dependencies, Count };
 
   static std::string runStateText(int runState);

@@ -30,10 +30,12 @@ unsigned long loopCountOf(const std::string& text) {
   return v;
 }
 
-CConfigNode* finish(CConfigNode* selected, CConfigNode* made, const Place& place, const std::string& op) {
+CConfigNode* finish(CConfigNode* selected, CConfigNode* made, const Place& place,
+                    const std::string& op) {
   if (!made)
-    throw KivoError("CTestTreeCtrl::" + op + (place.firstChild ? "():  Invalid Node Pointer(1)"
-                                                                : "():  Invalid Node Pointer(2)"));
+    throw KivoError(
+        "CTestTreeCtrl::" + op +
+        (place.firstChild ? "():  Invalid Node Pointer(1)" : "():  Invalid Node Pointer(2)"));
   selected->SetChecksAbove();
   return made;
 }
@@ -54,17 +56,18 @@ CConfigNode* TestTreeEditor::addTest(CConfigNode* selected, const TestDataForm& 
   if (!selected) throw KivoError("CTestTreeCtrl::OnTreeItemAddTest():  Invalid Node Pointer(3)");
   Place place = placeFor(selected);
   CTestNode* made = CTestSession::GetInstance()->AddChildTest(
-      place.parent, place.before, form.testName, form.libraryName, form.description, form.parameters,
-      form.dependencies, loopCountOf(form.loopCount));
+      place.parent, place.before, form.testName, form.libraryName, form.description,
+      form.parameters, form.dependencies, loopCountOf(form.loopCount));
   return finish(selected, made, place, "OnTreeItemAddTest");
 }
 
 CConfigNode* TestTreeEditor::addPrompt(CConfigNode* selected, const PromptDataForm& form) {
   if (!selected) throw KivoError("CTestTreeCtrl::OnTreeItemAddPrompt():  Invalid Node Pointer(4)");
   Place place = placeFor(selected);
-  if (!place.parent) throw KivoError("CTestTreeCtrl::OnTreeItemAddPrompt():  Invalid Parent Node Pointer");
-  CPromptNode* made = CTestSession::GetInstance()->AddChildPrompt(place.parent, place.before, form.variable,
-                                                                  form.statement, form.nodeDefault());
+  if (!place.parent)
+    throw KivoError("CTestTreeCtrl::OnTreeItemAddPrompt():  Invalid Parent Node Pointer");
+  CPromptNode* made = CTestSession::GetInstance()->AddChildPrompt(
+      place.parent, place.before, form.variable, form.statement, form.nodeDefault());
   if (!made) throw KivoError("CTestTreeCtrl::OnTreeItemAddPrompt():  Invalid Node Pointer(3)");
   return finish(selected, made, place, "OnTreeItemAddPrompt");
 }
@@ -72,7 +75,8 @@ CConfigNode* TestTreeEditor::addPrompt(CConfigNode* selected, const PromptDataFo
 CConfigNode* TestTreeEditor::addPause(CConfigNode* selected) {
   if (!selected) throw KivoError("CTestTreeCtrl::OnTreeItemAddPause():  Invalid Node Pointer(3)");
   Place place = placeFor(selected);
-  if (!place.parent) throw KivoError("CTestTreeCtrl::OnTreeItemAddPause():  Invalid Parent Node Pointer");
+  if (!place.parent)
+    throw KivoError("CTestTreeCtrl::OnTreeItemAddPause():  Invalid Parent Node Pointer");
   CPauseNode* made = CTestSession::GetInstance()->AddChildPause(place.parent, place.before);
   return finish(selected, made, place, "OnTreeItemAddPause");
 }
@@ -117,27 +121,55 @@ bool storeLoopCount(CConfigNode& node, const std::string& text) {
 
 bool TestTreeEditor::applySection(CSectionNode& node, const SectionDataForm& form) {
   bool changed = false;
-  if (node.GetName() != form.name) { node.SetName(form.name); changed = true; }
-  if (node.GetDescription() != form.description) { node.SetDescription(form.description); changed = true; }
+  if (node.GetName() != form.name) {
+    node.SetName(form.name);
+    changed = true;
+  }
+  if (node.GetDescription() != form.description) {
+    node.SetDescription(form.description);
+    changed = true;
+  }
   changed |= storeLoopCount(node, form.loopCount);
   return changed;
 }
 
 bool TestTreeEditor::applyTest(CTestNode& node, const TestDataForm& form) {
   bool changed = false;
-  if (node.GetName() != form.testName) { node.SetName(form.testName); changed = true; }
-  if (node.GetLibraryName() != form.libraryName) { node.SetLibraryName(form.libraryName); changed = true; }
-  if (node.GetParameters() != form.parameters) { node.SetParameters(form.parameters); changed = true; }
-  if (node.GetDependencies() != form.dependencies) { node.SetDependencies(form.dependencies); changed = true; }
-  if (node.GetDescription() != form.description) { node.SetDescription(form.description); changed = true; }
+  if (node.GetName() != form.testName) {
+    node.SetName(form.testName);
+    changed = true;
+  }
+  if (node.GetLibraryName() != form.libraryName) {
+    node.SetLibraryName(form.libraryName);
+    changed = true;
+  }
+  if (node.GetParameters() != form.parameters) {
+    node.SetParameters(form.parameters);
+    changed = true;
+  }
+  if (node.GetDependencies() != form.dependencies) {
+    node.SetDependencies(form.dependencies);
+    changed = true;
+  }
+  if (node.GetDescription() != form.description) {
+    node.SetDescription(form.description);
+    changed = true;
+  }
   changed |= storeLoopCount(node, form.loopCount);
   return changed;
 }
 
-bool TestTreeEditor::applyPrompt(CPromptNode& node, const PromptDataForm& before, const PromptDataForm& after) {
+bool TestTreeEditor::applyPrompt(CPromptNode& node, const PromptDataForm& before,
+                                 const PromptDataForm& after) {
   bool changed = false;
-  if (node.GetName() != after.variable) { node.SetName(after.variable); changed = true; }
-  if (node.GetStatement() != after.statement) { node.SetStatement(after.statement); changed = true; }
+  if (node.GetName() != after.variable) {
+    node.SetName(after.variable);
+    changed = true;
+  }
+  if (node.GetStatement() != after.statement) {
+    node.SetStatement(after.statement);
+    changed = true;
+  }
   if (before.defaultValue != after.defaultValue || before.noDefault != after.noDefault) {
     node.SetDefault(after.nodeDefault());
     changed = true;

@@ -10,7 +10,7 @@ class CTestNode;
 class CPromptNode;
 
 class TestTreeEditor {
-public:
+ public:
   // Each add puts the new node first in a selected section, else right behind the selected
   // node in its section, and returns it.
   static CConfigNode* addSection(CConfigNode* selected, const SectionDataForm& form);
@@ -24,7 +24,8 @@ public:
   // Store what differs; true when anything changed.
   static bool applySection(CSectionNode& node, const SectionDataForm& form);
   static bool applyTest(CTestNode& node, const TestDataForm& form);
-  static bool applyPrompt(CPromptNode& node, const PromptDataForm& before, const PromptDataForm& after);
+  static bool applyPrompt(CPromptNode& node, const PromptDataForm& before,
+                          const PromptDataForm& after);
 
   // Deletes the node with its subtree; the root is never deleted. True when deleted.
   static bool deleteNode(CConfigNode* node);

@@ -29,7 +29,8 @@ bool TestTreeRules::handleCheck(CConfigNode& node, bool dependenciesDisabled, st
   node.SetCheckState(state);
   node.SetChecksBelow(state, !dependenciesDisabled);
   node.SetChecksAbove();
-  if (state == CConfigNode::SELECTED && !dependenciesDisabled && node.GetNodeType() == CConfigNode::TEST)
+  if (state == CConfigNode::SELECTED && !dependenciesDisabled &&
+      node.GetNodeType() == CConfigNode::TEST)
     static_cast<CTestNode&>(node).SelectDependencies();
   if (!fault.empty() && error) *error = fault;
   return fault.empty();
@@ -46,11 +47,16 @@ int TestTreeRules::imageIndex(const CConfigNode& node, std::string* error) {
     }
     case CConfigNode::TEST:
       switch (status) {
-        case 0: return 4;
-        case 1: return 5;
-        case 2: return 6;
-        case 3: return 7;
-        case 6: return 8;
+        case 0:
+          return 4;
+        case 1:
+          return 5;
+        case 2:
+          return 6;
+        case 3:
+          return 7;
+        case 6:
+          return 8;
         default:
           if (error) *error = "CTestTreeCtrl::UpdateNode():  Invalid Test Node Status";
           return -1;
@@ -69,7 +75,8 @@ std::string TestTreeRules::itemText(const CConfigNode& node) {
   if (node.GetNodeType() == CConfigNode::PAUSE || node.GetLoopCount() <= 1) return node.GetName();
   char counts[48];
   if (node.GetLoopIndex() != 0)
-    std::snprintf(counts, sizeof counts, " (%lu/%lu)", static_cast<unsigned long>(node.GetLoopIndex()),
+    std::snprintf(counts, sizeof counts, " (%lu/%lu)",
+                  static_cast<unsigned long>(node.GetLoopIndex()),
                   static_cast<unsigned long>(node.GetLoopCount()));
   else
     std::snprintf(counts, sizeof counts, " (%lu)", static_cast<unsigned long>(node.GetLoopCount()));

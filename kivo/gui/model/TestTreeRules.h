@@ -7,14 +7,15 @@
 class CConfigNode;
 
 class TestTreeRules {
-public:
+ public:
   // The state a click gives: a prompt always 5; 4 or 5 become 1; 1, 2 and 3 become 5. A state
   // outside 1..5 is kept and error names the fault.
   static int toggledCheckState(const CConfigNode& node, std::string* error = nullptr);
 
   // The whole toggle: the node's new state, the states below and above, and a test's
   // dependencies unless dependency selection is disabled. False (and error) for a bad state.
-  static bool handleCheck(CConfigNode& node, bool dependenciesDisabled, std::string* error = nullptr);
+  static bool handleCheck(CConfigNode& node, bool dependenciesDisabled,
+                          std::string* error = nullptr);
 
   // The item image of a node by type and run status; -1 (and error) when out of range.
   static int imageIndex(const CConfigNode& node, std::string* error = nullptr);

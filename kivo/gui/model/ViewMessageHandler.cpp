@@ -14,7 +14,9 @@ ViewMessageHandler::ViewMessageHandler(CTestCtrlDoc& document, Prompter& prompte
 
 void ViewMessageHandler::Handle(const ViewMessage& m) {
   CLogger& log = doc_.Logger();
-  auto refresh = [this] { if (ui_.refreshTree) ui_.refreshTree(); };
+  auto refresh = [this] {
+    if (ui_.refreshTree) ui_.refreshTree();
+  };
   switch (m.id) {
     case WM_VIEW_ORB_INIT_DONE:
       log.WriteTestStatus(m.status == 0);
@@ -46,7 +48,8 @@ void ViewMessageHandler::Handle(const ViewMessage& m) {
       break;
     case WM_VIEW_FAILURE_PAUSE:
       log.WriteFailurePause();
-      prompter_.tell(Prompter::Icon::Information, CLogger::kFailurePauseCaption, CLogger::kFailurePauseBox);
+      prompter_.tell(Prompter::Icon::Information, CLogger::kFailurePauseCaption,
+                     CLogger::kFailurePauseBox);
       pausedByFailure = true;
       break;
     case WM_VIEW_PAUSE_NODE:
@@ -95,7 +98,8 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
     log.WriteRunComplete(failed);
     doc_.DisplayTestSummary();
     doc_.SetRunState(CTestCtrlDoc::LOADED);
-    prompter_.tell(Prompter::Icon::Information, CLogger::kRunCompleteCaption, log.RunCompleteBoxText(failed));
+    prompter_.tell(Prompter::Icon::Information, CLogger::kRunCompleteCaption,
+                   log.RunCompleteBoxText(failed));
     if (ui_.requirementsChanged) ui_.requirementsChanged();
     return;
   } else {

@@ -12,7 +12,7 @@ class CTestCtrlDoc;
 class Prompter;
 
 class ViewMessageHandler {
-public:
+ public:
   struct Ui {
     std::function<void()> refreshTree;
     // Shows the run-time prompt; true on OK (the form then holds the answer), false when the
@@ -33,7 +33,7 @@ public:
   bool pausedAtPauseNode = false;
   bool promptOpen = false;
 
-private:
+ private:
   void OnRunComplete(bool failed);
   void OnPromptRequest(const PromptRequest& request);
   void OnLogMessage(CLogMsg& message);

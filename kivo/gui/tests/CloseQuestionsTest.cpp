@@ -28,7 +28,10 @@ TEST_P(CloseQuestionsCase, AsksInOrderAndDecides) {
   CloseQuestions::State state{c.runState, c.gixChanged, c.gixPrompt, c.tfxChanged, "/x/*.gix"};
   int testSetSaves = 0;
   CloseQuestions::Actions actions{[](const std::string&) { return true; },
-                                  [&] { ++testSetSaves; return true; }};
+                                  [&] {
+                                    ++testSetSaves;
+                                    return true;
+                                  }};
   EXPECT_EQ(CloseQuestions::ask(state, prompter, actions), c.closes);
   EXPECT_EQ(prompter.captions(), c.expectedCaptions);
 }
@@ -38,8 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Idle", 1, false, false, false, {}, {}, true},
         Case{"RunningNo", 2, true, true, true, {A::No}, {kRunning}, false},
-        Case{"BusyYesThenAll", 4, true, true, true, {A::Yes, A::No, A::No},
-             {kRunning, kGix, kTfx}, true},
+        Case{"BusyYesThenAll",
+             4,
+             true,
+             true,
+             true,
+             {A::Yes, A::No, A::No},
+             {kRunning, kGix, kTfx},
+             true},
         // A pause happens between tests: no warning.
         Case{"PausedNoWarning", 3, false, false, true, {A::No}, {kTfx}, true},
         Case{"GixWithoutPromptSetting", 1, true, false, false, {}, {}, true},
@@ -54,7 +63,11 @@ TEST(CloseQuestions, GixYesWritesTheChosenFile) {
   prompter.files = {"/tmp/out.gix"};
   std::string written;
   CloseQuestions::State state{1, true, true, false, "/station/XML/*.gix"};
-  CloseQuestions::Actions actions{[&](const std::string& p) { written = p; return true; }, nullptr};
+  CloseQuestions::Actions actions{[&](const std::string& p) {
+                                    written = p;
+                                    return true;
+                                  },
+                                  nullptr};
   EXPECT_TRUE(CloseQuestions::ask(state, prompter, actions));
   EXPECT_EQ(written, "/tmp/out.gix");
   ASSERT_EQ(prompter.fileRequests.size(), 1u);
@@ -69,7 +82,8 @@ TEST(CloseQuestions, AFailedSaveKeepsTheProgramOpen) {
   gix.answers = {A::Yes};
   gix.files = {"/nowhere/out.gix"};
   CloseQuestions::State state{1, true, true, false, ""};
-  EXPECT_FALSE(CloseQuestions::ask(state, gix, {[](const std::string&) { return false; }, nullptr}));
+  EXPECT_FALSE(
+      CloseQuestions::ask(state, gix, {[](const std::string&) { return false; }, nullptr}));
 
   ScriptedPrompter tfx;
   tfx.answers = {A::Yes};

@@ -27,10 +27,11 @@ inline QApplication& guiApp() {
 
 // A station directory with the fixture test set and DTDs; settings and log files go there too.
 class TestStation {
-public:
+ public:
   TestStation() {
     namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() / ("kivo-gui-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    dir = fs::temp_directory_path() /
+          ("kivo-gui-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     fs::create_directories(dir / "XML");
     fs::create_directories(dir / "config");
     fs::create_directories(dir / "help");
@@ -46,12 +47,13 @@ public:
   }
   std::string path(const std::string& relative) const { return (dir / relative).string(); }
   std::unique_ptr<QSettings> store() const {
-    return std::make_unique<QSettings>(QString::fromStdString(path("config/Kivo.ini")), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QString::fromStdString(path("config/Kivo.ini")),
+                                       QSettings::IniFormat);
   }
 
   std::filesystem::path dir;
 
-private:
+ private:
   static int& counter() {
     static int n = 0;
     return n;

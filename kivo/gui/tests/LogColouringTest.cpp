@@ -5,7 +5,10 @@
 namespace {
 
 TEST(LogColouring, FirstRuleThatMatchesAnywhereWins) {
-  struct Case { const char* line; int colour; };
+  struct Case {
+    const char* line;
+    int colour;
+  };
   const Case cases[] = {
       {"(10:00:00:001) FSD: open", 2},
       {"(10:00:00:001) DBG: x", 3},

@@ -51,7 +51,7 @@ QColor colourOfLine(CLogWindow* window, const QString& text) {
 }
 
 class MainFrameRun : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     prompter.otherDialogs = [](QDialog& dialog) {
       if (auto* prompt = qobject_cast<CPrompt*>(&dialog)) {
@@ -98,17 +98,21 @@ TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
   int pauses = 0;
   // The pause node stops the run once per pass of its section; each stop is continued.
   for (; pauses < 5; ++pauses) {
-    ASSERT_TRUE(processUntil([&] { int s = doc.GetRunState(); return s == CTestCtrlDoc::PAUSED || s == CTestCtrlDoc::LOADED; }));
+    ASSERT_TRUE(processUntil([&] {
+      int s = doc.GetRunState();
+      return s == CTestCtrlDoc::PAUSED || s == CTestCtrlDoc::LOADED;
+    }));
     if (doc.GetRunState() == CTestCtrlDoc::LOADED) break;
     frame->execute(Command::Run);
   }
   EXPECT_EQ(pauses, 2);
 
   QString log = frame->logView->logWindow->toPlainText();
-  for (const char* expected : {"Run Button has been selected", "START: Pass Test", "STATUS:  Failed",
-                               "Continue Button has been selected", "Prompt value set:  VAR_CHANNELS = 5",
-                               "Test looping:      Echo Test 3 of 3", "TEST RESULTS SUMMARY", "FAILED  Fail Test",
-                               "REQUIREMENTS SUMMARY"})
+  for (const char* expected :
+       {"Run Button has been selected", "START: Pass Test", "STATUS:  Failed",
+        "Continue Button has been selected", "Prompt value set:  VAR_CHANNELS = 5",
+        "Test looping:      Echo Test 3 of 3", "TEST RESULTS SUMMARY", "FAILED  Fail Test",
+        "REQUIREMENTS SUMMARY"})
     EXPECT_TRUE(log.contains(expected)) << expected;
   EXPECT_EQ(colourOfLine(frame->logView->logWindow, "FAILED  Fail Test"), QColor(255, 0, 0));
   EXPECT_EQ(colourOfLine(frame->logView->logWindow, "PASSED  Pass Test"), QColor(0, 136, 0));
@@ -139,7 +143,8 @@ TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
   load();
   frame->setFilterLevel(3);  // Error
   frame->execute(Command::Run);
-  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::PAUSED; }));
+  ASSERT_TRUE(
+      processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::PAUSED; }));
   EXPECT_FALSE(frame->logView->logWindow->toPlainText().contains("INF:"));
   frame->setFilterLevel(2);  // Info
   QString shown = frame->logView->logWindow->toPlainText();
@@ -147,7 +152,8 @@ TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
   EXPECT_TRUE(shown.contains("INF:"));
   EXPECT_FALSE(shown.contains("DBG:"));
   frame->execute(Command::Abort);  // the question is answered Yes
-  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::LOADED; }));
+  ASSERT_TRUE(
+      processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::LOADED; }));
   EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains("Current Test Set run aborted"));
 }
 
@@ -158,9 +164,12 @@ TEST_F(MainFrameRun, ActionsAndPanesFollowTheRunState) {
   for (int state = 0; state <= 4; ++state) {
     doc.SetRunState(state);
     frame->updateCommandUi();
-    for (Command c : {Command::Run, Command::Pause, Command::Abort, Command::LoadTestSet, Command::SaveLogResults})
-      EXPECT_EQ(frame->action(c)->isEnabled(), MenuEnabling::commandEnabled(c, state, true)) << state;
-    EXPECT_EQ(frame->statusPanes->paneText(StatusPanes::RunState).toStdString(), StatusPanes::runStateText(state));
+    for (Command c : {Command::Run, Command::Pause, Command::Abort, Command::LoadTestSet,
+                      Command::SaveLogResults})
+      EXPECT_EQ(frame->action(c)->isEnabled(), MenuEnabling::commandEnabled(c, state, true))
+          << state;
+    EXPECT_EQ(frame->statusPanes->paneText(StatusPanes::RunState).toStdString(),
+              StatusPanes::runStateText(state));
     frame->applyMenuTable(true);
     EXPECT_EQ(frame->action(Command::Run)->text().toStdString(), runText[state]);
     EXPECT_EQ(frame->action(Command::Exit)->isEnabled(), state != 3);
@@ -180,7 +189,8 @@ TEST_F(MainFrameRun, CloseAsksWhileRunningThenForTheTestSet) {
   doc.SetRunState(CTestCtrlDoc::RUNNING);
   prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Cancel};
   EXPECT_FALSE(frame->close());
-  EXPECT_EQ(prompter.captions(), (std::vector<std::string>{"Still Processing Tests", "Save Test Set XML file"}));
+  EXPECT_EQ(prompter.captions(),
+            (std::vector<std::string>{"Still Processing Tests", "Save Test Set XML file"}));
   doc.SetRunState(CTestCtrlDoc::PAUSED);  // no warning while paused
   prompter.asked.clear();
   prompter.answers = {Prompter::Answer::Cancel};

@@ -21,7 +21,12 @@ TEST(SectionDataForm, NameAndLoopCountAreChecked) {
 }
 
 TEST(TestDataForm, TestNameIsAskedBeforeLibraryName) {
-  struct Case { const char* test; const char* library; TestDataForm::Field field; const char* caption; };
+  struct Case {
+    const char* test;
+    const char* library;
+    TestDataForm::Field field;
+    const char* caption;
+  };
   const Case cases[] = {
       {"", "", TestDataForm::Field::TestName, "Test Name Missing"},
       {"", "lib", TestDataForm::Field::TestName, "Test Name Missing"},
@@ -44,9 +49,14 @@ TEST(TestDataForm, TestNameIsAskedBeforeLibraryName) {
 }
 
 TEST(LoopCount, AcceptsOnlyUnsignedNumbers) {
-  struct Case { const char* text; bool ok; unsigned long value; };
-  const Case cases[] = {{"1", true, 1}, {" 12 ", true, 12}, {"0", true, 0}, {"", false, 0},
-                        {"-1", false, 0}, {"1x", false, 0}, {"99999999999", false, 0}};
+  struct Case {
+    const char* text;
+    bool ok;
+    unsigned long value;
+  };
+  const Case cases[] = {{"1", true, 1},           {" 12 ", true, 12}, {"0", true, 0},
+                        {"", false, 0},           {"-1", false, 0},   {"1x", false, 0},
+                        {"99999999999", false, 0}};
   for (const Case& c : cases) {
     unsigned long v = 0;
     EXPECT_EQ(parseLoopCount(c.text, v), c.ok) << c.text;
@@ -57,8 +67,13 @@ TEST(LoopCount, AcceptsOnlyUnsignedNumbers) {
 }
 
 TEST(PromptDataForm, VariableRules) {
-  struct Case { const char* typed; const char* statement; PromptDataForm::Field field;
-                const char* caption; const char* stored; };
+  struct Case {
+    const char* typed;
+    const char* statement;
+    PromptDataForm::Field field;
+    const char* caption;
+    const char* stored;
+  };
   const Case cases[] = {
       {"var_speed", "How fast?", PromptDataForm::Field::None, nullptr, "VAR_SPEED"},
       {"VAR_", "s", PromptDataForm::Field::Variable, "Prompt Variable Missing", "VAR_"},
@@ -90,9 +105,13 @@ TEST(PromptDataForm, OpeningPresetsTheVariable) {
 }
 
 TEST(PromptDataForm, DefaultMapsBothWays) {
-  struct Case { bool noDefault; const char* field; const char* node; };
-  const Case cases[] = {{true, "", ""}, {true, "ignored", ""}, {false, "", "Empty Param"},
-                        {false, "5", "5"}};
+  struct Case {
+    bool noDefault;
+    const char* field;
+    const char* node;
+  };
+  const Case cases[] = {
+      {true, "", ""}, {true, "ignored", ""}, {false, "", "Empty Param"}, {false, "5", "5"}};
   for (const Case& c : cases) {
     PromptDataForm f;
     f.noDefault = c.noDefault;

@@ -29,8 +29,14 @@ TEST(RunTimePromptForm, FilledFromTheRequest) {
 }
 
 TEST(RunTimePromptForm, DefaultsShownAndStartingAnswers) {
-  struct Case { const char* defaultValue; bool answered; const char* shown; const char* answer;
-                int source; bool choosable; };
+  struct Case {
+    const char* defaultValue;
+    bool answered;
+    const char* shown;
+    const char* answer;
+    int source;
+    bool choosable;
+  };
   const Case cases[] = {
       {"", false, "(No Default)", "", -1, false},
       {"Empty Param", false, "(Empty String)", "", 1, true},
@@ -92,8 +98,9 @@ TEST(RunTimePromptForm, CancelAsksBeforeAborting) {
   EXPECT_TRUE(RunTimePromptForm::confirmCancel(p));
   ASSERT_EQ(p.asked.size(), 2u);
   EXPECT_EQ(p.asked[0].caption, "Exit running test");
-  EXPECT_EQ(p.asked[0].text,
-            "Selecting cancel will abort the current test run.  Do you want to proceed with the abort?");
+  EXPECT_EQ(
+      p.asked[0].text,
+      "Selecting cancel will abort the current test run.  Do you want to proceed with the abort?");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "Prompter.h"
 
 class ScriptedPrompter : public Prompter {
-public:
+ public:
   struct Asked {
     Icon icon;
     std::string caption;
@@ -17,10 +17,10 @@ public:
   };
 
   std::vector<Asked> asked;
-  std::deque<Answer> answers;                 // for ask(); Ok/Yes when empty
-  std::deque<std::string> files;              // for openFile/saveFile; cancel when empty
+  std::deque<Answer> answers;     // for ask(); Ok/Yes when empty
+  std::deque<std::string> files;  // for openFile/saveFile; cancel when empty
   std::vector<FileRequest> fileRequests;
-  std::deque<std::uint32_t> colours;          // for chooseColour; cancel when empty
+  std::deque<std::uint32_t> colours;                  // for chooseColour; cancel when empty
   std::deque<std::function<bool(QDialog&)>> dialogs;  // for runDialog, in order
   std::function<bool(QDialog&)> otherDialogs;         // when the queue is empty; else reject
 
@@ -57,7 +57,7 @@ public:
     return out;
   }
 
-private:
+ private:
   bool nextFile(const FileRequest& request, std::string& chosen) {
     fileRequests.push_back(request);
     if (files.empty()) return false;

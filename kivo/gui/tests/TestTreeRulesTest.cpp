@@ -17,7 +17,7 @@ namespace {
 //   Section E:  (empty)
 //   T
 class TreeFixture : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     CTestSession::DestroyInstance();
     session = CTestSession::GetInstance();
@@ -39,7 +39,8 @@ protected:
 
   static std::vector<std::string> names(const CSectionNode* section) {
     std::vector<std::string> out;
-    for (CConfigNode* n = section->GetFirstChild(); n; n = n->GetNext()) out.push_back(n->GetName());
+    for (CConfigNode* n = section->GetFirstChild(); n; n = n->GetNext())
+      out.push_back(n->GetName());
     return out;
   }
 
@@ -52,11 +53,16 @@ protected:
 };
 
 TEST_F(TreeFixture, ToggledStates) {
-  struct Case { int type; int from; int to; };
-  const Case cases[] = {{CConfigNode::TEST, 1, 5}, {CConfigNode::TEST, 5, 1}, {CConfigNode::SECTION, 2, 5},
-                        {CConfigNode::SECTION, 3, 5}, {CConfigNode::SECTION, 4, 1}, {CConfigNode::PROMPT, 5, 5}};
+  struct Case {
+    int type;
+    int from;
+    int to;
+  };
+  const Case cases[] = {{CConfigNode::TEST, 1, 5},    {CConfigNode::TEST, 5, 1},
+                        {CConfigNode::SECTION, 2, 5}, {CConfigNode::SECTION, 3, 5},
+                        {CConfigNode::SECTION, 4, 1}, {CConfigNode::PROMPT, 5, 5}};
   for (const Case& c : cases) {
-    CConfigNode* node = c.type == CConfigNode::TEST ? static_cast<CConfigNode*>(a)
+    CConfigNode* node = c.type == CConfigNode::TEST      ? static_cast<CConfigNode*>(a)
                         : c.type == CConfigNode::SECTION ? static_cast<CConfigNode*>(s)
                                                          : static_cast<CConfigNode*>(p);
     node->SetCheckState(c.from);
@@ -73,7 +79,8 @@ TEST_F(TreeFixture, SectionClickSelectsAndDeselectsEverythingBelow) {
   a->SetChecksAbove();
   ASSERT_EQ(s->GetCheckState(), CConfigNode::PARTLY);
   ASSERT_TRUE(TestTreeRules::handleCheck(*s, false));
-  for (CConfigNode* n : {static_cast<CConfigNode*>(a), static_cast<CConfigNode*>(b), static_cast<CConfigNode*>(x)})
+  for (CConfigNode* n :
+       {static_cast<CConfigNode*>(a), static_cast<CConfigNode*>(b), static_cast<CConfigNode*>(x)})
     EXPECT_EQ(n->GetCheckState(), CConfigNode::SELECTED) << n->GetName();
   EXPECT_EQ(s->GetCheckState(), CConfigNode::SELECTED);
   EXPECT_EQ(root->GetCheckState(), CConfigNode::PARTLY);  // T is still unselected
@@ -103,9 +110,13 @@ TEST_F(TreeFixture, TestClickSelectsItsDependenciesUnlessDisabled) {
 }
 
 TEST_F(TreeFixture, DropRules) {
-  struct Case { CConfigNode* dragged; CConfigNode* target; bool allowed; };
-  const Case cases[] = {{s, a, false}, {s, s, false}, {a, a, false}, {s, root, true},
-                        {a, e, true}, {t, b, true}, {root, s, false}, {a, nullptr, false}};
+  struct Case {
+    CConfigNode* dragged;
+    CConfigNode* target;
+    bool allowed;
+  };
+  const Case cases[] = {{s, a, false}, {s, s, false}, {a, a, false},    {s, root, true},
+                        {a, e, true},  {t, b, true},  {root, s, false}, {a, nullptr, false}};
   for (const Case& c : cases)
     EXPECT_EQ(TestTreeRules::canDrop(c.dragged, c.target), c.allowed)
         << c.dragged->GetName() << " -> " << (c.target ? c.target->GetName() : "none");
@@ -134,7 +145,11 @@ TEST_F(TreeFixture, ItemTextsImagesAndTips) {
   EXPECT_EQ(TestTreeRules::toolTip(*a), "A");
   EXPECT_EQ(TestTreeRules::toolTip(*p), "Say");
 
-  struct Case { CConfigNode* node; int status; int image; };
+  struct Case {
+    CConfigNode* node;
+    int status;
+    int image;
+  };
   const Case cases[] = {{a, 0, 4}, {a, 3, 7}, {a, 6, 8}, {a, 1, 5}, {a, 2, 6}, {p, 1, 9}};
   for (const Case& c : cases) {
     c.node->ResetNode();

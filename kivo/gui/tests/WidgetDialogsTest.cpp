@@ -73,7 +73,7 @@ TEST(WidgetDialogs, RunTimePromptRadiosAndCancel) {
 }
 
 class FrameFixture : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { frame = std::make_unique<CMainFrame>(&prompter, station.store()); }
   void TearDown() override {
     frame.reset();
@@ -108,7 +108,11 @@ TEST_F(FrameFixture, GeneralInformationGivesTheOptionStringAndTheRestartDecision
 
   // Started once: an organization change keeps the ORB, an endpoint change restarts it.
   doc.OrbState().OnOrbInitDone(0);
-  struct Step { const char* organization; const char* endpoint; bool restart; };
+  struct Step {
+    const char* organization;
+    const char* endpoint;
+    bool restart;
+  };
   const Step steps[] = {{"Ostrana", "corbaloc:iiop:127.0.0.1:2809/NameService", false},
                         {"Ostrana", "corbaloc:iiop:127.0.0.1:2810/NameService", true}};
   for (const Step& step : steps) {
@@ -120,7 +124,8 @@ TEST_F(FrameFixture, GeneralInformationGivesTheOptionStringAndTheRestartDecision
       return dialog.result() == QDialog::Accepted;
     });
     frame->execute(Command::GeneralInformation);
-    EXPECT_EQ(doc.OrbState().OptionsForRun(doc.GeneralInfo()).empty(), !step.restart) << step.endpoint;
+    EXPECT_EQ(doc.OrbState().OptionsForRun(doc.GeneralInfo()).empty(), !step.restart)
+        << step.endpoint;
     EXPECT_TRUE(frame->commands().GeneralInfoChanged());
   }
 }

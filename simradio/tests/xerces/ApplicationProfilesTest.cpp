@@ -34,7 +34,7 @@ const fs::path kApplications = kRoot / "simradio/data/applications/Zel2_2_2/Doma
 // A DTD by its file name from the station's DTD directory; "invalid.dtd", the one DTD meant to
 // be missing, stands for the assembly's DTD so that the rest of its SAD is checked.
 class DtdByName : public EntityResolver {
-public:
+ public:
   InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
     std::string name = fs::path(text(systemId)).filename().string();
     if (name == "invalid.dtd") name = "softwareassembly.2.2.2.dtd";
@@ -46,15 +46,17 @@ public:
 };
 
 class ApplicationProfilesTest : public XercesSuite {
-protected:
-
-  std::vector<std::string> xercesErrors(const fs::path& file) { return validationErrors(file, resolver_); }
+ protected:
+  std::vector<std::string> xercesErrors(const fs::path& file) {
+    return validationErrors(file, resolver_);
+  }
   std::vector<std::string> xercesErrors(const std::string& document) {
     XercesDOMParser parser;
     parser.setValidationScheme(XercesDOMParser::Val_Always);
     CollectErrors handler;
     parser.setErrorHandler(&handler);
-    MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "case");
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                             "case");
     parser.parse(source);
     return handler.messages;
   }
@@ -88,8 +90,10 @@ TEST_F(ApplicationProfilesTest, EachProfileIsValidExceptInTheElementItIsMeantToB
     if (name.rfind("kivoInvalidApplication", 0) == 0 && profile != std::string::npos) {
       std::string kind = name.substr(22, profile - 22);
       std::string extension = kind;
-      for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      if (name.compare(profile + 8, extension.size(), extension) == 0) broken = "Invalid" + kind + "Element";
+      for (char& ch : extension)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (name.compare(profile + 8, extension.size(), extension) == 0)
+        broken = "Invalid" + kind + "Element";
     }
     if (!broken.empty()) {
       ASSERT_FALSE(errors.empty());
@@ -99,16 +103,20 @@ TEST_F(ApplicationProfilesTest, EachProfileIsValidExceptInTheElementItIsMeantToB
     }
   }
   EXPECT_EQ(files, 27);
-  EXPECT_EQ(simradio::DocumentType::of(read(kApplications / "kivoInvalidApplicationDTD.sad.xml"))->systemId, "invalid.dtd");
+  EXPECT_EQ(simradio::DocumentType::of(read(kApplications / "kivoInvalidApplicationDTD.sad.xml"))
+                ->systemId,
+            "invalid.dtd");
 }
 
-TEST_F(ApplicationProfilesTest, TheFilesTheBrokenApplicationsNameAreMissingAndTheDtdCopiesAreTheStations) {
-  for (const char* missing : {"kivoInvalidApplicationSAD.sad.xml", "kivoInvalidApplicationSPD.spd.xml",
-                              "kivoInvalidApplicationPRF.prf.xml", "kivoInvalidApplicationSCD.scd.xml",
-                              "kivoInvalidApplicationCODE.out", "invalid.dtd"})
+TEST_F(ApplicationProfilesTest,
+       TheFilesTheBrokenApplicationsNameAreMissingAndTheDtdCopiesAreTheStations) {
+  for (const char* missing :
+       {"kivoInvalidApplicationSAD.sad.xml", "kivoInvalidApplicationSPD.spd.xml",
+        "kivoInvalidApplicationPRF.prf.xml", "kivoInvalidApplicationSCD.scd.xml",
+        "kivoInvalidApplicationCODE.out", "invalid.dtd"})
     EXPECT_FALSE(fs::exists(kApplications / missing)) << missing;
-  for (const char* dtd : {"softwareassembly.2.2.2.dtd", "softpkg.2.2.2.dtd", "softwarecomponent.2.2.2.dtd",
-                          "properties.2.2.2.dtd"})
+  for (const char* dtd : {"softwareassembly.2.2.2.dtd", "softpkg.2.2.2.dtd",
+                          "softwarecomponent.2.2.2.dtd", "properties.2.2.2.dtd"})
     EXPECT_EQ(read(kApplications / dtd), read(kDtdDir / dtd)) << dtd;
 }
 
@@ -134,21 +142,31 @@ TEST_F(ApplicationProfilesTest, TheRadiosDtdCheckAgreesWithAValidatingParserOnCo
     const char* fault;  // the element the radio names, "" for a valid document
   };
   const Case cases[] = {
-      {"sequence in order", "<!ELEMENT r (a, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>", "<r><a/><b/></r>", ""},
-      {"sequence out of order", "<!ELEMENT r (a, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>", "<r><b/><a/></r>", "r"},
-      {"optional left out", "<!ELEMENT r (a?, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>", "<r><b/></r>", ""},
+      {"sequence in order", "<!ELEMENT r (a, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>",
+       "<r><a/><b/></r>", ""},
+      {"sequence out of order", "<!ELEMENT r (a, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>",
+       "<r><b/><a/></r>", "r"},
+      {"optional left out", "<!ELEMENT r (a?, b)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>",
+       "<r><b/></r>", ""},
       {"one or more, none", "<!ELEMENT r (a+)> <!ELEMENT a EMPTY>", "<r></r>", "r"},
-      {"repeated choice", "<!ELEMENT r (a | b)*> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>", "<r><a/><b/><a/></r>", ""},
-      {"repeated group complete", "<!ELEMENT r ((a, b)+, c?)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY> <!ELEMENT c EMPTY>",
+      {"repeated choice", "<!ELEMENT r (a | b)*> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY>",
+       "<r><a/><b/><a/></r>", ""},
+      {"repeated group complete",
+       "<!ELEMENT r ((a, b)+, c?)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY> <!ELEMENT c EMPTY>",
        "<r><a/><b/><a/><b/><c/></r>", ""},
-      {"repeated group cut short", "<!ELEMENT r ((a, b)+, c?)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY> <!ELEMENT c EMPTY>",
+      {"repeated group cut short",
+       "<!ELEMENT r ((a, b)+, c?)> <!ELEMENT a EMPTY> <!ELEMENT b EMPTY> <!ELEMENT c EMPTY>",
        "<r><a/><b/><a/></r>", "r"},
-      {"undeclared child", "<!ELEMENT r (a*)> <!ELEMENT a EMPTY> <!ELEMENT x EMPTY>", "<r><a/><x/></r>", "x"},
+      {"undeclared child", "<!ELEMENT r (a*)> <!ELEMENT a EMPTY> <!ELEMENT x EMPTY>",
+       "<r><a/><x/></r>", "x"},
       {"child of an empty element", "<!ELEMENT r EMPTY> <!ELEMENT a EMPTY>", "<r><a/></r>", "a"},
       {"text in element content", "<!ELEMENT r (a)> <!ELEMENT a EMPTY>", "<r>text<a/></r>", "r"},
-      {"mixed content", "<!ELEMENT r (#PCDATA | a)*> <!ELEMENT a EMPTY>", "<r>text<a/>more</r>", ""},
-      {"undeclared attribute", "<!ELEMENT r EMPTY> <!ATTLIST r id CDATA #IMPLIED>", "<r other=\"1\"/>", "r"},
-      {"required attribute missing", "<!ELEMENT r EMPTY> <!ATTLIST r id CDATA #REQUIRED>", "<r/>", "r"},
+      {"mixed content", "<!ELEMENT r (#PCDATA | a)*> <!ELEMENT a EMPTY>", "<r>text<a/>more</r>",
+       ""},
+      {"undeclared attribute", "<!ELEMENT r EMPTY> <!ATTLIST r id CDATA #IMPLIED>",
+       "<r other=\"1\"/>", "r"},
+      {"required attribute missing", "<!ELEMENT r EMPTY> <!ATTLIST r id CDATA #REQUIRED>", "<r/>",
+       "r"},
       {"enumerated value outside its list",
        "<!ELEMENT r EMPTY> <!ATTLIST r type (sca_compliant | sca_non_compliant) \"sca_compliant\">",
        "<r type=\"other\"/>", "r"},
@@ -160,7 +178,8 @@ TEST_F(ApplicationProfilesTest, TheRadiosDtdCheckAgreesWithAValidatingParserOnCo
     SCOPED_TRACE(c.what);
     const std::string document = std::string("<!DOCTYPE r [") + c.dtd + "]>" + c.document;
     EXPECT_EQ(xercesErrors(document).empty(), std::string(c.fault).empty());
-    auto violation = simradio::DtdRules::parse(c.dtd).check(*simradio::ProfileXml::parse(c.document));
+    auto violation =
+        simradio::DtdRules::parse(c.dtd).check(*simradio::ProfileXml::parse(c.document));
     EXPECT_EQ(violation ? violation->element : "", c.fault);
   }
 }

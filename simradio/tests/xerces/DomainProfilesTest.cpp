@@ -24,14 +24,15 @@ using namespace profiletest;
 const fs::path kDomainDir = kRoot / "simradio/data/domain";
 
 class DomainProfilesTest : public XercesSuite {
-protected:
-
+ protected:
   void SetUp() override {
     layout_ = fs::temp_directory_path() / ("domain-profiles-" + std::to_string(::getpid()));
     fs::create_directories(layout_ / "domain");
     fs::create_directories(layout_ / "dtd");
-    for (const auto& e : fs::directory_iterator(kDomainDir)) fs::copy_file(e.path(), layout_ / "domain" / e.path().filename());
-    for (const auto& e : fs::directory_iterator(kDtdDir)) fs::copy_file(e.path(), layout_ / "dtd" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(kDomainDir))
+      fs::copy_file(e.path(), layout_ / "domain" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(kDtdDir))
+      fs::copy_file(e.path(), layout_ / "dtd" / e.path().filename());
   }
   void TearDown() override { fs::remove_all(layout_); }
 

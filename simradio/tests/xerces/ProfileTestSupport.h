@@ -19,7 +19,8 @@ namespace profiletest {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+inline const fs::path kRoot =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 inline const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 
 inline std::string text(const XMLCh* s) {
@@ -38,7 +39,7 @@ inline std::string read(const fs::path& file) {
 
 // What a parse refused: each message, and a report of "line: message" lines for a failure text.
 class CollectErrors : public xercesc::HandlerBase {
-public:
+ public:
   explicit CollectErrors(bool countWarnings = false) : countWarnings_(countWarnings) {}
   void warning(const xercesc::SAXParseException& e) override {
     if (countWarnings_) add(e);
@@ -49,7 +50,7 @@ public:
   std::vector<std::string> messages;
   std::string report;
 
-private:
+ private:
   void add(const xercesc::SAXParseException& e) {
     messages.push_back(text(e.getMessage()));
     report += std::to_string(e.getLineNumber()) + ": " + messages.back() + "\n";
@@ -58,13 +59,14 @@ private:
 };
 
 class XercesSuite : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
   static void TearDownTestSuite() { xercesc::XMLPlatformUtils::Terminate(); }
 };
 
 // The messages of a DTD-validating parse of a file whose DTDs the resolver finds.
-inline std::vector<std::string> validationErrors(const fs::path& file, xercesc::EntityResolver& resolver) {
+inline std::vector<std::string> validationErrors(const fs::path& file,
+                                                 xercesc::EntityResolver& resolver) {
   xercesc::XercesDOMParser parser;
   parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
   parser.setEntityResolver(&resolver);

@@ -33,7 +33,7 @@ const fs::path kRegistration = kRoot / "simradio/data/registration/Zel2_2_2/Doma
 // DTDs from the folder itself; a DTD that is missing on purpose stands for the package DTD, so
 // that the rest of its file is still checked.
 class DtdBesideTheFile : public EntityResolver {
-public:
+ public:
   InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
     fs::path dtd = kRegistration / fs::path(text(systemId)).filename();
     if (!fs::exists(dtd)) dtd = kRegistration / "softpkg.2.2.2.dtd";
@@ -54,14 +54,16 @@ std::set<std::string> missingNames(const fs::path& file) {
   auto document = simradio::ProfileXml::parse(xml);
   document->collect("localfile", named);
   for (const auto* local : named)
-    if (!fs::exists(kRegistration / local->attribute("name"))) missing.insert(local->attribute("name"));
+    if (!fs::exists(kRegistration / local->attribute("name")))
+      missing.insert(local->attribute("name"));
   return missing;
 }
 
 class RegistrationProfilesTest : public XercesSuite {
-protected:
-
-  std::vector<std::string> xercesErrors(const fs::path& file) { return validationErrors(file, resolver_); }
+ protected:
+  std::vector<std::string> xercesErrors(const fs::path& file) {
+    return validationErrors(file, resolver_);
+  }
 
   DtdBesideTheFile resolver_;
 };
@@ -88,18 +90,20 @@ TEST_F(RegistrationProfilesTest, EachFileIsValidExceptTheBrokenOnesEachInWhatIts
     if (entry.path().extension() != ".xml") continue;
     SCOPED_TRACE(name);
     seen.insert(name);
-    const auto* found = std::find_if(std::begin(broken), std::end(broken), [&](const Broken& b) { return name == b.file; });
+    const auto* found = std::find_if(std::begin(broken), std::end(broken),
+                                     [&](const Broken& b) { return name == b.file; });
     const Broken expected = found != std::end(broken) ? *found : Broken{name.c_str(), "", ""};
 
     const auto errors = xercesErrors(entry.path());
     if (*expected.errorMentions) {
       ASSERT_FALSE(errors.empty());
-      for (const auto& error : errors) EXPECT_NE(error.find(expected.errorMentions), std::string::npos) << error;
+      for (const auto& error : errors)
+        EXPECT_NE(error.find(expected.errorMentions), std::string::npos) << error;
     } else {
       EXPECT_EQ(std::vector<std::string>{}, errors);
     }
-    const std::set<std::string> missing = *expected.missing ? std::set<std::string>{expected.missing}
-                                                            : std::set<std::string>{};
+    const std::set<std::string> missing =
+        *expected.missing ? std::set<std::string>{expected.missing} : std::set<std::string>{};
     EXPECT_EQ(missing, missingNames(entry.path()));
   }
   for (const auto& b : broken) EXPECT_TRUE(seen.count(b.file)) << b.file;
@@ -107,12 +111,14 @@ TEST_F(RegistrationProfilesTest, EachFileIsValidExceptTheBrokenOnesEachInWhatIts
   EXPECT_GE(seen.size(), 18u);
 }
 
-TEST_F(RegistrationProfilesTest, OnlyTheNoAllocationDeviceLacksAnAllocationPropertyAndTheDtdsAreTheStations) {
+TEST_F(RegistrationProfilesTest,
+       OnlyTheNoAllocationDeviceLacksAnAllocationPropertyAndTheDtdsAreTheStations) {
   const std::string allocation = "kindtype=\"allocation\"";
-  EXPECT_EQ(std::string::npos, read(kRegistration / "kivoInvalidDeviceSPDNoAlloc.prf.xml").find(allocation));
+  EXPECT_EQ(std::string::npos,
+            read(kRegistration / "kivoInvalidDeviceSPDNoAlloc.prf.xml").find(allocation));
   EXPECT_NE(std::string::npos, read(kRegistration / "kivoValidDevice.prf.xml").find(allocation));
-  for (const char* dtd : {"deviceconfiguration.2.2.2.dtd", "softpkg.2.2.2.dtd", "softwarecomponent.2.2.2.dtd",
-                          "properties.2.2.2.dtd"})
+  for (const char* dtd : {"deviceconfiguration.2.2.2.dtd", "softpkg.2.2.2.dtd",
+                          "softwarecomponent.2.2.2.dtd", "properties.2.2.2.dtd"})
     EXPECT_EQ(read(kDtdDir / dtd), read(kRegistration / dtd)) << dtd;
 }
 
@@ -140,11 +146,14 @@ TEST_F(RegistrationProfilesTest, TheValidDeviceManagerTiesItsPortsToTheDeviceMan
   // Two devices of the registration tests' ids and the one service they look for.
   dcd->collect("componentinstantiation", instances);
   std::set<std::string> placed;
-  for (const auto* instance : instances) placed.insert(instance->attribute("id") + " " + instance->child("usagename")->text);
+  for (const auto* instance : instances)
+    placed.insert(instance->attribute("id") + " " + instance->child("usagename")->text);
   EXPECT_TRUE(placed.count("DCE:12345678-22F8-1000-8000-00A0C9E780D8:1 KivoValidDevice1"));
   EXPECT_TRUE(placed.count("DCE:12345678-22F7-1000-8000-00A0C9E780D8:1 KivoValidDevice2"));
   EXPECT_TRUE(placed.count("DCE:12345678-22F9-1000-8000-00A0C9E780D8:1 KIVO_SERVICE_1"));
-  EXPECT_NE(self, simradio::ProfileXml::parse(read(kRegistration / "kivoBasicDeviceManager.dcd.xml"))->attribute("id"));
+  EXPECT_NE(self,
+            simradio::ProfileXml::parse(read(kRegistration / "kivoBasicDeviceManager.dcd.xml"))
+                ->attribute("id"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const fs::path kServiceDir = kRoot / "simradio/data/station/Zel2_2_2/DomainManag
 
 // Resolves a DOCTYPE's DTD by its file name in the station's DTD directory.
 class DtdByName : public EntityResolver {
-public:
+ public:
   InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
     const std::string file = kDtdDir / fs::path(text(systemId)).filename();
     XMLCh* path = XMLString::transcode(file.c_str());
@@ -42,8 +42,7 @@ public:
 };
 
 class WaveformProfilesTest : public XercesSuite {
-protected:
-
+ protected:
   // Parses with DTD validation; errors holds what the parser refused.
   std::unique_ptr<XercesDOMParser> parse(const fs::path& file, std::string& errors) {
     auto parser = std::make_unique<XercesDOMParser>();
