@@ -12,21 +12,22 @@ class CBaseTest {
   CBaseTest();
   CBaseTest(const CBaseTest& other);
   CBaseTest& operator=(const CBaseTest& other);
-  // May throw: runTest reports a throwing destructor as 0x10014 instead of ending the process.
+  // May throw: runTest reports a throwing destructor as kCoreTestDeleteThrew instead of ending the
+  // process.
   virtual ~CBaseTest() noexcept(false);
 
   // 0 on success, otherwise a status code known to CStatus.
   virtual uint32_t RunTest(char* params, CResultsString& results) = 0;
 
  protected:
-  // Each returns 0, or 0x10009 when no field is left.
+  // Each returns 0, or kCoreMissingParameter when no field is left.
   uint32_t getIntegerParameter(uint32_t* value, char* params);
   uint32_t getIntegerParameter(unsigned long* value, char* params);
   uint32_t getStringParameter(char** value, char* params);
   uint32_t getStringParameter(std::string& value, char* params);
   uint32_t getBoolParameter(bool& value, char* params);
   // True when no field follows, or the next holds only blanks and ")"; tests answer false with
-  // 0x1000B.
+  // kCoreTooManyParameters.
   bool checkParameterEnd(char* params);
 
  private:

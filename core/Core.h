@@ -21,6 +21,7 @@
 #include "CTestFactory.h"
 #include "CTestReqMap.h"
 #include "CaseInsensitiveString.h"
+#include "CoreStatusCodes.h"
 #include "OrbOptionTranslator.h"
 #include "WaitScale.h"
 

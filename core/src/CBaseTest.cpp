@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CoreStatusCodes.h"
+
 namespace {
-const uint32_t kMissingParameter = 0x10009;
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -44,7 +45,7 @@ uint32_t CBaseTest::getIntegerParameter(uint32_t* value, char* params) {
 uint32_t CBaseTest::getIntegerParameter(unsigned long* value, char* params) {
   if (value) *value = 0;
   char* field = nextField(params);
-  if (!field) return kMissingParameter;
+  if (!field) return kCoreMissingParameter;
   const unsigned long number = std::strtoul(skipLeading(field), nullptr, 0);
   if (value) *value = number;
   return 0;
@@ -53,7 +54,7 @@ uint32_t CBaseTest::getIntegerParameter(unsigned long* value, char* params) {
 uint32_t CBaseTest::getStringParameter(char** value, char* params) {
   if (value) *value = nullptr;
   char* field = nextField(params);
-  if (!field) return kMissingParameter;
+  if (!field) return kCoreMissingParameter;
   if (value) *value = trim(field);
   return 0;
 }

@@ -5,15 +5,32 @@
 #include <vector>
 
 #include "CResultsString.h"
+#include "CoreStatusCodes.h"
 #include "OrbOptionTranslator.h"
 
 namespace {
-const uint32_t kOrbInitFailed = 0x10001;
-const uint32_t kRootPoaFailed = 0x10002;
-const uint32_t kNamingFailed = 0x10003;
-const uint32_t kNilNamingContext = 0x10004;
-const uint32_t kNoMemory = 0x1000C;
 const char kNamingOption[] = "-ORBInitRef NameService=";
+
+// How a step of the start-up fails: its code, the line for a CORBA exception (its repository id
+// and a line feed follow) and the line for any other exception.
+struct StepFailure {
+  uint32_t code;
+  const char* corbaException;
+  const char* otherException;
+};
+
+const StepFailure kContextCopy{kCoreOutOfMemory, nullptr,
+                               "Failed to allocate memory for the Context\n"};
+const StepFailure kOptionsCopy{kCoreOutOfMemory, nullptr,
+                               "Failed to allocate memory for the orb parameters\n"};
+const StepFailure kOrbInit{kCoreOrbInitFailed, "ORB_init threw uncaught CORBA exception: ",
+                           "ORB_init threw uncaught UNKNOWN exception\n"};
+const StepFailure kRootPoa{kCoreRootPoaFailed, "RootPOA threw uncaught CORBA exception: ",
+                           "RootPOA threw uncaught UNKNOWN exception: \n"};
+const StepFailure kNamingService{
+    kCoreNamingServiceFailed,
+    "Caught CORBA exception while preparing Naming Service connection.\nCORBA exception: ",
+    "Caught unknown exception while preparing Naming Service connection.\n"};
 
 void orbRunThread(CORBA::ORB_ptr orb) {
   try {
@@ -37,6 +54,22 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
     code = c;
     results.SetStatusCode(c);
   };
+  // Runs one step while the start-up has not failed; a step that throws fails it.
+  auto step = [&](const StepFailure& failure, auto&& body) {
+    if (code != 0) return;
+    try {
+      body();
+    } catch (const CORBA::Exception& e) {
+      fail(failure.code);
+      if (failure.corbaException)
+        results << CLogMsg::ERR << failure.corbaException << e._rep_id() << "\n";
+      else
+        results << CLogMsg::ERR << failure.otherException;
+    } catch (...) {
+      fail(failure.code);
+      results << CLogMsg::ERR << failure.otherException;
+    }
+  };
 
   CORBA::ORB_var orb;
   PortableServer::POA_var poa;
@@ -56,98 +89,63 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
     results << CLogMsg::INF << "Initializing ORB with context: " << (context ? context : "")
             << "\n";
     if (context && *context) {
-      try {
+      step(kContextCopy, [&] {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_context = context;
-      } catch (const std::bad_alloc&) {
-        fail(kNoMemory);
-        results << CLogMsg::ERR << "Failed to allocate memory for the Context\n";
-      }
+      });
     }
 
     // Every word reaches the ORB, translated to omniORB's syntax; argv[0] names the caller.
     std::vector<std::string> words{"Orb Initialize"};
     if (code == 0 && options && *options) {
       results << CLogMsg::INF << "Parsing parameters: " << options << "\n";
-      try {
+      step(kOptionsCopy, [&] {
         for (const std::string& word :
              OrbOptionTranslator::translate(OrbOptionTranslator::split(options)))
           words.push_back(word);
-      } catch (const std::bad_alloc&) {
-        fail(kNoMemory);
-        results << CLogMsg::ERR << "Failed to allocate memory for the orb parameters\n";
-      }
+      });
     }
 
-    if (code == 0) {
-      results << CLogMsg::INF << "Initializing ORB\n";
-      try {
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(&word[0]);
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(words.size());
-        orb = CORBA::ORB_init(argc, argv.data());
-      } catch (const CORBA::Exception& e) {
-        fail(kOrbInitFailed);
-        results << CLogMsg::ERR << "ORB_init threw uncaught CORBA exception: " << e._rep_id()
-                << "\n";
-      } catch (...) {
-        fail(kOrbInitFailed);
-        results << CLogMsg::ERR << "ORB_init threw uncaught UNKNOWN exception\n";
-      }
-    }
+    if (code == 0) results << CLogMsg::INF << "Initializing ORB\n";
+    step(kOrbInit, [&] {
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(&word[0]);
+      argv.push_back(nullptr);
+      int argc = static_cast<int>(words.size());
+      orb = CORBA::ORB_init(argc, argv.data());
+    });
 
-    if (code == 0) {
-      results << CLogMsg::INF << "Resolving Root POA\n";
-      try {
-        CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
-        poa = PortableServer::POA::_narrow(object);
-        PortableServer::POAManager_var manager = poa->the_POAManager();
-        manager->activate();
-      } catch (const CORBA::Exception& e) {
-        fail(kRootPoaFailed);
-        results << CLogMsg::ERR << "RootPOA threw uncaught CORBA exception: " << e._rep_id()
-                << "\n";
-      } catch (...) {
-        fail(kRootPoaFailed);
-        results << CLogMsg::ERR << "RootPOA threw uncaught UNKNOWN exception: \n";
-      }
-    }
+    if (code == 0) results << CLogMsg::INF << "Resolving Root POA\n";
+    step(kRootPoa, [&] {
+      CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
+      poa = PortableServer::POA::_narrow(object);
+      PortableServer::POAManager_var manager = poa->the_POAManager();
+      manager->activate();
+    });
 
-    if (code == 0) {
-      results << CLogMsg::INF << "Finding Naming Service\n";
-      try {
-        CORBA::Object_var object;
-        char* found = options ? std::strstr(options, kNamingOption) : nullptr;
-        if (found) {
-          char* address = found + std::strlen(kNamingOption);
-          char* end = address;
-          while (*end && *end != ' ' && *end != '\t' && *end != '\n' && *end != '\r') ++end;
-          // The caller's text is cut after the address, as the test manager expects.
-          if (*end) *end = '\0';
-          const std::string corbaloc = OrbOptionTranslator::namingAddress(address);
-          object = orb->string_to_object(corbaloc.c_str());
-        } else {
-          object = orb->resolve_initial_references("NameService");
-        }
-        naming = CosNaming::NamingContext::_narrow(object);
-        if (CORBA::is_nil(naming)) {
-          fail(kNilNamingContext);
-          results << CLogMsg::ERR << "Nil Naming Context reference\n";
-        } else {
-          results << CLogMsg::INF << "ORB initialized successfully\n";
-        }
-      } catch (const CORBA::Exception& e) {
-        fail(kNamingFailed);
-        results << CLogMsg::ERR
-                << "Caught CORBA exception while preparing Naming Service connection.\n";
-        results << CLogMsg::ERR << "CORBA exception: " << e._rep_id() << "\n";
-      } catch (...) {
-        fail(kNamingFailed);
-        results << CLogMsg::ERR
-                << "Caught unknown exception while preparing Naming Service connection.\n";
+    if (code == 0) results << CLogMsg::INF << "Finding Naming Service\n";
+    step(kNamingService, [&] {
+      CORBA::Object_var object;
+      char* found = options ? std::strstr(options, kNamingOption) : nullptr;
+      if (found) {
+        char* address = found + std::strlen(kNamingOption);
+        char* end = address;
+        while (*end && *end != ' ' && *end != '\t' && *end != '\n' && *end != '\r') ++end;
+        // The caller's text is cut after the address, as the test manager expects.
+        if (*end) *end = '\0';
+        const std::string corbaloc = OrbOptionTranslator::namingAddress(address);
+        object = orb->string_to_object(corbaloc.c_str());
+      } else {
+        object = orb->resolve_initial_references("NameService");
       }
-    }
+      naming = CosNaming::NamingContext::_narrow(object);
+      if (CORBA::is_nil(naming)) {
+        fail(kCoreNilNamingContext);
+        results << CLogMsg::ERR << "Nil Naming Context reference\n";
+      } else {
+        results << CLogMsg::INF << "ORB initialized successfully\n";
+      }
+    });
 
     if (code == 0) {
       // The event loop must be stopped before omniORB's own statics go at exit, or the process
@@ -165,7 +163,7 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
     }
   } catch (...) {
     // A log callback that throws; the start-up still fails cleanly below.
-    if (code == 0) code = kOrbInitFailed;
+    if (code == 0) code = kCoreOrbInitFailed;
   }
 
   // A failed start-up leaves no ORB, no POA and no stale naming context behind.

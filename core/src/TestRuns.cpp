@@ -9,12 +9,6 @@ namespace {
 std::mutex g_testNameMutex;
 std::string g_currentTestName;
 
-const uint32_t kNullTestName = 0x1000A;
-const uint32_t kNoMemory = 0x1000C;
-const uint32_t kTestNotFound = 0x1000D;
-const uint32_t kTestThrew = 0x1000E;
-const uint32_t kDeleteThrew = 0x10014;
-
 void sweepUntested(const std::string& testName, CResultsString& results) {
   const int count = testReqGetNumReqNames(testName);
   for (int i = 0; i < count; ++i) {
@@ -71,14 +65,14 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
     results.SetStatusCode(0);
 
     if (!testName) {
-      fail(kNullTestName);
+      fail(kCoreNullTestName);
       results << CLogMsg::ERR << "No test name provided to runTest\n";
     } else {
       results << CLogMsg::INF << testName << " (" << (params ? params : "") << ")\n";
       const std::size_t length = params ? std::strlen(params) : 0;
       std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
       if (!copy) {
-        fail(kNoMemory);
+        fail(kCoreOutOfMemory);
         results << CLogMsg::ERR << "Error allocating memory for local copy of parameters\n";
       } else {
         std::memcpy(copy.get(), params ? params : "", length + 1);
@@ -92,7 +86,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
             if (status == 0) result = true;
             sweepUntested(testName, results);
           } catch (...) {
-            fail(kTestThrew);
+            fail(kCoreTestThrew);
             results << CLogMsg::ERR
                     << "An exception that occured during test execution was not caught\n";
           }
@@ -101,7 +95,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
           try {
             delete doomed;
           } catch (...) {
-            fail(kDeleteThrew);
+            fail(kCoreTestDeleteThrew);
             results << CLogMsg::ERR << "An exception that occured during test delete\n";
           }
         } catch (...) {
@@ -112,7 +106,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
             } catch (...) {
             }
           }
-          fail(kTestNotFound);
+          fail(kCoreUnknownTest);
           result = false;
           results << CLogMsg::ERR << "Can not find test \"" << testName
                   << "\" in the test factory\n";
@@ -129,7 +123,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
     }
   } catch (...) {
     // Only a log callback that throws gets here; runTest still never lets an exception out.
-    if (status == 0) fail(kTestThrew);
+    if (status == 0) fail(kCoreTestThrew);
   }
   return result;
 }

@@ -139,7 +139,8 @@ TEST_F(Orb, UnreachableNamingServiceFailsAndLeavesNoOrb) {
   CResultsString results;
   const uint32_t status =
       start("DomainB", managerOptions("iiop://127.0.0.1:" + std::to_string(closedPort)), results);
-  EXPECT_TRUE(status == 0x10003 || status == 0x10004) << std::hex << status;
+  EXPECT_TRUE(status == kCoreNamingServiceFailed || status == kCoreNilNamingContext)
+      << std::hex << status;
   EXPECT_EQ(results.StatusCode(), status);
   EXPECT_FALSE(COrbSession::instance()->initialized());
   EXPECT_EQ(capture.lines().back(), (Line{CLogMsg::DBG, "Destroying Orb"}));
@@ -169,7 +170,7 @@ TEST_F(Orb, WordsPastTheNinthReachTheOrb) {
           "DomainA",
           "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBNoSuchOption 1",
           results),
-      0x10001u);
+      kCoreOrbInitFailed);
   const auto lines = capture.lines();
   const Line expected{CLogMsg::ERR,
                       "ORB_init threw uncaught CORBA exception: IDL:omg.org/CORBA/INITIALIZE:1.0"};

@@ -4,6 +4,7 @@
 
 #include "COrbInitState.h"
 #include "COrbOptions.h"
+#include "CoreStatusCodes.h"
 
 namespace {
 struct OptionCase {
@@ -127,7 +128,7 @@ TEST(OrbInitState, StartUpFailureAndDestroyedNamingContextBothMeanStartAgain) {
   EXPECT_EQ(state.OptionsForRun(info),
             "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://10.1.2.3 ");
 
-  state.OnOrbInitDone(0x10001);
+  state.OnOrbInitDone(kCoreOrbInitFailed);
   EXPECT_FALSE(state.OrbInitialised());
   state.OnOrbInitDone(0);
   EXPECT_EQ(state.OptionsForRun(info), "");

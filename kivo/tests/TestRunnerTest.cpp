@@ -117,7 +117,7 @@ TEST_F(TestRunner, RunToCompletion) {
                               "1364 0x10009", "1374 1"}));
   EXPECT_EQ(pass->GetStatus(), CConfigNode::PASSED);
   EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
-  EXPECT_EQ(fail->GetErrorCode(), 0x10009u);
+  EXPECT_EQ(fail->GetErrorCode(), kCoreMissingParameter);
   EXPECT_EQ(root->GetStatus(), CConfigNode::FAILED);
 }
 

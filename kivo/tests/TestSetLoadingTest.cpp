@@ -141,7 +141,7 @@ TEST_F(TestSetLoading, SummaryListsEachRunTestOnceWithFailuresSpelledOut) {
   auto* pass = static_cast<CTestNode*>(basics->GetFirstChild());
   auto* fail = static_cast<CTestNode*>(pass->GetNext());
   pass->SetStatus(CConfigNode::PASSED);
-  fail->SetErrorCode(0x10009);
+  fail->SetErrorCode(kCoreMissingParameter);
   fail->SetStatus(CConfigNode::FAILED);
   const size_t before = LogEntries().size();
   document->DisplayTestSummary();
@@ -150,7 +150,7 @@ TEST_F(TestSetLoading, SummaryListsEachRunTestOnceWithFailuresSpelledOut) {
   EXPECT_EQ(entries[before], "\nTEST RESULTS SUMMARY \n\n");
   EXPECT_EQ(entries[before + 1], "PASSED  Pass Test\n");
   EXPECT_EQ(entries[before + 2], "FAILED  Fail Test\n        ErrorCode:  0x00010009 \n        " +
-                                     getStatusString(0x10009) + "\n");
+                                     getStatusString(kCoreMissingParameter) + "\n");
   EXPECT_EQ(entries[before + 3], "\n");
   EXPECT_EQ(entries[before + 4],
             "Total Number of Tests in Tree:  " + std::to_string(CTestNode::Count()) +

@@ -9,7 +9,7 @@ class ReportingTest : public CBaseTest {
     uint32_t status = getIntegerParameter(&times, params);
     if (status == 0) status = getBoolParameter(secondary, nullptr);
     if (status != 0) return status;
-    if (!checkParameterEnd(nullptr)) return 0x1000B;
+    if (!checkParameterEnd(nullptr)) return kCoreTooManyParameters;
     for (uint32_t i = 0; i < times; ++i)
       results.ReportReq(secondary ? CLogMsg::SECONDARY_REQUIREMENT : CLogMsg::PRIMARY_REQUIREMENT,
                         "AP0072", CLogMsg::PASSED);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "CoreStatusCodes.h"
 #include "StationHarness.h"
 
 namespace {
@@ -36,9 +37,9 @@ TEST(StationHarnessTest, TheFixtureFailsUnderTheFaultAndWhenMisused) {
   } cases[] = {
       {"(DomainManager)", 0x400AF, CLogMsg::FAILED},
       // Core reports a requirement the test never judged as UNTESTED.
-      {"(NoSuchManager)", 0x10008, CLogMsg::UNTESTED},
-      {"", 0x10009, CLogMsg::UNTESTED},
-      {"(DomainManager, extra)", 0x1000B, CLogMsg::UNTESTED},
+      {"(NoSuchManager)", kCoreUserException, CLogMsg::UNTESTED},
+      {"", kCoreMissingParameter, CLogMsg::UNTESTED},
+      {"(DomainManager, extra)", kCoreTooManyParameters, CLogMsg::UNTESTED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.params);
