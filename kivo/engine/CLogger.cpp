@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "AtomicFile.h"
 #include "CLogMsgs.h"
 #include "CRtfText.h"
 
@@ -155,13 +156,7 @@ std::string CLogger::RtfDocument() const {
          colourTableHeader_.substr(1) + "\\viewkind4\\uc1\\pard\\f0\\fs17 " + windowRtf_ + "}";
 }
 
-bool CLogger::SaveLog(const std::string& path) const {
-  std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file) return false;
-  file << RtfDocument();
-  file.close();
-  return static_cast<bool>(file);
-}
+void CLogger::SaveLog(const std::string& path) const { AtomicFile::Replace(path, RtfDocument()); }
 
 void CLogger::ShowFilterLevel(const std::string& level) {
   filterLevel_ = level;

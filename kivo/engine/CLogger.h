@@ -94,8 +94,8 @@ class CLogger {
   // The window's plain text and the window as one RTF document.
   const std::string& WindowText() const { return windowText_; }
   std::string RtfDocument() const;
-  // Writes RtfDocument(); false when the file cannot be written.
-  bool SaveLog(const std::string& path) const;
+  // Writes RtfDocument() through AtomicFile; throws KivoError when the file cannot be written.
+  void SaveLog(const std::string& path) const;
 
  private:
   std::string RtfBody(const std::string& text) const;

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "CLogReqMsg.h"
 #include "CRtfText.h"
 #include "Core.h"
@@ -460,10 +460,6 @@ std::string CReqTreeModel::ReportDocument(const std::string& testSetPath) const 
   return out.str();
 }
 
-bool CReqTreeModel::SaveReport(const std::string& path, const std::string& testSetPath) const {
-  std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file) return false;
-  file << ReportDocument(testSetPath);
-  file.close();
-  return static_cast<bool>(file);
+void CReqTreeModel::SaveReport(const std::string& path, const std::string& testSetPath) const {
+  AtomicFile::Replace(path, ReportDocument(testSetPath));
 }

@@ -73,8 +73,8 @@ class CReqTreeModel {
 
   // The whole requirements report: header, title, the test-set path, the summary, the report lines.
   std::string ReportDocument(const std::string& testSetPath) const;
-  // False when the file cannot be written.
-  bool SaveReport(const std::string& path, const std::string& testSetPath) const;
+  // Writes ReportDocument() through AtomicFile; throws KivoError when it cannot be written.
+  void SaveReport(const std::string& path, const std::string& testSetPath) const;
 
  private:
   static void SetImage(CReqTreeItem* item, int image) { item->image = item->selectedImage = image; }

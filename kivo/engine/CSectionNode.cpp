@@ -1,5 +1,7 @@
 #include "CSectionNode.h"
 
+#include <algorithm>
+
 #include "CPromptNode.h"
 #include "CSectionLoopingData.h"
 #include "CTestNode.h"
@@ -149,6 +151,11 @@ CConfigNode* CSectionNode::FindForward(const std::string& name, bool nested) {
 CConfigNode* CSectionNode::FindNode(const std::string& name) { return FindForward(name, false); }
 
 void CSectionNode::SetChecksAbove() {
+  UpdateCheckState();
+  if (m_parent) m_parent->SetChecksAbove();
+}
+
+void CSectionNode::UpdateCheckState() {
   int v;
   if (!m_firstChild) {
     v = m_checkState == UNSELECTED ? NOTHING_SELECTABLE : m_checkState;
@@ -208,7 +215,29 @@ void CSectionNode::SetChecksAbove() {
     }
   }
   m_checkState = v;
-  if (m_parent) m_parent->SetChecksAbove();
+}
+
+int CSectionNode::SectionDepth() const {
+  int deepest = 1;
+  int depth = 1;  // the level of the section whose children the walk is on
+  const CConfigNode* node = m_firstChild;
+  while (node) {
+    if (node->m_nodeType == SECTION) {
+      deepest = std::max(deepest, depth + 1);
+      if (const CConfigNode* first = static_cast<const CSectionNode*>(node)->m_firstChild) {
+        ++depth;
+        node = first;
+        continue;
+      }
+    }
+    while (!node->m_next) {
+      node = node->m_parent;
+      --depth;
+      if (node == this) return deepest;
+    }
+    node = node->m_next;
+  }
+  return deepest;
 }
 
 void CSectionNode::SetChecksBelow(int state, bool selectDependencies) {

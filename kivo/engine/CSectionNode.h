@@ -20,6 +20,10 @@ class CSectionNode : public CConfigNode {
   CConfigNode* FindNodeReverse(const std::string& name, CConfigNode* from) override;
   void WriteXml(XmlElement& parent) const override;
   void SetChecksAbove() override;
+  // This section's check state from its children's, without telling the sections above.
+  void UpdateCheckState();
+  // Levels of sections from this one (1) to the deepest below it, found without recursion.
+  int SectionDepth() const;
   void SetChecksBelow(int state, bool selectDependencies) override;
   void SetStatus(int status) override;
   void DisconnectNode(CConfigNode* node) override;

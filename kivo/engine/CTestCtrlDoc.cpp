@@ -263,8 +263,10 @@ void CTestCtrlDoc::PostRunOptions() {
 }
 
 bool CTestCtrlDoc::SaveLogResults(const std::string& path) {
-  if (!m_logger.SaveLog(path)) {
-    ShowError("Unable to write " + path + ".");
+  try {
+    m_logger.SaveLog(path);
+  } catch (const KivoError& error) {
+    ShowError(error.what());
     return false;
   }
   m_settings.logResultsFilePath = path;
@@ -273,8 +275,10 @@ bool CTestCtrlDoc::SaveLogResults(const std::string& path) {
 }
 
 bool CTestCtrlDoc::SaveRequirementsResults(const std::string& path) {
-  if (!m_requirements.SaveReport(path, GeneralInfo().testSetFilename)) {
-    ShowError("Unable to write " + path + ".");
+  try {
+    m_requirements.SaveReport(path, GeneralInfo().testSetFilename);
+  } catch (const KivoError& error) {
+    ShowError(error.what());
     return false;
   }
   m_settings.reqResultsFilePath = path;

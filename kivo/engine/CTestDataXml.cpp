@@ -11,8 +11,10 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "AtomicFile.h"
 #include "CPauseNode.h"
 #include "CPromptNode.h"
 #include "CSectionNode.h"
@@ -21,6 +23,8 @@
 #include "Core.h"
 #include "DOMTreeErrorReporter.h"
 #include "KivoError.h"
+#include "KivoPaths.h"
+#include "StationDtdResolver.h"
 #include "XercesText.h"
 #include "XmlElement.h"
 #include "XmlEscape.h"
@@ -57,16 +61,24 @@ std::string NotExpected(const std::string& name, const std::string& value, const
 
 }  // namespace
 
-// The parser set-up both readers share; the reporter throws at the first error.
+// The parser set-up both readers share; the reporter throws at the first error. The files are
+// untrusted: entity expansion is capped, and nothing but the station's DTD is read besides them.
 struct CTestDataXml::Parser {
   XercesDOMParser parser;
   DOMTreeErrorReporter reporter;
+  SecurityManager security;
+  StationDtdResolver resolver;
 
-  Parser() {
+  explicit Parser(const std::string& fileName)
+      : resolver(fileName, KivoPaths::FsDirectory() + "/XML") {
     parser.setValidationScheme(XercesDOMParser::Val_Auto);
     parser.setDoNamespaces(false);
     parser.setErrorHandler(&reporter);
     parser.setCreateEntityReferenceNodes(false);
+    security.setEntityExpansionLimit(kMaxEntityExpansions);
+    parser.setSecurityManager(&security);
+    parser.setXMLEntityResolver(&resolver);
+    parser.setDisableDefaultEntityResolution(true);
   }
 };
 
@@ -132,7 +144,7 @@ void CTestDataXml::ParseTestSet(const std::string& fileName) {
   session->DeleteRoot();
   m_docTypeSeen = false;
 
-  Parser p;
+  Parser p(fileName);
   const DOMDocument* document = Parse(p, fileName);
   if (const DOMDocumentType* docType = document->getDoctype()) {
     session->SetSystemId(XercesText(docType->getSystemId()).c_str());
@@ -141,10 +153,11 @@ void CTestDataXml::ParseTestSet(const std::string& fileName) {
   }
   session->SetXmlVersion(std::strtod(XercesText(document->getXmlVersion()).c_str(), nullptr));
   if (session->GetXmlVersion() == 0.0) session->SetXmlVersion(1.0);
-  Guarded("Error occured processing the tree node.", true, [&] { ReadNode(document, nullptr); });
+  Guarded("Error occured processing the tree node.", true, [&] { ReadNode(document, nullptr, 0); });
 }
 
-void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent) {
+void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent, int depth) {
+  bool section = false;
   switch (node->getNodeType()) {
     case DOMNode::DOCUMENT_NODE:
       break;
@@ -161,9 +174,14 @@ void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent) {
       // A file without its DOCTYPE is refused rather than read as an empty tree.
       if (!m_docTypeSeen) Fail("Incorrect XML file for the test tree.");
       const std::string name = XercesText(node->getNodeName());
-      if (name == "section" || name == "root")
+      if (name == "section" || name == "root") {
+        // The limit keeps every walk of the tree, here and later, far from the stack's end.
+        if (++depth > kMaxSectionDepth)
+          Fail("The test set nests sections more than " + std::to_string(kMaxSectionDepth) +
+               " levels deep, which Kivo does not read.");
         parent = ReadSection(node, parent);
-      else if (name == "test")
+        section = true;
+      } else if (name == "test")
         parent = ReadTest(node, parent);
       else if (name == "prompt")
         parent = ReadPrompt(node, parent);
@@ -181,7 +199,11 @@ void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent) {
       Fail("Unrecognized node type = " + std::to_string(node->getNodeType()));
   }
   for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-    Guarded("Error occured processing the tree node.", false, [&] { ReadNode(child, parent); });
+    Guarded("Error occured processing the tree node.", false,
+            [&] { ReadNode(child, parent, depth); });
+  // A section's check state is settled once, when all of its children are read: settling it
+  // after every child made a section of N tests cost N^2.
+  if (section) static_cast<CSectionNode*>(parent)->UpdateCheckState();
 }
 
 CConfigNode* CTestDataXml::ReadSection(const DOMNode* element, CConfigNode* parent) {
@@ -236,7 +258,6 @@ CConfigNode* CTestDataXml::ReadTest(const DOMNode* element, CConfigNode* parent)
     CTestNode* test = CTestSession::GetInstance()->AddChildTest(
         parent, nullptr, testName, library, description, parameters, dependencies, loop);
     test->SetCheckState(selected ? CConfigNode::SELECTED : CConfigNode::UNSELECTED);
-    test->SetChecksAbove();
     return test;
   } catch (const KivoError& error) {
     Fail(error.what());
@@ -259,7 +280,6 @@ CConfigNode* CTestDataXml::ReadPrompt(const DOMNode* element, CConfigNode* paren
     CPromptNode* prompt = CTestSession::GetInstance()->AddChildPrompt(parent, nullptr, variable,
                                                                       statement, defaultValue);
     prompt->SetCheckState(CConfigNode::SELECTED);
-    prompt->SetChecksAbove();
     return prompt;
   } catch (const KivoError& error) {
     Fail(error.what());
@@ -277,7 +297,6 @@ CConfigNode* CTestDataXml::ReadPause(const DOMNode* element, CConfigNode* parent
   try {
     CPauseNode* pause = CTestSession::GetInstance()->AddChildPause(parent, nullptr);
     pause->SetCheckState(selected ? CConfigNode::SELECTED : CConfigNode::UNSELECTED);
-    pause->SetChecksAbove();
     return pause;
   } catch (const KivoError& error) {
     Fail(error.what());
@@ -310,7 +329,7 @@ void CTestDataXml::ReadHelp(const DOMNode* element) {
 
 void CTestDataXml::ParseGeneralInfo(const std::string& fileName, GeneralInfoRecord& record) {
   m_docTypeSeen = false;
-  Parser p;
+  Parser p(fileName);
   const DOMDocument* document = Parse(p, fileName);
   Guarded("Error occured processing the general info node.", true,
           [&] { ReadGeneralInfoNode(document, record); });
@@ -393,6 +412,10 @@ void CTestDataXml::WriteDocument(std::ostream& out, const XmlElement& document, 
 void CTestDataXml::WriteElement(std::ostream& out, const XmlElement& element, int level) const {
   const std::string indent(3 * level, ' ');
   const std::string inner(3 * (level + 1), ' ');
+  for (const auto& [name, value] : element.attributes)
+    if (!XmlCanCarry(value))
+      Fail(XmlCannotCarryText("The " + name + " of a " + element.name + " node", value) +
+           " The test set was not saved.");
   out << indent << "<" << element.name;
   bool first = true;
   for (const auto& [name, value] : element.attributes) {
@@ -431,6 +454,23 @@ void CTestDataXml::WriteGeneralInfo(const std::string& fileName, const GeneralIn
     return std::string("  ") + name + std::string(blanks, ' ') + "= \"" + XmlEscape(value) + "\"\n";
   };
   auto text = [](const std::optional<std::string>& value) { return value.value_or(std::string()); };
+  const std::pair<const char*, const std::optional<std::string>*> fields[] = {
+      {"organization", &record.organization},
+      {"operator", &record.operatorName},
+      {"scaversion", &record.scaVersion},
+      {"context", &record.context},
+      {"endpoint", &record.endpoint},
+      {"serialno", &record.serialNumber},
+      {"operating_system", &record.operatingSystem},
+      {"orb", &record.orb},
+      {"processor_type", &record.processorType},
+      {"testtree_path", &record.testTreePath},
+      {"comment", &record.comment},
+      {"orb_param", &record.orbParam}};
+  for (const auto& [name, value] : fields)
+    if (!XmlCanCarry(text(*value)))
+      Fail(XmlCannotCarryText(std::string("The general information's ") + name, text(*value)) +
+           " The file was not saved.");
   std::ostringstream out;
   out << "<?xml version=\"1.0\"?>\n"
       << "<!DOCTYPE generalinfo SYSTEM \"geninfo.dtd\">\n"
@@ -449,9 +489,9 @@ void CTestDataXml::WriteGeneralInfo(const std::string& fileName, const GeneralIn
       << line("comment", 1, text(record.comment))
       << line("select_params", 1, record.selectParams ? "true" : "false")
       << line("orb_param", 2, text(record.orbParam)) << "/>\n";
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) Fail("Unable to open " + fileName + " for writing.");
-  file << out.str();
-  file.close();
-  if (!file) Fail("Unable to write " + fileName + ".");
+  try {
+    AtomicFile::Replace(fileName, out.str());
+  } catch (const KivoError& error) {
+    Fail(error.what());
+  }
 }

@@ -15,6 +15,11 @@ class CConfigNode;
 // Every fault goes to Err.txt under "XML Parse" and is thrown as a KivoError.
 class CTestDataXml {
  public:
+  // Limits on the untrusted files (the README names them): sections nested in one another (the
+  // root section is the first level), and entity references expanded in one file.
+  static constexpr int kMaxSectionDepth = 100;
+  static constexpr unsigned kMaxEntityExpansions = 1000;
+
   static CTestDataXml* GetInstance();
 
   // Reads the file into the CTestSession's tree and collects its library and help entries.
@@ -43,7 +48,8 @@ class CTestDataXml {
   static void Guarded(const char* failure, bool keepXercesMessage, Step step);
   static const xercesc::DOMDocument* Parse(Parser& p, const std::string& fileName);
 
-  void ReadNode(const xercesc::DOMNode* node, CConfigNode* parent);
+  // depth: the sections enclosing the node (0 outside the root).
+  void ReadNode(const xercesc::DOMNode* node, CConfigNode* parent, int depth);
   CConfigNode* ReadSection(const xercesc::DOMNode* element, CConfigNode* parent);
   CConfigNode* ReadTest(const xercesc::DOMNode* element, CConfigNode* parent);
   CConfigNode* ReadPrompt(const xercesc::DOMNode* element, CConfigNode* parent);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Core.h"
 #include "KivoError.h"
 
 CTestLibraries::~CTestLibraries() { UnloadAll(); }
@@ -19,7 +20,15 @@ void CTestLibraries::Load(const std::string& name) {
     throw KivoError(refused);
   const std::string path = PluginDirectory() + "/lib" + name + ".so";
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) throw KivoError(refused);
+  if (!handle) {
+    // The operator's box keeps its short text; the loader's reason goes where it can be read.
+    const char* reason = dlerror();
+    const std::string text = refused + ": " + (reason ? reason : "unknown loader error");
+    errLogWrite("Test Library", text.c_str());
+    CResultsString results;
+    results << CLogMsg::ERR << text << "\n";
+    throw KivoError(refused);
+  }
   m_handles.emplace_back(name, handle);
 }
 

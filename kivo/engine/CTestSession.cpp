@@ -1,8 +1,8 @@
 #include "CTestSession.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "CPauseNode.h"
 #include "CPromptNode.h"
 #include "CSectionNode.h"
@@ -126,16 +126,17 @@ CConfigNode* CTestSession::GetNextOnce() { return m_root ? m_root->GetNextOnce()
 
 void CTestSession::SaveTestSet(const std::string& fileName) {
   if (!m_root) throw KivoError("CTestSession::SaveTestSet():  Missing the Root Node.");
+  // Writing, like reading, walks the tree recursively: the reader's limit holds here too.
+  if (m_root->SectionDepth() > CTestDataXml::kMaxSectionDepth)
+    throw KivoError("The test tree nests sections more than " +
+                    std::to_string(CTestDataXml::kMaxSectionDepth) +
+                    " levels deep, which Kivo does not save. The test set was not saved.");
   XmlElement document{m_docTypeName, {}, {}};
   m_root->WriteXml(document);
   std::ostringstream text;
   CTestDataXml::GetInstance()->WriteDocument(text, document, m_xmlVersion, m_docTypeName,
                                              m_docTypeKeyword, m_systemId);
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) throw KivoError("Unable to open " + fileName + " for writing.");
-  out << text.str();
-  out.close();
-  if (!out) throw KivoError("Unable to write " + fileName + ".");
+  AtomicFile::Replace(fileName, text.str());
 }
 
 void CTestSession::SetDocTypeName(const char* text) {

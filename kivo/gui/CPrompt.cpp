@@ -110,6 +110,10 @@ void CPrompt::show(bool keepAnswer) {
 
 void CPrompt::accept() {
   form_.answer = answerEdit->toPlainText().toStdString();
+  if (!form_.answerAllowed(prompter_)) {
+    answerEdit->setFocus();
+    return;
+  }
   QDialog::accept();
 }
 

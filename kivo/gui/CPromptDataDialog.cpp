@@ -93,5 +93,8 @@ void CPromptDataDialog::accept() {
     case PromptDataForm::Field::Statement:
       statementEdit->setFocus();
       break;
+    case PromptDataForm::Field::Default:
+      defaultEdit->setFocus();
+      break;
   }
 }

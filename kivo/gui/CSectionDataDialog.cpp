@@ -51,5 +51,8 @@ void CSectionDataDialog::accept() {
     case SectionDataForm::Field::LoopCount:
       loopCountEdit->setFocus();
       break;
+    case SectionDataForm::Field::Description:
+      descriptionEdit->setFocus();
+      break;
   }
 }

@@ -66,5 +66,14 @@ void CTestDataDialog::accept() {
     case TestDataForm::Field::LoopCount:
       loopCountEdit->setFocus();
       break;
+    case TestDataForm::Field::Parameters:
+      parametersEdit->setFocus();
+      break;
+    case TestDataForm::Field::Dependencies:
+      dependenciesEdit->setFocus();
+      break;
+    case TestDataForm::Field::Description:
+      descriptionEdit->setFocus();
+      break;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CLogMsgs.h"
+#include "KivoError.h"
 #include "CLogger.h"
 #include "GoldenFile.h"
 
@@ -244,9 +245,9 @@ TEST_F(LoggerTest, SavedLogMatchesGoldenRtf) {
       "\nTEST RESULTS SUMMARY \n\nPASSED  Read {1}\nFAILED  Write\n        ErrorCode:  0x00010007 "
       "\n");
   const std::string path = fsDirectory + "/test_log.rtf";
-  ASSERT_TRUE(logger.SaveLog(path));
+  logger.SaveLog(path);
   const std::string saved = ReadFile(path);
   EXPECT_EQ(saved, Golden("test_log.rtf", saved));
-  EXPECT_FALSE(logger.SaveLog(fsDirectory + "/no/such/dir/x.rtf"));
+  EXPECT_THROW(logger.SaveLog(fsDirectory + "/no/such/dir/x.rtf"), KivoError);
 }
 }  // namespace

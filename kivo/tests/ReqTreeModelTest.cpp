@@ -7,6 +7,7 @@
 #include "CReqTreeModel.h"
 #include "Core.h"
 #include "GoldenFile.h"
+#include "KivoError.h"
 
 namespace {
 using M = CReqTreeModel;
@@ -363,9 +364,9 @@ TEST_F(ReqTreeModelTest, ReportMatchesGoldenRtf) {
 
   QTemporaryDir dir;
   const std::string path = dir.filePath("test_req.rtf").toStdString();
-  ASSERT_TRUE(model.SaveReport(path, "C:\\sets\\{new}\\SCA_2_2_2.tfx"));
+  model.SaveReport(path, "C:\\sets\\{new}\\SCA_2_2_2.tfx");
   const std::string saved = ReadWholeFile(path);
   EXPECT_EQ(saved, Golden("test_req.rtf", saved));
-  EXPECT_FALSE(model.SaveReport(dir.filePath("no/such/dir/r.rtf").toStdString(), ""));
+  EXPECT_THROW(model.SaveReport(dir.filePath("no/such/dir/r.rtf").toStdString(), ""), KivoError);
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QSettings>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "CTestCtrlDoc.h"
 #include "CTestNode.h"
 #include "CTestSession.h"
+#include "CLogMsg.h"
 #include "Core.h"
 #include "DocumentHost.h"
 #include "TempDirectory.h"
@@ -119,6 +122,34 @@ TEST_F(TestSetLoading, ALibraryOutsideThePluginDirectoryIsRefused) {
     EXPECT_EQ(CTestSession::GetInstance()->GetRoot(), nullptr);
   }
   EXPECT_FALSE(factoryTestNameCheck("kivofixture - Pass Test"));
+}
+
+// The box keeps its short text; the loader's reason goes to Err.txt and the log.
+TEST_F(TestSetLoading, ALibraryThatFailsToLoadLeavesTheLoadersReason) {
+  static std::vector<std::string> logged;
+  logged.clear();
+  CoreSetHCICallback(
+      [](CLogMsg* message, void*) {
+        logged.push_back(message->getMsgText());
+        delete message;
+      },
+      nullptr);
+  document->LoadTestSet(TestSet("kivounloadable", "<test testname=\"Pass Test\"/>"));
+  CoreSetHCICallback(nullptr, nullptr);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], "Invalid library name kivounloadable");
+  EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::NO_TEST_SET);
+
+  const std::string reason = "undefined symbol: kivoFixtureMissingFunction";
+  std::ifstream errLog(dir.File("Err.txt"));
+  std::stringstream errText;
+  errText << errLog.rdbuf();
+  EXPECT_NE(errText.str().find(reason), std::string::npos) << errText.str();
+  bool inLog = false;
+  for (const std::string& line : logged)
+    inLog = inLog ||
+            (line.find("ERR: ") != std::string::npos && line.find(reason) != std::string::npos);
+  EXPECT_TRUE(inLog);
 }
 
 TEST_F(TestSetLoading, AFailedSaveIsReportedAndKeepsTheChanges) {

@@ -1,5 +1,7 @@
 #include "GeneralInfoChecks.h"
 
+#include "NodeForms.h"
+
 std::string GeneralInfoChecks::defaultTestSetPath(const std::string& fsDirectory) {
   return fsDirectory + "/XML/SCA_2_2_2.tfx";
 }
@@ -26,6 +28,20 @@ bool GeneralInfoChecks::checkPath(CDocGeneralInfo& info, const std::string& fsDi
 bool GeneralInfoChecks::okAllowed(CDocGeneralInfo& info, const std::string& fsDirectory,
                                   Prompter& prompter) {
   using A = Prompter::Answer;
+  if (!xmlTextsOk({{"Organization", &info.organization},
+                   {"Operator", &info.operatorName},
+                   {"SCA Version", &info.scaVersion},
+                   {"UUT Context", &info.context},
+                   {"Naming Service Endpoint", &info.endpoint},
+                   {"Serial Number", &info.serialNo},
+                   {"Operating System", &info.operSystem},
+                   {"Processor", &info.processor},
+                   {"ORB", &info.orb},
+                   {"Additional ORB Parameters", &info.additionalParam},
+                   {"Test Set File", &info.testSetFilename},
+                   {"Comments", &info.comments}},
+                  prompter))
+    return false;
   if (!checkPath(info, fsDirectory, prompter)) return false;
   bool yes =
       !info.context.empty() ||

@@ -4,7 +4,21 @@
 #include <cctype>
 #include <climits>
 
+#include "XmlEscape.h"
+
 const char* const kLoopCountMessage = "Please enter a positive integer.";
+const char* const kCharacterRefusedCaption = "Character Not Allowed";
+
+bool xmlTextsOk(std::initializer_list<std::pair<const char*, const std::string*>> fields,
+                Prompter& prompter) {
+  for (const auto& [label, value] : fields) {
+    if (XmlCanCarry(*value)) continue;
+    prompter.tell(Prompter::Icon::Warning, kCharacterRefusedCaption,
+                  XmlCannotCarryText(std::string("The ") + label, *value));
+    return false;
+  }
+  return true;
+}
 
 bool parseLoopCount(const std::string& text, unsigned long& value) {
   std::size_t b = text.find_first_not_of(' ');
@@ -37,6 +51,8 @@ SectionDataForm::Field SectionDataForm::validate(Prompter& prompter) const {
     prompter.tell(Prompter::Icon::Warning, "Section Name Missing", "Please enter a Section Name.");
     return Field::Name;
   }
+  if (!xmlTextsOk({{"Section Name", &name}}, prompter)) return Field::Name;
+  if (!xmlTextsOk({{"Section Description", &description}}, prompter)) return Field::Description;
   return Field::None;
 }
 
@@ -50,6 +66,11 @@ TestDataForm::Field TestDataForm::validate(Prompter& prompter) const {
     prompter.tell(Prompter::Icon::Warning, "Library Name Missing", "Please enter a Library Name.");
     return Field::LibraryName;
   }
+  if (!xmlTextsOk({{"Test Name", &testName}}, prompter)) return Field::TestName;
+  if (!xmlTextsOk({{"Library Name", &libraryName}}, prompter)) return Field::LibraryName;
+  if (!xmlTextsOk({{"Parameter", &parameters}}, prompter)) return Field::Parameters;
+  if (!xmlTextsOk({{"Dependencies", &dependencies}}, prompter)) return Field::Dependencies;
+  if (!xmlTextsOk({{"Test Description", &description}}, prompter)) return Field::Description;
   return Field::None;
 }
 
@@ -75,6 +96,10 @@ PromptDataForm::Field PromptDataForm::validate(Prompter& prompter) {
                   "Please enter a Prompt Statement.");
     return Field::Statement;
   }
+  if (!xmlTextsOk({{"Prompt Variable", &variable}}, prompter)) return Field::Variable;
+  if (!xmlTextsOk({{"Prompt Statement", &statement}}, prompter)) return Field::Statement;
+  if (!noDefault && !xmlTextsOk({{"Default Value", &defaultValue}}, prompter))
+    return Field::Default;
   return Field::None;
 }
 

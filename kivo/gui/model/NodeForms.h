@@ -2,16 +2,24 @@
 // The values of the Section Data, Test Data and Prompt Data dialogs and the checks their
 // OK buttons make. The dialogs copy their controls into these and back.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Prompter.h"
+
+// The dialogs refuse what a test-set file cannot carry: true when every text can be saved,
+// otherwise tells the operator which field holds what.
+bool xmlTextsOk(std::initializer_list<std::pair<const char*, const std::string*>> fields,
+                Prompter& prompter);
+extern const char* const kCharacterRefusedCaption;
 
 // Reads an unsigned loop count the way the dialogs' number fields accept it.
 bool parseLoopCount(const std::string& text, unsigned long& value);
 extern const char* const kLoopCountMessage;
 
 struct SectionDataForm {
-  enum class Field { None, Name, LoopCount };
+  enum class Field { None, Name, LoopCount, Description };
   std::string name;
   std::string loopCount = "1";
   std::string description;
@@ -20,7 +28,15 @@ struct SectionDataForm {
 };
 
 struct TestDataForm {
-  enum class Field { None, TestName, LibraryName, LoopCount };
+  enum class Field {
+    None,
+    TestName,
+    LibraryName,
+    LoopCount,
+    Parameters,
+    Dependencies,
+    Description
+  };
   std::string testName;
   std::string description;
   std::string loopCount = "1";
@@ -31,7 +47,7 @@ struct TestDataForm {
 };
 
 struct PromptDataForm {
-  enum class Field { None, Variable, Statement };
+  enum class Field { None, Variable, Statement, Default };
   std::string defaultValue;
   std::string statement;
   std::string variable;

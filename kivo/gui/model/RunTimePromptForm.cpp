@@ -1,5 +1,7 @@
 #include "RunTimePromptForm.h"
 
+#include "NodeForms.h"
+
 namespace {
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -65,6 +67,10 @@ std::uint32_t RunTimePromptForm::answerFlags() const {
   // No mode chosen falls back to the system default (3) rather than setting every bit.
   std::uint32_t mode = showPromptMode >= 0 ? static_cast<std::uint32_t>(showPromptMode) : 3u;
   return mode | (saveAsDefault ? kKeepAsDefault : 0u);
+}
+
+bool RunTimePromptForm::answerAllowed(Prompter& prompter) const {
+  return xmlTextsOk({{"answer", &answer}}, prompter);
 }
 
 bool RunTimePromptForm::confirmCancel(Prompter& prompter) {

@@ -42,6 +42,8 @@ struct RunTimePromptForm {
   void typed(const std::string& text);
   // The flags posted with the answer.
   std::uint32_t answerFlags() const;
+  // OK refuses an answer that a test-set file could not keep as a default.
+  bool answerAllowed(Prompter& prompter) const;
   // Cancel asks first; true when the operator confirmed the abort.
   static bool confirmCancel(Prompter& prompter);
 };

@@ -5,6 +5,7 @@
 #include "CPauseNode.h"
 #include "CPromptNode.h"
 #include "CSectionNode.h"
+#include "CTestDataXml.h"
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "KivoError.h"
@@ -45,6 +46,11 @@ CConfigNode* finish(CConfigNode* selected, CConfigNode* made, const Place& place
 CConfigNode* TestTreeEditor::addSection(CConfigNode* selected, const SectionDataForm& form) {
   if (!selected) throw KivoError("CTestTreeCtrl::OnTreeItemAddSection():  Invalid Node Pointer(3)");
   Place place = placeFor(selected);
+  int level = 1;  // of the new section
+  for (const CConfigNode* above = place.parent; above; above = above->GetParent()) ++level;
+  if (level > CTestDataXml::kMaxSectionDepth)
+    throw KivoError("Sections nest at most " + std::to_string(CTestDataXml::kMaxSectionDepth) +
+                    " levels deep: a test set nested deeper could not be saved or read.");
   CConfigNode* made = CTestSession::GetInstance()->AddChildSection(
       place.parent, place.before, form.name, form.description, loopCountOf(form.loopCount));
   if (!made && !place.firstChild)  // this one text lacks its parentheses

@@ -16,6 +16,15 @@ CDocGeneralInfo complete() {
   return info;
 }
 
+TEST(GeneralInfoChecks, AControlCharacterKeepsTheDialogOpen) {
+  ScriptedPrompter p;
+  CDocGeneralInfo info = complete();
+  info.comments = "form\ffeed";
+  EXPECT_FALSE(GeneralInfoChecks::okAllowed(info, "/st", p));
+  ASSERT_EQ(p.asked.size(), 1u);
+  EXPECT_EQ(p.asked[0].text.rfind("The Comments holds the control character 0x0C", 0), 0u);
+}
+
 TEST(GeneralInfoChecks, PathMissingOrWildcardIsReplacedAndKeepsTheDialogOpen) {
   for (const char* path : {"", "/st/XML/*.tfx"}) {
     for (bool ok : {true, false}) {

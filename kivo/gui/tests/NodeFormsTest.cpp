@@ -128,3 +128,55 @@ TEST(PromptDataForm, DefaultMapsBothWays) {
 }
 
 }  // namespace
+
+// What a test-set or general-information file cannot carry is refused where it is typed, naming
+// the field, and the field with it gets the focus.
+TEST(DialogTexts, ControlCharactersAreRefusedWhereTheyAreEntered) {
+  const std::string esc = "red\x1b[31m";
+  auto refused = [](ScriptedPrompter& p, const std::string& field) {
+    return p.asked.size() == 1 && p.asked[0].caption == kCharacterRefusedCaption &&
+           p.asked[0].text == "The " + field +
+                                  " holds the control character 0x1B, which an XML file cannot "
+                                  "carry. Remove it and try again.";
+  };
+  {
+    ScriptedPrompter p;
+    SectionDataForm f;
+    f.name = "S";
+    f.description = esc;
+    EXPECT_EQ(f.validate(p), SectionDataForm::Field::Description);
+    EXPECT_TRUE(refused(p, "Section Description"));
+  }
+  {
+    ScriptedPrompter p;
+    TestDataForm f;
+    f.testName = "T";
+    f.libraryName = "lib";
+    f.parameters = esc;
+    EXPECT_EQ(f.validate(p), TestDataForm::Field::Parameters);
+    EXPECT_TRUE(refused(p, "Parameter"));
+  }
+  {
+    ScriptedPrompter p;
+    PromptDataForm f;
+    f.variable = "VAR_X";
+    f.statement = "Speed?";
+    f.defaultValue = "a\fb";
+    EXPECT_EQ(f.validate(p), PromptDataForm::Field::Default);
+    ASSERT_EQ(p.asked.size(), 1u);
+    EXPECT_NE(p.asked[0].text.find("Default Value holds the control character 0x0C"),
+              std::string::npos);
+    // Ticked "No Default" drops the field's text, so it is not checked.
+    f.noDefault = true;
+    EXPECT_EQ(f.validate(p), PromptDataForm::Field::None);
+  }
+  {
+    ScriptedPrompter p;
+    TestDataForm f;
+    f.testName = "T";
+    f.libraryName = "lib";
+    f.description = "line one\r\n\tline two";
+    EXPECT_EQ(f.validate(p), TestDataForm::Field::None);
+    EXPECT_TRUE(p.asked.empty());
+  }
+}

@@ -91,6 +91,17 @@ TEST(RunTimePromptForm, PromptingDisabledGroupText) {
   EXPECT_EQ(RunTimePromptForm::fromRequest(r).showPromptGroupText(), "Show Prompt:");
 }
 
+TEST(RunTimePromptForm, AnAnswerAFileCannotKeepIsRefused) {
+  ScriptedPrompter p;
+  RunTimePromptForm form;
+  form.answer = "two\nlines";
+  EXPECT_TRUE(form.answerAllowed(p));
+  form.answer = "\x1b";
+  EXPECT_FALSE(form.answerAllowed(p));
+  ASSERT_EQ(p.asked.size(), 1u);
+  EXPECT_EQ(p.asked[0].text.rfind("The answer holds the control character 0x1B", 0), 0u);
+}
+
 TEST(RunTimePromptForm, CancelAsksBeforeAborting) {
   ScriptedPrompter p;
   p.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
