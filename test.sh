@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-# A second build with AddressSanitizer and UBSan runs the Core library's tests again.
+# A second build with AddressSanitizer and UBSan runs Core's and the test support's tests again.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
@@ -15,4 +15,4 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 --repeat unt
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIVO_SANITIZE=ON -DKIVO_CORE_ONLY=ON
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -L core
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -L 'core|support'

@@ -7,6 +7,7 @@
 #include "ChildProcess.h"
 #include "Core.h"
 #include "Echo.hh"
+#include "FreePort.h"
 #include "MessageCapture.h"
 #include "OmniNamesServer.h"
 

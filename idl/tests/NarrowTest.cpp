@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "LoopbackOrb.h"
+
 namespace {
 
 class ResourceFactoryServant : public virtual POA_PseudoWaveform::ResourceFactory {
@@ -49,43 +51,24 @@ class PlainPushConsumerServant : public virtual POA_CosEventComm::PushConsumer {
 
 class NarrowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    int argc = 3;
-    const char* argv[] = {"NarrowTest", "-ORBendPoint", "giop:tcp:127.0.0.1:"};
-    orb_ = CORBA::ORB_init(argc, const_cast<char**>(argv));
-    CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
-    poa_ = PortableServer::POA::_narrow(object);
-    PortableServer::POAManager_var manager = poa_->the_POAManager();
-    manager->activate();
-  }
-
-  static void TearDownTestSuite() {
-    poa_ = PortableServer::POA::_nil();
-    orb_->destroy();
-    orb_ = CORBA::ORB::_nil();
-  }
-
   // A reference that carries the type id alone: narrowing it to a base is settled by the type's
   // bases; a refusal needs the object's own answer, so those cases use real servants below.
   static CORBA::Object_ptr referenceOf(const char* repositoryId) {
-    return poa_->create_reference(repositoryId);
+    return poa()->create_reference(repositoryId);
   }
 
   // As a client in another process sees it: only the stringified reference.
   static CORBA::Object_ptr received(PortableServer::Servant servant,
                                     PortableServer::ObjectId_var& id) {
-    id = poa_->activate_object(servant);
-    CORBA::Object_var object = poa_->id_to_reference(id);
-    CORBA::String_var text = orb_->object_to_string(object);
-    return orb_->string_to_object(text);
+    id = poa()->activate_object(servant);
+    CORBA::Object_var object = poa()->id_to_reference(id);
+    CORBA::String_var text = orb()->object_to_string(object);
+    return orb()->string_to_object(text);
   }
 
-  static CORBA::ORB_var orb_;
-  static PortableServer::POA_var poa_;
+  static CORBA::ORB_ptr orb() { return LoopbackOrb::instance().orb(); }
+  static PortableServer::POA_ptr poa() { return LoopbackOrb::instance().rootPoa(); }
 };
-
-CORBA::ORB_var NarrowTest::orb_;
-PortableServer::POA_var NarrowTest::poa_;
 
 template <typename T>
 bool narrows(CORBA::Object_ptr object) {
@@ -142,8 +125,8 @@ TEST_F(NarrowTest, FileSystemTypedAsCfNarrowsBackToTheTestFileSystem) {
   CORBA::Object_var object = referenceOf(KivoFileSystem::FileSystem::_PD_repoId);
   CF::FileSystem_var asCf = CF::FileSystem::_narrow(object);
   ASSERT_FALSE(CORBA::is_nil(asCf));
-  CORBA::String_var text = orb_->object_to_string(asCf);
-  CORBA::Object_var received = orb_->string_to_object(text);
+  CORBA::String_var text = orb()->object_to_string(asCf);
+  CORBA::Object_var received = orb()->string_to_object(text);
   EXPECT_TRUE(narrows<KivoFileSystem::FileSystem>(received));
 }
 
@@ -179,7 +162,7 @@ TEST_F(NarrowTest, ObjectsRefuseTypesTheyAreNot) {
     } catch (const CORBA::Exception& e) {
       ADD_FAILURE() << e._name();
     }
-    poa_->deactivate_object(id);
+    poa()->deactivate_object(id);
   }
 }
 
@@ -189,7 +172,7 @@ TEST_F(NarrowTest, ResourceFactoryServantAnswersForItsBases) {
   CORBA::Object_var object = received(&servant, id);
   EXPECT_TRUE(narrows<CF::ResourceFactory>(object));
   EXPECT_TRUE(object->_is_a("IDL:CF/PropertySet:1.0"));
-  poa_->deactivate_object(id);
+  poa()->deactivate_object(id);
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ TEST(KivoPaths, ADirectoryChosenByTheStationIsPublishedToTheProcess) {
   EnvironmentGuard guard;
   TempDirectory data;
   unsetenv("KIVO_FS_DIRECTORY");
-  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
   KivoPaths::PublishFsDirectory();
   ASSERT_NE(std::getenv("KIVO_FS_DIRECTORY"), nullptr);
-  EXPECT_EQ(std::string(std::getenv("KIVO_FS_DIRECTORY")), data.Path() + "/Kivo");
-  EXPECT_EQ(KivoPaths::FsDirectory(), data.Path() + "/Kivo");
+  EXPECT_EQ(std::string(std::getenv("KIVO_FS_DIRECTORY")), data.path() + "/Kivo");
+  EXPECT_EQ(KivoPaths::FsDirectory(), data.path() + "/Kivo");
   EXPECT_FALSE(KivoPaths::FsDirectoryFromEnvironment());
 }

@@ -85,7 +85,7 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
   session->SetXmlVersion(1.0);
   CTestDataXml::GetInstance();  // the XML platform is started before the child is made
 
-  CLogger logger(dir.Path(), [](const std::string&) {});
+  CLogger logger(dir.path(), [](const std::string&) {});
   logger.AppendText(kLongText + "\n");
   CReqTreeModel requirements;
 
@@ -103,12 +103,12 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = dir.Write("saved.file", "the operator's old file\n");
+    const std::string path = dir.write("saved.file", "the operator's old file\n");
     EXPECT_EQ(SaveUnderSizeLimit(c, path), 0);
     EXPECT_EQ(ReadFile(path), "the operator's old file\n");
     // Nothing of the failed attempt stays beside it.
     int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       entries += entry.path().filename() != "log.txt";
     EXPECT_EQ(entries, 1);
 
@@ -125,8 +125,8 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
 }
 
 TEST_F(SaveFailure, SavingIntoAMissingFolderIsRefused) {
-  EXPECT_THROW(AtomicFile::Replace(dir.File("missing/out.tfx"), "x"), KivoError);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+  EXPECT_THROW(AtomicFile::Replace(dir.file("missing/out.tfx"), "x"), KivoError);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
 
 }  // namespace

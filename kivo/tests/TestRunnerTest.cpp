@@ -2,14 +2,9 @@
 // the window messages they post recorded in order. Tests come from the fixture library.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CPromptNode.h"
@@ -22,8 +17,8 @@
 #include "Core.h"
 #include "RecordingView.h"
 #include "RunnerDocument.h"
-#include "TempDirectory.h"
-#include "support/FreePort.h"
+#include "FreePort.h"
+#include "OmniNamesServer.h"
 
 namespace {
 
@@ -302,40 +297,14 @@ TEST_F(TestRunner, AnOrbStartUpFailureEndsTheRunBeforeAnyTest) {
   EXPECT_EQ(events[2], "1374 1");
 }
 
-// A naming service of our own on a free loopback port, for the runs that need a started ORB.
-class NamingService {
- public:
-  NamingService() : m_port(freeLoopbackPort()) {
-    m_pid = fork();
-    if (m_pid == 0) {
-      const std::string port = std::to_string(m_port);
-      execlp("omniNames", "omniNames", "-start", port.c_str(), "-datadir", m_data.Path().c_str(),
-             "-logdir", m_data.Path().c_str(), "-ORBendPoint",
-             ("giop:tcp:127.0.0.1:" + port).c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int i = 0; i < 200 && !loopbackPortAccepts(m_port); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  ~NamingService() {
-    kill(m_pid, SIGTERM);
-    waitpid(m_pid, nullptr, 0);
-  }
-  int Port() const { return m_port; }
-
- private:
-  TempDirectory m_data;
-  int m_port;
-  pid_t m_pid = -1;
-};
-
 TEST_F(TestRunner, SingleStepRunsOneTestAndStepsOverAPause) {
-  NamingService naming;
+  OmniNamesServer naming;
+  ASSERT_TRUE(naming.running());
   CTestNode* first = Test(root, "Pass Test");
   session->AddChildPause(root, nullptr);
   CTestNode* second = Test(root, "Echo Test");
   const std::string options =
-      "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(naming.Port()) +
+      "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(naming.port()) +
       "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
   // Without a started ORB a step only marks the next test.
   Run(WM_TASK_SINGLE_STEP);

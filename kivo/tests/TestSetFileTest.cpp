@@ -12,6 +12,7 @@
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "KivoError.h"
+#include "StationDtds.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -30,12 +31,12 @@ const char* kHead = "<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"testtree.d
 
 class TestSetFile : public ::testing::Test {
  protected:
-  void SetUp() override { dir.AddDtds(); }
+  void SetUp() override { addStationDtds(dir); }
   void TearDown() override { CTestSession::GetInstance()->DeleteRoot(); }
 
   std::string ParseError(const std::string& text) {
     try {
-      CTestDataXml::GetInstance()->ParseTestSet(dir.Write("case.tfx", text));
+      CTestDataXml::GetInstance()->ParseTestSet(dir.write("case.tfx", text));
     } catch (const KivoError& error) {
       return error.what();
     }
@@ -54,8 +55,8 @@ TEST_F(TestSetFile, TestSetReadsBackByteForByte) {
   EXPECT_EQ(echo->GetParameters(), "(VAR_CHANNELS, \"a<b\" & c)");
   EXPECT_EQ(echo->GetLibraryName(), "kivofixture");
 
-  CTestSession::GetInstance()->SaveTestSet(dir.File("out.tfx"));
-  EXPECT_EQ(ReadFile(dir.File("out.tfx")), ReadFile(kSample));
+  CTestSession::GetInstance()->SaveTestSet(dir.file("out.tfx"));
+  EXPECT_EQ(ReadFile(dir.file("out.tfx")), ReadFile(kSample));
 }
 
 TEST_F(TestSetFile, GeneralInformationReadsBackByteForByte) {
@@ -65,8 +66,8 @@ TEST_F(TestSetFile, GeneralInformationReadsBackByteForByte) {
   EXPECT_EQ(record.context.value_or(""), "DomainName1/<Radio>");
   EXPECT_EQ(record.comment.value_or(""), "first line\nsecond line");
   EXPECT_TRUE(record.useEndpoint);
-  CTestDataXml::WriteGeneralInfo(dir.File("out.gix"), record);
-  EXPECT_EQ(ReadFile(dir.File("out.gix")), ReadFile(kSampleInfo));
+  CTestDataXml::WriteGeneralInfo(dir.file("out.gix"), record);
+  EXPECT_EQ(ReadFile(dir.file("out.gix")), ReadFile(kSampleInfo));
 }
 
 TEST_F(TestSetFile, ReaderConvertsLoopsSelectionsAndLibraryNames) {
@@ -143,7 +144,7 @@ TEST_F(TestSetFile, GeneralInformationReaderKeepsWhatTheFileLeavesOut) {
   const std::string head =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE generalinfo SYSTEM \"geninfo.dtd\">\n";
   CTestDataXml::GetInstance()->ParseGeneralInfo(
-      dir.Write(
+      dir.write(
           "a.gix",
           head + "<generalinfo operator=\"Op\" use_endpoint=\"True\" select_params=\"true\"/>"),
       record);
@@ -168,7 +169,7 @@ TEST_F(TestSetFile, GeneralInformationReaderKeepsWhatTheFileLeavesOut) {
   };
   for (const Case& c : cases) {
     try {
-      CTestDataXml::GetInstance()->ParseGeneralInfo(dir.Write("b.gix", c.file), record);
+      CTestDataXml::GetInstance()->ParseGeneralInfo(dir.write("b.gix", c.file), record);
       ADD_FAILURE() << "no error for " << c.file;
     } catch (const KivoError& error) {
       EXPECT_EQ(error.what(), c.error);
@@ -178,8 +179,8 @@ TEST_F(TestSetFile, GeneralInformationReaderKeepsWhatTheFileLeavesOut) {
 
 TEST_F(TestSetFile, WritingToAnUnwritablePlaceIsAnError) {
   CTestDataXml::GetInstance()->ParseTestSet(kSample);
-  EXPECT_THROW(CTestSession::GetInstance()->SaveTestSet(dir.File("missing/out.tfx")), KivoError);
-  EXPECT_THROW(CTestDataXml::WriteGeneralInfo(dir.File("missing/out.gix"), GeneralInfoRecord{}),
+  EXPECT_THROW(CTestSession::GetInstance()->SaveTestSet(dir.file("missing/out.tfx")), KivoError);
+  EXPECT_THROW(CTestDataXml::WriteGeneralInfo(dir.file("missing/out.gix"), GeneralInfoRecord{}),
                KivoError);
 }
 

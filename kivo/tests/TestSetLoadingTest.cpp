@@ -18,6 +18,7 @@
 #include "CLogMsg.h"
 #include "Core.h"
 #include "DocumentHost.h"
+#include "StationDtds.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -40,10 +41,10 @@ const std::string kSampleInfo = std::string(KIVO_SOURCE_DIR) + "/XML/Fixture.gix
 class TestSetLoading : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("KIVO_FS_DIRECTORY", dir.Path().c_str(), 1);
-    dir.AddDtds();
+    setenv("KIVO_FS_DIRECTORY", dir.path().c_str(), 1);
+    addStationDtds(dir);
     document = std::make_unique<CTestCtrlDoc>(
-        host, std::make_unique<QSettings>(QString::fromStdString(dir.File("kivo.ini")),
+        host, std::make_unique<QSettings>(QString::fromStdString(dir.file("kivo.ini")),
                                           QSettings::IniFormat));
   }
   void TearDown() override {
@@ -53,7 +54,7 @@ class TestSetLoading : public ::testing::Test {
   }
 
   std::string TestSet(const std::string& library, const std::string& tests) {
-    return dir.Write("set.tfx",
+    return dir.write("set.tfx",
                      "<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"testtree.dtd\">\n"
                      "<root rootname=\"R\"><Pilo libname=\"" +
                          library + "\"/>" + tests + "</root>");
@@ -141,7 +142,7 @@ TEST_F(TestSetLoading, ALibraryThatFailsToLoadLeavesTheLoadersReason) {
   EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::NO_TEST_SET);
 
   const std::string reason = "undefined symbol: kivoFixtureMissingFunction";
-  std::ifstream errLog(dir.File("Err.txt"));
+  std::ifstream errLog(dir.file("Err.txt"));
   std::stringstream errText;
   errText << errLog.rdbuf();
   EXPECT_NE(errText.str().find(reason), std::string::npos) << errText.str();
@@ -155,14 +156,14 @@ TEST_F(TestSetLoading, ALibraryThatFailsToLoadLeavesTheLoadersReason) {
 TEST_F(TestSetLoading, AFailedSaveIsReportedAndKeepsTheChanges) {
   document->LoadTestSet(kSample);
   document->SetTestSetChanged();
-  EXPECT_FALSE(document->SaveTestSetAs(dir.File("missing/saved.tfx")));
+  EXPECT_FALSE(document->SaveTestSetAs(dir.file("missing/saved.tfx")));
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_TRUE(document->TestSetChanged());
   EXPECT_EQ(document->GeneralInfo().testSetFilename, kSample);
 
-  EXPECT_TRUE(document->SaveTestSetAs(dir.File("saved.tfx")));
+  EXPECT_TRUE(document->SaveTestSetAs(dir.file("saved.tfx")));
   EXPECT_FALSE(document->TestSetChanged());
-  EXPECT_EQ(document->GeneralInfo().testSetFilename, dir.File("saved.tfx"));
+  EXPECT_EQ(document->GeneralInfo().testSetFilename, dir.file("saved.tfx"));
 }
 
 TEST_F(TestSetLoading, SummaryListsEachRunTestOnceWithFailuresSpelledOut) {
@@ -198,9 +199,9 @@ TEST_F(TestSetLoading, GeneralInformationLoadsAndAFailedWriteKeepsItChanged) {
   EXPECT_TRUE(document->GeneralInfoChanged());
   EXPECT_FALSE(document->TreeParsed());
 
-  EXPECT_FALSE(document->WriteGeneralInfo(dir.File("missing/out.gix")));
+  EXPECT_FALSE(document->WriteGeneralInfo(dir.file("missing/out.gix")));
   EXPECT_TRUE(document->GeneralInfoChanged());
-  EXPECT_TRUE(document->WriteGeneralInfo(dir.File("out.gix")));
+  EXPECT_TRUE(document->WriteGeneralInfo(dir.file("out.gix")));
   EXPECT_FALSE(document->GeneralInfoChanged());
 
   EXPECT_EQ(document->LoadGeneralInfo(kSample), 1);

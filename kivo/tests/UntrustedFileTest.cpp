@@ -31,11 +31,11 @@ class UntrustedFile : public ::testing::Test {
  protected:
   void SetUp() override {
     // The station keeps its DTDs in XML/; the files below lie elsewhere.
-    std::filesystem::create_directories(station.File("XML"));
+    std::filesystem::create_directories(station.file("XML"));
     for (const char* dtd : {"testtree.dtd", "geninfo.dtd"})
       std::filesystem::copy_file(std::string(KIVO_SOURCE_DIR) + "/XML/" + dtd,
-                                 station.File(std::string("XML/") + dtd));
-    setenv("KIVO_FS_DIRECTORY", station.Path().c_str(), 1);
+                                 station.file(std::string("XML/") + dtd));
+    setenv("KIVO_FS_DIRECTORY", station.path().c_str(), 1);
   }
   void TearDown() override {
     CTestSession::GetInstance()->DeleteRoot();
@@ -44,7 +44,7 @@ class UntrustedFile : public ::testing::Test {
 
   std::string LoadError(const std::string& text) {
     try {
-      CTestDataXml::GetInstance()->ParseTestSet(elsewhere.Write("case.tfx", text));
+      CTestDataXml::GetInstance()->ParseTestSet(elsewhere.write("case.tfx", text));
     } catch (const KivoError& error) {
       return error.what();
     }
@@ -62,21 +62,21 @@ TEST_F(UntrustedFile, FilesSavedOutsideTheStationFindTheStationsDtds) {
   ASSERT_NE(CTestSession::GetInstance()->GetRoot(), nullptr);
   GeneralInfoRecord record;
   CTestDataXml::GetInstance()->ParseGeneralInfo(
-      elsewhere.Write("case.gix",
+      elsewhere.write("case.gix",
                       "<?xml version=\"1.0\"?>\n<!DOCTYPE generalinfo SYSTEM \"geninfo.dtd\">\n"
                       "<generalinfo operator=\"Op\"/>"),
       record);
   EXPECT_EQ(record.operatorName.value_or(""), "Op");
 
   // Without them anywhere the operator is told where they were looked for.
-  std::filesystem::remove(station.File("XML/testtree.dtd"));
+  std::filesystem::remove(station.file("XML/testtree.dtd"));
   const std::string error = LoadError(std::string(kHead) + "<root rootname=\"R\"/>");
   EXPECT_NE(error.find("Unable to find testtree.dtd beside the file"), std::string::npos) << error;
-  EXPECT_NE(error.find(station.File("XML")), std::string::npos) << error;
+  EXPECT_NE(error.find(station.file("XML")), std::string::npos) << error;
 }
 
 TEST_F(UntrustedFile, NoOtherExternalEntityIsRead) {
-  elsewhere.Write("secret.txt", "secret");
+  elsewhere.write("secret.txt", "secret");
   const std::string refused = "which Kivo does not read";
   const std::string cases[] = {
       "<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"http://127.0.0.1:9/testtree.dtd\">\n"
@@ -127,8 +127,8 @@ TEST_F(UntrustedFile, SectionsNestAtMostTheDocumentedDepth) {
   const int limit = CTestDataXml::kMaxSectionDepth;
   EXPECT_EQ(LoadError(NestedSections(limit)), "no error");
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot()->SectionDepth(), limit);
-  CTestSession::GetInstance()->SaveTestSet(elsewhere.File("deep.tfx"));
-  EXPECT_EQ(LoadError(ReadFile(elsewhere.File("deep.tfx"))), "no error");
+  CTestSession::GetInstance()->SaveTestSet(elsewhere.file("deep.tfx"));
+  EXPECT_EQ(LoadError(ReadFile(elsewhere.file("deep.tfx"))), "no error");
 
   const std::string refused = "The test set nests sections more than " + std::to_string(limit) +
                               " levels deep, which Kivo does not read.";
@@ -142,7 +142,7 @@ TEST_F(UntrustedFile, ATreeNestedTooDeeplyIsNotSaved) {
   CConfigNode* parent = session->AddRootSection("R", "", 1);
   for (int i = 1; i <= CTestDataXml::kMaxSectionDepth; ++i)
     parent = session->AddChildSection(parent, nullptr, "s", "", 1);
-  const std::string path = elsewhere.Write("kept.tfx", "old");
+  const std::string path = elsewhere.write("kept.tfx", "old");
   EXPECT_THROW(session->SaveTestSet(path), KivoError);
   EXPECT_EQ(ReadFile(path), "old");
 }
@@ -155,7 +155,7 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
   session->SetXmlVersion(1.0);
   CSectionNode* root = session->AddRootSection("R", "", 1);
   CTestNode* test = session->AddChildTest(root, nullptr, "T", "l", "page\fbreak", "", "", 1);
-  const std::string path = elsewhere.Write("kept.tfx", "old");
+  const std::string path = elsewhere.write("kept.tfx", "old");
   try {
     session->SaveTestSet(path);
     ADD_FAILURE() << "saved";
@@ -175,7 +175,7 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
 
   GeneralInfoRecord record;
   record.comment = std::string("escape \x1b[31m");
-  const std::string gix = elsewhere.Write("kept.gix", "old");
+  const std::string gix = elsewhere.write("kept.gix", "old");
   EXPECT_THROW(CTestDataXml::WriteGeneralInfo(gix, record), KivoError);
   EXPECT_EQ(ReadFile(gix), "old");
 }

@@ -13,35 +13,23 @@ StationHarness::StationHarness(const std::vector<std::string>& faults) {
   simradio::RadioLauncher::Options options;
   options.faults = faults;
   radio_ = std::make_unique<simradio::RadioLauncher>(options);
-  CoreSetHCICallback(&StationHarness::collect, this);
+  capture_ = std::make_unique<MessageCapture>();
 }
 
 StationHarness::~StationHarness() {
   // Core's ORB goes down with its harness rather than at process exit, when
   // the plug-ins' static stubs it may still use are already gone.
   OrbTerminate();
-  CoreSetHCICallback(nullptr, nullptr);
+  capture_.reset();
   radio_.reset();
 }
 
-void StationHarness::collect(CLogMsg* message, void* context) {
-  auto* self = static_cast<StationHarness*>(context);
-  {
-    std::lock_guard<std::mutex> guard(self->lock_);
-    if (auto* line = dynamic_cast<CLogResultMsg*>(message))
-      self->collected_.lines.push_back({line->m_level, line->m_text});
-    else if (auto* verdict = dynamic_cast<CLogReqMsg*>(message))
-      self->collected_.verdicts.push_back(
-          {verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
-  }
-  delete message;
-}
-
 StationHarness::TestRun StationHarness::takeCollected(uint32_t status) {
-  std::lock_guard<std::mutex> guard(lock_);
-  TestRun run = std::move(collected_);
-  collected_ = TestRun();
+  MessageCapture::Messages messages = capture_->take();
+  TestRun run;
   run.status = status;
+  run.lines = std::move(messages.lines);
+  run.verdicts = std::move(messages.verdicts);
   return run;
 }
 

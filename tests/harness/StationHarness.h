@@ -9,26 +9,19 @@
 // unless the environment already sets it); the radio's own timing is untouched.
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CLogMsg.h"
 #include "CTestLibraries.h"
+#include "MessageCapture.h"
 #include "launcher/RadioLauncher.h"
 
 class StationHarness {
  public:
-  struct Line {
-    CLogMsg::ELevel level;
-    std::string text;
-  };
-  struct Verdict {
-    CLogMsg::EReqType type;
-    std::string requirement;
-    CLogMsg::EReqStatus status;
-  };
+  using Line = MessageCapture::Line;
+  using Verdict = MessageCapture::Verdict;
   struct TestRun {
     uint32_t status = 0;
     std::vector<Line> lines;
@@ -55,12 +48,10 @@ class StationHarness {
   TestRun runTest(const std::string& testName, const std::string& params = "()");
 
  private:
-  static void collect(CLogMsg* message, void* context);
   TestRun takeCollected(uint32_t status);
 
   std::unique_ptr<simradio::RadioLauncher> radio_;
   CTestLibraries libraries_;
   std::string libraryName_;
-  std::mutex lock_;
-  TestRun collected_;
+  std::unique_ptr<MessageCapture> capture_;
 };
