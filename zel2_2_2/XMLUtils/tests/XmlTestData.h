@@ -1,0 +1,72 @@
+#pragma once
+// What the XML tests share: the station directory whose XML/dtd/2_2_2 holds the project's DTDs,
+// the profile fixtures in tests/data, and KIVO_FS_DIRECTORY set for the test program.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace xmltest {
+
+inline std::string testsDirectory() {
+  const std::string file = __FILE__;
+  return file.substr(0, file.find_last_of('/'));
+}
+
+// zel2_2_2/, which holds XML/dtd/2_2_2 as a station directory does.
+inline std::string stationDirectory() {
+  const std::string tests = testsDirectory();
+  const std::string xmlUtils = tests.substr(0, tests.find_last_of('/'));
+  return xmlUtils.substr(0, xmlUtils.find_last_of('/'));
+}
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The text of a fixture in tests/data.
+inline std::string fixture(const std::string& name) {
+  return readFile(testsDirectory() + "/data/" + name);
+}
+
+// Points KIVO_FS_DIRECTORY at a directory (or unsets it) and puts the old value back.
+class ScopedStationDirectory {
+ public:
+  explicit ScopedStationDirectory(const char* directory) {
+    const char* old = std::getenv("KIVO_FS_DIRECTORY");
+    hadOld_ = old != nullptr;
+    if (hadOld_) old_ = old;
+    if (directory)
+      setenv("KIVO_FS_DIRECTORY", directory, 1);
+    else
+      unsetenv("KIVO_FS_DIRECTORY");
+  }
+  ~ScopedStationDirectory() {
+    if (hadOld_)
+      setenv("KIVO_FS_DIRECTORY", old_.c_str(), 1);
+    else
+      unsetenv("KIVO_FS_DIRECTORY");
+  }
+
+ private:
+  bool hadOld_ = false;
+  std::string old_;
+};
+
+// Every XML test program runs with the project's DTDs as the station's.
+class StationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1); }
+};
+
+inline const bool kEnvironmentAdded =
+    (::testing::AddGlobalTestEnvironment(new StationEnvironment), true);
+
+}  // namespace xmltest
