@@ -10,9 +10,21 @@ CTaskMgr::CTaskMgr(RunnerDocument* document)
       m_thread(&CTaskMgr::ThreadMain, this) {}
 
 CTaskMgr::~CTaskMgr() {
-  // The quit message goes first, so a run in progress ends at its next look into the queue.
+  if (!m_thread.joinable()) return;
+  // The quit message ends a run in progress at its next look into the queue.
   m_queue.Post(TaskMessage{});
   m_thread.join();
+}
+
+bool CTaskMgr::Stop(std::chrono::milliseconds grace) {
+  if (!m_thread.joinable()) return true;
+  m_queue.Post(TaskMessage{});
+  {
+    std::unique_lock<std::mutex> lock(m_endMutex);
+    if (!m_endedSignal.wait_for(lock, grace, [this] { return m_ended; })) return false;
+  }
+  m_thread.join();
+  return true;
 }
 
 void CTaskMgr::ThreadMain() {
@@ -29,6 +41,11 @@ void CTaskMgr::ThreadMain() {
     CoreSetHCICallback(nullptr, nullptr);
     CoreSetHCIDialogCallback(nullptr, nullptr);
   }
+  {
+    std::lock_guard<std::mutex> lock(m_endMutex);
+    m_ended = true;
+  }
+  m_endedSignal.notify_all();
 }
 
 void CTaskMgr::Dispatch(TaskMessage& message) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -18,12 +21,16 @@ class ViewSink;
 class CTaskMgr {
  public:
   explicit CTaskMgr(RunnerDocument* document);
-  // Ends the loop after the message being handled and joins the thread.
+  // Ends the loop after the message being handled and joins the thread (unless Stop did).
   ~CTaskMgr();
   CTaskMgr(const CTaskMgr&) = delete;
   CTaskMgr& operator=(const CTaskMgr&) = delete;
 
   void Post(TaskMessage message) { m_queue.Post(std::move(message)); }
+  // Asks the loop to end (a run ends at its next look into the queue, a prompt wait at once) and
+  // waits at most grace. True when the thread ended and was joined; false when it is still inside
+  // a node, that is, blocked in a call to a radio that stopped answering.
+  bool Stop(std::chrono::milliseconds grace);
   TaskQueue& Queue() { return m_queue; }
   CTestMgr& RunEngine() { return *m_runEngine; }
 
@@ -48,5 +55,8 @@ class CTaskMgr {
   std::unique_ptr<CTestMgr> m_runEngine;
   std::atomic<int> m_pendingLogMessages{0};
   bool m_callbacksRegistered = false;
+  std::mutex m_endMutex;
+  std::condition_variable m_endedSignal;
+  bool m_ended = false;
   std::thread m_thread;
 };

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "CSectionNode.h"
@@ -15,6 +16,7 @@
 #include "KivoError.h"
 #include "KivoPaths.h"
 #include "TaskMessage.h"
+#include "WaitScale.h"
 
 namespace {
 
@@ -46,6 +48,20 @@ CTestCtrlDoc::CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store)
 CTestCtrlDoc::~CTestCtrlDoc() {
   m_worker.reset();
   if (m_store) m_settings.WriteSettings(*m_store);
+}
+
+void CTestCtrlDoc::StopWorkerOrEndProcess() {
+  if (m_worker->Stop(scaledWait(kWorkerStopGrace))) return;
+  const std::string text =
+      "Kivo ended while a test was still waiting for an answer from the radio.";
+  errLogWrite("Kivo", text.c_str());
+  m_logger.AppendText(text + "\n");
+  if (m_store) {
+    m_settings.WriteSettings(*m_store);
+    m_store->sync();
+  }
+  // Nothing else may be torn down: the blocked thread still uses the tree, the document and Core.
+  std::_Exit(0);
 }
 
 void CTestCtrlDoc::ShowError(const std::string& text) { m_host.ShowError(text); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,15 @@ class CTestCtrlDoc : public RunnerDocument {
   CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store);
   // Writes "Test Features" and "Message Color"; the worker ends first.
   ~CTestCtrlDoc() override;
+
+  // ---- Exit
+  // How long a worker asked to stop at exit may take before it counts as blocked.
+  static constexpr std::chrono::milliseconds kWorkerStopGrace{3000};
+  // The program is ending: the worker is asked to stop and given kWorkerStopGrace (scaled). A
+  // worker still inside a node then is blocked in a call to a radio that stopped answering, which
+  // the operator chose not to wait for: the settings are written, the reason is logged, and the
+  // process ends here. Returns only when the worker stopped.
+  void StopWorkerOrEndProcess();
 
   // ---- Test-set commands (the GUI asks its questions and file names first)
   // 0 on success, 1 on failure (reported in the log and with ShowError).

@@ -591,5 +591,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   logView->sink->shutDown();
+  doc_->StopWorkerOrEndProcess();
   event->accept();
 }
