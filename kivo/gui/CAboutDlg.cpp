@@ -1,6 +1,8 @@
 #include "CAboutDlg.h"
 
 #include <QDialogButtonBox>
+
+#include "DialogButtons.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -37,12 +39,12 @@ CAboutDlg::CAboutDlg(const std::string& versionText, QWidget* parent) : QDialog(
       notice("The station runs with omniORB, Xerces-C and Qt. Their licences come with the "
              "installed packages."),
       "Libraries");
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* buttons = DialogButtons(this, QDialogButtonBox::Ok);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(programVersion);
   layout->addWidget(versions);
   layout->addWidget(tabs);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
   resize(480, 420);
 }

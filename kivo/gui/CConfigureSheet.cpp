@@ -109,6 +109,7 @@ CConfigureSheet::CConfigureSheet(Prompter& prompter, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
 }
 
 std::uint32_t& CConfigureSheet::colour(int index) {

@@ -25,7 +25,6 @@ CFind::CFind(const LogFind::Request& start, QWidget* parent) : QDialog(parent) {
   dirLayout->addWidget(downButton);
   auto* buttons = DialogButtons(this, QDialogButtonBox::Cancel);
   QPushButton* find = buttons->addButton("Find", QDialogButtonBox::AcceptRole);
-  find->setDefault(true);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Find what:"));
   row->addWidget(textEdit);
@@ -36,6 +35,7 @@ CFind::CFind(const LogFind::Request& start, QWidget* parent) : QDialog(parent) {
   options->addWidget(direction);
   layout->addLayout(options);
   layout->addWidget(buttons);
+  EnterConfirms(this, find);
   textEdit->selectAll();
   textEdit->setFocus();
 }

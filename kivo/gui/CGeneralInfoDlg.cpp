@@ -90,7 +90,6 @@ CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Ho
 
   auto* buttons = DialogButtons(this, QDialogButtonBox::NoButton);
   QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-  ok->setDefault(true);
   buttons->addButton(loadButton, QDialogButtonBox::ActionRole);
   buttons->addButton(saveButton, QDialogButtonBox::ActionRole);
   buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
@@ -101,6 +100,7 @@ CGeneralInfoDlg::CGeneralInfoDlg(Prompter& prompter, std::string fsDirectory, Ho
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(unit);
   layout->addWidget(buttons);
+  EnterConfirms(this, ok);
 
   for (QLineEdit* e : {endpoint, additionalParam, context})
     connect(e, &QLineEdit::textChanged, this, &CGeneralInfoDlg::rebuildOptions);

@@ -66,6 +66,7 @@ CPrompt::CPrompt(Prompter& prompter, const RunTimePromptForm& form, QWidget* par
   layout->addWidget(defaultShown);
   layout->addWidget(showPromptBox);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
   resize(520, 560);
 
   connect(useLastValue, &QRadioButton::clicked, this, [this] {

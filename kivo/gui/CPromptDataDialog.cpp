@@ -49,6 +49,7 @@ CPromptDataDialog::CPromptDataDialog(Prompter& prompter, QWidget* parent)
   layout->addLayout(form);
   layout->addWidget(group);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
   setForm(PromptDataForm());
 }
 

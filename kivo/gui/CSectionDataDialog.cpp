@@ -24,6 +24,7 @@ CSectionDataDialog::CSectionDataDialog(Prompter& prompter, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
 }
 
 void CSectionDataDialog::setForm(const SectionDataForm& f) {

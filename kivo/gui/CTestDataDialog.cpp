@@ -30,6 +30,7 @@ CTestDataDialog::CTestDataDialog(Prompter& prompter, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
+  EnterConfirms(this, buttons->button(QDialogButtonBox::Ok));
 }
 
 void CTestDataDialog::setForm(const TestDataForm& f) {

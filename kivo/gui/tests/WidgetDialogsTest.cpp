@@ -5,13 +5,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
+#include "CAboutDlg.h"
+#include "CConfigureSheet.h"
 #include "CDoubleTreeView.h"
+#include "CFind.h"
 #include "CGeneralInfoDlg.h"
 #include "CMainFrame.h"
 #include "COrbOptions.h"
 #include "CPrompt.h"
 #include "CPromptDataDialog.h"
+#include "CSectionDataDialog.h"
 #include "CSectionNode.h"
 #include "CTestCtrlDoc.h"
 #include "CTestDataDialog.h"
@@ -45,6 +51,100 @@ TEST(WidgetDialogs, OkKeepsAnInvalidDialogOpenWithItsMessage) {
   EXPECT_EQ(prompt.variableEdit->text(), "VAR_SPEED");
   EXPECT_EQ(prompt.result(), QDialog::Accepted);
   EXPECT_EQ(prompter.captions(), (std::vector<std::string>{"Test Name Missing"}));
+}
+
+// Enter confirms every dialog, from a one-line field and from a several-line one, where Ctrl+Enter
+// puts the line break in.
+TEST(WidgetDialogs, EnterConfirmsEveryDialog) {
+  guiApp();
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  auto pressEnter = [](QDialog& dialog, QWidget* field) {
+    dialog.show();
+    QTest::keyClick(field, Qt::Key_Return);
+    return dialog.result() == QDialog::Accepted;
+  };
+  const Case cases[] = {
+      {"Section Data",
+       [&] {
+         ScriptedPrompter p;
+         CSectionDataDialog d(p);
+         d.nameEdit->setText("S");
+         d.descriptionEdit->setPlainText("one");
+         d.descriptionEdit->moveCursor(QTextCursor::End);
+         d.show();
+         QTest::keyClick(d.descriptionEdit, Qt::Key_Return, Qt::ControlModifier);
+         EXPECT_EQ(d.descriptionEdit->toPlainText(), "one\n");
+         EXPECT_TRUE(pressEnter(d, d.descriptionEdit));
+         EXPECT_EQ(d.descriptionEdit->toPlainText(), "one\n");
+       }},
+      {"Test Data",
+       [&] {
+         ScriptedPrompter p;
+         CTestDataDialog d(p);
+         d.testNameEdit->setText("T");
+         d.libraryNameEdit->setText("lib");
+         EXPECT_TRUE(pressEnter(d, d.testNameEdit));
+       }},
+      {"Prompt Data",
+       [&] {
+         ScriptedPrompter p;
+         CPromptDataDialog d(p);
+         d.variableEdit->setText("VAR_X");
+         d.statementEdit->setPlainText("Speed?");
+         EXPECT_TRUE(pressEnter(d, d.statementEdit));
+         EXPECT_EQ(d.statementEdit->toPlainText(), "Speed?");
+       }},
+      {"Test Parameters",
+       [&] {
+         ScriptedPrompter p;
+         RunTimePromptForm::Request r;
+         r.variable = "VAR_X";
+         r.statement = "x?";
+         r.value = "7";
+         r.answeredBefore = true;
+         CPrompt d(p, RunTimePromptForm::fromRequest(r));
+         d.useLastValue->click();
+         EXPECT_TRUE(pressEnter(d, d.answerEdit));
+         EXPECT_EQ(d.form().answer, "7");
+         EXPECT_EQ(d.form().valueSource, 0);
+       }},
+      {"General Information",
+       [&] {
+         ScriptedPrompter p;
+         CGeneralInfoDlg d(p, "/st", CGeneralInfoDlg::Hooks{});
+         CDocGeneralInfo info;
+         info.testSetFilename = "/st/XML/set.tfx";
+         info.context = "Domain";
+         info.useEndPoint = true;
+         info.endpoint = "corbaloc:iiop:127.0.0.1:2809/NameService";
+         d.setValues(info);
+         EXPECT_TRUE(pressEnter(d, d.context));
+         EXPECT_TRUE(p.fileRequests.empty());  // Browse... was not pressed
+       }},
+      {"Find",
+       [&] {
+         CFind d(LogFind::Request{"Pass", false, false});
+         EXPECT_TRUE(pressEnter(d, d.textEdit));
+       }},
+      {"Configure",
+       [&] {
+         ScriptedPrompter p;
+         CConfigureSheet d(p);
+         EXPECT_TRUE(pressEnter(d, &d));
+       }},
+      {"About",
+       [&] {
+         CAboutDlg d("versions");
+         EXPECT_TRUE(pressEnter(d, &d));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.run();
+  }
 }
 
 TEST(WidgetDialogs, RunTimePromptRadiosAndCancel) {
