@@ -33,6 +33,7 @@
 #include "CloseQuestions.h"
 #include "DocumentCommands.h"
 #include "HelpLocator.h"
+#include "KivoIcons.h"
 #include "StationVersions.h"
 #include "StatusPanes.h"
 #include "ViewMessageHandler.h"
@@ -250,9 +251,14 @@ void CMainFrame::buildMenus() {
   bar->addSeparator();
   for (Command c : {Command::HelpTopics, Command::ProblemReport, Command::About})
     bar->addAction(action(c));
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction* a : bar->actions())
-    a->setIconText(a->text().section('\t', 0, 0).remove('&').remove("..."));
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (auto& [command, a] : actions_) {
+    const QString name = a->text().section('\t', 0, 0).remove('&').remove("...").trimmed();
+    const QString key = a->shortcut().toString(QKeySequence::NativeText);
+    a->setIcon(KivoIcons::command(command, *style()));
+    a->setIconText(name);
+    a->setToolTip(key.isEmpty() ? name : name + " (" + key + ")");
+  }
   filterCombo = new QComboBox;
   filterCombo->addItems({"FS Debug", "Debug", "Info", "Error"});
   filterCombo->setFixedWidth(100);

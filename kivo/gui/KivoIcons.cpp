@@ -1,5 +1,7 @@
 #include "KivoIcons.h"
 
+#include <QStyle>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -153,3 +155,59 @@ QIcon KivoIcons::requirement(int image) {
 }
 
 QIcon KivoIcons::application() { return disc(kTeal, "K"); }
+
+QIcon KivoIcons::command(Command command, const QStyle& style) {
+  QStyle::StandardPixmap pixmap;
+  switch (command) {
+    case Command::NewTestSet:
+      pixmap = QStyle::SP_FileIcon;
+      break;
+    case Command::LoadTestSet:
+      pixmap = QStyle::SP_DialogOpenButton;
+      break;
+    case Command::SaveTestSetAs:
+      pixmap = QStyle::SP_DialogSaveButton;
+      break;
+    case Command::SaveRequirementsResults:
+      pixmap = QStyle::SP_FileDialogInfoView;
+      break;
+    case Command::SaveLogResults:
+      pixmap = QStyle::SP_FileDialogDetailedView;
+      break;
+    case Command::ClearLog:
+      pixmap = QStyle::SP_DialogResetButton;
+      break;
+    case Command::Print:
+      return QIcon::fromTheme("document-print", style.standardIcon(QStyle::SP_DriveFDIcon));
+    case Command::Run:
+      pixmap = QStyle::SP_MediaPlay;
+      break;
+    case Command::Pause:
+      pixmap = QStyle::SP_MediaPause;
+      break;
+    case Command::SingleStep:
+      pixmap = QStyle::SP_MediaSkipForward;
+      break;
+    case Command::Abort:
+      pixmap = QStyle::SP_MediaStop;
+      break;
+    case Command::TestTree:
+      pixmap = QStyle::SP_DirOpenIcon;
+      break;
+    case Command::RequirementsTree:
+      pixmap = QStyle::SP_FileDialogListView;
+      break;
+    case Command::HelpTopics:
+      pixmap = QStyle::SP_DialogHelpButton;
+      break;
+    case Command::ProblemReport:
+      pixmap = QStyle::SP_MessageBoxWarning;
+      break;
+    case Command::About:
+      pixmap = QStyle::SP_MessageBoxInformation;
+      break;
+    default:
+      return QIcon();
+  }
+  return style.standardIcon(pixmap);
+}

@@ -2,6 +2,9 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QComboBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <fstream>
 #include <sstream>
 
@@ -180,6 +183,27 @@ TEST_F(MainFrameRun, ActionsAndPanesFollowTheRunState) {
   values.pauseOnFailure = true;
   frame->commands().ApplyConfigure(values);
   EXPECT_FALSE(frame->statusPanes->paneGrey(StatusPanes::PauseOnFailure));
+}
+
+// Every command of the tool bar and the log-filter box the help describes are on screen at the
+// least window size, none of them hidden behind the tool bar's extension button.
+TEST_F(MainFrameRun, ToolBarAndFilterBoxFitAtTheLeastWindowSize) {
+  frame->resize(frame->minimumSize());
+  frame->show();
+  QToolBar* bar = frame->findChild<QToolBar*>("CKivoToolBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(processUntil([&] { return frame->filterCombo->isVisible(); }, 200));
+  auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+  EXPECT_TRUE(extension == nullptr || !extension->isVisible());
+  for (QAction* a : bar->actions()) {
+    if (a->isSeparator()) continue;
+    QWidget* button = bar->widgetForAction(a);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << a->iconText().toStdString();
+    EXPECT_FALSE(a->icon().isNull() && qobject_cast<QToolButton*>(button))
+        << a->iconText().toStdString();
+  }
+  EXPECT_EQ(frame->action(Command::Run)->toolTip(), "Run (F5)");
 }
 
 TEST_F(MainFrameRun, CloseAsksWhileRunningThenForTheTestSet) {
