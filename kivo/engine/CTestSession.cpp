@@ -29,6 +29,9 @@ CSectionNode* CTestSession::AddRootSection(const std::string& name, const std::s
                                            unsigned loopCount) {
   if (m_root) throw KivoError("CTestSession::AddRootSection():  Overwriting the Root Node.");
   m_root = new CSectionNode(name, description);
+  // Counted across instances too, so that a fresh session never repeats a number.
+  static unsigned long s_generations = 0;
+  m_treeGeneration = ++s_generations;
   m_root->SetLoopCount(loopCount == 0 ? 1 : loopCount);
   return m_root;
 }

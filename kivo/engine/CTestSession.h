@@ -43,6 +43,8 @@ class CTestSession {
   void SaveTestSet(const std::string& fileName);
 
   CSectionNode* GetRoot() const { return m_root; }
+  // Changes with every new root, so that a view can tell another tree from the one it shows.
+  unsigned long GetTreeGeneration() const { return m_treeGeneration; }
   double GetXmlVersion() const { return m_xmlVersion; }
   void SetXmlVersion(double version) { m_xmlVersion = version; }
   const std::string& GetDocTypeName() const { return m_docTypeName; }
@@ -58,6 +60,7 @@ class CTestSession {
 
   CSectionNode* m_root = nullptr;
   CConfigNode* m_runCursor = nullptr;
+  unsigned long m_treeGeneration = 0;
   double m_xmlVersion = 0.0;
   std::string m_docTypeName;
   std::string m_docTypeKeyword;

@@ -72,6 +72,17 @@ void CTestTreeCtrl::insert(CConfigNode* node, QTreeWidgetItem* parent) {
 }
 
 void CTestTreeCtrl::Rebuild() {
+  // The tree shown is redrawn as the operator left it: only another tree starts collapsed.
+  const unsigned long generation = CTestSession::GetInstance()->GetTreeGeneration();
+  if (topLevelItemCount() > 0 && generation == shownGeneration_) {
+    rebuildKeeping(nodeOf(currentItem()));
+    return;
+  }
+  shownGeneration_ = generation;
+  fill();
+}
+
+void CTestTreeCtrl::fill() {
   clear();
   try {
     CSectionNode* root = CTestSession::GetInstance()->GetRoot();
@@ -88,7 +99,7 @@ void CTestTreeCtrl::rebuildKeeping(CConfigNode* select) {
   std::set<const CConfigNode*> expanded;
   for (QTreeWidgetItemIterator it(this); *it; ++it)
     if ((*it)->isExpanded()) expanded.insert(nodeOf(*it));
-  Rebuild();
+  fill();
   for (QTreeWidgetItemIterator it(this); *it; ++it)
     if (expanded.count(nodeOf(*it))) (*it)->setExpanded(true);
   if (QTreeWidgetItem* item = itemFor(select)) {

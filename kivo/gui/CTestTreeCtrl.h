@@ -25,7 +25,8 @@ class CTestTreeCtrl : public QTreeWidget {
   CTestTreeCtrl(Prompter& prompter, QWidget* parent = nullptr);
   void setHost(Host host) { host_ = std::move(host); }
 
-  // Deletes all items and makes them again from the session's tree.
+  // Makes the items again from the session's tree; the tree already shown keeps its expanded
+  // items and its selection.
   void Rebuild();
   void ClearTree() { clear(); }
   // Redraws every item's image and text from its node.
@@ -62,6 +63,8 @@ class CTestTreeCtrl : public QTreeWidget {
   bool ready() const { return host_.runState && host_.runState() == 1; }
   void modified();
   void insert(CConfigNode* node, QTreeWidgetItem* parent);
+  // Deletes all items and makes them from the session's tree, collapsed below the root.
+  void fill();
   void updateItem(QTreeWidgetItem* item);
   void rebuildKeeping(CConfigNode* select);
   template <typename Add>
@@ -75,4 +78,5 @@ class CTestTreeCtrl : public QTreeWidget {
   Host host_;
   QTreeWidgetItem* dragged_ = nullptr;
   bool dragging_ = false;
+  unsigned long shownGeneration_ = 0;
 };

@@ -2,9 +2,11 @@
 // values that need escaping, the reader's conversions and its error texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CPromptNode.h"
 #include "CSectionNode.h"
@@ -175,6 +177,27 @@ TEST_F(TestSetFile, GeneralInformationReaderKeepsWhatTheFileLeavesOut) {
       EXPECT_EQ(error.what(), c.error);
     }
   }
+}
+
+// The help items a shipped test set adds to the Help menu open pages the station ships.
+TEST_F(TestSetFile, ShippedTestSetsNameHelpPagesThatExist) {
+  namespace fs = std::filesystem;
+  int testSets = 0;
+  for (const fs::path folder :
+       {fs::path(KIVO_SOURCE_DIR) / "XML", fs::path(KIVO_SOURCE_DIR) / ".." / "zel2_2_2" / "XML"}) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (entry.path().extension() != ".tfx") continue;
+      ++testSets;
+      CTestDataXml::GetInstance()->ParseTestSet(entry.path().string());
+      std::vector<std::string> files, texts;
+      CTestDataXml::GetInstance()->GetHelpFiles(files, texts);
+      for (const std::string& file : files)
+        EXPECT_TRUE(fs::is_regular_file(fs::path(KIVO_SOURCE_DIR) / "help" / file))
+            << entry.path() << " names " << file;
+    }
+  }
+  EXPECT_GT(testSets, 0);
 }
 
 TEST_F(TestSetFile, WritingToAnUnwritablePlaceIsAnError) {

@@ -98,6 +98,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
     log.WriteRunComplete(failed);
     doc_.DisplayTestSummary();
     doc_.SetRunState(CTestCtrlDoc::LOADED);
+    if (ui_.refreshTree) ui_.refreshTree();
     prompter_.tell(Prompter::Icon::Information, CLogger::kRunCompleteCaption,
                    log.RunCompleteBoxText(failed));
     if (ui_.requirementsChanged) ui_.requirementsChanged();
@@ -108,6 +109,8 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
   }
   doc_.DisplayTestSummary();
   doc_.SetRunState(CTestCtrlDoc::LOADED);
+  // The summary put the loop counters back; an aborted run must not leave "(1/2)" behind.
+  if (ui_.refreshTree) ui_.refreshTree();
   if (ui_.requirementsChanged) ui_.requirementsChanged();
 }
 

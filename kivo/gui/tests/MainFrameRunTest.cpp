@@ -206,6 +206,45 @@ TEST_F(MainFrameRun, ToolBarAndFilterBoxFitAtTheLeastWindowSize) {
   EXPECT_EQ(frame->action(Command::Run)->toolTip(), "Run (F5)");
 }
 
+QTreeWidgetItem* sectionItem(CTestTreeCtrl* tree, const QString& name) {
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  for (int i = 0; root && i < root->childCount(); ++i)
+    if (root->child(i)->text(0).startsWith(name)) return root->child(i);
+  return nullptr;
+}
+
+// Switching trees and changing the log filter redraw the test tree as the operator left it.
+TEST_F(MainFrameRun, TheTestTreeKeepsItsExpandedItems) {
+  load();
+  CTestTreeCtrl* tree = frame->treeView->testTree;
+  ASSERT_NE(sectionItem(tree, "Basics"), nullptr);
+  sectionItem(tree, "Basics")->setExpanded(true);
+  tree->setCurrentItem(sectionItem(tree, "Basics")->child(1));
+  frame->execute(Command::RequirementsTree);
+  frame->execute(Command::TestTree);
+  frame->setFilterLevel(2);
+  EXPECT_TRUE(sectionItem(tree, "Basics")->isExpanded());
+  EXPECT_FALSE(sectionItem(tree, "Prompts")->isExpanded());
+  EXPECT_EQ(tree->currentItem(), sectionItem(tree, "Basics")->child(1));
+  // Another tree starts collapsed below its root.
+  frame->document().NewTestSet();
+  load();
+  EXPECT_FALSE(sectionItem(tree, "Basics")->isExpanded());
+}
+
+// An aborted run leaves no pass counter on a looping section.
+TEST_F(MainFrameRun, AbortedRunLeavesNoSectionCounter) {
+  load();
+  CTestCtrlDoc& doc = frame->document();
+  frame->execute(Command::Run);
+  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == CTestCtrlDoc::PAUSED; }));
+  CTestTreeCtrl* tree = frame->treeView->testTree;
+  EXPECT_TRUE(sectionItem(tree, "Prompts")->text(0).endsWith("/2)"));
+  frame->execute(Command::Abort);  // the question is answered Yes
+  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == CTestCtrlDoc::LOADED; }));
+  EXPECT_EQ(sectionItem(tree, "Prompts")->text(0), "Prompts (2)");
+}
+
 TEST_F(MainFrameRun, CloseAsksWhileRunningThenForTheTestSet) {
   load();
   CTestCtrlDoc& doc = frame->document();
