@@ -156,6 +156,25 @@ QIcon KivoIcons::requirement(int image) {
 
 QIcon KivoIcons::application() { return disc(kTeal, "K"); }
 
+namespace {
+
+// The style has no printer among its standard pictures.
+QIcon printer() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  painter.setPen(QColor(60, 60, 60));
+  painter.setBrush(Qt::white);
+  painter.drawRect(4, 1, 8, 5);  // paper going in
+  painter.setBrush(QColor(150, 150, 150));
+  painter.drawRect(1, 6, 14, 6);  // body
+  painter.setBrush(Qt::white);
+  painter.drawRect(4, 10, 8, 5);  // paper coming out
+  return QIcon(p);
+}
+
+}  // namespace
+
 QIcon KivoIcons::command(Command command, const QStyle& style) {
   QStyle::StandardPixmap pixmap;
   switch (command) {
@@ -178,7 +197,7 @@ QIcon KivoIcons::command(Command command, const QStyle& style) {
       pixmap = QStyle::SP_DialogResetButton;
       break;
     case Command::Print:
-      return QIcon::fromTheme("document-print", style.standardIcon(QStyle::SP_DriveFDIcon));
+      return QIcon::fromTheme("document-print", printer());
     case Command::Run:
       pixmap = QStyle::SP_MediaPlay;
       break;
