@@ -21,6 +21,7 @@
 #include "CTestCtrlDoc.h"
 #include "CTestSession.h"
 #include "DocumentHost.h"
+#include "StationDtds.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::string ReadFile(const std::string& path) {
 class ExitWhileRunning : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.AddDtds();
-    setenv("KIVO_FS_DIRECTORY", dir.Path().c_str(), 1);
+    addStationDtds(dir);
+    setenv("KIVO_FS_DIRECTORY", dir.path().c_str(), 1);
     setenv("KIVO_WAIT_SCALE", "0.05", 1);
   }
   void TearDown() override {
@@ -56,10 +57,10 @@ class ExitWhileRunning : public ::testing::Test {
   // A document whose ORB counts as started, so that a run goes straight to the tests.
   std::unique_ptr<CTestCtrlDoc> Document(const std::string& test) {
     auto document = std::make_unique<CTestCtrlDoc>(
-        host, std::make_unique<QSettings>(QString::fromStdString(dir.File("kivo.ini")),
+        host, std::make_unique<QSettings>(QString::fromStdString(dir.file("kivo.ini")),
                                           QSettings::IniFormat));
     document->LoadTestSet(
-        dir.Write("set.tfx",
+        dir.write("set.tfx",
                   "<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"testtree.dtd\">\n"
                   "<root rootname=\"R\"><Pilo libname=\"kivofixture\"/><test testname=\"" +
                       test + "\"/><test testname=\"Pass Test\"/></root>"));
@@ -77,9 +78,9 @@ TEST_F(ExitWhileRunning, ABlockedTestDoesNotKeepTheProgramAlive) {
     std::unique_ptr<CTestCtrlDoc> document = Document("Block Test");
     document->Settings().pauseOnFailure = true;  // changed during the session: kept at exit
     document->Run();
-    for (int i = 0; i < 2000 && !std::filesystem::exists(dir.File("blocked")); ++i)
+    for (int i = 0; i < 2000 && !std::filesystem::exists(dir.file("blocked")); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!std::filesystem::exists(dir.File("blocked"))) _exit(3);
+    if (!std::filesystem::exists(dir.file("blocked"))) _exit(3);
     document->StopWorkerOrEndProcess();
     _exit(2);  // the blocked worker was waited for
   }
@@ -99,9 +100,9 @@ TEST_F(ExitWhileRunning, ABlockedTestDoesNotKeepTheProgramAlive) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   const std::string reason =
       "Kivo ended while a test was still waiting for an answer from the radio.";
-  EXPECT_NE(ReadFile(dir.File("Err.txt")).find(reason), std::string::npos);
-  EXPECT_NE(ReadFile(dir.File("log.txt")).find(reason), std::string::npos);
-  QSettings kept(QString::fromStdString(dir.File("kivo.ini")), QSettings::IniFormat);
+  EXPECT_NE(ReadFile(dir.file("Err.txt")).find(reason), std::string::npos);
+  EXPECT_NE(ReadFile(dir.file("log.txt")).find(reason), std::string::npos);
+  QSettings kept(QString::fromStdString(dir.file("kivo.ini")), QSettings::IniFormat);
   EXPECT_EQ(kept.value("Test Features/PauseOnFailure").toUInt(), 1u);
 }
 
@@ -114,7 +115,7 @@ TEST_F(ExitWhileRunning, AWorkerBetweenNodesStopsAndTheProgramEndsNormally) {
   document->Run();
   document->StopWorkerOrEndProcess();  // returns once the test under way has ended
   document.reset();
-  EXPECT_EQ(ReadFile(dir.File("Err.txt")).find("Kivo ended"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir.file("Err.txt")).find("Kivo ended"), std::string::npos);
 }
 
 }  // namespace
