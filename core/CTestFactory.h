@@ -14,7 +14,8 @@ class CTestFactory {
   // False, and a line in the error log, when the key is already registered (the first creator
   // stays).
   bool registerTest(const std::string& testName, TestCreator creator);
-  // Throws std::runtime_error("Failed Test Lookup") for a key that is not registered.
+  // Throws std::runtime_error("Failed Test Lookup") for a key that is not registered, and
+  // "Failed Test Creation" when its creator returns null.
   CBaseTest* createTest(const std::string& key);
   bool testNameCheck(const std::string& key);
   void clear();

@@ -93,7 +93,8 @@ void errLogWrite(const std::string& source, const std::string& text);
 // ---- ORB, naming and POA -----------------------------------------------------------------------
 // options: the operator's text; it is cut after the naming address, as the test manager expects.
 bool OrbInitialize(const char* context, char* options, CResultsString& results, uint32_t& status);
-// Stops the ORB quietly; Core also does this at process exit.
+// Does nothing: only a later OrbInitialize shuts the running ORB down, and Core stops it quietly
+// at process exit. COrbSession::terminate stops it at once.
 void OrbTerminate();
 std::string OrbContext();
 // The helpers below raise CORBA::BAD_INV_ORDER before a successful OrbInitialize and pass every

@@ -1,8 +1,10 @@
 #include "CBaseTest.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "CoreStatusCodes.h"
 
@@ -13,6 +15,21 @@ bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 char* skipLeading(char* field) {
   while (*field && (isBlank(*field) || *field == '(')) ++field;
   return field;
+}
+
+// What strtoul with a 32-bit unsigned long gives, on any platform: base detection, an optional
+// sign (a negative value wraps), and a value past 32 bits saturates at 4294967295 instead of
+// being cut to its low bits.
+uint32_t toUnsigned32(const char* text) {
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  if (!std::isdigit(static_cast<unsigned char>(*text))) return 0;
+  errno = 0;
+  const unsigned long long magnitude = std::strtoull(text, nullptr, 0);
+  if (errno == ERANGE || magnitude > std::numeric_limits<uint32_t>::max())
+    return std::numeric_limits<uint32_t>::max();
+  const auto value = static_cast<uint32_t>(magnitude);
+  return negative ? static_cast<uint32_t>(0u - value) : value;
 }
 
 char* trim(char* field) {
@@ -36,19 +53,19 @@ char* CBaseTest::nextField(char* params) {
 }
 
 uint32_t CBaseTest::getIntegerParameter(uint32_t* value, char* params) {
-  unsigned long wide = 0;
-  const uint32_t status = getIntegerParameter(&wide, params);
-  if (value) *value = static_cast<uint32_t>(wide);
-  return status;
-}
-
-uint32_t CBaseTest::getIntegerParameter(unsigned long* value, char* params) {
   if (value) *value = 0;
   char* field = nextField(params);
   if (!field) return kCoreMissingParameter;
-  const unsigned long number = std::strtoul(skipLeading(field), nullptr, 0);
+  const uint32_t number = toUnsigned32(skipLeading(field));
   if (value) *value = number;
   return 0;
+}
+
+uint32_t CBaseTest::getIntegerParameter(unsigned long* value, char* params) {
+  uint32_t narrow = 0;
+  const uint32_t status = getIntegerParameter(&narrow, params);
+  if (value) *value = narrow;
+  return status;
 }
 
 uint32_t CBaseTest::getStringParameter(char** value, char* params) {

@@ -95,15 +95,20 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
       });
     }
 
-    // Every word reaches the ORB, translated to omniORB's syntax; argv[0] names the caller.
+    // Every word reaches the ORB, translated to omniORB's syntax, except options omniORB does not
+    // know; argv[0] names the caller.
     std::vector<std::string> words{"Orb Initialize"};
+    std::vector<std::string> dropped;
     if (code == 0 && options && *options) {
       results << CLogMsg::INF << "Parsing parameters: " << options << "\n";
       step(kOptionsCopy, [&] {
-        for (const std::string& word :
-             OrbOptionTranslator::translate(OrbOptionTranslator::split(options)))
-          words.push_back(word);
+        OrbOptionTranslator::Translation translation =
+            OrbOptionTranslator::translate(OrbOptionTranslator::split(options));
+        words.insert(words.end(), translation.words.begin(), translation.words.end());
+        dropped = std::move(translation.dropped);
       });
+      for (const std::string& option : dropped)
+        results << CLogMsg::WRN << "ORB option not known to omniORB, left out: " << option << "\n";
     }
 
     if (code == 0) results << CLogMsg::INF << "Initializing ORB\n";

@@ -30,7 +30,10 @@ CBaseTest* CTestFactory::createTest(const std::string& key) {
     if (found != m_tests.end()) creator = found->second;
   }
   if (!creator) throw std::runtime_error("Failed Test Lookup");
-  return creator();
+  CBaseTest* test = creator();
+  // A creator that makes nothing is a failed creation, not a test to run.
+  if (!test) throw std::runtime_error("Failed Test Creation");
+  return test;
 }
 
 bool CTestFactory::testNameCheck(const std::string& key) {

@@ -8,7 +8,8 @@ bool OrbInitialize(const char* context, char* options, CResultsString& results, 
   return status == 0;
 }
 
-void OrbTerminate() { COrbSession::instance()->terminate(); }
+// Only a later start-up shuts the ORB down (and Core itself at process exit).
+void OrbTerminate() {}
 
 std::string OrbContext() { return COrbSession::instance()->context(); }
 

@@ -1,5 +1,6 @@
 #include "OrbOptionTranslator.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -28,7 +29,99 @@ bool isHostPort(const std::string& text) {
 }
 
 const char kNamingPrefix[] = "NameService=";
+
+bool isOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
 }  // namespace
+
+const std::vector<std::string>& OrbOptionTranslator::omniOrbOptions() {
+  static const std::vector<std::string> options = [] {
+    std::vector<std::string> words;
+    for (const char* key : {"DefaultInitRef",
+                            "InitRef",
+                            "abortOnInternalError",
+                            "abortOnNativeException",
+                            "acceptBiDirectionalGIOP",
+                            "acceptMisalignedTcIndirections",
+                            "bootstrapAgentHostname",
+                            "bootstrapAgentPort",
+                            "clientCallTimeOutPeriod",
+                            "clientConnectTimeOutPeriod",
+                            "clientTransportRule",
+                            "configFile",
+                            "connectionWatchImmediate",
+                            "connectionWatchPeriod",
+                            "copyValuesInLocalCalls",
+                            "defaultCharCodeSet",
+                            "defaultWCharCodeSet",
+                            "diiThrowsSysExceptions",
+                            "dumpConfiguration",
+                            "endPoint",
+                            "endPointNoListen",
+                            "endPointNoPublish",
+                            "endPointPublish",
+                            "endPointPublishAllIFs",
+                            "giopMaxMsgSize",
+                            "giopTargetAddressMode",
+                            "help",
+                            "id",
+                            "idleThreadTimeout",
+                            "immediateAddressSwitch",
+                            "inConScanPeriod",
+                            "lcdMode",
+                            "listenBacklog",
+                            "maxClientThreadPoolSize",
+                            "maxGIOPConnectionPerServer",
+                            "maxGIOPVersion",
+                            "maxInterleavedCallsPerConnection",
+                            "maxServerThreadPerConnection",
+                            "maxServerThreadPoolSize",
+                            "maxSocketRecv",
+                            "maxSocketSend",
+                            "nativeCharCodeSet",
+                            "nativeWCharCodeSet",
+                            "objectTableSize",
+                            "offerBiDirectionalGIOP",
+                            "oneCallPerConnection",
+                            "outConScanPeriod",
+                            "poaHoldRequestTimeout",
+                            "poaUniquePersistentSystemIds",
+                            "principal",
+                            "resetTimeOutOnRetries",
+                            "resolveNamesForTransportRules",
+                            "retainAddressOrder",
+                            "scanGranularity",
+                            "serverCallTimeOutPeriod",
+                            "serverTransportRule",
+                            "socketSendBuffer",
+                            "strictIIOP",
+                            "supportBootstrapAgent",
+                            "supportCurrent",
+                            "supportPerThreadTimeOut",
+                            "tcAliasExpand",
+                            "threadPerConnectionLowerLimit",
+                            "threadPerConnectionPolicy",
+                            "threadPerConnectionUpperLimit",
+                            "threadPoolWatchConnection",
+                            "throwTransientOnTimeOut",
+                            "traceExceptions",
+                            "traceFile",
+                            "traceInvocationReturns",
+                            "traceInvocations",
+                            "traceLevel",
+                            "traceLocking",
+                            "traceThreadId",
+                            "traceTime",
+                            "unixTransportDirectory",
+                            "unixTransportPermission",
+                            "useTypeCodeIndirections",
+                            "validateUTF8",
+                            "verifyObjectExistsAndType"})
+      words.push_back(std::string("-ORB") + key);
+    std::sort(words.begin(), words.end());
+    return words;
+  }();
+  return options;
+}
 
 std::vector<std::string> OrbOptionTranslator::split(const std::string& options) {
   std::vector<std::string> words;
@@ -45,22 +138,29 @@ std::vector<std::string> OrbOptionTranslator::split(const std::string& options) 
   return words;
 }
 
-std::vector<std::string> OrbOptionTranslator::translate(const std::vector<std::string>& words) {
-  std::vector<std::string> out;
+OrbOptionTranslator::Translation OrbOptionTranslator::translate(
+    const std::vector<std::string>& words) {
+  Translation out;
+  const std::vector<std::string>& known = omniOrbOptions();
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    const bool hasValue = i + 1 < words.size();
+    const bool hasValue = i + 1 < words.size() && !isOption(words[i + 1]);
     if (word == "-ORBDottedDecimalAddresses") {
       // omniORB publishes numeric addresses already; the option and its value go.
-      if (hasValue && words[i + 1].rfind("-", 0) != 0) ++i;
-    } else if (word == "-ORBEndpoint" && hasValue) {
-      out.push_back("-ORBendPoint");
-      out.push_back(endpoint(words[++i]));
-    } else if (word == "-ORBInitRef" && hasValue && words[i + 1].rfind(kNamingPrefix, 0) == 0) {
-      out.push_back(word);
-      out.push_back(kNamingPrefix + namingAddress(words[++i].substr(sizeof kNamingPrefix - 1)));
+      if (hasValue) ++i;
+    } else if (word == "-ORBEndpoint" && i + 1 < words.size()) {
+      out.words.push_back("-ORBendPoint");
+      out.words.push_back(endpoint(words[++i]));
+    } else if (word == "-ORBInitRef" && i + 1 < words.size() &&
+               words[i + 1].rfind(kNamingPrefix, 0) == 0) {
+      out.words.push_back(word);
+      out.words.push_back(kNamingPrefix +
+                          namingAddress(words[++i].substr(sizeof kNamingPrefix - 1)));
+    } else if (word.rfind("-ORB", 0) == 0 &&
+               !std::binary_search(known.begin(), known.end(), word)) {
+      out.dropped.push_back(hasValue ? word + " " + words[++i] : word);
     } else {
-      out.push_back(word);
+      out.words.push_back(word);
     }
   }
   return out;

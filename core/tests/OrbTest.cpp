@@ -164,19 +164,55 @@ TEST_F(Orb, ContextIsKeptAcrossEmptyContextsAndFailures) {
 }
 
 TEST_F(Orb, WordsPastTheNinthReachTheOrb) {
-  // Eight good words, then a bad option as the ninth and tenth: ORB_init must see it and refuse.
+  // Eight good words, then an option with a value omniORB refuses as the ninth and tenth.
   CResultsString results;
   EXPECT_EQ(
-      start(
-          "DomainA",
-          "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBNoSuchOption 1",
-          results),
+      start("DomainA",
+            "-ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBtraceLevel 0 -ORBstrictIIOP 7",
+            results),
       kCoreOrbInitFailed);
   const auto lines = capture.lines();
   const Line expected{CLogMsg::ERR,
                       "ORB_init threw uncaught CORBA exception: IDL:omg.org/CORBA/INITIALIZE:1.0"};
   EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
   EXPECT_FALSE(COrbSession::instance()->initialized());
+}
+
+TEST_F(Orb, OptionsOmniOrbDoesNotKnowAreLeftOutAndNamed) {
+  const std::string options = "-ORBDebugLevel 10 " + managerOptions(naming.iiopAddress()) +
+                              " -ORBSvcConf svc.conf -ORBNoSuchWord";
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", options, results), 0u);
+  const std::vector<Line> expected = {
+      {CLogMsg::INF, "Initializing ORB with context: DomainA"},
+      {CLogMsg::INF, "Parsing parameters: " + options},
+      {CLogMsg::WRN, "ORB option not known to omniORB, left out: -ORBDebugLevel 10"},
+      {CLogMsg::WRN, "ORB option not known to omniORB, left out: -ORBSvcConf svc.conf"},
+      {CLogMsg::WRN, "ORB option not known to omniORB, left out: -ORBNoSuchWord"},
+      {CLogMsg::INF, "Initializing ORB"},
+      {CLogMsg::INF, "Resolving Root POA"},
+      {CLogMsg::INF, "Finding Naming Service"},
+      {CLogMsg::INF, "ORB initialized successfully"},
+  };
+  EXPECT_EQ(capture.lines(), expected);
+}
+
+TEST_F(Orb, OrbTerminateLeavesTheOrbRunning) {
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+  capture.clear();
+  OrbTerminate();
+  EXPECT_TRUE(COrbSession::instance()->initialized());
+  EXPECT_TRUE(capture.lines().empty());
+  EchoServant servant;
+  Echo_var echo = servant._this();
+  NameServiceBind(nameOf("StillServing"), echo);
+  ChildProcess client({CORE_ECHO_CLIENT, naming.corbaloc(), "StillServing", "after"}, true);
+  std::string output;
+  EXPECT_EQ(client.finish(output), 0);
+  EXPECT_EQ(output, "echo: after");
+  PortableServer::ObjectId_var id = PoaServantToId(&servant);
+  PoaDeactivateObject(id.in());
 }
 
 TEST_F(Orb, ServantInTheRootPoaIsCallableFromAnotherProcess) {

@@ -72,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"(0x10, 010, 12abc, word)",
                       {K::Integer, K::Integer, K::Integer, K::Integer},
                       {"0:16", "0:8", "0:12", "0:0"}},
+        // Past 32 bits the value saturates, as a 32-bit strtoul gives it; a negative one wraps.
+        ParameterCase{"(4294967295, 4294967296, 99999999999999999999999, 0x100000000)",
+                      {K::Integer, K::Integer, K::Integer, K::Integer},
+                      {"0:4294967295", "0:4294967295", "0:4294967295", "0:4294967295"}},
+        ParameterCase{"(-1, -5, -4294967296, +7, --7, - 7)",
+                      {K::Integer, K::Integer, K::Integer, K::Integer, K::Integer, K::Integer},
+                      {"0:4294967295", "0:4294967291", "0:4294967295", "0:7", "0:0", "0:0"}},
         ParameterCase{"(Yes , 1  )", {K::Bool, K::Bool, K::End}, {"0:true", "0:true", "end"}},
         ParameterCase{"(on)", {K::Bool}, {"0:false"}},
         ParameterCase{"(a)",
@@ -102,7 +109,7 @@ TEST(Fields, StringFormLeavesTheValueWhenNoFieldIsLeft) {
   reader.RunTest(text, results);
   EXPECT_EQ(reader.first, 0u);
   EXPECT_EQ(reader.firstValue, "only");
-  EXPECT_EQ(reader.second, 0x10009u);
+  EXPECT_EQ(reader.second, kCoreMissingParameter);
   EXPECT_EQ(reader.secondValue, "only");
 }
 

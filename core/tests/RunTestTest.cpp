@@ -49,17 +49,23 @@ class RunTestTest : public ::testing::Test {
   uint32_t status = 0xdead;
 };
 
-TEST_F(RunTestTest, UnknownNameGivesThreeLinesAnd1000D) {
-  EXPECT_FALSE(run("No Such Test", "(1)"));
-  EXPECT_EQ(status, 0x1000Du);
-  EXPECT_EQ(results.StatusCode(), 0x1000Du);
-  const std::vector<Line> expected = {
-      {CLogMsg::INF, "No Such Test ((1))"},
-      {CLogMsg::ERR, "Can not find test \"No Such Test\" in the test factory"},
-      {CLogMsg::INF, "Test Failed with status: 0x0001000d"},
-  };
-  EXPECT_EQ(capture.lines(), expected);
-  EXPECT_EQ(currentTestName(), "No Such Test");
+TEST_F(RunTestTest, ATestThatCannotBeFoundOrMadeGivesThreeLinesAndUnknownTest) {
+  // A creator that returns nothing is a failed creation, not a test to run.
+  ASSERT_TRUE(RegisterTest("Null Creation", []() -> CBaseTest* { return nullptr; }));
+  for (const std::string name : {"No Such Test", "Null Creation"}) {
+    SCOPED_TRACE(name);
+    capture.clear();
+    EXPECT_FALSE(run(name.c_str(), "(1)"));
+    EXPECT_EQ(status, kCoreUnknownTest);
+    EXPECT_EQ(results.StatusCode(), kCoreUnknownTest);
+    const std::vector<Line> expected = {
+        {CLogMsg::INF, name + " ((1))"},
+        {CLogMsg::ERR, "Can not find test \"" + name + "\" in the test factory"},
+        {CLogMsg::INF, "Test Failed with status: 0x0001000d"},
+    };
+    EXPECT_EQ(capture.lines(), expected);
+    EXPECT_EQ(currentTestName(), name);
+  }
 }
 
 struct RunCase {

@@ -19,7 +19,7 @@ StationHarness::StationHarness(const std::vector<std::string>& faults) {
 StationHarness::~StationHarness() {
   // Core's ORB goes down with its harness rather than at process exit, when
   // the plug-ins' static stubs it may still use are already gone.
-  OrbTerminate();
+  COrbSession::instance()->terminate();
   capture_.reset();
   radio_.reset();
 }
