@@ -1,0 +1,163 @@
+#pragma once
+// One lifetime for every servant, omniORB's own: the servant is made with new, activated in a POA,
+// and its reference count handed to the POA, so that the POA deletes it once it is deactivated and
+// its last call has returned. Nothing else deletes a servant, and nobody else counts references.
+//
+//   sca::ActiveServant<File_i> file = sca::activate(poa, new File_i(...));
+//   CF::File_var reference = file.reference<CF::File>();
+//   ...
+//   file.deactivate();  // or let the handle go out of scope
+//
+// The servant pointer a handle gives is good while the object is active; a servant that may end
+// itself (a destroy or releaseObject) is reached through its reference, or through state it
+// shares, once it could be gone.
+#include <omniORB4/CORBA.h>
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+namespace sca {
+
+// Where an object is active: enough to reach it and to end it, and nothing that keeps its servant
+// alive. A servant that ends itself keeps its own.
+class Activation {
+ public:
+  Activation() = default;
+  Activation(PortableServer::POA_ptr poa, const PortableServer::ObjectId& id)
+      : poa_(PortableServer::POA::_duplicate(poa)), id_(id) {}
+
+  explicit operator bool() const { return !CORBA::is_nil(poa_.in()); }
+  PortableServer::POA_ptr poa() const { return poa_.in(); }
+  const PortableServer::ObjectId& id() const { return id_; }
+  bool sameObject(const Activation& other) const {
+    return poa_.in() == other.poa_.in() && id_.length() == other.id_.length() &&
+           std::equal(id_.get_buffer(), id_.get_buffer() + id_.length(), other.id_.get_buffer());
+  }
+
+  CORBA::Object_ptr reference() const { return poa_->id_to_reference(id_); }
+  template <class Interface>
+  typename Interface::_ptr_type reference() const {
+    CORBA::Object_var object = reference();
+    return Interface::_narrow(object.in());
+  }
+
+  // Ends the object. Safe inside one of its own calls: the POA lets the call finish before it lets
+  // go of the servant. False when nothing was active under the id any more: deactivated already,
+  // or its POA destroyed, which ends every object in it. Other failures pass on.
+  bool deactivate() const {
+    if (!*this) return false;
+    try {
+      poa_->deactivate_object(id_);
+      return true;
+    } catch (const PortableServer::POA::ObjectNotActive&) {
+      return false;
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return false;
+    }
+  }
+
+ private:
+  PortableServer::POA_var poa_;
+  PortableServer::ObjectId id_;
+};
+
+// Owns an object's activation, not its servant: ends the object when the handle goes. Moves, never
+// copies, like std::unique_ptr; it is not safe for two threads to use one handle at once.
+template <class Servant>
+class ActiveServant {
+ public:
+  ActiveServant() = default;
+  ActiveServant(Activation activation, Servant* servant)
+      : activation_(std::move(activation)), servant_(servant) {}
+  ~ActiveServant() { endQuietly(); }
+
+  ActiveServant(ActiveServant&& other) noexcept
+      : activation_(std::exchange(other.activation_, Activation())),
+        servant_(std::exchange(other.servant_, nullptr)) {}
+  ActiveServant& operator=(ActiveServant&& other) noexcept {
+    if (this == &other) return *this;
+    // A user-assigned id may be active again under a new servant; that one is not ours to end.
+    if (!activation_.sameObject(other.activation_)) endQuietly();
+    activation_ = std::exchange(other.activation_, Activation());
+    servant_ = std::exchange(other.servant_, nullptr);
+    return *this;
+  }
+  ActiveServant(const ActiveServant&) = delete;
+  ActiveServant& operator=(const ActiveServant&) = delete;
+
+  explicit operator bool() const { return servant_ != nullptr; }
+  Servant* get() const { return servant_; }
+  Servant* operator->() const { return servant_; }
+  const Activation& activation() const { return activation_; }
+  const PortableServer::ObjectId& id() const { return activation_.id(); }
+  CORBA::Object_ptr reference() const { return activation_.reference(); }
+  template <class Interface>
+  typename Interface::_ptr_type reference() const {
+    return activation_.template reference<Interface>();
+  }
+
+  // Ends the object; the servant is not to be touched afterwards. False when it had ended already.
+  bool deactivate() {
+    servant_ = nullptr;
+    return std::exchange(activation_, Activation()).deactivate();
+  }
+
+  // Gives up ending the object: it stays active until the returned activation (or the servant,
+  // or its POA's destruction) ends it.
+  Activation release() {
+    servant_ = nullptr;
+    return std::exchange(activation_, Activation());
+  }
+
+ private:
+  void endQuietly() noexcept {
+    try {
+      deactivate();
+    } catch (const CORBA::Exception& e) {
+      // A destructor cannot pass it on; the object may stay active, which is worth a line.
+      std::cerr << "servant deactivation failed: " << e._name() << std::endl;
+    }
+  }
+
+  Activation activation_;
+  Servant* servant_ = nullptr;
+};
+
+namespace detail {
+
+template <class Servant, class Activate>
+ActiveServant<Servant> adopt(PortableServer::POA_ptr poa, Servant* servant, Activate activate) {
+  PortableServer::ObjectId_var id;
+  try {
+    id = activate();
+  } catch (...) {
+    servant->_remove_ref();  // never active: deleted here
+    throw;
+  }
+  servant->_remove_ref();  // the POA's reference is the only one now
+  return ActiveServant<Servant>(Activation(poa, id.in()), servant);
+}
+
+}  // namespace detail
+
+// Activates `servant`, fresh from new, under an id the POA chooses, and hands its reference count
+// to the POA. If the activation fails the servant is deleted and the exception passes on.
+template <class Servant>
+ActiveServant<Servant> activate(PortableServer::POA_ptr poa, Servant* servant) {
+  return detail::adopt(poa, servant, [&] { return poa->activate_object(servant); });
+}
+
+// The same under an id of the caller's (a POA with USER_ID). An id whose object ended inside one
+// of its own calls is free once that call has returned: the POA waits for it here, so never
+// activate an id from inside a call of the object that held it.
+template <class Servant>
+ActiveServant<Servant> activate(PortableServer::POA_ptr poa, const PortableServer::ObjectId& id,
+                                Servant* servant) {
+  return detail::adopt(poa, servant, [&] {
+    poa->activate_object_with_id(id, servant);
+    return new PortableServer::ObjectId(id);
+  });
+}
+
+}  // namespace sca
