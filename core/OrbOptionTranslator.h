@@ -19,6 +19,9 @@ class OrbOptionTranslator {
   // Splits at blanks and tabs; every word is kept.
   static std::vector<std::string> split(const std::string& options);
   static Translation translate(const std::vector<std::string>& words);
+  // Appends the option with the value unless the words hold the option already.
+  static void addDefault(std::vector<std::string>& words, const std::string& option,
+                         const std::string& value);
   // The -ORB options omniORB 4.2 accepts, as its ORB_init -ORBhelp lists them (case matters).
   static const std::vector<std::string>& omniOrbOptions();
   // "iiop://h:p" or "h:p" -> "corbaloc:iiop:h:p/NameService"; anything else unchanged.

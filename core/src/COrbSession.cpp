@@ -1,5 +1,6 @@
 #include "COrbSession.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -10,6 +11,12 @@
 
 namespace {
 const char kNamingOption[] = "-ORBInitRef NameService=";
+// Longer than any call a compliant radio needs: without a limit, a radio that stops answering holds
+// the test, and the operator closing the station, for ever. The operator's own value (an extra ORB
+// option, or omniORB's environment variable of the same name) wins.
+const char kCallTimeoutOption[] = "-ORBclientCallTimeOutPeriod";
+const char kCallTimeoutVariable[] = "ORBclientCallTimeOutPeriod";
+const char kDefaultCallTimeoutMs[] = "60000";
 
 // How a step of the start-up fails: its code, the line for a CORBA exception (its repository id
 // and a line feed follow) and the line for any other exception.
@@ -113,6 +120,8 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
 
     if (code == 0) results << CLogMsg::INF << "Initializing ORB\n";
     step(kOrbInit, [&] {
+      if (!std::getenv(kCallTimeoutVariable))
+        OrbOptionTranslator::addDefault(words, kCallTimeoutOption, kDefaultCallTimeoutMs);
       std::vector<char*> argv;
       for (std::string& word : words) argv.push_back(&word[0]);
       argv.push_back(nullptr);

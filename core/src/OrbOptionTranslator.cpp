@@ -166,6 +166,13 @@ OrbOptionTranslator::Translation OrbOptionTranslator::translate(
   return out;
 }
 
+void OrbOptionTranslator::addDefault(std::vector<std::string>& words, const std::string& option,
+                                     const std::string& value) {
+  if (std::find(words.begin(), words.end(), option) != words.end()) return;
+  words.push_back(option);
+  words.push_back(value);
+}
+
 std::string OrbOptionTranslator::namingAddress(const std::string& address) {
   for (const char* scheme : {"IOR:", "corbaloc:", "corbaname:", "file:"}) {
     // "IOR:0102" would otherwise pass for a host and a port.

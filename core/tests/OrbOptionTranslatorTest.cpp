@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         OptionCase{"", {}, {}}));
 
+TEST(Translation, ADefaultIsAddedOnlyWhereTheOperatorGaveNone) {
+  std::vector<std::string> words{"-ORBtraceLevel", "1"};
+  OrbOptionTranslator::addDefault(words, "-ORBclientCallTimeOutPeriod", "60000");
+  EXPECT_EQ(words, (std::vector<std::string>{"-ORBtraceLevel", "1", "-ORBclientCallTimeOutPeriod",
+                                             "60000"}));
+  words = {"-ORBclientCallTimeOutPeriod", "300"};
+  OrbOptionTranslator::addDefault(words, "-ORBclientCallTimeOutPeriod", "60000");
+  EXPECT_EQ(words, (std::vector<std::string>{"-ORBclientCallTimeOutPeriod", "300"}));
+}
+
 std::string g_orbLog;
 void keepLog(const char* text) { g_orbLog += text; }
 

@@ -1,8 +1,18 @@
 // The ORB start-up against a real omniNames, and the naming and POA helpers on top of it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "ChildProcess.h"
 #include "Core.h"
@@ -22,6 +32,49 @@ class EchoServant : public POA_Echo {
     results << CLogMsg::FSD << "echoString(" << message << ")\n";
     return CORBA::string_dup((std::string("echo: ") + message).c_str());
   }
+};
+
+// A peer that takes connections and never answers, as a radio that stopped answering does. It
+// hangs up after ten seconds at the latest, so that a call without a time limit fails the test
+// instead of hanging it.
+class SilentPeer {
+ public:
+  SilentPeer() {
+    m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        listen(m_listener, 8) == 0 &&
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      m_port = ntohs(address.sin_port);
+    m_hangUp = std::thread([this] {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_stopped.wait_for(lock, std::chrono::seconds(10), [this] { return m_stop; });
+      // Connections never accepted are reset with the listener.
+      close(m_listener);
+    });
+  }
+  ~SilentPeer() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_stopped.notify_all();
+    m_hangUp.join();
+  }
+  std::string corbaloc() const {
+    return "corbaloc:iiop:127.0.0.1:" + std::to_string(m_port) + "/Silent";
+  }
+
+ private:
+  int m_listener = -1;
+  int m_port = 0;
+  std::mutex m_mutex;
+  std::condition_variable m_stopped;
+  bool m_stop = false;
+  std::thread m_hangUp;
 };
 
 CosNaming::Name nameOf(const char* id) {
@@ -213,6 +266,56 @@ TEST_F(Orb, OrbTerminateLeavesTheOrbRunning) {
   EXPECT_EQ(output, "echo: after");
   PortableServer::ObjectId_var id = PoaServantToId(&servant);
   PoaDeactivateObject(id.in());
+}
+
+std::string g_orbLog;
+void keepOrbLog(const char* text) { g_orbLog += text; }
+
+TEST_F(Orb, TheOrbGetsAMinuteForACallUnlessTheOperatorSaysOtherwise) {
+  const struct {
+    const char* extra;
+    const char* variable;
+    const char* configured;
+  } cases[] = {
+      {"", nullptr, "clientCallTimeOutPeriod = 60000"},
+      {"-ORBclientCallTimeOutPeriod 2500 ", nullptr, "clientCallTimeOutPeriod = 2500"},
+      {"", "4500", "clientCallTimeOutPeriod = 4500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configured);
+    if (c.variable) setenv("ORBclientCallTimeOutPeriod", c.variable, 1);
+    g_orbLog.clear();
+    // omniORB writes the configuration it ends up with into its log.
+    omniORB::setLogFunction(keepOrbLog);
+    CResultsString results;
+    const uint32_t status = start(
+        "DomainA",
+        std::string(c.extra) + "-ORBdumpConfiguration 1 " + managerOptions(naming.iiopAddress()),
+        results);
+    omniORB::setLogFunction(nullptr);
+    unsetenv("ORBclientCallTimeOutPeriod");
+    ASSERT_EQ(status, 0u);
+    EXPECT_NE(g_orbLog.find(c.configured), std::string::npos) << g_orbLog;
+  }
+}
+
+TEST_F(Orb, ACallThatGetsNoAnswerEndsWithTheCallTimeout) {
+  SilentPeer peer;
+  CResultsString results;
+  ASSERT_EQ(
+      start("DomainA", "-ORBclientCallTimeOutPeriod 300 " + managerOptions(naming.iiopAddress()),
+            results),
+      0u);
+  CORBA::Object_var object = OrbStringToObject(peer.corbaloc().c_str());
+  Echo_var silent = Echo::_unchecked_narrow(object);
+  try {
+    CORBA::String_var reply = silent->echoString("anyone there?");
+    ADD_FAILURE() << "the silent peer answered";
+  } catch (const CORBA::TRANSIENT&) {
+  } catch (const CORBA::TIMEOUT&) {
+  } catch (const CORBA::SystemException& e) {
+    ADD_FAILURE() << "the call ended with " << e._name() << " instead of its time limit";
+  }
 }
 
 TEST_F(Orb, ServantInTheRootPoaIsCallableFromAnotherProcess) {
