@@ -12,13 +12,13 @@ CTaskMgr::CTaskMgr(RunnerDocument* document)
 CTaskMgr::~CTaskMgr() {
   if (!m_thread.joinable()) return;
   // The quit message ends a run in progress at its next look into the queue.
-  m_queue.Post(TaskMessage{});
+  m_queue.Post(TaskMessage::Quit());
   m_thread.join();
 }
 
 bool CTaskMgr::Stop(std::chrono::milliseconds grace) {
   if (!m_thread.joinable()) return true;
-  m_queue.Post(TaskMessage{});
+  m_queue.Post(TaskMessage::Quit());
   {
     std::unique_lock<std::mutex> lock(m_endMutex);
     if (!m_endedSignal.wait_for(lock, grace, [this] { return m_ended; })) return false;
@@ -30,7 +30,7 @@ bool CTaskMgr::Stop(std::chrono::milliseconds grace) {
 void CTaskMgr::ThreadMain() {
   for (;;) {
     TaskMessage message = m_queue.WaitNext();
-    if (message.id == WM_TASK_QUIT) break;
+    if (message.id() == TaskMessageId::WM_TASK_QUIT) break;
     try {
       Dispatch(message);
     } catch (const std::exception& error) {
@@ -48,44 +48,51 @@ void CTaskMgr::ThreadMain() {
   m_endedSignal.notify_all();
 }
 
-void CTaskMgr::Dispatch(TaskMessage& message) {
-  switch (message.id) {
-    case WM_TASK_SET_LOG_CALLBACK:
-      m_view = message.view;
+void CTaskMgr::Dispatch(const TaskMessage& message) {
+  using Id = TaskMessageId;
+  switch (message.id()) {
+    case Id::WM_TASK_SET_LOG_CALLBACK:
+      m_view = message.payload<TaskPayload::Window>().view;
       CoreSetHCICallback(&CTaskMgr::OnCoreLogMsg, this);
       m_callbacksRegistered = true;
       break;
-    case WM_TASK_SET_DIALOG_CALLBACK:
-      m_dialogView = message.view;
+    case Id::WM_TASK_SET_DIALOG_CALLBACK:
+      m_dialogView = message.payload<TaskPayload::Window>().view;
       CoreSetHCIDialogCallback(&CTaskMgr::OnCoreShowDialog, this);
       m_callbacksRegistered = true;
       break;
-    case WM_TASK_RUN:
+    case Id::WM_TASK_RUN: {
       // A pause still queued behind the run wins; the run is dropped.
-      if (!m_queue.PeekId(WM_TASK_PAUSE)) m_runEngine->Run(message.text, message.orbOptions);
+      const auto& run = message.payload<TaskPayload::RunRequest>();
+      if (!m_queue.PeekId(Id::WM_TASK_PAUSE)) m_runEngine->Run(run.context, run.orbOptions);
       break;
-    case WM_TASK_SINGLE_STEP:
-      m_runEngine->SingleStep(message.text, message.orbOptions);
+    }
+    case Id::WM_TASK_SINGLE_STEP: {
+      const auto& step = message.payload<TaskPayload::RunRequest>();
+      m_runEngine->SingleStep(step.context, step.orbOptions);
       break;
-    case WM_TASK_PROMPT_ANSWER:
-      m_runEngine->PromptResults(message.text, message.value);
+    }
+    case Id::WM_TASK_PROMPT_ANSWER: {
+      const auto& reply = message.payload<TaskPayload::PromptAnswer>();
+      m_runEngine->PromptResults(reply.answer, reply.flags);
       break;
-    case WM_TASK_PAUSE:
-      if (!m_queue.PeekId(WM_TASK_RUN)) m_runEngine->Pause();
+    }
+    case Id::WM_TASK_PAUSE:
+      if (!m_queue.PeekId(Id::WM_TASK_RUN)) m_runEngine->Pause();
       break;
-    case WM_TASK_ABORT:
+    case Id::WM_TASK_ABORT:
       m_runEngine->Abort();
       break;
-    case WM_TASK_SET_PAUSE_ON_FAILURE:
-      m_runEngine->SetPauseOnFailure(message.value != 0);
+    case Id::WM_TASK_SET_PAUSE_ON_FAILURE:
+      m_runEngine->SetPauseOnFailure(message.payload<TaskPayload::Switch>().on);
       break;
-    case WM_TASK_SET_DISABLE_PROMPT:
-      m_runEngine->SetDisablePrompt(message.value != 0);
+    case Id::WM_TASK_SET_DISABLE_PROMPT:
+      m_runEngine->SetDisablePrompt(message.payload<TaskPayload::Switch>().on);
       break;
-    case WM_TASK_SET_DISABLE_PAUSE:
-      m_runEngine->SetDisablePause(message.value != 0);
+    case Id::WM_TASK_SET_DISABLE_PAUSE:
+      m_runEngine->SetDisablePause(message.payload<TaskPayload::Switch>().on);
       break;
-    default:
+    case Id::WM_TASK_QUIT:
       break;
   }
 }
@@ -106,11 +113,8 @@ void CTaskMgr::OnCoreLogMsg(CLogMsg* message, void* context) {
     delete message;
     return;
   }
-  ViewMessage posted;
-  posted.id = WM_VIEW_LOG_MESSAGE;
-  posted.logMessage.reset(message);
   ++worker->m_pendingLogMessages;
-  view->Post(std::move(posted));
+  view->Post(ViewMessage::LogMessage(std::shared_ptr<CLogMsg>(message)));
 }
 
 void CTaskMgr::OnCoreShowDialog(const char* caption, const char* text, void* context) {

@@ -45,7 +45,7 @@ class CTaskMgr {
 
  private:
   void ThreadMain();
-  void Dispatch(TaskMessage& message);
+  void Dispatch(const TaskMessage& message);
   static void OnCoreLogMsg(CLogMsg* message, void* context);
   static void OnCoreShowDialog(const char* caption, const char* text, void* context);
 

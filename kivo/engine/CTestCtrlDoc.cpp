@@ -133,7 +133,7 @@ int CTestCtrlDoc::ParseTestDataXML(const std::string& path) {
 }
 
 void CTestCtrlDoc::ClearTestSet() {
-  m_runState = NO_TEST_SET;
+  m_runState.TestSetCleared();
   m_treeExists = false;
   try {
     CTestSession::GetInstance()->DeleteRoot();
@@ -158,7 +158,7 @@ void CTestCtrlDoc::LoadTestSet(const std::string& path) {
     ClearTestSet();
   } else {
     m_treeExists = m_treeParsed = true;
-    m_runState = LOADED;
+    m_runState.TestSetLoaded();
     m_requirements.RebuildRequirementsTree();
     WriteGeneralInfoSettings();
   }
@@ -181,7 +181,7 @@ void CTestCtrlDoc::NewTestSet() {
     ShowError(error.what());
   }
   m_treeExists = m_treeParsed = true;
-  m_runState = LOADED;
+  m_runState.TestSetLoaded();
   m_host.UpdateAllViews();
 }
 
@@ -202,16 +202,16 @@ bool CTestCtrlDoc::SaveTestSetAs(const std::string& path) {
   return true;
 }
 
-void CTestCtrlDoc::PostRun(int id) {
-  if (id == WM_TASK_SINGLE_STEP)
+void CTestCtrlDoc::PostRun(bool singleStep) {
+  if (singleStep)
     m_logger.WriteButton("Single Step Button");
-  else if (m_runState <= RUNNING)
+  else if (m_runState <= RunState::RUNNING)
     m_logger.WriteButton("Run Button");
   else
     m_logger.WriteButton("Continue Button");
 
   const std::string options = m_orbState.OptionsForRun(GeneralInfo());
-  if (m_runState == LOADED) {
+  if (m_runState == RunState::LOADED) {
     try {
       CTestSession::GetInstance()->ResetNodes();
       m_host.RefreshTree();
@@ -221,61 +221,58 @@ void CTestCtrlDoc::PostRun(int id) {
       ShowError(error.what());
     }
   }
-  m_runState = RUNNING;
-  TaskMessage message;
-  message.id = id;
-  message.text = GeneralInfo().context;
-  if (!options.empty()) message.orbOptions = options;
-  m_worker->Post(std::move(message));
+  m_runState.RunPosted();
+  std::optional<std::string> orbOptions;
+  if (!options.empty()) orbOptions = options;
+  m_worker->Post(singleStep ? TaskMessage::SingleStep(GeneralInfo().context, orbOptions)
+                            : TaskMessage::Run(GeneralInfo().context, orbOptions));
 }
 
-void CTestCtrlDoc::Run() { PostRun(WM_TASK_RUN); }
+void CTestCtrlDoc::Run() { PostRun(false); }
 
-void CTestCtrlDoc::SingleStep() { PostRun(WM_TASK_SINGLE_STEP); }
+void CTestCtrlDoc::SingleStep() { PostRun(true); }
 
 void CTestCtrlDoc::Pause() {
   m_pauseRequested = true;
-  m_runState = BUSY;
-  m_worker->Post(TaskMessage{WM_TASK_PAUSE, std::nullopt, std::nullopt, 0, nullptr});
+  m_runState.StopPosted();
+  m_worker->Post(TaskMessage::Pause());
 }
 
 void CTestCtrlDoc::Abort(const std::function<bool()>& operatorConfirms) {
-  const int remembered = m_runState;
+  const RunState::Value remembered = m_runState;
   // The worker stops after the current test while the operator reads the question.
-  m_worker->Post(TaskMessage{WM_TASK_PAUSE, std::nullopt, std::nullopt, 0, nullptr});
+  m_worker->Post(TaskMessage::Pause());
   if (operatorConfirms()) {
     m_abortRequested = true;
-    m_runState = BUSY;
-    m_worker->Post(TaskMessage{WM_TASK_ABORT, std::nullopt, std::nullopt, 0, nullptr});
+    m_runState.StopPosted();
+    m_worker->Post(TaskMessage::Abort());
     m_abortInProgress = true;
   } else {
-    if (remembered == RUNNING)
-      m_worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
-    m_runState = remembered;
+    // A bare run: the worker continues where it paused.
+    if (remembered == RunState::RUNNING)
+      m_worker->Post(TaskMessage::Run(std::nullopt, std::nullopt));
+    m_runState.AbortDeclined(remembered);
   }
 }
 
 void CTestCtrlDoc::PostPromptAnswer(const std::string& value, uint32_t flags) {
-  m_worker->Post(TaskMessage{WM_TASK_PROMPT_ANSWER, value, std::nullopt, flags, nullptr});
-  m_runState = RUNNING;
+  m_worker->Post(TaskMessage::PromptAnswer(value, flags));
+  m_runState.RunPosted();
 }
 
 void CTestCtrlDoc::PostLogCallbackWindow(ViewSink* view) {
-  m_worker->Post(TaskMessage{WM_TASK_SET_LOG_CALLBACK, std::nullopt, std::nullopt, 0, view});
+  m_worker->Post(TaskMessage::LogCallback(view));
 }
 
 void CTestCtrlDoc::PostDialogCallbackWindow(ViewSink* view) {
-  m_worker->Post(TaskMessage{WM_TASK_SET_DIALOG_CALLBACK, std::nullopt, std::nullopt, 0, view});
+  m_worker->Post(TaskMessage::DialogCallback(view));
 }
 
 void CTestCtrlDoc::PostRunOptions() {
   m_defaultPromptMode = m_settings.defaultPrompt;
-  m_worker->Post(TaskMessage{WM_TASK_SET_PAUSE_ON_FAILURE, std::nullopt, std::nullopt,
-                             m_settings.pauseOnFailure ? 1u : 0u, nullptr});
-  m_worker->Post(TaskMessage{WM_TASK_SET_DISABLE_PROMPT, std::nullopt, std::nullopt,
-                             m_settings.disablePrompt ? 1u : 0u, nullptr});
-  m_worker->Post(TaskMessage{WM_TASK_SET_DISABLE_PAUSE, std::nullopt, std::nullopt,
-                             m_settings.disablePause ? 1u : 0u, nullptr});
+  m_worker->Post(TaskMessage::PauseOnFailure(m_settings.pauseOnFailure));
+  m_worker->Post(TaskMessage::DisablePrompt(m_settings.disablePrompt));
+  m_worker->Post(TaskMessage::DisablePause(m_settings.disablePause));
 }
 
 bool CTestCtrlDoc::SaveLogResults(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "CSettings.h"
 #include "CTestLibraries.h"
 #include "GeneralInfoRecord.h"
+#include "RunState.h"
 #include "RunnerDocument.h"
 
 class CLogReqMsg;
@@ -29,8 +30,6 @@ class ViewSink;
 // RunnerDocument operations, which the worker calls.
 class CTestCtrlDoc : public RunnerDocument {
  public:
-  enum RunState { NO_TEST_SET = 0, LOADED = 1, RUNNING = 2, PAUSED = 3, BUSY = 4 };
-
   // Reads the settings from the store, starts the worker and hands it the run options.
   CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store);
   // Writes "Test Features" and "Message Color"; the worker ends first.
@@ -88,8 +87,9 @@ class CTestCtrlDoc : public RunnerDocument {
   void SetTestSetChanged() override { m_testSetChanged = true; }
 
   // ---- State the views read and write
-  int GetRunState() const { return m_runState; }
-  void SetRunState(int state) { m_runState = state; }
+  RunState::Value GetRunState() const { return m_runState; }
+  // The handler of the worker's messages moves the run state on.
+  RunState& State() { return m_runState; }
   bool TestSetChanged() const { return m_testSetChanged; }
   bool GeneralInfoChanged() const { return m_generalInfoChanged; }
   bool TreeParsed() const { return m_treeParsed; }
@@ -120,7 +120,7 @@ class CTestCtrlDoc : public RunnerDocument {
 
  private:
   void ClearTestSet();
-  void PostRun(int id);
+  void PostRun(bool singleStep);
   void ReportLoadError(const std::string& text);
   void WriteGeneralInfoSettings();
 
@@ -142,7 +142,7 @@ class CTestCtrlDoc : public RunnerDocument {
   std::vector<std::string> m_helpFiles;
   std::vector<std::string> m_helpMenuTexts;
   CTestLibraries m_libraries;
-  int m_runState = NO_TEST_SET;
+  RunState m_runState;
   GeneralInfoRecord m_generalInfoRecord;
   CLogMsgs m_log;
   CLogPump m_pump;

@@ -30,13 +30,6 @@ CTestMgr::CTestMgr(CTaskMgr* worker, RunnerDocument* document)
 
 void CTestMgr::Post(ViewMessage message) { m_worker->PostToView(std::move(message)); }
 
-void CTestMgr::PostSimple(int id, uint32_t status) {
-  ViewMessage message;
-  message.id = id;
-  message.status = status;
-  Post(std::move(message));
-}
-
 void CTestMgr::ErrorBox(const std::string& text) { m_worker->ShowErrorBox(text); }
 
 void CTestMgr::Run(const std::optional<std::string>& context,
@@ -51,7 +44,7 @@ void CTestMgr::Run(const std::optional<std::string>& context,
     waiting = m_worker->Queue().PeekAny();
   }
   if (m_lastTestFailed && m_pauseOnFailure) {
-    PostSimple(WM_VIEW_FAILURE_PAUSE);
+    Post(ViewMessage::FailurePause());
     MarkNextTest(CConfigNode::NEXT_TO_RUN);
   }
   FinishPass(waiting);
@@ -85,11 +78,7 @@ bool CTestMgr::PrepareRun(const std::optional<std::string>& context,
 
 bool CTestMgr::InitOrb(const std::optional<std::string>& context, const std::string& orbOptions) {
   CResultsString results;
-  ViewMessage start;
-  start.id = WM_VIEW_TEST_START;
-  start.name = "orbInit";
-  start.text = orbOptions;
-  Post(std::move(start));
+  Post(ViewMessage::TestStart("orbInit", orbOptions));
   // Core cuts the option text in place, so it gets a writable copy.
   std::vector<char> options(orbOptions.begin(), orbOptions.end());
   options.push_back('\0');
@@ -101,11 +90,7 @@ bool CTestMgr::InitOrb(const std::optional<std::string>& context, const std::str
     m_failureInRun = true;
     m_orbReady = false;
   }
-  ViewMessage done;
-  done.id = WM_VIEW_ORB_INIT_DONE;
-  done.status = status;
-  done.text = results.Message();
-  Post(std::move(done));
+  Post(ViewMessage::OrbInitDone(status, results.Message()));
   return m_orbReady;
 }
 
@@ -114,11 +99,11 @@ void CTestMgr::FinishPass(bool waiting) {
   if (m_endOfTree)
     EndRun();
   else
-    PostSimple(WM_VIEW_PAUSED);
+    Post(ViewMessage::Paused());
 }
 
 void CTestMgr::EndRun() {
-  PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
+  Post(ViewMessage::RunComplete(m_failureInRun));
   m_failureInRun = m_running = m_endOfTree = false;
 }
 
@@ -127,12 +112,12 @@ void CTestMgr::Pause() {
   if (m_endOfTree)
     EndRun();
   else
-    PostSimple(WM_VIEW_PAUSED);
+    Post(ViewMessage::Paused());
 }
 
 void CTestMgr::Abort() {
   MarkNextTest(CConfigNode::NOT_RUN);
-  PostSimple(WM_VIEW_RUN_COMPLETE, m_failureInRun ? 1 : 0);
+  Post(ViewMessage::RunComplete(m_failureInRun));
   m_lastTestFailed = m_pausedAtPauseNode = m_failureInRun = m_promptPending = m_stopRequested =
       false;
   m_endOfTree = m_running = false;
@@ -141,7 +126,7 @@ void CTestMgr::Abort() {
 void CTestMgr::MarkNextTest(int status) {
   if (CTestNode* next = NextTestNode()) {
     next->SetStatus(status);
-    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+    Post(ViewMessage::NodeStatusChanged());
   }
 }
 
@@ -195,10 +180,10 @@ bool CTestMgr::RunPauseNode() {
   CTestNode* next = NextTestNode();
   if (next) {
     next->SetStatus(CConfigNode::NEXT_TO_RUN);
-    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+    Post(ViewMessage::NodeStatusChanged());
   }
   if (m_pauseNodesSkipped || !m_running || !next) return false;
-  PostSimple(WM_VIEW_PAUSE_NODE);
+  Post(ViewMessage::PauseNode());
   m_pausedAtPauseNode = true;
   return true;
 }
@@ -209,7 +194,7 @@ void CTestMgr::RunTestNode(CConfigNode* node) {
     return ErrorBox("CTestMgr::RunTestNode():  Casting Pointer Failed.");
   auto* test = static_cast<CTestNode*>(node);
   test->SetStatus(CConfigNode::RUNNING);
-  PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+  Post(ViewMessage::NodeStatusChanged());
   const std::string& parameters = test->GetParameters();
   if (parameters.find("VAR_") == std::string::npos) return RunOneTest(test, parameters);
 
@@ -217,18 +202,14 @@ void CTestMgr::RunTestNode(CConfigNode* node) {
   const std::optional<std::string> substituted = GetNewParams(test, parameters, aborted);
   if (aborted) {
     test->SetStatus(CConfigNode::NOT_RUN);
-    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+    Post(ViewMessage::NodeStatusChanged());
   } else if (substituted) {
     RunOneTest(test, *substituted);
   } else {
-    ViewMessage undefined;
-    undefined.id = WM_VIEW_UNDEFINED_VARIABLE;
-    undefined.name = test->GetName();
-    undefined.text = parameters;
-    Post(std::move(undefined));
+    Post(ViewMessage::UndefinedVariable(test->GetName(), parameters));
     m_stopRequested = true;
     test->SetStatus(CConfigNode::NOT_RUN);
-    PostSimple(WM_VIEW_NODE_STATUS_CHANGED);
+    Post(ViewMessage::NodeStatusChanged());
   }
 }
 
@@ -258,9 +239,11 @@ bool CTestMgr::FindPromptValue(CTestNode* test, const std::string& name, std::st
   RunPromptNode(found);
   TaskQueue& queue = m_worker->Queue();
   while (!aborted && m_promptPending) {
-    if (std::optional<TaskMessage> answer = queue.Take(WM_TASK_PROMPT_ANSWER)) {
-      PromptResults(answer->text, answer->value);
-    } else if (queue.PeekId(WM_TASK_ABORT) || queue.PeekId(WM_TASK_QUIT)) {
+    if (std::optional<TaskMessage> answer = queue.Take(TaskMessageId::WM_TASK_PROMPT_ANSWER)) {
+      const auto& reply = answer->payload<TaskPayload::PromptAnswer>();
+      PromptResults(reply.answer, reply.flags);
+    } else if (queue.PeekId(TaskMessageId::WM_TASK_ABORT) ||
+               queue.PeekId(TaskMessageId::WM_TASK_QUIT)) {
       aborted = true;  // left in the queue for the worker's own handler
     } else {
       queue.WaitForPost(std::chrono::milliseconds(100));
@@ -300,19 +283,16 @@ void CTestMgr::RunPromptNode(CConfigNode* node) {
   if (!ask) return;
 
   NotifySectionLooping();
-  auto request = std::make_shared<PromptRequest>();
+  PromptRequest request;
   CConfigNode* current = nullptr;
-  if (!m_session->GetCurrentNode(current) && current) request->runningNodeName = current->GetName();
-  request->variable = prompt->GetName();
-  request->statement = prompt->GetStatement();
-  request->defaultValue = prompt->GetDefault();
-  request->value = prompt->GetValue();
-  request->showPromptMode = prompt->GetShowMode();
-  request->answeredBefore = prompt->GetAnswered();
-  ViewMessage message;
-  message.id = WM_VIEW_PROMPT_REQUEST;
-  message.prompt = std::move(request);
-  Post(std::move(message));
+  if (!m_session->GetCurrentNode(current) && current) request.runningNodeName = current->GetName();
+  request.variable = prompt->GetName();
+  request.statement = prompt->GetStatement();
+  request.defaultValue = prompt->GetDefault();
+  request.value = prompt->GetValue();
+  request.showPromptMode = prompt->GetShowMode();
+  request.answeredBefore = prompt->GetAnswered();
+  Post(ViewMessage::PromptRequested(std::move(request)));
   m_promptPending = true;
 }
 
@@ -339,18 +319,10 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
   CResultsString results;
   NotifySectionLooping();
   if (test->GetLoopCount() != 1) {
-    ViewMessage looping;
-    looping.id = WM_VIEW_TEST_LOOPING;
-    looping.name = test->GetName();
-    looping.loopIndex = test->GetLoopIndex();
-    looping.loopCount = test->GetLoopCount() == 0 ? 1 : test->GetLoopCount();
-    Post(std::move(looping));
+    Post(ViewMessage::TestLooping(test->GetName(), test->GetLoopIndex(),
+                                  test->GetLoopCount() == 0 ? 1 : test->GetLoopCount()));
   }
-  ViewMessage start;
-  start.id = WM_VIEW_TEST_START;
-  start.name = test->GetName();
-  start.text = parameters;
-  Post(std::move(start));
+  Post(ViewMessage::TestStart(test->GetName(), parameters));
 
   resetReqUsage(test->GetName());
   uint32_t status = 0;
@@ -364,20 +336,13 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
     test->SetErrorCode(status);
     test->SetStatus(CConfigNode::FAILED);
   }
-  ViewMessage result;
-  result.id = WM_VIEW_TEST_RESULT;
-  result.status = status;
-  result.text = results.Message();
-  Post(std::move(result));
+  Post(ViewMessage::TestResult(status, results.Message()));
 }
 
 void CTestMgr::NotifySectionLooping() {
   CSectionLoopingData* looping = CSectionLoopingData::GetInstance();
   if (!looping->IsChanged()) return;
-  ViewMessage message;
-  message.id = WM_VIEW_SECTION_LOOPING;
-  message.text = looping->GetText();
-  Post(std::move(message));
+  Post(ViewMessage::SectionLooping(looping->GetText()));
   looping->SetChanged(false);
   looping->Clear();
 }

@@ -10,7 +10,7 @@ class CTaskMgr;
 class CTestNode;
 class CTestSession;
 class RunnerDocument;
-struct ViewMessage;
+class ViewMessage;
 
 // The run engine: walks the test tree from the session's run cursor on the worker thread, runs
 // each test through Core, asks for prompt values, stops at pauses, and reports every step to the
@@ -53,7 +53,6 @@ class CTestMgr {
   void FinishPass(bool waiting);
   void EndRun();
   void Post(ViewMessage message);
-  void PostSimple(int id, uint32_t status = 0);
   void ErrorBox(const std::string& text);
 
   bool m_orbReady = false;

@@ -16,16 +16,16 @@ bool TaskQueue::PeekAny() const {
   return !m_messages.empty();
 }
 
-bool TaskQueue::PeekId(int id) const {
+bool TaskQueue::PeekId(TaskMessageId id) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return std::any_of(m_messages.begin(), m_messages.end(),
-                     [id](const TaskMessage& m) { return m.id == id; });
+                     [id](const TaskMessage& m) { return m.id() == id; });
 }
 
-std::optional<TaskMessage> TaskQueue::Take(int id) {
+std::optional<TaskMessage> TaskQueue::Take(TaskMessageId id) {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto it = std::find_if(m_messages.begin(), m_messages.end(),
-                         [id](const TaskMessage& m) { return m.id == id; });
+                         [id](const TaskMessage& m) { return m.id() == id; });
   if (it == m_messages.end()) return std::nullopt;
   TaskMessage message = std::move(*it);
   m_messages.erase(it);

@@ -14,8 +14,8 @@ class TaskQueue {
  public:
   void Post(TaskMessage message);
   bool PeekAny() const;
-  bool PeekId(int id) const;
-  std::optional<TaskMessage> Take(int id);
+  bool PeekId(TaskMessageId id) const;
+  std::optional<TaskMessage> Take(TaskMessageId id);
   // Blocks until a message is there and removes the first one.
   TaskMessage WaitNext();
   // Returns when a message is posted or the time is up.

@@ -1,14 +1,15 @@
 #pragma once
-// A window message from the worker to the log view. Everything it carries is a copy or an owned
-// object, so that reloading the tree before the view handles it leaves nothing dangling.
+// A window message from the worker to the log view: its id (the numbers the worker and the view
+// share) and the payload that id carries. Everything it carries is a copy or an owned object, so
+// that reloading the tree before the view handles it leaves nothing dangling.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <variant>
 
 class CLogMsg;
 
-enum ViewMessageId {
+enum class ViewMessageId : int {
   WM_VIEW_ORB_INIT_DONE = 1359,
   WM_VIEW_TEST_START = 1363,
   WM_VIEW_TEST_RESULT = 1364,
@@ -35,18 +36,103 @@ struct PromptRequest {
   bool answeredBefore = false;
 };
 
-struct ViewMessage {
-  int id = 0;
-  // 1359 and 1364: the status code; 1374: 1 when a test or the ORB start-up failed.
+namespace ViewPayload {
+// 1372, 1373, 1375 and 1379 carry nothing.
+struct None {};
+// 1359 and 1364: the status code and the results' message text.
+struct Status {
   uint32_t status = 0;
-  // 1363, 1367 and 1376: the test name ("orbInit" for the ORB start-up).
+  std::string text;
+};
+// 1363: a test ("orbInit" for the ORB start-up) begins with these parameters.
+struct TestStart {
   std::string name;
-  // 1359 and 1364: the results' message text; 1363 and 1367: the parameters; 1377: the looping
-  // text.
-  std::optional<std::string> text;
-  // 1376: the pass under way and the number of passes.
+  std::string parameters;
+};
+// 1367: a "VAR_" variable of the test has no prompt.
+struct UndefinedVariable {
+  std::string testName;
+  std::string parameters;
+};
+// 1368.
+struct Prompt {
+  PromptRequest request;
+};
+// 1374: true when a test or the ORB start-up failed during the run.
+struct RunComplete {
+  bool failed = false;
+};
+// 1376: the pass under way and the number of passes.
+struct TestLooping {
+  std::string name;
   uint32_t loopIndex = 0;
   uint32_t loopCount = 0;
-  std::shared_ptr<const PromptRequest> prompt;  // 1368
-  std::shared_ptr<CLogMsg> logMessage;          // 1378
+};
+// 1377.
+struct SectionLooping {
+  std::string text;
+};
+// 1378: posted by Core's log callback, on whatever thread Core calls it.
+struct LogMessage {
+  std::shared_ptr<CLogMsg> message;
+};
+}  // namespace ViewPayload
+
+class ViewMessage {
+ public:
+  using Payload =
+      std::variant<ViewPayload::None, ViewPayload::Status, ViewPayload::TestStart,
+                   ViewPayload::UndefinedVariable, ViewPayload::Prompt, ViewPayload::RunComplete,
+                   ViewPayload::TestLooping, ViewPayload::SectionLooping, ViewPayload::LogMessage>;
+
+  static ViewMessage OrbInitDone(uint32_t status, std::string text) {
+    return {ViewMessageId::WM_VIEW_ORB_INIT_DONE, ViewPayload::Status{status, std::move(text)}};
+  }
+  static ViewMessage TestStart(std::string name, std::string parameters) {
+    return {ViewMessageId::WM_VIEW_TEST_START,
+            ViewPayload::TestStart{std::move(name), std::move(parameters)}};
+  }
+  static ViewMessage TestResult(uint32_t status, std::string text) {
+    return {ViewMessageId::WM_VIEW_TEST_RESULT, ViewPayload::Status{status, std::move(text)}};
+  }
+  static ViewMessage UndefinedVariable(std::string testName, std::string parameters) {
+    return {ViewMessageId::WM_VIEW_UNDEFINED_VARIABLE,
+            ViewPayload::UndefinedVariable{std::move(testName), std::move(parameters)}};
+  }
+  static ViewMessage PromptRequested(PromptRequest request) {
+    return {ViewMessageId::WM_VIEW_PROMPT_REQUEST, ViewPayload::Prompt{std::move(request)}};
+  }
+  static ViewMessage FailurePause() { return {ViewMessageId::WM_VIEW_FAILURE_PAUSE, {}}; }
+  static ViewMessage PauseNode() { return {ViewMessageId::WM_VIEW_PAUSE_NODE, {}}; }
+  static ViewMessage RunComplete(bool failed) {
+    return {ViewMessageId::WM_VIEW_RUN_COMPLETE, ViewPayload::RunComplete{failed}};
+  }
+  static ViewMessage Paused() { return {ViewMessageId::WM_VIEW_PAUSED, {}}; }
+  static ViewMessage TestLooping(std::string name, uint32_t loopIndex, uint32_t loopCount) {
+    return {ViewMessageId::WM_VIEW_TEST_LOOPING,
+            ViewPayload::TestLooping{std::move(name), loopIndex, loopCount}};
+  }
+  static ViewMessage SectionLooping(std::string text) {
+    return {ViewMessageId::WM_VIEW_SECTION_LOOPING, ViewPayload::SectionLooping{std::move(text)}};
+  }
+  static ViewMessage LogMessage(std::shared_ptr<CLogMsg> message) {
+    return {ViewMessageId::WM_VIEW_LOG_MESSAGE, ViewPayload::LogMessage{std::move(message)}};
+  }
+  static ViewMessage NodeStatusChanged() {
+    return {ViewMessageId::WM_VIEW_NODE_STATUS_CHANGED, {}};
+  }
+
+  ViewMessageId id() const { return m_id; }
+  // The payload of this id; asking for another type is a programming error
+  // (std::bad_variant_access).
+  template <class T>
+  const T& payload() const {
+    return std::get<T>(m_payload);
+  }
+
+ private:
+  ViewMessage(ViewMessageId id, Payload payload) : m_id(id), m_payload(std::move(payload)) {}
+
+  ViewMessageId m_id;
+  Payload m_payload;
 };

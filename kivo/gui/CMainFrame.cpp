@@ -133,7 +133,6 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
   // The log view is shown: the worker registers Core's callbacks with it before any run.
   doc_->PostLogCallbackWindow(logView->sink);
   doc_->PostDialogCallbackWindow(logView->sink);
-  doc_->SetRunState(CTestCtrlDoc::NO_TEST_SET);
   filterCombo->setCurrentIndex(CLogLevelFilter::LevelIndex(doc_->Settings().filterLevel));
   UpdateAllViews();
 }
@@ -278,7 +277,7 @@ void CMainFrame::setFilterLevel(int index) {
 }
 
 void CMainFrame::applyMenuTable(bool menuOpen) {
-  int state = doc_->GetRunState();
+  const RunState::Value state = doc_->GetRunState();
   bool testTree = treeView->testTreeShown();
   for (auto& [command, a] : actions_)
     a->setEnabled(menuOpen ? MenuEnabling::menuEnabled(command, state, testTree)

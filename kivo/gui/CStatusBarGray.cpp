@@ -14,10 +14,10 @@ CStatusBarGray::CStatusBarGray(QWidget* parent) : QStatusBar(parent) {
     panes_[pane] = label;
     addPermanentWidget(label);
   }
-  setRunState(0);
+  setRunState(RunState::NO_TEST_SET);
 }
 
-void CStatusBarGray::setRunState(int runState) {
+void CStatusBarGray::setRunState(RunState::Value runState) {
   panes_[StatusPanes::RunState]->setText(
       QString::fromStdString(StatusPanes::runStateText(runState)));
 }

@@ -4,13 +4,15 @@
 
 #include <QStatusBar>
 
+#include "RunState.h"
+
 class QLabel;
 
 class CStatusBarGray : public QStatusBar {
   Q_OBJECT
  public:
   explicit CStatusBarGray(QWidget* parent = nullptr);
-  void setRunState(int runState);
+  void setRunState(RunState::Value runState);
   // pane: StatusPanes::PauseNodes .. StatusPanes::Dependencies.
   void setOption(int pane, bool on);
   QString paneText(int pane) const;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "RunState.h"
+
 class CConfigNode;
 class Prompter;
 
@@ -15,7 +17,7 @@ class CTestTreeCtrl : public QTreeWidget {
  public:
   // What the control reads from and tells the document.
   struct Host {
-    std::function<int()> runState;
+    std::function<RunState::Value()> runState;
     std::function<bool()> dependenciesDisabled;
     std::function<bool()> saveTfxPrompt;
     std::function<void()> setTestSetModified;
@@ -60,7 +62,7 @@ class CTestTreeCtrl : public QTreeWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  bool ready() const { return host_.runState && host_.runState() == 1; }
+  bool ready() const { return host_.runState && host_.runState() == RunState::LOADED; }
   void modified();
   void insert(CConfigNode* node, QTreeWidgetItem* parent);
   // Deletes all items and makes them from the session's tree, collapsed below the root.

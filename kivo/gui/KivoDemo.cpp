@@ -62,7 +62,7 @@ int KivoDemo::run(QApplication& app) {
   frame->commands().GeneralInfoConfirmed(info);
   // The scripted run stands for a run whose ORB is already up: it goes straight to the tests.
   doc.OrbState().OnOrbInitDone(0);
-  if (doc.GetRunState() != CTestCtrlDoc::LOADED) {
+  if (doc.GetRunState() != RunState::LOADED) {
     std::fprintf(stderr, "The demo test set did not load.\n");
     return 1;
   }
@@ -74,13 +74,13 @@ int KivoDemo::run(QApplication& app) {
   int ticks = 0;
   QObject::connect(poll, &QTimer::timeout, frame, [frame, &doc, png, poll, &ticks] {
     ++ticks;
-    int state = doc.GetRunState();
-    if (state == CTestCtrlDoc::PAUSED) {
+    const RunState::Value state = doc.GetRunState();
+    if (state == RunState::PAUSED) {
       frame->setFilterLevel(1);  // Debug: the picture shows the lines of every colour
       frame->execute(Command::Run);
       return;
     }
-    if (state != CTestCtrlDoc::LOADED && ticks < 600) return;
+    if (state != RunState::LOADED && ticks < 600) return;
     poll->stop();
     frame->execute(Command::RequirementsTree);
     frame->treeView->requirementsTree->expandAll();

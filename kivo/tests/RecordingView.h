@@ -28,14 +28,15 @@ class RecordingView : public ViewSink {
     std::optional<Answer> answer;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      if (message.id == WM_VIEW_LOG_MESSAGE) {
-        if (auto* line = dynamic_cast<CLogResultMsg*>(message.logMessage.get()))
+      if (message.id() == ViewMessageId::WM_VIEW_LOG_MESSAGE) {
+        const auto& logged = message.payload<ViewPayload::LogMessage>();
+        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get()))
           m_log.push_back(line->m_text);
         if (m_worker) m_worker->LogMessageHandled();
         return;
       }
       m_events.push_back(Render(message));
-      if (message.id == WM_VIEW_PROMPT_REQUEST) {
+      if (message.id() == ViewMessageId::WM_VIEW_PROMPT_REQUEST) {
         answer = m_answers.empty() ? Answer{std::string()} : m_answers.front();
         if (!m_answers.empty()) m_answers.pop_front();
       }
@@ -43,15 +44,11 @@ class RecordingView : public ViewSink {
     m_changed.notify_all();
     // The document's side of the prompt dialog: post the answer, or an abort on Cancel.
     if (answer) {
-      TaskMessage reply;
-      if (answer->value) {
-        reply.id = WM_TASK_PROMPT_ANSWER;
-        reply.text = answer->value;
-        reply.value = static_cast<uint32_t>(message.prompt->showPromptMode);
-      } else {
-        reply.id = WM_TASK_ABORT;
-      }
-      m_worker->Post(std::move(reply));
+      const PromptRequest& prompt = message.payload<ViewPayload::Prompt>().request;
+      m_worker->Post(answer->value
+                         ? TaskMessage::PromptAnswer(answer->value,
+                                                     static_cast<uint32_t>(prompt.showPromptMode))
+                         : TaskMessage::Abort());
     }
   }
 
@@ -113,28 +110,39 @@ class RecordingView : public ViewSink {
 
  private:
   static std::string Render(const ViewMessage& m) {
+    using Id = ViewMessageId;
     std::ostringstream text;
-    text << m.id;
-    switch (m.id) {
-      case WM_VIEW_ORB_INIT_DONE:
-      case WM_VIEW_TEST_RESULT:
-        text << " 0x" << std::hex << m.status;
+    text << static_cast<int>(m.id());
+    switch (m.id()) {
+      case Id::WM_VIEW_ORB_INIT_DONE:
+      case Id::WM_VIEW_TEST_RESULT:
+        text << " 0x" << std::hex << m.payload<ViewPayload::Status>().status;
         break;
-      case WM_VIEW_RUN_COMPLETE:
-        text << " " << m.status;
+      case Id::WM_VIEW_RUN_COMPLETE:
+        text << " " << (m.payload<ViewPayload::RunComplete>().failed ? 1 : 0);
         break;
-      case WM_VIEW_TEST_START:
-      case WM_VIEW_UNDEFINED_VARIABLE:
-        text << " " << m.name << " " << m.text.value_or("(none)");
+      case Id::WM_VIEW_TEST_START: {
+        const auto& start = m.payload<ViewPayload::TestStart>();
+        text << " " << start.name << " " << start.parameters;
         break;
-      case WM_VIEW_PROMPT_REQUEST:
-        text << " " << m.prompt->variable << " for " << m.prompt->runningNodeName;
+      }
+      case Id::WM_VIEW_UNDEFINED_VARIABLE: {
+        const auto& undefined = m.payload<ViewPayload::UndefinedVariable>();
+        text << " " << undefined.testName << " " << undefined.parameters;
         break;
-      case WM_VIEW_TEST_LOOPING:
-        text << " " << m.name << " " << m.loopIndex << " of " << m.loopCount;
+      }
+      case Id::WM_VIEW_PROMPT_REQUEST: {
+        const PromptRequest& prompt = m.payload<ViewPayload::Prompt>().request;
+        text << " " << prompt.variable << " for " << prompt.runningNodeName;
         break;
-      case WM_VIEW_SECTION_LOOPING:
-        text << " " << m.text.value_or("(none)");
+      }
+      case Id::WM_VIEW_TEST_LOOPING: {
+        const auto& looping = m.payload<ViewPayload::TestLooping>();
+        text << " " << looping.name << " " << looping.loopIndex << " of " << looping.loopCount;
+        break;
+      }
+      case Id::WM_VIEW_SECTION_LOOPING:
+        text << " " << m.payload<ViewPayload::SectionLooping>().text;
         break;
       default:
         break;

@@ -53,8 +53,8 @@ class TestRunner : public ::testing::Test {
     root = session->AddRootSection("Root", "", 1);
     worker = new CTaskMgr(&document);
     worker->RunEngine().SetTestDelay(std::chrono::milliseconds(0));
-    Post(WM_TASK_SET_LOG_CALLBACK);
-    Post(WM_TASK_SET_DIALOG_CALLBACK);
+    worker->Post(TaskMessage::LogCallback(&view));
+    worker->Post(TaskMessage::DialogCallback(&view));
   }
   void TearDown() override {
     view.CloseDialog();
@@ -63,20 +63,12 @@ class TestRunner : public ::testing::Test {
     session->DeleteRoot();
   }
 
-  void Post(int id, uint32_t value = 0) {
-    TaskMessage message;
-    message.id = id;
-    message.value = value;
-    message.view = &view;
-    worker->Post(std::move(message));
-  }
-  void Run(int id = WM_TASK_RUN, std::optional<std::string> orbOptions = std::nullopt) {
+  void Run(TaskMessageId id = TaskMessageId::WM_TASK_RUN,
+           std::optional<std::string> orbOptions = std::nullopt) {
     session->ResetNodes();
-    TaskMessage message;
-    message.id = id;
-    message.text = std::string("DomainName1");
-    message.orbOptions = std::move(orbOptions);
-    worker->Post(std::move(message));
+    worker->Post(id == TaskMessageId::WM_TASK_SINGLE_STEP
+                     ? TaskMessage::SingleStep(std::string("DomainName1"), std::move(orbOptions))
+                     : TaskMessage::Run(std::string("DomainName1"), std::move(orbOptions)));
   }
   CTestNode* Test(CConfigNode* parent, const std::string& name, const std::string& params = "()",
                   unsigned loop = 1) {
@@ -121,17 +113,17 @@ TEST_F(TestRunner, PauseBetweenTestsThenContinue) {
   CTestNode* next = Test(root, "Pass Test");
   Run();
   ASSERT_TRUE(view.WaitForDialog());
-  Post(WM_TASK_PAUSE);
+  worker->Post(TaskMessage::Pause());
   view.CloseDialog();
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog", "1364 0x0",
                               "1379", "1375"}));
   EXPECT_EQ(next->GetStatus(), CConfigNode::NEXT_TO_RUN);
-  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
+  worker->Post(TaskMessage::Run(std::nullopt, std::nullopt));
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1374 0"}));
 }
 
 TEST_F(TestRunner, PauseOnFailureStopsAfterTheFailedTest) {
-  Post(WM_TASK_SET_PAUSE_ON_FAILURE, 1);
+  worker->Post(TaskMessage::PauseOnFailure(true));
   CTestNode* fail = Test(root, "Fail Test");
   CTestNode* next = Test(root, "Pass Test");
   Run();
@@ -147,10 +139,10 @@ TEST_F(TestRunner, PauseNodeStopsARunUnlessPausesAreSkipped) {
   Test(root, "Echo Test");
   Run();
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1373", "1375"}));
-  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
+  worker->Post(TaskMessage::Run(std::nullopt, std::nullopt));
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
 
-  Post(WM_TASK_SET_DISABLE_PAUSE, 1);
+  worker->Post(TaskMessage::DisablePause(true));
   Run();
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Pass Test ()", "1364 0x0", "1379", "1379",
                               "1363 Echo Test ()", "1364 0x0", "1374 0"}));
@@ -161,8 +153,8 @@ TEST_F(TestRunner, AbortAfterTheCurrentTest) {
   CTestNode* next = Test(root, "Pass Test");
   Run();
   ASSERT_TRUE(view.WaitForDialog());
-  Post(WM_TASK_PAUSE);
-  Post(WM_TASK_ABORT);
+  worker->Post(TaskMessage::Pause());
+  worker->Post(TaskMessage::Abort());
   view.CloseDialog();
   EXPECT_EQ(Finish({"1374"}), (Events{"1379", "1363 Dialog Test ()", "dialog Fixture Dialog",
                                       "1364 0x0", "1379", "1375", "1379", "1374 0"}));
@@ -174,8 +166,8 @@ TEST_F(TestRunner, ARunIsDroppedWhileAPauseWaitsBehindIt) {
   Test(root, "Pass Test");
   Run();
   ASSERT_TRUE(view.WaitForDialog());
-  worker->Post(TaskMessage{WM_TASK_RUN, std::nullopt, std::nullopt, 0, nullptr});
-  Post(WM_TASK_PAUSE);
+  worker->Post(TaskMessage::Run(std::nullopt, std::nullopt));
+  worker->Post(TaskMessage::Pause());
   view.CloseDialog();
   // The first run ends its pass on the queued messages; the queued run is dropped; the pause is
   // handled.
@@ -211,7 +203,7 @@ TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
     Test(root, "Echo Test", "(VAR_X, x)");
     Test(root, "Echo Test", "(VAR_X, x)");
     document.defaultMode = c.documentDefault;
-    Post(WM_TASK_SET_DISABLE_PROMPT, c.promptingOff ? 1 : 0);
+    worker->Post(TaskMessage::DisablePrompt(c.promptingOff));
     view.Script(std::vector<RecordingView::Answer>(8, {std::string("5")}));
     const size_t logBefore = view.Log().size();
     int asked = 0;
@@ -289,7 +281,7 @@ TEST_F(TestRunner, AnOrbStartUpFailureEndsTheRunBeforeAnyTest) {
   const std::string options =
       "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(freeLoopbackPort()) +
       "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
-  Run(WM_TASK_RUN, options);
+  Run(TaskMessageId::WM_TASK_RUN, options);
   const Events events = Finish({"1374"});
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0], "1363 orbInit " + options);
@@ -307,21 +299,21 @@ TEST_F(TestRunner, SingleStepRunsOneTestAndStepsOverAPause) {
       "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" + std::to_string(naming.port()) +
       "/NameService -ORBendPoint giop:tcp:127.0.0.1:";
   // Without a started ORB a step only marks the next test.
-  Run(WM_TASK_SINGLE_STEP);
+  Run(TaskMessageId::WM_TASK_SINGLE_STEP);
   EXPECT_EQ(Finish(), (Events{"1379", "1375"}));
   EXPECT_EQ(first->GetStatus(), CConfigNode::NEXT_TO_RUN);
 
-  Run(WM_TASK_SINGLE_STEP, options);
+  Run(TaskMessageId::WM_TASK_SINGLE_STEP, options);
   EXPECT_EQ(Finish(), (Events{"1363 orbInit " + options, "1359 0x0", "1379", "1363 Pass Test ()",
                               "1364 0x0", "1379", "1375"}));
   EXPECT_EQ(second->GetStatus(), CConfigNode::NEXT_TO_RUN);
-  worker->Post(TaskMessage{WM_TASK_SINGLE_STEP, std::nullopt, std::nullopt, 0, nullptr});
+  worker->Post(TaskMessage::SingleStep(std::nullopt, std::nullopt));
   EXPECT_EQ(Finish(), (Events{"1379", "1363 Echo Test ()", "1364 0x0", "1374 0"}));
   EXPECT_EQ(second->GetStatus(), CConfigNode::PASSED);
 
   // A failed start-up shuts the running ORB down, so that none outlives the test.
-  Run(WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" +
-                       std::to_string(freeLoopbackPort()) + "/NameService");
+  Run(TaskMessageId::WM_TASK_RUN, "-ORBInitRef NameService=corbaloc:iiop:127.0.0.1:" +
+                                      std::to_string(freeLoopbackPort()) + "/NameService");
   Finish({"1374"});
 }
 

@@ -75,7 +75,7 @@ class TestSetLoading : public ::testing::Test {
 TEST_F(TestSetLoading, RegisteredTestsMissingFromTheTreeLandInPhantoms) {
   document->LoadTestSet(kSample);
   EXPECT_TRUE(host.errors.empty()) << host.errors.front();
-  EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::LOADED);
+  EXPECT_EQ(document->GetRunState(), RunState::LOADED);
   const CSectionNode* root = CTestSession::GetInstance()->GetRoot();
   ASSERT_NE(root, nullptr);
   const auto* phantoms = static_cast<const CSectionNode*>(root->GetLastChild());
@@ -108,7 +108,7 @@ TEST_F(TestSetLoading, TreeTestsThatNoLibraryRegisteredAreListed) {
             "These tests appear in the test tree but do not exist in the test factory:   \r\n"
             "Test name format shown is \"DLL - TestName\"\r\n\r\n"
             "kivofixture - Ghost Test\r\nkivofixture - Ghost Two\r\n");
-  EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::LOADED);
+  EXPECT_EQ(document->GetRunState(), RunState::LOADED);
   // Five test nodes against four tests with requirements: no generated section.
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot()->GetLastChild()->GetName(), "Fail Test");
 }
@@ -119,7 +119,7 @@ TEST_F(TestSetLoading, ALibraryOutsideThePluginDirectoryIsRefused) {
     document->LoadTestSet(TestSet(name, "<test testname=\"Pass Test\"/>"));
     ASSERT_EQ(host.errors.size(), 1u) << name;
     EXPECT_EQ(host.errors[0], "Invalid library name " + name);
-    EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::NO_TEST_SET);
+    EXPECT_EQ(document->GetRunState(), RunState::NO_TEST_SET);
     EXPECT_EQ(CTestSession::GetInstance()->GetRoot(), nullptr);
   }
   EXPECT_FALSE(factoryTestNameCheck("kivofixture - Pass Test"));
@@ -139,7 +139,7 @@ TEST_F(TestSetLoading, ALibraryThatFailsToLoadLeavesTheLoadersReason) {
   CoreSetHCICallback(nullptr, nullptr);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0], "Invalid library name kivounloadable");
-  EXPECT_EQ(document->GetRunState(), CTestCtrlDoc::NO_TEST_SET);
+  EXPECT_EQ(document->GetRunState(), RunState::NO_TEST_SET);
 
   const std::string reason = "undefined symbol: kivoFixtureMissingFunction";
   std::ifstream errLog(dir.file("Err.txt"));

@@ -14,7 +14,7 @@ const char* const CloseQuestions::kRunningWarning =
 bool CloseQuestions::ask(const State& state, Prompter& prompter, const Actions& actions) {
   using A = Prompter::Answer;
   // A pause happens between tests, so nothing is mid-call then: only running and busy ask.
-  if (state.runState == 2 || state.runState == 4) {
+  if (RunState::InProgress(state.runState)) {
     if (prompter.ask(Prompter::Icon::Information, "Still Processing Tests", kRunningWarning,
                      Prompter::Buttons::YesNo) != A::Yes)
       return false;

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "RunState.h"
+
 #include "Prompter.h"
 
 class CloseQuestions {
  public:
   struct State {
-    int runState = 0;
+    RunState::Value runState = RunState::NO_TEST_SET;
     bool generalInfoChanged = false;
     bool saveGixPrompt = false;
     bool testSetChanged = false;

@@ -56,23 +56,16 @@ ConfigureValues DocumentCommands::ConfigureFromSettings() const {
   return v;
 }
 
-void DocumentCommands::PostSwitch(int id, bool on) {
-  TaskMessage message;
-  message.id = id;
-  message.value = on ? 1 : 0;
-  doc_.Worker().Post(std::move(message));
-}
-
 void DocumentCommands::ApplyConfigure(const ConfigureValues& v) {
   CSettings& s = doc_.Settings();
   if (v.pauseOnFailure != s.pauseOnFailure) {
     s.pauseOnFailure = v.pauseOnFailure;
-    PostSwitch(WM_TASK_SET_PAUSE_ON_FAILURE, s.pauseOnFailure);
+    doc_.Worker().Post(TaskMessage::PauseOnFailure(s.pauseOnFailure));
   }
   bool promptingDisabled = v.promptingChoice == 4;
   if (promptingDisabled != s.disablePrompt) {
     s.disablePrompt = promptingDisabled;
-    PostSwitch(WM_TASK_SET_DISABLE_PROMPT, s.disablePrompt);
+    doc_.Worker().Post(TaskMessage::DisablePrompt(s.disablePrompt));
   }
   if (v.promptingChoice != s.defaultPrompt) {
     s.defaultPrompt = v.promptingChoice;
@@ -81,7 +74,7 @@ void DocumentCommands::ApplyConfigure(const ConfigureValues& v) {
   if (v.setAllPromptsToDefault) CTestSession::GetInstance()->SetPromptModes(3);
   if (v.skipPauseNodes != s.disablePause) {
     s.disablePause = v.skipPauseNodes;
-    PostSwitch(WM_TASK_SET_DISABLE_PAUSE, s.disablePause);
+    doc_.Worker().Post(TaskMessage::DisablePause(s.disablePause));
   }
   s.disableDependencies = v.disableDependencies;
   if (v.sortChoice != s.sortByStatus) {

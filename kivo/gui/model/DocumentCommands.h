@@ -50,8 +50,6 @@ class DocumentCommands {
   std::function<void()> optionPanesChanged;
 
  private:
-  void PostSwitch(int id, bool on);
-
   CTestCtrlDoc& doc_;
   Prompter& prompter_;
   OpenStore openStore_;

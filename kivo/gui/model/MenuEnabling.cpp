@@ -16,29 +16,29 @@ bool treeSwitch(Command command, bool testTreeShown, bool& enabled) {
 
 }  // namespace
 
-bool MenuEnabling::menuEnabled(Command command, int s, bool testTreeShown) {
+bool MenuEnabling::menuEnabled(Command command, RunState::Value s, bool testTreeShown) {
   bool enabled = true;
   if (treeSwitch(command, testTreeShown, enabled)) return enabled;
   switch (command) {
     case Command::LoadTestSet:
     case Command::NewTestSet:
     case Command::GeneralInformation:
-      return s == 0 || s == 1;
+      return s == RunState::NO_TEST_SET || s == RunState::LOADED;
     case Command::SaveTestSetAs:
     case Command::Run:
     case Command::SingleStep:
     case Command::ClearLog:
     case Command::Configure:
-      return s == 1 || s == 3;
+      return s == RunState::LOADED || s == RunState::PAUSED;
     case Command::SaveLogResults:
     case Command::SaveRequirementsResults:
-      return s >= 1 && s <= 4;
+      return s != RunState::NO_TEST_SET;
     case Command::Exit:
-      return s != 3;
+      return s != RunState::PAUSED;
     case Command::Pause:
-      return s == 2;
+      return s == RunState::RUNNING;
     case Command::Abort:
-      return s == 2 || s == 3;
+      return s == RunState::RUNNING || s == RunState::PAUSED;
     case Command::Print:
       return false;
     default:
@@ -46,7 +46,7 @@ bool MenuEnabling::menuEnabled(Command command, int s, bool testTreeShown) {
   }
 }
 
-bool MenuEnabling::commandEnabled(Command command, int s, bool testTreeShown) {
+bool MenuEnabling::commandEnabled(Command command, RunState::Value s, bool testTreeShown) {
   bool enabled = true;
   if (treeSwitch(command, testTreeShown, enabled)) return enabled;
   switch (command) {
@@ -54,22 +54,22 @@ bool MenuEnabling::commandEnabled(Command command, int s, bool testTreeShown) {
     case Command::SingleStep:
     case Command::SaveTestSetAs:
     case Command::ClearLog:
-      return s == 1 || s == 3;
+      return s == RunState::LOADED || s == RunState::PAUSED;
     case Command::Pause:
-      return s == 2;
+      return s == RunState::RUNNING;
     case Command::Abort:
-      return s == 2 || s == 3;
+      return s == RunState::RUNNING || s == RunState::PAUSED;
     case Command::NewTestSet:
     case Command::LoadTestSet:
     // F7 and F4 follow the menu: a test set loaded or prompts changed while the worker walks
     // the tree would pull it from under the run.
     case Command::GeneralInformation:
-      return s == 0 || s == 1;
+      return s == RunState::NO_TEST_SET || s == RunState::LOADED;
     case Command::Configure:
-      return s == 1 || s == 3;
+      return s == RunState::LOADED || s == RunState::PAUSED;
     case Command::SaveLogResults:
     case Command::SaveRequirementsResults:
-      return s >= 1 && s <= 4;
+      return s != RunState::NO_TEST_SET;
     case Command::Print:
       return false;
     default:
@@ -77,6 +77,7 @@ bool MenuEnabling::commandEnabled(Command command, int s, bool testTreeShown) {
   }
 }
 
-std::string MenuEnabling::runItemText(int runState) {
-  return runState >= 2 && runState <= 4 ? "Continue\tF5" : "Run\tF5";
+std::string MenuEnabling::runItemText(RunState::Value runState) {
+  return runState != RunState::NO_TEST_SET && runState != RunState::LOADED ? "Continue\tF5"
+                                                                           : "Run\tF5";
 }

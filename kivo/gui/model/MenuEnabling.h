@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "RunState.h"
+
 enum class Command {
   LoadTestSet,
   NewTestSet,
@@ -33,9 +35,8 @@ enum class Command {
 
 class MenuEnabling {
  public:
-  // runState: 0 no test set, 1 loaded, 2 running, 3 paused, 4 busy.
-  static bool menuEnabled(Command command, int runState, bool testTreeShown);
-  static bool commandEnabled(Command command, int runState, bool testTreeShown);
+  static bool menuEnabled(Command command, RunState::Value runState, bool testTreeShown);
+  static bool commandEnabled(Command command, RunState::Value runState, bool testTreeShown);
   // The first item of the Run menu.
-  static std::string runItemText(int runState);
+  static std::string runItemText(RunState::Value runState);
 };

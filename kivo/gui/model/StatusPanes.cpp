@@ -1,16 +1,18 @@
 #include "StatusPanes.h"
 
-std::string StatusPanes::runStateText(int runState) {
+std::string StatusPanes::runStateText(::RunState::Value runState) {
   switch (runState) {
-    case 2:
+    case ::RunState::RUNNING:
       return " RUNNING";
-    case 3:
+    case ::RunState::PAUSED:
       return " PAUSED";
-    case 4:
+    case ::RunState::BUSY:
       return " BUSY...";
-    default:
-      return " READY";
+    case ::RunState::NO_TEST_SET:
+    case ::RunState::LOADED:
+      break;
   }
+  return " READY";
 }
 
 std::string StatusPanes::paneText(Pane pane) {

@@ -13,73 +13,79 @@ ViewMessageHandler::ViewMessageHandler(CTestCtrlDoc& document, Prompter& prompte
     : doc_(document), prompter_(prompter), ui_(std::move(ui)) {}
 
 void ViewMessageHandler::Handle(const ViewMessage& m) {
+  using Id = ViewMessageId;
   CLogger& log = doc_.Logger();
   auto refresh = [this] {
     if (ui_.refreshTree) ui_.refreshTree();
   };
-  switch (m.id) {
-    case WM_VIEW_ORB_INIT_DONE:
-      log.WriteTestStatus(m.status == 0);
-      doc_.OrbState().OnOrbInitDone(m.status);
+  switch (m.id()) {
+    case Id::WM_VIEW_ORB_INIT_DONE: {
+      const auto& done = m.payload<ViewPayload::Status>();
+      log.WriteTestStatus(done.status == 0);
+      doc_.OrbState().OnOrbInitDone(done.status);
       break;
-    case WM_VIEW_NODE_STATUS_CHANGED:
+    }
+    case Id::WM_VIEW_NODE_STATUS_CHANGED:
       refresh();
       break;
-    case WM_VIEW_TEST_START:
-      if (m.text) {
-        log.WriteTestStart(m.name, *m.text);
-        doc_.SetCurrentTestName(m.name);
-      }
+    case Id::WM_VIEW_TEST_START: {
+      const auto& start = m.payload<ViewPayload::TestStart>();
+      log.WriteTestStart(start.name, start.parameters);
+      doc_.SetCurrentTestName(start.name);
       refresh();
       break;
-    case WM_VIEW_TEST_RESULT:
-      log.WriteTestStatus(m.status == 0);
+    }
+    case Id::WM_VIEW_TEST_RESULT:
+      log.WriteTestStatus(m.payload<ViewPayload::Status>().status == 0);
       refresh();
       if (doc_.PauseRequested()) {
         log.WriteButton("Pause Button");
         doc_.ClearPauseRequested();
       }
       break;
-    case WM_VIEW_RUN_COMPLETE:
-      OnRunComplete(m.status != 0);
+    case Id::WM_VIEW_RUN_COMPLETE:
+      OnRunComplete(m.payload<ViewPayload::RunComplete>().failed);
       break;
-    case WM_VIEW_PAUSED:
-      doc_.SetRunState(CTestCtrlDoc::PAUSED);
+    case Id::WM_VIEW_PAUSED:
+      doc_.State().WorkerPaused();
       break;
-    case WM_VIEW_FAILURE_PAUSE:
+    case Id::WM_VIEW_FAILURE_PAUSE:
       log.WriteFailurePause();
       prompter_.tell(Prompter::Icon::Information, CLogger::kFailurePauseCaption,
                      CLogger::kFailurePauseBox);
       pausedByFailure = true;
       break;
-    case WM_VIEW_PAUSE_NODE:
+    case Id::WM_VIEW_PAUSE_NODE:
       log.WritePauseNode();
       pausedAtPauseNode = true;
       break;
-    case WM_VIEW_UNDEFINED_VARIABLE: {
+    case Id::WM_VIEW_UNDEFINED_VARIABLE: {
+      const auto& undefined = m.payload<ViewPayload::UndefinedVariable>();
       undefinedVariableSeen = true;
-      std::string parameters = m.text.value_or("");
-      log.WriteUndefinedVariable(m.name, parameters);
+      log.WriteUndefinedVariable(undefined.testName, undefined.parameters);
       prompter_.tell(Prompter::Icon::Error, "Undefined Variable in Test Parameter",
-                     "Test name:    " + m.name + " \nParameters:   " + parameters +
+                     "Test name:    " + undefined.testName +
+                         " \nParameters:   " + undefined.parameters +
                          " \n\nUndefined var value in the parameter string. \n");
       break;
     }
-    case WM_VIEW_PROMPT_REQUEST:
-      if (m.prompt) OnPromptRequest(*m.prompt);
+    case Id::WM_VIEW_PROMPT_REQUEST:
+      OnPromptRequest(m.payload<ViewPayload::Prompt>().request);
       break;
-    case WM_VIEW_TEST_LOOPING:
-      log.WriteTestLooping(m.name, m.loopIndex, m.loopCount);
+    case Id::WM_VIEW_TEST_LOOPING: {
+      const auto& looping = m.payload<ViewPayload::TestLooping>();
+      log.WriteTestLooping(looping.name, looping.loopIndex, looping.loopCount);
       break;
-    case WM_VIEW_SECTION_LOOPING:
-      log.WriteSectionLooping(m.text.value_or(""));
+    }
+    case Id::WM_VIEW_SECTION_LOOPING:
+      log.WriteSectionLooping(m.payload<ViewPayload::SectionLooping>().text);
       break;
-    case WM_VIEW_LOG_MESSAGE:
+    case Id::WM_VIEW_LOG_MESSAGE: {
       doc_.Worker().LogMessageHandled();
-      if (m.logMessage) OnLogMessage(*m.logMessage);
+      const auto& logged = m.payload<ViewPayload::LogMessage>();
+      if (logged.message) OnLogMessage(*logged.message);
       break;
-    default:
-      break;
+    }
   }
 }
 
@@ -97,7 +103,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
   } else if (!doc_.AbortInProgress() && !abortFromPrompt_) {
     log.WriteRunComplete(failed);
     doc_.DisplayTestSummary();
-    doc_.SetRunState(CTestCtrlDoc::LOADED);
+    doc_.State().RunCompleted();
     if (ui_.refreshTree) ui_.refreshTree();
     prompter_.tell(Prompter::Icon::Information, CLogger::kRunCompleteCaption,
                    log.RunCompleteBoxText(failed));
@@ -108,7 +114,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
     abortFromPrompt_ = false;
   }
   doc_.DisplayTestSummary();
-  doc_.SetRunState(CTestCtrlDoc::LOADED);
+  doc_.State().RunCompleted();
   // The summary put the loop counters back; an aborted run must not leave "(1/2)" behind.
   if (ui_.refreshTree) ui_.refreshTree();
   if (ui_.requirementsChanged) ui_.requirementsChanged();
@@ -116,7 +122,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
 
 void ViewMessageHandler::OnPromptRequest(const PromptRequest& request) {
   promptOpen = true;
-  doc_.SetRunState(CTestCtrlDoc::BUSY);
+  doc_.State().PromptShown();
   RunTimePromptForm::Request r;
   r.runningNodeName = request.runningNodeName;
   r.variable = request.variable;
@@ -133,9 +139,7 @@ void ViewMessageHandler::OnPromptRequest(const PromptRequest& request) {
   } else {
     abortFromPrompt_ = true;
     pausedByFailure = pausedAtPauseNode = false;
-    TaskMessage abort;
-    abort.id = WM_TASK_ABORT;
-    doc_.Worker().Post(std::move(abort));
+    doc_.Worker().Post(TaskMessage::Abort());
     if (ui_.wait) ui_.wait(scaledWait(std::chrono::milliseconds(500)));
     doc_.Logger().WritePromptCancelled(request.variable, request.runningNodeName);
   }

@@ -12,7 +12,7 @@ const char* kTfx = "Save Test Set XML file";
 
 struct Case {
   const char* name;
-  int runState;
+  RunState::Value runState;
   bool gixChanged, gixPrompt, tfxChanged;
   std::vector<A> answers;
   std::vector<std::string> expectedCaptions;
@@ -39,10 +39,10 @@ TEST_P(CloseQuestionsCase, AsksInOrderAndDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Close, CloseQuestionsCase,
     ::testing::Values(
-        Case{"Idle", 1, false, false, false, {}, {}, true},
-        Case{"RunningNo", 2, true, true, true, {A::No}, {kRunning}, false},
+        Case{"Idle", RunState::LOADED, false, false, false, {}, {}, true},
+        Case{"RunningNo", RunState::RUNNING, true, true, true, {A::No}, {kRunning}, false},
         Case{"BusyYesThenAll",
-             4,
+             RunState::BUSY,
              true,
              true,
              true,
@@ -50,11 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
              {kRunning, kGix, kTfx},
              true},
         // A pause happens between tests: no warning.
-        Case{"PausedNoWarning", 3, false, false, true, {A::No}, {kTfx}, true},
-        Case{"GixWithoutPromptSetting", 1, true, false, false, {}, {}, true},
+        Case{"PausedNoWarning", RunState::PAUSED, false, false, true, {A::No}, {kTfx}, true},
+        Case{"GixWithoutPromptSetting", RunState::LOADED, true, false, false, {}, {}, true},
         // Cancel on the first question still asks the second and keeps the program open.
-        Case{"GixCancelStillAsksTfx", 1, true, true, true, {A::Cancel, A::No}, {kGix, kTfx}, false},
-        Case{"TfxCancel", 1, false, false, true, {A::Cancel}, {kTfx}, false}),
+        Case{"GixCancelStillAsksTfx",
+             RunState::LOADED,
+             true,
+             true,
+             true,
+             {A::Cancel, A::No},
+             {kGix, kTfx},
+             false},
+        Case{"TfxCancel", RunState::LOADED, false, false, true, {A::Cancel}, {kTfx}, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(CloseQuestions, GixYesWritesTheChosenFile) {
@@ -62,7 +69,7 @@ TEST(CloseQuestions, GixYesWritesTheChosenFile) {
   prompter.answers = {A::Yes};
   prompter.files = {"/tmp/out.gix"};
   std::string written;
-  CloseQuestions::State state{1, true, true, false, "/station/XML/*.gix"};
+  CloseQuestions::State state{RunState::LOADED, true, true, false, "/station/XML/*.gix"};
   CloseQuestions::Actions actions{[&](const std::string& p) {
                                     written = p;
                                     return true;
@@ -81,13 +88,13 @@ TEST(CloseQuestions, AFailedSaveKeepsTheProgramOpen) {
   ScriptedPrompter gix;
   gix.answers = {A::Yes};
   gix.files = {"/nowhere/out.gix"};
-  CloseQuestions::State state{1, true, true, false, ""};
+  CloseQuestions::State state{RunState::LOADED, true, true, false, ""};
   EXPECT_FALSE(
       CloseQuestions::ask(state, gix, {[](const std::string&) { return false; }, nullptr}));
 
   ScriptedPrompter tfx;
   tfx.answers = {A::Yes};
-  state = {1, false, false, true, ""};
+  state = {RunState::LOADED, false, false, true, ""};
   EXPECT_FALSE(CloseQuestions::ask(state, tfx, {nullptr, [] { return false; }}));
 }
 

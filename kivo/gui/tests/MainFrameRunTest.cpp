@@ -53,6 +53,27 @@ QColor colourOfLine(CLogWindow* window, const QString& text) {
   return QColor();
 }
 
+// Brings the run state to the value through the transition that leads there.
+void enter(RunState& state, RunState::Value value) {
+  switch (value) {
+    case RunState::NO_TEST_SET:
+      state.TestSetCleared();
+      break;
+    case RunState::LOADED:
+      state.TestSetLoaded();
+      break;
+    case RunState::RUNNING:
+      state.RunPosted();
+      break;
+    case RunState::PAUSED:
+      state.WorkerPaused();
+      break;
+    case RunState::BUSY:
+      state.StopPosted();
+      break;
+  }
+}
+
 class MainFrameRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +96,7 @@ class MainFrameRun : public ::testing::Test {
     info.context = "Domain";
     info.testSetFilename = station.path("XML/Fixture.tfx");
     frame->commands().GeneralInfoConfirmed(info);
-    ASSERT_EQ(frame->document().GetRunState(), CTestCtrlDoc::LOADED);
+    ASSERT_EQ(frame->document().GetRunState(), RunState::LOADED);
     // The ORB counts as started, so a run goes straight to the tests.
     frame->document().OrbState().OnOrbInitDone(0);
   }
@@ -103,9 +124,9 @@ TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
   for (; pauses < 5; ++pauses) {
     ASSERT_TRUE(processUntil([&] {
       int s = doc.GetRunState();
-      return s == CTestCtrlDoc::PAUSED || s == CTestCtrlDoc::LOADED;
+      return s == RunState::PAUSED || s == RunState::LOADED;
     }));
-    if (doc.GetRunState() == CTestCtrlDoc::LOADED) break;
+    if (doc.GetRunState() == RunState::LOADED) break;
     frame->execute(Command::Run);
   }
   EXPECT_EQ(pauses, 2);
@@ -146,8 +167,7 @@ TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
   load();
   frame->setFilterLevel(3);  // Error
   frame->execute(Command::Run);
-  ASSERT_TRUE(
-      processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::PAUSED; }));
+  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == RunState::PAUSED; }));
   EXPECT_FALSE(frame->logView->logWindow->toPlainText().contains("INF:"));
   frame->setFilterLevel(2);  // Info
   QString shown = frame->logView->logWindow->toPlainText();
@@ -155,8 +175,7 @@ TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
   EXPECT_TRUE(shown.contains("INF:"));
   EXPECT_FALSE(shown.contains("DBG:"));
   frame->execute(Command::Abort);  // the question is answered Yes
-  ASSERT_TRUE(
-      processUntil([&] { return frame->document().GetRunState() == CTestCtrlDoc::LOADED; }));
+  ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == RunState::LOADED; }));
   EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains("Current Test Set run aborted"));
 }
 
@@ -164,8 +183,9 @@ TEST_F(MainFrameRun, ActionsAndPanesFollowTheRunState) {
   load();
   CTestCtrlDoc& doc = frame->document();
   const char* runText[] = {"Run\tF5", "Run\tF5", "Continue\tF5", "Continue\tF5", "Continue\tF5"};
-  for (int state = 0; state <= 4; ++state) {
-    doc.SetRunState(state);
+  for (RunState::Value state : {RunState::NO_TEST_SET, RunState::LOADED, RunState::RUNNING,
+                                RunState::PAUSED, RunState::BUSY}) {
+    enter(doc.State(), state);
     frame->updateCommandUi();
     for (Command c : {Command::Run, Command::Pause, Command::Abort, Command::LoadTestSet,
                       Command::SaveLogResults})
@@ -177,7 +197,7 @@ TEST_F(MainFrameRun, ActionsAndPanesFollowTheRunState) {
     EXPECT_EQ(frame->action(Command::Run)->text().toStdString(), runText[state]);
     EXPECT_EQ(frame->action(Command::Exit)->isEnabled(), state != 3);
   }
-  doc.SetRunState(CTestCtrlDoc::LOADED);
+  enter(doc.State(), RunState::LOADED);
   EXPECT_TRUE(frame->statusPanes->paneGrey(StatusPanes::PauseOnFailure));
   ConfigureValues values = frame->commands().ConfigureFromSettings();
   values.pauseOnFailure = true;
@@ -237,11 +257,11 @@ TEST_F(MainFrameRun, AbortedRunLeavesNoSectionCounter) {
   load();
   CTestCtrlDoc& doc = frame->document();
   frame->execute(Command::Run);
-  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == CTestCtrlDoc::PAUSED; }));
+  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == RunState::PAUSED; }));
   CTestTreeCtrl* tree = frame->treeView->testTree;
   EXPECT_TRUE(sectionItem(tree, "Prompts")->text(0).endsWith("/2)"));
   frame->execute(Command::Abort);  // the question is answered Yes
-  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == CTestCtrlDoc::LOADED; }));
+  ASSERT_TRUE(processUntil([&] { return doc.GetRunState() == RunState::LOADED; }));
   EXPECT_EQ(sectionItem(tree, "Prompts")->text(0), "Prompts (2)");
 }
 
@@ -249,17 +269,17 @@ TEST_F(MainFrameRun, CloseAsksWhileRunningThenForTheTestSet) {
   load();
   CTestCtrlDoc& doc = frame->document();
   doc.SetTestSetChanged();
-  doc.SetRunState(CTestCtrlDoc::RUNNING);
+  enter(doc.State(), RunState::RUNNING);
   prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Cancel};
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(prompter.captions(),
             (std::vector<std::string>{"Still Processing Tests", "Save Test Set XML file"}));
-  doc.SetRunState(CTestCtrlDoc::PAUSED);  // no warning while paused
+  enter(doc.State(), RunState::PAUSED);  // no warning while paused
   prompter.asked.clear();
   prompter.answers = {Prompter::Answer::Cancel};
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(prompter.captions(), (std::vector<std::string>{"Save Test Set XML file"}));
-  doc.SetRunState(CTestCtrlDoc::LOADED);
+  enter(doc.State(), RunState::LOADED);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace {
 
+const RunState::Value kStates[] = {RunState::NO_TEST_SET, RunState::LOADED, RunState::RUNNING,
+                                   RunState::PAUSED, RunState::BUSY};
+
 // One row per command: enabled in run states 0..4, for the menu and for keys/tool bar.
 struct Row {
   Command command;
@@ -34,7 +37,7 @@ const Row kRows[] = {
 
 TEST(MenuEnabling, EveryCommandInEveryRunState) {
   for (const Row& row : kRows) {
-    for (int state = 0; state <= 4; ++state) {
+    for (RunState::Value state : kStates) {
       SCOPED_TRACE("command " + std::to_string(static_cast<int>(row.command)) + " state " +
                    std::to_string(state));
       EXPECT_EQ(MenuEnabling::menuEnabled(row.command, state, true), row.menu[state] == '1');
@@ -44,7 +47,7 @@ TEST(MenuEnabling, EveryCommandInEveryRunState) {
 }
 
 TEST(MenuEnabling, OnlyTheHiddenTreeCanBeChosen) {
-  for (int state = 0; state <= 4; ++state) {
+  for (RunState::Value state : kStates) {
     for (bool shown : {true, false}) {
       EXPECT_EQ(MenuEnabling::menuEnabled(Command::TestTree, state, shown), !shown);
       EXPECT_EQ(MenuEnabling::menuEnabled(Command::RequirementsTree, state, shown), shown);
@@ -55,13 +58,13 @@ TEST(MenuEnabling, OnlyTheHiddenTreeCanBeChosen) {
 
 TEST(MenuEnabling, RunItemReadsContinueOnceARunStarted) {
   const char* expected[] = {"Run\tF5", "Run\tF5", "Continue\tF5", "Continue\tF5", "Continue\tF5"};
-  for (int state = 0; state <= 4; ++state)
+  for (RunState::Value state : kStates)
     EXPECT_EQ(MenuEnabling::runItemText(state), expected[state]) << state;
 }
 
 TEST(StatusPanes, RunStateTexts) {
   const char* expected[] = {" READY", " READY", " RUNNING", " PAUSED", " BUSY..."};
-  for (int state = 0; state <= 4; ++state)
+  for (RunState::Value state : kStates)
     EXPECT_EQ(StatusPanes::runStateText(state), expected[state]) << state;
   EXPECT_TRUE(StatusPanes::drawnGrey(false));
   EXPECT_FALSE(StatusPanes::drawnGrey(true));

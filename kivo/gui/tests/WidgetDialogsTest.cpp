@@ -203,7 +203,7 @@ TEST_F(FrameFixture, GeneralInformationGivesTheOptionStringAndTheRestartDecision
   EXPECT_EQ(shownOptions, "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://" + firstEndpoint +
                               " -ORBInitRef NameService=corbaloc:iiop:127.0.0.1:2809/NameService ");
   CTestCtrlDoc& doc = frame->document();
-  EXPECT_EQ(doc.GetRunState(), CTestCtrlDoc::LOADED);
+  EXPECT_EQ(doc.GetRunState(), RunState::LOADED);
   EXPECT_EQ(doc.OrbState().OptionsForRun(doc.GeneralInfo()), shownOptions);
 
   // Started once: an organization change keeps the ORB, an endpoint change restarts it.
