@@ -187,7 +187,7 @@ void CTestCtrlDoc::NewTestSet() {
 
 bool CTestCtrlDoc::SaveTestSetAs(const std::string& path) {
   try {
-    CTestSession::GetInstance()->SaveTestSet(path);
+    CTestSession::GetInstance()->SaveTestSet(path, *CTestDataXml::GetInstance());
   } catch (const KivoError& error) {
     // The changes are not on disk: say so, and keep them marked as unsaved.
     errLogWrite("XML Parse", error.what());

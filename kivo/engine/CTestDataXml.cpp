@@ -176,8 +176,9 @@ void CTestDataXml::ReadNode(const DOMNode* node, CConfigNode* parent, int depth)
       const std::string name = XercesText(node->getNodeName());
       if (name == "section" || name == "root") {
         // The limit keeps every walk of the tree, here and later, far from the stack's end.
-        if (++depth > kMaxSectionDepth)
-          Fail("The test set nests sections more than " + std::to_string(kMaxSectionDepth) +
+        if (++depth > CTestSession::kMaxSectionDepth)
+          Fail("The test set nests sections more than " +
+               std::to_string(CTestSession::kMaxSectionDepth) +
                " levels deep, which Kivo does not read.");
         parent = ReadSection(node, parent);
         section = true;

@@ -7,17 +7,17 @@
 #include <xercesc/dom/DOMNode.hpp>
 
 #include "GeneralInfoRecord.h"
+#include "TestSetWriter.h"
 
 struct XmlElement;
 class CConfigNode;
 
 // The single reader and writer of test-set (.tfx) and general-information (.gix) files.
 // Every fault goes to Err.txt under "XML Parse" and is thrown as a KivoError.
-class CTestDataXml {
+class CTestDataXml : public TestSetWriter {
  public:
-  // Limits on the untrusted files (the README names them): sections nested in one another (the
-  // root section is the first level), and entity references expanded in one file.
-  static constexpr int kMaxSectionDepth = 100;
+  // Entity references expanded in one file at most (the README names the limit; the nesting
+  // limit is the session's).
   static constexpr unsigned kMaxEntityExpansions = 1000;
 
   static CTestDataXml* GetInstance();
@@ -29,7 +29,7 @@ class CTestDataXml {
 
   void WriteDocument(std::ostream& out, const XmlElement& document, double xmlVersion,
                      const std::string& docTypeName, const std::string& keyword,
-                     const std::string& systemId);
+                     const std::string& systemId) override;
   // Writes the record as a .gix file; throws KivoError when the file cannot be written.
   static void WriteGeneralInfo(const std::string& fileName, const GeneralInfoRecord& record);
 

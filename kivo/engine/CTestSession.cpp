@@ -6,9 +6,9 @@
 #include "CPauseNode.h"
 #include "CPromptNode.h"
 #include "CSectionNode.h"
-#include "CTestDataXml.h"
 #include "CTestNode.h"
 #include "KivoError.h"
+#include "TestSetWriter.h"
 #include "XmlElement.h"
 
 CTestSession* CTestSession::s_instance = nullptr;
@@ -127,18 +127,16 @@ bool CTestSession::AdvanceNode() {
 
 CConfigNode* CTestSession::GetNextOnce() { return m_root ? m_root->GetNextOnce() : nullptr; }
 
-void CTestSession::SaveTestSet(const std::string& fileName) {
+void CTestSession::SaveTestSet(const std::string& fileName, TestSetWriter& writer) {
   if (!m_root) throw KivoError("CTestSession::SaveTestSet():  Missing the Root Node.");
   // Writing, like reading, walks the tree recursively: the reader's limit holds here too.
-  if (m_root->SectionDepth() > CTestDataXml::kMaxSectionDepth)
-    throw KivoError("The test tree nests sections more than " +
-                    std::to_string(CTestDataXml::kMaxSectionDepth) +
+  if (m_root->SectionDepth() > kMaxSectionDepth)
+    throw KivoError("The test tree nests sections more than " + std::to_string(kMaxSectionDepth) +
                     " levels deep, which Kivo does not save. The test set was not saved.");
   XmlElement document{m_docTypeName, {}, {}};
   m_root->WriteXml(document);
   std::ostringstream text;
-  CTestDataXml::GetInstance()->WriteDocument(text, document, m_xmlVersion, m_docTypeName,
-                                             m_docTypeKeyword, m_systemId);
+  writer.WriteDocument(text, document, m_xmlVersion, m_docTypeName, m_docTypeKeyword, m_systemId);
   AtomicFile::Replace(fileName, text.str());
 }
 

@@ -7,10 +7,15 @@ class CSectionNode;
 class CTestNode;
 class CPauseNode;
 class CPromptNode;
+class TestSetWriter;
 
 // The single owner of the test tree and of the run cursor through which the runner walks it.
 class CTestSession {
  public:
+  // Sections nest at most this deep (the root section is the first level): every walk of the tree
+  // is recursive, and untrusted files must not reach the stack's end. The README names the limit.
+  static constexpr int kMaxSectionDepth = 100;
+
   static CTestSession* GetInstance();
   // Deletes the tree and forgets the instance (the next GetInstance makes a fresh one).
   static void DestroyInstance();
@@ -39,8 +44,9 @@ class CTestSession {
   bool AdvanceNode();
   CConfigNode* GetNextOnce();
 
-  // Writes the tree as a test-set file; throws KivoError when the file cannot be written.
-  void SaveTestSet(const std::string& fileName);
+  // Writes the tree as a test-set file laid out by the writer; throws KivoError when the file
+  // cannot be written (the old file then stays as it was).
+  void SaveTestSet(const std::string& fileName, TestSetWriter& writer);
 
   CSectionNode* GetRoot() const { return m_root; }
   // Changes with every new root, so that a view can tell another tree from the one it shows.

@@ -90,7 +90,8 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
   CReqTreeModel requirements;
 
   const SaveCase cases[] = {
-      {"test set", [&](const std::string& path) { session->SaveTestSet(path); }},
+      {"test set",
+       [&](const std::string& path) { session->SaveTestSet(path, *CTestDataXml::GetInstance()); }},
       {"general information",
        [&](const std::string& path) {
          GeneralInfoRecord record;

@@ -57,7 +57,7 @@ TEST_F(TestSetFile, TestSetReadsBackByteForByte) {
   EXPECT_EQ(echo->GetParameters(), "(VAR_CHANNELS, \"a<b\" & c)");
   EXPECT_EQ(echo->GetLibraryName(), "kivofixture");
 
-  CTestSession::GetInstance()->SaveTestSet(dir.file("out.tfx"));
+  CTestSession::GetInstance()->SaveTestSet(dir.file("out.tfx"), *CTestDataXml::GetInstance());
   EXPECT_EQ(ReadFile(dir.file("out.tfx")), ReadFile(kSample));
 }
 
@@ -183,7 +183,7 @@ TEST_F(TestSetFile, GeneralInformationReaderKeepsWhatTheFileLeavesOut) {
 TEST_F(TestSetFile, ShippedTestSetsNameHelpPagesThatExist) {
   namespace fs = std::filesystem;
   int testSets = 0;
-  for (const fs::path folder :
+  for (const fs::path& folder :
        {fs::path(KIVO_SOURCE_DIR) / "XML", fs::path(KIVO_SOURCE_DIR) / ".." / "zel2_2_2" / "XML"}) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -202,7 +202,9 @@ TEST_F(TestSetFile, ShippedTestSetsNameHelpPagesThatExist) {
 
 TEST_F(TestSetFile, WritingToAnUnwritablePlaceIsAnError) {
   CTestDataXml::GetInstance()->ParseTestSet(kSample);
-  EXPECT_THROW(CTestSession::GetInstance()->SaveTestSet(dir.file("missing/out.tfx")), KivoError);
+  EXPECT_THROW(CTestSession::GetInstance()->SaveTestSet(dir.file("missing/out.tfx"),
+                                                        *CTestDataXml::GetInstance()),
+               KivoError);
   EXPECT_THROW(CTestDataXml::WriteGeneralInfo(dir.file("missing/out.gix"), GeneralInfoRecord{}),
                KivoError);
 }

@@ -124,10 +124,11 @@ std::string NestedSections(int levels) {
 }
 
 TEST_F(UntrustedFile, SectionsNestAtMostTheDocumentedDepth) {
-  const int limit = CTestDataXml::kMaxSectionDepth;
+  const int limit = CTestSession::kMaxSectionDepth;
   EXPECT_EQ(LoadError(NestedSections(limit)), "no error");
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot()->SectionDepth(), limit);
-  CTestSession::GetInstance()->SaveTestSet(elsewhere.file("deep.tfx"));
+  CTestSession::GetInstance()->SaveTestSet(elsewhere.file("deep.tfx"),
+                                           *CTestDataXml::GetInstance());
   EXPECT_EQ(LoadError(ReadFile(elsewhere.file("deep.tfx"))), "no error");
 
   const std::string refused = "The test set nests sections more than " + std::to_string(limit) +
@@ -140,10 +141,10 @@ TEST_F(UntrustedFile, SectionsNestAtMostTheDocumentedDepth) {
 TEST_F(UntrustedFile, ATreeNestedTooDeeplyIsNotSaved) {
   CTestSession* session = CTestSession::GetInstance();
   CConfigNode* parent = session->AddRootSection("R", "", 1);
-  for (int i = 1; i <= CTestDataXml::kMaxSectionDepth; ++i)
+  for (int i = 1; i <= CTestSession::kMaxSectionDepth; ++i)
     parent = session->AddChildSection(parent, nullptr, "s", "", 1);
   const std::string path = elsewhere.write("kept.tfx", "old");
-  EXPECT_THROW(session->SaveTestSet(path), KivoError);
+  EXPECT_THROW(session->SaveTestSet(path, *CTestDataXml::GetInstance()), KivoError);
   EXPECT_EQ(ReadFile(path), "old");
 }
 
@@ -157,7 +158,7 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
   CTestNode* test = session->AddChildTest(root, nullptr, "T", "l", "page\fbreak", "", "", 1);
   const std::string path = elsewhere.write("kept.tfx", "old");
   try {
-    session->SaveTestSet(path);
+    session->SaveTestSet(path, *CTestDataXml::GetInstance());
     ADD_FAILURE() << "saved";
   } catch (const KivoError& error) {
     EXPECT_STREQ(error.what(),
@@ -167,7 +168,7 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
   EXPECT_EQ(ReadFile(path), "old");
   // Tabs and line breaks are not control characters to XML: they are written and read back.
   test->SetDescription("tab\there\r\nnext");
-  session->SaveTestSet(path);
+  session->SaveTestSet(path, *CTestDataXml::GetInstance());
   ASSERT_EQ(LoadError(ReadFile(path)), "no error");
   const auto* read =
       static_cast<const CTestNode*>(CTestSession::GetInstance()->GetRoot()->GetFirstChild());

@@ -5,7 +5,6 @@
 #include "CPauseNode.h"
 #include "CPromptNode.h"
 #include "CSectionNode.h"
-#include "CTestDataXml.h"
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "KivoError.h"
@@ -48,8 +47,8 @@ CConfigNode* TestTreeEditor::addSection(CConfigNode* selected, const SectionData
   Place place = placeFor(selected);
   int level = 1;  // of the new section
   for (const CConfigNode* above = place.parent; above; above = above->GetParent()) ++level;
-  if (level > CTestDataXml::kMaxSectionDepth)
-    throw KivoError("Sections nest at most " + std::to_string(CTestDataXml::kMaxSectionDepth) +
+  if (level > CTestSession::kMaxSectionDepth)
+    throw KivoError("Sections nest at most " + std::to_string(CTestSession::kMaxSectionDepth) +
                     " levels deep: a test set nested deeper could not be saved or read.");
   CConfigNode* made = CTestSession::GetInstance()->AddChildSection(
       place.parent, place.before, form.name, form.description, loopCountOf(form.loopCount));
