@@ -22,6 +22,7 @@
 #include "CTestSession.h"
 #include "DocumentHost.h"
 #include "StationDtds.h"
+#include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -34,13 +35,6 @@ class QuietHost : public DocumentHost {
   void UpdateAllViews() override {}
   void HelpEntriesChanged() override {}
 };
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ExitWhileRunning : public ::testing::Test {
  protected:
@@ -100,8 +94,8 @@ TEST_F(ExitWhileRunning, ABlockedTestDoesNotKeepTheProgramAlive) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   const std::string reason =
       "Kivo ended while a test was still waiting for an answer from the radio.";
-  EXPECT_NE(ReadFile(dir.file("Err.txt")).find(reason), std::string::npos);
-  EXPECT_NE(ReadFile(dir.file("log.txt")).find(reason), std::string::npos);
+  EXPECT_NE(ReadWholeFile(dir.file("Err.txt")).find(reason), std::string::npos);
+  EXPECT_NE(ReadWholeFile(dir.file("log.txt")).find(reason), std::string::npos);
   QSettings kept(QString::fromStdString(dir.file("kivo.ini")), QSettings::IniFormat);
   EXPECT_EQ(kept.value("Test Features/PauseOnFailure").toUInt(), 1u);
 }
@@ -115,7 +109,7 @@ TEST_F(ExitWhileRunning, AWorkerBetweenNodesStopsAndTheProgramEndsNormally) {
   document->Run();
   document->StopWorkerOrEndProcess();  // returns once the test under way has ended
   document.reset();
-  EXPECT_EQ(ReadFile(dir.file("Err.txt")).find("Kivo ended"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(dir.file("Err.txt")).find("Kivo ended"), std::string::npos);
 }
 
 }  // namespace

@@ -5,17 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "ReadWholeFile.h"
+
 // Golden files live in kivo/tests/golden/. With KIVO_UPDATE_GOLDEN=1 in the environment a test
 // rewrites its golden file from what it made, for review in the diff.
 inline std::string GoldenPath(const std::string& name) {
   return std::string(KIVO_SOURCE_DIR) + "/tests/golden/" + name;
-}
-
-inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 inline std::string Golden(const std::string& name, const std::string& actual) {

@@ -12,7 +12,6 @@
 #include "GoldenFile.h"
 
 namespace {
-std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
 
 std::tm FixedTime() {
   std::tm t{};
@@ -91,14 +90,14 @@ TEST_F(LoggerTest, LogTxtGetsExactlyWhatTheWindowIsGivenAndStartsEmpty) {
   const std::string path = fsDirectory + "/log.txt";
   std::ofstream(path) << "from the last run\n";
   CLogger fresh(fsDirectory, nullptr);
-  EXPECT_EQ(ReadFile(path), "");
+  EXPECT_EQ(ReadWholeFile(path), "");
 
   fresh.AppendText("(1) INF: a\n");
   fresh.AppendText("");
   fresh.EmptyWindow();
   fresh.ShowFilterLevel("Info");
   fresh.AppendText("(1) INF: a\n");  // shown again after the filter change
-  EXPECT_EQ(ReadFile(path), "(1) INF: a\nFilter Level set to Info\n\n(1) INF: a\n");
+  EXPECT_EQ(ReadWholeFile(path), "(1) INF: a\nFilter Level set to Info\n\n(1) INF: a\n");
   EXPECT_EQ(fresh.WindowText(), "Filter Level set to Info\n\n(1) INF: a\n");
   EXPECT_EQ(fresh.FilterLevel(), "Info");
 }
@@ -246,7 +245,7 @@ TEST_F(LoggerTest, SavedLogMatchesGoldenRtf) {
       "\n");
   const std::string path = fsDirectory + "/test_log.rtf";
   logger.SaveLog(path);
-  const std::string saved = ReadFile(path);
+  const std::string saved = ReadWholeFile(path);
   EXPECT_EQ(saved, Golden("test_log.rtf", saved));
   EXPECT_THROW(logger.SaveLog(fsDirectory + "/no/such/dir/x.rtf"), KivoError);
 }

@@ -21,16 +21,10 @@
 #include "CTestDataXml.h"
 #include "CTestSession.h"
 #include "KivoError.h"
+#include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Larger than the file-size limit of the child, so the write fails part-way.
 const std::string kLongText(64 * 1024, 'x');
@@ -106,7 +100,7 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.write("saved.file", "the operator's old file\n");
     EXPECT_EQ(SaveUnderSizeLimit(c, path), 0);
-    EXPECT_EQ(ReadFile(path), "the operator's old file\n");
+    EXPECT_EQ(ReadWholeFile(path), "the operator's old file\n");
     // Nothing of the failed attempt stays beside it.
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -118,7 +112,7 @@ TEST_F(SaveFailure, AFailedWriteLeavesTheOldFileAndSaysSo) {
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     c.save(path);
-    EXPECT_NE(ReadFile(path).find(kLongText.substr(0, 100)), std::string::npos);
+    EXPECT_NE(ReadWholeFile(path).find(kLongText.substr(0, 100)), std::string::npos);
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);

@@ -15,16 +15,10 @@
 #include "CTestSession.h"
 #include "KivoError.h"
 #include "StationDtds.h"
+#include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const std::string kSample = std::string(KIVO_SOURCE_DIR) + "/XML/Fixture.tfx";
 const std::string kSampleInfo = std::string(KIVO_SOURCE_DIR) + "/XML/Fixture.gix";
@@ -58,7 +52,7 @@ TEST_F(TestSetFile, TestSetReadsBackByteForByte) {
   EXPECT_EQ(echo->GetLibraryName(), "kivofixture");
 
   CTestSession::GetInstance()->SaveTestSet(dir.file("out.tfx"), *CTestDataXml::GetInstance());
-  EXPECT_EQ(ReadFile(dir.file("out.tfx")), ReadFile(kSample));
+  EXPECT_EQ(ReadWholeFile(dir.file("out.tfx")), ReadWholeFile(kSample));
 }
 
 TEST_F(TestSetFile, GeneralInformationReadsBackByteForByte) {
@@ -69,7 +63,7 @@ TEST_F(TestSetFile, GeneralInformationReadsBackByteForByte) {
   EXPECT_EQ(record.comment.value_or(""), "first line\nsecond line");
   EXPECT_TRUE(record.useEndpoint);
   CTestDataXml::WriteGeneralInfo(dir.file("out.gix"), record);
-  EXPECT_EQ(ReadFile(dir.file("out.gix")), ReadFile(kSampleInfo));
+  EXPECT_EQ(ReadWholeFile(dir.file("out.gix")), ReadWholeFile(kSampleInfo));
 }
 
 TEST_F(TestSetFile, ReaderConvertsLoopsSelectionsAndLibraryNames) {

@@ -5,8 +5,6 @@
 #include <QSettings>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +16,9 @@
 #include "CLogMsg.h"
 #include "Core.h"
 #include "DocumentHost.h"
+#include "MessageCapture.h"
 #include "StationDtds.h"
+#include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -127,29 +127,18 @@ TEST_F(TestSetLoading, ALibraryOutsideThePluginDirectoryIsRefused) {
 
 // The box keeps its short text; the loader's reason goes to Err.txt and the log.
 TEST_F(TestSetLoading, ALibraryThatFailsToLoadLeavesTheLoadersReason) {
-  static std::vector<std::string> logged;
-  logged.clear();
-  CoreSetHCICallback(
-      [](CLogMsg* message, void*) {
-        logged.push_back(message->getMsgText());
-        delete message;
-      },
-      nullptr);
+  MessageCapture capture;
   document->LoadTestSet(TestSet("kivounloadable", "<test testname=\"Pass Test\"/>"));
-  CoreSetHCICallback(nullptr, nullptr);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0], "Invalid library name kivounloadable");
   EXPECT_EQ(document->GetRunState(), RunState::NO_TEST_SET);
 
   const std::string reason = "undefined symbol: kivoFixtureMissingFunction";
-  std::ifstream errLog(dir.file("Err.txt"));
-  std::stringstream errText;
-  errText << errLog.rdbuf();
-  EXPECT_NE(errText.str().find(reason), std::string::npos) << errText.str();
+  const std::string errLog = ReadWholeFile(dir.file("Err.txt"));
+  EXPECT_NE(errLog.find(reason), std::string::npos) << errLog;
   bool inLog = false;
-  for (const std::string& line : logged)
-    inLog = inLog ||
-            (line.find("ERR: ") != std::string::npos && line.find(reason) != std::string::npos);
+  for (const MessageCapture::Line& line : capture.lines())
+    inLog = inLog || (line.level == CLogMsg::ERR && line.text.find(reason) != std::string::npos);
   EXPECT_TRUE(inLog);
 }
 

@@ -14,16 +14,10 @@
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "KivoError.h"
+#include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const char* const kHead = "<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"testtree.dtd\">\n";
 
@@ -129,7 +123,7 @@ TEST_F(UntrustedFile, SectionsNestAtMostTheDocumentedDepth) {
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot()->SectionDepth(), limit);
   CTestSession::GetInstance()->SaveTestSet(elsewhere.file("deep.tfx"),
                                            *CTestDataXml::GetInstance());
-  EXPECT_EQ(LoadError(ReadFile(elsewhere.file("deep.tfx"))), "no error");
+  EXPECT_EQ(LoadError(ReadWholeFile(elsewhere.file("deep.tfx"))), "no error");
 
   const std::string refused = "The test set nests sections more than " + std::to_string(limit) +
                               " levels deep, which Kivo does not read.";
@@ -145,7 +139,7 @@ TEST_F(UntrustedFile, ATreeNestedTooDeeplyIsNotSaved) {
     parent = session->AddChildSection(parent, nullptr, "s", "", 1);
   const std::string path = elsewhere.write("kept.tfx", "old");
   EXPECT_THROW(session->SaveTestSet(path, *CTestDataXml::GetInstance()), KivoError);
-  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(ReadWholeFile(path), "old");
 }
 
 TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
@@ -165,11 +159,11 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
                  "The description of a test node holds the control character 0x0C, which an XML "
                  "file cannot carry. Remove it and try again. The test set was not saved.");
   }
-  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(ReadWholeFile(path), "old");
   // Tabs and line breaks are not control characters to XML: they are written and read back.
   test->SetDescription("tab\there\r\nnext");
   session->SaveTestSet(path, *CTestDataXml::GetInstance());
-  ASSERT_EQ(LoadError(ReadFile(path)), "no error");
+  ASSERT_EQ(LoadError(ReadWholeFile(path)), "no error");
   const auto* read =
       static_cast<const CTestNode*>(CTestSession::GetInstance()->GetRoot()->GetFirstChild());
   EXPECT_EQ(read->GetDescription(), "tab\there\r\nnext");
@@ -178,7 +172,7 @@ TEST_F(UntrustedFile, ControlCharactersAreRefusedAtSaveAndTheFileIsKept) {
   record.comment = std::string("escape \x1b[31m");
   const std::string gix = elsewhere.write("kept.gix", "old");
   EXPECT_THROW(CTestDataXml::WriteGeneralInfo(gix, record), KivoError);
-  EXPECT_EQ(ReadFile(gix), "old");
+  EXPECT_EQ(ReadWholeFile(gix), "old");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "TempDirectory.h"
+
 inline QApplication& guiApp() {
   // Tests wait the shortest time and need no screen, however they are started.
   ::setenv("KIVO_WAIT_SCALE", "0", 0);
@@ -28,10 +30,8 @@ inline QApplication& guiApp() {
 // A station directory with the fixture test set and DTDs; settings and log files go there too.
 class TestStation {
  public:
-  TestStation() {
+  TestStation() : temporary_("kivo-gui"), dir(temporary_.path()) {
     namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() /
-          ("kivo-gui-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     fs::create_directories(dir / "XML");
     fs::create_directories(dir / "config");
     fs::create_directories(dir / "help");
@@ -41,23 +41,17 @@ class TestStation {
     ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     guiApp();
   }
-  ~TestStation() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
   std::string path(const std::string& relative) const { return (dir / relative).string(); }
   std::unique_ptr<QSettings> store() const {
     return std::make_unique<QSettings>(QString::fromStdString(path("config/Kivo.ini")),
                                        QSettings::IniFormat);
   }
 
-  std::filesystem::path dir;
-
  private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
+  TempDirectory temporary_;
+
+ public:
+  std::filesystem::path dir;
 };
 
 // Lets queued messages arrive until the condition holds; bounded by a number of rounds.

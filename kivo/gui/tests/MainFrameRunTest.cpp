@@ -23,17 +23,11 @@
 #include "CTestSession.h"
 #include "DocumentCommands.h"
 #include "GuiTestSupport.h"
+#include "ReadWholeFile.h"
 #include "ScriptedPrompter.h"
 #include "TestTreeEditor.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const CReqTreeItem* requirement(CReqTreeCtrl* tree, const QString& name) {
   QTreeWidgetItem* root = tree->topLevelItem(0);
@@ -154,8 +148,8 @@ TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
   prompter.files = {station.path("log.rtf"), station.path("req.rtf")};
   frame->execute(Command::SaveLogResults);
   frame->execute(Command::SaveRequirementsResults);
-  std::string logRtf = readFile(station.path("log.rtf"));
-  std::string reqRtf = readFile(station.path("req.rtf"));
+  std::string logRtf = ReadWholeFile(station.path("log.rtf"));
+  std::string reqRtf = ReadWholeFile(station.path("req.rtf"));
   EXPECT_EQ(logRtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(logRtf.find("START: Pass Test"), std::string::npos);
   EXPECT_EQ(reqRtf.rfind("{\\rtf1", 0), 0u);
