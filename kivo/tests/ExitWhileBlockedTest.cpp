@@ -20,21 +20,12 @@
 
 #include "CTestCtrlDoc.h"
 #include "CTestSession.h"
-#include "DocumentHost.h"
+#include "RecordingHost.h"
 #include "StationDtds.h"
 #include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
-
-class QuietHost : public DocumentHost {
- public:
-  void ShowError(const std::string&) override {}
-  void RefreshTree() override {}
-  void ClearTestTree() override {}
-  void UpdateAllViews() override {}
-  void HelpEntriesChanged() override {}
-};
 
 class ExitWhileRunning : public ::testing::Test {
  protected:
@@ -63,7 +54,7 @@ class ExitWhileRunning : public ::testing::Test {
   }
 
   TempDirectory dir;
-  QuietHost host;
+  RecordingHost host;
 };
 
 TEST_F(ExitWhileRunning, ABlockedTestDoesNotKeepTheProgramAlive) {

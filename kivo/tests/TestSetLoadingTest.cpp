@@ -15,25 +15,13 @@
 #include "CTestSession.h"
 #include "CLogMsg.h"
 #include "Core.h"
-#include "DocumentHost.h"
 #include "MessageCapture.h"
+#include "RecordingHost.h"
 #include "StationDtds.h"
 #include "ReadWholeFile.h"
 #include "TempDirectory.h"
 
 namespace {
-
-class RecordingHost : public DocumentHost {
- public:
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  void RefreshTree() override {}
-  void ClearTestTree() override { ++treeClears; }
-  void UpdateAllViews() override {}
-  void HelpEntriesChanged() override {}
-
-  std::vector<std::string> errors;
-  int treeClears = 0;
-};
 
 const std::string kSample = std::string(KIVO_SOURCE_DIR) + "/XML/Fixture.tfx";
 const std::string kSampleInfo = std::string(KIVO_SOURCE_DIR) + "/XML/Fixture.gix";
