@@ -28,7 +28,7 @@ XMLUtilsInterface::~XMLUtilsInterface() = default;
 // -------------------------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
-                                    CF::FileSystem_var fileSystem, CResultsString& results) {
+                                    CF::FileSystem_ptr fileSystem, CResultsString& results) {
   if (isXmlText(input)) {
     xml = input;
     return 0;

@@ -14,6 +14,13 @@
 #include "CResultsString.h"
 #include "XMLUtils/BaseHandler.h"
 #include "XMLUtils/IdValuePair.h"
+#include "XMLUtils/ImplementationElement.h"
+#include "XMLUtils/ComponentInstantiationInfo.h"
+#include "XMLUtils/SadConnectionRecord.h"
+#include "XMLUtils/SimpleElement.h"
+#include "XMLUtils/StructElement.h"
+#include "XMLUtils/StructSequenceElement.h"
+#include "XMLUtils/TestElement.h"
 #include "XMLUtils/XMLFileType.h"
 
 class ProfileDocument;
@@ -28,7 +35,7 @@ class XMLUtilsInterface {
   // ---- The engine -------------------------------------------------------------------------------
   // `input` is XML text (it begins with "<?xml") or the name of a ".xml" file, read from
   // `fileSystem` (nil: the domain's FileManager).
-  uint32_t readXML(const std::string& input, std::string& xml, CF::FileSystem_var fileSystem,
+  uint32_t readXML(const std::string& input, std::string& xml, CF::FileSystem_ptr fileSystem,
                    CResultsString& results);
   uint32_t readXML(const std::string& input, std::string& xml, CResultsString& results);
   // Chooses the local DTD for the text's root element (the DOCTYPE's, else the first element's).
@@ -51,6 +58,273 @@ class XMLUtilsInterface {
   std::string getFileDirectory(const std::string& path, CResultsString& results);
   std::string indent(int depth);
 
+  // ---- Named getters ---------------------------------------------------------------------------
+  // Each runs one XPath (or union) over one profile. Forms: with a file system (nil or absent:
+  // the domain's FileManager). Single strings are written only on success (none: 0x1C000C, more
+  // than one: 0x1C000B); string sequences and lists are appended to; node-name pairs replace the
+  // CF::Properties' contents with {node name, value} entries.
+  uint32_t getComponentInstantiationIds(const std::string& input, CF::StringSequence_var& ids,
+                                        CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getComponentInstantiationIds(const std::string& input, CF::StringSequence_var& ids,
+                                        CResultsString& results);
+  uint32_t getComponentInstantiationIdsandComponentFileRefs(const std::string& input,
+                                                            CF::Properties& pairs,
+                                                            CF::FileSystem_ptr fileSystem,
+                                                            CResultsString& results);
+  uint32_t getComponentInstantiationIdsandComponentFileRefs(const std::string& input,
+                                                            CF::Properties& pairs,
+                                                            CResultsString& results);
+  uint32_t getComponentInstantiationUsageNamesandComponentFileRefs(const std::string& input,
+                                                                   CF::Properties& pairs,
+                                                                   CF::FileSystem_ptr fileSystem,
+                                                                   CResultsString& results);
+  uint32_t getComponentInstantiationUsageNamesandComponentFileRefs(const std::string& input,
+                                                                   CF::Properties& pairs,
+                                                                   CResultsString& results);
+  uint32_t getComponentFileRefsAndDevicePkgFiles(const std::string& input, CF::Properties& pairs,
+                                                 CF::FileSystem_ptr fileSystem,
+                                                 CResultsString& results);
+  uint32_t getComponentInstantiationIdsUsageNamesandComponentFileRefs(const std::string& input,
+                                                                      CF::Properties& pairs,
+                                                                      CF::FileSystem_ptr fileSystem,
+                                                                      CResultsString& results);
+  uint32_t getDevicePkgFileLocalfiles(const std::string& input, std::vector<std::string>& names,
+                                      CF::FileSystem_ptr fileSystem, CResultsString& results);
+  // {componentfile id, localfile name} per componentfile; the properties are emptied first.
+  uint32_t getDeviceConfigurationComponentFiles(const std::string& input, CF::Properties& files,
+                                                CF::FileSystem_ptr fileSystem,
+                                                CResultsString& results);
+  uint32_t getDeviceConfigurationComponentFiles(const std::string& input, CF::Properties& files,
+                                                CResultsString& results);
+  uint32_t getDeviceConfigurationId(const std::string& input, std::string& id,
+                                    CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getDeviceConfigurationId(const std::string& input, std::string& id,
+                                    CResultsString& results);
+  uint32_t getDeviceConfigurationName(const std::string& input, std::string& name,
+                                      CResultsString& results);
+  uint32_t getDeviceManagerSoftPkgName(const std::string& input, std::string& name,
+                                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getDeviceManagerSoftPkgName(const std::string& input, std::string& name,
+                                       CResultsString& results);
+  uint32_t getFileSystemNames(const std::string& input, CF::StringSequence_var& names,
+                              CResultsString& results);
+  uint32_t getDomainManagerConfigurationId(const std::string& input, std::string& id,
+                                           CResultsString& results);
+  uint32_t getDomainManagerConfigurationName(const std::string& input, std::string& name,
+                                             CResultsString& results);
+  uint32_t getDomainManagerSoftPkgName(const std::string& input, std::string& name,
+                                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getDomainManagerSoftPkgName(const std::string& input, std::string& name,
+                                       CResultsString& results);
+  // "DOMAIN_MGR": the log services a DMD finds; any other kind: those a SAD's connections find.
+  uint32_t getLogTypeDomainFinders(std::string kind, const std::string& input,
+                                   CF::StringSequence_var& names, CResultsString& results);
+  uint32_t getDevicePkgPropertyfileLocalfile(const std::string& input, std::string& name,
+                                             CF::FileSystem_ptr fileSystem,
+                                             CResultsString& results);
+  uint32_t getChildDevicePkgRefLocalfiles(const std::string& input, std::vector<std::string>& names,
+                                          CF::FileSystem_ptr fileSystem, CResultsString& results);
+  // One record per os element of each implementation (an implementation without os: one record
+  // with its id alone); the vector is emptied first.
+  uint32_t getImplementationElements(const std::string& input,
+                                     std::vector<ImplementationElement>& implementations,
+                                     CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getImplementationElements(const std::string& input,
+                                     std::vector<ImplementationElement>& implementations,
+                                     CResultsString& results);
+  uint32_t getSoftPkgId(const std::string& input, std::string& id, CF::FileSystem_ptr fileSystem,
+                        CResultsString& results);
+  uint32_t getSoftPkgId(const std::string& input, std::string& id, CResultsString& results);
+  uint32_t getSoftPkgDescriptorLocalfile(const std::string& input, std::string& name,
+                                         CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSoftPkgDescriptorLocalfile(const std::string& input, std::string& name,
+                                         CResultsString& results);
+  uint32_t getSoftPkgPropertyfileLocalfile(const std::string& input, std::string& name,
+                                           CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSoftPkgPropertyfileLocalfile(const std::string& input, std::string& name,
+                                           CResultsString& results);
+  uint32_t getSoftPkgImplementationPropertyfileLocalfile(const std::string& input,
+                                                         std::vector<std::string>& names,
+                                                         CF::FileSystem_ptr fileSystem,
+                                                         CResultsString& results);
+  uint32_t getSoftPkgImplementationPropertyfileLocalfile(const std::string& input,
+                                                         std::vector<std::string>& names,
+                                                         CResultsString& results);
+  uint32_t getLocalFileNames(const std::string& input, CF::StringSequence_var& names,
+                             CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getLocalFileNames(const std::string& input, CF::StringSequence_var& names,
+                             CResultsString& results);
+  uint32_t getSoftwareComponentComponentType(const std::string& input, std::string& type,
+                                             CF::FileSystem_ptr fileSystem,
+                                             CResultsString& results);
+  uint32_t getSoftwareComponentComponentType(const std::string& input, std::string& type,
+                                             CResultsString& results);
+  uint32_t getSoftwareComponentPropertyfileLocalfile(const std::string& input, std::string& name,
+                                                     CF::FileSystem_ptr fileSystem,
+                                                     CResultsString& results);
+  uint32_t getSoftwareComponentPropertyfileLocalfile(const std::string& input, std::string& name,
+                                                     CResultsString& results);
+  uint32_t getPortProvidesNames(const std::string& input, CF::StringSequence_var& names,
+                                CResultsString& results);
+  uint32_t getPortUsesNames(const std::string& input, CF::StringSequence_var& names,
+                            CResultsString& results);
+  uint32_t getRunTestIds(const std::string& input, CF::StringSequence_var& ids,
+                         CResultsString& results);
+  uint32_t getSoftwareAssemblyId(const std::string& input, std::string& id,
+                                 CResultsString& results);
+  uint32_t getSoftwareAssemblyName(const std::string& input, std::string& name,
+                                   CResultsString& results);
+  // {componentfile id, localfile name}, leaving out componentfiles without a file name; the
+  // properties are emptied first.
+  uint32_t getSoftwareAssemblyComponentFiles(const std::string& input, CF::Properties& files,
+                                             CF::FileSystem_ptr fileSystem,
+                                             CResultsString& results);
+  uint32_t getSoftwareAssemblyComponentFiles(const std::string& input, CF::Properties& files,
+                                             CResultsString& results);
+  uint32_t getSoftwareAssemblyConnectInterfaceIds(const std::string& input,
+                                                  std::vector<std::string>& ids,
+                                                  CF::FileSystem_ptr fileSystem,
+                                                  CResultsString& results);
+  uint32_t getSoftwareAssemblyConnectInterfaceIds(const std::string& input,
+                                                  std::vector<std::string>& ids,
+                                                  CResultsString& results);
+  // The path of a file a profile names, beside the file that names it; "" when ".." climbs above
+  // the root.
+  std::string getAbsoluteFileName(const std::string& referringFile, const std::string& localFile,
+                                  CResultsString& results);
+
+  // ---- Component file lookups (always through the domain's FileManager, or XML text) ---------
+  uint32_t getSPDFileNameForComponentId(std::string sadFile, std::string componentId,
+                                        std::string& spdFile, CResultsString& results);
+  uint32_t getSoftPkgType(std::string spdFile, std::string& type, CResultsString& results);
+  uint32_t getSoftPkgImplementationPropertyfileById(std::string spdFile,
+                                                    std::string implementationId,
+                                                    std::string& prfFile, CResultsString& results);
+
+  // ---- Waveform profile queries ----------------------------------------------------------------
+  // One record per connectinterface between two component instantiations; appended.
+  uint32_t getConnectInterfacePortPairs(const std::string& input,
+                                        std::vector<SadConnectionRecord>& connections,
+                                        CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getConnectInterfacePortPairs(const std::string& input,
+                                        std::vector<SadConnectionRecord>& connections,
+                                        CResultsString& results);
+  // {componentfileref refid, instantiation id} per instantiation placed under partitioning.
+  uint32_t getComponentInstantiationFileRefs(std::string input, CF::Properties& pairs,
+                                             CF::FileSystem_ptr fileSystem,
+                                             CResultsString& results);
+  uint32_t getComponentInstantiationFileRefs(std::string input, CF::Properties& pairs,
+                                             CResultsString& results);
+  // {what idPath selects, the refid refidPath selects after it}, replacing the contents.
+  uint32_t getUsesPortUsesIdentifierNameAndRefID(std::string input, CF::Properties& pairs,
+                                                 const char* idPath, const char* refidPath,
+                                                 CF::FileSystem_ptr fileSystem,
+                                                 CResultsString& results);
+  uint32_t getUsesPortUsesIdentifierNameAndRefID(std::string input, CF::Properties& pairs,
+                                                 const char* idPath, const char* refidPath,
+                                                 CResultsString& results);
+  uint32_t getUsesAndProvidesPortsNameAndRefID(std::string input, CF::Properties& pairs,
+                                               CResultsString& results);
+  // {node name, value} per node the caller's XPath selects, replacing the contents.
+  uint32_t queryFileValues(const std::string& input, CF::Properties& values, std::string xpath,
+                           CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t queryFileValues(const std::string& input, CF::Properties& values, std::string xpath,
+                           CResultsString& results);
+  uint32_t queryFileIdValuePairs(std::string input, CF::Properties& pairs, const char* xpath,
+                                 CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t queryFileIdValuePairs(std::string input, CF::Properties& pairs, const char* xpath,
+                                 CResultsString& results);
+  uint32_t getSadComponentInstantiationIds(const std::string& input, CF::StringSequence_var& ids,
+                                           CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSadComponentInstantiationIds(const std::string& input, CF::StringSequence_var& ids,
+                                           CResultsString& results);
+  uint32_t getSoftPkgCodeType(const std::string& input, CF::StringSequence_var& types,
+                              CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSoftPkgCodeType(const std::string& input, CF::StringSequence_var& types,
+                              CResultsString& results);
+  uint32_t getComponentResourceFactoryRefId(const std::string& input, std::string& refId,
+                                            CResultsString& results);
+
+  // ---- PRF element readers ---------------------------------------------------------------------
+  // The readers replace the caller's vector; the filters read with their reader and then drop what
+  // their rule refuses (on a reader's failure the vector stays as the reader left it).
+  uint32_t getSimpleElements(const std::string& input, std::vector<SimpleElement>& simples,
+                             CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSimpleElements(const std::string& input, std::vector<SimpleElement>& simples,
+                             CResultsString& results);
+  uint32_t getStructElements(const std::string& input, std::vector<StructElement>& structs,
+                             CResultsString& results);
+  uint32_t getStructSequenceElements(const std::string& input,
+                                     std::vector<StructSequenceElement>& structSequences,
+                                     CResultsString& results);
+  // Every test with its input and result simples and the values of the kind "test" simple of
+  // its id.
+  uint32_t getTestElements(const std::string& input, std::vector<TestElement>& tests,
+                           CResultsString& results);
+  uint32_t getAllocateSimpleElements(const std::string& input, std::vector<SimpleElement>& simples,
+                                     CResultsString& results);
+  uint32_t getConfigurableSimpleElements(const std::string& input,
+                                         std::vector<SimpleElement>& simples,
+                                         CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getConfigurableSimpleElements(const std::string& input,
+                                         std::vector<SimpleElement>& simples,
+                                         CResultsString& results);
+  uint32_t getQueriableSimpleElements(const std::string& input, std::vector<SimpleElement>& simples,
+                                      CResultsString& results);
+  uint32_t getQueriableStructSequenceElements(const std::string& input,
+                                              std::vector<StructSequenceElement>& structSequences,
+                                              CResultsString& results);
+  uint32_t getTestKindtypeSimpleElements(const std::string& input,
+                                         std::vector<SimpleElement>& simples,
+                                         CResultsString& results);
+  // {id, type name} of every simple with an allocation kind; replaces the contents.
+  uint32_t getAllocateProperties(const std::string& input, CF::Properties& properties,
+                                 CResultsString& results);
+
+  // ---- DCD device and service classification ---------------------------------------------------
+  // A component is a device when its SCD's componenttype is "device"; a service when its SPD
+  // names no SCD or the type is none of the nine SCA component types; otherwise neither. The
+  // results are appended to.
+  uint32_t getDeviceComponentFileIdsAndNames(const std::string& dcd, CF::Properties& files,
+                                             CF::FileSystem_ptr fileSystem,
+                                             CResultsString& results);
+  uint32_t getDeviceComponentFileIdsAndNames(const std::string& dcd, CF::Properties& files,
+                                             CResultsString& results);
+  uint32_t getServiceComponentFileIdsAndNames(const std::string& dcd, CF::Properties& files,
+                                              CF::FileSystem_ptr fileSystem,
+                                              CResultsString& results);
+  uint32_t getServiceComponentFileIdsAndNames(const std::string& dcd, CF::Properties& files,
+                                              CResultsString& results);
+  uint32_t getDeviceComponentInstantiationIds(const std::string& dcd, CF::StringSequence_var& ids,
+                                              CResultsString& results);
+  uint32_t getServiceComponentInstantiationUsageNames(const std::string& dcd,
+                                                      CF::StringSequence_var& names,
+                                                      CF::FileSystem_ptr fileSystem,
+                                                      CResultsString& results);
+  uint32_t getServiceComponentInstantiationUsageNames(const std::string& dcd,
+                                                      CF::StringSequence_var& names,
+                                                      CResultsString& results);
+  uint32_t getDCDDeviceUsageNamesWithComponentFileName(const std::string& dcd,
+                                                       CF::Properties& devices,
+                                                       CF::FileSystem_ptr fileSystem,
+                                                       CResultsString& results);
+  uint32_t getDCDDeviceUsageNamesWithComponentFileName(const std::string& dcd,
+                                                       CF::Properties& devices,
+                                                       CResultsString& results);
+  uint32_t getDCDDeviceComponentInstantiationInfo(const std::string& dcd,
+                                                  std::vector<ComponentInstantiationInfo>& devices,
+                                                  CF::FileSystem_ptr fileSystem,
+                                                  CResultsString& results);
+  uint32_t getDCDDeviceComponentInstantiationInfo(const std::string& dcd,
+                                                  std::vector<ComponentInstantiationInfo>& devices,
+                                                  CResultsString& results);
+  uint32_t getDCDServiceComponentInstantiationInfo(
+      const std::string& dcd, std::vector<ComponentInstantiationInfo>& services,
+      CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getDCDServiceComponentInstantiationInfo(
+      const std::string& dcd, std::vector<ComponentInstantiationInfo>& services,
+      CResultsString& results);
+
   // The handler every parse of this object uses; its DTD choice stays until the next input.
   BaseHandler handler;
 
@@ -69,6 +343,44 @@ class XMLUtilsInterface {
                        Work work);
   void traceEnter(const char* method, int line, CResultsString& results);
   void traceExit(const char* method, int line, CResultsString& results);
+
+  // readXML, then query from "/": the common opening of every getter.
+  uint32_t readAndQuery(const std::string& input, CF::FileSystem_ptr fileSystem,
+                        const std::string& xpath, std::vector<IdValuePair>& pairs,
+                        CResultsString& results);
+  // The opening of the two free queries: their own texts and codes for a failed read or query,
+  // 0x1C000C when nothing matched.
+  uint32_t freeQuery(const std::string& input, const std::string& xpath,
+                     CF::FileSystem_ptr fileSystem, std::vector<IdValuePair>& nodes,
+                     CResultsString& results);
+  // The result forms of the getters.
+  uint32_t singleString(const std::string& input, CF::FileSystem_ptr fileSystem,
+                        const std::string& xpath, const char* noneText, const char* manyText,
+                        std::string& out, CResultsString& results);
+  uint32_t stringSequence(const std::string& input, CF::FileSystem_ptr fileSystem,
+                          const std::string& xpath, CF::StringSequence_var& out,
+                          CResultsString& results);
+  uint32_t tracedList(const std::string& input, CF::FileSystem_ptr fileSystem,
+                      const std::string& xpath, const char* label, const char* noneText,
+                      std::vector<std::string>& out, CResultsString& results);
+  uint32_t nodeNamePairs(const std::string& input, CF::FileSystem_ptr fileSystem,
+                         const std::string& xpath, CF::Properties& out, CResultsString& results);
+  uint32_t componentFilePairs(const std::string& input, CF::FileSystem_ptr fileSystem,
+                              const std::string& xpath, bool leaveOutUnnamed, CF::Properties& out,
+                              CResultsString& results);
+
+  // The component file walk of the DCD classification; see XMLUtilsInterfaceDcd.cpp.
+  enum class ComponentKind { DEVICE, SERVICE };
+  enum class WalkStyle { SILENT_STOP, TELL_CONTINUE, TELL_STOP };
+  uint32_t classifyComponentFiles(const std::string& dcd, CF::FileSystem_ptr fileSystem,
+                                  ComponentKind kind, WalkStyle style,
+                                  std::vector<IdValuePair>& files, CF::Properties* appendTo,
+                                  CResultsString& results);
+  // The placements of the DCD with their instantiations' records, for one kind.
+  uint32_t instantiationRecords(const std::string& dcd, CF::FileSystem_ptr fileSystem,
+                                ComponentKind kind,
+                                std::vector<ComponentInstantiationInfo>& records,
+                                CResultsString& results);
 
   std::string rootName_;
   bool rootFromDoctype_ = false;

@@ -16,6 +16,7 @@
 
 namespace {
 using Line = MessageCapture::Line;
+using xmltest::hasLine;
 
 const std::string kDecl = "<?xml version=\"1.0\"?>\n";
 const std::string kProfileDoctype = "<!DOCTYPE profile SYSTEM \"profile.2.2.2.dtd\">\n";
@@ -33,15 +34,6 @@ const std::string kPrf =
     "    <value></value>\n"
     "  </simple>\n"
     "</properties>\n";
-
-testing::AssertionResult hasLine(const std::vector<Line>& lines, CLogMsg::ELevel level,
-                                 const std::string& text) {
-  if (std::find(lines.begin(), lines.end(), Line{level, text}) != lines.end())
-    return testing::AssertionSuccess();
-  auto failure = testing::AssertionFailure() << "no line " << Line{level, text} << " among:";
-  for (const auto& line : lines) failure << "\n  " << line;
-  return failure;
-}
 
 bool hasLineStarting(const std::vector<Line>& lines, CLogMsg::ELevel level,
                      const std::string& start) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the XML tests share: the station directory whose XML/dtd/2_2_2 holds the project's DTDs,
 // the profile fixtures in tests/data, and KIVO_FS_DIRECTORY set for the test program.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "LoopbackOrb.h"
+#include "MessageCapture.h"
 
 namespace xmltest {
 
@@ -36,6 +40,22 @@ inline std::string fixture(const std::string& name) {
   return readFile(testsDirectory() + "/data/" + name);
 }
 
+// Whether the captured lines hold this one, listing them when they do not.
+inline testing::AssertionResult hasLine(const std::vector<MessageCapture::Line>& lines,
+                                        CLogMsg::ELevel level, const std::string& text) {
+  const MessageCapture::Line wanted{level, text};
+  if (std::find(lines.begin(), lines.end(), wanted) != lines.end())
+    return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure() << "no line " << wanted << " among:";
+  for (const auto& line : lines) failure << "\n  " << line;
+  return failure;
+}
+
+inline testing::AssertionResult hasLine(MessageCapture& capture, CLogMsg::ELevel level,
+                                        const std::string& text) {
+  return hasLine(capture.lines(), level, text);
+}
+
 // Points KIVO_FS_DIRECTORY at a directory (or unsets it) and puts the old value back.
 class ScopedStationDirectory {
  public:
@@ -60,10 +80,14 @@ class ScopedStationDirectory {
   std::string old_;
 };
 
-// Every XML test program runs with the project's DTDs as the station's.
+// Every XML test program runs with the project's DTDs as the station's, and with an ORB: omniORB's
+// anys and type codes need one, as they have in the station.
 class StationEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1); }
+  void SetUp() override {
+    setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
+    LoopbackOrb::instance();
+  }
 };
 
 inline const bool kEnvironmentAdded =

@@ -1,0 +1,15 @@
+#pragma once
+// The one rule by which a file name found in a profile becomes a path on the radio: an absolute
+// name ('/' or '\' first) stays absolute; a relative one is taken from the directory of the file
+// that names it; "//" collapses, "." parts go, ".." takes the directory before it and may not
+// climb above the root.
+#include <string>
+
+class ProfilePath {
+ public:
+  // False, with `path` untouched, when ".." would climb above the root (or above the start of a
+  // relative referring file).
+  static bool resolve(const std::string& referringFile, const std::string& name, std::string& path);
+  // The part of `path` up to and including its last '\' or '/'; "" without either.
+  static std::string directoryOf(const std::string& path);
+};
