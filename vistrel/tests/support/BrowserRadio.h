@@ -1,0 +1,113 @@
+#pragma once
+// What the browser's model tests against the simulated radio share: one radio per test program
+// (reset before every test, stopped with everything it holds at the end), the browser's own
+// ORB on loopback, and a tree over the radio's naming service answered by a scripted operator.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CallTimeouts.h"
+#include "NamingTree.h"
+#include "OrbRuntime.h"
+#include "ScriptedOperator.h"
+#include "launcher/RadioLauncher.h"
+
+class BrowserRadioTest : public ::testing::Test {
+ public:
+  static void TearDownTestSuite() {
+    delete radio_;
+    radio_ = nullptr;
+    delete runtime_;
+    runtime_ = nullptr;
+  }
+
+  static OrbRuntime& runtime() {
+    if (!runtime_) {
+      char program[] = "vistrel-test", option[] = "-ORBendPoint",
+           endpoint[] = "giop:tcp:127.0.0.1:";
+      char* argv[] = {program, option, endpoint, nullptr};
+      runtime_ = new OrbRuntime(3, argv);
+    }
+    return *runtime_;
+  }
+  static CORBA::ORB_ptr orb() { return runtime().orb(); }
+
+ protected:
+  // Generous: the radio shares a loaded machine with other tests. The dead-radio tests set
+  // their own.
+  static CallTimeouts testTimeouts() { return CallTimeouts{20000, 5000, 5000}; }
+
+  void SetUp() override {
+    runtime();
+    testTimeouts().Apply();
+    if (!radio_)
+      radio_ = new simradio::RadioLauncher();
+    else
+      radio_->reset();
+    tree_ = std::make_unique<NamingTree>(op_);
+    tree_->SetOrb(orb());
+  }
+  void TearDown() override { tree_.reset(); }
+
+  static simradio::RadioLauncher& radio() { return *radio_; }
+
+  static CosNaming::NamingContext_ptr rootContext() {
+    CORBA::Object_var object = orb()->string_to_object(radio().namingAddress().c_str());
+    return CosNaming::NamingContext::_narrow(object.in());
+  }
+  static CORBA::Object_ptr resolve(const std::string& path) {
+    CosNaming::NamingContext_var root = rootContext();
+    CosNaming::Name name;
+    size_t start = 0;
+    while (start <= path.size()) {
+      const size_t slash = path.find('/', start);
+      const std::string id = path.substr(start, slash == std::string::npos ? slash : slash - start);
+      name.length(name.length() + 1);
+      name[name.length() - 1].id = CORBA::string_dup(id.c_str());
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    return root->resolve(name);
+  }
+
+  // Shows the radio's naming service as the tree's root.
+  TreeItem* showRadio() {
+    CosNaming::NamingContext_var root = rootContext();
+    tree_->SetRootObject(root.in());
+    return tree_->rootItem();
+  }
+
+  // The item reached from `from` through children with these texts; nullptr when one is missing.
+  static TreeItem* find(TreeItem* from, const std::vector<std::string>& texts) {
+    for (const auto& text : texts) {
+      if (!from) return nullptr;
+      from = from->childWithText(text);
+    }
+    return from;
+  }
+  // Expands each item along the path, as the operator would, and answers the last.
+  TreeItem* expand(const std::vector<std::string>& texts) {
+    TreeItem* item = tree_->rootItem();
+    for (const auto& text : texts) {
+      item = item ? item->childWithText(text) : nullptr;
+      if (!item) return nullptr;
+      tree_->Expanding(item);
+    }
+    return item;
+  }
+  static std::vector<std::string> texts(const TreeItem* item) {
+    std::vector<std::string> result;
+    if (item)
+      for (const auto& child : item->children()) result.push_back(child->text());
+    return result;
+  }
+
+  ScriptedOperator op_;
+  std::unique_ptr<NamingTree> tree_;
+
+ private:
+  static inline simradio::RadioLauncher* radio_ = nullptr;
+  static inline OrbRuntime* runtime_ = nullptr;
+};
