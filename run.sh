@@ -4,13 +4,21 @@
 # stops the radio.
 # The station directory (KIVO_FS_DIRECTORY, ./station by default) holds the test sets, the
 # general-information files, the DTDs, the help pages, log.txt and Err.txt.
+# "./run.sh vistrel" starts the browser Vistrel instead, with the radio's naming service as its
+# default one.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
 
+program=Kivo
+if [ "${1:-}" = vistrel ]; then
+  program=Vistrel
+  shift
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Kivo is a desktop program and needs a display (DISPLAY is not set)." >&2
-  echo "Without one, tools/kivo-screenshot.sh runs it under Xvfb and saves a picture." >&2
+  echo "$program is a desktop program and needs a display (DISPLAY is not set)." >&2
+  echo "Without one, tools/${program,,}-screenshot.sh runs it under Xvfb and saves a picture." >&2
   exit 1
 fi
 
@@ -34,6 +42,12 @@ read -r -t 60 ready <&"${RADIO[0]}" || { echo "The simulated radio did not start
 # "simradio ready corbaloc:iiop:127.0.0.1:<port>/NameService events ... state ..."
 naming=$(awk '{print $3}' <<<"$ready")
 echo "Simulated radio: naming service at $naming, domain SimRadio"
+
+if [ "$program" = Vistrel ]; then
+  status=0
+  build/bin/Vistrel -ORBInitRef "NameService=$naming" || status=$?
+  exit $status
+fi
 
 # Kivo's settings for this station live beside it, so the operator's own stay untouched.
 export XDG_CONFIG_HOME=$station/config

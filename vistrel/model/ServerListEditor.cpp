@@ -13,7 +13,8 @@ size_t ServerListEditor::Insert(const std::string& name, const std::string& refe
                              [](const std::string& n, const ServerList::Entry& e) {
                                return ServerListOrder::Before(n, e.first);
                              });
-  return size_t(entries_.insert(at, {name, reference}) - entries_.begin());
+  const auto inserted = entries_.insert(at, ServerList::Entry(name, reference));
+  return size_t(inserted - entries_.begin());
 }
 
 size_t ServerListEditor::Add(const std::string& name, const std::string& reference) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the browser's model tests against the simulated radio share: one radio per test program
-// (reset before every test, stopped with everything it holds at the end), the browser's own
-// ORB on loopback, and a tree over the radio's naming service answered by a scripted operator.
+// What the browser's tests against the simulated radio share: one radio per test program (reset
+// before every test, stopped with everything it holds at the end), the browser's own ORB on
+// loopback started as an operator would start it (the radio's naming service as its NameService),
+// and a tree over the radio's naming service answered by a scripted operator.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,11 +25,13 @@ class BrowserRadioTest : public ::testing::Test {
   }
 
   static OrbRuntime& runtime() {
+    if (!radio_) radio_ = new simradio::RadioLauncher();
     if (!runtime_) {
+      std::string initRef = "NameService=" + radio_->namingAddress();
       char program[] = "vistrel-test", option[] = "-ORBendPoint",
-           endpoint[] = "giop:tcp:127.0.0.1:";
-      char* argv[] = {program, option, endpoint, nullptr};
-      runtime_ = new OrbRuntime(3, argv);
+           endpoint[] = "giop:tcp:127.0.0.1:", initOption[] = "-ORBInitRef";
+      char* argv[] = {program, option, endpoint, initOption, &initRef[0], nullptr};
+      runtime_ = new OrbRuntime(5, argv);
     }
     return *runtime_;
   }
@@ -40,12 +43,9 @@ class BrowserRadioTest : public ::testing::Test {
   static CallTimeouts testTimeouts() { return CallTimeouts{20000, 5000, 5000}; }
 
   void SetUp() override {
+    if (radio_) radio_->reset();
     runtime();
     testTimeouts().Apply();
-    if (!radio_)
-      radio_ = new simradio::RadioLauncher();
-    else
-      radio_->reset();
     tree_ = std::make_unique<NamingTree>(op_);
     tree_->SetOrb(orb());
   }
