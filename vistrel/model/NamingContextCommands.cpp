@@ -7,8 +7,8 @@
 
 NamingContextCommands::NamingContextCommands(NamingTree& tree) : tree_(tree) {
   using namespace MenuCommand;
-  tree.SetCommand(kBindContext, [this] { OnBindContext(); });
-  tree.SetCommand(kBindObject, [this] { OnBindObject(); });
+  tree.SetCommand(kBindContext, [this] { OnBind(true); });
+  tree.SetCommand(kBindObject, [this] { OnBind(false); });
   tree.SetCommand(kBindNewContext, [this] { OnBindNewContext(); });
   tree.SetCommand(kContextUnbind, [this] { OnUnbind("Unbind CORBA::Exception"); });
   tree.SetCommand(kObjectUnbind, [this] { OnUnbind("CORBA::Exception"); });
@@ -17,37 +17,26 @@ NamingContextCommands::NamingContextCommands(NamingTree& tree) : tree_(tree) {
   tree.SetCommand(kObjectViewReference, [this] { OnViewReference(); });
 }
 
-void NamingContextCommands::OnBindContext() {
+void NamingContextCommands::OnBind(bool contextMode) {
   Operator& op = tree_.op();
   CosNaming::Name name;
   CORBA::Object_var object;
-  if (!op.BindObject(true, name, object)) return;
+  if (!op.BindObject(contextMode, name, object)) return;
   TreeItem* item = tree_.selected();
   if (!item || !item->node()) return;
   RemoteStep::Command("Bind CORBA::Exception").Run(op, [&] {
     CosNaming::NamingContext_var context = item->node()->NamingContext();
     if (CORBA::is_nil(context.in())) return;
-    CosNaming::NamingContext_var bound = CosNaming::NamingContext::_narrow(object.in());
-    if (CORBA::is_nil(bound.in())) {
-      op.Message("Object is not a CosNaming::NamingContext", "Vistrel");
-      return;
+    if (contextMode) {
+      CosNaming::NamingContext_var bound = CosNaming::NamingContext::_narrow(object.in());
+      if (CORBA::is_nil(bound.in())) {
+        op.Message("Object is not a CosNaming::NamingContext", "Vistrel");
+        return;
+      }
+      context->bind_context(name, bound.in());
+    } else {
+      context->bind(name, object.in());
     }
-    context->bind_context(name, bound.in());
-    tree_.RefreshItem(item);
-  });
-}
-
-void NamingContextCommands::OnBindObject() {
-  Operator& op = tree_.op();
-  CosNaming::Name name;
-  CORBA::Object_var object;
-  if (!op.BindObject(false, name, object)) return;
-  TreeItem* item = tree_.selected();
-  if (!item || !item->node()) return;
-  RemoteStep::Command("Bind CORBA::Exception").Run(op, [&] {
-    CosNaming::NamingContext_var context = item->node()->NamingContext();
-    if (CORBA::is_nil(context.in())) return;
-    context->bind(name, object.in());
     tree_.RefreshItem(item);
   });
 }

@@ -8,8 +8,8 @@ class NamingContextCommands {
  public:
   explicit NamingContextCommands(NamingTree& tree);
 
-  void OnBindContext();
-  void OnBindObject();
+  // Bind Context (contextMode) or Bind Object.
+  void OnBind(bool contextMode);
   void OnBindNewContext();
   // The context menu's Unbind and the plain object menu's differ only in their error caption.
   void OnUnbind(const char* errorCaption);
