@@ -1,0 +1,112 @@
+#pragma once
+// What the wrapper tests share: the script a scripted servant plays (what its next call raises,
+// how many calls it received), Core's ORB started against a naming service of the test's own,
+// and the lines a wrapper wrote at one level.
+//
+//   wrappertest::CoreOrb orb;                         // Core's ORB, root POA, naming context
+//   auto servant = sca::activate(orb.rootPoa(), new ScriptedFileSystem);
+//   CF::FileSystem_var reference = servant.reference<CF::FileSystem>();
+//   servant->script.raiseNext(wrappertest::raising(CF::InvalidFileName(CF::CF_EINVAL, "bad")));
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core.h"
+#include "MessageCapture.h"
+#include "OmniNamesServer.h"
+
+namespace wrappertest {
+
+// Shared between the test's thread and the ORB thread that runs the servant's calls.
+class CallScript {
+ public:
+  // The next call raises what thrower throws; the calls after it answer normally again.
+  void raiseNext(std::function<void()> thrower) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    next_ = std::move(thrower);
+  }
+  // At the start of every operation of the servant.
+  void play() {
+    std::function<void()> thrower;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++calls_;
+      thrower = std::exchange(next_, nullptr);
+    }
+    if (thrower) thrower();
+  }
+  int calls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::function<void()> next_;
+  int calls_ = 0;
+};
+
+template <class E>
+std::function<void()> raising(E exception) {
+  return [exception] { throw exception; };
+}
+
+// Core's one ORB, as the test manager starts it, against a naming service of the test's own.
+class CoreOrb {
+ public:
+  explicit CoreOrb(const std::string& context = "WrapperTest") {
+    // A port found free may be taken by another program before omniNames listens on it.
+    for (int attempt = 0; attempt < 3 && !started_; ++attempt) {
+      naming_ = std::make_unique<OmniNamesServer>();
+      if (!naming_->running()) {
+        failure_ = "omniNames did not start on port " + std::to_string(naming_->port());
+        continue;
+      }
+      std::string options =
+          "-ORBDottedDecimalAddresses 1 -ORBEndpoint IIOP://127.0.0.1 -ORBInitRef NameService=" +
+          naming_->iiopAddress();
+      options.push_back('\0');
+      CResultsString results;
+      uint32_t status = 0;
+      started_ = OrbInitialize(context.c_str(), &options[0], results, status);
+      if (!started_) failure_ = "OrbInitialize returned " + std::to_string(status);
+    }
+  }
+  // Down with the test rather than at process exit, when the stubs it may still use are gone.
+  ~CoreOrb() { COrbSession::instance()->terminate(); }
+  CoreOrb(const CoreOrb&) = delete;
+  CoreOrb& operator=(const CoreOrb&) = delete;
+
+  bool started() const { return started_; }
+  const std::string& failure() const { return failure_; }
+  // Not duplicated: valid while the ORB runs.
+  PortableServer::POA_ptr rootPoa() {
+    if (CORBA::is_nil(rootPoa_)) rootPoa_ = COrbSession::instance()->rootPoa();
+    return rootPoa_.in();
+  }
+
+ private:
+  std::unique_ptr<OmniNamesServer> naming_;
+  bool started_ = false;
+  std::string failure_;
+  PortableServer::POA_var rootPoa_;
+};
+
+inline std::vector<std::string> textsAt(const std::vector<MessageCapture::Line>& lines,
+                                        CLogMsg::ELevel level) {
+  std::vector<std::string> texts;
+  for (const MessageCapture::Line& line : lines)
+    if (line.level == level) texts.push_back(line.text);
+  return texts;
+}
+
+inline std::vector<std::string> texts(const std::vector<MessageCapture::Line>& lines) {
+  std::vector<std::string> all;
+  for (const MessageCapture::Line& line : lines) all.push_back(line.text);
+  return all;
+}
+
+}  // namespace wrappertest
