@@ -1,0 +1,89 @@
+#pragma once
+// Wrapper of the radio's CF::DomainManager, the entry point of every test. It is not handed an
+// object: it resolves the domain manager from the naming service under one name shared by every
+// instance, which the naming-service test sets with buildNamingContext. Its PropertySet part is
+// its base, so tests configure and query the domain manager through it.
+#include <cstdint>
+#include <string>
+
+#include "CF.hh"
+#include "CResultsString.h"
+#include "PropertySet/PropertySetInterface.h"
+#include "Utils/WrappedObject.h"
+
+class DomainManagerInterface : public PropertySetInterface {
+ public:
+  DomainManagerInterface();
+
+  // Sets the name every instance resolves (context/domainManagerName) and resolves it; its lines
+  // go to the log through results of its own. 0, or 0x40079 when the name cannot be resolved.
+  uint32_t buildNamingContext(const std::string& context, std::string domainManagerName);
+  // The shared name's first component's id and kind, and its last component's id; "" while this
+  // instance is not initialised.
+  std::string getNamingContextId() const;
+  std::string getNamingContextKind() const;
+  std::string getDomainManagerName() const;
+
+  // Binds this instance to the domain manager under the shared name; 0 or 0x40004.
+  uint32_t resolveDomainManager(CResultsString& results);
+  // resolveDomainManager, with its outcome reported as secondary requirement OE0215.
+  uint32_t initializeInterface(CResultsString& results);
+  void uninitialize(CResultsString results);
+  // A duplicate of the held reference (nil when never resolved); the caller releases it.
+  CF::DomainManager_ptr getDomainManager() const;
+
+  uint32_t identifier(std::string& identifier, CResultsString& results);
+  uint32_t deviceManagers(CF::DomainManager::DeviceManagerSequence_out deviceManagers,
+                          CResultsString& results);
+  uint32_t applications(CF::DomainManager::ApplicationSequence_out applications,
+                        CResultsString& results);
+  uint32_t applicationFactories(CF::DomainManager::ApplicationFactorySequence_out factories,
+                                CResultsString& results);
+  uint32_t fileMgr(CF::FileManager_var& fileMgr, CResultsString& results);
+  uint32_t domainManagerProfile(std::string& profile, CResultsString& results);
+
+  // Each state-changing operation has a public form and a worker form that also hands back the
+  // error number and message of the exception it caught (0 and "" otherwise). Object references
+  // are taken over: pass a duplicate to keep your own.
+  uint32_t registerDeviceManager(CF::DeviceManager_var deviceManager, CResultsString& results);
+  uint32_t registerDeviceManager(CF::DeviceManager_var deviceManager,
+                                 CF::ErrorNumberType& errorNumber, std::string& message,
+                                 CResultsString& results);
+  uint32_t unregisterDeviceManager(CF::DeviceManager_var deviceManager, CResultsString& results);
+  uint32_t unregisterDeviceManager(CF::DeviceManager_var deviceManager,
+                                   CF::ErrorNumberType& errorNumber, std::string& message,
+                                   CResultsString& results);
+  uint32_t registerDevice(CF::Device_var device, CF::DeviceManager_var registeringDeviceManager,
+                          CResultsString& results);
+  uint32_t registerDevice(CF::Device_var device, CF::DeviceManager_var registeringDeviceManager,
+                          CF::ErrorNumberType& errorNumber, std::string& message,
+                          CResultsString& results);
+  uint32_t unregisterDevice(CF::Device_var device, CResultsString& results);
+  uint32_t unregisterDevice(CF::Device_var device, CF::ErrorNumberType& errorNumber,
+                            std::string& message, CResultsString& results);
+  uint32_t registerService(CORBA::Object_var service, CF::DeviceManager_var deviceManager,
+                           std::string name, CResultsString& results);
+  uint32_t registerService(CORBA::Object_var service, CF::DeviceManager_var deviceManager,
+                           std::string name, CF::ErrorNumberType& errorNumber, std::string& message,
+                           CResultsString& results);
+  uint32_t unregisterService(CORBA::Object_var service, std::string name, CResultsString& results);
+  uint32_t unregisterService(CORBA::Object_var service, std::string name,
+                             CF::ErrorNumberType& errorNumber, std::string& message,
+                             CResultsString& results);
+  uint32_t installApplication(const std::string& profileFileName, CResultsString& results);
+  uint32_t installApplication(const std::string& profileFileName, CF::ErrorNumberType& errorNumber,
+                              std::string& message, CResultsString& results);
+  uint32_t uninstallApplication(const std::string& applicationId, CResultsString& results);
+  uint32_t uninstallApplication(const std::string& applicationId, CF::ErrorNumberType& errorNumber,
+                                std::string& message, CResultsString& results);
+  uint32_t registerWithEventChannel(CORBA::Object_var consumer, const std::string& registeringId,
+                                    const std::string& eventChannelName, CResultsString& results);
+  uint32_t registerWithEventChannel(CORBA::Object_var consumer, const std::string& registeringId,
+                                    const std::string& eventChannelName, std::string& message,
+                                    CResultsString& results);
+  uint32_t unregisterFromEventChannel(const std::string& unregisteringId,
+                                      const std::string& eventChannelName, CResultsString& results);
+
+ private:
+  WrappedObject<CF::DomainManager> domainManager_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The DomainManager status family (module 0x4): the codes the DomainManager wrapper and the
+// DomainManager tests return, with their texts.
+#include <cstdint>
+
+#include "Utils/StatusFamily.h"
+
+class DomainManagerStatusTable {
+ public:
+  static constexpr uint32_t kNotInitialized = 0x40001;
+  static constexpr uint32_t kDeviceManagerNotRegistered = 0x40003;
+  static constexpr uint32_t kNotFound = 0x40004;
+  static constexpr uint32_t kInvalidFileName = 0x40005;
+  static constexpr uint32_t kInvalidProfile = 0x40006;
+  static constexpr uint32_t kInvalidIdentifier = 0x40007;
+  static constexpr uint32_t kRegisterError = 0x40008;
+  static constexpr uint32_t kUnregisterError = 0x40009;
+  static constexpr uint32_t kApplicationInstallationError = 0x4000A;
+  static constexpr uint32_t kInvalidEventChannelName = 0x4000B;
+  static constexpr uint32_t kAlreadyConnected = 0x4000C;
+  static constexpr uint32_t kNotConnected = 0x4000D;
+  static constexpr uint32_t kApplicationUninstallationError = 0x4000E;
+  static constexpr uint32_t kInvalidObjectReference = 0x40013;
+  static constexpr uint32_t kApplicationAlreadyInstalled = 0x40031;
+  static constexpr uint32_t kNamedDomainManagerNotFound = 0x40079;
+
+  // Every row of the family, in the order it is registered.
+  static const StatusFamily family;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// A CF::DomainManager for the wrapper tests: every call plays the servant's CallScript first (so
+// it can be made to raise anything) and otherwise answers with what the test set.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "Utils/tests/WrapperTestSupport.h"
+
+namespace wrappertest {
+
+class ScriptedDomainManager : public POA_CF::DomainManager {
+ public:
+  CallScript script;
+
+  void answerIdentifier(const std::string& identifier) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    identifier_ = identifier;
+  }
+  // The operations and attributes received, in order.
+  std::vector<std::string> operations() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return operations_;
+  }
+
+  void configure(const CF::Properties&) override { begin("configure"); }
+  void query(CF::Properties&) override { begin("query"); }
+  char* domainManagerProfile() override {
+    begin("domainManagerProfile");
+    return CORBA::string_dup("<profile filename=\"/domain/DomainManager.dmd.xml\"/>");
+  }
+  CF::DomainManager::DeviceManagerSequence* deviceManagers() override {
+    begin("deviceManagers");
+    return new CF::DomainManager::DeviceManagerSequence;
+  }
+  CF::DomainManager::ApplicationSequence* applications() override {
+    begin("applications");
+    return new CF::DomainManager::ApplicationSequence;
+  }
+  CF::DomainManager::ApplicationFactorySequence* applicationFactories() override {
+    begin("applicationFactories");
+    return new CF::DomainManager::ApplicationFactorySequence;
+  }
+  CF::FileManager_ptr fileMgr() override {
+    begin("fileMgr");
+    return CF::FileManager::_nil();
+  }
+  char* identifier() override {
+    begin("identifier");
+    std::lock_guard<std::mutex> lock(mutex_);
+    return CORBA::string_dup(identifier_.c_str());
+  }
+  void registerDevice(CF::Device_ptr, CF::DeviceManager_ptr) override { begin("registerDevice"); }
+  void registerDeviceManager(CF::DeviceManager_ptr) override { begin("registerDeviceManager"); }
+  void unregisterDeviceManager(CF::DeviceManager_ptr) override { begin("unregisterDeviceManager"); }
+  void unregisterDevice(CF::Device_ptr) override { begin("unregisterDevice"); }
+  void installApplication(const char*) override { begin("installApplication"); }
+  void uninstallApplication(const char*) override { begin("uninstallApplication"); }
+  void registerService(CORBA::Object_ptr, CF::DeviceManager_ptr, const char*) override {
+    begin("registerService");
+  }
+  void unregisterService(CORBA::Object_ptr, const char*) override { begin("unregisterService"); }
+  void registerWithEventChannel(CORBA::Object_ptr, const char*, const char*) override {
+    begin("registerWithEventChannel");
+  }
+  void unregisterFromEventChannel(const char*, const char*) override {
+    begin("unregisterFromEventChannel");
+  }
+
+ private:
+  void begin(const char* operation) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      operations_.push_back(operation);
+    }
+    script.play();
+  }
+
+  std::mutex mutex_;
+  std::string identifier_ = "DCE:00000000-0000-0000-0000-000000000001";
+  std::vector<std::string> operations_;
+};
+
+}  // namespace wrappertest

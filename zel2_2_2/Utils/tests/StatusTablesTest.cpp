@@ -1,0 +1,98 @@
+// The status families of the wrappers: each table as the operator reads it, registered once per
+// process whichever thread asks first.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/PosixErrorUtils.h"
+
+namespace {
+
+struct Family {
+  const char* name;
+  const StatusFamily& rows;
+  std::size_t count;
+  uint32_t first;
+  uint32_t last;
+};
+
+const Family kFamilies[] = {
+    {"DomainManager", DomainManagerStatusTable::family, 189, 0x40000, 0x400C5},
+    {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
+    {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
+};
+
+TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.name);
+    EXPECT_EQ(family.rows.size(), family.count);
+    EXPECT_EQ(family.rows.begin()->code, family.first);
+    EXPECT_EQ((family.rows.end() - 1)->code, family.last);
+    uint32_t previous = 0;
+    for (const StatusRow& row : family.rows) {
+      EXPECT_GT(row.code, previous) << std::hex << row.code;
+      EXPECT_EQ(row.code >> 16, family.first >> 16) << std::hex << row.code;
+      previous = row.code;
+    }
+  }
+}
+
+TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
+  testing::internal::CaptureStdout();
+  for (const Family& family : kFamilies) family.rows.registerRows();
+  PosixErrorUtils posix;
+  // A second registration adds nothing, so Core reports no duplicate.
+  for (const Family& family : kFamilies) family.rows.registerRows();
+  PosixErrorUtils again;
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  const struct {
+    uint32_t code;
+    const char* text;
+  } rows[] = {
+      {0x40000, "Start DMR Errors"},
+      {0x40007,
+       "DomainManager:  InvalidIdentifer exception.  Check the CF log, if available, for details."},
+      {0x40080,
+       "An event was received on an EventChannel after calling unregisterFromEventChannel.\n"},
+      {0x40010, "Invalid Error Number: 262160"},  // the tests return it; it has no row
+      {0x4007C, "Invalid Error Number: 262268"},
+      {0x110000, "Start File System Status."},
+      {0x11003A, "Can't unmount FileSystem."},
+      {0x11003C, "Can't unmount FileSystem."},
+      {0x110032, "FileSystem failed to suppport a file name length of 40 characters."},
+      {0xB0004, "configure() threw an partial configuration exception"},
+      {0xB001C,
+       "Returned logLevels were of a different size than expected.  See Kivo log for more "
+       "detail."},
+      {0xB0002, "Invalid Error Number: 720898"},
+      {0x1D0001, "The given value was not a POSIX Error Number."},
+      {0x1D0002, "The given index was out of range."},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(getStatusString(row.code), row.text) << std::hex << row.code;
+
+  for (const Family& family : kFamilies)
+    for (const StatusRow& row : family.rows) EXPECT_EQ(getStatusString(row.code), row.text);
+}
+
+TEST(StatusTablesTest, ThreadsRegisteringAtOnceRegisterOnce) {
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([] {
+      for (const Family& family : kFamilies) family.rows.registerRows();
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(getStatusString(0x40001),
+            "The DomainManager must be initialized before running this test.");
+}
+
+}  // namespace
