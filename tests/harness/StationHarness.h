@@ -46,6 +46,8 @@ class StationHarness {
   // Throws std::runtime_error with the test manager's text when it cannot be loaded.
   void loadPlugin(const std::string& libraryName);
   TestRun runTest(const std::string& testName, const std::string& params = "()");
+  // Every line and verdict since the last run, for tests that watch the station's own servants.
+  MessageCapture& messages() { return *capture_; }
 
  private:
   TestRun takeCollected(uint32_t status);

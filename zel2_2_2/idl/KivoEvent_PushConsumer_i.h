@@ -1,0 +1,34 @@
+#pragma once
+// The station's one event consumer: keeps every event pushed to it, in arrival order, for its
+// owner to read back. The radio pushes on the ORB's threads while the owner reads, empties or
+// shortens the store on its own thread; one mutex keeps each event either in a copy handed out or
+// still in the store.
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "KivoEvent.hh"
+#include "LiveServants.h"
+
+class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
+ public:
+  KivoEvent_PushConsumer_i() = default;
+
+  void push(const CORBA::Any& event) override;
+  void disconnect_push_consumer() override;
+  // Waits the delay first: an event the radio sent just before the call may still be on its way.
+  KivoEvent::anySeq* getEvents() override;
+
+  void clearEvents();
+  // Does nothing on an empty store.
+  void removeFirstEvent();
+  void setDelay(uint32_t seconds);
+  uint32_t disconnectCount();
+
+ private:
+  std::mutex mutex_;
+  uint32_t disconnectCount_ = 0;
+  std::vector<CORBA::Any> storedEvents_;
+  uint32_t delaySeconds_ = 10;
+  LiveServants::Mark mark_;
+};
