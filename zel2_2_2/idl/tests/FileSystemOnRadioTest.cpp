@@ -90,7 +90,10 @@ TEST_F(FileSystemOnRadioTest, AFileLeftOpenEndsWithItsFileSystem) {
   EXPECT_GT(file->sizeOf(), 0u);
   EXPECT_EQ(1u, fileSystem_->openFileCount());
   fileManager_->unmount(kMountPoint);
+  const int withFileSystem = LiveServants::count();
   fileSystem_.deactivate();
+  // The POA frees the file system once its last call returned; it ends the open file with it.
+  ASSERT_TRUE(liveServantsBackTo(withFileSystem - 2));
   EXPECT_THROW(file->close(), CORBA::OBJECT_NOT_EXIST);
   EXPECT_THROW(file->sizeOf(), CORBA::OBJECT_NOT_EXIST);
 }

@@ -127,7 +127,8 @@ TEST_F(PseudoServiceTest, SwappingTheFunctionNeverMixesItWithAnotherContext) {
     senders.emplace_back([&] {
       while (!done) reference->processStringMsg(message("m"), CF::Properties());
     });
-  for (int i = 0; i < 5000; ++i) {
+  // Swap until the senders have been through a good many calls.
+  for (int i = 0; calls < 2000 && i < 10000000; ++i) {
     if (i % 2)
       port->setCallback(&onlyWithA, &a);
     else
