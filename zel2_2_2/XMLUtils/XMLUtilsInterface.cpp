@@ -5,6 +5,7 @@
 #include "CoreStatusCodes.h"
 #include "XMLUtils/KivoEnvException.h"
 #include "XMLUtils/ProfileDocument.h"
+#include "XMLUtils/ProfileFileReader.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XmlPlatform.h"
 
@@ -24,8 +25,7 @@ XMLUtilsInterface::XMLUtilsInterface() { XMLUtilsStatusTable::registerOnce(); }
 
 XMLUtilsInterface::~XMLUtilsInterface() = default;
 
-// ---- Reading
-// -------------------------------------------------------------------------------------
+// ---- Reading ------------------------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
                                     CF::FileSystem_ptr fileSystem, CResultsString& results) {
@@ -38,10 +38,16 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
     results << CLogMsg::INF << "Input File Name = " << input << ".\n";
     return kXmlNotXmlExtension;
   }
-  (void)fileSystem;
-  results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
-  results << CLogMsg::INF << "Unable to read in " << input << ".\n";
-  return kDomainManagerNotInitialized;
+  if (CORBA::is_nil(fileSystem)) {
+    results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
+    results << CLogMsg::INF << "Unable to read in " << input << ".\n";
+    return kDomainManagerNotInitialized;
+  }
+  if (const uint32_t status = ProfileFileReader::read(fileSystem, input, xml, results)) {
+    results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
+    return status;
+  }
+  return 0;
 }
 
 uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
@@ -49,8 +55,7 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
   return readXML(input, xml, CF::FileSystem::_nil(), results);
 }
 
-// ---- Root and DTD
-// --------------------------------------------------------------------------------
+// ---- Root and DTD -------------------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::identifyRoot(const std::string& xml, CResultsString& results) {
   std::string name;
@@ -169,8 +174,7 @@ std::string XMLUtilsInterface::indent(int depth) {
   return depth > 0 ? std::string(static_cast<std::string::size_type>(depth), ' ') : std::string();
 }
 
-// ---- Parsing and queries
-// -------------------------------------------------------------------------
+// ---- Parsing and queries ------------------------------------------------------------------------
 
 ProfileDocument* XMLUtilsInterface::parse(const std::string& xml, bool includeIgnorableWhitespace) {
   return new ProfileDocument(xml, handler, rootName_, rootFromDoctype_, includeIgnorableWhitespace);

@@ -17,6 +17,7 @@
 #include "XMLUtils/ImplementationElement.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/SadConnectionRecord.h"
+#include "XMLUtils/SadResourceFactoryData.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/StructElement.h"
 #include "XMLUtils/StructSequenceElement.h"
@@ -245,6 +246,57 @@ class XMLUtilsInterface {
   uint32_t getComponentResourceFactoryRefId(const std::string& input, std::string& refId,
                                             CResultsString& results);
 
+  // ---- Profile validation ----------------------------------------------------------------------
+  // Validates a SPD, SAD, DCD or DMD file and, once each, every profile file it references, then
+  // prints a summary of every file visited with its status.
+  uint32_t validateXML(const std::string& fileName, XMLFileType type, CF::FileSystem_ptr fileSystem,
+                       CResultsString& results);
+  uint32_t validateXMLFile(const std::string& fileName, XMLFileType type,
+                           CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateXMLString(const std::string& xml, XMLFileType type, CResultsString& results);
+  // The walkers: validate one file, then follow its references into the same list.
+  uint32_t validateDMD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateDCD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateSAD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateSPD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateSCD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validatePRF(const std::string& fileName, std::vector<IdValuePair>& list,
+                       CF::FileSystem_ptr fileSystem, CResultsString& results);
+  // Child device packages are appended to `devicePackages` as paths (beside the DPD).
+  uint32_t validateDPD(const std::string& fileName, std::vector<IdValuePair>& list,
+                       std::vector<std::string>& devicePackages, CF::FileSystem_ptr fileSystem,
+                       CResultsString& results);
+  // Enters `fileName` as named by `referencingFile` (its path in `fullName`) as "XML UNTESTED";
+  // false when the path is in the list already, or lies above the root.
+  bool addFileToValidationList(const std::string& referencingFile, const std::string& fileName,
+                               std::string& fullName, std::vector<IdValuePair>& list,
+                               CResultsString& results);
+  void setFileValidationStatus(const std::string& fileName, const std::string& status,
+                               std::vector<IdValuePair>& list, CResultsString& results);
+  // The filename and type attributes of a profile element (<profile filename=".." type=".."/>).
+  uint32_t getFileNameFromProfile(const std::string& profile, std::string& fileName,
+                                  CResultsString& results);
+  uint32_t getTypeFromProfile(const std::string& profile, std::string& type,
+                              CResultsString& results);
+  uint32_t getDCDFileNameFromProfileAttribute(const std::string& profile, std::string& fileName,
+                                              CResultsString& results);
+  uint32_t getSADFileNameFromProfileAttribute(const std::string& profile, std::string& fileName,
+                                              CResultsString& results);
+  uint32_t getSPDFileNameFromProfileAttribute(const std::string& profile, std::string& fileName,
+                                              CResultsString& results);
+  // A profile attribute is a profile element naming a file of `type`, or XML text of that type
+  // (validated against its DTD).
+  uint32_t validateProfileAttribute(const std::string& profile, XMLFileType type,
+                                    bool& isProfileElement, std::string& fileName,
+                                    CResultsString& results);
+  uint32_t validateProfileAttribute(const std::string& profile, XMLFileType type,
+                                    CResultsString& results);
+
   // ---- PRF element readers ---------------------------------------------------------------------
   // The readers replace the caller's vector; the filters read with their reader and then drop what
   // their rule refuses (on a reader's failure the vector stays as the reader left it).
@@ -325,6 +377,206 @@ class XMLUtilsInterface {
       const std::string& dcd, std::vector<ComponentInstantiationInfo>& services,
       CResultsString& results);
 
+  // ---- SAD property pipeline -------------------------------------------------------------------
+  // For every resource factory a SAD places and each resource it makes: their SPD, SCD and PRF
+  // files, the datatypes and values of their properties from the three PRF levels and the SAD's
+  // overrides, and five CF::Properties (configurable, queriable, allocation, execparam,
+  // factoryparam). `factories` is appended to.
+  uint32_t getSADFileData(const std::string& sadFile, bool useImplementationId,
+                          const std::string& implementationId,
+                          std::vector<SadResourceFactoryData>& factories,
+                          CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSADFileData(const std::string& sadFile, bool useImplementationId,
+                          const std::string& implementationId,
+                          std::vector<SadResourceFactoryData>& factories, CResultsString& results);
+  // On entry `spdFile` is the name the SAD gives; on return the SPD's path, and the paths of its
+  // SCD and PRFs.
+  uint32_t getSPDFileData(int indent, const std::string& sadFile, std::string& spdFile,
+                          std::string& scdFile, std::string& spdPrfFile, bool& hasScdPrf,
+                          std::string& scdPrfFile, bool useImplementationId,
+                          const std::string& implementationId, bool& hasImplPrf,
+                          std::string& implPrfFile, CF::FileSystem_ptr fileSystem,
+                          CResultsString& results);
+  // The datatypes of a PRF's properties, appended; an id already in a list keeps its datatypes.
+  uint32_t getPRFFileDataTypes(int indent, const std::string& prfFile,
+                               std::vector<SimpleData>& simples,
+                               std::vector<SimpleSeqData>& simpleSeqs,
+                               std::vector<StructData>& structs,
+                               std::vector<StructSeqData>& structSeqs,
+                               CF::FileSystem_ptr fileSystem, CResultsString& results);
+  // The properties one component instantiation's componentproperties (or resourcefactoryproperties)
+  // override, appended by id.
+  uint32_t getSADCompPropsDataTypes(const std::string& instantiationId, int indent,
+                                    const std::string& sadText,
+                                    std::vector<SimpleRefData>& simpleRefs,
+                                    std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                    std::vector<StructRefData>& structRefs,
+                                    std::vector<StructSeqRefData>& structSeqRefs,
+                                    CResultsString& results);
+  uint32_t getSADRsrcFctryDataTypes(const std::string& instantiationId, int indent,
+                                    const std::string& sadText,
+                                    std::vector<SimpleRefData>& simpleRefs,
+                                    std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                    std::vector<StructRefData>& structRefs,
+                                    std::vector<StructSeqRefData>& structSeqRefs,
+                                    CResultsString& results);
+  // The values a PRF gives the properties in the lists (a later PRF replaces an earlier value).
+  uint32_t getPRFFileDataValues(int indent, const std::string& prfFile,
+                                std::vector<SimpleData>& simples,
+                                std::vector<SimpleSeqData>& simpleSeqs,
+                                std::vector<StructData>& structs,
+                                std::vector<StructSeqData>& structSeqs,
+                                CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t getSADCompPropsDataValues(const std::string& instantiationId, int indent,
+                                     const std::string& sadText,
+                                     std::vector<SimpleRefData>& simpleRefs,
+                                     std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                     std::vector<StructRefData>& structRefs,
+                                     std::vector<StructSeqRefData>& structSeqRefs,
+                                     CResultsString& results);
+  uint32_t getSADRsrcFctryDataValues(const std::string& instantiationId, int indent,
+                                     const std::string& sadText,
+                                     std::vector<SimpleRefData>& simpleRefs,
+                                     std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                     std::vector<StructRefData>& structRefs,
+                                     std::vector<StructSeqRefData>& structSeqRefs,
+                                     CResultsString& results);
+  bool resourceFactoryIdExists(const std::vector<SadResourceFactoryData>& factories,
+                               const std::string& id, CResultsString& results);
+  bool resourceFactoryHasResource(const SadResourceFactoryData& factory, const std::string& id,
+                                  CResultsString& results);
+  // The path of a file a profile names, beside the profile (the one path rule); "" above the root.
+  std::string getPathToFile(const std::string& basePath, const std::string& fileName,
+                            CResultsString& results);
+
+  // Property filters: references to nothing and values out of range go, with an ERR line each.
+  void removeStructsWithoutSimples(std::vector<StructData>& structs, int indent,
+                                   CResultsString& results);
+  void removeStructSeqsWithoutSimpleRefs(std::vector<StructSeqData>& structSeqs, int indent,
+                                         CResultsString& results);
+  void removeStructRefsWithoutSimpleRefs(std::vector<StructRefData>& structRefs, int indent,
+                                         CResultsString& results);
+  void removeStructSeqRefsWithoutSimpleRefs(std::vector<StructSeqRefData>& structSeqRefs,
+                                            int indent, CResultsString& results);
+  void removeBrokenStructSeqs(const std::vector<StructData>& structs, int indent,
+                              std::vector<StructSeqData>& structSeqs, CResultsString& results);
+  void removeBrokenSimpleRefs(const std::vector<SimpleData>& simples, int indent,
+                              std::vector<SimpleRefData>& simpleRefs, CResultsString& results);
+  void removeBrokenSimpleSeqRefs(const std::vector<SimpleSeqData>& simpleSeqs, int indent,
+                                 std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                 CResultsString& results);
+  void removeBrokenStructRefs(const std::vector<StructData>& structs, int indent,
+                              std::vector<StructRefData>& structRefs, CResultsString& results);
+  void removeBrokenStructSeqRefs(const std::vector<StructSeqData>& structSeqs, int indent,
+                                 std::vector<StructSeqRefData>& structSeqRefs,
+                                 CResultsString& results);
+  void removeBrokenStrSeqSimRefs(const std::vector<StructData>& structs, int indent,
+                                 std::vector<StructSeqData>& structSeqs, CResultsString& results);
+  void removeBrokenStrRefSimRefs(const std::vector<StructData>& structs, int indent,
+                                 std::vector<StructRefData>& structRefs, CResultsString& results);
+  void removeBrokenStrSeqRefSimRefs(const std::vector<StructSeqData>& structSeqs, int indent,
+                                    std::vector<StructSeqRefData>& structSeqRefs,
+                                    CResultsString& results);
+  // Datatype copies (type, range, mode, kind types, action) from the element a reference names.
+  void copySimpleDatatypes(const std::vector<SimpleData>& source,
+                           std::vector<SimpleRefData>& target, CResultsString& results);
+  void copySimpleDatatypes(const std::vector<SimpleRefData>& source,
+                           std::vector<SimpleRefData>& target, CResultsString& results);
+  void copySimpleSeqDatatypes(const std::vector<SimpleSeqData>& source,
+                              std::vector<SimpleSeqRefData>& target, CResultsString& results);
+  void copyStructDatatypes(const std::vector<StructData>& structs,
+                           std::vector<StructSeqData>& structSeqs, CResultsString& results);
+  void copyStructDatatypes(const std::vector<StructData>& structs,
+                           std::vector<StructRefData>& structRefs, CResultsString& results);
+  void copyStructDatatypes(const std::vector<StructSeqData>& structSeqs,
+                           std::vector<StructSeqRefData>& structSeqRefs, CResultsString& results);
+  void removeSimplesWithoutValues(std::vector<SimpleData>& simples, int indent,
+                                  CResultsString& results);
+  void removeSimpleSeqsWithoutValues(std::vector<SimpleSeqData>& simpleSeqs, int indent,
+                                     CResultsString& results);
+  // Whether `value` read as `type` lies in [rangeMin, rangeMax]; a text that is not a value of the
+  // type is not in range. Types that have no order ("boolean", "string", "objref") always are.
+  bool inRange(const std::string& value, const std::string& rangeMin, const std::string& rangeMax,
+               const std::string& type);
+  void removeSimplesWithInvalidValues(std::vector<SimpleData>& simples, int indent,
+                                      CResultsString& results);
+  void removeSimpleRefsWithInvalidValues(std::vector<SimpleRefData>& simpleRefs, int indent,
+                                         CResultsString& results);
+  void removeInvalidValuesFromSimpleSeqs(std::vector<SimpleSeqData>& simpleSeqs, int indent,
+                                         CResultsString& results);
+  void removeInvalidValuesFromSimpleSeqRefs(std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                            int indent, CResultsString& results);
+  // The structvalues of a struct sequence that hold a value out of its member's range.
+  void removeInvalidStructValues(const std::string& id, const std::vector<SimpleRefData>& members,
+                                 std::vector<std::vector<IdValuePair>>& structValues, int indent,
+                                 CResultsString& results);
+  void removeElementsWithoutValues(
+      int indent, std::vector<SimpleData>& simples, std::vector<SimpleSeqData>& simpleSeqs,
+      std::vector<StructData>& structs, std::vector<StructSeqData>& structSeqs,
+      std::vector<SimpleRefData>& simpleRefs, std::vector<SimpleSeqRefData>& simpleSeqRefs,
+      std::vector<StructRefData>& structRefs, std::vector<StructSeqRefData>& structSeqRefs,
+      CResultsString& results);
+
+  // Property sequences: references first, then the PRF elements; an id already in a sequence is
+  // not added again. Every property is a value of its SCA type: a simplesequence a sequence, a
+  // struct CF::Properties, a structsequence a sequence of anys holding CF::Properties.
+  void addPropertiesToSequences(int indent, const std::vector<SimpleData>& simples,
+                                const std::vector<SimpleSeqData>& simpleSeqs,
+                                const std::vector<StructData>& structs,
+                                const std::vector<StructSeqData>& structSeqs,
+                                const std::vector<SimpleRefData>& simpleRefs,
+                                const std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                                const std::vector<StructRefData>& structRefs,
+                                const std::vector<StructSeqRefData>& structSeqRefs,
+                                CF::Properties& configurableProps, CF::Properties& queriableProps,
+                                CF::Properties& allocateProps, CF::Properties& execparamProps,
+                                CF::Properties& factoryparamProps, CResultsString& results);
+  void simplesDataToSequences(const std::vector<SimpleData>& simples, int indent,
+                              CF::Properties& configurableProps, CF::Properties& queriableProps,
+                              CF::Properties& allocateProps, CF::Properties& execparamProps,
+                              CF::Properties& factoryparamProps, CResultsString& results);
+  void simpleRefsDataToSequences(const std::vector<SimpleRefData>& simpleRefs, int indent,
+                                 CF::Properties& configurableProps, CF::Properties& queriableProps,
+                                 CF::Properties& allocateProps, CF::Properties& execparamProps,
+                                 CF::Properties& factoryparamProps, CResultsString& results);
+  void simpleSeqsDataToSequences(const std::vector<SimpleSeqData>& simpleSeqs, int indent,
+                                 CF::Properties& configurableProps, CF::Properties& queriableProps,
+                                 CF::Properties& allocateProps, CF::Properties& execparamProps,
+                                 CF::Properties& factoryparamProps, CResultsString& results);
+  void simpleSeqRefsDataToSequences(const std::vector<SimpleSeqRefData>& simpleSeqRefs, int indent,
+                                    CF::Properties& configurableProps,
+                                    CF::Properties& queriableProps, CF::Properties& allocateProps,
+                                    CF::Properties& execparamProps,
+                                    CF::Properties& factoryparamProps, CResultsString& results);
+  bool addPropertyToSequences(const std::string& id, const std::string& type,
+                              const std::string& value, const std::string& kindtype,
+                              const std::string& mode, const std::string& action, int indent,
+                              CF::Properties& configurableProps, CF::Properties& queriableProps,
+                              CF::Properties& allocateProps, CF::Properties& execparamProps,
+                              CF::Properties& factoryparamProps, CResultsString& results);
+  bool addPropertyToSequence(const std::string& id, const std::string& type,
+                             const std::string& value, int indent, CF::Properties& properties,
+                             CResultsString& results);
+
+  // Id lookups of the pipeline's lists: true at the first entry with exactly this id.
+  bool idExists(const std::string& id, const std::vector<SimpleData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<SimpleRefData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<SimpleSeqData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<SimpleSeqRefData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<StructData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<StructRefData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<StructSeqData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const std::vector<StructSeqRefData>& list,
+                CResultsString& results);
+  bool idExists(const std::string& id, const CF::Properties& list, CResultsString& results);
+
   // The handler every parse of this object uses; its DTD choice stays until the next input.
   BaseHandler handler;
 
@@ -341,6 +593,14 @@ class XMLUtilsInterface {
   template <typename Work>
   uint32_t tracedQuery(const char* method, const std::string& xml, CResultsString& results,
                        Work work);
+  // The entry and exit lines of `method` around `work`, whose status it returns.
+  template <typename Work>
+  uint32_t traced(const char* method, CResultsString& results, Work work) {
+    traceEnter(method, __LINE__, results);
+    const uint32_t status = work();
+    traceExit(method, __LINE__, results);
+    return status;
+  }
   void traceEnter(const char* method, int line, CResultsString& results);
   void traceExit(const char* method, int line, CResultsString& results);
 
@@ -381,6 +641,73 @@ class XMLUtilsInterface {
                                 ComponentKind kind,
                                 std::vector<ComponentInstantiationInfo>& records,
                                 CResultsString& results);
+
+  // Validation-walk steps; see XMLUtilsInterfaceValidation.cpp.
+  using Walker = uint32_t (XMLUtilsInterface::*)(const std::string&, std::vector<IdValuePair>&,
+                                                 CF::FileSystem_ptr, CResultsString&);
+  bool enterFile(const std::string& fileName, const std::string& fullName,
+                 std::vector<IdValuePair>& list, CResultsString& results);
+  uint32_t followReference(const std::string& referencingFile, const std::string& fileName,
+                           std::vector<IdValuePair>& list, CF::FileSystem_ptr fileSystem,
+                           Walker walker, CResultsString& results);
+  uint32_t validateOwnFile(const std::string& fileName, XMLFileType type,
+                           std::vector<IdValuePair>& list, CF::FileSystem_ptr fileSystem,
+                           CResultsString& results);
+  // A single reference the profile may leave out: `get` reads it; when absent, `absentLine` is
+  // written; when found, it is followed into `walker`, whose status lands in `walked`. Non-zero
+  // only when the reference cannot be read, which fails the referencing file.
+  template <typename Get>
+  uint32_t optionalReference(const std::string& fileName, Get get, Walker walker,
+                             const std::string& errLine, CLogMsg::ELevel absentLevel,
+                             const std::string& absentLine, std::vector<IdValuePair>& list,
+                             CF::FileSystem_ptr fileSystem, uint32_t& walked,
+                             CResultsString& results);
+  uint32_t failReference(uint32_t status, const std::string& fileName, const std::string& errLine,
+                         std::vector<IdValuePair>& list, CResultsString& results);
+  uint32_t getProfileAttribute(const std::string& profile, const char* attribute,
+                               const char* noneText, const char* manyText, std::string& value,
+                               CResultsString& results);
+  uint32_t fileNameFromProfileAttribute(const std::string& profile, XMLFileType type,
+                                        std::string& fileName, CResultsString& results);
+
+  // Pipeline steps; see XMLUtilsInterfacePipeline.cpp and XMLUtilsInterfaceSequences.cpp.
+  struct Sequences;
+  // The elements `elementPath` selects, each with the attributes asked for, in document order.
+  uint32_t elementRows(const std::string& xml, const std::string& elementPath,
+                       const std::vector<std::string>& attributes,
+                       std::vector<std::vector<IdValuePair>>& rows, CResultsString& results);
+  // The structvalue rows `structValuePath` selects: {simpleref refid, value} cells each.
+  uint32_t structValueRows(const std::string& xml, const std::string& structValuePath,
+                           std::vector<std::vector<IdValuePair>>& rows, CResultsString& results);
+  void step(int indent, const std::string& text, CResultsString& results);
+  uint32_t kindtypesOf(int indent, const std::string& xml, const std::string& xpath,
+                       std::vector<std::string>& kindtypes, CResultsString& results);
+  uint32_t sadDataTypes(const std::string& selector, const std::string& instantiationId, int indent,
+                        const std::string& sadText, std::vector<SimpleRefData>& simpleRefs,
+                        std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                        std::vector<StructRefData>& structRefs,
+                        std::vector<StructSeqRefData>& structSeqRefs, CResultsString& results);
+  uint32_t sadDataValues(const std::string& selector, const std::string& instantiationId,
+                         int indent, const std::string& sadText,
+                         std::vector<SimpleRefData>& simpleRefs,
+                         std::vector<SimpleSeqRefData>& simpleSeqRefs,
+                         std::vector<StructRefData>& structRefs,
+                         std::vector<StructSeqRefData>& structSeqRefs, CResultsString& results);
+  // One stage of the pipeline (10 datatypes, 11 references, 12 values, 13 value filters, 14
+  // sequences) for one factory or resource.
+  uint32_t resourceData(SadResourceData& record, bool factory, const std::string& sadText,
+                        CF::FileSystem_ptr fileSystem, int stage, CResultsString& results);
+  bool routeProperty(const std::string& id, const std::vector<std::string>& kindtypes,
+                     const std::string& mode, const CORBA::Any& value, const std::string& shown,
+                     int indent, Sequences& sequences, CResultsString& results);
+  template <typename Simple>
+  void simplesTo(const char* method, const std::vector<Simple>& list, int depth,
+                 Sequences& sequences, CResultsString& results);
+  template <typename Sequence>
+  void sequencesTo(const char* method, const std::vector<Sequence>& list, int depth,
+                   Sequences& sequences, CResultsString& results);
+  bool addAnyToSequence(const std::string& id, const CORBA::Any& value, const std::string& shown,
+                        int indent, CF::Properties& properties, CResultsString& results);
 
   std::string rootName_;
   bool rootFromDoctype_ = false;

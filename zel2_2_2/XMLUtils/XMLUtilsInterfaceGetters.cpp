@@ -39,8 +39,7 @@ const std::string kU7 = joined({"/softwareassembly/componentfiles/componentfile/
                                 "/softwareassembly/componentfiles/componentfile/localfile/@name"});
 }  // namespace
 
-// ---- Result forms
-// --------------------------------------------------------------------------------
+// ---- Result forms -------------------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::readAndQuery(const std::string& input, CF::FileSystem_ptr fileSystem,
                                          const std::string& xpath, std::vector<IdValuePair>& pairs,
@@ -138,8 +137,7 @@ uint32_t XMLUtilsInterface::componentFilePairs(const std::string& input,
   return status;
 }
 
-// ---- Getters
-// -------------------------------------------------------------------------------------
+// ---- Getters ------------------------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::getComponentInstantiationIds(const std::string& input,
                                                          CF::StringSequence_var& ids,

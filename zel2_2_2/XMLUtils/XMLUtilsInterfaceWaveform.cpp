@@ -48,8 +48,7 @@ const char* const kInstantiationPaths[] = {
     "softwareassembly/partitioning/hostcollocation/componentplacement/"};
 }  // namespace
 
-// ---- Component file lookups
-// ----------------------------------------------------------------------
+// ---- Component file lookups ---------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::getSPDFileNameForComponentId(std::string sadFile,
                                                          std::string componentId,
@@ -145,8 +144,7 @@ uint32_t XMLUtilsInterface::getSoftPkgImplementationPropertyfileById(std::string
   return 0;
 }
 
-// ---- Waveform profile queries
-// --------------------------------------------------------------------
+// ---- Waveform profile queries -------------------------------------------------------------------
 
 uint32_t XMLUtilsInterface::getConnectInterfacePortPairs(
     const std::string& input, std::vector<SadConnectionRecord>& connections,

@@ -56,6 +56,8 @@ inline std::string render(const std::vector<SadConnectionRecord>& connections) {
 
 #include <cstdio>
 
+#include <PortTypes.hh>
+
 #include "XMLUtils/SimpleElement.h"
 
 namespace xmltest {
@@ -147,6 +149,61 @@ inline std::string ids(const std::vector<SimpleElement>& simples) {
   std::vector<std::string> names;
   for (const auto& s : simples) names.push_back(s.id);
   return join(names);
+}
+
+// An any of a property value, its type shown: "ushort:6", "ulong[1,2]", "{lat=double:1}",
+// "[{...}, {...}]".
+inline std::string propertyText(const CORBA::Any& any);
+
+template <typename Sequence, typename Element>
+bool sequenceText(const CORBA::Any& any, const char* name, std::string& text) {
+  const Sequence* sequence = nullptr;
+  if (!(any >>= sequence)) return false;
+  text = std::string(name) + "[";
+  for (CORBA::ULong i = 0; i < sequence->length(); ++i) {
+    CORBA::Any one;
+    one <<= static_cast<Element>((*sequence)[i]);
+    const std::string element = typedText(one);
+    text += (i ? "," : "") + element.substr(element.find(':') + 1);
+  }
+  text += "]";
+  return true;
+}
+
+inline std::string propertiesText(const CF::Properties& properties) {
+  std::string text;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i)
+    text += (i ? " " : "") + std::string(properties[i].id.in()) + "=" +
+            propertyText(properties[i].value);
+  return text;
+}
+
+inline std::string propertyText(const CORBA::Any& any) {
+  const CF::Properties* properties = nullptr;
+  if (any >>= properties) return "{" + propertiesText(*properties) + "}";
+  const CORBA::AnySeq* rows = nullptr;
+  if (any >>= rows) {
+    std::string text = "[";
+    for (CORBA::ULong i = 0; i < rows->length(); ++i)
+      text += (i ? ", " : "") + propertyText((*rows)[i]);
+    return text + "]";
+  }
+  std::string text;
+  if (sequenceText<PortTypes::UlongSequence, CORBA::ULong>(any, "ulong", text) ||
+      sequenceText<PortTypes::ShortSequence, CORBA::Short>(any, "short", text) ||
+      sequenceText<PortTypes::LongSequence, CORBA::Long>(any, "long", text) ||
+      sequenceText<PortTypes::UshortSequence, CORBA::UShort>(any, "ushort", text) ||
+      sequenceText<PortTypes::DoubleSequence, CORBA::Double>(any, "double", text) ||
+      sequenceText<PortTypes::FloatSequence, CORBA::Float>(any, "float", text))
+    return text;
+  const CF::StringSequence* strings = nullptr;
+  if (any >>= strings) {
+    text = "string[";
+    for (CORBA::ULong i = 0; i < strings->length(); ++i)
+      text += (i ? "," : "") + std::string((*strings)[i].in());
+    return text + "]";
+  }
+  return typedText(any);
 }
 
 }  // namespace xmltest

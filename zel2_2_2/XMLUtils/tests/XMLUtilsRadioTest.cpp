@@ -1,0 +1,207 @@
+// Profiles read by name through the simulated radio's FileManager over IIOP: the reads, the
+// validation walk and the DCD classification.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "MessageCapture.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
+#include "XmlRadio.h"
+#include "XmlRender.h"
+#include "XmlTestData.h"
+
+namespace {
+using Line = MessageCapture::Line;
+using xmltest::fixture;
+using xmltest::hasLine;
+using xmltest::render;
+
+// The summary lines validateXML ends with.
+std::vector<std::string> summary(const std::vector<Line>& lines) {
+  std::vector<std::string> files;
+  auto start =
+      std::find(lines.begin(), lines.end(), Line{CLogMsg::INF, "Summary of validated XML files"});
+  for (auto it = start; it != lines.end(); ++it) {
+    if (it->text.rfind("filename: ", 0) == 0) files.push_back(it->text.substr(10));
+    if (it->text.rfind("XML validation status: ", 0) == 0)
+      files.back() += " " + it->text.substr(23);
+  }
+  return files;
+}
+
+std::string sad(const std::vector<std::string>& spds) {
+  std::string text =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE softwareassembly SYSTEM \"softwareassembly.dtd\">\n"
+      "<softwareassembly id=\"DCE:sad\"><componentfiles>";
+  for (std::size_t i = 0; i < spds.size(); ++i)
+    text += "<componentfile id=\"f" + std::to_string(i) + "\"><localfile name=\"" + spds[i] +
+            "\"/></componentfile>";
+  text +=
+      "</componentfiles><partitioning/><assemblycontroller><componentinstantiationref "
+      "refid=\"x\"/></assemblycontroller></softwareassembly>";
+  return text;
+}
+}  // namespace
+
+class XMLUtilsRadio : public xmltest::RadioProfiles {};
+
+TEST_F(XMLUtilsRadio, ReadsAProfileByNameThroughTheFileSystem) {
+  const std::string node = putFixtures("node");
+  XMLUtilsInterface xml;
+  CResultsString results;
+  std::string text;
+  ASSERT_EQ(0u, xml.readXML(node + "node.dcd.xml", text, fileSystem(), results));
+  EXPECT_EQ(fixture("node/node.dcd.xml"), text);
+  std::string id;
+  EXPECT_EQ(0u, xml.getDeviceConfigurationId(node + "node.dcd.xml", id, fileSystem(), results));
+  EXPECT_EQ("DCE:node-1", id);
+}
+
+TEST_F(XMLUtilsRadio, AMissingFileIsAReadFailure) {
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  std::string text = "untouched";
+  const std::string missing = root() + "/missing.spd.xml";
+  EXPECT_EQ(kXmlReadError, xml.readXML(missing, text, fileSystem(), results));
+  EXPECT_EQ("untouched", text);
+  EXPECT_TRUE(hasLine(capture, CLogMsg::INF, missing + " does not exist."));
+  EXPECT_TRUE(
+      hasLine(capture, CLogMsg::INF, "An error occurred opening and reading " + missing + "."));
+  std::string id = "untouched";
+  EXPECT_EQ(kXmlReadError, xml.getSoftPkgId(missing, id, fileSystem(), results));
+  EXPECT_EQ("untouched", id);
+}
+
+TEST_F(XMLUtilsRadio, ValidationWalkVisitsEveryReferencedFileOnce) {
+  const std::string node = putFixtures("node");
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  EXPECT_EQ(0u, xml.validateXML(node + "node.dcd.xml", DCD_FILE, fileSystem(), results));
+  const std::string passed = " XML PASSED VALIDATION";
+  // The daughter board names its parent again, which is not walked twice.
+  EXPECT_EQ((std::vector<std::string>{
+                node + "node.dcd.xml" + passed,
+                node + "DeviceManager.spd.xml" + passed,
+                node + "DeviceManager.scd.xml" + passed,
+                node + "gpp.spd.xml" + passed,
+                node + "gpp.prf.xml" + passed,
+                node + "gpp.scd.xml" + passed,
+                node + "impl.prf.xml" + passed,
+                node + "log.spd.xml" + passed,
+                node + "log.scd.xml" + passed,
+                node + "bare.spd.xml" + passed,
+                node + "factory.spd.xml" + passed,
+                node + "factory.scd.xml" + passed,
+                node + "gpp.dpd.xml" + passed,
+                node + "hw.prf.xml" + passed,
+                node + "child.dpd.xml" + passed,
+            }),
+            summary(capture.lines()));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::INF, "------------------------------"));
+}
+
+TEST_F(XMLUtilsRadio, ASharedSpdIsValidatedOnceAndAFailingOneStopsItsBranch) {
+  const std::string node = putFixtures("node");
+  std::string bad = fixture("node/gpp.spd.xml");
+  bad.replace(bad.find(" name=\"GPP\""), 11, "");  // name is required
+  put(node + "bad.spd.xml", bad);
+  put(node + "two.sad.xml", sad({"gpp.spd.xml", "./gpp.spd.xml", "bad.spd.xml", "log.spd.xml"}));
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  EXPECT_EQ(kXmlParseErrors,
+            xml.validateXML(node + "two.sad.xml", SAD_FILE, fileSystem(), results));
+  const std::string passed = " XML PASSED VALIDATION";
+  EXPECT_EQ((std::vector<std::string>{
+                node + "two.sad.xml" + passed,
+                node + "gpp.spd.xml" + passed,
+                node + "gpp.prf.xml" + passed,
+                node + "gpp.scd.xml" + passed,
+                node + "impl.prf.xml" + passed,
+                node + "bad.spd.xml XML FAILED VALIDATION",
+                node + "log.spd.xml" + passed,
+                node + "log.scd.xml" + passed,
+            }),
+            summary(capture.lines()));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::ERR, node + "bad.spd.xml : XML FAILED VALIDATION"));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::ERR, "Error validating " + node + "bad.spd.xml"));
+}
+
+TEST_F(XMLUtilsRadio, OnlyTheFourStartingTypesAreWalked) {
+  const std::string node = putFixtures("node");
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  EXPECT_EQ(kXmlInvalidTargetType,
+            xml.validateXML(node + "gpp.prf.xml", PRF_FILE, fileSystem(), results));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::ERR,
+                      "Invalid target file type (2) referenced from a profile attribute"));
+  EXPECT_EQ((std::vector<std::string>{node + "gpp.prf.xml XML UNTESTED"}),
+            summary(capture.lines()));
+}
+
+TEST_F(XMLUtilsRadio, DevicesAndServicesOfADcd) {
+  const std::string dcd = putFixtures("node") + "node.dcd.xml";
+  XMLUtilsInterface xml;
+  CResultsString results;
+  CF::Properties files;
+  files.length(1);  // appended after what the caller holds
+  files[0].id = "pre";
+  files[0].value <<= "x";
+  EXPECT_EQ(0u, xml.getDeviceComponentFileIdsAndNames(dcd, files, fileSystem(), results));
+  EXPECT_EQ("{pre,x}{gpp_file,gpp.spd.xml}", render(files));
+  files.length(0);
+  // A component without SCD is a service; a resource factory is neither.
+  EXPECT_EQ(0u, xml.getServiceComponentFileIdsAndNames(dcd, files, fileSystem(), results));
+  EXPECT_EQ("{log_file,log.spd.xml}{bare_file,bare.spd.xml}", render(files));
+  CF::StringSequence_var names = new CF::StringSequence;
+  EXPECT_EQ(0u, xml.getServiceComponentInstantiationUsageNames(dcd, names, fileSystem(), results));
+  EXPECT_EQ("Log,Bare", render(names));
+  CF::Properties devices;
+  EXPECT_EQ(0u,
+            xml.getDCDDeviceUsageNamesWithComponentFileName(dcd, devices, fileSystem(), results));
+  EXPECT_EQ("{GPP one,gpp.spd.xml}", render(devices));
+  std::vector<ComponentInstantiationInfo> records;
+  EXPECT_EQ(0u, xml.getDCDDeviceComponentInstantiationInfo(dcd, records, fileSystem(), results));
+  EXPECT_EQ(0u, xml.getDCDServiceComponentInstantiationInfo(dcd, records, fileSystem(), results));
+  std::string text;
+  for (const auto& r : records)
+    text += "{" + r.id + "," + r.componentFileName + "," + r.usagename + "}";
+  EXPECT_EQ(
+      "{DCE:gpp-1,gpp.spd.xml,GPP one}{DCE:gpp-2,gpp.spd.xml,}{DCE:log-1,log.spd.xml,Log}"
+      "{DCE:bare-1,bare.spd.xml,Bare}",
+      text);
+}
+
+TEST_F(XMLUtilsRadio, ComponentTypesAreComparedExactly) {
+  const std::string node = putFixtures("node");
+  // "Device" is no device (but a service); an unreadable SCD stops or skips, as each operation
+  // does.
+  std::string scd = fixture("node/gpp.scd.xml");
+  scd.replace(scd.find("device\n"), 6, "Device");
+  put(node + "gpp.scd.xml", scd);
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  CF::Properties files;
+  EXPECT_EQ(0u, xml.getDeviceComponentFileIdsAndNames(node + "node.dcd.xml", files, fileSystem(),
+                                                      results));
+  EXPECT_EQ("", render(files));
+  EXPECT_EQ(0u, xml.getServiceComponentFileIdsAndNames(node + "node.dcd.xml", files, fileSystem(),
+                                                       results));
+  EXPECT_EQ("{gpp_file,gpp.spd.xml}{log_file,log.spd.xml}{bare_file,bare.spd.xml}", render(files));
+  EXPECT_TRUE(
+      hasLine(capture, CLogMsg::DBG, "Per SCA626, since bare_file does not define an SCD,"));
+
+  fileManager()->remove((node + "gpp.scd.xml").c_str());
+  files.length(0);
+  EXPECT_EQ(kXmlReadError, xml.getDeviceComponentFileIdsAndNames(node + "node.dcd.xml", files,
+                                                                 fileSystem(), results));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::INF, "Failed parsing scd " + node + "gpp.scd.xml."));
+  EXPECT_EQ(kXmlReadError, xml.getServiceComponentFileIdsAndNames(node + "node.dcd.xml", files,
+                                                                  fileSystem(), results));
+  EXPECT_EQ("{log_file,log.spd.xml}{bare_file,bare.spd.xml}", render(files));
+}
