@@ -1,6 +1,8 @@
 #include "CTestLibraries.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
+#include <strings.h>
 
 #include <cstdlib>
 
@@ -8,6 +10,30 @@
 #include "KivoError.h"
 
 CTestLibraries::~CTestLibraries() { UnloadAll(); }
+
+std::string CTestLibraries::FileName(const std::string& name) {
+  const std::string exact = "lib" + name + ".so";
+  // Test sets keep library names in small letters, while a library may be built as
+  // libZel2_2_2.so: the one file of the plug-in directory that differs only in case is taken.
+  std::string found;
+  if (DIR* directory = ::opendir(PluginDirectory().c_str())) {
+    int matches = 0;
+    while (dirent* entry = ::readdir(directory)) {
+      if (exact == entry->d_name) {
+        found = exact;
+        matches = 1;
+        break;
+      }
+      if (::strcasecmp(exact.c_str(), entry->d_name) == 0) {
+        found = entry->d_name;
+        ++matches;
+      }
+    }
+    ::closedir(directory);
+    if (matches != 1) found.clear();
+  }
+  return found.empty() ? exact : found;
+}
 
 std::string CTestLibraries::PluginDirectory() {
   const char* directory = std::getenv("KIVO_PLUGIN_DIR");
@@ -18,7 +44,7 @@ void CTestLibraries::Load(const std::string& name) {
   const std::string refused = "Invalid library name " + name;
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
     throw KivoError(refused);
-  const std::string path = PluginDirectory() + "/lib" + name + ".so";
+  const std::string path = PluginDirectory() + "/" + FileName(name);
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     // The operator's box keeps its short text; the loader's reason goes where it can be read.

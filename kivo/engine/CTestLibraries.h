@@ -4,8 +4,8 @@
 #include <vector>
 
 // The test libraries of the loaded test set. A library is named by the test set and loaded as
-// lib<name>.so from the station's plug-in directory only: a name with "/" or ".." is refused, so
-// a test set cannot make the station run code from anywhere else.
+// lib<name>.so (the name's case aside) from the station's plug-in directory only: a name with "/"
+// or ".." is refused, so a test set cannot make the station run code from anywhere else.
 class CTestLibraries {
  public:
   CTestLibraries() = default;
@@ -21,5 +21,9 @@ class CTestLibraries {
   std::vector<std::string> Names() const;
 
  private:
+  // lib<name>.so, or the one file of the plug-in directory whose name differs from it only in
+  // case.
+  static std::string FileName(const std::string& name);
+
   std::vector<std::pair<std::string, void*>> m_handles;
 };

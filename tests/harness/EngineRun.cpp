@@ -1,0 +1,151 @@
+#include "EngineRun.h"
+
+#include <QSettings>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "CLogReqMsg.h"
+#include "CLogResultMsg.h"
+#include "COrbOptions.h"
+#include "CTaskMgr.h"
+#include "CTestCtrlDoc.h"
+#include "CSectionNode.h"
+#include "CTestSession.h"
+#include "DocumentHost.h"
+#include "TempDirectory.h"
+#include "ViewSink.h"
+
+namespace {
+
+class Host : public DocumentHost {
+ public:
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void RefreshTree() override {}
+  void ClearTestTree() override {}
+  void UpdateAllViews() override {}
+  void HelpEntriesChanged() override {}
+  std::vector<std::string> errors;
+};
+
+// Plays the operator's view: keeps what the worker posts and answers what it asks.
+class View : public ViewSink {
+ public:
+  explicit View(CTaskMgr& worker) : worker_(worker) {}
+
+  void Post(ViewMessage message) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    switch (message.id()) {
+      case ViewMessageId::WM_VIEW_LOG_MESSAGE: {
+        const auto& logged = message.payload<ViewPayload::LogMessage>();
+        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get()))
+          result_.lines.push_back({line->m_level, line->m_text});
+        else if (auto* verdict = dynamic_cast<CLogReqMsg*>(logged.message.get()))
+          result_.verdicts.push_back(
+              {verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
+        worker_.LogMessageHandled();
+        break;
+      }
+      case ViewMessageId::WM_VIEW_TEST_START: {
+        const auto& start = message.payload<ViewPayload::TestStart>();
+        result_.tests.push_back({start.name, start.parameters, 0});
+        break;
+      }
+      case ViewMessageId::WM_VIEW_ORB_INIT_DONE:
+      case ViewMessageId::WM_VIEW_TEST_RESULT:
+        if (!result_.tests.empty())
+          result_.tests.back().status = message.payload<ViewPayload::Status>().status;
+        break;
+      case ViewMessageId::WM_VIEW_PROMPT_REQUEST: {
+        const PromptRequest& prompt = message.payload<ViewPayload::Prompt>().request;
+        lock.unlock();
+        worker_.Post(TaskMessage::PromptAnswer(prompt.defaultValue,
+                                               static_cast<uint32_t>(prompt.showPromptMode)));
+        return;
+      }
+      case ViewMessageId::WM_VIEW_RUN_COMPLETE:
+        result_.failed = message.payload<ViewPayload::RunComplete>().failed;
+        ended_ = true;
+        break;
+      case ViewMessageId::WM_VIEW_PAUSED:
+      case ViewMessageId::WM_VIEW_FAILURE_PAUSE:
+        ended_ = true;
+        break;
+      default:
+        break;
+    }
+    lock.unlock();
+    changed_.notify_all();
+  }
+
+  void ShowErrorBox(const std::string& text) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    result_.errors.push_back(text);
+  }
+  void ShowDialog(const std::string&, const std::string&) override {}
+
+  bool WaitForEnd(std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return ended_; });
+  }
+  EngineRun::Result Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return result_;
+  }
+
+ private:
+  CTaskMgr& worker_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool ended_ = false;
+  EngineRun::Result result_;
+};
+
+}  // namespace
+
+EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& testSet,
+                                 std::chrono::seconds limit) {
+  TempDirectory settingsDirectory("kivo-engine-run");
+  Host host;
+  Result result;
+  std::vector<std::string> phantoms;
+  {
+    CTestCtrlDoc document(host, std::make_unique<QSettings>(
+                                    QString::fromStdString(settingsDirectory.file("Kivo.ini")),
+                                    QSettings::IniFormat));
+    CDocGeneralInfo& info = document.GeneralInfo();
+    info.context = harness.radio().domain();
+    info.localEndpoint = COrbOptions::FormatEndpoint(0x7F000001);
+    info.useEndPoint = true;
+    info.endpoint = harness.radio().namingAddress();
+    document.Settings().pauseOnFailure = false;
+    document.Settings().disablePause = true;
+    document.PostRunOptions();
+
+    View view(document.Worker());
+    document.PostLogCallbackWindow(&view);
+    document.PostDialogCallbackWindow(&view);
+    document.LoadTestSet(testSet);
+    if (const CSectionNode* root = CTestSession::GetInstance()->GetRoot()) {
+      const auto* last = dynamic_cast<const CSectionNode*>(root->GetLastChild());
+      if (last && last->GetName() == "Phantoms")
+        for (const CConfigNode* node = last->GetFirstChild(); node; node = node->GetNext())
+          phantoms.push_back(node->GetName());
+    }
+    if (host.errors.empty()) {
+      document.Run();
+      const bool completed = view.WaitForEnd(limit);
+      result = view.Take();
+      result.completed = completed;
+    } else {
+      result = view.Take();
+    }
+    // The worker goes with the document; a run still going is left where it is.
+    document.Worker().Post(TaskMessage::Abort());
+  }
+  result.errors.insert(result.errors.begin(), host.errors.begin(), host.errors.end());
+  result.phantoms = std::move(phantoms);
+  CTestSession::GetInstance()->DeleteRoot();
+  return result;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A test set run the way the operator's Kivo runs it, without its windows: the document loads the
+// .tfx and the libraries it names, the worker starts Core's ORB against the harness's radio and
+// runs every selected test. Prompts take their defaults, pause nodes are skipped and a test's
+// message box is closed at once. KIVO_FS_DIRECTORY must name the station directory first.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "StationHarness.h"
+
+class EngineRun {
+ public:
+  struct TestResult {
+    std::string name;
+    std::string parameters;
+    uint32_t status = 0;
+  };
+  struct Result {
+    // The error boxes the document and the worker showed.
+    std::vector<std::string> errors;
+    // Tests the libraries registered that the test set does not hold (the "Phantoms" section).
+    std::vector<std::string> phantoms;
+    // The run ended (run complete or paused) within the time allowed.
+    bool completed = false;
+    // The run-complete message said a test or the ORB start-up failed.
+    bool failed = false;
+    // In run order; the ORB start-up comes first as "orbInit".
+    std::vector<TestResult> tests;
+    std::vector<StationHarness::Verdict> verdicts;
+    std::vector<StationHarness::Line> lines;
+  };
+
+  static Result run(StationHarness& harness, const std::string& testSet,
+                    std::chrono::seconds limit);
+};

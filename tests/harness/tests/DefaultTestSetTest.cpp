@@ -1,0 +1,38 @@
+// The default test set as run.sh installs it, run through the test manager's own engine against
+// the simulated radio: it loads with no error box, holds every test the test library registers,
+// and every test it selects passes on the compliant radio. Each test group adds its tests to the
+// set, and with them to this run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "EngineRun.h"
+#include "StationHarness.h"
+#include "TempDirectory.h"
+
+namespace {
+
+TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheCompliantRadio) {
+  TempDirectory station("kivo-default-set");
+  const std::string prepare = std::string(KIVO_SOURCE_DIR) + "/gui/prepare-station.sh";
+  ASSERT_EQ(0, std::system(("bash '" + prepare + "' '" + station.path() + "' >/dev/null").c_str()));
+  ::setenv("KIVO_FS_DIRECTORY", station.path().c_str(), 1);
+
+  StationHarness harness;
+  const EngineRun::Result run =
+      EngineRun::run(harness, station.file("XML/SCA_2_2_2.tfx"), std::chrono::seconds(500));
+  for (const auto& error : run.errors) ADD_FAILURE() << "error box: " << error;
+  for (const auto& phantom : run.phantoms) ADD_FAILURE() << "not in the test set: " << phantom;
+  ASSERT_TRUE(run.completed);
+  EXPECT_FALSE(run.failed);
+  ASSERT_FALSE(run.tests.empty());
+  EXPECT_EQ("orbInit", run.tests.front().name);
+  for (const auto& test : run.tests)
+    EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
+  for (const auto& verdict : run.verdicts)
+    EXPECT_NE(CLogMsg::FAILED, verdict.status) << verdict.requirement;
+  ::unsetenv("KIVO_FS_DIRECTORY");
+}
+
+}  // namespace
