@@ -183,7 +183,10 @@ TEST_F(TestSetFile, ShippedTestSetsNameHelpPagesThatExist) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
       if (entry.path().extension() != ".tfx") continue;
       ++testSets;
-      CTestDataXml::GetInstance()->ParseTestSet(entry.path().string());
+      // Read beside the station's DTDs, as the station reads it once installed.
+      const std::string installed = dir.file(entry.path().filename().string());
+      fs::copy_file(entry.path(), installed, fs::copy_options::overwrite_existing);
+      CTestDataXml::GetInstance()->ParseTestSet(installed);
       std::vector<std::string> files, texts;
       CTestDataXml::GetInstance()->GetHelpFiles(files, texts);
       for (const std::string& file : files)
