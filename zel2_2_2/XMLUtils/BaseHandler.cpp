@@ -1,7 +1,6 @@
 #include "XMLUtils/BaseHandler.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include <xercesc/util/TransService.hpp>
 
 #include "XMLUtils/KivoEnvException.h"
+#include "XMLUtils/LocalDtdDirectory.h"
 
 namespace {
 std::string narrow(const XMLCh* text) {
@@ -50,11 +50,11 @@ void BaseHandler::doctypeDeclared(const std::string& systemId, bool hasSystemId)
 }
 
 std::string BaseHandler::localDtdDirectory() {
-  const char* directory = std::getenv("KIVO_FS_DIRECTORY");
-  if (directory == nullptr)
+  std::string directory;
+  if (!LocalDtdDirectory::find(directory))
     throw KivoEnvException(
         "Unable to locate DTD files, Kivo File System environment variable not set");
-  return std::string(directory) + "/XML/dtd/2_2_2";
+  return directory;
 }
 
 xercesc::InputSource* BaseHandler::resolveEntity(const XMLCh* const /*publicId*/,

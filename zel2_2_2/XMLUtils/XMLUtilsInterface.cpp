@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CoreStatusCodes.h"
+#include "DomainManager/DomainManagerInterface.h"
 #include "XMLUtils/KivoEnvException.h"
 #include "XMLUtils/ProfileDocument.h"
 #include "XMLUtils/ProfileFileReader.h"
@@ -10,7 +11,6 @@
 #include "XMLUtils/XmlPlatform.h"
 
 namespace {
-constexpr uint32_t kDomainManagerNotInitialized = 0x40001;
 const char* const kWhitespace = " \n\t\r\f";
 
 bool isXmlText(const std::string& input) { return input.compare(0, 5, "<?xml") == 0; }
@@ -38,10 +38,21 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
     results << CLogMsg::INF << "Input File Name = " << input << ".\n";
     return kXmlNotXmlExtension;
   }
+  // Without a file system of the caller's, the file is the domain's: read through the FileManager
+  // of the DomainManager that the tests resolve.
+  CF::FileManager_var fileManager;
   if (CORBA::is_nil(fileSystem)) {
-    results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
-    results << CLogMsg::INF << "Unable to read in " << input << ".\n";
-    return kDomainManagerNotInitialized;
+    DomainManagerInterface domainManager;
+    if (const uint32_t status = domainManager.initializeInterface(results)) {
+      results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
+      results << CLogMsg::INF << "Unable to read in " << input << ".\n";
+      return status;
+    }
+    if (const uint32_t status = domainManager.fileMgr(fileManager, results)) {
+      results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
+      return status;
+    }
+    fileSystem = fileManager.in();
   }
   if (const uint32_t status = ProfileFileReader::read(fileSystem, input, xml, results)) {
     results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";

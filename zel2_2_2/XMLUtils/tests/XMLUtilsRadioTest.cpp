@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "DomainManager/DomainManagerInterface.h"
+#include "FileSystem/FileSystemInterface.h"
 #include "MessageCapture.h"
+#include "XMLUtils/DTDUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XmlRadio.h"
@@ -204,4 +207,78 @@ TEST_F(XMLUtilsRadio, ComponentTypesAreComparedExactly) {
   EXPECT_EQ(kXmlReadError, xml.getServiceComponentFileIdsAndNames(node + "node.dcd.xml", files,
                                                                   fileSystem(), results));
   EXPECT_EQ("{log_file,log.spd.xml}{bare_file,bare.spd.xml}", render(files));
+}
+
+TEST_F(XMLUtilsRadio, WithoutAFileSystemTheDomainsFileManagerIsRead) {
+  const std::string node = putFixtures("node");
+  const std::string waveform = putFixtures("waveform");
+  XMLUtilsInterface xml;
+  CResultsString results;
+  std::string text;
+  ASSERT_EQ(0u, xml.readXML(node + "gpp.spd.xml", text, results));
+  EXPECT_EQ(fixture("node/gpp.spd.xml"), text);
+
+  // The component lookups always read through the domain.
+  std::string spd, type, prf;
+  EXPECT_EQ(0u, xml.getSPDFileNameForComponentId(waveform + "wf.sad.xml", "DCE:resource-1", spd,
+                                                 results));
+  EXPECT_EQ("components/resource.spd.xml", spd);
+  EXPECT_EQ(0u, xml.getSoftPkgType(node + "gpp.spd.xml", type, results));
+  EXPECT_EQ("sca_compliant", type);
+  EXPECT_EQ(0u, xml.getSoftPkgImplementationPropertyfileById(node + "gpp.spd.xml", "DCE:gpp-linux",
+                                                             prf, results));
+  EXPECT_EQ("impl.prf.xml", prf);
+
+  MessageCapture capture;
+  CF::StringSequence_var ids = new CF::StringSequence;
+  EXPECT_EQ(0u, xml.getDeviceComponentInstantiationIds(node + "node.dcd.xml", ids, results));
+  EXPECT_EQ("DCE:gpp-1,DCE:gpp-2", render(ids));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::DBG, "gpp_file defines a device"));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::DBG, "log_file does not define a device"));
+
+  std::string missing = "untouched";
+  EXPECT_EQ(kXmlReadError, xml.readXML(root() + "/none.prf.xml", missing, results));
+  EXPECT_EQ("untouched", missing);
+}
+
+TEST_F(XMLUtilsRadio, TheRadiosDtdsAgainstTheStations) {
+  const std::string node = putFixtures("node");
+  std::string local;
+  CResultsString results;
+  DTDUtils utils;
+  std::string directory;
+  ASSERT_EQ(0u, utils.getLocalDTDDir(directory, results));
+  ASSERT_EQ(0u, utils.readLocalDTD(directory + "softpkg.2.2.2.dtd", local, results));
+  put(root() + "/dtd/softpkg.2.2.2.dtd", local);
+
+  // The DTD the SPD names lies beside it, in ../../dtd as the fixtures name it.
+  std::string spd = xmltest::fixture("node/gpp.spd.xml");
+  spd.replace(spd.find("\"softpkg.2.2.2.dtd\""), 19, "'../dtd/softpkg.2.2.2.dtd'");
+  put(node + "named.spd.xml", spd);
+  std::string path;
+  EXPECT_EQ(0u, utils.getDTDPath(node + "named.spd.xml", path, results));
+  EXPECT_EQ(root() + "/dtd/softpkg.2.2.2.dtd", path);
+
+  FileSystemInterface fileSystem;
+  ASSERT_EQ(0u, fileSystem.initializeInterface(CF::FileSystem::_duplicate(fileManager()), results));
+  EXPECT_EQ(0u, DTDUtils::fileExists(fileSystem, path, 10, results));
+  EXPECT_EQ(kXmlDtdFileMissing,
+            DTDUtils::fileExists(fileSystem, root() + "/dtd/none.dtd", 10, results));
+  EXPECT_EQ(kXmlSadFileMissing,
+            DTDUtils::fileExists(fileSystem, root() + "/a.sad.xml", 4, results));
+
+  DomainManagerInterface domainManager;
+  ASSERT_EQ(0u, domainManager.initializeInterface(results));
+  std::string radio;
+  ASSERT_EQ(0u, utils.readDTDToString(domainManager, path, radio, results));
+  std::vector<DTDDeclaration> radioDeclarations, localDeclarations;
+  utils.parseDTD(radio, radioDeclarations);
+  utils.parseDTD(local, localDeclarations);
+  EXPECT_EQ(0u, utils.compareDTDElements(path, "softpkg.2.2.2.dtd", radioDeclarations,
+                                         localDeclarations, results));
+  MessageCapture capture;
+  EXPECT_EQ(kXmlReadError,
+            utils.readDTDToString(domainManager, root() + "/dtd/none.dtd", radio, results));
+  EXPECT_TRUE(
+      hasLine(capture, CLogMsg::ERR, "Failure opening and reading " + root() + "/dtd/none.dtd"));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Profile files on the simulated radio: one radio per test program, started by the first test
-// that needs it, reached over IIOP through its naming service and FileManager. A test puts the
-// fixtures it reads below a directory of its own, which the fixture removes again.
+// Profile files on the simulated radio: a radio per test, with Core's ORB started against it as
+// the test manager starts it and the DomainManager resolved as the tests resolve it. A test puts
+// the fixtures it reads below a directory of its own, which the fixture removes again.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -13,34 +13,34 @@
 #include <omniORB4/Naming.hh>
 
 #include "CF.hh"
-#include "LoopbackOrb.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "StationHarness.h"
 #include "XmlTestData.h"
-#include "launcher/RadioLauncher.h"
 
 namespace xmltest {
 
-class RadioProfiles : public ::testing::Test {
- public:
-  static void TearDownTestSuite() { radio_.reset(); }
+// Core's ORB, not a test ORB of its own, in the programs that include this.
+inline const bool kCoreOrbWanted = (coreOrbWanted() = true);
 
+class RadioProfiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!radio_) radio_ = std::make_unique<simradio::RadioLauncher>();
-    CORBA::ORB_ptr orb = LoopbackOrb::instance().orb();
-    CORBA::Object_var object = orb->string_to_object(radio_->namingAddress().c_str());
-    CosNaming::NamingContext_var naming = CosNaming::NamingContext::_narrow(object);
-    CosNaming::Name name;
-    name.length(2);
-    name[0].id = radio_->domain().c_str();
-    name[1].id = "DomainManager";
-    object = naming->resolve(name);
-    CF::DomainManager_var domain = CF::DomainManager::_narrow(object);
-    fileManager_ = domain->fileMgr();
+    harness_ = std::make_unique<StationHarness>();
+    ASSERT_EQ(0u, harness_->initializeOrb().status);
+    DomainManagerInterface domainManager;
+    ASSERT_EQ(0u, domainManager.buildNamingContext(harness_->radio().domain(), "DomainManager"));
+    CResultsString results;
+    ASSERT_EQ(0u, domainManager.initializeInterface(results));
+    ASSERT_EQ(0u, domainManager.fileMgr(fileManager_, results));
     root_ = "/xmltest_" + std::to_string(::getpid());
     fileManager_->mkdir(root_.c_str());
   }
 
-  void TearDown() override { removeTree(root_); }
+  void TearDown() override {
+    if (!CORBA::is_nil(fileManager_.in())) removeTree(root_);
+    fileManager_ = CF::FileManager::_nil();
+    harness_.reset();
+  }
 
   CF::FileManager_ptr fileManager() { return fileManager_.in(); }
   // The file system to hand to the readers: the FileManager, duplicated for a _var holder.
@@ -103,11 +103,9 @@ class RadioProfiles : public ::testing::Test {
     }
   }
 
-  static std::unique_ptr<simradio::RadioLauncher> radio_;
+  std::unique_ptr<StationHarness> harness_;
   CF::FileManager_var fileManager_;
   std::string root_;
 };
-
-inline std::unique_ptr<simradio::RadioLauncher> RadioProfiles::radio_;
 
 }  // namespace xmltest

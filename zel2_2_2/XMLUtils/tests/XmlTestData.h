@@ -80,13 +80,19 @@ class ScopedStationDirectory {
   std::string old_;
 };
 
+// Set in programs whose tests start Core's ORB against the radio themselves (XmlRadio.h).
+inline bool& coreOrbWanted() {
+  static bool wanted = false;
+  return wanted;
+}
+
 // Every XML test program runs with the project's DTDs as the station's, and with an ORB: omniORB's
 // anys and type codes need one, as they have in the station.
 class StationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
-    LoopbackOrb::instance();
+    if (!coreOrbWanted()) LoopbackOrb::instance();
   }
 };
 

@@ -1,0 +1,313 @@
+#include "XMLUtils/DTDUtils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "DomainManager/DomainManagerInterface.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "XMLUtils/LocalDtdDirectory.h"
+#include "XMLUtils/ProfileFileReader.h"
+#include "XMLUtils/ProfilePath.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
+
+namespace {
+const char* const kWhitespace = " \n\t\r\f";
+
+// The first of the eight element-name prefixes a declaration key begins with decides the DTD.
+const struct {
+  const char* keyPrefix;
+  const char* localDtd;
+  void (DTDUtils::*set)(bool);
+} kScaDtds[] = {
+    {"ELEMENTsoftpkg", "softpkg.2.2.2.dtd", &DTDUtils::setSoftpkgFound},
+    {"ELEMENTdevicepkg", "devicepkg.2.2.2.dtd", &DTDUtils::setDevicepkgFound},
+    {"ELEMENTproperties", "properties.2.2.2.dtd", &DTDUtils::setPropertiesFound},
+    {"ELEMENTsoftwarecomponent", "softwarecomponent.2.2.2.dtd",
+     &DTDUtils::setSoftwarecomponentFound},
+    {"ELEMENTsoftwareassembly", "softwareassembly.2.2.2.dtd", &DTDUtils::setSoftwareassemblyFound},
+    {"ELEMENTdeviceconfiguration", "deviceconfiguration.2.2.2.dtd",
+     &DTDUtils::setDeviceconfigurationFound},
+    {"ELEMENTdomainmanagerconfiguration", "domainmanagerconfiguration.2.2.2.dtd",
+     &DTDUtils::setDomainmanagerconfigurationFound},
+    {"ELEMENTprofile", "profile.2.2.2.dtd", &DTDUtils::setProfileFound},
+};
+}  // namespace
+
+void DTDUtils::trace(int line, CResultsString& results) {
+  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << line << "----\n";
+}
+
+uint32_t DTDUtils::getDTDPath(std::string xmlFile, std::string& dtdPath, CResultsString& results) {
+  trace(__LINE__, results);
+  std::string text;
+  const uint32_t readStatus = readFileToString(xmlFile, text, results);
+  uint32_t status = readStatus;
+  const auto system = text.find("SYSTEM");
+  const auto quote = system == std::string::npos ? system : text.find_first_of("\"'", system);
+  const auto end = quote == std::string::npos
+                       ? quote
+                       : text.find_first_of(std::string(1, text[quote]) + ">", quote + 1);
+  if (system == std::string::npos) {
+    results << CLogMsg::ERR << "Can't find 'SYSTEM' keyword in the following xml file: " << xmlFile
+            << "\n";
+    dtdPath.clear();
+    status = kXmlNoSystemKeyword;
+  } else if (end == std::string::npos) {
+    results << CLogMsg::ERR
+            << "No quoted DTD system id after 'SYSTEM' in the following xml file: " << xmlFile
+            << "\n";
+    dtdPath.clear();
+    status = kXmlNoSystemKeyword;
+  } else {
+    const std::string reference = text.substr(quote + 1, end - quote - 1);
+    results << CLogMsg::INF << "Found DTD path and name: " << reference << "\n"
+            << "Will get DTD absolute path\n";
+    // XML text given in place of a file has no directory of its own.
+    const bool isText = xmlFile.compare(0, 5, "<?xml") == 0;
+    if (ProfilePath::resolve(isText ? std::string() : xmlFile, reference, dtdPath)) {
+      results << CLogMsg::INF << "Absolute path to DTD file: " << dtdPath << "\n";
+    } else {
+      results << CLogMsg::ERR << reference << " named by " << xmlFile
+              << " lies above the root of the file system.\n";
+      dtdPath.clear();
+      if (status == 0) status = kXmlPathNotResolved;
+    }
+  }
+  trace(__LINE__, results);
+  return status;
+}
+
+uint32_t DTDUtils::fileExists(FileSystemInterface fileSystem, std::string fileName, int fileKind,
+                              CResultsString& results) {
+  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << __LINE__ << "----\n";
+  results << CLogMsg::INF << "Will check if the following file: " << fileName
+          << " exists in the FileSystem.\n";
+  bool found = false;
+  uint32_t status = fileSystem.exists(fileName, found, results);
+  if (found) {
+    results << CLogMsg::INF << "The following file: " << fileName << " exists in the FileSystem.\n";
+  } else {
+    results << CLogMsg::ERR << "The following file: " << fileName
+            << " does Not Exist or cannot be properly accessed.\n";
+    switch (fileKind) {
+      case SPD_FILE:
+        status = kXmlSpdFileMissing;
+        break;
+      case PRF_FILE:
+        status = kXmlPrfFileMissing;
+        break;
+      case SCD_FILE:
+        status = kXmlScdFileMissing;
+        break;
+      case SAD_FILE:
+        status = kXmlSadFileMissing;
+        break;
+      case 10:
+        status = kXmlDtdFileMissing;
+        break;
+      default:
+        break;
+    }
+  }
+  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << __LINE__ << "----\n";
+  return status;
+}
+
+uint32_t DTDUtils::hasDTDExtension(std::string fileName, bool& hasExtension,
+                                   CResultsString& results) {
+  trace(__LINE__, results);
+  results << CLogMsg::INF << "Will verify the following file: " << fileName
+          << " has a '.dtd' extension\n";
+  const auto dot = fileName.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : fileName.substr(dot);
+  uint32_t status = 0;
+  hasExtension = extension == ".dtd" || extension == ".DTD";
+  if (hasExtension) {
+    results << CLogMsg::INF << fileName << " has a '.dtd' extension \n";
+  } else {
+    results << CLogMsg::ERR << fileName << " does NOT have a '.dtd' extension!\n";
+    status = kXmlWrongExtension;
+  }
+  trace(__LINE__, results);
+  return status;
+}
+
+uint32_t DTDUtils::getLocalDTDDir(std::string& directory, CResultsString& results) {
+  trace(__LINE__, results);
+  std::string station;
+  const bool set = LocalDtdDirectory::station(station);
+  if (set) results << CLogMsg::DBG << "Kivo FS Directory: '" << station << "'\n";
+  results << CLogMsg::DBG << "Will get local Kivo DTD directory\n";
+  uint32_t status = 0;
+  if (set) {
+    results << CLogMsg::DBG << "Will append the following DTD dir: '"
+            << LocalDtdDirectory::kBelowStation << "'\n";
+    directory = station + LocalDtdDirectory::kBelowStation + "/";
+  } else {
+    results << CLogMsg::ERR << "Unable to locate Kivo DTD files. "
+            << "Kivo File System environment variable not set.\n";
+    status = kXmlNoDtdDirectory;
+  }
+  results << CLogMsg::INF << "Kivo DTD Dir: " << directory << endl;
+  trace(__LINE__, results);
+  return status;
+}
+
+uint32_t DTDUtils::readDTDToString(DomainManagerInterface domainManager, std::string fileName,
+                                   std::string& text, CResultsString& results) {
+  trace(__LINE__, results);
+  XMLUtilsInterface registersTheTexts;
+  results << CLogMsg::INF << "Will read the following DTD file into a string: " << fileName << "\n";
+  CF::FileManager_var fileManager;
+  uint32_t status = domainManager.fileMgr(fileManager, results);
+  if (status == 0) status = ProfileFileReader::read(fileManager.in(), fileName, text, results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Failure opening and reading " << fileName << "\n";
+    status = kXmlReadError;
+  }
+  trace(__LINE__, results);
+  return status;
+}
+
+uint32_t DTDUtils::readFileToString(std::string fileName, std::string& text,
+                                    CResultsString& results) {
+  trace(__LINE__, results);
+  XMLUtilsInterface xml;
+  results << CLogMsg::DBG << "Will read file: " << fileName << " into one big string\n";
+  const uint32_t status = xml.readXML(fileName, text, results);
+  trace(__LINE__, results);
+  return status;
+}
+
+uint32_t DTDUtils::readLocalDTD(const std::string& path, std::string& text,
+                                CResultsString& results) {
+  results << CLogMsg::INF << "Read in " << path << ".\n";
+  std::ifstream file(path);
+  if (!file) {
+    results << CLogMsg::ERR << "Error opening " << path << ".\n"
+            << "Core Framework DTD may not be a 2.2.2 DTD.\n";
+    return kXmlNoLocalDtd;
+  }
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  text += contents.str();
+  return 0;
+}
+
+void DTDUtils::removeWhitespace(std::string& text) {
+  text.erase(
+      std::remove_if(text.begin(), text.end(),
+                     [](char c) { return c != '\0' && std::strchr(kWhitespace, c) != nullptr; }),
+      text.end());
+}
+
+void DTDUtils::sortAlternatives(std::string& text) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto bar = text.find('|', start);
+    parts.push_back(text.substr(start, bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::sort(parts.begin(), parts.end());
+  std::string joined;
+  for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "|" : "") + parts[i];
+  text = joined;
+}
+
+void DTDUtils::sortChoiceGroups(std::string& text) {
+  std::string::size_type from = 0;
+  for (;;) {
+    const auto bar = text.find('|', from);
+    if (bar == std::string::npos) return;
+    const auto close = text.find(')', bar);
+    if (close == std::string::npos) return;
+    const auto open = text.rfind('(', bar);
+    if (open != std::string::npos) {
+      std::string group = text.substr(open + 1, close - open - 1);
+      sortAlternatives(group);
+      text.replace(open + 1, close - open - 1, group);
+    }
+    from = close;
+  }
+}
+
+void DTDUtils::parseDTD(const std::string& dtdText, std::vector<DTDDeclaration>& declarations) {
+  std::string text = dtdText;
+  for (std::string::size_type from = 0;;) {
+    const auto open = text.find("<!--", from);
+    if (open == std::string::npos) break;
+    const auto close = text.find("-->", open);
+    if (close == std::string::npos) break;
+    text.erase(open, close + 3 - open);
+    from = open;
+  }
+  for (std::string::size_type from = 0;;) {
+    const auto open = text.find("<!", from);
+    if (open == std::string::npos) break;
+    const auto close = text.find('>', open);
+    if (close == std::string::npos) break;
+    DTDDeclaration declaration;
+    const auto firstGap = text.find_first_of(kWhitespace, open + 2);
+    const auto name = firstGap == std::string::npos ? std::string::npos
+                                                    : text.find_first_not_of(kWhitespace, firstGap);
+    const auto nameEnd =
+        name == std::string::npos ? std::string::npos : text.find_first_of(kWhitespace, name);
+    declaration.rawKey = text.substr(
+        open + 2, nameEnd == std::string::npos ? std::string::npos : nameEnd - open - 2);
+    declaration.key = declaration.rawKey;
+    removeWhitespace(declaration.key);
+    declaration.rawText = text.substr(open, close + 1 - open);
+    declaration.text = declaration.rawText;
+    removeWhitespace(declaration.text);
+    sortChoiceGroups(declaration.text);
+    declarations.push_back(declaration);
+    from = close;
+  }
+}
+
+void DTDUtils::identifyDTD(const std::vector<DTDDeclaration>& declarations,
+                           std::string& localDtdName, CResultsString& results) {
+  localDtdName = "not an SCA dtd";
+  for (const DTDDeclaration& declaration : declarations) {
+    results << CLogMsg::DBG << "cfElementName=" << declaration.key << ".\n";
+    for (const auto& dtd : kScaDtds) {
+      if (declaration.key.compare(0, std::string(dtd.keyPrefix).size(), dtd.keyPrefix) != 0)
+        continue;
+      localDtdName = dtd.localDtd;
+      (this->*dtd.set)(true);
+      return;
+    }
+  }
+}
+
+uint32_t DTDUtils::compareDTDElements(std::string radioDtdName, std::string localDtdName,
+                                      const std::vector<DTDDeclaration>& radioDeclarations,
+                                      const std::vector<DTDDeclaration>& localDeclarations,
+                                      CResultsString& results) {
+  uint32_t status = 0;
+  for (const DTDDeclaration& local : localDeclarations) {
+    const auto radio = std::find_if(
+        radioDeclarations.begin(), radioDeclarations.end(),
+        [&](const DTDDeclaration& declaration) { return declaration.key == local.key; });
+    if (radio == radioDeclarations.end()) {
+      results << CLogMsg::WRN << local.rawKey << " is defined in " << localDtdName << " but not in "
+              << radioDtdName << ".\n";
+      results << CLogMsg::DBG << "Element contents should be:\n" << local.rawText << "\n";
+      status = kXmlDtdDiffers;
+    } else if (radio->text != local.text) {
+      results << CLogMsg::WRN << local.rawKey << " contents defined in " << radioDtdName
+              << " do not match contents of " << localDtdName << ".\n";
+      results << CLogMsg::DBG << "Kivo DTD contents:\n"
+              << local.rawText << "\n"
+              << "\nCF DTD contents:\n"
+              << radio->rawText << "\n";
+      status = kXmlDtdDiffers;
+    }
+  }
+  return status;
+}
