@@ -9,6 +9,7 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
 
@@ -26,6 +27,7 @@ const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 189, 0x40000, 0x400C5},
     {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
+    {"Log", LogStatusTable::family, 88, 0x30000, 0x30057},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -72,6 +74,16 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
        "Returned logLevels were of a different size than expected.  See Kivo log for more "
        "detail."},
       {0xB0002, "Invalid Error Number: 720898"},
+      {0x30000, "Start Log Errors."},
+      {0x3001A,
+       "Log Service RetrieveById() failed to incement the currentId by number logs returned"},
+      {0x30025,
+       "The time of the Log Record was not in the acceptable range to be considered \"current "
+       "local time\"."},
+      {0x3002D,
+       "Calling setMaxSize with a size of 0threw an exception other than InvalidParameter."},
+      {0x30041, "Log service retrieve_reocrds_by_producer_name did not return the correct values."},
+      {0x30057, "The log size value was modified by the clear log operation."},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
   };

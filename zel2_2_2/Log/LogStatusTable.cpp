@@ -1,0 +1,135 @@
+#include "Log/LogStatusTable.h"
+
+namespace {
+
+// Texts exactly as the operator has always read them, misspellings included.
+constexpr StatusRow kRows[] = {
+    {0x30000, "Start Log Errors."},
+    {LogStatusTable::kNotInitialized, "The LogInterface class has not been initialized."},
+    {LogStatusTable::kNilObject,
+     "An internal Kivo error occurred and an invalid parameter was passed to function."},
+    {LogStatusTable::kInvalidParam, "Received an InvalidParam exception from setMaxSize."},
+    {LogStatusTable::kObjectNotExist, "Received a CORBA Object Not Exist exception."},
+    {LogStatusTable::kTransient, "Received a CORBA Transient exception."},
+    {0x30006, "Log Service is off duty, unable to do further testing."},
+    {0x30007, "Log Service did not shut down."},
+    {0x30008, "Log Service threw an unexpected or incorrect exception."},
+    {0x30009, "Log Service get last record id failed"},
+    {0x3000A, "Log Service unable to write a record"},
+    {0x3000B, "Log Service retrieve record by id failed"},
+    {0x3000C, "Log Service get_n_records call failed"},
+    {0x3000D, "Log Service get current size failed"},
+    {0x3000E, "Log Service get max size failed"},
+    {0x3000F, "Log Service set full action failed"},
+    {0x30010, "Log Service clear log failed"},
+    {0x30011, "Log Service GetAvailabilityStatus() failed"},
+    {0x30012, "Log Service set administrative state failed"},
+    {0x30013, "Log Service get administrative state failed"},
+    {0x30014, "Log Service get operational state failed"},
+    {0x30015, "Log Service set max size failed"},
+    {0x30016, "Log Service get full action failed"},
+    {0x30017, "Log Service get record id from time failed"},
+    {0x30018,
+     "This test is destructive and must be enabled to run via a test prompt.  Kivo prompting must "
+     "be enabled and the default prompt parameter must be overwritten to run this test."},
+    {0x30019, "Log Service RetrieveById() failed to retrieve number of logs requested"},
+    {0x3001A,
+     "Log Service RetrieveById() failed to incement the currentId by number logs returned"},
+    {0x3001B, "Log Service RetrieveById() returned incorrect id"},
+    {0x3001C, "Log Service RetrieveById() returned incorrect record"},
+    {0x3001D, "Log Service RetrieveById() returned records in the wrong order"},
+    {0x3001E, "Log Service RetrieveById() returned incorrect number of records"},
+    {0x3001F, "Log Service Operating State is DISABLED"},
+    {0x30020, "The Log Service administrative state did not return the value to which it was set."},
+    {LogStatusTable::kNoMatchingLogRecord,
+     "Could not find a Log Record to validate the data it contains."},
+    {LogStatusTable::kNoLogRecordProduced, "No log record was produced to validate."},
+    {0x30023, "The producerName of the Log Record should not be empty."},
+    {0x30024, "The producerName of the Log Record does not match the expected value."},
+    {0x30025,
+     "The time of the Log Record was not in the acceptable range to be considered \"current local "
+     "time\"."},
+    {0x30026,
+     "The first Log Record written should have been overwritten in WRAP mode, but it still exists "
+     "in the Log."},
+    {0x30027,
+     "The LogFull action was set to HALT and the Log was full, but a record was still recorded."},
+    {0x30028,
+     "After a call to setMaxSize, a subsequent call to getMaxSize returned the wrong size for the "
+     "Log."},
+    {0x30029, "The log full status flag was set when it should not be set."},
+    {0x3002A,
+     "Calling setMaxSize with a size smaller than the current size did not throw and exception."},
+    {0x3002B,
+     "Calling setMaxSize with a size smaller than the current size threw an exception other than "
+     "InvalidParameter."},
+    {0x3002C, "Calling setMaxSize with a size of 0 did not throw and exception."},
+    {0x3002D, "Calling setMaxSize with a size of 0threw an exception other than InvalidParameter."},
+    {0x3002E, "Calling setMaxSize with a size of 0xFFFFFFFFFFFFFFFF did not throw and exception."},
+    {0x3002F,
+     "Calling setMaxSize with a size of 0xFFFFFFFFFFFFFFFF threw an exception other than "
+     "InvalidParameter."},
+    {0x30030,
+     "The logFull flag was not set when there were 0 bytes remaining in the log (i.e. currentSize "
+     "= maxSize)."},
+    {0x30031, "The logFull flag was not correctly set."},
+    {0x30032, "Log Service retrieveById did not return the correct id."},
+    {0x30033,
+     "The Log Service changed the in/out parameter currentId when a retrieveById was done on an "
+     "exhausted Log Service."},
+    {0x30034,
+     "The Log Service returned a non-empty set of LogRecords when a retrieveById was done on an "
+     "exhausted Log Service."},
+    {0x30035,
+     "The Log Service changed the in/out parameter currentId when a retrieveById was done on an "
+     "empty Log Service."},
+    {0x30036,
+     "The Log Service returned a non-empty set of LogRecords when a retrieveById was done on an "
+     "empty Log Service."},
+    {0x30037,
+     "The Log Service changed the in/out parameter currentId when a retrieveById was done on an "
+     "invalid id that is larger than the current id in use."},
+    {0x30038,
+     "The Log Service returned a non-empty set of LogRecords when a retrieveById was done on an "
+     "invalid id that is larger than the current id in use."},
+    {0x30039,
+     "The Log Service changed the in/out parameter currentId when a retrieveById was done on an "
+     "invalid id that is no longer valid in the Log Service (overwritten)."},
+    {0x3003A,
+     "The Log Service returned a non-empty set of LogRecords when a retrieveById was done on an "
+     "invalid id that is no longer valid in the Log Service (overwritten)."},
+    {0x3003B, "A call to getNumRecords returned 0 when called on a non-empty Log Service."},
+    {0x3003C, "A call to getNumRecords failed to returned 0 when called on an empty Log Service."},
+    {0x3003D, "The LogFull flag was set when the Log Service was empty."},
+    {0x3003E,
+     "The VAR_LOGSERVICE_PRESENT was false and this test requires the use of a LogService to run."},
+    {0x3003F, "Failed to successfully complete test set up (writing/reading test records)."},
+    {0x30040, "Log service retrieve_records_by_producer_name failed."},
+    {0x30041, "Log service retrieve_reocrds_by_producer_name did not return the correct values."},
+    {0x30042, "Execution of write_records failed or did not execute correctly."},
+    {0x30043, "Record Ids are not unique."},
+    {0x30044, "Behavior was not as expected for write with Log Full Action = HALT."},
+    {0x30045, "Behavior was not as expected for write with Log Full Action = WRAP."},
+    {0x30046, "Log Service get first record id failed"},
+    {0x30047, "Execution of retrieve_records failed or did not execute correctly."},
+    {0x30048, "Records not retrieved in order."},
+    {0x30049, "Execution of write_record failed or did not execute correctly."},
+    {0x3004A, "Log is full in WRAP mode."},
+    {0x3004B, "Disabled log wrote a valid record."},
+    {0x3004C, "Log service retrieve_records_by_level failed."},
+    {0x3004D, "Log service retrieve_reocrds_by_level did not return the correct values."},
+    {0x3004E, "LogAdmin Interface was not initialized."},
+    {0x3004F, "LogProducer Interface was not initialized."},
+    {0x30050, "LogConsumer Interface was not initialized."},
+    {0x30051, "Failed to narrow log service."},
+    {0x30052, "No LogAdmin service found."},
+    {0x30053, "No LogProducer service found."},
+    {0x30054, "No LogConsumer service found."},
+    {0x30055, "Log records were written to the log while the service was locked."},
+    {0x30056, "Could not find the log record written to the log after the service was unlocked."},
+    {0x30057, "The log size value was modified by the clear log operation."},
+};
+
+}  // namespace
+
+const StatusFamily LogStatusTable::family(kRows);
