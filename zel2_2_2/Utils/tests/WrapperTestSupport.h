@@ -95,6 +95,10 @@ class CoreOrb {
   PortableServer::POA_var rootPoa_;
 };
 
+// The first line of the system-exception report a wrapper writes at INF.
+inline const std::string kSystemExceptionStart =
+    "---------------------< START: CORBA SystemException >-------------------";
+
 inline std::vector<std::string> textsAt(const std::vector<MessageCapture::Line>& lines,
                                         CLogMsg::ELevel level) {
   std::vector<std::string> texts;

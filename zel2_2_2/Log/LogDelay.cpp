@@ -1,0 +1,48 @@
+#include "Log/LogDelay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "CResultsString.h"
+#include "Log/LogStatusTable.h"
+#include "Utils/TestStatus.h"
+#include "WaitScale.h"
+
+namespace {
+const unsigned long kDefaultSeconds = LogDelay::kDefaultMilliseconds / 1000;
+}  // namespace
+
+void LogDelay::set(unsigned long seconds, TestStatus& status) {
+  // Its lines reach the log as they complete; the caller's results are not written.
+  CResultsString results;
+  // Held before the multiplication, so that no delay wraps round to a short one.
+  const unsigned long held = std::min(seconds, kLongestSeconds);
+  milliseconds_ = static_cast<uint32_t>(held * 1000);
+  if (held < seconds) {
+    results << CLogMsg::WRN << "The specified time (" << seconds
+            << " seconds) for Kivo to wait before "
+            << " retrieving Log Records is more than Kivo's longest wait time of "
+            << kLongestSeconds << " seconds.  Kivo waits " << kLongestSeconds << " seconds.\n";
+    return;
+  }
+  if (milliseconds_ >= kDefaultMilliseconds) return;
+  results << CLogMsg::WRN << "The specified time (" << seconds
+          << " seconds) for Kivo to wait before "
+          << " retrieving Log Records is less than Kivo's default wait time of " << kDefaultSeconds
+          << " seconds.  Test may fail because this delay is inadequate.\n";
+  status.watchCode(LogStatusTable::kNoLogRecordProduced);
+  status.watchCode(LogStatusTable::kNoMatchingLogRecord);
+  status.setWatchMessage("The specified wait time for a Log Record to appear (" +
+                         std::to_string(seconds) + " seconds) is less than Kivo's default wait " +
+                         "time of " + std::to_string(kDefaultSeconds) +
+                         " seconds.\nThe delay may be insufficient for a Log Record to be "
+                         "available from the Log Service.");
+}
+
+void LogDelay::wait(CResultsString& results) const {
+  results << CLogMsg::DBG << "Delay " << milliseconds_ / 1000
+          << " seconds in case a log was written.\n";
+  std::this_thread::sleep_for(scaledWait(std::chrono::milliseconds(milliseconds_)));
+}
