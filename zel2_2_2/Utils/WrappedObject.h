@@ -29,7 +29,8 @@ class WrappedObject {
 
   // A part: a wrapper of a base interface, initialised with the same object.
   struct Part {
-    const char* failure;  // written at INF when the part fails; its code is returned unchanged
+    const char* failure;  // written at INF when the part fails (nullptr: nothing); its code is
+                          // returned unchanged
     std::function<uint32_t(CResultsString&)> initialize;
   };
 
@@ -39,7 +40,7 @@ class WrappedObject {
   uint32_t initialize(Ptr object, CResultsString& results, std::initializer_list<Part> parts = {}) {
     const WrapperFamily& family = *family_;
     if (family.registerFamily == RegisterFamily::first) family.codes.registerRows();
-    if (initialized_) {
+    if (initialized_ && family.reinitialization == Reinitialization::clearsFlag) {
       initialized_ = false;
       write(family.overwriting, results);
     }
@@ -49,15 +50,16 @@ class WrappedObject {
       return family.nilObjectCode;
     }
     if (family.registerFamily == RegisterFamily::afterNilCheck) family.codes.registerRows();
+    if (family.holdReference == HoldReference::beforeParts) object_ = Interface::_duplicate(object);
     for (const Part& part : parts) {
       const uint32_t code = part.initialize(results);
       if (code != 0) {
-        results << CLogMsg::INF << part.failure;
+        if (part.failure) results << CLogMsg::INF << part.failure;
         return code;
       }
     }
     initialized_ = true;
-    object_ = Interface::_duplicate(object);
+    if (family.holdReference == HoldReference::onSuccess) object_ = Interface::_duplicate(object);
     if (family.registerFamily == RegisterFamily::onSuccess) family.codes.registerRows();
     write(family.initialized, results);
     return 0;

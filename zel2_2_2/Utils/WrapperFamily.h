@@ -31,6 +31,18 @@ enum class OutParameters {
   keep,   // written only when a declared exception is caught
 };
 
+// What an initialisation does to a wrapper that is initialised already.
+enum class Reinitialization {
+  clearsFlag,  // the flag drops first: a failed attempt leaves the wrapper not initialised
+  keepsFlag,   // nothing changes until a usable object is taken (Port)
+};
+
+// When the new reference replaces the held one.
+enum class HoldReference {
+  onSuccess,    // once every part is initialised
+  beforeParts,  // as soon as the object is known not to be nil, even if a part then fails
+};
+
 struct WrapperFamily {
   const StatusFamily& codes;
   RegisterFamily registerFamily;
@@ -44,4 +56,6 @@ struct WrapperFamily {
   SystemExceptionCode objectNotExist;
   SystemExceptionCode transient;
   OutParameters outParameters;
+  Reinitialization reinitialization = Reinitialization::clearsFlag;
+  HoldReference holdReference = HoldReference::onSuccess;
 };

@@ -302,6 +302,44 @@ TEST_F(RemoteCallTest, InitialisationNilReinitialisationAndParts) {
   EXPECT_EQ(object.call(results).run([] {}), kNotInitialized);
 }
 
+TEST_F(RemoteCallTest, AFamilyMayKeepItsFlagOrTakeTheReferenceBeforeItsParts) {
+  CResultsString results;
+  CF::FileSystem_var first = someFileSystem();
+  CORBA::Object_var other =
+      LoopbackOrb::instance().orb()->string_to_object("corbaloc:iiop:127.0.0.1:2/other");
+  CF::FileSystem_var second = CF::FileSystem::_unchecked_narrow(other);
+
+  // Keeping the flag: a nil object changes nothing, a good one is taken without a line.
+  WrapperFamily keeps = kFull;
+  keeps.reinitialization = Reinitialization::keepsFlag;
+  WrappedObject<CF::FileSystem> kept(keeps);
+  EXPECT_EQ(kept.initialize(first.in(), results), 0u);
+  EXPECT_EQ(kept.initialize(CF::FileSystem::_nil(), results), kNilObject);
+  EXPECT_TRUE(kept.initialized());
+  EXPECT_TRUE(kept.in()->_is_equivalent(first.in()));
+  EXPECT_EQ(kept.initialize(second.in(), results), 0u);
+  EXPECT_TRUE(kept.in()->_is_equivalent(second.in()));
+  EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::DBG),
+            (std::vector<std::string>{"TestInterface initialized successfully.",
+                                      "TestInterface initialized successfully."}));
+
+  // The reference taken before the parts: a failing part leaves it held, the wrapper not
+  // initialised, and a part without a failure line writes nothing of this wrapper.
+  WrapperFamily early = kFull;
+  early.holdReference = HoldReference::beforeParts;
+  WrappedObject<CF::FileSystem> held(early);
+  EXPECT_EQ(held.initialize(first.in(), results), 0u);
+  capture.clear();
+  EXPECT_EQ(held.initialize(second.in(), results,
+                            {{nullptr, [](CResultsString&) { return kPartFailed; }}}),
+            kPartFailed);
+  EXPECT_FALSE(held.initialized());
+  EXPECT_TRUE(held.in()->_is_equivalent(second.in()));
+  EXPECT_EQ(
+      capture.take().lines,
+      (std::vector<Line>{{CLogMsg::DBG, "Overwriting previous instance of the TestInterface."}}));
+}
+
 TEST_F(RemoteCallTest, AFamilyThatRegistersOnSuccessStaysUnknownUntilThen) {
   // A family no other test of this program uses.
   static constexpr uint32_t kLateCode = 0x7F0001;
