@@ -9,8 +9,13 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "LifeCycle/LifeCycleStatusTable.h"
 #include "Log/LogStatusTable.h"
+#include "Port/PortStatusTable.h"
+#include "Port/PortSupplierStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Resource/ResourceStatusTable.h"
+#include "TestableObject/TestableObjectStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
 
 namespace {
@@ -28,6 +33,11 @@ const Family kFamilies[] = {
     {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 88, 0x30000, 0x30057},
+    {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
+    {"PortSupplier", PortSupplierStatusTable::family, 5, 0x130000, 0x130004},
+    {"Port", PortStatusTable::family, 17, 0x100000, 0x100010},
+    {"TestableObject", TestableObjectStatusTable::family, 6, 0xF0000, 0xF000D},
+    {"Resource", ResourceStatusTable::family, 20, 0x90001, 0x90015},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -84,6 +94,16 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
        "Calling setMaxSize with a size of 0threw an exception other than InvalidParameter."},
       {0x30041, "Log service retrieve_reocrds_by_producer_name did not return the correct values."},
       {0x30057, "The log size value was modified by the clear log operation."},
+      {0xA0001,
+       "An internal KIVO error occurred. The LifeCycle Interface class was not initialized before "
+       "use"},
+      {0xA0004, "Ostrana Req. 16: initialize() threw an InitializeError exception"},
+      {0x100001, "Unable to  initialize the Port Interface.  The object pointer is nil."},
+      {0x130004, "An unknown port exception is raised"},
+      {0xF000D, "Ostrana Req. 31: runTest() threw an unknown properties exception"},
+      {0x90000, "Invalid Error Number: 589824"},  // the family has no heading row
+      {0x9000C, "Invalid Error Number: 589836"},
+      {0x90001, "The Resource object, that was passed to initializeInterface, is nil."},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
   };

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "CF.hh"
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "MessageCapture.h"
 #include "OmniNamesServer.h"
 
@@ -98,6 +100,45 @@ class CoreOrb {
 // The first line of the system-exception report a wrapper writes at INF.
 inline const std::string kSystemExceptionStart =
     "---------------------< START: CORBA SystemException >-------------------";
+
+// One way a remote call can end that every wrapper answers the same: the system exceptions, and a
+// user exception the operation does not declare, which the servant's ORB turns into UNKNOWN.
+struct Rung {
+  const char* name;
+  std::function<void()> raise;
+  uint32_t code;
+  std::vector<std::string> infLines;  // the first lines written at INF
+};
+
+// objectNotExist, transient: the family's own codes, or 0x10007 for a family without them.
+inline std::vector<Rung> systemRungs(uint32_t objectNotExist = kCoreSystemException,
+                                     uint32_t transient = kCoreSystemException) {
+  return {
+      {"an undeclared user exception",
+       raising(CF::InvalidProfile()),
+       kCoreSystemException,
+       {kSystemExceptionStart, "Caught CORBA SystemException =  (UNKNOWN)"}},
+      {"OBJECT_NOT_EXIST",
+       raising(CORBA::OBJECT_NOT_EXIST()),
+       objectNotExist,
+       {kSystemExceptionStart, "Caught CORBA SystemException =  (OBJECT_NOT_EXIST)"}},
+      {"TRANSIENT",
+       raising(CORBA::TRANSIENT()),
+       transient,
+       {kSystemExceptionStart, "Caught CORBA SystemException =  (TRANSIENT) "}},
+      {"COMM_FAILURE",
+       raising(CORBA::COMM_FAILURE()),
+       kCoreSystemException,
+       {kSystemExceptionStart, "Caught CORBA SystemException =  (COMM_FAILURE)"}},
+  };
+}
+
+// The first lines of lines, as many as expected has; all of them when there are fewer.
+inline std::vector<std::string> firstOf(const std::vector<std::string>& lines,
+                                        const std::vector<std::string>& expected) {
+  if (lines.size() <= expected.size()) return lines;
+  return std::vector<std::string>(lines.begin(), lines.begin() + expected.size());
+}
 
 inline std::vector<std::string> textsAt(const std::vector<MessageCapture::Line>& lines,
                                         CLogMsg::ELevel level) {

@@ -1,0 +1,19 @@
+#pragma once
+// The Resource status family (module 0x9, no heading row): the codes ResourceInterface returns, and
+// the vocabulary of the resource tests and their support functions.
+#include <cstdint>
+
+#include "Utils/StatusFamily.h"
+
+class ResourceStatusTable {
+ public:
+  static constexpr uint32_t kNilObject = 0x90001;
+  static constexpr uint32_t kNotInitialized = 0x90002;
+  static constexpr uint32_t kStopError = 0x90003;
+  static constexpr uint32_t kStartError = 0x90004;
+  static constexpr uint32_t kObjectNotExist = 0x90010;
+  static constexpr uint32_t kTransient = 0x90011;
+
+  // Every row of the family, in the order it is registered.
+  static const StatusFamily family;
+};
