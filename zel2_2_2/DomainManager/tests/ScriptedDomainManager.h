@@ -10,18 +10,16 @@
 
 namespace wrappertest {
 
-class ScriptedDomainManager : public POA_CF::DomainManager {
+class ScriptedDomainManager : public POA_CF::DomainManager, public ScriptedCalls {
  public:
-  CallScript script;
-
   void answerIdentifier(const std::string& identifier) {
     std::lock_guard<std::mutex> lock(mutex_);
     identifier_ = identifier;
   }
-  // The operations and attributes received, in order.
-  std::vector<std::string> operations() {
+  // What fileMgr answers (nil until set); the servant keeps a duplicate.
+  void answerFileMgr(CF::FileManager_ptr fileManager) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
+    fileMgr_ = CF::FileManager::_duplicate(fileManager);
   }
 
   void configure(const CF::Properties&) override { begin("configure"); }
@@ -44,7 +42,8 @@ class ScriptedDomainManager : public POA_CF::DomainManager {
   }
   CF::FileManager_ptr fileMgr() override {
     begin("fileMgr");
-    return CF::FileManager::_nil();
+    std::lock_guard<std::mutex> lock(mutex_);
+    return CF::FileManager::_duplicate(fileMgr_.in());
   }
   char* identifier() override {
     begin("identifier");
@@ -69,17 +68,9 @@ class ScriptedDomainManager : public POA_CF::DomainManager {
   }
 
  private:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
   std::mutex mutex_;
   std::string identifier_ = "DCE:00000000-0000-0000-0000-000000000001";
-  std::vector<std::string> operations_;
+  CF::FileManager_var fileMgr_;
 };
 
 }  // namespace wrappertest

@@ -7,6 +7,7 @@
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "StationHarness.h"
+#include "Utils/tests/FaultChecks.h"
 
 namespace {
 
@@ -78,20 +79,16 @@ TEST_F(FileSystemInterfaceRadioTest, TheWrappersOwnChecksBothWays) {
   ASSERT_EQ(fileSystem.create(file, "/data/c/f", results), 0u);
   file->close();
 
-  const struct {
-    const char* fault;
-    std::function<uint32_t()> check;
-    uint32_t code;
-  } checks[] = {
-      {"pointerNonZeroOnOpen", [&] { return openAndClose("/data/c/f"); },
+  const std::vector<wrappertest::FaultCheck> checks = {
+      {"pointerNonZeroOnOpen", [&] { return openAndClose("/data/c/f"); }, 0,
        Codes::kFilePointerNotZero},
-      {"openReturnsNil", [&] { return openAndClose("/data/c/f"); }, Codes::kOpenReturnedNoFile},
+      {"openReturnsNil", [&] { return openAndClose("/data/c/f"); }, 0, Codes::kOpenReturnedNoFile},
       {"existsAlwaysTrue",
        [&] {
          const uint32_t code = fileSystem.mkdir("/data/c/d", results);
          return code != 0 ? code : fileSystem.rmdir("/data/c/d", results);
        },
-       Codes::kRmdirFailed},
+       0, Codes::kRmdirFailed},
       {"existsAlwaysTrue",
        [&] {
          CF::File_var made;
@@ -99,15 +96,9 @@ TEST_F(FileSystemInterfaceRadioTest, TheWrappersOwnChecksBothWays) {
          if (!CORBA::is_nil(made.in())) made->close();
          return code != 0 ? code : fileSystem.remove("/data/c/g", results);
        },
-       Codes::kRemoveFailed},
+       0, Codes::kRemoveFailed},
   };
-  for (const auto& check : checks) {
-    SCOPED_TRACE(check.fault);
-    EXPECT_EQ(check.check(), 0u);
-    harness.radio().setFault(check.fault, true);
-    EXPECT_EQ(check.check(), check.code);
-    harness.radio().setFault(check.fault, false);
-  }
+  wrappertest::expectBothWays(harness, checks);
 
   EXPECT_EQ(fileSystem.removeRecursive("/data/c", true, results), 0u);
   bool found = true;

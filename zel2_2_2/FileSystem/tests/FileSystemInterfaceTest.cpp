@@ -14,6 +14,7 @@
 
 namespace {
 
+using wrappertest::Outcome;
 using wrappertest::raising;
 using wrappertest::texts;
 using wrappertest::textsAt;
@@ -90,57 +91,18 @@ class FileSystemInterfaceTest : public ::testing::Test {
   MessageCapture capture;
 };
 
-struct Outcome {
-  const char* name;
-  std::function<void()> raise;  // nullptr: the call succeeds
-  uint32_t code;
-  Strings infLines;  // the first lines written at INF
-  // What the worker form's out-parameters hold afterwards; they start as CFEPERM and "kept".
-  CF::ErrorNumberType errorNumber;
-  const char* message;
-};
-
-const std::string kSystemStart =
-    "---------------------< START: CORBA SystemException >-------------------";
-
 // What a raised exception comes back as: a declared one as itself; one the operation does not
-// declare cannot pass the radio's ORB and arrives as UNKNOWN.
+// declare cannot pass the radio's ORB and arrives as UNKNOWN. The out-parameters start as CFEPERM
+// and "kept"; this family has no rows of its own for OBJECT_NOT_EXIST or TRANSIENT.
 std::vector<Outcome> outcomesOf(const Operation& operation) {
-  std::vector<Outcome> outcomes = {
-      {"success", nullptr, 0, {}, CF::CF_EPERM, "kept"},
-      {"InvalidFileName",
-       raising(CF::InvalidFileName(CF::CF_EINVAL, "bad name")),
-       Codes::kInvalidFileName,
-       {"Received FileSystem InvalidFileName Exception", "ErrorNumberType: CFEINVAL(16)",
-        "Message: bad name"},
-       CF::CF_EINVAL,
-       "bad name"},
-      {"an undeclared user exception",
-       raising(CF::InvalidProfile()),
-       kCoreSystemException,
-       {kSystemStart, "Caught CORBA SystemException =  (UNKNOWN)"},
-       CF::CF_EPERM,
-       "kept"},
-      // This family has no rows of its own for OBJECT_NOT_EXIST or TRANSIENT.
-      {"OBJECT_NOT_EXIST",
-       raising(CORBA::OBJECT_NOT_EXIST()),
-       kCoreSystemException,
-       {kSystemStart, "Caught CORBA SystemException =  (OBJECT_NOT_EXIST)"},
-       CF::CF_EPERM,
-       "kept"},
-      {"TRANSIENT",
-       raising(CORBA::TRANSIENT()),
-       kCoreSystemException,
-       {kSystemStart, "Caught CORBA SystemException =  (TRANSIENT) "},
-       CF::CF_EPERM,
-       "kept"},
-      {"COMM_FAILURE",
-       raising(CORBA::COMM_FAILURE()),
-       kCoreSystemException,
-       {kSystemStart, "Caught CORBA SystemException =  (COMM_FAILURE)"},
-       CF::CF_EPERM,
-       "kept"},
-  };
+  std::vector<Outcome> outcomes = wrappertest::systemOutcomes(0, 0, CF::CF_EPERM, "kept");
+  outcomes.push_back({"InvalidFileName",
+                      raising(CF::InvalidFileName(CF::CF_EINVAL, "bad name")),
+                      Codes::kInvalidFileName,
+                      {"Received FileSystem InvalidFileName Exception",
+                       "ErrorNumberType: CFEINVAL(16)", "Message: bad name"},
+                      CF::CF_EINVAL,
+                      "bad name"});
   const auto fileException = raising(CF::FileException(CF::CF_EIO, "io failed"));
   if (operation.fileException)
     outcomes.push_back(
@@ -151,12 +113,8 @@ std::vector<Outcome> outcomesOf(const Operation& operation) {
          CF::CF_EIO,
          "io failed"});
   else
-    outcomes.push_back({"FileException, not declared",
-                        fileException,
-                        kCoreSystemException,
-                        {kSystemStart, "Caught CORBA SystemException =  (UNKNOWN)"},
-                        CF::CF_EPERM,
-                        "kept"});
+    outcomes.push_back({"FileException, not declared", fileException, kCoreSystemException,
+                        outcomes[1].infLines, CF::CF_EPERM, "kept"});
   return outcomes;
 }
 
@@ -169,14 +127,8 @@ TEST_F(FileSystemInterfaceTest, EveryOperationMapsEveryOutcome) {
       CF::ErrorNumberType errorNumber = CF::CF_EPERM;
       std::string message = "kept";
       CResultsString results;
-      EXPECT_EQ(operation.call(fileSystem, errorNumber, message, results), outcome.code);
-      EXPECT_EQ(errorNumber, outcome.errorNumber);
-      EXPECT_EQ(message, outcome.message);
-      const Strings inf = textsAt(capture.take().lines, CLogMsg::INF);
-      if (outcome.raise) {
-        ASSERT_GE(inf.size(), outcome.infLines.size());
-        EXPECT_EQ(Strings(inf.begin(), inf.begin() + outcome.infLines.size()), outcome.infLines);
-      }
+      const uint32_t code = operation.call(fileSystem, errorNumber, message, results);
+      wrappertest::expectOutcome(outcome, code, errorNumber, message, capture.take().lines);
     }
   }
 }

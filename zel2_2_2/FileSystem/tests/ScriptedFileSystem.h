@@ -11,32 +11,15 @@
 #include <vector>
 
 #include "CF.hh"
+#include "File/tests/ScriptedFile.h"
 #include "ServantLifetime.h"
 #include "Utils/tests/WrapperTestSupport.h"
 
 namespace wrappertest {
 
-// The File an open or create hands out: its filePointer is what the file system was told.
-class ScriptedFile : public POA_CF::File {
- public:
-  explicit ScriptedFile(CORBA::ULong filePointer) : filePointer_(filePointer) {}
-  char* fileName() override { throw CORBA::NO_IMPLEMENT(); }
-  CORBA::ULong filePointer() override { return filePointer_; }
-  void read(CF::OctetSequence_out, CORBA::ULong) override { throw CORBA::NO_IMPLEMENT(); }
-  void write(const CF::OctetSequence&) override { throw CORBA::NO_IMPLEMENT(); }
-  CORBA::ULong sizeOf() override { throw CORBA::NO_IMPLEMENT(); }
-  void close() override {}
-  void setFilePointer(CORBA::ULong) override { throw CORBA::NO_IMPLEMENT(); }
-
- private:
-  const CORBA::ULong filePointer_;
-};
-
 template <class Skeleton>
-class ScriptedFileSystemOf : public Skeleton {
+class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
  public:
-  CallScript script;
-
   void add(const std::string& path, CF::FileSystem::FileType kind) {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_[path] = kind;
@@ -63,15 +46,6 @@ class ScriptedFileSystemOf : public Skeleton {
   bool holds(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     return entries_.count(path) != 0;
-  }
-  // The operations received, in order.
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
-  int count(const std::string& operation) {
-    const std::vector<std::string> all = operations();
-    return static_cast<int>(std::count(all.begin(), all.end(), operation));
   }
 
   void remove(const char* fileName) override {
@@ -146,13 +120,6 @@ class ScriptedFileSystemOf : public Skeleton {
   }
 
  private:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
   CF::File_ptr newFile() {
     CORBA::ULong filePointer;
     {
@@ -174,7 +141,6 @@ class ScriptedFileSystemOf : public Skeleton {
   bool keepRemoved_ = false;
   CORBA::ULong filePointer_ = 0;
   bool openReturnsNil_ = false;
-  std::vector<std::string> operations_;
   std::vector<sca::ActiveServant<ScriptedFile>> files_;
 };
 

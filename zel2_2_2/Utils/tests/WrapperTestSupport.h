@@ -7,6 +7,13 @@
 //   auto servant = sca::activate(orb.rootPoa(), new ScriptedFileSystem);
 //   CF::FileSystem_var reference = servant.reference<CF::FileSystem>();
 //   servant->script.raiseNext(wrappertest::raising(CF::InvalidFileName(CF::CF_EINVAL, "bad")));
+//
+// A wrapper's tests cross its operations with the answers a servant can give (Outcome): those the
+// operation declares, and the system exceptions every wrapper meets (systemOutcomes).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,6 +56,36 @@ class CallScript {
   mutable std::mutex mutex_;
   std::function<void()> next_;
   int calls_ = 0;
+};
+
+// What every scripted servant shares: the script its calls play and the record of the operations
+// it received, in order. Each operation of the servant starts with begin(its name).
+class ScriptedCalls {
+ public:
+  CallScript script;
+
+  std::vector<std::string> operations() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return operations_;
+  }
+  int count(const std::string& operation) const {
+    const std::vector<std::string> all = operations();
+    return static_cast<int>(std::count(all.begin(), all.end(), operation));
+  }
+
+ protected:
+  // Never under a lock of the servant's: the script may raise, or wait.
+  void begin(const char* operation) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      operations_.push_back(operation);
+    }
+    script.play();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> operations_;
 };
 
 template <class E>
@@ -152,6 +189,55 @@ inline std::vector<std::string> texts(const std::vector<MessageCapture::Line>& l
   std::vector<std::string> all;
   for (const MessageCapture::Line& line : lines) all.push_back(line.text);
   return all;
+}
+
+// One answer of a scripted servant and what the wrapper must make of it.
+struct Outcome {
+  const char* name;
+  std::function<void()> raise;  // nullptr: the call succeeds
+  uint32_t code;
+  std::vector<std::string> infLines;  // the first lines written at INF
+  // What the worker form's out-parameters hold afterwards.
+  CF::ErrorNumberType errorNumber;
+  const char* message;
+};
+
+// Success, and the system exceptions that reach every wrapper: a user exception the operation
+// does not declare (it arrives as UNKNOWN), OBJECT_NOT_EXIST and TRANSIENT (the family's codes,
+// 0 where it has no row of its own) and COMM_FAILURE. None touches the out-parameters, which hold
+// errorNumber and message throughout.
+inline std::vector<Outcome> systemOutcomes(uint32_t objectNotExist, uint32_t transient,
+                                           CF::ErrorNumberType errorNumber, const char* message) {
+  const auto report = [](const char* name) {
+    return std::vector<std::string>{kSystemExceptionStart,
+                                    std::string("Caught CORBA SystemException =  ") + name};
+  };
+  return {
+      {"success", nullptr, 0, {}, errorNumber, message},
+      {"an undeclared user exception", raising(CF::InvalidProfile()), kCoreSystemException,
+       report("(UNKNOWN)"), errorNumber, message},
+      {"OBJECT_NOT_EXIST", raising(CORBA::OBJECT_NOT_EXIST()),
+       objectNotExist != 0 ? objectNotExist : kCoreSystemException, report("(OBJECT_NOT_EXIST)"),
+       errorNumber, message},
+      {"TRANSIENT", raising(CORBA::TRANSIENT()), transient != 0 ? transient : kCoreSystemException,
+       report("(TRANSIENT) "), errorNumber, message},
+      {"COMM_FAILURE", raising(CORBA::COMM_FAILURE()), kCoreSystemException,
+       report("(COMM_FAILURE)"), errorNumber, message},
+  };
+}
+
+// The code, the out-parameters and, for a raised exception, the first INF lines of one call.
+inline void expectOutcome(const Outcome& outcome, uint32_t code, CF::ErrorNumberType errorNumber,
+                          const std::string& message,
+                          const std::vector<MessageCapture::Line>& lines) {
+  EXPECT_EQ(code, outcome.code);
+  EXPECT_EQ(errorNumber, outcome.errorNumber);
+  EXPECT_EQ(message, outcome.message);
+  if (!outcome.raise) return;
+  const std::vector<std::string> inf = textsAt(lines, CLogMsg::INF);
+  ASSERT_GE(inf.size(), outcome.infLines.size());
+  EXPECT_EQ(std::vector<std::string>(inf.begin(), inf.begin() + outcome.infLines.size()),
+            outcome.infLines);
 }
 
 }  // namespace wrappertest
