@@ -30,12 +30,18 @@ class RemoteCall {
       : family_(family),
         initialized_(initialized),
         results_(results),
-        notInitialized_(family.notInitialized) {}
+        notInitialized_(family.notInitialized),
+        notInitializedCode_(family.notInitializedCode) {}
 
   // For the few operations whose not-initialised line differs from their family's.
   RemoteCall& notInitialized(LevelledLine line) {
     notInitialized_ = line;
     return *this;
+  }
+  // For a wrapper whose operations each answer with a code of their own (FileManager).
+  RemoteCall& notInitialized(LevelledLine line, uint32_t code) {
+    notInitializedCode_ = code;
+    return notInitialized(line);
   }
   RemoteCall& trace(std::string text) {
     traceText_ = std::move(text);
@@ -57,7 +63,7 @@ class RemoteCall {
   uint32_t run(Call&& call, std::initializer_list<ExceptionRow> rows = {}) {
     if (!initialized_) {
       if (notInitialized_.text) results_ << notInitialized_.level << notInitialized_.text;
-      return family_.notInitializedCode;
+      return notInitializedCode_;
     }
     results_ << family_.traceLevel;
     if (!traceText_.empty()) results_ << traceText_;
@@ -80,6 +86,7 @@ class RemoteCall {
   bool initialized_;
   CResultsString& results_;
   LevelledLine notInitialized_;
+  uint32_t notInitializedCode_;
   std::string traceText_;
   std::function<void(CResultsString&)> traceWriter_;
   const ExceptionOuts* outs_ = nullptr;

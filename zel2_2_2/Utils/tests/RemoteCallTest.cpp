@@ -219,11 +219,17 @@ TEST_F(RemoteCallTest, NotInitialisedAnswersWithoutCalling) {
                 .trace([&](CResultsString&) { ++calls; })
                 .run([&] { ++calls; }),
             kNotInitialized);
+  // An operation that answers with a code of its own.
+  EXPECT_EQ(full.call(results).notInitialized({CLogMsg::INF, "No object\n"}, kNilObject).run([&] {
+    ++calls;
+  }),
+            kNilObject);
   WrappedObject<CF::FileSystem> plain(kPlain);
   EXPECT_EQ(plain.call(results).run([&] { ++calls; }), kNotInitialized);
   EXPECT_EQ(calls, 0);
   const std::vector<Line> expected = {{CLogMsg::DBG, "TestInterface has not been initialized."},
-                                      {CLogMsg::INF, "Not ready"}};
+                                      {CLogMsg::INF, "Not ready"},
+                                      {CLogMsg::INF, "No object"}};
   EXPECT_EQ(capture.lines(), expected);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "FileManager/FileManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "LifeCycle/LifeCycleStatusTable.h"
 #include "Log/LogStatusTable.h"
@@ -31,6 +32,7 @@ struct Family {
 const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 189, 0x40000, 0x400C5},
     {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
+    {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 88, 0x30000, 0x30057},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
@@ -79,6 +81,13 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x11003A, "Can't unmount FileSystem."},
       {0x11003C, "Can't unmount FileSystem."},
       {0x110032, "FileSystem failed to suppport a file name length of 40 characters."},
+      {0x20004, "Null parameter provided for FileManager."},
+      {0x20005, "Null parameter provided for FileManager."},
+      {0x20001, "Invalid Error Number: 131073"},  // between the FileManager family's rows
+      {0x201F7, "FileSystem failed to obtain a valid FileSystem object reference for testing."},
+      {0x20133,
+       "An error was encountered while attempting to generate an InvalidFileName exception using "
+       "a non-absolute path.\n"},
       {0xB0004, "configure() threw an partial configuration exception"},
       {0xB001C,
        "Returned logLevels were of a different size than expected.  See Kivo log for more "
