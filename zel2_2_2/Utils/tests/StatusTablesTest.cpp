@@ -8,6 +8,7 @@
 
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "File/FileStatusTable.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "LifeCycle/LifeCycleStatusTable.h"
@@ -32,6 +33,7 @@ struct Family {
 const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 189, 0x40000, 0x400C5},
     {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
+    {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 88, 0x30000, 0x30057},
@@ -81,6 +83,8 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x11003A, "Can't unmount FileSystem."},
       {0x11003C, "Can't unmount FileSystem."},
       {0x110032, "FileSystem failed to suppport a file name length of 40 characters."},
+      {0x12001E, "Invalid file name "},
+      {0x12001F, "Invalid path name, dir or file not separated by a slash "},
       {0x20004, "Null parameter provided for FileManager."},
       {0x20005, "Null parameter provided for FileManager."},
       {0x20001, "Invalid Error Number: 131073"},  // between the FileManager family's rows

@@ -1,0 +1,51 @@
+#include "File/FileStatusTable.h"
+
+namespace {
+
+// Texts exactly as the operator has always read them, trailing blanks included.
+constexpr StatusRow kRows[] = {
+    {0x120000, "Start File Status."},
+    {FileStatusTable::kNotInitialized, "File not initialized."},
+    {FileStatusTable::kInvalidParameters, "File invalid parameters."},
+    {FileStatusTable::kIOException, "File caught an IOException exception."},
+    {FileStatusTable::kFileException, "File caught a FileException exception."},
+    {FileStatusTable::kInvalidFilePointer, "File caught an InvalidFilePointer exception."},
+    {0x120006, "File failed to indicate an ErrorNumberType value for the IOException exception."},
+    {0x120007, "File fileName failed to return correct fileName attribute."},
+    {0x120008, "File filePointer failed."},
+    {0x120009, "File filePointer returned the wrong position."},
+    {0x12000A,
+     "File read failed to return the number of octets specified in the length parameter."},
+    {0x12000B, "File read failed to advance the filePointer attribute."},
+    {0x12000C, "File read failed to read to the EOF."},
+    {0x12000D, "File read failed to return the correct number of octets read."},
+    {0x12000E, "File read failed to return a zero length sequence."},
+    {0x12000F, "File write failed to write data to the File."},
+    {0x120010, "File write failed to increment filePointer attribute."},
+    {0x120011, "File write failed to restore filePointer."},
+    {0x120012, "File write did not throw any exception when expecting IOException."},
+    {0x120013, "File sizeOf failed."},
+    {0x120014, "File sizeOf returned wrong file size."},
+    {0x120015, "File sizeOf did not throw any exception when expecting FileException."},
+    {0x120016, "File close failed to make the File unavailable."},
+    {0x120017, "File setFilePointer failed."},
+    {0x120018, "File setFilePointer set the filePointer to the wrong position."},
+    {0x120019,
+     "File setFilePointer did not throw any exception when expecting InvalidFilePointer."},
+    {FileStatusTable::kObjectNotExist, "File received a CORBA Object Not Exist exception."},
+    {FileStatusTable::kTransient, "File received a CORBA Transient exception."},
+    {0x12001C, "File failed to indicate an ErrorNumberType value for the FileException exception."},
+    {0x12001D, "File name exceeds 40 characters."},
+    {0x12001E, "Invalid file name "},
+    {0x12001F, "Invalid path name, dir or file not separated by a slash "},
+    {0x120020, "Not a dir or file; invalid item found in path"},
+    {0x120021, "Message length should be greater than zero (0)."},
+    {0x120022, "An InvalidFileName exception was received when a valid file name was sent."},
+    {0x120023, "An unexpected exception was received when a valid file name was sent."},
+    {0x120024, "An InvalidFileName exception was not received when an invalid file name was sent."},
+    {0x120025, "An unexpected exception was received when an invalid file name was sent."},
+};
+
+}  // namespace
+
+const StatusFamily FileStatusTable::family(kRows);
