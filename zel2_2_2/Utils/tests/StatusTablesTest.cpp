@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "Core.h"
+#include "Device/AggregateDeviceStatusTable.h"
+#include "Device/DeviceStatusTable.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
 #include "File/FileStatusTable.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "LifeCycle/LifeCycleStatusTable.h"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
 #include "Log/LogStatusTable.h"
 #include "Port/PortStatusTable.h"
 #include "Port/PortSupplierStatusTable.h"
@@ -42,6 +47,11 @@ const Family kFamilies[] = {
     {"Port", PortStatusTable::family, 17, 0x100000, 0x100010},
     {"TestableObject", TestableObjectStatusTable::family, 6, 0xF0000, 0xF000D},
     {"Resource", ResourceStatusTable::family, 20, 0x90001, 0x90015},
+    {"Device", DeviceStatusTable::family, 59, 0x60002, 0x60043},
+    {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
+    {"LoadableDevice", LoadableDeviceStatusTable::family, 21, 0x160002, 0x160017},
+    {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
+    {"DeviceManager", DeviceManagerStatusTable::family, 89, 0x50002, 0x50060},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -117,6 +127,20 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x90000, "Invalid Error Number: 589824"},  // the family has no heading row
       {0x9000C, "Invalid Error Number: 589836"},
       {0x90001, "The Resource object, that was passed to initializeInterface, is nil."},
+      {0x6001F, "The StatChangeEvent producerId did not match the device identifier."},
+      {0x60020, "The StatChangeEvent producerId did not match the device identifier."},
+      {0x60035,
+       "The SPD file from the Device's SoftwareProfile Attribute did not contain a context "
+       "separator, a \"/\", and cannot be valid."},
+      {0x6000A, "Invalid Error Number: 393226"},
+      {0x140002, "No AggregateDevice is passed to initializeAggregateDevice."},
+      {0x160007, "An LoadFail exception is raised."},
+      {0x160016, "The LoadFail exception message was not filled out.\n"},
+      {0x150002,
+       "The ExecutableDeviceInterface::initializeInterface function recieved a nil device."},
+      {0x150011, "Invalid Error Number: 1376273"},
+      {0x50014, "The deviceConfigurationProfile attribute failed on the CF::DevieManager."},
+      {0x50035, "query did not return an expected property "},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
   };

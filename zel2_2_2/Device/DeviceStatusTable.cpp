@@ -1,0 +1,90 @@
+#include "Device/DeviceStatusTable.h"
+
+namespace {
+
+// Texts exactly as the operator has always read them, misspellings included.
+constexpr StatusRow kRows[] = {
+    {DeviceStatusTable::kNilObject,
+     "A nil CORBA object was passed to the Device initializeInterface."},
+    {DeviceStatusTable::kNotInitialized, "The Device is not initialized."},
+    {DeviceStatusTable::kInvalidState, "An InvalidState exception is raised."},
+    {DeviceStatusTable::kInvalidCapacity, "An InvalidCapacity exception is raised."},
+    {DeviceStatusTable::kNotFound, "Could not find the Device."},
+    {0x60007,
+     "Test aborted due to previous unexpected conditions. Some requirements are untested."},
+    {0x60008, "One of the XML Utilities returned an error."},
+    {0x60009, "One of the PILO2_2 Utilities returned an error."},
+    {0x6000B, "Failed to get the usage attribute."},
+    {0x6000C, "The usageState was incorrect."},
+    {0x6000D, "Failed to get the operationalState attribute."},
+    {0x6000E, "The operationalState was incorrect."},
+    {0x6000F, "Failed to get the label attribute."},
+    {0x60010, "The label was incorrect."},
+    {0x60011, "Failed to get the compositeDevice attribute."},
+    {0x60012, "The compositeDevice was incorrect."},
+    {0x60013, "The returned adminState attribute was invalid."},
+    {0x60014, "Timed out waiting for a StateChangeEvent event message."},
+    {0x60015,
+     "Unable to register the DomainManager object with the incoming Domain Management event."},
+    {0x60017, "Failed to get the softwareProfile attribute."},
+    {0x60018, "The softwareProfile was incorrect."},
+    {0x60019, "Could not find the compositeDevice."},
+    {0x6001A, "Failed to initialized the AggregateDevice interface."},
+    {0x6001B, "Failed to get the compositeDevice's deviceSequence."},
+    {0x6001C, "Could not instantiate an utility object."},
+    {0x6001D, "Unable to extract a value from a property sequence."},
+    {0x6001E, "The StatChangeEvent from the DomainManager did not reflect the state change."},
+    {0x6001F, "The StatChangeEvent producerId did not match the device identifier."},
+    {0x60020, "The StatChangeEvent producerId did not match the device identifier."},
+    {0x60021, "The StatChangeEventCategory did not match ADMINISTRATIVE_STATE_EVENT."},
+    {0x60022, "The compositeDevice attribute failed to narrow to a CF::AggregateDevice."},
+    {0x60023, "Unable to narrow the object returned from getPort to a CORBA::Object."},
+    {0x60024,
+     "The CF Device failed to return the invalidProperty while throwing the UnknownProperties "
+     "exception."},
+    {0x60025, "The call to the CF Device's stop operation was unsuccessful."},
+    {DeviceStatusTable::kAdminStateTimeout,
+     "After the Device's adminState was set, it did not change within the timeout period."},
+    {0x60029, "An implementation could not be created for the KivoFileSystem."},
+    {0x6002A, "The releaseObject test enable parameter was false"},
+    {0x6002B, "Unable to narrow the object returned from getPort to a CF::Port."},
+    {0x6002C, "The Device's Software Package Descriptor does not define a property file."},
+    {0x6002D,
+     "The Device's Software Package Descriptor does not define a Software Component Descriptor "
+     "file."},
+    {0x6002E, "The Device is usable after it was released."},
+    {0x6002F,
+     "The Device was still in the DeviceManager's devices sequence after it was released."},
+    {0x60030,
+     "Transition from UNLOCKED to LOCKED adminState did not produce an event for the SHUTTING_DOWN "
+     "state."},
+    {0x60031, "The retrieved adminState does not reflect the set adminState."},
+    {0x60032, "The adminState did not ignore a command to an invalid state."},
+    {0x60033,
+     "The AggregateDevice or the aggregated Devices were usable after they should have been "
+     "released."},
+    {0x60034,
+     "The Device was still in the AggregateDevice devices sequence after it was released."},
+    {0x60035,
+     "The SPD file from the Device's SoftwareProfile Attribute did not contain a context "
+     "separator, a \"/\", and cannot be valid."},
+    {0x60036, "The SPD file referenced in the Device's SoftwareProfile does not exists."},
+    {0x60037, "The PRF file referenced in the Device's SPD file does not exists."},
+    {0x60038, "The Device's SPD file does not contain a reference to a PRF file."},
+    {0x60039, "The SCD file referenced in the Device's SPD file does not exists."},
+    {0x6003A, "The Device's SPD file does not contain a reference to a SCD file."},
+    {0x6003B, "The DPD file referenced in the DeviceManager's DCD file does not exists."},
+    {0x6003C,
+     "The DeviceManager's DCD file does not contain a reference to a DPD file for this device."},
+    {0x6003F, "The composite device is nil."},
+    {0x60040, "The Software Profile returned by the Device is not a valid profile element."},
+    {0x60042,
+     "The Child Device failed to reach the LOCKED state, as Parent waits at SHUTTING_DOWN."},
+    {0x60043,
+     "The Device's PRF file does not contain any test elements, which are needed to conduct some "
+     "runTest tests."},
+};
+
+}  // namespace
+
+const StatusFamily DeviceStatusTable::family(kRows);
