@@ -29,9 +29,10 @@ class WrappedObject {
 
   // A part: a wrapper of a base interface, initialised with the same object.
   struct Part {
-    const char* failure;  // written at INF when the part fails (nullptr: nothing); its code is
-                          // returned unchanged
+    const char* failure;  // written when the part fails (nullptr: nothing); its code is returned
+                          // unchanged
     std::function<uint32_t(CResultsString&)> initialize;
+    CLogMsg::ELevel level = CLogMsg::INF;  // of the failure line
   };
 
   explicit WrappedObject(const WrapperFamily& family) : family_(&family) {}
@@ -54,7 +55,7 @@ class WrappedObject {
     for (const Part& part : parts) {
       const uint32_t code = part.initialize(results);
       if (code != 0) {
-        if (part.failure) results << CLogMsg::INF << part.failure;
+        if (part.failure) results << part.level << part.failure;
         return code;
       }
     }
@@ -71,6 +72,9 @@ class WrappedObject {
     initialized_ = true;
   }
   void unbind() { initialized_ = false; }
+  // Lets the reference go while the wrapper stays initialised, so that its next call meets a stale
+  // object the way a test of a vanished peer needs.
+  void release() { object_ = Interface::_nil(); }
 
   RemoteCall call(CResultsString& results) const {
     return RemoteCall(*family_, initialized_, results);

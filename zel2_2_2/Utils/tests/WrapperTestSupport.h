@@ -177,6 +177,21 @@ inline std::vector<std::string> firstOf(const std::vector<std::string>& lines,
   return std::vector<std::string>(lines.begin(), lines.begin() + expected.size());
 }
 
+// A list of one property, as tests hand them to configure, allocateCapacity or execute.
+inline CF::Properties oneProperty(const char* id, const CORBA::Any& value) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = id;
+  properties[0].value = value;
+  return properties;
+}
+template <class T>
+CF::Properties oneProperty(const char* id, T value) {
+  CORBA::Any any;
+  any <<= value;
+  return oneProperty(id, any);
+}
+
 inline std::vector<std::string> textsAt(const std::vector<MessageCapture::Line>& lines,
                                         CLogMsg::ELevel level) {
   std::vector<std::string> texts;
