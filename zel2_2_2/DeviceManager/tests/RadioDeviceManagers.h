@@ -1,0 +1,66 @@
+#pragma once
+// The simulated radio's device managers and devices, as the wrapper tests that run against it
+// reach them: through the domain manager's deviceManagers and the wrappers themselves.
+#include <cstdint>
+#include <string>
+
+#include "CResultsString.h"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DomainManager/DomainManagerInterface.h"
+
+namespace radiodevices {
+
+// The identifiers the radio's DCDs give.
+inline const char* const kExecDevMgr = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000";
+inline const char* const kBasicDevMgr = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000";
+inline const char* const kChassis = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1101";  // aggregate
+inline const char* const kGpp = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1201";      // executable
+inline const char* const kAntenna = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";  // device
+inline const char* const kFpga = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2201";     // loadable
+
+// Initialises deviceManager with the registered device manager of that identifier; false when
+// the domain has none. The domain manager's name must have been built.
+inline bool findDeviceManager(const std::string& identifier, DeviceManagerInterface& deviceManager,
+                              CResultsString& results) {
+  DomainManagerInterface domainManager;
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  if (domainManager.initializeInterface(results) != 0 ||
+      domainManager.deviceManagers(managers.out(), results) != 0)
+    return false;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    std::string found;
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) ==
+            0 &&
+        deviceManager.identifier(found, results) == 0 && found == identifier)
+      return true;
+  }
+  return false;
+}
+
+// The device of that identifier that the device manager of that identifier registered, as
+// Interface (CF::Device, CF::LoadableDevice, ...); nil when there is none. The caller releases it.
+template <class Interface>
+typename Interface::_ptr_type findDevice(const std::string& deviceManagerIdentifier,
+                                         const std::string& deviceIdentifier,
+                                         CResultsString& results) {
+  DeviceManagerInterface deviceManager;
+  DeviceInterface device;
+  if (!findDeviceManager(deviceManagerIdentifier, deviceManager, results) ||
+      deviceManager.findDevice(deviceIdentifier, device, results) != 0)
+    return Interface::_nil();
+  CF::Device_var reference = device.getDevice();
+  return Interface::_narrow(reference.in());
+}
+
+// The domain's FileManager, the file system devices load from; nil when it cannot be read.
+inline CF::FileSystem_ptr domainFileManager(CResultsString& results) {
+  DomainManagerInterface domainManager;
+  CF::FileManager_var fileManager;
+  if (domainManager.initializeInterface(results) != 0 ||
+      domainManager.fileMgr(fileManager, results) != 0)
+    return CF::FileSystem::_nil();
+  return fileManager._retn();
+}
+
+}  // namespace radiodevices
