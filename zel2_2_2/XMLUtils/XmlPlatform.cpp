@@ -20,7 +20,9 @@ PlatformState start() {
     xercesc::XMLPlatformUtils::Initialize();
     xalanc::XPathEvaluator::initialize();
     // Kept for the life of the process, like the platform it belongs to.
-    new xalanc::XalanSourceTreeInit(xalanc::XalanMemMgrs::getDefaultXercesMemMgr());
+    static xalanc::XalanSourceTreeInit* const sourceTree =
+        new xalanc::XalanSourceTreeInit(xalanc::XalanMemMgrs::getDefaultXercesMemMgr());
+    (void)sourceTree;
   } catch (const xercesc::XMLException& e) {
     char* text = xercesc::XMLString::transcode(e.getMessage());
     state.error = text ? text : "";
