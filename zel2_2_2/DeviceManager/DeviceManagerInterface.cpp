@@ -8,6 +8,7 @@
 #include "PiloCommon.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
 
@@ -46,6 +47,23 @@ ExceptionRow invalidObjectReference(const char* operation, const ExceptionOuts& 
 template <class E>
 ExceptionRow gone(uint32_t code) {
   return on<E>(code, [](const E& raised, CResultsString& results) { results << raised; });
+}
+
+// "The <kind>PathName: <path>\n", or "Invalid <kind>PathName.\n" for an empty one.
+void printPath(const char* kind, const std::string& path, CResultsString& results) {
+  if (path.empty())
+    results << CLogMsg::DBG << "Invalid " << kind << "PathName.\n";
+  else
+    results << CLogMsg::DBG << "The " << kind << "PathName: " << path << "\n";
+}
+
+// A profile's file name holds the domain's mount point already when it begins with the domain's
+// name as its first component; one in which the name only appears (/nodes/RadioNode.dcd.xml in
+// the domain Radio) still needs it. Without a domain name there is nothing to put in front.
+bool holdsDomainMountPoint(const std::string& fileName, const std::string& domainName) {
+  if (domainName.empty()) return true;
+  const std::string mountPoint = "/" + domainName + "/";
+  return fileName.compare(0, mountPoint.size(), mountPoint) == 0;
 }
 
 // "The retrieved <name> is <value>\n", or "No <name>.\n" for an empty one.
@@ -281,6 +299,82 @@ uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
     }
     results << CLogMsg::DBG << "HostName component is " << hostName << ".\n";
     mountPoint += hostName;
+    return 0u;
+  });
+}
+
+uint32_t DeviceManagerInterface::getDCDPathName(std::string& path, CResultsString& results) {
+  return deviceManager_.call(results).run([&] {
+    std::string profile;
+    const uint32_t read = deviceConfigurationProfile(profile, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0470",
+                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (read != 0) return read;
+    XMLUtilsInterface xml;
+    std::string fileName;
+    if (xml.getDCDFileNameFromProfileAttribute(profile, fileName, results) != 0) {
+      results << CLogMsg::ERR
+              << "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
+                 "returned an error.\n";
+      return Codes::kXmlUtilityFailed;
+    }
+    std::string mountPoint;
+    if (getDomainMountPoint(mountPoint, results) != 0) {
+      results << CLogMsg::ERR
+              << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
+      return Codes::kPiloUtilityFailed;
+    }
+    if (holdsDomainMountPoint(fileName, OrbContext())) {
+      results << CLogMsg::WRN << "DeviceManager's profile contains the DomainName mountpoint.\n";
+      path = fileName;
+    } else {
+      path = mountPoint + fileName;
+    }
+    printPath("dcd", path, results);
+    return 0u;
+  });
+}
+
+uint32_t DeviceManagerInterface::getSPDPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getDCDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getDeviceManagerSoftPkgName), "spd",
+      "Extracting SPD file name from the CF::DeviceManagers DCD returned an error.\n", path,
+      results);
+}
+
+uint32_t DeviceManagerInterface::getPRFPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getSPDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getSoftPkgPropertyfileLocalfile), "prf",
+      "Extracting PRF file name from the CF::DeviceManagers SPD returned an error.\n", path,
+      results);
+}
+
+uint32_t DeviceManagerInterface::getSCDPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getSPDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getSoftPkgDescriptorLocalfile), "scd",
+      "Extracting SCD file name from the CF::DeviceManagers SPD returned an error.\n", path,
+      results);
+}
+
+// The file a parent profile names, beside the parent.
+uint32_t DeviceManagerInterface::getChildPathName(PathLookup parent, FileNameReader read,
+                                                  const char* kind, const char* failure,
+                                                  std::string& path, CResultsString& results) {
+  return deviceManager_.call(results).run([&] {
+    std::string parentPath;
+    if (const uint32_t code = (this->*parent)(parentPath, results)) return code;
+    XMLUtilsInterface xml;
+    std::string fileName;
+    if ((xml.*read)(parentPath, fileName, results) != 0) {
+      results << CLogMsg::ERR << failure;
+      return Codes::kXmlUtilityFailed;
+    }
+    const std::size_t slash = parentPath.rfind('/');
+    path = (slash == std::string::npos ? parentPath : parentPath.substr(0, slash)) + "/" + fileName;
+    printPath(kind, path, results);
     return 0u;
   });
 }

@@ -15,6 +15,7 @@
 #include "Utils/WrappedObject.h"
 
 class DeviceInterface;
+class XMLUtilsInterface;
 
 class DeviceManagerInterface : public PortSupplierInterface, public PropertySetInterface {
  public:
@@ -64,7 +65,21 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   // "/" + the domain name (the ORB context) + "/" + the label; "" when the label cannot be read.
   // Reports OE0468 on the label's read.
   uint32_t getDomainMountPoint(std::string& mountPoint, CResultsString& results);
+  // The DCD's path in the domain: the profile's file name behind the mount point, unless it
+  // begins with the domain's name already (reports OE0470 on the profile's read). Then the device
+  // manager's own SPD beside the DCD, and its PRF and SCD beside the SPD, as their profiles name
+  // them; each lookup repeats the ones it stands on.
+  uint32_t getDCDPathName(std::string& path, CResultsString& results);
+  uint32_t getSPDPathName(std::string& path, CResultsString& results);
+  uint32_t getPRFPathName(std::string& path, CResultsString& results);
+  uint32_t getSCDPathName(std::string& path, CResultsString& results);
 
  private:
+  using PathLookup = uint32_t (DeviceManagerInterface::*)(std::string&, CResultsString&);
+  using FileNameReader = uint32_t (XMLUtilsInterface::*)(const std::string&, std::string&,
+                                                         CResultsString&);
+  uint32_t getChildPathName(PathLookup parent, FileNameReader read, const char* kind,
+                            const char* failure, std::string& path, CResultsString& results);
+
   WrappedObject<CF::DeviceManager> deviceManager_;
 };

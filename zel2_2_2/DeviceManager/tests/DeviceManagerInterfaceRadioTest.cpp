@@ -1,7 +1,11 @@
 // DeviceManagerInterface over IIOP against the simulated radio's device managers: their attributes,
-// a device found by identifier, a service by name, the mount point in the domain, the refusals a
-// compliant radio gives, and a device manager that is gone after shutdown.
+// a device found by identifier, a service by name, the mount point and the profile paths in the
+// domain, the refusals a compliant radio gives, and a device manager that is gone after shutdown.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "Core.h"
 #include "Device/DeviceInterface.h"
@@ -20,6 +24,9 @@ using Verdict = MessageCapture::Verdict;
 
 class DeviceManagerInterfaceRadioTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    ::setenv("KIVO_FS_DIRECTORY", radiodevices::stationDirectory().c_str(), 1);
+  }
   void SetUp() override {
     ASSERT_EQ(harness.initializeOrb().status, 0u);
     ASSERT_EQ(
@@ -71,6 +78,34 @@ TEST_F(DeviceManagerInterfaceRadioTest, AttributesAndLookupsOfTheRadiosDeviceMan
   EXPECT_FALSE(CORBA::is_nil(log.in()));
   EXPECT_EQ(pseudo.findService("KivoNoSuchService", log, results), Codes::kServiceNotFound);
   EXPECT_TRUE(CORBA::is_nil(log.in()));
+}
+
+TEST_F(DeviceManagerInterfaceRadioTest, TheProfilePathsOfTheDeviceManagerInTheDomain) {
+  const std::string directory = "/" + harness.radio().domain() + "/BasicDevMgr/dev/";
+  const struct {
+    const char* kind;
+    std::function<uint32_t(std::string&, CResultsString&)> lookup;
+    std::string path;
+  } lookups[] = {
+      {"DCD", [&](auto& p, auto& r) { return basic.getDCDPathName(p, r); },
+       directory + "BasicDevMgr.dcd.xml"},
+      {"SPD", [&](auto& p, auto& r) { return basic.getSPDPathName(p, r); },
+       directory + "DeviceManager.spd.xml"},
+      {"PRF", [&](auto& p, auto& r) { return basic.getPRFPathName(p, r); },
+       directory + "DeviceManager.prf.xml"},
+      {"SCD", [&](auto& p, auto& r) { return basic.getSCDPathName(p, r); },
+       directory + "DeviceManager.scd.xml"},
+  };
+  CResultsString results;
+  CF::FileSystem_var domainFiles = radiodevices::domainFileManager(results);
+  ASSERT_FALSE(CORBA::is_nil(domainFiles.in()));
+  for (const auto& lookup : lookups) {
+    SCOPED_TRACE(lookup.kind);
+    std::string path;
+    EXPECT_EQ(lookup.lookup(path, results), 0u);
+    EXPECT_EQ(path, lookup.path);
+    EXPECT_TRUE(domainFiles->exists(path.c_str()));
+  }
 }
 
 TEST_F(DeviceManagerInterfaceRadioTest, RegistrationsAndRefusals) {

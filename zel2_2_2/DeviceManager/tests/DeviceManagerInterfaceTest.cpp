@@ -15,6 +15,7 @@
 #include "Device/tests/ScriptedDevice.h"
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/tests/RadioDeviceManagers.h"
 #include "DeviceManager/tests/ScriptedDeviceManager.h"
 #include "FileSystem/tests/ScriptedFileSystem.h"
 #include "ServantLifetime.h"
@@ -32,6 +33,9 @@ using Verdict = MessageCapture::Verdict;
 
 class DeviceManagerInterfaceTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    ::setenv("KIVO_FS_DIRECTORY", radiodevices::stationDirectory().c_str(), 1);
+  }
   void SetUp() override {
     ASSERT_TRUE(orb.started()) << orb.failure();
     servant->answerFileSys(CF::FileSystem_var(fileSystem.reference<CF::FileSystem>()).in());
@@ -346,6 +350,92 @@ TEST_F(DeviceManagerInterfaceTest, TheMountPointIsTheDomainNameAndTheLabel) {
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::FAILED}}));
 }
 
+TEST_F(DeviceManagerInterfaceTest, TheDcdPathIsTheProfileBehindTheMountPoint) {
+  const struct {
+    const char* fileName;
+    const char* path;
+    bool warned;
+  } cases[] = {
+      {"/nodes/x.dcd.xml", "/WrapperTest/DevMgr1/nodes/x.dcd.xml", false},
+      // Holds the domain's mount point already.
+      {"/WrapperTest/DevMgr1/nodes/x.dcd.xml", "/WrapperTest/DevMgr1/nodes/x.dcd.xml", true},
+      // Holds the domain's name only inside a component: still behind the mount point.
+      {"/nodes/WrapperTestNode.dcd.xml", "/WrapperTest/DevMgr1/nodes/WrapperTestNode.dcd.xml",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    servant->answer("DCE:devicemanager", "DevMgr1",
+                    std::string("<profile filename=\"") + c.fileName + "\" type=\"DCD\"/>");
+    CResultsString results;
+    std::string path;
+    EXPECT_EQ(deviceManager.getDCDPathName(path, results), 0u);
+    EXPECT_EQ(path, c.path);
+    MessageCapture::Messages messages = capture.take();
+    EXPECT_EQ(textsAt(messages.lines, CLogMsg::DBG).back(),
+              std::string("The dcdPathName: ") + c.path);
+    EXPECT_EQ(textsAt(messages.lines, CLogMsg::WRN),
+              c.warned ? Strings{"DeviceManager's profile contains the DomainName mountpoint."}
+                       : Strings{});
+    EXPECT_EQ(messages.verdicts,
+              (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED},
+                                    {CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::PASSED}}));
+  }
+}
+
+TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) {
+  CResultsString results;
+  std::string path = "kept";
+  // The profile cannot be read.
+  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  EXPECT_EQ(deviceManager.getDCDPathName(path, results), kCoreSystemException);
+  EXPECT_EQ(capture.take().verdicts,
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::FAILED}}));
+
+  // A profile that is not a profile element of a DCD.
+  servant->answer("DCE:devicemanager", "DevMgr1", "/nodes/x.dcd.xml");
+  EXPECT_EQ(deviceManager.getDCDPathName(path, results), Codes::kXmlUtilityFailed);
+  EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::ERR).back(),
+            "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
+            "returned an error.");
+
+  // The label, and so the mount point, cannot be read.
+  servant->answer("DCE:devicemanager", "DevMgr1", "<profile filename=\"/nodes/x.dcd.xml\"/>");
+  servant->labelUnreadable(true);
+  EXPECT_EQ(deviceManager.getDCDPathName(path, results), Codes::kPiloUtilityFailed);
+  EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::ERR),
+            Strings{"Obtaining the CF::DeviceManager's MountPoint returned an error."});
+  servant->labelUnreadable(false);
+  EXPECT_EQ(path, "kept");
+
+  // Each child lookup stands on its parent; a DCD that cannot be read stops the SPD's (and so the
+  // PRF's and SCD's) with the XML code, after one report of each requirement.
+  const struct {
+    const char* kind;
+    std::function<uint32_t(std::string&, CResultsString&)> lookup;
+    const char* failure;
+  } children[] = {
+      {"spd", [&](auto& p, auto& r) { return deviceManager.getSPDPathName(p, r); },
+       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
+      {"prf", [&](auto& p, auto& r) { return deviceManager.getPRFPathName(p, r); },
+       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
+      {"scd", [&](auto& p, auto& r) { return deviceManager.getSCDPathName(p, r); },
+       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
+  };
+  for (const auto& child : children) {
+    SCOPED_TRACE(child.kind);
+    EXPECT_EQ(child.lookup(path, results), Codes::kXmlUtilityFailed);
+    EXPECT_EQ(path, "kept");
+    MessageCapture::Messages messages = capture.take();
+    EXPECT_EQ(textsAt(messages.lines, CLogMsg::ERR).back(), child.failure);
+    // The DCD is read through the domain's FileManager, and there is no domain here.
+    ASSERT_GE(messages.verdicts.size(), 2u);
+    EXPECT_EQ(std::vector<Verdict>(messages.verdicts.begin(), messages.verdicts.begin() + 2),
+              (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED},
+                                    {CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::PASSED}}));
+  }
+}
+
 TEST_F(DeviceManagerInterfaceTest, NotInitialisedOperationsMakeNoCall) {
   DeviceManagerInterface never;
   CResultsString results;
@@ -361,8 +451,13 @@ TEST_F(DeviceManagerInterfaceTest, NotInitialisedOperationsMakeNoCall) {
   EXPECT_TRUE(CORBA::is_nil(service.in()));
   EXPECT_EQ(never.getDomainMountPoint(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(mountPoint, "kept");
+  EXPECT_EQ(never.getDCDPathName(mountPoint, results), Codes::kNotInitialized);
+  EXPECT_EQ(never.getSPDPathName(mountPoint, results), Codes::kNotInitialized);
+  EXPECT_EQ(never.getPRFPathName(mountPoint, results), Codes::kNotInitialized);
+  EXPECT_EQ(never.getSCDPathName(mountPoint, results), Codes::kNotInitialized);
+  EXPECT_EQ(mountPoint, "kept");
   MessageCapture::Messages messages = capture.take();
-  EXPECT_EQ(texts(messages.lines), Strings(operations().size() + 3,
+  EXPECT_EQ(texts(messages.lines), Strings(operations().size() + 7,
                                            "The DeviceManagerInterface has not been initialized."));
   EXPECT_TRUE(messages.verdicts.empty());
 

@@ -11,6 +11,14 @@
 
 namespace radiodevices {
 
+// zel2_2_2/ of the source tree, which holds XML/dtd/2_2_2 as the station's directory does: the
+// profile reads of the path lookups validate against it.
+inline std::string stationDirectory() {
+  std::string path = __FILE__;
+  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
+  return path;
+}
+
 // The identifiers the radio's DCDs give.
 inline const char* const kExecDevMgr = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000";
 inline const char* const kBasicDevMgr = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000";

@@ -46,6 +46,11 @@ class ScriptedDeviceManager : public POA_CF::DeviceManager {
     std::lock_guard<std::mutex> lock(mutex_);
     implementationId_ = implementationId;
   }
+  // label raises TRANSIENT while set, whatever the script says.
+  void labelUnreadable(bool unreadable) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    labelUnreadable_ = unreadable;
+  }
   // The names registerService and unregisterService received.
   std::vector<std::string> serviceNames() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -76,6 +81,7 @@ class ScriptedDeviceManager : public POA_CF::DeviceManager {
   char* label() override {
     begin("label");
     std::lock_guard<std::mutex> lock(mutex_);
+    if (labelUnreadable_) throw CORBA::TRANSIENT();
     return CORBA::string_dup(label_.c_str());
   }
   CF::DeviceSequence* registeredDevices() override {
@@ -126,6 +132,7 @@ class ScriptedDeviceManager : public POA_CF::DeviceManager {
   std::string implementationId_ = "impl1";
   std::vector<std::string> serviceNames_;
   std::vector<std::string> operations_;
+  bool labelUnreadable_ = false;
 };
 
 }  // namespace wrappertest
