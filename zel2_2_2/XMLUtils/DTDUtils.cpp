@@ -12,6 +12,7 @@
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
 
 namespace {
 const char* const kWhitespace = " \n\t\r\f";
@@ -36,12 +37,8 @@ const struct {
 };
 }  // namespace
 
-void DTDUtils::trace(int line, CResultsString& results) {
-  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << line << "----\n";
-}
-
 uint32_t DTDUtils::getDTDPath(std::string xmlFile, std::string& dtdPath, CResultsString& results) {
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   std::string text;
   const uint32_t readStatus = readFileToString(xmlFile, text, results);
   uint32_t status = readStatus;
@@ -76,13 +73,13 @@ uint32_t DTDUtils::getDTDPath(std::string xmlFile, std::string& dtdPath, CResult
       if (status == 0) status = kXmlPathNotResolved;
     }
   }
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 
 uint32_t DTDUtils::fileExists(FileSystemInterface fileSystem, std::string fileName, int fileKind,
                               CResultsString& results) {
-  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << __LINE__ << "----\n";
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   results << CLogMsg::INF << "Will check if the following file: " << fileName
           << " exists in the FileSystem.\n";
   bool found = false;
@@ -112,13 +109,13 @@ uint32_t DTDUtils::fileExists(FileSystemInterface fileSystem, std::string fileNa
         break;
     }
   }
-  results << CLogMsg::DBG << ">>> " << __FILE__ << " @ " << __LINE__ << "----\n";
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 
 uint32_t DTDUtils::hasDTDExtension(std::string fileName, bool& hasExtension,
                                    CResultsString& results) {
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   results << CLogMsg::INF << "Will verify the following file: " << fileName
           << " has a '.dtd' extension\n";
   const auto dot = fileName.rfind('.');
@@ -131,12 +128,12 @@ uint32_t DTDUtils::hasDTDExtension(std::string fileName, bool& hasExtension,
     results << CLogMsg::ERR << fileName << " does NOT have a '.dtd' extension!\n";
     status = kXmlWrongExtension;
   }
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 
 uint32_t DTDUtils::getLocalDTDDir(std::string& directory, CResultsString& results) {
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   std::string station;
   const bool set = LocalDtdDirectory::station(station);
   if (set) results << CLogMsg::DBG << "Kivo FS Directory: '" << station << "'\n";
@@ -152,13 +149,13 @@ uint32_t DTDUtils::getLocalDTDDir(std::string& directory, CResultsString& result
     status = kXmlNoDtdDirectory;
   }
   results << CLogMsg::INF << "Kivo DTD Dir: " << directory << endl;
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 
 uint32_t DTDUtils::readDTDToString(DomainManagerInterface domainManager, std::string fileName,
                                    std::string& text, CResultsString& results) {
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   XMLUtilsInterface registersTheTexts;
   results << CLogMsg::INF << "Will read the following DTD file into a string: " << fileName << "\n";
   CF::FileManager_var fileManager;
@@ -168,17 +165,17 @@ uint32_t DTDUtils::readDTDToString(DomainManagerInterface domainManager, std::st
     results << CLogMsg::ERR << "Failure opening and reading " << fileName << "\n";
     status = kXmlReadError;
   }
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 
 uint32_t DTDUtils::readFileToString(std::string fileName, std::string& text,
                                     CResultsString& results) {
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   XMLUtilsInterface xml;
   results << CLogMsg::DBG << "Will read file: " << fileName << " into one big string\n";
   const uint32_t status = xml.readXML(fileName, text, results);
-  trace(__LINE__, results);
+  ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;
 }
 

@@ -63,8 +63,6 @@ class DTDUtils {
   static void sortAlternatives(std::string& text);
 
  private:
-  void trace(int line, CResultsString& results);
-
   bool softpkgFound_ = false;
   bool devicepkgFound_ = false;
   bool propertiesFound_ = false;

@@ -1,4 +1,5 @@
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 
 #include <memory>
 
@@ -285,7 +286,7 @@ uint32_t XMLUtilsInterface::query(const std::string& xml, std::string contextPat
 template <typename Work>
 uint32_t XMLUtilsInterface::tracedQuery(const char* method, const std::string& xml,
                                         CResultsString& results, Work work) {
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   uint32_t status = 0;
   if (!isXmlText(xml)) {
     results << CLogMsg::ERR << "Input to XML parser is not XML." << endl;
@@ -305,7 +306,7 @@ uint32_t XMLUtilsInterface::tracedQuery(const char* method, const std::string& x
                             return 0;
                           });
   }
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   return status;
 }
 
@@ -341,14 +342,4 @@ uint32_t XMLUtilsInterface::validateAgainstDTD(const std::string& xml, CResultsS
   if (const uint32_t status = identifyRoot(xml, results)) return status;
   return withDocument(xml, false, "Unknown exception caught during parse", results,
                       [](ProfileDocument&) -> uint32_t { return 0; });
-}
-
-void XMLUtilsInterface::traceEnter(const char* method, int line, CResultsString& results) {
-  results << CLogMsg::DBG << "-> Entering " << method << "\n   " << __FILE__ << " @ " << line
-          << " ----\n";
-}
-
-void XMLUtilsInterface::traceExit(const char* method, int line, CResultsString& results) {
-  results << CLogMsg::DBG << "<- Exiting " << method << "\n   " << __FILE__ << " @ " << line
-          << " ----\n";
 }

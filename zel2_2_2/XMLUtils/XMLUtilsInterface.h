@@ -23,6 +23,7 @@
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/TestElement.h"
 #include "XMLUtils/XMLFileType.h"
+#include "wf/Utils/ZelUtils.h"
 
 class ProfileDocument;
 
@@ -595,14 +596,13 @@ class XMLUtilsInterface {
                        Work work);
   // The entry and exit lines of `method` around `work`, whose status it returns.
   template <typename Work>
-  uint32_t traced(const char* method, CResultsString& results, Work work) {
-    traceEnter(method, __LINE__, results);
+  uint32_t traced(const char* method, const char* file, int line, CResultsString& results,
+                  Work work) {
+    ZelUtils::traceEntering(method, file, line, results);
     const uint32_t status = work();
-    traceExit(method, __LINE__, results);
+    ZelUtils::traceExiting(method, file, line, results);
     return status;
   }
-  void traceEnter(const char* method, int line, CResultsString& results);
-  void traceExit(const char* method, int line, CResultsString& results);
 
   // readXML, then query from "/": the common opening of every getter.
   uint32_t readAndQuery(const std::string& input, CF::FileSystem_ptr fileSystem,

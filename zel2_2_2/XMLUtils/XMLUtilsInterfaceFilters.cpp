@@ -4,6 +4,7 @@
 
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 
 namespace {
 // Walks a list from its last entry to its first and erases each entry `gone` picks, writing the
@@ -51,11 +52,10 @@ void dropCells(std::vector<std::vector<IdValuePair>>& rows,
 template <typename List>
 bool lookup(XMLUtilsInterface& xml, const char* variant, const std::string& id, const List& list,
             CResultsString& results, bool (*found)(const List&, const std::string&)) {
-  results << CLogMsg::DBG << "-> Entering XMLUtilsInterface::idExists (" << variant << ")\n   "
-          << __FILE__ << " @ " << __LINE__ << " ----\n";
+  const std::string method = std::string("XMLUtilsInterface::idExists (") + variant + ")";
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   const bool exists = found(list, id);
-  results << CLogMsg::DBG << "<- Exiting XMLUtilsInterface::idExists (" << variant << ")\n   "
-          << __FILE__ << " @ " << __LINE__ << " ----\n";
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   (void)xml;
   return exists;
 }
@@ -241,50 +241,50 @@ void XMLUtilsInterface::removeBrokenStrSeqRefSimRefs(const std::vector<StructSeq
 void XMLUtilsInterface::copySimpleDatatypes(const std::vector<SimpleData>& source,
                                             std::vector<SimpleRefData>& target,
                                             CResultsString& results) {
-  traceEnter("XMLUtilsInterface::copySimpleDatatypes", __LINE__, results);
+  ZelUtils::traceEntering("XMLUtilsInterface::copySimpleDatatypes", __FILE__, __LINE__, results);
   for (SimpleRefData& reference : target)
     for (const SimpleData& simple : source)
       if (simple.id == reference.id) copyDatatype(simple, reference);
-  traceExit("XMLUtilsInterface::copySimpleDatatypes", __LINE__, results);
+  ZelUtils::traceExiting("XMLUtilsInterface::copySimpleDatatypes", __FILE__, __LINE__, results);
 }
 
 void XMLUtilsInterface::copySimpleDatatypes(const std::vector<SimpleRefData>& source,
                                             std::vector<SimpleRefData>& target,
                                             CResultsString& results) {
-  traceEnter("XMLUtilsInterface::copySimpleDatatypes", __LINE__, results);
+  ZelUtils::traceEntering("XMLUtilsInterface::copySimpleDatatypes", __FILE__, __LINE__, results);
   for (SimpleRefData& reference : target)
     for (const SimpleRefData& simple : source)
       if (simple.id == reference.id) copyDatatype(simple, reference);
-  traceExit("XMLUtilsInterface::copySimpleDatatypes", __LINE__, results);
+  ZelUtils::traceExiting("XMLUtilsInterface::copySimpleDatatypes", __FILE__, __LINE__, results);
 }
 
 void XMLUtilsInterface::copySimpleSeqDatatypes(const std::vector<SimpleSeqData>& source,
                                                std::vector<SimpleSeqRefData>& target,
                                                CResultsString& results) {
-  traceEnter("XMLUtilsInterface::copySimpleSeqDatatypes", __LINE__, results);
+  ZelUtils::traceEntering("XMLUtilsInterface::copySimpleSeqDatatypes", __FILE__, __LINE__, results);
   for (SimpleSeqRefData& reference : target)
     for (const SimpleSeqData& sequence : source)
       if (sequence.id == reference.id) copyDatatype(sequence, reference);
-  traceExit("XMLUtilsInterface::copySimpleSeqDatatypes", __LINE__, results);
+  ZelUtils::traceExiting("XMLUtilsInterface::copySimpleSeqDatatypes", __FILE__, __LINE__, results);
 }
 
 void XMLUtilsInterface::copyStructDatatypes(const std::vector<StructData>& structs,
                                             std::vector<StructSeqData>& structSeqs,
                                             CResultsString& results) {
   const char* const method = "XMLUtilsInterface::copyStructDatatypes (to structsequence)";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   for (StructSeqData& sequence : structSeqs)
     for (const StructData& named : structs)
       if (named.id == sequence.structRefId)
         copySimpleDatatypes(named.simples, sequence.simpleRefs, results);
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
 }
 
 void XMLUtilsInterface::copyStructDatatypes(const std::vector<StructData>& structs,
                                             std::vector<StructRefData>& structRefs,
                                             CResultsString& results) {
   const char* const method = "XMLUtilsInterface::copyStructDatatypes (to structref)";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   for (StructRefData& reference : structRefs) {
     for (const StructData& named : structs) {
       if (named.id != reference.id) continue;
@@ -294,14 +294,14 @@ void XMLUtilsInterface::copyStructDatatypes(const std::vector<StructData>& struc
       copySimpleDatatypes(named.simples, reference.simpleRefs, results);
     }
   }
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
 }
 
 void XMLUtilsInterface::copyStructDatatypes(const std::vector<StructSeqData>& structSeqs,
                                             std::vector<StructSeqRefData>& structSeqRefs,
                                             CResultsString& results) {
   const char* const method = "XMLUtilsInterface::copyStructDatatypes (to structsequenceref)";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   for (StructSeqRefData& reference : structSeqRefs) {
     for (const StructSeqData& named : structSeqs) {
       if (named.id != reference.id) continue;
@@ -311,7 +311,7 @@ void XMLUtilsInterface::copyStructDatatypes(const std::vector<StructSeqData>& st
       copySimpleDatatypes(named.simpleRefs, reference.simpleRefs, results);
     }
   }
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
 }
 
 // ---- Values
@@ -449,7 +449,7 @@ void XMLUtilsInterface::removeElementsWithoutValues(
     std::vector<StructRefData>& structRefs, std::vector<StructSeqRefData>& structSeqRefs,
     CResultsString& results) {
   const char* const method = "XMLUtilsInterface::removeElementsWithoutValues";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   const std::string pad = indent(depth);
   const int inner = depth + 2;
   auto heading = [&](const std::string& text) { results << CLogMsg::INF << pad << text << endl; };
@@ -499,5 +499,5 @@ void XMLUtilsInterface::removeElementsWithoutValues(
   heading("Removing structsequencerefs that have no simplerefs remaining.");
   removeStructSeqRefsWithoutSimpleRefs(structSeqRefs, inner, results);
   withoutRows(structSeqRefs, "Removing structsequenceref without structvalue: ");
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
 }

@@ -3,6 +3,7 @@
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
 
 namespace {
 const char* const kNoFilename = "No filename attribute found\n";
@@ -267,12 +268,12 @@ uint32_t XMLUtilsInterface::getDomainManagerConfigurationId(const std::string& i
 uint32_t XMLUtilsInterface::getDomainManagerConfigurationName(const std::string& input,
                                                               std::string& name,
                                                               CResultsString& results) {
-  results << CLogMsg::DBG << "<<< " << __FILE__ << " @ " << __LINE__ << "----\n";
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
   results << CLogMsg::DBG << "Enter XMLUtilsInterface::getDomainManagerConfigurationName.\n";
   const uint32_t status =
       singleString(input, CF::FileSystem::_nil(), "/domainmanagerconfiguration/@name", kNoFilename,
                    kManyFilenames, name, results);
-  results << CLogMsg::DBG << "<<< " << __FILE__ << " @ " << __LINE__ << "----\n";
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
   results << CLogMsg::DBG << "Exit XMLUtilsInterface::getDomainManagerConfigurationName.\n";
   return status;
 }

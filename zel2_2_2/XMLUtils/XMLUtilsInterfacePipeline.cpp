@@ -5,6 +5,7 @@
 
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XPathLiteral.h"
 
@@ -129,12 +130,12 @@ uint32_t XMLUtilsInterface::getPRFFileDataTypes(int depth, const std::string& pr
                                                 CF::FileSystem_ptr fileSystem,
                                                 CResultsString& results) {
   const char* const method = "XMLUtilsInterface::getPRFFileDataTypes";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   const std::string pad = indent(depth);
   uint32_t status = 0;
   std::string xml;
   auto done = [&](uint32_t result) {
-    traceExit(method, __LINE__, results);
+    ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
     return result;
   };
   step(depth, "Opening PRF file " + prfFile + " to get datatypes.", results);
@@ -454,7 +455,7 @@ uint32_t XMLUtilsInterface::getSADCompPropsDataTypes(const std::string& instanti
                                                      std::vector<StructRefData>& structRefs,
                                                      std::vector<StructSeqRefData>& structSeqRefs,
                                                      CResultsString& results) {
-  return traced("XMLUtilsInterface::getSADCompPropsDataTypes", results, [&] {
+  return traced("XMLUtilsInterface::getSADCompPropsDataTypes", __FILE__, __LINE__, results, [&] {
     return sadDataTypes(kComponentProperties, instantiationId, depth, sadText, simpleRefs,
                         simpleSeqRefs, structRefs, structSeqRefs, results);
   });
@@ -467,7 +468,7 @@ uint32_t XMLUtilsInterface::getSADRsrcFctryDataTypes(const std::string& instanti
                                                      std::vector<StructRefData>& structRefs,
                                                      std::vector<StructSeqRefData>& structSeqRefs,
                                                      CResultsString& results) {
-  return traced("XMLUtilsInterface::getSADRsrcFctryDataTypes", results, [&] {
+  return traced("XMLUtilsInterface::getSADRsrcFctryDataTypes", __FILE__, __LINE__, results, [&] {
     return sadDataTypes(kFactoryProperties, instantiationId, depth, sadText, simpleRefs,
                         simpleSeqRefs, structRefs, structSeqRefs, results);
   });
@@ -495,10 +496,10 @@ uint32_t XMLUtilsInterface::getPRFFileDataValues(int depth, const std::string& p
                                                  CF::FileSystem_ptr fileSystem,
                                                  CResultsString& results) {
   const char* const method = "XMLUtilsInterface::getPRFFileDataValues";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   const std::string pad = indent(depth);
   auto done = [&](uint32_t result) {
-    traceExit(method, __LINE__, results);
+    ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
     return result;
   };
   step(depth, "Opening PRF file " + prfFile + " to get data values.", results);
@@ -641,7 +642,7 @@ uint32_t XMLUtilsInterface::getSADCompPropsDataValues(const std::string& instant
                                                       std::vector<StructRefData>& structRefs,
                                                       std::vector<StructSeqRefData>& structSeqRefs,
                                                       CResultsString& results) {
-  return traced("XMLUtilsInterface::getSADCompPropsDataValues", results, [&] {
+  return traced("XMLUtilsInterface::getSADCompPropsDataValues", __FILE__, __LINE__, results, [&] {
     return sadDataValues(kComponentProperties, instantiationId, depth, sadText, simpleRefs,
                          simpleSeqRefs, structRefs, structSeqRefs, results);
   });
@@ -654,7 +655,7 @@ uint32_t XMLUtilsInterface::getSADRsrcFctryDataValues(const std::string& instant
                                                       std::vector<StructRefData>& structRefs,
                                                       std::vector<StructSeqRefData>& structSeqRefs,
                                                       CResultsString& results) {
-  return traced("XMLUtilsInterface::getSADRsrcFctryDataValues", results, [&] {
+  return traced("XMLUtilsInterface::getSADRsrcFctryDataValues", __FILE__, __LINE__, results, [&] {
     return sadDataValues(kFactoryProperties, instantiationId, depth, sadText, simpleRefs,
                          simpleSeqRefs, structRefs, structSeqRefs, results);
   });
@@ -670,10 +671,10 @@ uint32_t XMLUtilsInterface::getSPDFileData(int depth, const std::string& sadFile
                                            std::string& implPrfFile, CF::FileSystem_ptr fileSystem,
                                            CResultsString& results) {
   const char* const method = "XMLUtilsInterface::getSPDFileData";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   const std::string pad = indent(depth);
   auto done = [&](uint32_t result) {
-    traceExit(method, __LINE__, results);
+    ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
     return result;
   };
   hasImplPrf = false;
@@ -762,9 +763,9 @@ uint32_t XMLUtilsInterface::getSADFileData(const std::string& sadFile, bool useI
                                            std::vector<SadResourceFactoryData>& factories,
                                            CF::FileSystem_ptr fileSystem, CResultsString& results) {
   const char* const method = "XMLUtilsInterface::getSADFileData";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   auto done = [&](uint32_t result) {
-    traceExit(method, __LINE__, results);
+    ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
     return result;
   };
   auto line = [&](const std::string& text) { results << CLogMsg::INF << text << endl; };
@@ -1004,31 +1005,31 @@ bool XMLUtilsInterface::resourceFactoryIdExists(
     const std::vector<SadResourceFactoryData>& factories, const std::string& id,
     CResultsString& results) {
   const char* const method = "XMLUtilsInterface::resourceFactoryIdExists";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   for (const SadResourceFactoryData& factory : factories)
     if (factory.id == id) return true;
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   return false;
 }
 
 bool XMLUtilsInterface::resourceFactoryHasResource(const SadResourceFactoryData& factory,
                                                    const std::string& id, CResultsString& results) {
   const char* const method = "XMLUtilsInterface::resourceFactoryHasResource";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   for (const SadResourceData& resource : factory.resources)
     if (resource.id == id) return true;
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   return false;
 }
 
 std::string XMLUtilsInterface::getPathToFile(const std::string& basePath,
                                              const std::string& fileName, CResultsString& results) {
   const char* const method = "XMLUtilsInterface::getPathToFile";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   std::string path;
   if (!ProfilePath::resolve(basePath, fileName, path))
     results << CLogMsg::ERR << fileName << " named by " << basePath
             << " lies above the root of the file system.\n";
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   return path;
 }

@@ -4,6 +4,7 @@
 
 #include "XMLUtils/CfSequence.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
 namespace {
@@ -246,7 +247,7 @@ uint32_t XMLUtilsInterface::getStructSequenceElements(
 uint32_t XMLUtilsInterface::getTestElements(const std::string& input,
                                             std::vector<TestElement>& tests,
                                             CResultsString& results) {
-  traceEnter("XMLUtilsInterface::getTestElements", __LINE__, results);
+  ZelUtils::traceEntering("XMLUtilsInterface::getTestElements", __FILE__, __LINE__, results);
   std::vector<std::string> parts = simpleParts("/properties/test/inputvalue/simple");
   for (const std::string& part : simpleParts("/properties/test/resultvalue/simple"))
     parts.push_back(part);
@@ -306,7 +307,7 @@ uint32_t XMLUtilsInterface::getTestElements(const std::string& input,
           if (test.id == values.id) test.values = values.values;
     }
   }
-  traceExit("XMLUtilsInterface::getTestElements", __LINE__, results);
+  ZelUtils::traceExiting("XMLUtilsInterface::getTestElements", __FILE__, __LINE__, results);
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include "XMLUtils/CfSequence.h"
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 
 struct XMLUtilsInterface::Sequences {
   CF::Properties& configurable;
@@ -254,7 +255,7 @@ bool XMLUtilsInterface::addPropertyToSequences(
 template <typename Simple>
 void XMLUtilsInterface::simplesTo(const char* method, const std::vector<Simple>& list, int depth,
                                   Sequences& sequences, CResultsString& results) {
-  traced(method, results, [&] {
+  traced(method, __FILE__, __LINE__, results, [&] {
     for (const Simple& simple : list) {
       CORBA::Any any;
       if (PrfValue::kindOf(simple.type) != PrfValue::OTHER &&
@@ -272,7 +273,7 @@ void XMLUtilsInterface::simplesTo(const char* method, const std::vector<Simple>&
 template <typename Sequence>
 void XMLUtilsInterface::sequencesTo(const char* method, const std::vector<Sequence>& list,
                                     int depth, Sequences& sequences, CResultsString& results) {
-  traced(method, results, [&] {
+  traced(method, __FILE__, __LINE__, results, [&] {
     for (const Sequence& sequence : list) {
       CORBA::Any any;
       if (!sequenceAny(sequence.type, sequence.values, any)) {
@@ -336,7 +337,7 @@ void XMLUtilsInterface::addPropertiesToSequences(
     CF::Properties& queriableProps, CF::Properties& allocateProps, CF::Properties& execparamProps,
     CF::Properties& factoryparamProps, CResultsString& results) {
   const char* const method = "XMLUtilsInterface::addPropertiesToSequences";
-  traceEnter(method, __LINE__, results);
+  ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   Sequences sequences{configurableProps, queriableProps, allocateProps, execparamProps,
                       factoryparamProps};
   const int inner = depth + 2;
@@ -401,5 +402,5 @@ void XMLUtilsInterface::addPropertiesToSequences(
     const bool built = structAny(value.simples, any, shown);
     whole(value.id, value.kindtypes, value.mode, built, any, shown);
   }
-  traceExit(method, __LINE__, results);
+  ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
 }
