@@ -16,6 +16,7 @@ namespace {
 TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheCompliantRadio) {
   TempDirectory station("kivo-default-set");
   const std::string prepare = std::string(KIVO_SOURCE_DIR) + "/gui/prepare-station.sh";
+  ::setenv("KIVO_BUILD_DIR", KIVO_BUILD_DIR, 1);
   ASSERT_EQ(0, std::system(("bash '" + prepare + "' '" + station.path() + "' >/dev/null").c_str()));
   ::setenv("KIVO_FS_DIRECTORY", station.path().c_str(), 1);
 

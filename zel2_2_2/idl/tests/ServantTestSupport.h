@@ -22,8 +22,15 @@ namespace servanttest {
 inline const std::filesystem::path kSourceRoot =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 
-// A station directory as run.sh prepares it: the DTDs, an XML folder and the station's share of
-// the radio's test data.
+// The component program the station ships, as the build made it, and where the station keeps it.
+inline std::string shippedProgram() {
+  return std::string(KIVO_STATION_PROGRAMS_DIR) + "/KivoTestComponent";
+}
+inline const char* const kShippedComponent =
+    "Zel2_2_2/DomainManagerXML/kivoValidDeviceComponent.exe";
+
+// A station directory as run.sh prepares it: the DTDs, an XML folder, the station's share of the
+// radio's test data and its shipped component program.
 class StationDirectory {
  public:
   StationDirectory() : directory_("kivo-station") {
@@ -37,6 +44,7 @@ class StationDirectory {
     for (const char* share : {"station", "applications", "registration"})
       fs::copy(kSourceRoot / "simradio/data" / share, root,
                fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy_file(shippedProgram(), root / kShippedComponent, fs::copy_options::overwrite_existing);
     ::setenv("KIVO_FS_DIRECTORY", root.c_str(), 1);
   }
   const std::string& path() const { return directory_.path(); }
