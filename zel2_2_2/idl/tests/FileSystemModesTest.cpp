@@ -28,12 +28,6 @@ struct Readings {
   std::string first, second;
 };
 
-CF::DataType property(const char* id) {
-  CF::DataType p;
-  p.id = CORBA::string_dup(id);
-  return p;
-}
-
 class FileSystemModesTest : public RadioSuite {
  protected:
   // A fresh file system over a fresh root that holds /kivo_file.txt and /kivo_directory.
@@ -41,15 +35,9 @@ class FileSystemModesTest : public RadioSuite {
     area_ = std::make_unique<TempDirectory>("kivo-fs-modes");
     std::ofstream(fs::path(area_->path()) / "kivo_file.txt") << "text";
     fs::create_directory(fs::path(area_->path()) / "kivo_directory");
-    fileSystem_ = station::activate(new Kivo_FileSystem_i(area_->path().c_str()));
+    fileSystem_ = quietFileSystem(area_->path());
     reference_ = fileSystem_.reference<KivoFileSystem::FileSystem>();
-    CF::Properties properties;
-    properties.length(2);
-    properties[0].id = CORBA::string_dup("FS_DEBUG");
-    properties[0].value <<= CORBA::Any::from_boolean(false);
-    properties[1].id = CORBA::string_dup("FS_OPERATION_MODE");
-    properties[1].value <<= mode;
-    reference_->configure(properties);
+    setMode(mode);
   }
   void TearDown() override {
     reference_ = KivoFileSystem::FileSystem::_nil();

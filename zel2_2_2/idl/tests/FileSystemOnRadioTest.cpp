@@ -15,12 +15,7 @@ class FileSystemOnRadioTest : public RadioSuite {
  protected:
   void SetUp() override {
     RadioSuite::SetUp();
-    fileSystem_ = station::activate(new Kivo_FileSystem_i(stationDirectory().c_str()));
-    CF::Properties debugOff;
-    debugOff.length(1);
-    debugOff[0].id = CORBA::string_dup("FS_DEBUG");
-    debugOff[0].value <<= CORBA::Any::from_boolean(false);
-    fileSystem_->configure(debugOff);
+    fileSystem_ = quietFileSystem(stationDirectory());
     domain_ = domainManager();
     fileManager_ = domain_->fileMgr();
     CF::FileSystem_var reference = fileSystem_.reference<CF::FileSystem>();

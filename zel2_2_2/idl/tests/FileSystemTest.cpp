@@ -39,23 +39,13 @@ class FileSystemTest : public RadioSuite {
     fs::create_directories(fs::path(area_.path()) / "root2");
     std::ofstream(fs::path(area_.path()) / "root2" / "secret.txt") << "secret";
     fs::create_directory_symlink(fs::path(area_.path()) / "root2", root_ / "outside");
-    fileSystem_ = station::activate(new Kivo_FileSystem_i(root_.c_str()));
+    fileSystem_ = quietFileSystem(root_.string());
     reference_ = fileSystem_.reference<KivoFileSystem::FileSystem>();
-    configure("FS_DEBUG", CORBA::Any::from_boolean(false));
   }
   void TearDown() override {
     reference_ = KivoFileSystem::FileSystem::_nil();
     fileSystem_.deactivate();
     RadioSuite::TearDown();
-  }
-
-  template <class Value>
-  void configure(const char* id, const Value& value) {
-    CF::Properties properties;
-    properties.length(1);
-    properties[0].id = CORBA::string_dup(id);
-    properties[0].value <<= value;
-    reference_->configure(properties);
   }
 
   void write(const std::string& name, const std::string& content) {

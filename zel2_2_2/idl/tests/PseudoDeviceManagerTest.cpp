@@ -23,20 +23,6 @@ const char* const kProfiles = "/Zel2_2_2/DomainManagerXML/";
 const std::string kValidDcd = std::string(kProfiles) + "kivoValidDeviceManager.dcd.xml";
 const char* const kTestDir = "/KivoManagerTest/";
 
-CF::DataType property(const char* id) {
-  CF::DataType p;
-  p.id = CORBA::string_dup(id);
-  return p;
-}
-
-bool waitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 2000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
-}
-
 // What the test made on the radio, undone on every path, last made first undone.
 class Undo {
  public:
@@ -61,12 +47,7 @@ class PseudoDeviceManagerTest : public RadioSuite {
  protected:
   void SetUp() override {
     RadioSuite::SetUp();
-    fileSystem_ = station::activate(new Kivo_FileSystem_i(stationDirectory().c_str()));
-    CF::Properties debugOff;
-    debugOff.length(1);
-    debugOff[0] = property("FS_DEBUG");
-    debugOff[0].value <<= CORBA::Any::from_boolean(false);
-    fileSystem_->configure(debugOff);
+    fileSystem_ = quietFileSystem(stationDirectory());
     files_ = fileSystem_.reference<CF::FileSystem>();
     domain_ = domainManager();
     fs::create_directories(stationDirectory() + kTestDir);
@@ -315,13 +296,7 @@ TEST_F(PseudoDeviceManagerTest, TheRadioRunsAComponentOnTheStationsDevice) {
       Kivo_DeviceMgr_i::create("KivoTestDeviceManager", kValidDcd, 1, files_);
   CF::DeviceManager_var reference = manager.reference<CF::DeviceManager>();
   CF::DeviceSequence_var devices = manager->registeredDevices();
-  station::Active<Kivo_FileSystem_i> mounted =
-      station::activate(new Kivo_FileSystem_i(stationDirectory().c_str()));
-  CF::Properties debugOff;
-  debugOff.length(1);
-  debugOff[0] = property("FS_DEBUG");
-  debugOff[0].value <<= CORBA::Any::from_boolean(false);
-  mounted->configure(debugOff);
+  station::Active<Kivo_FileSystem_i> mounted = quietFileSystem(stationDirectory());
   CF::FileManager_var fileManager = domain_->fileMgr();
 
   Undo undo;

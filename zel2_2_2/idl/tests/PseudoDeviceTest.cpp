@@ -26,12 +26,6 @@ namespace fs = std::filesystem;
 const std::string kProgram = std::string("/") + kShippedComponent;
 const char* const kScript = "/Zel2_2_2/DomainManagerXML/kivoValidComponent.exe";
 
-CF::DataType property(const char* id) {
-  CF::DataType p;
-  p.id = CORBA::string_dup(id);
-  return p;
-}
-
 CF::Properties parameters(std::initializer_list<std::pair<const char*, const char*>> pairs) {
   CF::Properties properties;
   for (const auto& [id, value] : pairs) {
@@ -46,14 +40,6 @@ CF::Properties parameters(std::initializer_list<std::pair<const char*, const cha
 std::string readFile(const fs::path& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool waitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 2000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
 }
 
 // A file that promises more octets than it has, to show a short copy is never taken for whole.
@@ -100,12 +86,7 @@ class PseudoDeviceTest : public RadioSuite {
  protected:
   void SetUp() override {
     RadioSuite::SetUp();
-    fileSystem_ = station::activate(new Kivo_FileSystem_i(stationDirectory().c_str()));
-    CF::Properties debugOff;
-    debugOff.length(1);
-    debugOff[0] = property("FS_DEBUG");
-    debugOff[0].value <<= CORBA::Any::from_boolean(false);
-    fileSystem_->configure(debugOff);
+    fileSystem_ = quietFileSystem(stationDirectory());
     files_ = fileSystem_.reference<CF::FileSystem>();
   }
   void TearDown() override {
@@ -339,14 +320,11 @@ TEST_F(PseudoDeviceTest, LoadRefusesWhatItCannotCopyWhole) {
   Kivo::Device_var reference = made.reference<Kivo::Device>();
   station::Active<ShortFileSystem> shortFiles = station::activate(new ShortFileSystem());
   CF::FileSystem_var shortReference = shortFiles.reference<CF::FileSystem>();
-  station::Active<Kivo_FileSystem_i> failing =
-      station::activate(new Kivo_FileSystem_i(stationDirectory().c_str()));
+  station::Active<Kivo_FileSystem_i> failing = quietFileSystem(stationDirectory());
   CF::Properties mode;
-  mode.length(2);
+  mode.length(1);
   mode[0] = property("FS_OPERATION_MODE");
   mode[0].value <<= KivoFileSystem::FS_FILE_ERROR_MODE;
-  mode[1] = property("FS_DEBUG");
-  mode[1].value <<= CORBA::Any::from_boolean(false);
   failing->configure(mode);
   CF::FileSystem_var failingReference = failing.reference<CF::FileSystem>();
 

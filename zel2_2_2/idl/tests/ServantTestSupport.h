@@ -7,13 +7,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "CF.hh"
 #include "Core.h"
+#include "idl/Kivo_FileSystem_i.h"
 #include "idl/LiveServants.h"
+#include "idl/StationServant.h"
 #include "StationHarness.h"
 #include "TempDirectory.h"
 
@@ -21,6 +24,33 @@ namespace servanttest {
 
 inline const std::filesystem::path kSourceRoot =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+
+inline CF::DataType property(const char* id) {
+  CF::DataType p;
+  p.id = CORBA::string_dup(id);
+  return p;
+}
+
+// Waits up to ten seconds for what another thread or process does.
+inline bool waitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 2000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+// A file system of the station over the root, in its normal mode and quiet on standard output.
+inline station::Active<Kivo_FileSystem_i> quietFileSystem(const std::string& root) {
+  station::Active<Kivo_FileSystem_i> fileSystem =
+      station::activate(new Kivo_FileSystem_i(root.c_str()));
+  CF::Properties debugOff;
+  debugOff.length(1);
+  debugOff[0] = property("FS_DEBUG");
+  debugOff[0].value <<= CORBA::Any::from_boolean(false);
+  fileSystem->configure(debugOff);
+  return fileSystem;
+}
 
 // The component program the station ships, as the build made it, and where the station keeps it.
 inline std::string shippedProgram() {
