@@ -4,9 +4,12 @@
 // set, and with them to this run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "CTestLibraries.h"
 #include "EngineRun.h"
 #include "StationHarness.h"
 #include "TempDirectory.h"
@@ -34,6 +37,19 @@ TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheComp
   for (const auto& verdict : run.verdicts)
     EXPECT_NE(CLogMsg::FAILED, verdict.status) << verdict.requirement;
   ::unsetenv("KIVO_FS_DIRECTORY");
+}
+
+// The test library offers its tests through its static registrations only.
+TEST(DefaultTestSetTest, TheTestLibraryExportsNothing) {
+  const std::string library = CTestLibraries::PluginDirectory() + "/libZel2_2_2.so";
+  ASSERT_TRUE(std::filesystem::exists(library));
+  FILE* symbols = ::popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
+  ASSERT_NE(nullptr, symbols);
+  std::string exported;
+  char line[512];
+  while (std::fgets(line, sizeof line, symbols)) exported += line;
+  EXPECT_EQ(0, ::pclose(symbols));
+  EXPECT_EQ("", exported);
 }
 
 }  // namespace
