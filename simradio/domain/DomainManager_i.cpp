@@ -217,6 +217,13 @@ std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::registeredMan
   }
 }
 
+std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::stillRegistered(
+    const DomainRegistry::DeviceManagerEntry& entry) {
+  auto now = registry_.deviceManagerById(entry.identifier);
+  if (!now || !now->reference->_is_equivalent(entry.reference)) return std::nullopt;
+  return now;
+}
+
 void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   if (CORBA::is_nil(deviceMgr))
     refuseInvalidObject("registerDeviceManager: refused a nil DeviceManager reference");
@@ -240,6 +247,8 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
                            ", its DCD is invalid: " + *problem);
   }
 
+  const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::DeviceManager,
+                                    entry.identifier);
   if (auto existing = registry_.deviceManagerById(entry.identifier)) {
     if (existing->reference->_is_equivalent(deviceMgr)) {
       log_.write(kAdministrativeEvent, "registerDeviceManager: " + who + " is already registered");
@@ -306,6 +315,11 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   if (CORBA::is_nil(deviceMgr))
     refuseInvalidObject("unregisterDeviceManager: refused a nil DeviceManager reference");
   auto entry = registeredManager(deviceMgr);
+  std::optional<DomainRegistry::Claim> claim;
+  if (entry) {
+    claim.emplace(registry_, DomainRegistry::Kind::DeviceManager, entry->identifier);
+    entry = stillRegistered(*entry);
+  }
   if (!entry) {
     const std::string text = "unregisterDeviceManager: the DeviceManager is not registered";
     log_.write(kFailureAlarm, text);
@@ -333,6 +347,11 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
   if (CORBA::is_nil(registeredDeviceMgr))
     refuseInvalidObject("registerDevice: refused a Device whose DeviceManager reference is nil");
   auto manager = registeredManager(registeredDeviceMgr);
+  std::optional<DomainRegistry::Claim> managerClaim;
+  if (manager) {
+    managerClaim.emplace(registry_, DomainRegistry::Kind::DeviceManager, manager->identifier);
+    manager = stillRegistered(*manager);
+  }
   if (!manager) {
     log_.write(kFailureAlarm, "registerDevice: the Device's DeviceManager is not registered");
     throw CF::DomainManager::DeviceManagerNotRegistered();
@@ -356,6 +375,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
                            ", its profile is invalid: " + *problem);
   }
 
+  const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Device, entry.identifier);
   if (auto existing = registry_.deviceById(entry.identifier)) {
     if (existing->reference->_is_equivalent(registeringDevice)) {
       log_.write(kAdministrativeEvent, "registerDevice: " + who + " is already registered");
@@ -390,6 +410,11 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
     } catch (const CORBA::SystemException&) {
     }
   }
+  std::optional<DomainRegistry::Claim> claim;
+  if (entry) {
+    claim.emplace(registry_, DomainRegistry::Kind::Device, entry->identifier);
+    entry = registry_.deviceById(entry->identifier);
+  }
   if (!entry) {
     const std::string text = "unregisterDevice: the Device is not registered";
     log_.write(kFailureAlarm, text);
@@ -409,6 +434,11 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
   if (CORBA::is_nil(registeredDeviceMgr))
     refuseInvalidObject("registerService: refused a Service whose DeviceManager reference is nil");
   auto manager = registeredManager(registeredDeviceMgr);
+  std::optional<DomainRegistry::Claim> managerClaim;
+  if (manager) {
+    managerClaim.emplace(registry_, DomainRegistry::Kind::DeviceManager, manager->identifier);
+    manager = stillRegistered(*manager);
+  }
   if (!manager) {
     log_.write(kFailureAlarm, "registerService: the Service's DeviceManager is not registered");
     throw CF::DomainManager::DeviceManagerNotRegistered();
@@ -421,6 +451,7 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
   }
   const std::string who = "Service " + serviceName;
 
+  const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Service, serviceName);
   if (auto existing = registry_.serviceByName(serviceName)) {
     if (existing->reference->_is_equivalent(registeringService)) {
       log_.write(kAdministrativeEvent, "registerService: " + who + " is already registered");
@@ -448,6 +479,7 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
   if (CORBA::is_nil(unregisteringService))
     refuseInvalidObject("unregisterService: refused a nil Service reference");
   const std::string serviceName = name ? name : "";
+  const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Service, serviceName);
   auto entry = registry_.removeService(serviceName);
   if (!entry) {
     const std::string text = "unregisterService: no Service is registered as " + serviceName;

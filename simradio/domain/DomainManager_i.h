@@ -84,6 +84,9 @@ class DomainManager_i : public POA_CF::DomainManager {
   [[noreturn]] void refuseInvalidProfile(const std::string& text);
   std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(
       CF::DeviceManager_ptr manager);
+  // The entry as the registry holds it now: nullopt once that manager has gone from it.
+  std::optional<DomainRegistry::DeviceManagerEntry> stillRegistered(
+      const DomainRegistry::DeviceManagerEntry& entry);
   void removeManagerComponents(const std::string& managerId);
 
   const Settings settings_;

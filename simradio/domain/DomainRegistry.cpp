@@ -36,6 +36,21 @@ std::vector<Entry> removeAllOf(std::vector<Entry>& entries, const std::string& m
 
 }  // namespace
 
+DomainRegistry::Claim::Claim(DomainRegistry& registry, Kind kind, std::string key)
+    : registry_(registry), key_(kind, std::move(key)) {
+  std::unique_lock<std::mutex> guard(registry_.lock_);
+  registry_.claimReleased_.wait(guard, [&] { return registry_.claimed_.count(key_) == 0; });
+  registry_.claimed_.insert(key_);
+}
+
+DomainRegistry::Claim::~Claim() {
+  {
+    std::lock_guard<std::mutex> guard(registry_.lock_);
+    registry_.claimed_.erase(key_);
+  }
+  registry_.claimReleased_.notify_all();
+}
+
 std::vector<DomainRegistry::DeviceManagerEntry> DomainRegistry::deviceManagers() const {
   std::lock_guard<std::mutex> guard(lock_);
   return deviceManagers_;

@@ -2,9 +2,12 @@
 // What the DomainManager knows of its domain: the registered device managers,
 // devices and services. Plain bookkeeping behind one mutex; the servant makes
 // every remote call outside it and hands the results in here.
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CF.hh"
@@ -31,6 +34,24 @@ class DomainRegistry {
     CORBA::Object_var reference;
   };
 
+  enum class Kind { DeviceManager, Device, Service };
+
+  // A registration or unregistration holds the identifier (a service's name) it works on from
+  // its first look at the registry to its last change, remote calls included: another one of the
+  // same identifier waits for it, so that two registering at once cannot both find the identifier
+  // free. The registry's mutex itself is never held across a remote call.
+  class Claim {
+   public:
+    Claim(DomainRegistry& registry, Kind kind, std::string key);
+    ~Claim();
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+
+   private:
+    DomainRegistry& registry_;
+    std::pair<Kind, std::string> key_;
+  };
+
   std::vector<DeviceManagerEntry> deviceManagers() const;
   std::optional<DeviceManagerEntry> deviceManagerById(const std::string& identifier) const;
   std::optional<DeviceManagerEntry> deviceManagerByReference(CF::DeviceManager_ptr reference) const;
@@ -55,6 +76,8 @@ class DomainRegistry {
 
  private:
   mutable std::mutex lock_;
+  std::condition_variable claimReleased_;
+  std::set<std::pair<Kind, std::string>> claimed_;
   std::vector<DeviceManagerEntry> deviceManagers_;
   std::vector<DeviceEntry> devices_;
   std::vector<ServiceEntry> services_;

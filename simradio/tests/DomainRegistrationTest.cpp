@@ -2,8 +2,11 @@
 // simradio's DomainManager over IIOP: the refusals with their exceptions and
 // FAILURE_ALARM records, and the accepted registrations with their events on
 // ODM_Channel, administrative records and file-system mounts.
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "RadioTestSupport.h"
 
@@ -302,6 +305,56 @@ TEST_F(DomainRegistrationTest, ManagersAndServicesUnderATakenIdentifierOrName) {
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"nonexistent", "Service"}));
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"register", "Service"}));
   EXPECT_EQ("", raised([&] { dm_->unregisterService(newService.ref(), "LogService1"); }));
+}
+
+// Two managers under one identifier (each with a file system of its own to mount) registering at
+// the same moment: one is registered, the other refused, and once both are unregistered no mount
+// of either is left behind.
+TEST_F(DomainRegistrationTest, ManagersRacingUnderOneIdentifierRegisterOnce) {
+  CF::FileSystem_var fs = dataFileSystem();
+  CF::FileManager_var fm = dm_->fileMgr();
+  auto mountsLeft = [&] {
+    std::vector<std::string> left;
+    CF::FileManager::MountSequence_var mounts = fm->getMounts();
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+      if (std::string(mounts[i].mountPoint.in()).find("/Race") != std::string::npos)
+        left.push_back(mounts[i].mountPoint.in());
+    return left;
+  };
+
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DeviceManager first("DCE:dm-race", "RaceA", fs);
+    DeviceManager second("DCE:dm-race", "RaceB", fs);
+    std::string outcome[2];
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    auto registerAtOnce = [&](int which, CF::DeviceManager_ptr manager) {
+      {
+        std::unique_lock<std::mutex> guard(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(guard, [&] { return ready == 2; });
+      }
+      outcome[which] = raised([&] { dm_->registerDeviceManager(manager); });
+    };
+    std::thread racer(registerAtOnce, 1, second.ref());
+    registerAtOnce(0, first.ref());
+    racer.join();
+
+    ASSERT_EQ(1, (outcome[0].empty() ? 1 : 0) + (outcome[1].empty() ? 1 : 0))
+        << "first: " << outcome[0] << ", second: " << outcome[1];
+    EXPECT_EQ("RegisterError", outcome[0].empty() ? outcome[1] : outcome[0]);
+    CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
+    EXPECT_EQ(radioManagers_ + 1, managers->length());
+
+    CF::DeviceManager_ptr winner = outcome[0].empty() ? first.ref() : second.ref();
+    CF::DeviceManager_ptr loser = outcome[0].empty() ? second.ref() : first.ref();
+    EXPECT_EQ("UnregisterError", raised([&] { dm_->unregisterDeviceManager(loser); }));
+    EXPECT_EQ("", raised([&] { dm_->unregisterDeviceManager(winner); }));
+    ASSERT_EQ(std::vector<std::string>(), mountsLeft());
+  }
 }
 
 TEST_F(DomainRegistrationTest, FaultsSilenceTheAnnouncements) {
