@@ -15,6 +15,7 @@
 #include "common/Faults.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
+#include "files/FileSpace.h"
 #include "files/File_i.h"
 #include "files/OpenFiles.h"
 
@@ -73,7 +74,7 @@ FileSystem_i::FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootD
                            CORBA::ULongLong capacity)
     : poa_(PortableServer::POA::_duplicate(poa)),
       sandbox_(rootDirectory),
-      capacity_(capacity),
+      space_(std::make_shared<FileSpace>(sandbox_, capacity)),
       openFiles_(std::make_shared<OpenFiles>()) {}
 
 FileSystem_i::~FileSystem_i() { openFiles_->closeAll(); }
@@ -188,7 +189,8 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
     case Kind::Plain:
       break;
   }
-  switch (kindOf(to)) {
+  const Kind destinationKind = kindOf(to);
+  switch (destinationKind) {
     case Kind::Directory:
       FileErrors::fileException(CF::CF_EISDIR,
                                 std::string("\"") + destinationFileName + "\" is a directory");
@@ -206,10 +208,20 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
 
   Descriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (in.get() < 0) FileErrors::hostFailure(errno, "open", sourceFileName);
-  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+  // Emptied only once the copy is known to fit: a refused copy leaves the destination as it was.
+  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (out.get() < 0) FileErrors::hostFailure(errno, "create", destinationFileName);
   if (Faults::on("copyTruncates") && size > 0) --size;
-  copyContent(in.get(), out.get(), size, destinationFileName);
+  const bool fits = space_->grow(out.get(), size, [&] {
+    if (::ftruncate(out.get(), 0) != 0)
+      FileErrors::hostFailure(errno, "empty", destinationFileName);
+    copyContent(in.get(), out.get(), size, destinationFileName);
+  });
+  if (!fits && destinationKind == Kind::Missing) ::unlink(to.c_str());
+  if (!fits)
+    FileErrors::fileException(CF::CF_ENOSPC, std::string("cannot copy \"") + sourceFileName +
+                                                 "\" to \"" + destinationFileName +
+                                                 "\": the file system has no room for it");
 }
 
 CORBA::Boolean FileSystem_i::exists(const char* fileName) {
@@ -275,7 +287,7 @@ CF::File_ptr FileSystem_i::create(const char* fileName) {
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "create", fileName);
   if (Faults::on("createReturnsNil")) return CF::File::_nil();
-  return File_i::activate(poa_.in(), openFiles_, {fileName, path, fd.release(), false, 0});
+  return File_i::activate(poa_.in(), openFiles_, space_, {fileName, path, fd.release(), false, 0});
 }
 
 CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) {
@@ -305,7 +317,7 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
   if (fd.get() < 0) FileErrors::hostFailure(errno, "open", fileName);
   if (Faults::on("openReturnsNil")) return CF::File::_nil();
   const CORBA::ULong pointer = Faults::on("pointerNonZeroOnOpen") ? 1 : 0;
-  return File_i::activate(poa_.in(), openFiles_,
+  return File_i::activate(poa_.in(), openFiles_, space_,
                           {fileName, path, fd.release(), static_cast<bool>(read_Only), pointer});
 }
 
@@ -379,11 +391,12 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
     const std::string id = fileSystemProperties[i].id.in();
     if (id == CF::FileSystem::SIZE) {
-      put(CF::FileSystem::SIZE, Faults::on("sizeZero") ? 0 : capacity_);
+      put(CF::FileSystem::SIZE, Faults::on("sizeZero") ? 0 : space_->capacity());
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
-      const CORBA::ULongLong used = Faults::on("availableSpaceStatic") ? 0 : sandbox_.bytesUsed();
+      const CORBA::ULongLong capacity = space_->capacity();
+      const CORBA::ULongLong used = Faults::on("availableSpaceStatic") ? 0 : space_->used();
       put(CF::FileSystem::AVAILABLE_SPACE,
-          Faults::on("availZero") ? 0 : capacity_ - std::min(used, capacity_));
+          Faults::on("availZero") ? 0 : capacity - std::min(used, capacity));
     } else if (!Faults::on("unknownPropertyIgnored")) {
       const CORBA::ULong at = unknown.length();
       unknown.length(at + 1);

@@ -1,8 +1,9 @@
 #pragma once
 // A CF::FileSystem over a sandbox directory of the host, following SCA rules
 // rather than the host's: SCA names, 1024-character paths counted on the path
-// this file system sees, open files that can be removed, SIZE and
-// AVAILABLE_SPACE against a virtual capacity, sorted listings.
+// this file system sees, open files that can be removed, a capacity that no
+// write or copy passes (SIZE and AVAILABLE_SPACE answer against it), sorted
+// listings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace simradio {
 
+class FileSpace;
 class OpenFiles;
 
 class FileSystem_i : public virtual POA_CF::FileSystem {
@@ -49,7 +51,7 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
 
   PortableServer::POA_var poa_;
   Sandbox sandbox_;
-  const CORBA::ULongLong capacity_;
+  std::shared_ptr<FileSpace> space_;
   std::shared_ptr<OpenFiles> openFiles_;
   PortableServer::ObjectId objectId_;
   bool active_ = false;

@@ -9,13 +9,15 @@
 
 #include "common/Faults.h"
 #include "files/FileErrors.h"
+#include "files/FileSpace.h"
 #include "files/OpenFiles.h"
 
 namespace simradio {
 
 CF::File_ptr File_i::activate(PortableServer::POA_ptr poa,
-                              const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened) {
-  auto* servant = new File_i(poa, openFiles, opened);
+                              const std::shared_ptr<OpenFiles>& openFiles,
+                              const std::shared_ptr<FileSpace>& space, const Opened& opened) {
+  auto* servant = new File_i(poa, openFiles, space, opened);
   PortableServer::ObjectId_var id = poa->activate_object(servant);
   {
     std::lock_guard<std::mutex> guard(servant->mutex_);
@@ -29,9 +31,10 @@ CF::File_ptr File_i::activate(PortableServer::POA_ptr poa,
 }
 
 File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
-               const Opened& opened)
+               const std::shared_ptr<FileSpace>& space, const Opened& opened)
     : poa_(PortableServer::POA::_duplicate(poa)),
       openFiles_(openFiles),
+      space_(space),
       fileName_(opened.fileName),
       hostPath_(opened.hostPath),
       readOnly_(opened.readOnly),
@@ -42,10 +45,11 @@ File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& op
     device_ = info.st_dev;
     inode_ = info.st_ino;
   }
+  space_->opened(descriptor_);
 }
 
 File_i::~File_i() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (descriptor_ >= 0) space_->close(descriptor_);
 }
 
 PortableServer::POA_ptr File_i::_default_POA() {
@@ -55,6 +59,13 @@ PortableServer::POA_ptr File_i::_default_POA() {
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
   throw CF::File::IOException(Faults::on("ioErrnoNotSet") ? CF::CF_NOTSET : number,
                               Faults::on("ioEmptyMsg") ? "" : msg.c_str());
+}
+
+CORBA::ULong File_i::replyRoom() {
+  // What a reply holds besides the octets: GIOP and reply headers, service contexts, lengths.
+  constexpr CORBA::ULong kReplyOverhead = 1024;
+  const CORBA::ULong limit = omniORB::giopMaxMsgSize();
+  return limit > kReplyOverhead ? limit - kReplyOverhead : 0;
 }
 
 off_t File_i::hostSize() const {
@@ -83,6 +94,9 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   CORBA::ULong count =
       offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
   if (count > 0 && Faults::on("readShort")) --count;
+  // A reply past the ORB's message limit fails after this call has returned, too late to keep the
+  // pointer: refuse the read here instead, with nothing done.
+  if (count > replyRoom()) throw CORBA::IMP_LIMIT(0, CORBA::COMPLETED_NO);
 
   CF::OctetSequence_var buffer = new CF::OctetSequence(count);
   buffer->length(count);
@@ -113,17 +127,27 @@ void File_i::write(const CF::OctetSequence& data) {
     ioException(CF::CF_EBADF, "the file " + fileName_ + " was opened read-only");
   }
   const off_t offset = Faults::on("writeAppends") ? hostSize() : static_cast<off_t>(pointer_);
-  CORBA::ULong done = 0;
-  while (done < data.length()) {
-    const ssize_t n =
-        ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ioException(FileErrors::fromErrno(errno),
-                  "cannot write " + fileName_ + ": " + std::strerror(errno));
-    done += static_cast<CORBA::ULong>(n);
-  }
-  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(offset) + done;
+  const off_t end = offset + static_cast<off_t>(data.length());
+  if (end > kMaxSize)
+    ioException(CF::CF_EFBIG,
+                "cannot write " + std::to_string(data.length()) + " octets at " +
+                    std::to_string(offset) + " of " + fileName_ +
+                    ": a file ends at 4 GiB - 1, the farthest a file pointer reaches");
+  const bool fits = space_->grow(descriptor_, end, [&] {
+    for (CORBA::ULong done = 0; done < data.length();) {
+      const ssize_t n =
+          ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        ioException(FileErrors::fromErrno(errno),
+                    "cannot write " + fileName_ + ": " + std::strerror(errno));
+      done += static_cast<CORBA::ULong>(n);
+    }
+  });
+  if (!fits)
+    ioException(CF::CF_ENOSPC, "cannot write " + std::to_string(data.length()) + " octets to " +
+                                   fileName_ + ": the file system has no room for them");
+  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(end);
 }
 
 CORBA::ULong File_i::sizeOf() {
@@ -148,7 +172,7 @@ void File_i::close() {
     std::lock_guard<std::mutex> guard(mutex_);
     if (descriptor_ < 0)
       FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
-    ::close(descriptor_);
+    space_->close(descriptor_);
     descriptor_ = -1;
   }
   if (Faults::on("closedFileStillUsable")) return;
@@ -168,7 +192,7 @@ void File_i::setFilePointer(CORBA::ULong filePointer) {
 void File_i::shutdown() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (descriptor_ >= 0) space_->close(descriptor_);
     descriptor_ = -1;
   }
   deactivate();

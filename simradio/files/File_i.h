@@ -12,6 +12,7 @@
 
 namespace simradio {
 
+class FileSpace;
 class OpenFiles;
 
 class File_i : public virtual POA_CF::File {
@@ -24,10 +25,15 @@ class File_i : public virtual POA_CF::File {
     CORBA::ULong pointer;
   };
 
+  // The largest size a File's pointer can reach: CF counts in 32 bits.
+  static constexpr off_t kMaxSize = 0xFFFFFFFF;
+
   // Activates a new File in `poa`, registers it in `openFiles` and returns its
-  // reference. The servant owns `opened.descriptor` from here on.
+  // reference. The servant owns `opened.descriptor` from here on; its writes
+  // grow the file only within `space`.
   static CF::File_ptr activate(PortableServer::POA_ptr poa,
-                               const std::shared_ptr<OpenFiles>& openFiles, const Opened& opened);
+                               const std::shared_ptr<OpenFiles>& openFiles,
+                               const std::shared_ptr<FileSpace>& space, const Opened& opened);
 
   // Closes the descriptor and deactivates the object, without a caller.
   void shutdown();
@@ -44,15 +50,18 @@ class File_i : public virtual POA_CF::File {
 
  private:
   File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
-         const Opened& opened);
+         const std::shared_ptr<FileSpace>& space, const Opened& opened);
   ~File_i() override;
 
   [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;
   off_t hostSize() const;  // caller holds mutex_
+  // The most octets one read can return through the ORB.
+  static CORBA::ULong replyRoom();
   void deactivate();
 
   PortableServer::POA_var poa_;
   std::shared_ptr<OpenFiles> openFiles_;
+  std::shared_ptr<FileSpace> space_;
   const std::string fileName_;
   const std::string hostPath_;
   const bool readOnly_;

@@ -263,6 +263,51 @@ TEST_F(FilesFileSystem, QueryAnswersSizesAsUnsignedLongLong) {
   EXPECT_EQ(valueOf(props, "AVAILABLE_SPACE"), before - 32768);
 }
 
+// Writes and copies stop at the capacity, whoever holds the octets: open files that were removed
+// keep theirs until closed. A refused write leaves the file and its pointer as they were.
+TEST_F(FilesFileSystem, NothingIsStoredPastTheCapacity) {
+  constexpr CORBA::ULong kCapacity = 64 * 1024;
+  SandboxFileSystem small(scratch.path() + "/small", kCapacity);
+  auto available = [&] {
+    CF::Properties props;
+    small.ref()->query(props);
+    return valueOf(props, "AVAILABLE_SPACE");
+  };
+  auto writeError = [](CF::File_ptr file, CORBA::ULong count) {
+    try {
+      file->write(octets(count));
+    } catch (const CF::File::IOException& e) {
+      EXPECT_STRNE(e.msg.in(), "");
+      return e.errorNumber;
+    }
+    return CF::CF_NOTSET;
+  };
+
+  CF::File_var file = small.ref()->create("/kivo_fileName");
+  EXPECT_EQ(writeError(file, kCapacity - 4096), CF::CF_NOTSET);
+  EXPECT_EQ(writeError(file, 4097), CF::CF_ENOSPC);
+  EXPECT_EQ(file->filePointer(), kCapacity - 4096);
+  EXPECT_EQ(file->sizeOf(), kCapacity - 4096);
+  EXPECT_EQ(available(), 4096u);
+  EXPECT_EQ(writeError(file, 4096), CF::CF_NOTSET);
+  EXPECT_EQ(available(), 0u);
+  file->setFilePointer(0);
+  EXPECT_EQ(writeError(file, 4096), CF::CF_NOTSET) << "an overwrite takes no room";
+
+  EXPECT_EQ(fileExceptionError([&] { small.ref()->copy("/kivo_fileName", "/kivo_copy"); }),
+            CF::CF_ENOSPC);
+  EXPECT_FALSE(small.ref()->exists("/kivo_copy"));
+
+  small.ref()->remove("/kivo_fileName");
+  EXPECT_EQ(available(), 0u) << "the removed file is open and still holds its octets";
+  CF::File_var other = small.ref()->create("/kivo_other");
+  EXPECT_EQ(writeError(other, 1), CF::CF_ENOSPC);
+  file->close();
+  EXPECT_EQ(available(), kCapacity);
+  EXPECT_EQ(writeError(other, kCapacity), CF::CF_NOTSET);
+  other->close();
+}
+
 TEST_F(FilesFileSystem, QueryOfAnUnknownIdNamesExactlyThatId) {
   CF::Properties props;
   props.length(2);

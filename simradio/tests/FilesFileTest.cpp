@@ -89,6 +89,30 @@ TEST_F(FilesFile, AClosedFileIsGone) {
   EXPECT_TRUE(ref()->exists(kName));
 }
 
+// CF sizes and pointers are 32-bit: a write that would end past the farthest pointer is refused
+// instead of wrapping the pointer onto the start of the file.
+TEST(FilesFileLimits, AWriteThatWouldPass4GiBIsRefused) {
+  constexpr CORBA::ULong kLast = 0xFFFFFFFFu;
+  ScratchDirectory scratch;
+  SandboxFileSystem fs(scratch.path() + "/fs", 8ULL << 30);
+  writeFile(fs.ref(), "/kivo_fileName", octets(0));
+  std::filesystem::resize_file(fs.host("/kivo_fileName"), kLast - 9);  // sparse on the host
+  CF::File_var file = fs.ref()->open("/kivo_fileName", false);
+  file->setFilePointer(kLast - 9);
+  try {
+    file->write(octets(10));
+    ADD_FAILURE() << "a write ending at 4 GiB was taken";
+  } catch (const CF::File::IOException& e) {
+    EXPECT_EQ(e.errorNumber, CF::CF_EFBIG);
+  }
+  EXPECT_EQ(file->filePointer(), kLast - 9);
+  EXPECT_EQ(file->sizeOf(), kLast - 9);
+  file->write(octets(9));
+  EXPECT_EQ(file->filePointer(), kLast);
+  EXPECT_EQ(file->sizeOf(), kLast);
+  file->close();
+}
+
 TEST_F(FilesFile, AHugeReadLengthIsBoundedByTheFile) {
   CF::File_var file = ref()->create(kName);
   file->write(octets(3));

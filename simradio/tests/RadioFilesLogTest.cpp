@@ -40,6 +40,27 @@ TEST_F(RadioFilesLogTest, FilesWrittenThroughTheFileManagerLandOnTheMountedFileS
   EXPECT_FALSE(fm->exists("/data/station/dir"));
 }
 
+// A read whose reply would not fit one GIOP message is refused before it moves the pointer; the
+// largest read that fits is served.
+TEST_F(RadioFilesLogTest, AReadTooLargeForOneReplyLeavesThePointer) {
+  CF::DomainManager_var dm = domainManager();
+  CF::FileManager_var fm = dm->fileMgr();
+  const CORBA::ULong limit = omniORB::giopMaxMsgSize();
+  CF::File_var file = fm->create("/data/big");
+  const std::string chunk(limit / 2, 'x');
+  for (int i = 0; i < 3; ++i) file->write(octets(chunk));
+  file->setFilePointer(0);
+
+  CF::OctetSequence_var data;
+  EXPECT_THROW(file->read(data.out(), limit + 1), CORBA::SystemException);
+  EXPECT_EQ(0u, file->filePointer());
+  file->read(data.out(), limit - 1024);
+  EXPECT_EQ(limit - 1024, data->length());
+  EXPECT_EQ(limit - 1024, file->filePointer());
+  file->close();
+  fm->remove("/data/big");
+}
+
 TEST_F(RadioFilesLogTest, TheProfileAndItsDtdsAreOnTheRadio) {
   CF::DomainManager_var dm = domainManager();
   CF::FileManager_var fm = dm->fileMgr();
