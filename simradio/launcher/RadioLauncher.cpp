@@ -1,8 +1,6 @@
 #include "launcher/RadioLauncher.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -12,7 +10,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "common/LoopbackPort.h"
@@ -32,16 +35,33 @@ constexpr int kStartTimeoutMs = 30000;
 constexpr int kReplyTimeoutMs = 60000;
 constexpr int kStartAttempts = 5;
 
-bool listening(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool ok =
-      fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  if (fd >= 0) ::close(fd);
-  return ok;
+// Whether `pid` itself listens on `port`. Someone answering on the port is not enough: another
+// radio's omniEvents may have taken it first, and this radio would then share that one's channels
+// and lose them when that radio stops.
+bool listensOn(pid_t pid, int port) {
+  std::set<std::string> sockets;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // the column titles
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+          timeout >> inode;
+      const auto colon = local.rfind(':');
+      if (state != "0A" || colon == std::string::npos) continue;  // 0A: LISTEN
+      if (std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+        sockets.insert("socket:[" + inode + "]");
+    }
+  }
+  std::error_code error;
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
+    std::error_code unreadable;
+    if (sockets.count(std::filesystem::read_symlink(fd.path(), unreadable).string())) return true;
+  }
+  return false;
 }
 
 // The argument vector is built before fork: the test process runs ORB threads,
@@ -67,9 +87,26 @@ std::vector<char*> argumentVector(const std::vector<std::string>& args) {
   ::_exit(127);
 }
 
-// SIGTERM, then SIGKILL when the process does not end in time.
-void endProcess(pid_t& pid) {
+// SIGTERM, then SIGKILL when the process does not end in time. A process that had ended by
+// itself failed the tests that ran meanwhile: say so, with what `trace` holds of its last words.
+void endProcess(pid_t& pid, const char* name, const std::string& trace = std::string()) {
   if (pid <= 0) return;
+  int status = 0;
+  if (::waitpid(pid, &status, WNOHANG) == pid) {
+    std::cerr << "simradio-launch: " << name << " had ended by itself ("
+              << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                      : "exit status " + std::to_string(WEXITSTATUS(status)))
+              << ")\n";
+    std::ifstream last(trace);
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(last, line);) {
+      lines.push_back(line);
+      if (lines.size() > 5) lines.pop_front();
+    }
+    for (const auto& line : lines) std::cerr << "  " << line << "\n";
+    pid = -1;
+    return;
+  }
   ::kill(pid, SIGTERM);
   for (int i = 0; i < 1000; ++i) {
     if (::waitpid(pid, nullptr, WNOHANG) == pid) {
@@ -139,7 +176,7 @@ bool RadioLauncher::startEvents() {
   if (eventsPid_ == 0) execChild(argv.data(), devNull, devNull, devNull);
   ::close(devNull);
   if (eventsPid_ < 0) throw StartError("cannot start omniEvents");
-  for (int waited = 0; !listening(port); waited += 10) {
+  for (int waited = 0; !listensOn(eventsPid_, port); waited += 10) {
     if (::waitpid(eventsPid_, nullptr, WNOHANG) == eventsPid_) {
       eventsPid_ = -1;
       return false;
@@ -251,8 +288,8 @@ void RadioLauncher::setFault(const std::string& name, bool on) {
 
 void RadioLauncher::stop() {
   std::lock_guard<std::mutex> guard(lock_);
-  endProcess(radioPid_);
-  endProcess(eventsPid_);
+  endProcess(radioPid_, "simradio");
+  endProcess(eventsPid_, "omniEvents", stateDirectory_ + "/events/trace");
   if (toRadio_ >= 0) ::close(toRadio_);
   if (fromRadio_ >= 0) ::close(fromRadio_);
   toRadio_ = fromRadio_ = -1;
