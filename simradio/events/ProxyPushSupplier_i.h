@@ -2,6 +2,8 @@
 // The consumer's end of one of our channels. omniEvents pushes straight to the
 // connected consumer, so a dead or slow consumer never holds up the radio;
 // this proxy only keeps the connection rules of CosEventComm.
+#include <mutex>
+
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "events/ProxyLifecycle.h"
@@ -24,6 +26,8 @@ class ProxyPushSupplier_i : public POA_CosEventChannelAdmin::ProxyPushSupplier {
   PortableServer::POA_var poa_;
   const CosEventChannelAdmin::ProxyPushSupplier_var inner_;
   ProxyLifecycle lifecycle_;
+  std::mutex lock_;
+  CosEventComm::PushConsumer_var consumer_;
 };
 
 }  // namespace simradio

@@ -75,13 +75,16 @@ TEST_F(DomainEventChannelTest, ARegisteredConsumerReceivesAndIsToldWhenUnregiste
   proxy->push(first);
   proxy->push(second);
 
-  CORBA::ULong value = 0;
-  auto event = consumer->next();
-  ASSERT_TRUE(event && (*event >>= value));
-  EXPECT_EQ(1u, value);
-  event = consumer->next();
-  ASSERT_TRUE(event && (*event >>= value));
-  EXPECT_EQ(2u, value);
+  // The radio's own devices announce their states on this channel too, after a reset as well.
+  auto nextOfOurs = [&consumer]() -> std::optional<CORBA::ULong> {
+    for (auto event = consumer->next(); event; event = consumer->next()) {
+      CORBA::ULong value = 0;
+      if (*event >>= value) return value;
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(std::optional<CORBA::ULong>(1), nextOfOurs());
+  EXPECT_EQ(std::optional<CORBA::ULong>(2), nextOfOurs());
 
   dm_->unregisterFromEventChannel("Station--host", "IDM_Channel");
   EXPECT_TRUE(consumer->waitForDisconnect());
