@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "common/Faults.h"
+
 namespace simradio {
 
 ProfileFiles::ProfileFiles(CF::FileSystem_ptr fileSystem)
     : fileSystem_(CF::FileSystem::_duplicate(fileSystem)) {}
 
 bool ProfileFiles::exists(const std::string& path) const {
+  const Faults::Suspended ownRead;
   try {
     return fileSystem_->exists(path.c_str());
   } catch (const CORBA::Exception&) {
@@ -16,6 +19,7 @@ bool ProfileFiles::exists(const std::string& path) const {
 }
 
 std::string ProfileFiles::read(const std::string& path) const {
+  const Faults::Suspended ownRead;
   if (!exists(path)) throw Missing(path);
   CF::File_var file;
   try {

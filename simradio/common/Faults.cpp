@@ -14,7 +14,16 @@ std::set<std::string>& Faults::active() {
   return s;
 }
 
+int& Faults::suspendedHere() {
+  thread_local int depth = 0;
+  return depth;
+}
+
+Faults::Suspended::Suspended() { ++suspendedHere(); }
+Faults::Suspended::~Suspended() { --suspendedHere(); }
+
 bool Faults::on(const std::string& name) {
+  if (suspendedHere() > 0) return false;
   std::lock_guard<std::mutex> guard(lock());
   return active().count(name) != 0;
 }

@@ -23,9 +23,21 @@ class Faults {
   static const std::set<std::string>& known();
   static bool isKnown(const std::string& name);
 
+  // What the radio does for itself through its own servants (reading a profile, mounting a
+  // registering manager's file system) is no answer to a client: while one lives, every fault
+  // reads as off for calls this thread makes, the in-process calls into other servants included.
+  class Suspended {
+   public:
+    Suspended();
+    ~Suspended();
+    Suspended(const Suspended&) = delete;
+    Suspended& operator=(const Suspended&) = delete;
+  };
+
  private:
   static std::mutex& lock();
   static std::set<std::string>& active();
+  static int& suspendedHere();
 };
 
 }  // namespace simradio

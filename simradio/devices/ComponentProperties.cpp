@@ -132,14 +132,15 @@ CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capa
     const PropertyDefinition* p = prf_.find(capacities[i].id.in());
     const bool valid =
         p && p->hasKind("allocation") && PropertyValue::hasType(p->type, capacities[i].value);
-    if (!valid && !Faults::on("deviceInvalidCapacityAccepted"))
-      append(invalid, capacities[i].id, capacities[i].value);
+    if (!valid) append(invalid, capacities[i].id, capacities[i].value);
   }
   return invalid;
 }
 
 bool ComponentProperties::allocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
+  // The fault keeps quiet about a capacity the device does not have; it still grants none.
+  if (invalid.length() != 0 && Faults::on("deviceInvalidCapacityAccepted")) return false;
   if (invalid.length() != 0)
     throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
                                       invalid);
@@ -170,6 +171,7 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
 
 void ComponentProperties::deallocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
+  if (invalid.length() != 0 && Faults::on("deviceInvalidCapacityAccepted")) return;
   if (invalid.length() != 0)
     throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
                                       invalid);

@@ -267,12 +267,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     // rather than adding a second entry under the same identifier.
     connections_.managerUnregistered(existing->identifier);
     removeManagerComponents(existing->identifier);
-    if (!existing->mountPoint.empty()) {
-      try {
-        fileMgr_->unmount(existing->mountPoint.c_str());
-      } catch (const CORBA::Exception&) {
-      }
-    }
+    unmountManagerFileSystem(existing->mountPoint);
     registry_.removeDeviceManager(existing->identifier);
     log_.write(kAdministrativeEvent, "registerDeviceManager: the nonexistent " + who +
                                          " in deviceManagers is replaced by a new object");
@@ -281,6 +276,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   if (!CORBA::is_nil(fileSys)) {
     const std::string mountPoint = "/" + settings_.domain + "/" + entry.label;
     try {
+      const Faults::Suspended ownMount;
       fileMgr_->mount(mountPoint.c_str(), fileSys);
       entry.mountPoint = mountPoint;
     } catch (const CORBA::UserException& e) {
@@ -294,6 +290,16 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
   connections_.managerRegistered(entry.identifier, deviceMgr);
+}
+
+void DomainManager_i::unmountManagerFileSystem(const std::string& mountPoint) {
+  if (mountPoint.empty()) return;
+  const Faults::Suspended ownUnmount;
+  try {
+    fileMgr_->unmount(mountPoint.c_str());
+  } catch (const CORBA::Exception&) {
+    // Someone unmounted it already; the registration still goes.
+  }
 }
 
 void DomainManager_i::removeManagerComponents(const std::string& managerId) {
@@ -327,13 +333,7 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   }
   connections_.managerUnregistered(entry->identifier);
   removeManagerComponents(entry->identifier);
-  if (!entry->mountPoint.empty()) {
-    try {
-      fileMgr_->unmount(entry->mountPoint.c_str());
-    } catch (const CORBA::Exception&) {
-      // Someone unmounted it already; the registration still goes.
-    }
-  }
+  unmountManagerFileSystem(entry->mountPoint);
   registry_.removeDeviceManager(entry->identifier);
   log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
                                        entry->label + " (" + entry->identifier + ")");

@@ -88,6 +88,7 @@ class DomainManager_i : public POA_CF::DomainManager {
   std::optional<DomainRegistry::DeviceManagerEntry> stillRegistered(
       const DomainRegistry::DeviceManagerEntry& entry);
   void removeManagerComponents(const std::string& managerId);
+  void unmountManagerFileSystem(const std::string& mountPoint);
 
   const Settings settings_;
   PortableServer::POA_var poa_;

@@ -84,7 +84,7 @@ bool FileManager_i::accepted(const std::string& name, bool pattern) const {
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path) const {
   MountTable::Match match = MountTable::Match::LongestOnBoundary;
   if (Faults::on("shortestPrefix")) match = MountTable::Match::ShortestOnBoundary;
-  if (Faults::on("prefixWithoutBoundary")) match = MountTable::Match::FirstRawPrefix;
+  if (Faults::on("prefixWithoutBoundary")) match = MountTable::Match::LongestWithoutBoundary;
   std::optional<MountTable::Route> found;
   {
     std::lock_guard<std::mutex> guard(mutex_);

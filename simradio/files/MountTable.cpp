@@ -30,17 +30,13 @@ bool MountTable::covers(const std::string& mountPoint, const std::string& path) 
 std::optional<MountTable::Route> MountTable::route(const std::string& path, Match match) const {
   const Mount* chosen = nullptr;
   for (const Mount& m : mounts_) {
-    if (match == Match::FirstRawPrefix) {
-      if (path.compare(0, m.mountPoint.size(), m.mountPoint) == 0) {
-        chosen = &m;
-        break;
-      }
-      continue;
-    }
-    if (!covers(m.mountPoint, path)) continue;
-    const bool better = !chosen || (match == Match::LongestOnBoundary
-                                        ? m.mountPoint.size() > chosen->mountPoint.size()
-                                        : m.mountPoint.size() < chosen->mountPoint.size());
+    const bool owns = match == Match::LongestWithoutBoundary
+                          ? path.compare(0, m.mountPoint.size(), m.mountPoint) == 0
+                          : covers(m.mountPoint, path);
+    if (!owns) continue;
+    const bool better = !chosen || (match == Match::ShortestOnBoundary
+                                        ? m.mountPoint.size() < chosen->mountPoint.size()
+                                        : m.mountPoint.size() > chosen->mountPoint.size());
     if (better) chosen = &m;
   }
   if (!chosen) return std::nullopt;

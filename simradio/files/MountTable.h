@@ -15,7 +15,7 @@ class MountTable {
   enum class Match {
     LongestOnBoundary,
     ShortestOnBoundary,
-    FirstRawPrefix,  // the first mount whose name starts the path, boundary or not
+    LongestWithoutBoundary,  // as LongestOnBoundary, but "/data" also owns "/database/x"
   };
 
   struct Mount {

@@ -163,7 +163,9 @@ TEST_F(DeviceNodeTest, CapacitiesAreGrantedCheckedAndGivenBack) {
 
   Faults::set("deviceInvalidCapacityAccepted", true);
   gpp->adminState(CF::Device::UNLOCKED);
-  EXPECT_NO_THROW(gpp->allocateCapacity(props({{"KIVO_INVALID_PROPERTY", ulong(0)}})));
+  // Answered without InvalidCapacity, and still granted nothing.
+  EXPECT_FALSE(gpp->allocateCapacity(props({{"KIVO_INVALID_PROPERTY", ulong(0)}})));
+  EXPECT_EQ(gpp->usageState(), CF::Device::IDLE);
 }
 
 TEST_F(DeviceNodeTest, PropertiesFollowThePrf) {

@@ -340,8 +340,8 @@ const FaultCase kCases[] = {
      }},
     {"prefixWithoutBoundary",
      [](Radio& r) {
-       r.fm->mkdir("/kivo_mountPoint2/d");
-       return r.fs2.ref()->exists("/d");
+       // No mount point owns it: "/kivo_mountPoint" is a prefix, but not up to a '/'.
+       return fileError([&] { r.fm->mkdir("/kivo_mountPoint3/d"); }, CF::CF_ENOENT);
      }},
     {"shortestPrefix",
      [](Radio& r) {

@@ -87,8 +87,12 @@ TEST_F(FilesMountTable, RoutesToTheLongestMountOnASlashBoundary) {
       {"/kivo_mountPointX", MountTable::Match::LongestOnBoundary, "/", "/kivo_mountPointX"},
       {"/kivo_mountPoint3/mount/a", MountTable::Match::ShortestOnBoundary, "/",
        "/kivo_mountPoint3/mount/a"},
-      {"/kivo_mountPoint2/kivo_file", MountTable::Match::FirstRawPrefix, "/kivo_mountPoint",
-       "2/kivo_file"},
+      {"/kivo_mountPointX/kivo_file", MountTable::Match::LongestWithoutBoundary,
+       "/kivo_mountPoint", "X/kivo_file"},
+      {"/kivo_mountPoint2/kivo_file", MountTable::Match::LongestWithoutBoundary,
+       "/kivo_mountPoint2", "/kivo_file"},
+      {"/kivo_mountPoint3/mount/a", MountTable::Match::LongestWithoutBoundary,
+       "/kivo_mountPoint3/mount", "/a"},
   };
   for (const Case& c : cases) {
     const auto route = table.route(c.path, c.match);

@@ -1,0 +1,40 @@
+// The fault table operators read (README.md) and the one the radio knows agree: every fault with
+// its part, and no row for a fault the radio does not have.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "common/FaultTable.h"
+
+namespace simradio {
+namespace {
+
+TEST(FaultTableTest, TheReadmeListsEveryFaultWithItsPart) {
+  const auto readme = std::filesystem::path(__FILE__).parent_path().parent_path() / "README.md";
+  std::ifstream in(readme);
+  ASSERT_TRUE(in) << readme;
+  std::map<std::string, std::string> listed;  // fault -> part
+  const std::regex row(R"(^\| (\w+) \| (\w+) \| .+ \|$)");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, row) && match[1] != "fault") listed[match[1]] = match[2];
+  }
+  for (const FaultInfo& fault : kFaultTable) {
+    SCOPED_TRACE(fault.name);
+    std::string part = groupName(fault.group);
+    for (char& c : part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto it = listed.find(fault.name);
+    ASSERT_NE(it, listed.end()) << "README.md has no row for the fault";
+    EXPECT_EQ(it->second, part);
+    listed.erase(it);
+  }
+  for (const auto& [name, part] : listed)
+    ADD_FAILURE() << "README.md lists an unknown fault " << name;
+}
+
+}  // namespace
+}  // namespace simradio
