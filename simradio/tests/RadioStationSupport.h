@@ -27,7 +27,9 @@ class StationFiles {
     directory_ = pattern;
     const fs::path data = kSourceRoot / "simradio" / "data";
     fs::copy(data / "station", directory_, fs::copy_options::recursive);
-    fs::copy(data / "applications", directory_, fs::copy_options::recursive);
+    // Both carry the same DTDs beside their profiles.
+    fs::copy(data / "applications", directory_,
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     PortableServer::POA_var poa = clientPoa();
     servant_ = new simradio::FileSystem_i(poa, directory_.string(), 64ull << 20);
     reference_ = servant_->activate();
