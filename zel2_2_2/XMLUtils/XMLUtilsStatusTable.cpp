@@ -1,9 +1,7 @@
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
-#include "CStatus.h"
-
 namespace {
-const XMLUtilsStatusTable::Row kRows[] = {
+const StatusRow kRows[] = {
     {0x1C0000, "Start XML Utils Errors"},
     {0x1C0001, "XML Utils Interface not initialized"},
     {0x1C0002, "XML Utils Interface already initialized"},
@@ -74,17 +72,4 @@ const XMLUtilsStatusTable::Row kRows[] = {
 };
 }  // namespace
 
-XMLUtilsStatusTable::XMLUtilsStatusTable() {
-  for (const Row& row : kRows) CStatus::instance()->add(row.code, row.text);
-}
-
-void XMLUtilsStatusTable::registerOnce() {
-  // Never freed: the texts stay registered for the life of the process.
-  static const XMLUtilsStatusTable* const table = new XMLUtilsStatusTable();
-  (void)table;
-}
-
-const XMLUtilsStatusTable::Row* XMLUtilsStatusTable::rows(std::size_t& count) {
-  count = sizeof(kRows) / sizeof(kRows[0]);
-  return kRows;
-}
+const StatusFamily XMLUtilsStatusTable::family(kRows);

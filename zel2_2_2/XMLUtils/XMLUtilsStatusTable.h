@@ -1,8 +1,9 @@
 #pragma once
 // The XML Utils status family (module 0x1C): the codes by name and their registration with
 // CStatus, once per process.
-#include <cstddef>
 #include <cstdint>
+
+#include "Utils/StatusFamily.h"
 
 constexpr uint32_t kXmlStartErrors = 0x1C0000;
 constexpr uint32_t kXmlPlatformInitError = 0x1C0003;
@@ -41,15 +42,8 @@ constexpr uint32_t kXmlProfileTypeMismatch = 0x1C003D;
 
 class XMLUtilsStatusTable {
  public:
-  struct Row {
-    uint32_t code;
-    const char* text;
-  };
-
+  // Every row of the family, in the order it is registered.
+  static const StatusFamily family;
   // Adds every row to CStatus the first time it is called in the process; safe from any thread.
-  static void registerOnce();
-  static const Row* rows(std::size_t& count);
-
- private:
-  XMLUtilsStatusTable();
+  static void registerOnce() { family.registerRows(); }
 };

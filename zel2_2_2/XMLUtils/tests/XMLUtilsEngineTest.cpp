@@ -456,7 +456,5 @@ TEST(XMLUtilsEngine, ConstructionRegistersTheFamilyTexts) {
   EXPECT_EQ("Invalide target file type", CStatus::instance()->getText(kXmlInvalidTargetType));
   EXPECT_EQ("Profile element type attribute does not match expected type.",
             CStatus::instance()->getText(kXmlProfileTypeMismatch));
-  std::size_t count = 0;
-  XMLUtilsStatusTable::rows(count);
-  EXPECT_EQ(62u, count);
+  EXPECT_EQ(62u, XMLUtilsStatusTable::family.size());
 }

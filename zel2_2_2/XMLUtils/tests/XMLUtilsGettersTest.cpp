@@ -441,3 +441,15 @@ TEST(XMLUtilsGetterTexts, ComponentLookupDiagnosis) {
   EXPECT_EQ(0u, xml.getSoftPkgType(kTwoPropertyFiles, type, results));
   EXPECT_EQ("sca_compliant", type);
 }
+
+TEST(XMLUtilsGetterTexts, ADcdComponentFileWithoutAFileNameStaysInTheList) {
+  std::string dcd = fixture(kDcd);
+  dcd.replace(dcd.find("<localfile name=\"bare.spd.xml\"/>"), 32, "<localfile name=\"\"/>");
+  XMLUtilsInterface xml;
+  CResultsString results;
+  CF::Properties files;
+  EXPECT_EQ(0u, xml.getDeviceConfigurationComponentFiles(dcd, files, results));
+  EXPECT_EQ(
+      "{gpp_file,gpp.spd.xml}{log_file,log.spd.xml}{bare_file,}{factory_file,factory.spd.xml}",
+      render(files));
+}
