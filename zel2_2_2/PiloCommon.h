@@ -1,26 +1,67 @@
 #pragma once
-// The checks and lookups the test groups share. One instance per process, never freed.
+// The checks that every test group shares: did an operation raise the exception a requirement
+// demands, is a profile attribute a profile element naming a
+// file that exists, do a profile and everything it references follow the SCA DTDs, are two CORBA
+// values equal, is an identifier a DCE UUID. One instance serves the whole process.
 #include <cstdint>
 #include <string>
 
+#include <omniORB4/CORBA.h>
+
 #include "CF.hh"
 #include "CResultsString.h"
+#include "XMLUtils/XMLFileType.h"
 
 class DeviceInterface;
+class DeviceManagerInterface;
 
 class PiloCommon {
  public:
   static PiloCommon* instance();
 
-  // Blocks the calling thread for the operator's milliseconds, shortened by the wait scale in the
-  // project's own test runs.
+  // Blocks the calling thread; the time goes through the station's wait scale.
   void sleep(uint32_t milliseconds);
+  CResultsString& printProperties(const CF::Properties& properties, CResultsString& results);
+
+  // 0 when received is the exception expected names. Two codes whose exceptions print alike
+  // (InvalidFileName of the DomainManager and of a FileSystem) are the same exception.
+  // 0x10011 nothing raised, 0x10012 another exception, 0x10013 a status that is no exception.
+  uint32_t checkExpectedStatus(unsigned long expected, unsigned long received,
+                               CResultsString& results);
+  // 0 and the exception's printed name, or 0x10013 for a code that stands for no exception.
+  uint32_t getExceptionName(unsigned long status, std::string& name);
 
   // Initialises device with the first of devices whose identifier is deviceId; 0, or 0x60006
   // whatever failed on the way. A device that cannot be wrapped or read is passed over.
   uint32_t findDeviceById(CF::DeviceSequence devices, const std::string& deviceId,
                           DeviceInterface& device, CResultsString& results);
 
+  // A nil file system means the domain's FileManager. A relative file name gets a "/" in front
+  // and is then checked like an absolute one.
+  uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
+                                    CF::FileSystem_ptr fileSystem, bool& isProfileElement,
+                                    std::string& fileName, CResultsString& results);
+  uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
+                                    bool& isProfileElement, std::string& fileName,
+                                    CResultsString& results);
+  // Reports OE0588 (primary) on the outcome of the validation walk.
+  uint32_t validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
+                                        CF::FileSystem_ptr fileSystem, CResultsString& results);
+  uint32_t validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
+                                        CResultsString& results);
+
+  // 0 equal; 0x10015 kinds differ, 0x10016 a value cannot be read, 0x10017 not equal (a NaN is
+  // equal to nothing), 0x10018 a kind it cannot compare.
+  uint32_t compareValues(CORBA::Any first, CORBA::Any second, CResultsString& results);
+  bool checkUUIDFormat(const char* identifier, CResultsString& results);
+  // Each octet as one character, appended.
+  void appendOctets(const CF::OctetSequence& octets, std::string& text);
+
  private:
   PiloCommon() = default;
 };
+
+// The integer kinds (short, long, their unsigned forms, char, octet) compared with value; any
+// other kind is never equal.
+bool isAnyValueEqual(int value, const CORBA::Any& any);
+bool isAnyValueDifferent(int value, const CORBA::Any& any);

@@ -22,7 +22,16 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kApplicationUninstallationError = 0x4000E;
   static constexpr uint32_t kInvalidObjectReference = 0x40013;
   static constexpr uint32_t kApplicationAlreadyInstalled = 0x40031;
+  static constexpr uint32_t kDeviceManagerNotFound = 0x4004A;
+  static constexpr uint32_t kApplicationNotFound = 0x4004B;
+  static constexpr uint32_t kApplicationFactoryNotFound = 0x4004C;
+  static constexpr uint32_t kDeviceNotFound = 0x4004D;
+  static constexpr uint32_t kFileDoesNotExist = 0x40073;
   static constexpr uint32_t kNamedDomainManagerNotFound = 0x40079;
+  static constexpr uint32_t kServiceNotFound = 0x4007E;
+  static constexpr uint32_t kNameComponentWithKind = 0x400B6;
+  static constexpr uint32_t kEmptyContextName = 0x400BD;
+  static constexpr uint32_t kNamingListFailed = 0x400BE;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -56,7 +56,7 @@ constexpr StatusRow kRows[] = {
     {0x11002B, "FileSystem directory for test already exists."},
     {0x11002C, "FileSystem directory for test does not exist."},
     {0x11002D, "FileSystem file for test already exists."},
-    {0x11002E, "FileSystem file for test does not exist."},
+    {FileSystemStatusTable::kFileForTestMissing, "FileSystem file for test does not exist."},
     {0x11002F, "FileSystem failed to initialize file interface for testing."},
     {0x110030, "FileSystem exception missing either the error number or the message."},
     {0x110031,

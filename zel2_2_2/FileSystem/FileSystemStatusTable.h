@@ -16,6 +16,7 @@ class FileSystemStatusTable {
   static constexpr uint32_t kExistsFailed = 0x11000F;
   static constexpr uint32_t kOpenReturnedNoFile = 0x11001D;
   static constexpr uint32_t kRmdirFailed = 0x110025;
+  static constexpr uint32_t kFileForTestMissing = 0x11002E;
   static constexpr uint32_t kFilePointerNotZero = 0x110039;
   static constexpr uint32_t kCannotUnmount = 0x11003A;
   static constexpr uint32_t kUnknownFileType = 0x11003B;
