@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <omniORB4/Naming.hh>
+
 #include "CF.hh"
 #include "CResultsString.h"
 #include "PropertySet/PropertySetInterface.h"
@@ -84,6 +86,45 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t unregisterFromEventChannel(const std::string& unregisteringId,
                                       const std::string& eventChannelName, CResultsString& results);
 
+  // ---- Files -----------------------------------------------------------------------------------
+  // The file system mounted exactly at mountPoint in the domain's FileManager (OE0210 on the
+  // read of fileMgr); 0x20065 when nothing is mounted there.
+  uint32_t findFileSystem(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
+                          CResultsString& results);
+  // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),
+  // each step reported as a secondary requirement; 0x40073 for a missing file. A file it opened is
+  // closed on every path.
+  uint32_t openFile(const std::string& fileName, std::string& contents,
+                    CF::FileSystem_var fileSystem, CResultsString& results);
+
+  // ---- The domain's profile
+  // ---------------------------------------------------------------------- The DMD's file name,
+  // from the domainManagerProfile attribute (secondary requirement OE0212).
+  uint32_t getDMDFileName(std::string& dmdFileName, CResultsString& results);
+  // The DMD's domainmanagerconfiguration id; set only when both reads succeed.
+  uint32_t getDMDIdentifier(std::string& id, CResultsString& results);
+  // The DMD's domainmanagerconfiguration name.
+  uint32_t findDomainNameInXML(std::string& domainName, CResultsString& results);
+  // The path of the property file of the domain manager's SPD, beside the DMD.
+  uint32_t getPropertyFileName(std::string& propertyFilePath, CResultsString& results);
+
+  // ---- The naming service
+  // ------------------------------------------------------------------------ Lists the naming
+  // service from its root, level by level, resolving every binding. 0 when all was listed (also
+  // when the naming service cannot list at all, which it only warns about); 0x400B6 a component
+  // with a kind, 0x400BD an empty id, 0x40079 a binding that does not resolve, 0x400BE a context
+  // that cannot be listed. Every binding of a context is read, however many.
+  uint32_t dumpNamingService(CResultsString& results);
+  uint32_t listNamingServiceLevel(std::string parentPath, CosNaming::BindingList_var bindings,
+                                  CResultsString& results);
+  // Appends "/id" (and ".kind") to path and warns about '/' and '.' in either; 0x400B6 for a kind.
+  uint32_t checkContext(const CosNaming::NameComponent& component, std::string& path,
+                        CResultsString& results);
+
  private:
+  uint32_t listNamingServiceLevel(const std::string& parentPath, const CosNaming::Name& parentName,
+                                  const CosNaming::BindingList& bindings, int depth,
+                                  CResultsString& results);
+
   WrappedObject<CF::DomainManager> domainManager_;
 };

@@ -12,6 +12,7 @@ class FileStatusTable {
   static constexpr uint32_t kIOException = 0x120003;
   static constexpr uint32_t kFileException = 0x120004;
   static constexpr uint32_t kInvalidFilePointer = 0x120005;
+  static constexpr uint32_t kReadWrongCount = 0x12000D;
   static constexpr uint32_t kObjectNotExist = 0x12001A;
   static constexpr uint32_t kTransient = 0x12001B;
 

@@ -1,0 +1,402 @@
+// The operations of DomainManagerInterface through which tests reach the domain's profile and the
+// naming service.
+#include "Core.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "File/FileInterface.h"
+#include "File/FileStatusTable.h"
+#include "FileManager/FileManagerInterface.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "PiloCommon.h"
+#include "Utils/NamingPathHelper.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+// A naming service nests contexts as deep as its users bind them, and may bind a context inside
+// itself; the walk stops below this depth.
+constexpr int kDeepestNamingLevel = 32;
+// Bindings read from one context in one call, and the most calls that read one context's rest.
+constexpr CORBA::ULong kBindingsPerCall = 100;
+constexpr int kMostIteratorCalls = 1000;
+
+uint32_t notInitialized(CResultsString& results) {
+  results << CLogMsg::DBG << "DomainManagerInterface has not been initialized.\n";
+  return Codes::kNotInitialized;
+}
+
+void appendBindings(CosNaming::BindingList& all, const CosNaming::BindingList& more) {
+  const CORBA::ULong start = all.length();
+  all.length(start + more.length());
+  for (CORBA::ULong i = 0; i < more.length(); ++i) all[start + i] = more[i];
+}
+
+// Reads what the iterator holds after the first bindings of a list, then destroys the iterator so
+// that the naming service can free it. False when the context held more than the walk reads.
+bool drainIterator(CosNaming::BindingIterator_ptr iterator, CosNaming::BindingList& bindings,
+                   CResultsString& results) {
+  if (CORBA::is_nil(iterator)) return true;
+  bool complete = false;
+  for (int call = 0; call < kMostIteratorCalls; ++call) {
+    CosNaming::BindingList_var more;
+    if (!iterator->next_n(kBindingsPerCall, more.out())) {
+      complete = true;
+      break;
+    }
+    appendBindings(bindings, more.in());
+  }
+  try {
+    iterator->destroy();
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::WRN
+            << "The naming service's binding iterator could not be destroyed: " << e._name()
+            << ".\n";
+  }
+  return complete;
+}
+
+// The traces of the naming walk: "-> Entering"/"<- Exiting" with the operation's name.
+class Traced {
+ public:
+  Traced(const char* operation, int line, CResultsString& results)
+      : operation_(operation), results_(results) {
+    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
+  }
+  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
+
+ private:
+  const char* operation_;
+  CResultsString& results_;
+};
+
+}  // namespace
+
+// ---- Files
+// -----------------------------------------------------------------------------------------
+
+uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
+                                                CF::FileSystem_var& fileSystem,
+                                                CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::DBG << "Searching for the fileSystem associated with the mountPoint "
+          << mountPoint << ".\n"
+          << "Looking in DomainManager's fileMgr.\n";
+  CF::FileManager_var fileManager;
+  const uint32_t status = fileMgr(fileManager, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0210",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  FileManagerInterface files(fileManager.in(), results);
+  FileSystemInterface mounted;
+  if (const uint32_t found = files.getFileSystem(mountPoint, mounted, results)) return found;
+  fileSystem = mounted.getFileSystem();
+  return 0;
+}
+
+uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::string& contents,
+                                          CF::FileSystem_var fileSystem, CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  const auto report = [&results](const char* requirement, uint32_t status) {
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  };
+
+  FileSystemInterface files;
+  uint32_t status = 0;
+  if (!CORBA::is_nil(fileSystem)) {
+    if ((status = files.initializeInterface(fileSystem, results)) != 0) return status;
+  } else {
+    results << CLogMsg::DBG << "Finding FileManager from DomainManager\n";
+    CF::FileManager_var fileManager;
+    status = fileMgr(fileManager, results);
+    report("OE0210", status);
+    if (status != 0) return status;
+    results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
+    if ((status = files.initializeInterface(CF::FileSystem::_duplicate(fileManager.in()),
+                                            results)) != 0) {
+      results << CLogMsg::INF << "Unable to Initialize the FileManager Interface\n";
+      return status;
+    }
+  }
+
+  results << CLogMsg::DBG << "Calling fileSystemInterface.exists(" << fileName << ")\n";
+  bool found = false;
+  if ((status = files.exists(fileName, found, results)) != 0) {
+    report("OE0538", status);
+    return status;
+  }
+  report("OE0538", 0);
+  report("OE0539", 0);
+  if (!found) return Codes::kFileDoesNotExist;
+
+  results << CLogMsg::DBG << "Open File: " << fileName << "\n";
+  CF::File_var opened;
+  status = files.open(opened, fileName, true, results);
+  if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
+  report("OE0552", status);
+  if (status != 0) return status;
+
+  results << CLogMsg::DBG << "Initialize the File Interface\n";
+  FileInterface file;
+  if ((status = file.initializeInterface(CF::File::_duplicate(opened.in()), results)) != 0) {
+    results << CLogMsg::INF << "Unable to Initialize the File Interface\n";
+  }
+  CORBA::ULong size = 0;
+  if (status == 0) {
+    status = file.sizeOf(size, results);
+    if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
+    report("OE0520", status);
+  }
+  if (status == 0) {
+    results << CLogMsg::DBG << "Read File: " << fileName << "\n";
+    CF::OctetSequence_var data;
+    status = file.read(data.out(), size, results);
+    // A read that returns less than the file holds would hand on a truncated file.
+    if (status == 0 && data->length() != size) {
+      results << CLogMsg::INF << "Read " << data->length() << " of " << size << " octets of "
+              << fileName << ".\n";
+      status = FileStatusTable::kReadWrongCount;
+    }
+    if (status != 0) results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
+    report("OE0511", status);
+    if (status == 0) PiloCommon::instance()->appendOctets(data.in(), contents);
+  }
+  if (status == 0) {
+    results << CLogMsg::DBG << "Close File: " << fileName << "\n";
+    status = file.close(results);
+    if (status != 0) results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
+    report("OE0523", status);
+  } else {
+    // Whatever failed after the open, the file is not left open on the radio.
+    results << CLogMsg::DBG << "Close File: " << fileName << "\n";
+    try {
+      opened->close();
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::INF << "Closing " << fileName << " raised " << e._name() << ".\n";
+    }
+  }
+  return status;
+}
+
+// ---- The domain's profile
+// ------------------------------------------------------------------------
+
+uint32_t DomainManagerInterface::getDMDFileName(std::string& dmdFileName, CResultsString& results) {
+  std::string profile;
+  const uint32_t status = domainManagerProfile(profile, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0212",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  XMLUtilsInterface xml;
+  return xml.getFileNameFromProfile(profile, dmdFileName, results);
+}
+
+uint32_t DomainManagerInterface::getDMDIdentifier(std::string& id, CResultsString& results) {
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) return status;
+  XMLUtilsInterface xml;
+  std::string found;
+  if (const uint32_t status = xml.getDomainManagerConfigurationId(dmdFileName, found, results))
+    return status;
+  id = found;
+  return 0;
+}
+
+uint32_t DomainManagerInterface::findDomainNameInXML(std::string& domainName,
+                                                     CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Enter DomainManagerInterface::findDomainNameInXML.\n";
+  std::string dmdFileName;
+  uint32_t status = getDMDFileName(dmdFileName, results);
+  if (status == 0) {
+    XMLUtilsInterface xml;
+    std::string name;
+    status = xml.getDomainManagerConfigurationName(dmdFileName, name, results);
+    if (status == 0) {
+      results << CLogMsg::DBG << "Found Domain Name " << name << ".\n";
+      domainName = name;
+    }
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Exit DomainManagerInterface::findDomainNameInXML.\n";
+  return status;
+}
+
+uint32_t DomainManagerInterface::getPropertyFileName(std::string& propertyFilePath,
+                                                     CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::INF << "Obtain the domainManagerProfile attribute.\n";
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) return status;
+  const auto slash = dmdFileName.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : dmdFileName.substr(0, slash);
+
+  XMLUtilsInterface xml;
+  results << CLogMsg::INF << "Find the SPD file name within the DTD.\n";
+  std::string spdName;
+  if (const uint32_t status = xml.getDomainManagerSoftPkgName(dmdFileName, spdName, results))
+    return status;
+  results << CLogMsg::INF << "Find the properties file name within the SPD.\n";
+  std::string propertyFileName;
+  if (const uint32_t status =
+          xml.getSoftPkgPropertyfileLocalfile(directory + "/" + spdName, propertyFileName, results))
+    return status;
+  propertyFilePath = directory + "/" + propertyFileName;
+  results << CLogMsg::DBG << "Full path to the property file is " << propertyFilePath << ".\n";
+  return 0;
+}
+
+// ---- The naming service
+// --------------------------------------------------------------------------
+
+uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::DBG << "Dumping contents of name service.\n";
+  CosNaming::BindingList_var bindings;
+  bool complete = true;
+  try {
+    CosNaming::BindingIterator_var iterator;
+    NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
+    complete = drainIterator(iterator.in(), bindings.inout(), results);
+  } catch (...) {
+    results << CLogMsg::WRN << "Naming Service does not support list." << endl;
+    results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
+            << "you will need to find another method to retrieve accurate information from the "
+               "Naming Service."
+            << endl;
+    return 0;
+  }
+  uint32_t status = listNamingServiceLevel("", CosNaming::Name(), bindings.in(), 0, results);
+  if (!complete) {
+    results << CLogMsg::ERR << "The root naming context holds more bindings than are listed.\n";
+    status = Codes::kNamingListFailed;
+  }
+  return status;
+}
+
+uint32_t DomainManagerInterface::listNamingServiceLevel(std::string parentPath,
+                                                        CosNaming::BindingList_var bindings,
+                                                        CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  // The parent's name, for resolving exactly the bindings listed under it.
+  CosNaming::Name parentName;
+  NamingPathHelper(parentPath).getName(parentName);
+  const CosNaming::BindingList none;
+  return listNamingServiceLevel(parentPath, parentName,
+                                bindings.operator->() ? bindings.in() : none, 0, results);
+}
+
+uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& parentPath,
+                                                        const CosNaming::Name& parentName,
+                                                        const CosNaming::BindingList& bindings,
+                                                        int depth, CResultsString& results) {
+  const Traced traced("DomainManagerInterface::listNamingServiceLevel", __LINE__, results);
+  uint32_t status = 0;
+  const auto keepFirst = [&status](uint32_t code) {
+    if (status == 0) status = code;
+  };
+  for (CORBA::ULong b = 0; b < bindings.length(); ++b) {
+    const CosNaming::Name& bindingName = bindings[b].binding_name;
+    for (CORBA::ULong c = 0; c < bindingName.length(); ++c) {
+      const CosNaming::NameComponent& component = bindingName[c];
+      if (std::string(component.id.in()).empty()) {
+        results << CLogMsg::ERR << "Context name is empty.\n";
+        status = Codes::kEmptyContextName;
+        continue;
+      }
+      std::string path = parentPath;
+      keepFirst(checkContext(component, path, results));
+      results << CLogMsg::INF << "set context to " << path << ".\n";
+      // The name is the parent's and this component as they are: an id holding '/' or '.' is
+      // resolved as bound, not as the path text would parse.
+      CosNaming::Name name = parentName;
+      name.length(name.length() + 1);
+      name[name.length() - 1] = component;
+
+      results << CLogMsg::DBG << "Attempting to resolve " << name << ".\n";
+      CORBA::Object_var object;
+      try {
+        object = NameServiceResolve(name);
+      } catch (...) {
+        results << CLogMsg::WRN << "NameServiceResolve failed on " << name << "\n";
+        status = Codes::kNamedDomainManagerNotFound;
+      }
+      if (CORBA::is_nil(object)) {
+        results << CLogMsg::ERR << "An error occurred while attempting to resolve " << name
+                << ".\n";
+        status = Codes::kNamedDomainManagerNotFound;
+        continue;
+      }
+
+      results << CLogMsg::DBG << "Calling CosNaming::NamingContext::_narrow() on " << path
+              << " Name Component.\n";
+      CosNaming::NamingContext_var nextLevelContext;
+      try {
+        nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
+      } catch (...) {
+        results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
+                << "CosNaming::NamingContext component \n";
+      }
+      if (CORBA::is_nil(nextLevelContext)) {
+        results << CLogMsg::DBG << "nextLevelContext is nil.\n";
+        continue;
+      }
+      if (depth + 1 >= kDeepestNamingLevel) {
+        results << CLogMsg::ERR << "The naming context " << path << " lies deeper than "
+                << kDeepestNamingLevel << " levels; it is not listed.\n";
+        status = Codes::kNamingListFailed;
+        continue;
+      }
+      CosNaming::BindingList_var nextBindings;
+      bool complete = true;
+      try {
+        CosNaming::BindingIterator_var iterator;
+        nextLevelContext->list(kBindingsPerCall, nextBindings.out(), iterator.out());
+        complete = drainIterator(iterator.in(), nextBindings.inout(), results);
+      } catch (...) {
+        results << CLogMsg::ERR
+                << "An exception occured when attempting to retrieve a Naming Service listing."
+                << endl;
+        status = Codes::kNamingListFailed;
+        continue;
+      }
+      results << CLogMsg::DBG << "Recursivly check sub NamingComponents.\n";
+      keepFirst(listNamingServiceLevel(path, name, nextBindings.in(), depth + 1, results));
+      if (!complete) {
+        results << CLogMsg::ERR << "The naming context " << path
+                << " holds more bindings than are listed.\n";
+        status = Codes::kNamingListFailed;
+      }
+    }
+  }
+  return status;
+}
+
+uint32_t DomainManagerInterface::checkContext(const CosNaming::NameComponent& component,
+                                              std::string& path, CResultsString& results) {
+  const Traced traced("DomainManagerInterface::checkContext", __LINE__, results);
+  const std::string id = component.id.in();
+  const std::string kind = component.kind.in();
+  uint32_t status = 0;
+  path += "/" + id;
+  if (!kind.empty()) {
+    path += "." + kind;
+    results << CLogMsg::ERR << "Context " << id << " contains a kind field of " << kind << ".\n";
+    status = Codes::kNameComponentWithKind;
+  }
+  results << CLogMsg::DBG << "Context Name:  " << path << "\n";
+  for (const std::string* part : {&id, &kind}) {
+    for (const std::string separator : {"/", "."}) {
+      if (part->find(separator) == std::string::npos) continue;
+      results << CLogMsg::WRN << "Binding " << *part << " contains a " << separator
+              << " character.\n";
+      results << CLogMsg::WRN << "The " << separator << " character is a name context parser "
+              << " and should not be included in a name.\n";
+    }
+  }
+  return status;
+}

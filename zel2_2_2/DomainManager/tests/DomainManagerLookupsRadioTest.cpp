@@ -1,0 +1,248 @@
+// DomainManagerInterface's reads of the domain's profile and its dump of the naming service,
+// against the simulated radio over IIOP.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Core.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "File/FileStatusTable.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "MessageCapture.h"
+#include "ServantLifetime.h"
+#include "StationHarness.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+// The source tree's zel2_2_2/, which holds XML/dtd/2_2_2 as a station directory does.
+std::string stationDirectory() {
+  std::string path = __FILE__;
+  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
+  return path;
+}
+
+// A naming context of the station that refuses every operation, listing included.
+class UnlistableContext : public POA_CosNaming::NamingContext {
+ public:
+  void bind(const CosNaming::Name&, CORBA::Object_ptr) override { refuse(); }
+  void rebind(const CosNaming::Name&, CORBA::Object_ptr) override { refuse(); }
+  void bind_context(const CosNaming::Name&, CosNaming::NamingContext_ptr) override { refuse(); }
+  void rebind_context(const CosNaming::Name&, CosNaming::NamingContext_ptr) override { refuse(); }
+  CORBA::Object_ptr resolve(const CosNaming::Name&) override { refuse(); }
+  void unbind(const CosNaming::Name&) override { refuse(); }
+  CosNaming::NamingContext_ptr new_context() override { refuse(); }
+  CosNaming::NamingContext_ptr bind_new_context(const CosNaming::Name&) override { refuse(); }
+  void destroy() override { refuse(); }
+  void list(CORBA::ULong, CosNaming::BindingList_out, CosNaming::BindingIterator_out) override {
+    refuse();
+  }
+
+ private:
+  [[noreturn]] static void refuse() { throw CORBA::NO_IMPLEMENT(); }
+};
+
+CosNaming::Name nameOf(const std::string& id, const std::string& kind = "") {
+  CosNaming::Name name;
+  name.length(1);
+  name[0].id = id.c_str();
+  name[0].kind = kind.c_str();
+  return name;
+}
+
+class DomainManagerLookupsRadioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
+    ASSERT_EQ(harness.initializeOrb().status, 0u);
+    ASSERT_EQ(domainManager.buildNamingContext(harness.radio().domain(), "DomainManager"), 0u);
+  }
+
+  StationHarness harness;
+  DomainManagerInterface domainManager;
+};
+
+TEST_F(DomainManagerLookupsRadioTest, TheDomainsProfile) {
+  MessageCapture capture;
+  CResultsString results;
+  std::string dmd, id, name, propertyFile;
+  EXPECT_EQ(domainManager.getDMDFileName(dmd, results), 0u);
+  EXPECT_EQ(dmd, "/domain/DomainManager.dmd.xml");
+  EXPECT_EQ(domainManager.getDMDIdentifier(id, results), 0u);
+  EXPECT_EQ(id, "DCE:6b29fc40-ca47-1067-b31d-00dd010662da");
+  EXPECT_EQ(domainManager.findDomainNameInXML(name, results), 0u);
+  EXPECT_EQ(name, "DomainManager");
+  EXPECT_EQ(domainManager.getPropertyFileName(propertyFile, results), 0u);
+  EXPECT_EQ(propertyFile, "/domain/DomainManager.prf.xml");
+  EXPECT_EQ(capture.verdicts().front(),
+            (MessageCapture::Verdict{CLogMsg::SECONDARY_REQUIREMENT, "OE0212", CLogMsg::PASSED}));
+
+  DomainManagerInterface notInitialized;
+  std::string untouched = "untouched";
+  EXPECT_EQ(notInitialized.getDMDIdentifier(untouched, results), Codes::kNotInitialized);
+  EXPECT_EQ(notInitialized.getPropertyFileName(untouched, results), Codes::kNotInitialized);
+  EXPECT_EQ(notInitialized.dumpNamingService(results), Codes::kNotInitialized);
+  EXPECT_EQ(untouched, "untouched");
+}
+
+TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNotThere) {
+  CResultsString results;
+  CF::FileManager_var fileManager;
+  ASSERT_EQ(domainManager.fileMgr(fileManager, results), 0u);
+  const std::string empty = "/lookups_empty_" + std::to_string(::getpid());
+  const std::string text = "/lookups_text_" + std::to_string(::getpid());
+  CF::File_var file = fileManager->create(empty.c_str());
+  file->close();
+  file = fileManager->create(text.c_str());
+  const std::string written = "kivo\0file";
+  file->write(CF::OctetSequence(
+      static_cast<CORBA::ULong>(written.size()), static_cast<CORBA::ULong>(written.size()),
+      reinterpret_cast<CORBA::Octet*>(const_cast<char*>(written.data())), false));
+  file->close();
+
+  using Verdict = MessageCapture::Verdict;
+  const auto passed = [](const char* id) {
+    return Verdict{CLogMsg::SECONDARY_REQUIREMENT, id, CLogMsg::PASSED};
+  };
+  const auto failed = [](const char* id) {
+    return Verdict{CLogMsg::SECONDARY_REQUIREMENT, id, CLogMsg::FAILED};
+  };
+  const struct {
+    const char* name;
+    const char* fault;
+    std::string file;
+    uint32_t status;
+    std::string contents;
+    std::vector<Verdict> verdicts;
+  } rows[] = {
+      {"a missing file",
+       nullptr,
+       "/lookups_missing",
+       Codes::kFileDoesNotExist,
+       "before:",
+       {passed("OE0210"), passed("OE0538"), passed("OE0539")}},
+      {"an empty file",
+       nullptr,
+       empty,
+       0,
+       "before:",
+       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
+        passed("OE0511"), passed("OE0523")}},
+      {"a file",
+       nullptr,
+       text,
+       0,
+       "before:" + written,
+       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
+        passed("OE0511"), passed("OE0523")}},
+      {"a radio that finds no file",
+       "existsAlwaysFalse",
+       text,
+       Codes::kFileDoesNotExist,
+       "before:",
+       {passed("OE0210"), passed("OE0538"), passed("OE0539")}},
+      {"a radio that reads short",
+       "readShort",
+       text,
+       FileStatusTable::kReadWrongCount,
+       "before:",
+       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
+        failed("OE0511")}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.fault) harness.radio().setFault(row.fault, true);
+    MessageCapture capture;
+    std::string contents = "before:";
+    EXPECT_EQ(domainManager.openFile(row.file, contents, CF::FileSystem::_nil(), results),
+              row.status);
+    EXPECT_EQ(contents, row.contents);
+    EXPECT_EQ(capture.verdicts(), row.verdicts);
+    if (row.fault) harness.radio().setFault(row.fault, false);
+  }
+
+  // Through a file system of the caller's: no FileManager lookup.
+  MessageCapture capture;
+  std::string contents;
+  EXPECT_EQ(
+      domainManager.openFile(text, contents, CF::FileSystem::_duplicate(fileManager.in()), results),
+      0u);
+  EXPECT_EQ(contents, written);
+  EXPECT_EQ(capture.verdicts().front(), passed("OE0538"));
+
+  fileManager->remove(empty.c_str());
+  fileManager->remove(text.c_str());
+}
+
+TEST_F(DomainManagerLookupsRadioTest, FileSystemsByMountPoint) {
+  CResultsString results;
+  CF::FileSystem_var fileSystem;
+  EXPECT_EQ(domainManager.findFileSystem("/data", fileSystem, results), 0u);
+  EXPECT_FALSE(CORBA::is_nil(fileSystem));
+  CF::FileSystem_var none;
+  EXPECT_EQ(domainManager.findFileSystem("/kivo_no_mount", none, results),
+            FileManagerStatusTable::kNoFileSystemFound);
+  EXPECT_TRUE(CORBA::is_nil(none));
+}
+
+TEST_F(DomainManagerLookupsRadioTest, NamingDumpFlagsWhatANamingServiceShouldNotHold) {
+  CResultsString results;
+  EXPECT_EQ(domainManager.dumpNamingService(results), 0u);
+
+  PortableServer::POA_var poa = COrbSession::instance()->rootPoa();
+  auto unlistable = sca::activate(poa.in(), new UnlistableContext);
+  CosNaming::NamingContext_var root = NamingContext();
+  CosNaming::NamingContext_var context = unlistable.reference<CosNaming::NamingContext>();
+  // A plain object: not a naming context.
+  CORBA::Object_var object = domainManager.getDomainManager();
+
+  const struct {
+    const char* name;
+    CosNaming::Name binding;
+    bool asContext;
+    uint32_t status;
+    MessageCapture::Line line;
+  } rows[] = {
+      {"a kind field",
+       nameOf("KivoKind", "k"),
+       false,
+       Codes::kNameComponentWithKind,
+       {CLogMsg::ERR, "Context KivoKind contains a kind field of k."}},
+      {"an empty id",
+       nameOf(""),
+       false,
+       Codes::kEmptyContextName,
+       {CLogMsg::ERR, "Context name is empty."}},
+      {"a context that cannot list",
+       nameOf("KivoUnlistable"),
+       true,
+       Codes::kNamingListFailed,
+       {CLogMsg::ERR,
+        "An exception occured when attempting to retrieve a Naming Service listing."}},
+      {"a dot in an id",
+       nameOf("Kivo.Dotted"),
+       false,
+       0,
+       {CLogMsg::WRN, "Binding Kivo.Dotted contains a . character."}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.asContext)
+      root->bind_context(row.binding, context.in());
+    else
+      root->bind(row.binding, object.in());
+    MessageCapture capture;
+    EXPECT_EQ(domainManager.dumpNamingService(results), row.status);
+    const auto lines = capture.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.line), lines.end()) << row.line;
+    root->unbind(row.binding);
+  }
+  EXPECT_EQ(domainManager.dumpNamingService(results), 0u);
+}
+
+}  // namespace
