@@ -24,6 +24,7 @@
 #include "Resource/ResourceStatusTable.h"
 #include "TestableObject/TestableObjectStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
+#include "eventservice/EventServiceStatusTable.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ const Family kFamilies[] = {
     {"LoadableDevice", LoadableDeviceStatusTable::family, 21, 0x160002, 0x160017},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
     {"DeviceManager", DeviceManagerStatusTable::family, 89, 0x50002, 0x50060},
+    {"EventService", EventServiceStatusTable::family, 23, 0x1E0000, 0x1E0016},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -141,6 +143,10 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x150011, "Invalid Error Number: 1376273"},
       {0x50014, "The deviceConfigurationProfile attribute failed on the CF::DevieManager."},
       {0x50035, "query did not return an expected property "},
+      {0x1E0016, "Exceeded the number of  items passed in the requirements list."},
+      {0x1E0013,
+       "In attempting to compare KIVO's IOR and the ODM/IDM EventServiceType message SourceIOR, "
+       "_IS_EQUIVALENT() is unable to determined if both IOR's are EXACT."},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
   };

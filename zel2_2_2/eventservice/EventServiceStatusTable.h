@@ -1,0 +1,24 @@
+#pragma once
+// The EventService family (module 0x1E): the codes of the domain event checker and of the event
+// service tests, with their texts.
+#include <cstdint>
+
+#include "Utils/StatusFamily.h"
+
+class EventServiceStatusTable {
+ public:
+  static constexpr uint32_t kNoPushConsumer = 0x1E0001;
+  static constexpr uint32_t kIncorrectProducerId = 0x1E0004;
+  static constexpr uint32_t kIncorrectSourceId = 0x1E0005;
+  static constexpr uint32_t kIncorrectSourceName = 0x1E0006;
+  static constexpr uint32_t kIncorrectSourceCategory = 0x1E0008;
+  static constexpr uint32_t kNoEvents = 0x1E0009;
+  static constexpr uint32_t kNoObjectAddedEvents = 0x1E000A;
+  static constexpr uint32_t kSourceIorUndetermined = 0x1E0013;
+  static constexpr uint32_t kExpectedSourceNil = 0x1E0014;
+  static constexpr uint32_t kEventSourceNil = 0x1E0015;
+  static constexpr uint32_t kRequirementListShort = 0x1E0016;
+
+  // Every row of the family, in the order it is registered.
+  static const StatusFamily family;
+};
