@@ -4,6 +4,12 @@
 #include <QMessageBox>
 
 #include "CBindDialog.h"
+#include "CCreateDlg.h"
+#include "CFileViewer.h"
+#include "CGeneralDialog.h"
+#include "CRunTest.h"
+#include "ChoiceDialog.h"
+#include "TextFieldDialog.h"
 #include "CBindNewContext.h"
 #include "CSelectObject.h"
 #include "ViewIORDialog.h"
@@ -55,4 +61,61 @@ bool DialogOperator::SelectObject(const CTreeNode* root, std::unique_ptr<CTreeNo
   if (dialog.exec() != QDialog::Accepted) return false;
   chosen = dialog.TakeChosenNode();
   return chosen != nullptr;
+}
+
+bool DialogOperator::GeneralDialog(const std::string& caption, const std::string& question,
+                                   std::string& answer) {
+  CGeneralDialog dialog(QString::fromStdString(caption), QString::fromStdString(question),
+                        QString::fromStdString(answer));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  answer = dialog.answer()->text().toStdString();
+  return true;
+}
+
+bool DialogOperator::AdminState(int& choice) {
+  CAdminState dialog;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice = dialog.choice();
+  return true;
+}
+
+bool DialogOperator::ConfigProperty(PropertyInput& input) {
+  CConfigDlg dialog;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  input.id = dialog.id()->text().toStdString();
+  input.value = dialog.value()->text().toStdString();
+  input.type = dialog.choice();
+  return true;
+}
+
+namespace {
+
+template <class Dialog>
+bool askText(std::string& answer) {
+  Dialog dialog;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  answer = dialog.text().toStdString();
+  return true;
+}
+
+}  // namespace
+
+bool DialogOperator::CreateApplication(std::string& name) { return askText<CCreateDlg>(name); }
+bool DialogOperator::GetPort(std::string& portName) { return askText<GetPortDlg>(portName); }
+bool DialogOperator::InstallApplication(std::string& path) {
+  return askText<CInstallApplication>(path);
+}
+bool DialogOperator::Query(std::string& ids) { return askText<CQueryDlg>(ids); }
+
+bool DialogOperator::RunTest(long& testId, long& parameterCount) {
+  CRunTest dialog;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  testId = dialog.testId()->value();
+  parameterCount = dialog.parameterCount()->value();
+  return true;
+}
+
+void DialogOperator::ViewFile(const std::string& text) {
+  CFileViewer viewer(QString::fromStdString(text));
+  viewer.exec();
 }

@@ -17,6 +17,16 @@ class DialogOperator : public Operator {
   bool BindNewContext(CosNaming::Name& name) override;
   void ViewReference(CORBA::Object_ptr object) override;
   bool SelectObject(const CTreeNode* root, std::unique_ptr<CTreeNode>& chosen) override;
+  bool GeneralDialog(const std::string& caption, const std::string& question,
+                     std::string& answer) override;
+  bool AdminState(int& choice) override;
+  bool ConfigProperty(PropertyInput& input) override;
+  bool CreateApplication(std::string& name) override;
+  bool GetPort(std::string& portName) override;
+  bool InstallApplication(std::string& path) override;
+  bool Query(std::string& ids) override;
+  bool RunTest(long& testId, long& parameterCount) override;
+  void ViewFile(const std::string& text) override;
 
  private:
   QWidget* owner_;

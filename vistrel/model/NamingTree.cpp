@@ -3,7 +3,16 @@
 #include <algorithm>
 
 #include "MenuCommand.h"
+#include "ApplicationNodes.h"
+#include "DeviceManagerNode.h"
+#include "DeviceNodes.h"
+#include "DomainManagerNode.h"
+#include "EventMonitors.h"
+#include "FileNodes.h"
+#include "LogNode.h"
 #include "NamingContextCommands.h"
+#include "PropertyCommands.h"
+#include "ResourceNodes.h"
 #include "NodeClassifier.h"
 #include "NodeKind.h"
 #include "TextFormat.h"
@@ -14,6 +23,16 @@ NamingTree::NamingTree(Operator& op, bool selectMode)
       selectMode_(selectMode),
       namingContextCommands_(std::make_unique<NamingContextCommands>(*this)) {
   SetCommand(MenuCommand::kRefresh, [this] { RefreshItem(); });
+  auto monitors = std::make_shared<EventMonitors>(*this);
+  AddPart(monitors);
+  AddPart(std::make_shared<DomainManagerNode>(*this, *monitors));
+  AddPart(std::make_shared<DeviceManagerNode>(*this));
+  AddPart(std::make_shared<PropertyCommands>(*this));
+  AddPart(std::make_shared<ResourceNodes>(*this));
+  AddPart(std::make_shared<ApplicationNodes>(*this));
+  AddPart(std::make_shared<DeviceNodes>(*this));
+  AddPart(std::make_shared<FileNodes>(*this));
+  AddPart(std::make_shared<LogNode>(*this));
 }
 
 NamingTree::~NamingTree() {
@@ -21,6 +40,7 @@ NamingTree::~NamingTree() {
   for (auto& cleanup : cleanups_) cleanup();
   queued_.clear();
   root_.reset();
+  parts_.clear();
 }
 
 void NamingTree::SetOrb(CORBA::ORB_ptr orb) { orb_ = CORBA::ORB::_duplicate(orb); }
@@ -103,6 +123,33 @@ std::unique_ptr<CTreeNode> NamingTree::ClassifiedNode(const CosNaming::Name& nam
                                                       CORBA::Object_ptr object, bool isContext) {
   return std::make_unique<CTreeNode>(name, object, isContext,
                                      NodeClassifier::Classify(object, op_));
+}
+
+TreeItem* NamingTree::AppendLine(TreeItem* parent, const std::string& text,
+                                 CORBA::Object_ptr object, int kind, bool marker) {
+  return AppendItem(parent, text, std::make_unique<CTreeNode>(text, object, false, kind), marker);
+}
+
+TreeItem* NamingTree::AppendEntry(TreeItem* parent, const std::string& name,
+                                  CORBA::Object_ptr object, bool withSuffix, bool marker) {
+  auto node = ClassifiedNode(CTreeNode::OneComponent(name), object, false);
+  const std::string text = withSuffix ? name + NodeKind::KindSuffix(node->kind()) : name;
+  return AppendItem(parent, text, std::move(node), marker);
+}
+
+bool NamingTree::SelectNode(const std::string& instruction, const std::string& caption,
+                            const CTreeNode* root, std::unique_ptr<CTreeNode>& chosen) {
+  if (!op_.Ask(instruction, caption, Operator::Buttons::OkCancel)) return false;
+  return op_.SelectObject(root, chosen);
+}
+
+bool NamingTree::SelectFromChild(const std::string& instruction, const std::string& caption,
+                                 int rootKind, std::unique_ptr<CTreeNode>& root,
+                                 std::unique_ptr<CTreeNode>& chosen) {
+  if (!op_.Ask(instruction, caption, Operator::Buttons::OkCancel)) return false;
+  const CTreeNode* child = FindChildOfKind(rootKind);
+  root = child ? std::make_unique<CTreeNode>(*child) : nullptr;
+  return op_.SelectObject(root.get(), chosen);
 }
 
 void NamingTree::ListChildren(TreeItem* item) {

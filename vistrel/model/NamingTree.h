@@ -71,6 +71,23 @@ class NamingTree {
 
   std::unique_ptr<CTreeNode> ClassifiedNode(const CosNaming::Name& name, CORBA::Object_ptr object,
                                             bool isContext);
+  // A line under `parent` whose node holds `object` with that kind (an attribute line by
+  // default) and is named after the text.
+  TreeItem* AppendLine(TreeItem* parent, const std::string& text, CORBA::Object_ptr object,
+                       int kind = 0, bool marker = false);
+  // An entry for an object reached from `parent`: a classifying node named `name`; the text is
+  // the name, followed by the kind's suffix when `withSuffix`.
+  TreeItem* AppendEntry(TreeItem* parent, const std::string& name, CORBA::Object_ptr object,
+                        bool withSuffix, bool marker);
+  // The selection pattern of the commands that act on a node the operator picks: the
+  // instruction (OK and Cancel), then the Select Object dialog rooted at `root` (none: an empty
+  // tree). False when the operator cancels either.
+  bool SelectNode(const std::string& instruction, const std::string& caption, const CTreeNode* root,
+                  std::unique_ptr<CTreeNode>& chosen);
+  // The same, rooted at the selected item's child of `rootKind` (FindChildOfKind); `root` gets a
+  // copy of that child's node (nullptr when there is none).
+  bool SelectFromChild(const std::string& instruction, const std::string& caption, int rootKind,
+                       std::unique_ptr<CTreeNode>& root, std::unique_ptr<CTreeNode>& chosen);
 
   // The operator's actions.
   void Expanding(TreeItem* item);
@@ -93,6 +110,8 @@ class NamingTree {
   void SetExpansion(int kind, Expansion expansion);
   void SetCommand(int command, Handler handler);
   void SetFileViewer(std::function<void(const CTreeNode&)> viewer) { fileViewer_ = viewer; }
+  // The parts of the browser, kept for the tree's life.
+  void AddPart(std::shared_ptr<void> part) { parts_.push_back(std::move(part)); }
   // Runs first when the tree is destroyed.
   void AddCleanup(Handler cleanup) { cleanups_.push_back(std::move(cleanup)); }
 
@@ -118,4 +137,5 @@ class NamingTree {
   std::function<void(const CTreeNode&)> fileViewer_;
   std::vector<Handler> cleanups_;
   std::unique_ptr<NamingContextCommands> namingContextCommands_;
+  std::vector<std::shared_ptr<void>> parts_;
 };

@@ -7,6 +7,14 @@
 
 #include "CTreeNode.h"
 
+// What the property dialog gives back: the id and value as typed, and the chosen type's index
+// (-1 when no type was chosen).
+struct PropertyInput {
+  std::string id;
+  std::string value;
+  int type = -1;
+};
+
 // Everything the browser asks of the operator or shows to them: message boxes, questions and
 // the input dialogs of its commands. The widgets answer with real dialogs; tests with a script.
 class Operator {
@@ -34,6 +42,21 @@ class Operator {
   // The Select Object dialog over a tree rooted at a copy of root (none: an empty tree); the
   // caller gets a copy of the node the operator double-clicked.
   virtual bool SelectObject(const CTreeNode* root, std::unique_ptr<CTreeNode>& chosen) = 0;
+  // The one-question dialog; `answer` holds the preset answer and gets the typed one.
+  virtual bool GeneralDialog(const std::string& caption, const std::string& question,
+                             std::string& answer) = 0;
+  // Locked (0), Unlocked (1) or no choice (-1).
+  virtual bool AdminState(int& choice) = 0;
+  virtual bool ConfigProperty(PropertyInput& input) = 0;
+  // The name for a created application.
+  virtual bool CreateApplication(std::string& name) = 0;
+  virtual bool GetPort(std::string& portName) = 0;
+  // A profile path relative to the DomainManager's FileManager.
+  virtual bool InstallApplication(std::string& path) = 0;
+  // The property ids to query, as typed.
+  virtual bool Query(std::string& ids) = 0;
+  virtual bool RunTest(long& testId, long& parameterCount) = 0;
+  virtual void ViewFile(const std::string& text) = 0;
 };
 
 // Shows the wait cursor for its lifetime.

@@ -8,6 +8,10 @@ RemoteStep RemoteStep::Command(const std::string& caption) {
   return RemoteStep(caption, caption, false);
 }
 
+RemoteStep RemoteStep::Captioned(const std::string& corbaCaption, const std::string& otherText) {
+  return RemoteStep(corbaCaption, otherText, false);
+}
+
 RemoteStep RemoteStep::Fixed(const std::string& text) { return RemoteStep("", text, true); }
 
 bool RemoteStep::Run(Operator& op, const std::function<void()>& call) const {

@@ -19,6 +19,8 @@ class RemoteStep {
   static RemoteStep Read(const std::string& failureText);
   // A command: a CORBA failure shows its repository id under that caption.
   static RemoteStep Command(const std::string& caption);
+  // A CORBA failure shows its repository id under `corbaCaption`, anything else `otherText`.
+  static RemoteStep Captioned(const std::string& corbaCaption, const std::string& otherText);
   // Every failure shows the one text under "Exception".
   static RemoteStep Fixed(const std::string& text);
 
