@@ -23,10 +23,6 @@ class BareAggregateDevice : public POA_CF::AggregateDevice {
 
 class NamingTreeTest : public BrowserRadioTest {
  protected:
-  CF::DomainManager_ptr domainManager() {
-    CORBA::Object_var object = resolve("SimRadio/DomainManager");
-    return CF::DomainManager::_narrow(object.in());
-  }
   // A context of the test's own under the root, holding `count` bindings of the DomainManager.
   CosNaming::NamingContext_ptr scratchContext(int count = 0) {
     CosNaming::NamingContext_var root = rootContext();

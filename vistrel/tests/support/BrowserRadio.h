@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <CF.hh>
+
 #include "CallTimeouts.h"
 #include "NamingTree.h"
 #include "OrbRuntime.h"
@@ -70,6 +72,33 @@ class BrowserRadioTest : public ::testing::Test {
       start = slash + 1;
     }
     return root->resolve(name);
+  }
+
+  // The radio's file system mounted at "/data", empty at the start of every test.
+  static CF::FileSystem_ptr dataFileSystem(CF::FileManager_ptr files) {
+    CF::FileManager::MountSequence_var mounts = files->getMounts();
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+      if (std::string(mounts[i].mountPoint.in()) == "/data")
+        return CF::FileSystem::_duplicate(mounts[i].fs);
+    return CF::FileSystem::_nil();
+  }
+  static CF::DomainManager_ptr domainManager() {
+    CORBA::Object_var object = resolve("SimRadio/DomainManager");
+    return CF::DomainManager::_narrow(object.in());
+  }
+  static CF::FileSystem_ptr dataFileSystem() {
+    CF::DomainManager_var dm = domainManager();
+    CF::FileManager_var files = dm->fileMgr();
+    return dataFileSystem(files.in());
+  }
+  // Writes the bytes to a new file of the radio's file system.
+  static void writeFile(CF::FileSystem_ptr fileSystem, const std::string& path,
+                        const std::string& bytes) {
+    CF::File_var file = fileSystem->create(path.c_str());
+    CF::OctetSequence data(CORBA::ULong(bytes.size()), CORBA::ULong(bytes.size()),
+                           reinterpret_cast<CORBA::Octet*>(const_cast<char*>(bytes.data())), false);
+    file->write(data);
+    file->close();
   }
 
   // Shows the radio's naming service as the tree's root.
