@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Starts the simulated radio and Vistrel under Xvfb pointed at the radio's naming service, lets
 # Vistrel expand the items named by EXPAND (see vistrel/gui/VistrelDemo.h; the default browses
-# the radio's domain), and saves the window as a PNG picture.
-# Usage: tools/vistrel-screenshot.sh [OUT.png] [EXPAND]
+# the radio's domain), and saves the window as a PNG picture. RADIO_LINE, when given, is a
+# control line sent to the radio three seconds after Vistrel starts (for example "restart", whose
+# device managers then leave and register again, so that the domain's channels carry events).
+# Usage: tools/vistrel-screenshot.sh [OUT.png] [EXPAND] [RADIO_LINE]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$top/build/vistrel-screenshot.png}")
 expand=${2:-"SimRadio;SimRadio/DomainManager (DomainManager)"}
+radio_line=${3:-}
 build=${KIVO_BUILD_DIR:-$top/build}
 vistrel=$build/bin/Vistrel
 launch=$build/simradio/simradio-launch
@@ -40,5 +43,11 @@ display=$(head -n1 "$work/display")
 mkdir -p "$(dirname "$out")" "$work/config"
 DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config \
   VISTREL_DEMO_SCREENSHOT=$out VISTREL_DEMO_EXPAND=$expand \
-  timeout 120 "$vistrel" -ORBInitRef "NameService=$naming"
+  timeout 120 "$vistrel" -ORBInitRef "NameService=$naming" &
+vistrel_pid=$!
+if [ -n "$radio_line" ]; then
+  sleep 3
+  echo "$radio_line" >&"${RADIO[1]}"
+fi
+wait "$vistrel_pid"
 echo "$out"

@@ -9,7 +9,14 @@
 #include "CBindDialog.h"
 #include "CBindNewContext.h"
 #include "CSelectNSDialog.h"
+#include "CCreateDlg.h"
+#include "CFileViewer.h"
+#include "CGeneralDialog.h"
+#include "CRunTest.h"
 #include "CSelectObject.h"
+#include "ChoiceDialog.h"
+#include "DialogOperator.h"
+#include "TextFieldDialog.h"
 #include "GuiTest.h"
 #include "ScriptedOperator.h"
 #include "TempDirectory.h"
@@ -173,6 +180,80 @@ TEST_F(DialogsTest, SelectObjectOnNoNodeShowsAnEmptyTreeThatOnlyCancelCloses) {
   EXPECT_EQ(dialog.windowTitle(), "Select Object");
   EXPECT_EQ(dialog.tree()->topLevelItemCount(), 0);
   EXPECT_EQ(dialog.TakeChosenNode(), nullptr);
+}
+
+TEST_F(DialogsTest, InputDialogsStartEmptyAndHandBackWhatWasChosen) {
+  DialogOperator dialogs(nullptr);
+  dialogs.SetOrb(orb_.in());
+
+  // No radio button chosen: -1.
+  whenShown<CAdminState>([](CAdminState& d) {
+    EXPECT_EQ(d.windowTitle(), "Admin State");
+    EXPECT_EQ(d.choice(), -1);
+    d.accept();
+  });
+  int choice = 5;
+  EXPECT_TRUE(dialogs.AdminState(choice));
+  EXPECT_EQ(choice, -1);
+  whenShown<CAdminState>([](CAdminState& d) {
+    d.group()->button(0)->click();
+    d.accept();
+  });
+  EXPECT_TRUE(dialogs.AdminState(choice));
+  EXPECT_EQ(choice, 0);
+
+  whenShown<CConfigDlg>([](CConfigDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "property");
+    EXPECT_EQ(d.group()->buttons().size(), 14);
+    EXPECT_EQ(d.group()->button(7)->text(), "Boolean");
+    d.id()->setText(" id ");
+    d.value()->setText("false");
+    d.group()->button(7)->click();
+    d.accept();
+  });
+  PropertyInput input;
+  EXPECT_TRUE(dialogs.ConfigProperty(input));
+  EXPECT_EQ(input.id, " id ");
+  EXPECT_EQ(input.value, "false");
+  EXPECT_EQ(input.type, 7);
+  whenShown<CConfigDlg>([](CConfigDlg& d) { d.reject(); });
+  EXPECT_FALSE(dialogs.ConfigProperty(input));
+
+  whenShown<CCreateDlg>([](CCreateDlg& d) {
+    EXPECT_FALSE(d.propertyCount()->isEnabled());
+    EXPECT_FALSE(d.assignmentCount()->isEnabled());
+    EXPECT_EQ(d.propertyCount()->value(), 0);
+    d.field()->setText("Waveform");
+    d.accept();
+  });
+  std::string name;
+  EXPECT_TRUE(dialogs.CreateApplication(name));
+  EXPECT_EQ(name, "Waveform");
+
+  whenShown<CGeneralDialog>([](CGeneralDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Load Type");
+    EXPECT_EQ(d.question()->text(), "What type?");
+    EXPECT_EQ(d.answer()->text(), "previous");
+    d.answer()->setText("Shared");
+    d.accept();
+  });
+  std::string answer = "previous";
+  EXPECT_TRUE(dialogs.GeneralDialog("Load Type", "What type?", answer));
+  EXPECT_EQ(answer, "Shared");
+
+  whenShown<CRunTest>([](CRunTest& d) {
+    d.testId()->setValue(12);
+    d.parameterCount()->setValue(-1);
+    d.accept();
+  });
+  long testId = 0, count = 0;
+  EXPECT_TRUE(dialogs.RunTest(testId, count));
+  EXPECT_EQ(testId, 12);
+  EXPECT_EQ(count, -1);
+
+  CFileViewer viewer("<Binary file>\r\n41 00 42 ");
+  EXPECT_TRUE(viewer.text()->isReadOnly());
+  EXPECT_EQ(viewer.text()->toPlainText(), "<Binary file>\n41 00 42 ");
 }
 
 }  // namespace
