@@ -52,12 +52,15 @@ TEST_F(ApplicationNodesTest, InstallListCreateAndUninstall) {
   TreeItem* dm = expand(kDomain);
   EXPECT_TRUE(texts(dm->childWithText("ApplicationFactoriesSequence")).empty());
   tree_->Select(dm);
-  op_.textAnswers = {"/data/PseudoWaveform/NoSuch.sad.xml", kSad};
+  op_.textAnswers = {"/data/PseudoWaveform/NoSuch.sad.xml",
+                     "/data/PseudoWaveform/PseudoWaveformResource.prf.xml", kSad};
   tree_->Command(MenuCommand::kInstallApplication);
   EXPECT_EQ(op_.lastText(), "InvalidFileName Exception");
   EXPECT_EQ(op_.lastCaption(), "CF::Exception");
   tree_->Command(MenuCommand::kInstallApplication);
-  ASSERT_EQ(op_.boxes.size(), 1u) << op_.lastCaption() << " " << op_.lastText();
+  EXPECT_EQ(op_.lastText(), "InvalidProfile Exception");
+  tree_->Command(MenuCommand::kInstallApplication);
+  ASSERT_EQ(op_.boxes.size(), 2u) << op_.lastCaption() << " " << op_.lastText();
   dm = domain();
   EXPECT_TRUE(dm->childWithText("ApplicationFactoriesSequence")->childrenMarker());
 
@@ -76,7 +79,7 @@ TEST_F(ApplicationNodesTest, InstallListCreateAndUninstall) {
   tree_->Select(factory);
   op_.textAnswers = {"Browsed"};
   tree_->Command(MenuCommand::kCreateApplication);
-  ASSERT_EQ(op_.boxes.size(), 1u) << op_.lastCaption() << " " << op_.lastText();
+  ASSERT_EQ(op_.boxes.size(), 2u) << op_.lastCaption() << " " << op_.lastText();
 
   tree_->Expanding(dm);
   TreeItem* applications = dm->childWithText("ApplicationSequence");

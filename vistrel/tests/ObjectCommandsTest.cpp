@@ -187,6 +187,23 @@ TEST_F(ObjectCommandsTest, AdminStateAndReleaseObjectActOnTheRadiosDevice) {
   EXPECT_EQ(op_.lastText(), "IDL:CF/Device/InvalidCapacity:1.0");
 }
 
+TEST_F(ObjectCommandsTest, StartStopAndInitializeReachTheDeviceQuietly) {
+  TreeItem* antenna = expand(kAntenna);
+  const size_t lines = antenna->children().size();
+  select(kAntenna);
+  for (int command :
+       {MenuCommand::kDeviceStart, MenuCommand::kDeviceStop, MenuCommand::kDeviceInitialize})
+    tree_->Command(command);
+  EXPECT_TRUE(op_.boxes.empty()) << op_.lastCaption() << " " << op_.lastText();
+  EXPECT_EQ(antenna->children().size(), lines);
+  // A released device no longer exists: the system exception is shown.
+  CF::Device_var device = radioDevice("BasicDevMgr", "Antenna");
+  device->releaseObject();
+  tree_->Command(MenuCommand::kDeviceStart);
+  EXPECT_EQ(op_.lastCaption(), "CORBA::Exception");
+  EXPECT_EQ(op_.lastText(), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+}
+
 TEST_F(ObjectCommandsTest, RunTestSendsTheParametersEnteredBeforeACancel) {
   TreeItem* device = recordingDevice();
   ASSERT_NE(device, nullptr);
