@@ -180,40 +180,35 @@ void FileNodes::ViewFile(const CTreeNode& node) {
   if (!text.empty()) tree_.op().ViewFile(text);
 }
 
-void FileNodes::OnUnmount() {
+void FileNodes::SelectAndCall(
+    const std::string& instruction, const std::string& caption,
+    const std::function<void(CF::FileSystem_ptr root, const CTreeNode& chosen)>& call) {
   Operator& op = tree_.op();
   TreeItem* item = tree_.selected();
   if (!item || !item->node()) return;
   const CTreeNode root = *item->node();
   std::unique_ptr<CTreeNode> chosen;
   RemoteStep::Command("CORBA::Exception").Run(op, [&] {
-    if (!tree_.SelectNode("Select the FileSystem you'd like to unmount by double clicking on it.",
-                          "unmountFileSystem", &root, chosen) ||
-        !chosen)
-      return;
-    CF::FileManager_var files = CF::FileManager::_narrow(root.object());
-    CF::FileSystem_var fileSystem = CF::FileSystem::_narrow(chosen->object());
-    if (CORBA::is_nil(files.in()) || CORBA::is_nil(fileSystem.in())) return;
-    files->unmount(chosen->firstId().c_str());
+    if (!tree_.SelectNode(instruction, caption, &root, chosen) || !chosen) return;
+    CF::FileSystem_var rootSystem = CF::FileSystem::_narrow(root.object());
+    CF::FileSystem_var chosenSystem = CF::FileSystem::_narrow(chosen->object());
+    if (CORBA::is_nil(rootSystem.in()) || CORBA::is_nil(chosenSystem.in())) return;
+    call(rootSystem.in(), *chosen);
     tree_.RefreshItem(item);
   });
 }
 
+void FileNodes::OnUnmount() {
+  SelectAndCall("Select the FileSystem you'd like to unmount by double clicking on it.",
+                "unmountFileSystem", [](CF::FileSystem_ptr root, const CTreeNode& chosen) {
+                  CF::FileManager_var files = CF::FileManager::_narrow(root);
+                  if (!CORBA::is_nil(files.in())) files->unmount(chosen.firstId().c_str());
+                });
+}
+
 void FileNodes::OnRemoveFile() {
-  Operator& op = tree_.op();
-  TreeItem* item = tree_.selected();
-  if (!item || !item->node()) return;
-  const CTreeNode root = *item->node();
-  std::unique_ptr<CTreeNode> chosen;
-  RemoteStep::Command("CORBA::Exception").Run(op, [&] {
-    if (!tree_.SelectNode("Select the File you'd like to remove by double clicking on it.",
-                          "remove File", &root, chosen) ||
-        !chosen)
-      return;
-    CF::FileSystem_var fileSystem = CF::FileSystem::_narrow(root.object());
-    CF::FileSystem_var chosenSystem = CF::FileSystem::_narrow(chosen->object());
-    if (CORBA::is_nil(fileSystem.in()) || CORBA::is_nil(chosenSystem.in())) return;
-    fileSystem->remove(chosen->firstId().c_str());
-    tree_.RefreshItem(item);
-  });
+  SelectAndCall("Select the File you'd like to remove by double clicking on it.", "remove File",
+                [](CF::FileSystem_ptr root, const CTreeNode& chosen) {
+                  root->remove(chosen.firstId().c_str());
+                });
 }

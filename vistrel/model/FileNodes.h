@@ -1,6 +1,7 @@
 #pragma once
 #include <CF.hh>
 
+#include <functional>
 #include <string>
 
 class NamingTree;
@@ -26,6 +27,11 @@ class FileNodes {
   std::string ReadForViewer(const CTreeNode& node);
 
  private:
+  // unmount and remove: the selection dialog rooted at the selected node, both nodes' objects
+  // as file systems, the call, and the selected item listed afresh.
+  void SelectAndCall(
+      const std::string& instruction, const std::string& caption,
+      const std::function<void(CF::FileSystem_ptr root, const CTreeNode& chosen)>& call);
   void SizeLines(TreeItem* item, CF::FileSystem_ptr fileSystem, bool fileManager);
   // The entries under a prefix: "*.*" and "*" listed, the longer list kept.
   bool List(CF::FileSystem_ptr fileSystem, const std::string& prefix,

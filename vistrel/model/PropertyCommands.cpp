@@ -117,15 +117,18 @@ void PropertyCommands::OnConfigure() {
   AppendQueryLine(item, properties[0]);
 }
 
-void PropertyCommands::ListQuery(TreeItem* item, CTreeNode& node) {
+bool PropertyCommands::QueryAll(TreeItem* item, CF::Properties& properties) {
   bool failed = false;
   CF::PropertySet_var set = propertySetOf(tree_, item, failed);
-  if (failed || CORBA::is_nil(set.in())) return;
+  if (failed || CORBA::is_nil(set.in())) return false;
+  return RemoteStep::Read("Failed to retrieve query properties").Run(tree_.op(), [&] {
+    set->query(properties);
+  });
+}
+
+void PropertyCommands::ListQuery(TreeItem* item, CTreeNode& node) {
   CF::Properties properties;
-  if (!RemoteStep::Read("Failed to retrieve query properties").Run(tree_.op(), [&] {
-        set->query(properties);
-      }))
-    return;
+  if (!QueryAll(item, properties)) return;
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     const std::string text = std::string(properties[i].id.in()) + "(" +
                              PropertyValueText::FormatPropertyValue(properties[i], tree_.op()) +
@@ -138,14 +141,8 @@ void PropertyCommands::ListQuery(TreeItem* item, CTreeNode& node) {
 }
 
 void PropertyCommands::ListProducerLogLevels(TreeItem* item, CTreeNode& node) {
-  bool failed = false;
-  CF::PropertySet_var set = propertySetOf(tree_, item, failed);
-  if (failed || CORBA::is_nil(set.in())) return;
   CF::Properties properties;
-  if (!RemoteStep::Read("Failed to retrieve query properties").Run(tree_.op(), [&] {
-        set->query(properties);
-      }))
-    return;
+  if (!QueryAll(item, properties)) return;
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     if (std::string(properties[i].id.in()) != kProducerLogLevel) continue;
     for (const std::string& name : LevelNames(properties[i].value))

@@ -28,6 +28,8 @@ class PropertyCommands {
   static std::vector<std::string> LevelNames(const CORBA::Any& value);
 
  private:
+  // query with an empty list on the item's object; false after a failure (shown).
+  bool QueryAll(TreeItem* item, CF::Properties& properties);
   void AppendQueryLine(TreeItem* item, const CF::DataType& property);
 
   NamingTree& tree_;
