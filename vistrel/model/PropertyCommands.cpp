@@ -84,37 +84,38 @@ void PropertyCommands::AppendQueryLine(TreeItem* item, const CF::DataType& prope
   tree_.AppendLine(item, text, item->node()->object());
 }
 
-void PropertyCommands::OnQuery() {
+void PropertyCommands::Command(
+    const std::function<bool(CF::PropertySet_ptr set, CF::Properties& echoed)>& call) {
   TreeItem* item = tree_.selected();
   if (!item || !item->node()) return;
-  Operator& op = tree_.op();
   bool failed = false;
   CF::PropertySet_var set = propertySetOf(tree_, item, failed);
   if (failed || CORBA::is_nil(set.in())) return;
-  std::string text;
-  if (!op.Query(text)) return;
-  CF::Properties properties;
-  for (const std::string& id : QueryIds(text)) {
-    properties.length(properties.length() + 1);
-    properties[properties.length() - 1].id = id.c_str();
-  }
-  if (!RemoteStep::Command("CORBA::Exception").Run(op, [&] { set->query(properties); })) return;
+  CF::Properties echoed;
+  if (!call(set.in(), echoed)) return;
   if (item->children().empty()) tree_.ListChildren(item);
-  for (CORBA::ULong i = 0; i < properties.length(); ++i) AppendQueryLine(item, properties[i]);
+  for (CORBA::ULong i = 0; i < echoed.length(); ++i) AppendQueryLine(item, echoed[i]);
+}
+
+void PropertyCommands::OnQuery() {
+  Operator& op = tree_.op();
+  Command([&](CF::PropertySet_ptr set, CF::Properties& properties) {
+    std::string text;
+    if (!op.Query(text)) return false;
+    for (const std::string& id : QueryIds(text)) {
+      properties.length(properties.length() + 1);
+      properties[properties.length() - 1].id = id.c_str();
+    }
+    return RemoteStep::Command("CORBA::Exception").Run(op, [&] { set->query(properties); });
+  });
 }
 
 void PropertyCommands::OnConfigure() {
-  TreeItem* item = tree_.selected();
-  if (!item || !item->node()) return;
   Operator& op = tree_.op();
-  bool failed = false;
-  CF::PropertySet_var set = propertySetOf(tree_, item, failed);
-  if (failed || CORBA::is_nil(set.in())) return;
-  CF::Properties properties;
-  if (!PropertyEntry::EnterProperty(properties, 0, op)) return;
-  if (!RemoteStep::Command("CORBA::Exception").Run(op, [&] { set->configure(properties); })) return;
-  if (item->children().empty()) tree_.ListChildren(item);
-  AppendQueryLine(item, properties[0]);
+  Command([&](CF::PropertySet_ptr set, CF::Properties& properties) {
+    return PropertyEntry::EnterProperty(properties, 0, op) &&
+           RemoteStep::Command("CORBA::Exception").Run(op, [&] { set->configure(properties); });
+  });
 }
 
 bool PropertyCommands::QueryAll(TreeItem* item, CF::Properties& properties) {

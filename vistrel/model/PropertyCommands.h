@@ -1,6 +1,7 @@
 #pragma once
 #include <CF.hh>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class PropertyCommands {
   static std::vector<std::string> LevelNames(const CORBA::Any& value);
 
  private:
+  // query and configure: the selected node as a property set, the call (false: nothing to
+  // show), then a query line per property it echoes under the item, listed first when empty.
+  void Command(const std::function<bool(CF::PropertySet_ptr set, CF::Properties& echoed)>& call);
   // query with an empty list on the item's object; false after a failure (shown).
   bool QueryAll(TreeItem* item, CF::Properties& properties);
   void AppendQueryLine(TreeItem* item, const CF::DataType& property);
