@@ -63,12 +63,12 @@ TEST_F(EventMonitorTest, KeepsEveryPushInOrderWhileTheListIsCopied) {
     });
   size_t copies = 0, last = 0;
   std::thread reader([&] {
-    while (!done) {
+    do {
       Vyr::anySequence_var events = monitor->GetEvents();
       EXPECT_GE(events->length(), last);  // the list only grows
       last = events->length();
       ++copies;
-    }
+    } while (!done);
   });
   for (auto& pusher : pushers) pusher.join();
   done = true;
