@@ -8,6 +8,7 @@
 #include "Core.h"
 #include "Device/DeviceInterface.h"
 #include "Device/DeviceStatusTable.h"
+#include "DeviceManager/DeviceManagerInterface.h"
 #include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
@@ -235,6 +236,54 @@ uint32_t PiloCommon::findDeviceById(CF::DeviceSequence devices, const std::strin
     candidate.uninitialize(results);
   }
   return DeviceStatusTable::kNotFound;
+}
+
+uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,
+                                        DeviceManagerInterface& deviceManager,
+                                        CResultsString& results) {
+  DomainManagerInterface domainManager;
+  if (const uint32_t status = domainManager.initializeInterface(results)) {
+    results << CLogMsg::INF << "Could not find the DomainManager.\n";
+    return status;
+  }
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  uint32_t status = domainManager.deviceManagers(managers.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << "The DomainManager contains " << managers->length()
+          << " DeviceManagers.\n";
+  // A domain without device managers has not got the device either.
+  status = DeviceStatusTable::kNotFound;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface candidate;
+    status = candidate.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results);
+    if (status != 0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    CF::DeviceSequence_var devices;
+    status = candidate.registeredDevices(devices.out(), results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0471",
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (status != 0) {
+      results << CLogMsg::INF << "Failed to get the DeviceSequence.\n";
+      continue;
+    }
+    status = findDeviceById(devices.in(), deviceId, device, results);
+    if (status == 0) {
+      deviceManager = candidate;
+      return 0;
+    }
+    candidate.uninitialize(results);
+  }
+  return status;
+}
+
+uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,
+                                        CResultsString& results) {
+  DeviceManagerInterface deviceManager;
+  return findDeviceInDomain(deviceId, device, deviceManager, results);
 }
 
 uint32_t PiloCommon::validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,

@@ -36,6 +36,14 @@ class PiloCommon {
   uint32_t findDeviceById(CF::DeviceSequence devices, const std::string& deviceId,
                           DeviceInterface& device, CResultsString& results);
 
+  // Looks through the registered devices of every device manager of the domain; 0 with both
+  // wrappers bound, else 0x60006 (also for a domain without device managers) or the code of the
+  // last device manager's failing step.
+  uint32_t findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,
+                              DeviceManagerInterface& deviceManager, CResultsString& results);
+  uint32_t findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,
+                              CResultsString& results);
+
   // A nil file system means the domain's FileManager. A relative file name gets a "/" in front
   // and is then checked like an absolute one.
   uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,

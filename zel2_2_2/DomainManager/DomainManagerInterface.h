@@ -5,13 +5,18 @@
 // its base, so tests configure and query the domain manager through it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <omniORB4/Naming.hh>
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "DomainManager/LogServiceEntry.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "Utils/WrappedObject.h"
+
+class DeviceInterface;
+class DeviceManagerInterface;
 
 class DomainManagerInterface : public PropertySetInterface {
  public:
@@ -86,7 +91,29 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t unregisterFromEventChannel(const std::string& unregisteringId,
                                       const std::string& eventChannelName, CResultsString& results);
 
-  // ---- Files -----------------------------------------------------------------------------------
+  // ---- Finders
+
+  // Each binds the wrapper it is given to the object with that identity, or leaves it not
+  // initialised, and reports the reads it makes as secondary requirements.
+  //
+  // An id that begins with "/" is the path of a DCD, read through fileSystem (nil: the domain's
+  // FileManager), whose identifier is looked for. 0x4004A when no device manager has it.
+  uint32_t findDeviceManager(const std::string& id, DeviceManagerInterface& deviceManager,
+                             CResultsString& results);
+  uint32_t findDeviceManager(const std::string& id, DeviceManagerInterface& deviceManager,
+                             CF::FileSystem_var fileSystem, CResultsString& results);
+  // Among the registered devices of every device manager; 0x4004D when none has it.
+  uint32_t findDevice(const std::string& deviceId, DeviceInterface& device,
+                      CResultsString& results);
+  // The service of that name registered with the first device manager that has one; 0x4007E when
+  // none has it (also while this wrapper is not initialised).
+  uint32_t findService(std::string name, CORBA::Object_var& service, CResultsString& results);
+  // Appends the log services the DMD names that are registered and offer a log interface; a name
+  // that is not registered only warns.
+  uint32_t findDMDLogServices(std::vector<LogServiceEntry>& services, CResultsString& results);
+
+  // ---- Files
+
   // The file system mounted exactly at mountPoint in the domain's FileManager (OE0210 on the
   // read of fileMgr); 0x20065 when nothing is mounted there.
   uint32_t findFileSystem(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
@@ -98,8 +125,8 @@ class DomainManagerInterface : public PropertySetInterface {
                     CF::FileSystem_var fileSystem, CResultsString& results);
 
   // ---- The domain's profile
-  // ---------------------------------------------------------------------- The DMD's file name,
-  // from the domainManagerProfile attribute (secondary requirement OE0212).
+
+  // The DMD's file name, from the domainManagerProfile attribute (secondary requirement OE0212).
   uint32_t getDMDFileName(std::string& dmdFileName, CResultsString& results);
   // The DMD's domainmanagerconfiguration id; set only when both reads succeed.
   uint32_t getDMDIdentifier(std::string& id, CResultsString& results);
@@ -109,11 +136,12 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t getPropertyFileName(std::string& propertyFilePath, CResultsString& results);
 
   // ---- The naming service
-  // ------------------------------------------------------------------------ Lists the naming
-  // service from its root, level by level, resolving every binding. 0 when all was listed (also
-  // when the naming service cannot list at all, which it only warns about); 0x400B6 a component
-  // with a kind, 0x400BD an empty id, 0x40079 a binding that does not resolve, 0x400BE a context
-  // that cannot be listed. Every binding of a context is read, however many.
+
+  // Lists the naming service from its root, level by level, resolving every binding. 0 when all
+  // was listed (also when the naming service cannot list at all, which it only warns about);
+  // 0x400B6 a component with a kind, 0x400BD an empty id, 0x40079 a binding that does not
+  // resolve, 0x400BE a context that cannot be listed. Every binding of a context is read, however
+  // many.
   uint32_t dumpNamingService(CResultsString& results);
   uint32_t listNamingServiceLevel(std::string parentPath, CosNaming::BindingList_var bindings,
                                   CResultsString& results);

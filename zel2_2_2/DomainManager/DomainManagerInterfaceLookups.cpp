@@ -1,6 +1,9 @@
 // The operations of DomainManagerInterface through which tests reach the domain's profile and the
 // naming service.
 #include "Core.h"
+#include "CosLwLog.hh"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "File/FileInterface.h"
@@ -59,7 +62,7 @@ bool drainIterator(CosNaming::BindingIterator_ptr iterator, CosNaming::BindingLi
   return complete;
 }
 
-// The traces of the naming walk: "-> Entering"/"<- Exiting" with the operation's name.
+// "-> Entering" and "<- Exiting" with the operation's name.
 class Traced {
  public:
   Traced(const char* operation, int line, CResultsString& results)
@@ -75,8 +78,187 @@ class Traced {
 
 }  // namespace
 
+// ---- Finders
+
+uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
+                                                   DeviceManagerInterface& deviceManager,
+                                                   CResultsString& results) {
+  return findDeviceManager(id, deviceManager, CF::FileSystem::_nil(), results);
+}
+
+uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
+                                                   DeviceManagerInterface& deviceManager,
+                                                   CF::FileSystem_var fileSystem,
+                                                   CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  std::string wanted = id;
+  if (!id.empty() && id[0] == '/') {
+    XMLUtilsInterface xml;
+    if (const uint32_t status = xml.getDeviceConfigurationId(id, wanted, fileSystem.in(), results))
+      return status;
+  }
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << wanted << "\n"
+          << "The DomainManager contains " << count << " DeviceManagers\n";
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    std::string identifier;
+    if (deviceManager.identifier(identifier, results) == 0 && identifier == wanted) {
+      results << CLogMsg::DBG << "Found DeviceManager #: " << i << "at index " << i << "\n";
+      return 0;
+    }
+    results << CLogMsg::DBG << "Could NOT find DeviceManager #: " << i << " of " << count << "\n";
+  }
+  results << CLogMsg::INF
+          << "The specified DeviceManager was not found in the DomainManager's sequence\n";
+  deviceManager.uninitialize(results);
+  return Codes::kDeviceManagerNotFound;
+}
+
+uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceInterface& device,
+                                            CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "Looking for Device with ID of " << deviceId << "\n"
+          << "The DomainManager contains " << count << " DeviceManagers\n";
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    DeviceManagerInterface deviceManager;
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    if (deviceManager.findDevice(deviceId, device, results) == 0) {
+      results << CLogMsg::DBG << "Found Device under DeviceManager at index " << i << "\n";
+      return 0;
+    }
+  }
+  results << CLogMsg::INF
+          << "The specified Device was not found under the DomainManager's DeviceManagers\n";
+  device.uninitialize(results);
+  return Codes::kDeviceNotFound;
+}
+
+uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var& service,
+                                             CResultsString& results) {
+  if (!domainManager_.initialized()) {
+    notInitialized(results);
+    return Codes::kServiceNotFound;
+  }
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return Codes::kServiceNotFound;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "The DomainManager contains " << count << " DeviceManagers\n";
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    DeviceManagerInterface deviceManager;
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    CORBA::Object_var found;
+    if (deviceManager.findService(name, found, results) == 0) {
+      service = found._retn();
+      return 0;
+    }
+  }
+  return Codes::kServiceNotFound;
+}
+
+namespace {
+
+// The interfaces a log service may offer, in the order they are tried.
+struct LogNarrowing {
+  const char* attempt;
+  const char* found;
+  int kind;
+  CORBA::Object_ptr (*narrow)(CORBA::Object_ptr);
+};
+
+template <class Interface>
+CORBA::Object_ptr narrowTo(CORBA::Object_ptr object) {
+  return Interface::_narrow(object);
+}
+
+const LogNarrowing kLogNarrowings[] = {
+    {"Try to narrow to Log service.", "Found a Log service.", LogServiceEntry::kLog,
+     narrowTo<CosLwLog::Log>},
+    {"Try to narrow to LogAdmin service.", "Found a LogAdmin service.",
+     LogServiceEntry::kLogAdministrator, narrowTo<CosLwLog::LogAdministrator>},
+    {"Try to narrow to LogProducer service.", "Found a LogProducer service.",
+     LogServiceEntry::kLogProducer, narrowTo<CosLwLog::LogProducer>},
+    {"Try to narrow to LogConsumer service.", "Found a LogConsumer service.",
+     LogServiceEntry::kLogConsumer, narrowTo<CosLwLog::LogConsumer>},
+};
+
+}  // namespace
+
+uint32_t DomainManagerInterface::findDMDLogServices(std::vector<LogServiceEntry>& services,
+                                                    CResultsString& results) {
+  const Traced traced("DomainManagerInterface::findDMDLogServices", __LINE__, results);
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::INF << "Getting DMD file name." << endl;
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) {
+    results << CLogMsg::ERR << "Unable to get DMD file name." << endl;
+    return status;
+  }
+  results << CLogMsg::INF << "Getting list of DomainManager's services." << endl;
+  XMLUtilsInterface xml;
+  CF::StringSequence_var names;
+  if (const uint32_t status =
+          xml.getLogTypeDomainFinders("DOMAIN_MGR", dmdFileName, names, results)) {
+    results << CLogMsg::ERR << "Unable to get names of log services." << endl;
+    return status;
+  }
+  for (CORBA::ULong i = 0; names.operator->() != nullptr && i < names->length(); ++i) {
+    const std::string name = names[i].in();
+    results << CLogMsg::INF << "Trying to find service <" << name << ">." << endl;
+    CORBA::Object_var service;
+    if (findService(name, service, results) != 0) {
+      results << CLogMsg::WRN << "Cannot find service <" << name << "> specified in the DMD."
+              << endl;
+      continue;
+    }
+    for (const LogNarrowing& narrowing : kLogNarrowings) {
+      results << CLogMsg::INF << narrowing.attempt << endl;
+      CORBA::Object_var narrowed;
+      try {
+        narrowed = narrowing.narrow(service.in());
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::INF << "The narrow raised " << e._name() << ".\n";
+      }
+      if (CORBA::is_nil(narrowed)) continue;
+      results << CLogMsg::INF << narrowing.found << endl;
+      LogServiceEntry entry;
+      entry.name = name;
+      entry.object = narrowed._retn();
+      entry.kind = narrowing.kind;
+      services.push_back(entry);
+      break;
+    }
+  }
+  return 0;
+}
+
 // ---- Files
-// -----------------------------------------------------------------------------------------
 
 uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
                                                 CF::FileSystem_var& fileSystem,
@@ -183,7 +365,6 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
 }
 
 // ---- The domain's profile
-// ------------------------------------------------------------------------
 
 uint32_t DomainManagerInterface::getDMDFileName(std::string& dmdFileName, CResultsString& results) {
   std::string profile;
@@ -251,7 +432,6 @@ uint32_t DomainManagerInterface::getPropertyFileName(std::string& propertyFilePa
 }
 
 // ---- The naming service
-// --------------------------------------------------------------------------
 
 uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);

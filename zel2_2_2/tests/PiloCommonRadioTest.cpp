@@ -2,6 +2,10 @@
 // attribute naming a file, and a profile validated with everything it references.
 #include <gtest/gtest.h>
 
+#include "Device/DeviceInterface.h"
+#include "Device/DeviceStatusTable.h"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "MessageCapture.h"
@@ -90,6 +94,53 @@ TEST_F(PiloCommonRadioTest, AProfileAndItsReferencesAgainstTheDtds) {
         (std::vector<MessageCapture::Verdict>{{CLogMsg::PRIMARY_REQUIREMENT, "OE0588",
                                                row.passes ? CLogMsg::PASSED : CLogMsg::FAILED}}));
   }
+}
+
+// The radio's device managers taken out of the domain and put back one by one.
+TEST(PiloCommonDomainTest, DevicesInDomainsOfNoneOneAndTwoDeviceManagers) {
+  StationHarness harness;
+  ASSERT_EQ(harness.initializeOrb().status, 0u);
+  DomainManagerInterface domainManager;
+  ASSERT_EQ(domainManager.buildNamingContext(harness.radio().domain(), "DomainManager"), 0u);
+  CResultsString results;
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  ASSERT_EQ(domainManager.deviceManagers(managers.out(), results), 0u);
+  ASSERT_GE(managers->length(), 2u);
+  std::vector<std::string> ids, deviceIds;
+  for (CORBA::ULong i = 0; i < 2; ++i) {
+    ids.push_back(CORBA::String_var(managers[i]->identifier()).in());
+    CF::DeviceSequence_var devices = managers[i]->registeredDevices();
+    ASSERT_GT(devices->length(), 0u);
+    deviceIds.push_back(CORBA::String_var(devices[0]->identifier()).in());
+  }
+  for (CORBA::ULong i = 0; i < managers->length(); ++i)
+    ASSERT_EQ(
+        domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(managers[i]), results),
+        0u);
+
+  const auto find = [&](const std::string& deviceId, std::string& managerId) {
+    DeviceInterface device;
+    DeviceManagerInterface deviceManager;
+    const uint32_t status =
+        PiloCommon::instance()->findDeviceInDomain(deviceId, device, deviceManager, results);
+    managerId.clear();
+    if (status == 0) deviceManager.identifier(managerId, results);
+    return status;
+  };
+  std::string managerId;
+  EXPECT_EQ(find(deviceIds[0], managerId), DeviceStatusTable::kNotFound);
+
+  ASSERT_EQ(
+      domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(managers[0]), results), 0u);
+  EXPECT_EQ(find(deviceIds[0], managerId), 0u);
+  EXPECT_EQ(managerId, ids[0]);
+  EXPECT_EQ(find(deviceIds[1], managerId), DeviceStatusTable::kNotFound);
+
+  ASSERT_EQ(
+      domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(managers[1]), results), 0u);
+  EXPECT_EQ(find(deviceIds[1], managerId), 0u);
+  EXPECT_EQ(managerId, ids[1]);
+  harness.radio().reset();
 }
 
 }  // namespace

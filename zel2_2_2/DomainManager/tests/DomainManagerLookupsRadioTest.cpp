@@ -8,6 +8,9 @@
 #include <string>
 
 #include "Core.h"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "File/FileStatusTable.h"
@@ -88,6 +91,70 @@ TEST_F(DomainManagerLookupsRadioTest, TheDomainsProfile) {
   EXPECT_EQ(notInitialized.getPropertyFileName(untouched, results), Codes::kNotInitialized);
   EXPECT_EQ(notInitialized.dumpNamingService(results), Codes::kNotInitialized);
   EXPECT_EQ(untouched, "untouched");
+}
+
+TEST_F(DomainManagerLookupsRadioTest, FindersByIdentityAndByProfile) {
+  MessageCapture capture;
+  CResultsString results;
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  ASSERT_EQ(domainManager.deviceManagers(managers.out(), results), 0u);
+  ASSERT_GE(managers->length(), 2u);
+  DeviceManagerInterface second;
+  ASSERT_EQ(second.initializeInterface(CF::DeviceManager::_duplicate(managers[1]), results), 0u);
+  std::string secondId, dcdPath;
+  ASSERT_EQ(second.identifier(secondId, results), 0u);
+  ASSERT_EQ(second.getDCDPathName(dcdPath, results), 0u);
+  CF::DeviceSequence_var devices;
+  ASSERT_EQ(second.registeredDevices(devices.out(), results), 0u);
+  ASSERT_GT(devices->length(), 0u);
+  CORBA::String_var deviceId = devices[0]->identifier();
+
+  // A device manager by its identifier and by the path of its DCD.
+  for (const std::string& id : {secondId, dcdPath}) {
+    SCOPED_TRACE(id);
+    DeviceManagerInterface found;
+    std::string foundId;
+    EXPECT_EQ(domainManager.findDeviceManager(id, found, results), 0u);
+    EXPECT_EQ(found.identifier(foundId, results), 0u);
+    EXPECT_EQ(foundId, secondId);
+  }
+  DeviceManagerInterface missing;
+  EXPECT_EQ(domainManager.findDeviceManager("DCE:kivo-no-manager", missing, results),
+            Codes::kDeviceManagerNotFound);
+  std::string untouched;
+  EXPECT_EQ(missing.identifier(untouched, results), DeviceManagerStatusTable::kNotInitialized);
+
+  DeviceInterface device;
+  std::string foundDevice;
+  EXPECT_EQ(domainManager.findDevice(deviceId.in(), device, results), 0u);
+  EXPECT_EQ(device.identifier(foundDevice, results), 0u);
+  EXPECT_EQ(foundDevice, deviceId.in());
+  EXPECT_EQ(domainManager.findDevice("DCE:kivo-no-device", device, results),
+            Codes::kDeviceNotFound);
+
+  CORBA::Object_var service;
+  EXPECT_EQ(domainManager.findService("Log", service, results), 0u);
+  EXPECT_FALSE(CORBA::is_nil(service));
+  CORBA::Object_var none;
+  EXPECT_EQ(domainManager.findService("KivoNoService", none, results), Codes::kServiceNotFound);
+
+  std::vector<LogServiceEntry> logs;
+  EXPECT_EQ(domainManager.findDMDLogServices(logs, results), 0u);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].name, "Log");
+  EXPECT_EQ(logs[0].kind, LogServiceEntry::kLog);
+
+  // Every read of the domain's device managers was reported, and none failed.
+  const auto verdicts = capture.verdicts();
+  EXPECT_NE(
+      std::find(verdicts.begin(), verdicts.end(),
+                MessageCapture::Verdict{CLogMsg::SECONDARY_REQUIREMENT, "OE0204", CLogMsg::PASSED}),
+      verdicts.end());
+  for (const auto& verdict : verdicts) EXPECT_EQ(verdict.status, CLogMsg::PASSED) << verdict;
+
+  DomainManagerInterface notInitialized;
+  EXPECT_EQ(notInitialized.findService("Log", none, results), Codes::kServiceNotFound);
+  EXPECT_EQ(notInitialized.findDevice(deviceId.in(), device, results), Codes::kNotInitialized);
 }
 
 TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNotThere) {
