@@ -1,0 +1,1044 @@
+#include "Log/NewLogBase.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "Core.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "Log/LogStatusTable.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "Utils/TestStatus.h"
+#include "WaitScale.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+const char* const kEmptyParam = "Empty Param";
+const char* const kAdminNotReady = "LogAdmin Interface was not initialized.";
+const char* const kProducerNotReady = "LogProducer Interface was not initialized.";
+const char* const kConsumerNotReady = "LogConsumer Interface was not initialized.";
+
+// The numbers of the test records' log data, across every test of the process.
+std::atomic<int32_t> logDataCounter{0};
+
+// The wait after each record fillLog writes, so that the log keeps up.
+constexpr std::chrono::milliseconds kWaitAfterRecord(50);
+
+// "-> Entering NewLogBase::<operation>" on construction, "<- Exiting ..." when it goes.
+class Traced {
+ public:
+  Traced(const char* operation, CResultsString& results, int line)
+      : operation_(std::string("NewLogBase::") + operation), results_(results) {
+    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
+  }
+  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
+  Traced(const Traced&) = delete;
+  Traced& operator=(const Traced&) = delete;
+
+ private:
+  std::string operation_;
+  CResultsString& results_;
+};
+
+// A narrow of a reference the radio handed over; a narrow that raises counts as no such interface.
+template <class Interface>
+typename Interface::_ptr_type narrowed(CORBA::Object_ptr object, CResultsString& results) {
+  try {
+    return Interface::_narrow(object);
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::INF << "The narrow raised " << e._name() << ".\n";
+    return Interface::_nil();
+  }
+}
+
+// The forwarding of a pass-through operation: traces, the ready flag, the wrapper's call.
+template <class Call>
+uint32_t forward(const char* operation, bool ready, const char* notReadyLine, uint32_t notReadyCode,
+                 CResultsString& results, Call call) {
+  const Traced traced(operation, results, __LINE__);
+  if (!ready) {
+    results << CLogMsg::ERR << notReadyLine << endl;
+    return notReadyCode;
+  }
+  return call();
+}
+
+// The lookup of one role by the name the operator gave.
+struct RoleLines {
+  const char* lookup;
+  const char* narrowing;
+  const char* failure;
+};
+
+template <class Interface>
+void lookUpRole(DomainManagerInterface& domainManager, const std::string& name,
+                const RoleLines& lines, typename Interface::_var_type& holder,
+                CResultsString& results) {
+  results << CLogMsg::INF << lines.lookup << name << endl;
+  CORBA::Object_var service;
+  if (domainManager.findService(name, service, results) != 0) {
+    results << CLogMsg::WRN << lines.failure << endl;
+    return;
+  }
+  results << CLogMsg::INF << lines.narrowing << endl;
+  holder = narrowed<Interface>(service.in(), results);
+  if (CORBA::is_nil(holder))
+    results << CLogMsg::WRN << lines.failure << endl;
+  else
+    results << CLogMsg::INF << "Narrow was successful." << endl;
+}
+
+const char* const kUsePrompts = "You should use the prompts to specify Log Service names.";
+
+// A role still nil taken from the DMD's entry of its own kind.
+template <class Interface>
+void takeFromList(const std::vector<LogServiceEntry>& services,
+                  typename Interface::_var_type& holder, int kind, const char* role,
+                  CResultsString& results) {
+  if (!CORBA::is_nil(holder)) return;
+  results << CLogMsg::INF << "Finding " << role << " Service in list of services." << endl;
+  const LogServiceEntry* entry = NewLogBase::findServiceOfKind(services, kind);
+  if (entry == nullptr) return;
+  holder = narrowed<Interface>(entry->object.in(), results);
+  results << CLogMsg::WRN << "Using " << role << " <" << entry->name << "> found in DMD." << endl;
+  results << CLogMsg::WRN << kUsePrompts << endl;
+}
+
+double secondsOf(const CosLwLog::LogTime& time) {
+  return static_cast<double>(time.seconds) + static_cast<double>(time.nanoseconds) / 1e9;
+}
+
+}  // namespace
+
+NewLogBase::NewLogBase() { LogStatusTable::family.registerRows(); }
+
+NewLogBase::~NewLogBase() = default;
+
+// ---- Finding the log service
+
+uint32_t NewLogBase::getLogInterface(const std::string& logName, const std::string& adminName,
+                                     const std::string& producerName,
+                                     const std::string& consumerName, unsigned long delaySeconds) {
+  CResultsString results;
+  const Traced traced("getLogInterface", results, __LINE__);
+  DomainManagerInterface domainManager;
+  CosLwLog::Log_var log;
+  CosLwLog::LogAdministrator_var admin;
+  CosLwLog::LogProducer_var producer;
+  CosLwLog::LogConsumer_var consumer;
+
+  results << CLogMsg::INF << "Find the Domain Manager." << endl;
+  if (const uint32_t status = domainManager.initializeInterface(results)) {
+    results << CLogMsg::ERR << "The DomainManager interface class has not been initialized."
+            << endl;
+    results << CLogMsg::ERR << "Cannot proceed without all three Log interfaces." << endl;
+    return status;
+  }
+
+  bool logFound = false;
+  if (logName != kEmptyParam) {
+    results << CLogMsg::INF << "Looking up Log Service with name: " << logName << endl;
+    CORBA::Object_var service;
+    if (domainManager.findService(logName, service, results) != 0) {
+      results << CLogMsg::WRN << "Unable to narrow to Log Service type." << endl;
+    } else {
+      results << CLogMsg::INF << "Attempting to narrow the returned object to a Log Service type."
+              << endl;
+      log = narrowed<CosLwLog::Log>(service.in(), results);
+      if (CORBA::is_nil(log)) {
+        results << CLogMsg::WRN << "Unable to narrow to Log Service type." << endl;
+      } else {
+        results << CLogMsg::INF << "Narrow was successful." << endl;
+        admin = CosLwLog::LogAdministrator::_duplicate(log.in());
+        producer = CosLwLog::LogProducer::_duplicate(log.in());
+        consumer = CosLwLog::LogConsumer::_duplicate(log.in());
+        logFound = true;
+      }
+    }
+  }
+
+  if (!logFound) {
+    if (adminName != kEmptyParam)
+      lookUpRole<CosLwLog::LogAdministrator>(
+          domainManager, adminName,
+          {"Looking up LogAdmin Service with name: ",
+           "Attempting to narrow the returned object to a LogAdmin Service type.",
+           "Unable to narrow to LogAdmin Service type."},
+          admin, results);
+    if (producerName != kEmptyParam)
+      lookUpRole<CosLwLog::LogProducer>(
+          domainManager, producerName,
+          {"Looking up LogProducer Service with name: ",
+           "Attempting to narrow the returned object to a LogProducer Service type.",
+           "Unable to narrow to LogProducer Service type."},
+          producer, results);
+    if (consumerName != kEmptyParam)
+      lookUpRole<CosLwLog::LogConsumer>(
+          domainManager, consumerName,
+          {"Looking up LogConsumer Service with name: ",
+           "Attempting to narrow the returned object to a LogConsumer Service type.",
+           "Unable to narrow to LogConsumer Service type."},
+          consumer, results);
+  }
+
+  if (CORBA::is_nil(admin) || CORBA::is_nil(producer) || CORBA::is_nil(consumer)) {
+    results << CLogMsg::INF << "Finding DomainManager Log services." << endl;
+    std::vector<LogServiceEntry> services;
+    if (domainManager.findDMDLogServices(services, results) != 0) {
+      results << CLogMsg::WRN << "Unable to access the DMD." << endl;
+    } else {
+      results << CLogMsg::INF << "Getting needed services from the list." << endl;
+      getNeededServices(services, log, admin, producer, consumer);
+    }
+  }
+
+  results << CLogMsg::INF << "Initializing interfaces." << endl;
+  const uint32_t status = initInterfaces(admin, producer, consumer, delaySeconds);
+  if (status != 0)
+    results << CLogMsg::ERR << "Cannot proceed without all three Log interfaces." << endl;
+  else
+    results << CLogMsg::INF << "Successfully obtained all three Log services." << endl;
+  return status;
+}
+
+void NewLogBase::getNeededServices(std::vector<LogServiceEntry>& services, CosLwLog::Log_var& log,
+                                   CosLwLog::LogAdministrator_var& admin,
+                                   CosLwLog::LogProducer_var& producer,
+                                   CosLwLog::LogConsumer_var& consumer) {
+  CResultsString results;
+  const Traced traced("getNeededServices", results, __LINE__);
+  if (!CORBA::is_nil(admin) && !CORBA::is_nil(producer) && !CORBA::is_nil(consumer)) return;
+
+  if (CORBA::is_nil(log)) {
+    results << CLogMsg::INF << "Finding Log Service in list of services." << endl;
+    if (const LogServiceEntry* entry = findServiceOfKind(services, LogServiceEntry::kLog)) {
+      results << CLogMsg::INF << "Narrowing returned object to Log service" << endl;
+      log = narrowed<CosLwLog::Log>(entry->object.in(), results);
+      if (CORBA::is_nil(admin)) {
+        admin = narrowed<CosLwLog::LogAdministrator>(entry->object.in(), results);
+        results << CLogMsg::WRN << "Using Log <" << entry->name << "> found in DMD as LogAdmin."
+                << endl;
+      }
+      if (CORBA::is_nil(producer)) {
+        producer = narrowed<CosLwLog::LogProducer>(entry->object.in(), results);
+        results << CLogMsg::WRN << "Using Log <" << entry->name << "> found in DMD as LogProducer."
+                << endl;
+      }
+      if (CORBA::is_nil(consumer)) {
+        consumer = narrowed<CosLwLog::LogConsumer>(entry->object.in(), results);
+        results << CLogMsg::WRN << "Using Log <" << entry->name << "> found in DMD as LogConsumer."
+                << endl;
+      }
+      results << CLogMsg::WRN << kUsePrompts << endl;
+      return;
+    }
+    results << CLogMsg::INF << "Could not find Log Service in DMD." << endl;
+  }
+
+  takeFromList<CosLwLog::LogAdministrator>(services, admin, LogServiceEntry::kLogAdministrator,
+                                           "LogAdmin", results);
+  takeFromList<CosLwLog::LogProducer>(services, producer, LogServiceEntry::kLogProducer,
+                                      "LogProducer", results);
+  takeFromList<CosLwLog::LogConsumer>(services, consumer, LogServiceEntry::kLogConsumer,
+                                      "LogConsumer", results);
+}
+
+const LogServiceEntry* NewLogBase::findServiceOfKind(const std::vector<LogServiceEntry>& services,
+                                                     int kind) {
+  for (const LogServiceEntry& entry : services)
+    if (entry.kind == kind) return &entry;
+  return nullptr;
+}
+
+uint32_t NewLogBase::initInterfaces(CosLwLog::LogAdministrator_var admin,
+                                    CosLwLog::LogProducer_var producer,
+                                    CosLwLog::LogConsumer_var consumer,
+                                    unsigned long delaySeconds) {
+  CResultsString results;
+  const Traced traced("initInterfaces", results, __LINE__);
+  TestStatus overall;
+  const auto initialize = [&](auto& holder, auto& wrapper, bool& ready, const char* role,
+                              uint32_t missingCode) {
+    if (CORBA::is_nil(holder)) {
+      results << CLogMsg::ERR << "No " << role << " service found." << endl;
+      overall.push(static_cast<int>(missingCode));
+      return;
+    }
+    results << CLogMsg::INF << "Initializing the " << role << " interface." << endl;
+    TestStatus step;
+    step.push(static_cast<int>(wrapper.initializeInterface(holder, results)));
+    if (step.top() == 0) {
+      ready = true;
+    } else {
+      results << CLogMsg::ERR << "Unable to initialize " << role << "Interface." << endl;
+      overall += step;
+    }
+  };
+  initialize(admin, logAdmin, adminReady, "LogAdmin", Codes::kNoLogAdmin);
+  initialize(producer, logProducer, producerReady, "LogProducer", Codes::kNoLogProducer);
+  initialize(consumer, logConsumer, consumerReady, "LogConsumer", Codes::kNoLogConsumer);
+  if (adminReady && producerReady && consumerReady) {
+    // Only the warnings and the wrappers' new delay remain of this.
+    TestStatus delayStatus;
+    setDelay(delaySeconds, delayStatus);
+  }
+  return static_cast<uint32_t>(overall.top());
+}
+
+void NewLogBase::setDelay(unsigned long seconds, TestStatus& status) {
+  logAdmin.setDelay(seconds, status);
+  logProducer.setDelay(seconds, status);
+  logConsumer.setDelay(seconds, status);
+}
+
+// ---- Preparing the log and putting it back
+
+uint32_t NewLogBase::initLogService(CResultsString& results) {
+  const Traced traced("initLogService", results, __LINE__);
+  if (!adminReady) {
+    results << CLogMsg::ERR << kAdminNotReady << endl;
+    return Codes::kLogAdminNotReady;
+  }
+  CosLwLog::AdministrativeState state;
+  if (const uint32_t status = logAdmin.getAdministrativeState(state, results)) return status;
+  savedAdminState = state;
+  adminStateSaved = true;
+  if (state == testAdminState) {
+    results << CLogMsg::DBG
+            << "Log's Administrative State is already UNLOCKED. No need to change.\n";
+  } else {
+    results << CLogMsg::DBG << "Set the Log Service administrative state to UNLOCKED.\n";
+    if (const uint32_t status = logAdmin.setAdministrativeState(testAdminState, results))
+      return status;
+  }
+
+  results << CLogMsg::DBG << "Retrieving the Log Service availability status.\n";
+  CosLwLog::AvailabilityStatus availability;
+  if (const uint32_t status = logAdmin.getAvailabilityStatus(availability, results)) return status;
+  offDuty = availability.off_duty;
+  if (offDuty) {
+    results << CLogMsg::WRN << "Log Service is off duty, unable to do further testing.\n";
+    return Codes::kOffDuty;
+  }
+
+  CosLwLog::LogFullAction action;
+  if (const uint32_t status = logAdmin.getLogFullAction(action, results)) return status;
+  savedFullAction = action;
+  fullActionSaved = true;
+  if (action == testFullAction) {
+    results << CLogMsg::DBG << "Log already set to WRAP.  No action needed.\n";
+  } else if (const uint32_t status = logAdmin.setLogFullAction(testFullAction, results)) {
+    return status;
+  }
+  return setRequiredMaxSize(results);
+}
+
+uint32_t NewLogBase::setRequiredMaxSize(CResultsString& results) {
+  const Traced traced("setRequiredMaxSize", results, __LINE__);
+  if (!adminReady) {
+    results << CLogMsg::ERR << kAdminNotReady << endl;
+    return Codes::kLogAdminNotReady;
+  }
+  results << CLogMsg::DBG << "Retrieve the Log Service maximum size\n";
+  CORBA::ULongLong size = 0;
+  if (const uint32_t status = logAdmin.getMaxSize(size, results)) return status;
+  savedMaxSize = size;
+  maxSizeSaved = true;
+  if (size >= testMaxSize) {
+    results << CLogMsg::DBG << "Current max size (" << size
+            << ") exceeds default size for log testing.\n";
+    return 0;
+  }
+  results << CLogMsg::DBG << "Set the Log Service maximum size to " << testMaxSize << "\n";
+  return logAdmin.setMaxSize(testMaxSize, results);
+}
+
+void NewLogBase::resetLogToPretestConditions() {
+  CResultsString results;
+  const Traced traced("resetLogToPretestConditions", results, __LINE__);
+  if (!adminReady) {
+    results << CLogMsg::ERR << kAdminNotReady << endl;
+    return;
+  }
+  if (offDuty) {
+    results << CLogMsg::DBG << "Test not run.  Log Service is offDuty.\n";
+    return;
+  }
+  const auto warn = [&results](uint32_t code, const char* line) {
+    LogWarningMessage(code, results);
+    results << CLogMsg::WRN << line;
+  };
+
+  if (adminStateSaved) {
+    CosLwLog::AdministrativeState state;
+    if (const uint32_t status = logAdmin.getAdministrativeState(state, results)) {
+      warn(status, "Log getAdministrativeState failed during cleanup.\n");
+    } else if (state == savedAdminState) {
+      results << CLogMsg::DBG << "Log Admin State was not changed for this test.\n";
+    } else if (const uint32_t set = logAdmin.setAdministrativeState(savedAdminState, results)) {
+      warn(set, "Log setAdministrativeState failed during cleanup.\n");
+    }
+  }
+
+  if (fullActionSaved) {
+    CosLwLog::LogFullAction action;
+    if (const uint32_t status = logAdmin.getLogFullAction(action, results)) {
+      warn(status, "Log getLogFullAction failed during cleanup.\n");
+    } else if (action == savedFullAction) {
+      results << CLogMsg::DBG << "LogFull Action was not changed for this test.\n";
+    } else if (const uint32_t set = logAdmin.setLogFullAction(savedFullAction, results)) {
+      warn(set, "Log setLogFullAction failed during cleanup.\n");
+    }
+  }
+
+  if (maxSizeSaved) {
+    CORBA::ULongLong size = 0;
+    if (const uint32_t status = logAdmin.getMaxSize(size, results)) {
+      warn(status, "Log getMaxSize failed during cleanup.\n");
+    } else if (size == savedMaxSize) {
+      results << CLogMsg::DBG
+              << "Restore max size and current max size are the same.  No changes needed.\n";
+    } else {
+      // A log that now holds more than the old maximum keeps the larger one.
+      CORBA::ULongLong current = 0;
+      if (logAdmin.getCurrentSize(current, results) == 0 && current < savedMaxSize) {
+        if (const uint32_t set = logAdmin.setMaxSize(savedMaxSize, results))
+          warn(set, "Log setMaxSize failed during cleanup.\n");
+      }
+    }
+  }
+}
+
+// ---- Pass-through operations
+
+uint32_t NewLogBase::setMaxSize(CORBA::ULongLong size, CResultsString& results) {
+  return forward("setMaxSize", adminReady, kAdminNotReady, Codes::kLogAdminNotReady, results,
+                 [&] { return logAdmin.setMaxSize(size, results); });
+}
+
+uint32_t NewLogBase::setLogFullAction(CosLwLog::LogFullAction action, CResultsString& results) {
+  return forward("setLogFullAction", adminReady, kAdminNotReady, Codes::kLogAdminNotReady, results,
+                 [&] { return logAdmin.setLogFullAction(action, results); });
+}
+
+uint32_t NewLogBase::setAdministrativeState(CosLwLog::AdministrativeState state,
+                                            CResultsString& results) {
+  return forward("setAdministrativeState", adminReady, kAdminNotReady, Codes::kLogAdminNotReady,
+                 results, [&] { return logAdmin.setAdministrativeState(state, results); });
+}
+
+uint32_t NewLogBase::clearLog(CResultsString& results) {
+  return forward("clearLog", adminReady, kAdminNotReady, Codes::kLogAdminNotReady, results,
+                 [&] { return logAdmin.clearLog(results); });
+}
+
+uint32_t NewLogBase::destroy(CResultsString& results) {
+  return forward("destroy", adminReady, kAdminNotReady, Codes::kLogAdminNotReady, results,
+                 [&] { return logAdmin.destroy(results); });
+}
+
+uint32_t NewLogBase::writeRecords(CosLwLog::ProducerLogRecordSequence records,
+                                  CResultsString& results) {
+  return forward("writeRecords", producerReady, kProducerNotReady, Codes::kLogProducerNotReady,
+                 results, [&] { return logProducer.writeRecords(records, results); });
+}
+
+uint32_t NewLogBase::writeRecord(CosLwLog::ProducerLogRecord record, CResultsString& results) {
+  return forward("writeRecord", producerReady, kProducerNotReady, Codes::kLogProducerNotReady,
+                 results, [&] { return logProducer.writeRecord(record, results); });
+}
+
+uint32_t NewLogBase::getRecordIdFromTime(const CosLwLog::LogTime& fromTime, CosLwLog::RecordId& id,
+                                         CResultsString& results) {
+  return forward("getRecordIdFromTime", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results,
+                 [&] { return logConsumer.getRecordIdFromTime(fromTime, id, results); });
+}
+
+uint32_t NewLogBase::retrieveRecords(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                     CosLwLog::LogRecordSequence_var& records,
+                                     CResultsString& results) {
+  return forward("retrieveRecords", consumerReady, kConsumerNotReady, Codes::kLogConsumerNotReady,
+                 results,
+                 [&] { return logConsumer.retrieveRecords(currentId, howMany, records, results); });
+}
+
+uint32_t NewLogBase::retrieveRecordsByLevel(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                            CosLwLog::LogLevelSequence levels,
+                                            CosLwLog::LogRecordSequence_var& records,
+                                            CResultsString& results) {
+  return forward("retrieveRecordsByLevel", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results, [&] {
+                   return logConsumer.retrieveRecordsByLevel(currentId, howMany, levels, records,
+                                                             results);
+                 });
+}
+
+uint32_t NewLogBase::retrieveRecordsByProducerName(CosLwLog::RecordId& currentId,
+                                                   CORBA::ULong& howMany, CosLwLog::StringSeq names,
+                                                   CosLwLog::LogRecordSequence_var& records,
+                                                   CResultsString& results) {
+  return forward("retrieveRecordsByProducerName", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results, [&] {
+                   return logConsumer.retrieveRecordsByProducerName(currentId, howMany, names,
+                                                                    records, results);
+                 });
+}
+
+uint32_t NewLogBase::retrieveRecordsByProducerId(CosLwLog::RecordId& currentId,
+                                                 CORBA::ULong& howMany, CosLwLog::StringSeq ids,
+                                                 CosLwLog::LogRecordSequence_var& records,
+                                                 CResultsString& results) {
+  return forward("retrieveRecordsByProducerId", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results, [&] {
+                   return logConsumer.retrieveRecordsByProducerId(currentId, howMany, ids, records,
+                                                                  results);
+                 });
+}
+
+uint32_t NewLogBase::getMaxSize(CORBA::ULongLong& size, CResultsString& results) {
+  return forward("getMaxSize", consumerReady, kConsumerNotReady, Codes::kLogConsumerNotReady,
+                 results, [&] { return logConsumer.getMaxSize(size, results); });
+}
+
+uint32_t NewLogBase::getCurrentSize(CORBA::ULongLong& size, CResultsString& results) {
+  return forward("getCurrentSize", consumerReady, kConsumerNotReady, Codes::kLogConsumerNotReady,
+                 results, [&] { return logConsumer.getCurrentSize(size, results); });
+}
+
+uint32_t NewLogBase::getNumRecords(CORBA::ULongLong& count, CResultsString& results) {
+  return forward("getNumRecords", consumerReady, kConsumerNotReady, Codes::kLogConsumerNotReady,
+                 results, [&] { return logConsumer.getNumRecords(count, results); });
+}
+
+uint32_t NewLogBase::getLogFullAction(CosLwLog::LogFullAction& action, CResultsString& results) {
+  return forward("getLogFullAction", consumerReady, kConsumerNotReady, Codes::kLogConsumerNotReady,
+                 results, [&] { return logConsumer.getLogFullAction(action, results); });
+}
+
+uint32_t NewLogBase::getAvailabilityStatus(CosLwLog::AvailabilityStatus& status,
+                                           CResultsString& results) {
+  return forward("getAvailabilityStatus", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results,
+                 [&] { return logConsumer.getAvailabilityStatus(status, results); });
+}
+
+uint32_t NewLogBase::getAdministrativeState(CosLwLog::AdministrativeState& state,
+                                            CResultsString& results) {
+  return forward("getAdministrativeState", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results,
+                 [&] { return logConsumer.getAdministrativeState(state, results); });
+}
+
+uint32_t NewLogBase::getOperationalState(CosLwLog::OperationalState& state,
+                                         CResultsString& results) {
+  return forward("getOperationalState", consumerReady, kConsumerNotReady,
+                 Codes::kLogConsumerNotReady, results,
+                 [&] { return logConsumer.getOperationalState(state, results); });
+}
+
+// ---- Test records
+
+void NewLogBase::buildTestRecordValues(std::string& recordProducerId,
+                                       std::string& recordProducerName, CosLwLog::LogLevel& level,
+                                       std::string& logData, CResultsString& /*results*/) {
+  recordProducerId = producerId;
+  recordProducerName = producerName;
+  level = 10;
+  buildLogData(logData, level);
+}
+
+CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
+  return testMaxSize;
+}
+
+void NewLogBase::buildLogData(std::string& logData, CosLwLog::LogLevel level) {
+  const int32_t number = ++logDataCounter;
+  char counter[16];
+  std::snprintf(counter, sizeof counter, "%04d", number);
+  logData = "This is a test message at level " + logLevelToString(level) + "<" + counter + ">";
+}
+
+uint32_t NewLogBase::writeLogRecord(std::string recordProducerId, std::string recordProducerName,
+                                    CosLwLog::LogLevel level, const std::string& logData) {
+  return writeLogRecords(std::move(recordProducerId), std::move(recordProducerName), level,
+                         std::vector<std::string>{logData});
+}
+
+uint32_t NewLogBase::writeLogRecords(std::string recordProducerId, std::string recordProducerName,
+                                     CosLwLog::LogLevel level,
+                                     const std::vector<std::string>& logData) {
+  CResultsString results;
+  const Traced traced("writeLogRecords", results, __LINE__);
+  if (!producerReady) {
+    results << CLogMsg::ERR << kProducerNotReady << endl;
+    return Codes::kLogProducerNotReady;
+  }
+  CosLwLog::ProducerLogRecordSequence records;
+  records.length(static_cast<CORBA::ULong>(logData.size()));
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    records[i].producerId = recordProducerId.c_str();
+    records[i].producerName = recordProducerName.c_str();
+    records[i].level = level;
+    records[i].logData = logData[i].c_str();
+  }
+  return logProducer.writeRecords(records, results) != 0 ? Codes::kWriteRecordFailed : 0;
+}
+
+uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
+  const Traced traced("fillLog", results, __LINE__);
+  if (!consumerReady || !producerReady) {
+    results << CLogMsg::ERR << "LogConsumer or LogProducer Interface was not initialized." << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  results << CLogMsg::DBG << "Filling the log.\n";
+  results << CLogMsg::DBG << "Target size is " << target << ".\n";
+
+  // A probe writes one record to learn what it adds; until one has, at most this many passes.
+  constexpr CORBA::ULongLong kPassesWithoutMeasure = 10;
+  CORBA::ULongLong probeCount = 0, previousSize = 0, size = 0, passes = 0;
+  CORBA::ULongLong mostPasses = kPassesWithoutMeasure;
+  bool measured = false;
+  for (;;) {
+    if (++passes > mostPasses) {
+      results << CLogMsg::ERR << "The log did not reach " << target << " in " << mostPasses
+              << " passes.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    CORBA::ULongLong count = 0;
+    if (const uint32_t status = logConsumer.getCurrentSize(size, results)) {
+      results << CLogMsg::ERR << "get_current_size failed.\n";
+      return status;
+    }
+    if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      return status;
+    }
+    results << CLogMsg::DBG << "Current size is " << size << ".\n";
+
+    CORBA::ULongLong toWrite = 0;
+    if (size < target) {
+      if (probeCount != 0 && count == probeCount + 1) {
+        // The log may shrink under WRAP, so the growth is taken signed.
+        const long long growth =
+            static_cast<long long>(size) - static_cast<long long>(previousSize);
+        if (growth <= 0) {
+          results << CLogMsg::ERR << "One record changed the log's size by " << growth
+                  << "; the log cannot be filled.\n";
+          return Codes::kTestSetUpFailed;
+        }
+        const auto recordSize = static_cast<CORBA::ULongLong>(growth);
+        // The first measure sets the bound: as many passes as records would fill the log, and
+        // ten more.
+        if (!measured) mostPasses = std::max(passes, target / recordSize + kPassesWithoutMeasure);
+        measured = true;
+        toWrite = (target - size) / recordSize;
+        if (toWrite > 1000)
+          toWrite -= 100;
+        else if (toWrite > 100)
+          toWrite -= 10;
+        else if (toWrite > 2)
+          toWrite -= 2;
+        probeCount = 0;
+      } else {
+        toWrite = 1;
+        probeCount = count;
+      }
+    }
+    previousSize = size;
+    results << CLogMsg::DBG << "Writing " << toWrite << " record" << (toWrite == 1 ? "" : "s")
+            << ".\n";
+    for (CORBA::ULongLong i = 0; i < toWrite; ++i) {
+      std::string recordProducerId, recordProducerName, logData;
+      CosLwLog::LogLevel level = 0;
+      buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
+      if (const uint32_t status =
+              writeLogRecord(recordProducerId, recordProducerName, level, logData)) {
+        results << CLogMsg::ERR << "writeLogRecord failed.\n";
+        return status;
+      }
+      std::this_thread::sleep_for(scaledWait(kWaitAfterRecord));
+    }
+    if (size >= target) break;
+  }
+  results << CLogMsg::DBG << "Final size is " << size << ".\n";
+  return 0;
+}
+
+uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results) {
+  const Traced traced("determineSizeOneRecord", results, __LINE__);
+  if (!producerReady) {
+    results << CLogMsg::ERR << kProducerNotReady << endl;
+    return Codes::kLogProducerNotReady;
+  }
+  size = 0;
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    results << CLogMsg::DBG << "Determining size of one record "
+            << "(attempt " << attempt << ").\n";
+    CosLwLog::ProducerLogRecord record;
+    {
+      std::string recordProducerId, recordProducerName, logData;
+      CosLwLog::LogLevel level = 0;
+      buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
+      record.producerId = recordProducerId.c_str();
+      record.producerName = recordProducerName.c_str();
+      record.level = level;
+      record.logData = logData.c_str();
+    }
+    CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
+    if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      return status;
+    }
+    if (const uint32_t status = logProducer.getCurrentSize(sizeBefore, results)) {
+      results << CLogMsg::ERR << "get_current_size failed.\n";
+      return status;
+    }
+    if (const uint32_t status = logProducer.writeRecord(record, results)) {
+      results << CLogMsg::ERR << "write_record failed.\n";
+      return status;
+    }
+    if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
+      results << CLogMsg::ERR << "get_current_size failed.\n";
+      return status;
+    }
+    if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      return status;
+    }
+    // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
+    if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
+      results << CLogMsg::DBG << "Unable to determine size of a test record.  "
+              << "Record(s) from outside source may also have "
+              << "been written.\n";
+    } else {
+      size = sizeAfter - sizeBefore;
+      results << CLogMsg::DBG << "Size of one record is " << size << ".\n";
+      return 0;
+    }
+  }
+  results << CLogMsg::ERR << "Failed to determine size of a single record.\n";
+  return 0;
+}
+
+uint32_t NewLogBase::ensureMaxSizeLargeEnough(CResultsString& results) {
+  const Traced traced("ensureMaxSizeLargeEnough", results, __LINE__);
+  if (!adminReady) {
+    results << CLogMsg::ERR << kAdminNotReady << endl;
+    return Codes::kLogAdminNotReady;
+  }
+  results << CLogMsg::DBG << "Verifying max size is large enough.\n";
+  CORBA::ULongLong recordSize = 0;
+  if (const uint32_t status = determineSizeOneRecord(recordSize, results)) return status;
+  if (recordSize == 0) {
+    results << CLogMsg::ERR << "Test set up was not successful.\n";
+    return Codes::kTestSetUpFailed;
+  }
+  const CORBA::ULongLong desired = getDesiredMaxSize(recordSize);
+  results << CLogMsg::DBG << "Desired max size is " << desired << ".\n";
+  CORBA::ULongLong current = 0;
+  if (const uint32_t status = logAdmin.getMaxSize(current, results)) {
+    results << CLogMsg::INF << "get_max_size failed.\n";
+    return status;
+  }
+  if (current >= desired) {
+    results << CLogMsg::DBG << "Max size is large enough for this test.\n";
+    return 0;
+  }
+  results << CLogMsg::DBG << "Increasing max size to " << desired << ".\n";
+  if (const uint32_t status = logAdmin.setMaxSize(desired, results)) {
+    results << CLogMsg::ERR << "set_max_size failed.\n";
+    return status;
+  }
+  if (const uint32_t status = logAdmin.getMaxSize(current, results)) {
+    results << CLogMsg::ERR << "get_max_size failed.\n";
+    return status;
+  }
+  if (current < desired) {
+    results << CLogMsg::ERR << "Unable to set max size large enough "
+            << "for this test.\n";
+    results << CLogMsg::DBG << "Mininum required max size = " << desired << "\n"
+            << "Actual max size = " << current << "\n";
+    return Codes::kTestSetUpFailed;
+  }
+  results << CLogMsg::DBG << "Max size is large enough for this test.\n";
+  return 0;
+}
+
+uint32_t NewLogBase::getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results) {
+  const Traced traced("getFirstRecordId", results, __LINE__);
+  if (!consumerReady) {
+    results << CLogMsg::ERR << kConsumerNotReady << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  const CosLwLog::LogTime time = {0, 0};
+  results << CLogMsg::DBG << "Get record id from time, with time " << time << "\n";
+  if (getRecordIdFromTime(time, id, results) != 0) return Codes::kFirstRecordIdFailed;
+  results << CLogMsg::DBG << "Returned record id is " << id << "\n";
+  return 0;
+}
+
+uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& results) {
+  const Traced traced("getLastRecordId", results, __LINE__);
+  if (!consumerReady) {
+    results << CLogMsg::ERR << kConsumerNotReady << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  const CosLwLog::LogTime time = {2147483647, 0};
+  results << CLogMsg::DBG << "Get record id from time, with time " << time << "\n";
+  if (getRecordIdFromTime(time, id, results) != 0) return Codes::kLastRecordIdFailed;
+  results << CLogMsg::DBG << "Returned record id is " << id << "\n";
+  return 0;
+}
+
+uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records,
+                                        CResultsString& results) {
+  const Traced traced("retrieveAllRecords", results, __LINE__);
+  if (!consumerReady) {
+    results << CLogMsg::ERR << kConsumerNotReady << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  results << CLogMsg::DBG << "Retrieving all records from the log.\n";
+  records = nullptr;
+  CosLwLog::RecordId id = 0;
+  if (const uint32_t status = getFirstRecordId(id, results)) {
+    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+    return status;
+  }
+  CORBA::ULongLong count = 0;
+  if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return status;
+  }
+  if (count == 0) {
+    results << CLogMsg::DBG << "There are no records in the log.\n";
+    return 0;
+  }
+  auto howMany = static_cast<CORBA::ULong>(count);
+  if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return status;
+  }
+  if (howMany != 0 && records.operator->() != nullptr && howMany == records->length()) {
+    results << CLogMsg::DBG << "Retrieved " << howMany << " records.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
+  return Codes::kRetrieveRecordsFailed;
+}
+
+uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
+                                          CResultsString& results) {
+  const Traced traced("retrieveAllRecordIds", results, __LINE__);
+  if (!consumerReady) {
+    results << CLogMsg::ERR << kConsumerNotReady << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  results << CLogMsg::DBG << "Retrieving all record ids from the log.\n";
+  ids.clear();
+  CosLwLog::RecordId id = 0;
+  if (const uint32_t status = getFirstRecordId(id, results)) {
+    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+    return status;
+  }
+  CORBA::ULongLong count = 0;
+  if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return status;
+  }
+  if (count == 0) {
+    results << CLogMsg::DBG << "There are no records in the log.\n";
+    return 0;
+  }
+  ids.reserve(static_cast<std::size_t>(count));
+  // Every call returns at least one record or ends the walk, so it ends within count calls.
+  while (ids.size() < count) {
+    const CORBA::ULongLong left = count - ids.size();
+    CORBA::ULong howMany = static_cast<CORBA::ULong>(left < 200 ? left : 200);
+    CosLwLog::LogRecordSequence_var batch;
+    if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results)) {
+      results << CLogMsg::ERR << "retrieve_records failed.\n";
+      return status;
+    }
+    if (howMany == 0 || batch.operator->() == nullptr || howMany != batch->length()) {
+      results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
+      return Codes::kRetrieveRecordsFailed;
+    }
+    for (CORBA::ULong i = 0; i < batch->length(); ++i) ids.push_back(batch[i].id);
+  }
+  results << CLogMsg::DBG << "Retrieved " << static_cast<unsigned long long>(ids.size())
+          << " record ids.\n";
+  return 0;
+}
+
+// ---- Checking a record
+
+uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results) {
+  const Traced traced("findNextLogRecord", results, __LINE__);
+  const CosLwLog::LogTime latest = {2147483647, 0};
+  const uint32_t status = getRecordIdFromTime(latest, nextId, results);
+  if (status == 0)
+    results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
+  else
+    results << CLogMsg::DBG << "The next record Id could not be read.\n";
+  CORBA::ULongLong size = 0;
+  if (getCurrentSize(size, results) == 0)
+    results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
+  else
+    results << CLogMsg::DBG << "The current size of the Log could not be read.\n";
+  return status;
+}
+
+uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
+                                              const std::vector<std::string>& keywords,
+                                              const std::string& expectedProducerId,
+                                              const std::string& expectedProducerName,
+                                              CosLwLog::LogLevel level, bool exactProducerName,
+                                              double timeOfAction) {
+  CResultsString results;
+  const Traced traced("validateLogRecordGeneric", results, __LINE__);
+  CosLwLog::RecordId nextId = 0;
+  if (const uint32_t status = findNextLogRecord(nextId, results)) return status;
+
+  CORBA::ULongLong newCount = 0;
+  if (nextId >= startId) {
+    newCount = nextId - startId;
+  } else {
+    // The ids went back: the log was cleared or its ids wrapped. Every record it holds is new.
+    results << CLogMsg::WRN << "The log's next record id " << nextId << " lies before " << startId
+            << "; searching the whole log.\n";
+    if (const uint32_t status = getFirstRecordId(startId, results)) return status;
+    if (const uint32_t status = getNumRecords(newCount, results)) return status;
+  }
+  if (newCount == 0) {
+    results << CLogMsg::INF << "No Log Record was produced.\n";
+    return Codes::kNoLogRecordProduced;
+  }
+  if (newCount != 1)
+    results << CLogMsg::WRN
+            << "More than one new Log Record.  Searching recent records for one to validate "
+               "against.\n";
+
+  results << CLogMsg::INF
+          << "Searching for a Log Record with ProducerId:         " << expectedProducerId << ".\n";
+  results << CLogMsg::INF
+          << "                                LogLevel:           " << logLevelToString(level)
+          << " (" << static_cast<unsigned>(level) << ").\n";
+  for (std::size_t i = 0; i < keywords.size(); ++i)
+    results << CLogMsg::INF
+            << (i == 0 ? "                                Log Data Contains:  "
+                       : std::string(52, ' '))
+            << keywords[i] << ".\n";
+
+  CosLwLog::LogRecord found;
+  bool matched = false;
+  for (CORBA::ULongLong examined = 0; !matched && examined < newCount;) {
+    CORBA::ULong howMany = 1;
+    CosLwLog::LogRecordSequence_var records;
+    if (retrieveRecords(startId, howMany, records, results) != 0 ||
+        records.operator->() == nullptr || records->length() == 0)
+      return Codes::kNoMatchingLogRecord;
+    found = records[0];
+    ++examined;
+    matched = validateLogRecord(found, keywords, expectedProducerId, level);
+  }
+  if (!matched) return Codes::kNoMatchingLogRecord;
+
+  uint32_t status = 0;
+  const ci_string recordName = found.info.producerName.in();
+  if (recordName.compare(expectedProducerName.c_str()) != 0) {
+    if (exactProducerName) {
+      status = Codes::kWrongProducerName;
+    } else if (recordName.empty()) {
+      status = Codes::kEmptyProducerName;
+    } else {
+      results << CLogMsg::WRN << "Expecting ProducerName " << expectedProducerName
+              << " but received "
+              << "ProducerName " << found.info.producerName.in() << "\n";
+    }
+  } else if (recordName.empty() && !exactProducerName) {
+    status = Codes::kEmptyProducerName;
+  }
+  if (status == 0 && timeOfAction != 0.0 &&
+      !isTimeCurrent(timeOfAction, found.time, 120.0, results))
+    status = Codes::kRecordTimeNotCurrent;
+  return status;
+}
+
+uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
+                                              const std::string& keyword,
+                                              const std::string& expectedProducerId,
+                                              const std::string& expectedProducerName,
+                                              CosLwLog::LogLevel level, bool exactProducerName,
+                                              double timeOfAction) {
+  return validateLogRecordGeneric(startId, std::vector<std::string>{keyword}, expectedProducerId,
+                                  expectedProducerName, level, exactProducerName, timeOfAction);
+}
+
+bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
+                                   const std::vector<std::string>& keywords,
+                                   const std::string& expectedProducerId,
+                                   CosLwLog::LogLevel level) {
+  CResultsString results;
+  const Traced traced("validateLogRecord", results, __LINE__);
+  results << CLogMsg::DBG << "Validating.\n" << record << endl;
+  const ci_string recordProducerId = record.info.producerId.in();
+  if (recordProducerId.empty() && !expectedProducerId.empty()) {
+    results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::FAILED);
+  }
+  if (recordProducerId.compare(expectedProducerId.c_str()) != 0) return false;
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
+  if (record.info.level != level) return false;
+  const ci_string logData = record.info.logData.in();
+  for (const std::string& keyword : keywords) {
+    const bool holds = keyword.find('|') != std::string::npos
+                           ? matchAlternatives(logData, keyword)
+                           : logData.find(keyword.c_str()) != ci_string::npos;
+    if (!holds) return false;
+  }
+  return true;
+}
+
+bool NewLogBase::matchAlternatives(const ci_string& logData, const std::string& keyword) {
+  std::vector<std::string> alternatives;
+  std::string rest = keyword;
+  std::size_t from = 0;
+  for (;;) {
+    const auto bar = rest.find('|', from);
+    if (bar == std::string::npos) {
+      alternatives.push_back(rest);
+      break;
+    }
+    if (bar > 0 && rest[bar - 1] == '\\') {
+      // An escaped bar is part of the text; the scan goes on after it.
+      rest.erase(bar - 1, 1);
+      from = bar;
+    } else if (bar == 0) {
+      rest.erase(0, 1);
+      from = 0;
+    } else {
+      alternatives.push_back(rest.substr(0, bar));
+      rest.erase(0, bar + 1);
+      from = 0;
+    }
+  }
+  for (const std::string& alternative : alternatives)
+    if (logData.find(alternative.c_str()) != ci_string::npos) return true;
+  return false;
+}
+
+bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
+                               CResultsString& results) {
+  const double writtenSeconds = secondsOf(written);
+  const double difference = std::fabs(now - writtenSeconds);
+  results << CLogMsg::DBG << "Current Time: " << now << ", Write Time: " << writtenSeconds
+          << ", Difference: " << difference << "\n";
+  return difference < tolerance;
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The base of every test that checks the radio's log: the log tests themselves and the test bases
+// whose tests check that the Core Framework writes log records. It finds the log service, prepares
+// the log for a test (unlocked, WRAP, room enough) and puts back what it changed, writes test
+// records and fills the log, and finds and checks the record an operation under test must write.
+//
+// A deriving test calls getLogInterface with the names and delay from its parameters ("Empty
+// Param" for a name not given), then initLogService, its own steps, and resetLogToPretestConditions
+// at the end. To check that an operation logged: findNextLogRecord before it, then
+// validateLogRecordGeneric with that id, which it advances.
+//
+// Operations without a CResultsString write into one of their own; its lines reach the log at once.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CBaseTest.h"
+#include "CResultsString.h"
+#include "CaseInsensitiveString.h"
+#include "CosLwLog.hh"
+#include "DomainManager/LogServiceEntry.h"
+#include "Log/LogAdminInterface.h"
+#include "Log/LogConsumerInterface.h"
+#include "Log/LogProducerInterface.h"
+
+class TestStatus;
+
+class NewLogBase : public CBaseTest {
+ public:
+  NewLogBase();
+  ~NewLogBase() override;
+
+  // ---- Finding the log service
+
+  // By the Log's name (one object serving all three roles), else by the three names, else from
+  // the log services the DMD names. 0 when all three wrappers are ready.
+  uint32_t getLogInterface(const std::string& logName, const std::string& adminName,
+                           const std::string& producerName, const std::string& consumerName,
+                           unsigned long delaySeconds);
+  // Fills the holders still nil from the DMD's list: a whole Log first, else one entry per role.
+  void getNeededServices(std::vector<LogServiceEntry>& services, CosLwLog::Log_var& log,
+                         CosLwLog::LogAdministrator_var& admin, CosLwLog::LogProducer_var& producer,
+                         CosLwLog::LogConsumer_var& consumer);
+  // The first entry of that kind, or nullptr.
+  static const LogServiceEntry* findServiceOfKind(const std::vector<LogServiceEntry>& services,
+                                                  int kind);
+  uint32_t initInterfaces(CosLwLog::LogAdministrator_var admin, CosLwLog::LogProducer_var producer,
+                          CosLwLog::LogConsumer_var consumer, unsigned long delaySeconds);
+  void setDelay(unsigned long seconds, TestStatus& status);
+
+  // ---- Preparing the log and putting it back
+
+  // Unlocked, available, WRAP, at least testMaxSize; each setting found is saved first.
+  uint32_t initLogService(CResultsString& results);
+  uint32_t setRequiredMaxSize(CResultsString& results);
+  // Puts back each saved setting that differs; a setting that was never saved is left alone.
+  void resetLogToPretestConditions();
+
+  // ---- Pass-through operations (0x3004E, 0x3004F or 0x30050 while the wrapper is not ready)
+
+  uint32_t setMaxSize(CORBA::ULongLong size, CResultsString& results);
+  uint32_t setLogFullAction(CosLwLog::LogFullAction action, CResultsString& results);
+  uint32_t setAdministrativeState(CosLwLog::AdministrativeState state, CResultsString& results);
+  uint32_t clearLog(CResultsString& results);
+  uint32_t destroy(CResultsString& results);
+  uint32_t writeRecords(CosLwLog::ProducerLogRecordSequence records, CResultsString& results);
+  uint32_t writeRecord(CosLwLog::ProducerLogRecord record, CResultsString& results);
+  uint32_t getRecordIdFromTime(const CosLwLog::LogTime& fromTime, CosLwLog::RecordId& id,
+                               CResultsString& results);
+  uint32_t retrieveRecords(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                           CosLwLog::LogRecordSequence_var& records, CResultsString& results);
+  uint32_t retrieveRecordsByLevel(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                  CosLwLog::LogLevelSequence levels,
+                                  CosLwLog::LogRecordSequence_var& records,
+                                  CResultsString& results);
+  uint32_t retrieveRecordsByProducerName(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                         CosLwLog::StringSeq names,
+                                         CosLwLog::LogRecordSequence_var& records,
+                                         CResultsString& results);
+  uint32_t retrieveRecordsByProducerId(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                       CosLwLog::StringSeq ids,
+                                       CosLwLog::LogRecordSequence_var& records,
+                                       CResultsString& results);
+  uint32_t getMaxSize(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t getCurrentSize(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t getNumRecords(CORBA::ULongLong& count, CResultsString& results);
+  uint32_t getLogFullAction(CosLwLog::LogFullAction& action, CResultsString& results);
+  uint32_t getAvailabilityStatus(CosLwLog::AvailabilityStatus& status, CResultsString& results);
+  uint32_t getAdministrativeState(CosLwLog::AdministrativeState& state, CResultsString& results);
+  uint32_t getOperationalState(CosLwLog::OperationalState& state, CResultsString& results);
+
+  // ---- Test records
+
+  // The values of the next test record: the test's producer, level 10 and buildLogData's text.
+  virtual void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
+                                     CosLwLog::LogLevel& level, std::string& logData,
+                                     CResultsString& results);
+  // The maximum size the test needs, given the size of one record: testMaxSize.
+  virtual CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord);
+  // "This is a test message at level <name><nnnn>", numbered across the process from 1.
+  void buildLogData(std::string& logData, CosLwLog::LogLevel level);
+  uint32_t writeLogRecord(std::string recordProducerId, std::string recordProducerName,
+                          CosLwLog::LogLevel level, const std::string& logData);
+  // One record per text; 0x3000A when the write fails.
+  uint32_t writeLogRecords(std::string recordProducerId, std::string recordProducerName,
+                           CosLwLog::LogLevel level, const std::vector<std::string>& logData);
+  // Writes test records until the log's current size reaches target. 0x3003F when the log does
+  // not grow by what a record adds, or the target is not reached within the passes it should take.
+  uint32_t fillLog(CORBA::ULongLong target, CResultsString& results);
+  // The growth of the log's size by one test record; 0 when ten attempts could not tell.
+  uint32_t determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t ensureMaxSizeLargeEnough(CResultsString& results);
+  uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // The id the next record written will get.
+  uint32_t getLastRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // Every record of the log; records stays empty for an empty log.
+  uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
+  uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
+
+  // ---- Checking a record
+
+  uint32_t findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results);
+  // Searches the records written since startId for one of that producer id and level whose log
+  // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId
+  // moves past the last record examined. 0x30022 no new record, 0x30021 none matched, 0x30023 an
+  // empty producer name, 0x30024 another producer name (exactProducerName), 0x30025 a record time
+  // more than 120 s from timeOfAction (0.0: not checked).
+  uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId,
+                                    const std::vector<std::string>& keywords,
+                                    const std::string& expectedProducerId,
+                                    const std::string& expectedProducerName,
+                                    CosLwLog::LogLevel level, bool exactProducerName,
+                                    double timeOfAction);
+  uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId, const std::string& keyword,
+                                    const std::string& expectedProducerId,
+                                    const std::string& expectedProducerName,
+                                    CosLwLog::LogLevel level, bool exactProducerName,
+                                    double timeOfAction);
+  // Reports OE0012 (secondary) on the producer id of the record.
+  bool validateLogRecord(const CosLwLog::LogRecord& record,
+                         const std::vector<std::string>& keywords,
+                         const std::string& expectedProducerId, CosLwLog::LogLevel level);
+  static bool matchAlternatives(const ci_string& logData, const std::string& keyword);
+  bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
+                     CResultsString& results);
+
+ protected:
+  LogAdminInterface logAdmin;
+  LogProducerInterface logProducer;
+  LogConsumerInterface logConsumer;
+  bool adminReady = false;
+  bool producerReady = false;
+  bool consumerReady = false;
+  bool offDuty = false;
+  std::string producerId = "DCE:12345678-3001-1000-8000-00A0C9E780D8";
+  std::string producerName = "KIVO_TEST_NAME";
+  CosLwLog::AdministrativeState testAdminState = CosLwLog::unlocked;
+  CosLwLog::LogFullAction testFullAction = CosLwLog::WRAP;
+  CORBA::ULongLong testMaxSize = 30000;
+  // What initLogService and setRequiredMaxSize found, and whether they got to read it.
+  CosLwLog::AdministrativeState savedAdminState = CosLwLog::unlocked;
+  CosLwLog::LogFullAction savedFullAction = CosLwLog::WRAP;
+  CORBA::ULongLong savedMaxSize = 0;
+  bool adminStateSaved = false;
+  bool fullActionSaved = false;
+  bool maxSizeSaved = false;
+};

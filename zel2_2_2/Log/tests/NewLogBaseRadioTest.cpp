@@ -1,0 +1,259 @@
+// The log test base against the simulated radio's log over IIOP: finding the log service by its
+// name, by the roles' names, from the DMD or not at all; preparing the log and putting back only
+// what was saved; filling it; and finding the record an operation must have written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Core.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "Log/LogStatusTable.h"
+#include "Log/NewLogBase.h"
+#include "MessageCapture.h"
+#include "StationHarness.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+std::string stationDirectory() {
+  std::string path = __FILE__;
+  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
+  return path;
+}
+
+// A log test reduced to the base: what a deriving test reaches is public here.
+class LogTest : public NewLogBase {
+ public:
+  uint32_t RunTest(char*, CResultsString&) override { return 0; }
+  using NewLogBase::adminReady;
+  using NewLogBase::consumerReady;
+  using NewLogBase::producerId;
+  using NewLogBase::producerName;
+  using NewLogBase::producerReady;
+};
+
+const char* const kEmpty = "Empty Param";
+// One second, shortened further by the harness's wait scale.
+constexpr unsigned long kDelay = 1;
+
+class NewLogBaseRadioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
+    ASSERT_EQ(harness.initializeOrb().status, 0u);
+    DomainManagerInterface domainManager;
+    ASSERT_EQ(domainManager.buildNamingContext(harness.radio().domain(), "DomainManager"), 0u);
+    CosNaming::Name name;
+    name.length(2);
+    name[0].id = harness.radio().domain().c_str();
+    name[1].id = "Log";
+    CORBA::Object_var object = NameServiceResolve(name);
+    log = CosLwLog::Log::_narrow(object);
+    ASSERT_FALSE(CORBA::is_nil(log));
+  }
+  void TearDown() override { harness.radio().reset(); }
+
+  // A ready base, found by the Log's name.
+  void ready(LogTest& test) {
+    ASSERT_EQ(test.getLogInterface("Log", kEmpty, kEmpty, kEmpty, kDelay), 0u);
+  }
+
+  bool saw(MessageCapture& capture, CLogMsg::ELevel level, const std::string& text) {
+    const auto lines = capture.lines();
+    return std::find(lines.begin(), lines.end(), MessageCapture::Line{level, text}) != lines.end();
+  }
+
+  StationHarness harness;
+  CosLwLog::Log_var log;
+};
+
+TEST_F(NewLogBaseRadioTest, TheLogServiceIsFoundByNameByRoleOrFromTheDmd) {
+  const struct {
+    const char* name;
+    const char *log, *admin, *producer, *consumer;
+    MessageCapture::Line sign;  // a line that shows the path taken
+    bool dmdSearched;
+  } rows[] = {
+      {"the Log's name",
+       "Log",
+       kEmpty,
+       kEmpty,
+       kEmpty,
+       {CLogMsg::INF, "Narrow was successful."},
+       false},
+      {"the roles' names",
+       kEmpty,
+       "Log",
+       "Log",
+       "Log",
+       {CLogMsg::INF, "Attempting to narrow the returned object to a LogConsumer Service type."},
+       false},
+      {"a Log's name that is not registered",
+       "KivoNoLog",
+       "Log",
+       "Log",
+       "Log",
+       {CLogMsg::WRN, "Unable to narrow to Log Service type."},
+       false},
+      {"no name at all",
+       kEmpty,
+       kEmpty,
+       kEmpty,
+       kEmpty,
+       {CLogMsg::WRN, "Using Log <Log> found in DMD as LogConsumer."},
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageCapture capture;
+    LogTest test;
+    EXPECT_EQ(test.getLogInterface(row.log, row.admin, row.producer, row.consumer, kDelay), 0u);
+    EXPECT_TRUE(test.adminReady && test.producerReady && test.consumerReady);
+    EXPECT_TRUE(saw(capture, row.sign.level, row.sign.text)) << row.sign;
+    EXPECT_EQ(saw(capture, CLogMsg::INF, "Finding DomainManager Log services."), row.dmdSearched);
+    EXPECT_TRUE(saw(capture, CLogMsg::INF, "Successfully obtained all three Log services."));
+  }
+}
+
+TEST_F(NewLogBaseRadioTest, NoLogServiceAnywhere) {
+  // The log is registered as a service of the pseudo device manager; without it nothing is found.
+  CResultsString results;
+  DomainManagerInterface domainManager;
+  ASSERT_EQ(domainManager.initializeInterface(results), 0u);
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  ASSERT_EQ(domainManager.deviceManagers(managers.out(), results), 0u);
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    CF::DeviceManager::ServiceSequence_var services = managers[i]->registeredServices();
+    for (CORBA::ULong s = 0; s < services->length(); ++s)
+      if (std::string(services[s].serviceName.in()) == "Log")
+        managers[i]->unregisterService(services[s].serviceObject, "Log");
+  }
+
+  MessageCapture capture;
+  LogTest test;
+  EXPECT_EQ(test.getLogInterface(kEmpty, kEmpty, kEmpty, kEmpty, kDelay), Codes::kNoLogConsumer);
+  EXPECT_FALSE(test.adminReady || test.producerReady || test.consumerReady);
+  EXPECT_TRUE(saw(capture, CLogMsg::WRN, "Cannot find service <Log> specified in the DMD."));
+  for (const char* line :
+       {"No LogAdmin service found.", "No LogProducer service found.",
+        "No LogConsumer service found.", "Cannot proceed without all three Log interfaces."})
+    EXPECT_TRUE(saw(capture, CLogMsg::ERR, line)) << line;
+
+  // Nothing is ready, so nothing reaches the radio.
+  CosLwLog::RecordId id = 0;
+  EXPECT_EQ(test.initLogService(results), Codes::kLogAdminNotReady);
+  EXPECT_EQ(test.getLastRecordId(id, results), Codes::kLogConsumerNotReady);
+  EXPECT_EQ(test.writeLogRecord("DCE:x", "x", 1, "x"), Codes::kLogProducerNotReady);
+  EXPECT_EQ(test.fillLog(100, results), Codes::kLogConsumerNotReady);
+}
+
+TEST_F(NewLogBaseRadioTest, PreparedForTheTestAndPutBackAsItWas) {
+  log->clear_log();
+  log->set_administrative_state(CosLwLog::locked);
+  log->set_log_full_action(CosLwLog::HALT);
+  log->set_max_size(10000);
+
+  CResultsString results;
+  {
+    LogTest test;
+    ready(test);
+    ASSERT_EQ(test.initLogService(results), 0u);
+    EXPECT_EQ(log->get_administrative_state(), CosLwLog::unlocked);
+    EXPECT_EQ(log->get_log_full_action(), CosLwLog::WRAP);
+    EXPECT_EQ(log->get_max_size(), 30000u);
+    test.resetLogToPretestConditions();
+  }
+  EXPECT_EQ(log->get_administrative_state(), CosLwLog::locked);
+  EXPECT_EQ(log->get_log_full_action(), CosLwLog::HALT);
+  EXPECT_EQ(log->get_max_size(), 10000u);
+
+  // Only what was read before the change is put back: here the maximum size alone.
+  {
+    LogTest test;
+    ready(test);
+    ASSERT_EQ(test.setRequiredMaxSize(results), 0u);
+    log->set_administrative_state(CosLwLog::unlocked);
+    log->set_log_full_action(CosLwLog::WRAP);
+    test.resetLogToPretestConditions();
+  }
+  EXPECT_EQ(log->get_administrative_state(), CosLwLog::unlocked);
+  EXPECT_EQ(log->get_log_full_action(), CosLwLog::WRAP);
+  EXPECT_EQ(log->get_max_size(), 10000u);
+}
+
+TEST_F(NewLogBaseRadioTest, FillingReachesItsTargetOrStops) {
+  log->clear_log();
+  CResultsString results;
+  LogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  EXPECT_EQ(test.fillLog(5000, results), 0u);
+  EXPECT_GE(log->get_current_size(), 5000u);
+
+  // A wrapping log smaller than the target never gets there: the fill ends and says so.
+  log->clear_log();
+  log->set_max_size(3000);
+  EXPECT_EQ(test.fillLog(5000, results), Codes::kTestSetUpFailed);
+  EXPECT_LE(log->get_current_size(), 3000u);
+  test.resetLogToPretestConditions();
+}
+
+TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
+  CResultsString results;
+  LogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  const std::string id = test.producerId, name = test.producerName;
+  const CosLwLog::LogLevel level = 3;
+  const auto examined = [](MessageCapture& capture) {
+    int count = 0;
+    for (const auto& verdict : capture.verdicts()) count += verdict.requirement == "OE0012";
+    return count;
+  };
+
+  CosLwLog::RecordId start = 0;
+  ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+  EXPECT_EQ(test.validateLogRecordGeneric(start, "anything", id, name, level, false, 0.0),
+            Codes::kNoLogRecordProduced);
+
+  // Three new records; the second is the one.
+  ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+  const CosLwLog::RecordId first = start;
+  ASSERT_EQ(test.writeLogRecords(id, name, level,
+                                 {"first record", "the Second | record", "third record"}),
+            0u);
+  {
+    MessageCapture capture;
+    EXPECT_EQ(test.validateLogRecordGeneric(start, std::vector<std::string>{"SECOND", "\\| rec"},
+                                            id, name, level, false, 0.0),
+              0u);
+    EXPECT_EQ(start, first + 2);
+    EXPECT_EQ(examined(capture), 2);
+  }
+
+  const struct {
+    const char* name;
+    std::string producerName;
+    std::vector<std::string> keywords;
+    uint32_t status;
+  } rows[] = {
+      {"alternatives, one of them there", name, {"absent|RECORD"}, 0},
+      {"alternatives, none there", name, {"absent|missing"}, Codes::kNoMatchingLogRecord},
+      {"a trailing bar matches anything", name, {"absent|"}, 0},
+      {"an escaped bar is a bar", name, {"kivo\\|log"}, 0},
+      {"an escaped bar does not split", name, {"kivo\\|absent"}, Codes::kNoMatchingLogRecord},
+      {"another producer name only warns", "KIVO_OTHER_NAME", {"record"}, 0},
+      {"an empty producer name", "", {"record"}, Codes::kEmptyProducerName},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+    ASSERT_EQ(test.writeLogRecord(id, row.producerName, level, "a kivo|log record"), 0u);
+    EXPECT_EQ(test.validateLogRecordGeneric(start, row.keywords, id, name, level, false, 0.0),
+              row.status);
+  }
+  test.resetLogToPretestConditions();
+}
+
+}  // namespace
