@@ -77,6 +77,15 @@ class SilentPeer {
   std::thread m_hangUp;
 };
 
+// Activated in the root POA, which owns it from then on: a call still winding down on the ORB's
+// thread after the client has its reply never meets a servant deleted under it.
+EchoServant* activeEcho(Echo_var& reference) {
+  auto* servant = new EchoServant;
+  reference = servant->_this();
+  servant->_remove_ref();
+  return servant;
+}
+
 CosNaming::Name nameOf(const char* id) {
   CosNaming::Name name;
   name.length(1);
@@ -174,14 +183,14 @@ TEST_F(Orb, SecondStartUpTearsTheFirstDownAndWorks) {
   };
   EXPECT_EQ(std::vector<Line>(lines.begin(), lines.begin() + 5), teardown);
 
-  EchoServant servant;
-  Echo_var echo = servant._this();
+  Echo_var echo;
+  EchoServant* servant = activeEcho(echo);
   NameServiceBind(nameOf("Echo"), echo);
   Echo_var resolved = Echo::_narrow(CORBA::Object_var(NameServiceResolve(nameOf("Echo"))));
   CORBA::String_var reply = resolved->echoString("again");
   EXPECT_STREQ(reply.in(), "echo: again");
   NameServiceUnbind(nameOf("Echo"));
-  PortableServer::ObjectId_var id = PoaServantToId(&servant);
+  PortableServer::ObjectId_var id = PoaServantToId(servant);
   PoaDeactivateObject(id.in());
 }
 
@@ -257,14 +266,14 @@ TEST_F(Orb, OrbTerminateLeavesTheOrbRunning) {
   OrbTerminate();
   EXPECT_TRUE(COrbSession::instance()->initialized());
   EXPECT_TRUE(capture.lines().empty());
-  EchoServant servant;
-  Echo_var echo = servant._this();
+  Echo_var echo;
+  EchoServant* servant = activeEcho(echo);
   NameServiceBind(nameOf("StillServing"), echo);
   ChildProcess client({CORE_ECHO_CLIENT, naming.corbaloc(), "StillServing", "after"}, true);
   std::string output;
   EXPECT_EQ(client.finish(output), 0);
   EXPECT_EQ(output, "echo: after");
-  PortableServer::ObjectId_var id = PoaServantToId(&servant);
+  PortableServer::ObjectId_var id = PoaServantToId(servant);
   PoaDeactivateObject(id.in());
 }
 
@@ -321,8 +330,8 @@ TEST_F(Orb, ACallThatGetsNoAnswerEndsWithTheCallTimeout) {
 TEST_F(Orb, ServantInTheRootPoaIsCallableFromAnotherProcess) {
   CResultsString results;
   ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
-  EchoServant servant;
-  Echo_var echo = servant._this();
+  Echo_var echo;
+  EchoServant* servant = activeEcho(echo);
   NameServiceBind(nameOf("CoreEcho"), echo);
 
   ChildProcess client({CORE_ECHO_CLIENT, naming.corbaloc(), "CoreEcho", "hello"}, true);
@@ -335,7 +344,7 @@ TEST_F(Orb, ServantInTheRootPoaIsCallableFromAnotherProcess) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), Line{CLogMsg::FSD, "echoString(hello)"}),
             lines.end());
 
-  PortableServer::ObjectId_var byServant = PoaServantToId(&servant);
+  PortableServer::ObjectId_var byServant = PoaServantToId(servant);
   PortableServer::ObjectId_var byReference = PoaReferenceToId(echo);
   ASSERT_EQ(byServant->length(), byReference->length());
   EXPECT_EQ(std::memcmp(byServant->get_buffer(), byReference->get_buffer(), byServant->length()),

@@ -47,6 +47,14 @@ int ChildProcess::finish(std::string& output) {
   return wait();
 }
 
+bool ChildProcess::exited() {
+  if (m_pid <= 0) return true;
+  int status = 0;
+  if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+  m_pid = -1;
+  return true;
+}
+
 int ChildProcess::wait() {
   int status = 0;
   if (m_pid <= 0 || waitpid(m_pid, &status, 0) != m_pid) return -1;

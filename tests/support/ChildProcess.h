@@ -15,6 +15,9 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return m_pid > 0; }
+  pid_t pid() const { return m_pid; }
+  // True once the child has ended (it is reaped then); false while it runs.
+  bool exited();
 
   // Reads the output to its end, then reaps the child; returns its exit code (-1 when killed).
   int finish(std::string& output);

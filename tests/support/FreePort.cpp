@@ -5,7 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -39,4 +46,49 @@ bool loopbackPortAccepts(int port) {
       connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(fd);
   return accepted;
+}
+
+namespace {
+// Inodes of the sockets listening on the port, from the kernel's table (IPv4 and IPv6).
+std::set<std::string> listeningInodes(int port) {
+  std::set<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // heading
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+          timeout >> inode;
+      const auto colon = local.rfind(':');
+      if (state != "0A" || colon == std::string::npos) continue;  // 0A: LISTEN
+      if (std::stoi(local.substr(colon + 1), nullptr, 16) == port) inodes.insert(inode);
+    }
+  }
+  return inodes;
+}
+}  // namespace
+
+bool processListensOn(pid_t pid, int port) {
+  const std::set<std::string> inodes = listeningInodes(port);
+  if (inodes.empty()) return false;
+  const std::string fdDirectory = "/proc/" + std::to_string(pid) + "/fd";
+  DIR* directory = opendir(fdDirectory.c_str());
+  if (!directory) return false;
+  bool found = false;
+  while (dirent* entry = readdir(directory)) {
+    char target[64];
+    const std::string link = fdDirectory + "/" + entry->d_name;
+    const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+    if (n <= 0) continue;
+    const std::string text(target, static_cast<std::size_t>(n));
+    // "socket:[12345]"
+    if (text.rfind("socket:[", 0) == 0 && inodes.count(text.substr(8, text.size() - 9))) {
+      found = true;
+      break;
+    }
+  }
+  closedir(directory);
+  return found;
 }

@@ -5,19 +5,29 @@
 
 #include "FreePort.h"
 
-OmniNamesServer::OmniNamesServer() : m_port(freeLoopbackPort()), m_data("kivo-names") {
-  const std::string port = std::to_string(m_port);
-  m_process = std::make_unique<ChildProcess>(
-      std::vector<std::string>{OMNINAMES_PROGRAM, "-start", port, "-always", "-datadir",
-                               m_data.path(), "-errlog", m_data.file("omniNames.log"),
-                               "-ORBendPoint", "giop:tcp:127.0.0.1:" + port},
-      false);
-  for (int i = 0; i < 200 && m_process->started() && !loopbackPortAccepts(m_port); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+OmniNamesServer::OmniNamesServer() : m_port(0), m_data("kivo-names") {
+  // Another test program can take the free port before omniNames binds it; omniNames then ends,
+  // and it is started again on another port.
+  for (int attempt = 0; attempt < 5 && !m_listening; ++attempt) {
+    m_port = freeLoopbackPort();
+    const std::string port = std::to_string(m_port);
+    m_process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{OMNINAMES_PROGRAM, "-start", port, "-always", "-datadir",
+                                 m_data.path(), "-errlog", m_data.file("omniNames.log"),
+                                 "-ORBendPoint", "giop:tcp:127.0.0.1:" + port},
+        false);
+    for (int i = 0; i < 200 && !m_process->exited(); ++i) {
+      if (processListensOn(m_process->pid(), m_port)) {
+        m_listening = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
 }
 
 bool OmniNamesServer::running() const {
-  return m_process->started() && loopbackPortAccepts(m_port);
+  return m_listening && m_process->started() && loopbackPortAccepts(m_port);
 }
 
 std::string OmniNamesServer::iiopAddress() const {

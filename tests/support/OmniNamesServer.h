@@ -20,6 +20,7 @@ class OmniNamesServer {
 
  private:
   int m_port;
+  bool m_listening = false;
   TempDirectory m_data;
   std::unique_ptr<ChildProcess> m_process;
 };
