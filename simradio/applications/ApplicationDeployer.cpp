@@ -354,6 +354,8 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
       CF::Properties qualifiers;
       for (const auto& [id, text] : inst->factoryProperties)
         append(qualifiers, id.c_str(), stringAny(text));
+      // The radio makes its applications' resources for itself: no fault answers it.
+      const Faults::Suspended ownResources;
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);
       component.reference = CORBA::Object::_duplicate(made);
       made->initialize();

@@ -5,6 +5,7 @@
 
 #include "applications/ApplicationDeployer.h"
 #include "applications/Application_i.h"
+#include "common/Faults.h"
 #include "domain/DomainEvents.h"
 
 namespace simradio {
@@ -81,6 +82,7 @@ char* ApplicationFactory_i::softwareProfile() {
 CF::Application_ptr ApplicationFactory_i::create(
     const char* name, const CF::Properties& initConfiguration,
     const CF::DeviceAssignmentSequence& deviceAssignments) {
+  if (Faults::on("appCreateReturnsNil")) return CF::Application::_nil();
   const std::string applicationName = name ? name : "";
   const std::string applicationId = newIdentifier();
   DeployedApplication deployed;

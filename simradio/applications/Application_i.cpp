@@ -71,6 +71,7 @@ CF::Resource_ptr Application_i::controller() const {
 CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::Application::ComponentElementSequence;
+  if (Faults::on("appNamingContextsEmpty")) return out;
   for (const auto& c : deployed_.components) {
     if (c.nameBinding.empty()) continue;
     const CORBA::ULong n = out->length();

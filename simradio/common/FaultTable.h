@@ -261,6 +261,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a second ResourceFactory::shutdown returns instead of raising ShutdownFailure"},
     {"pwOccupiedPortReplaced", FaultGroup::Waveform,
      "connectPort under a connection id in use replaces it instead of raising OccupiedPort"},
+    {"pwCreateResourceNil", FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory::createResource returns a nil Resource"},
     {"serviceNameAlwaysEmpty", FaultGroup::Waveform,
      "the service-name component answers \"\" for KIVO_SERVICE_NAME while connected"},
     // applications
@@ -276,6 +278,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "releasing an application gives the capacities it allocated on devices not back"},
     {"appStaysActive", FaultGroup::Applications,
      "a released Application object stays active and answers its attributes"},
+    {"appCreateReturnsNil", FaultGroup::Applications,
+     "ApplicationFactory::create returns a nil Application and creates none"},
+    {"appNamingContextsEmpty", FaultGroup::Applications,
+     "Application::componentNamingContexts answers an empty sequence"},
     // pseudo components
     {"pdmRegisterNothing", FaultGroup::Pseudo,
      "registerPseudoDeviceManager returns without registering the pseudo device manager with the "

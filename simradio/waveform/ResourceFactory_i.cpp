@@ -61,6 +61,7 @@ void ResourceFactory_i::refreshCreateReport() {
 char* ResourceFactory_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
 
 CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const CF::Properties&) {
+  if (Faults::on("pwCreateResourceNil")) return CF::Resource::_nil();
   const std::string id = resourceId;
   const std::string own = kResourceId;
   if (id != own && id.rfind(own + ":", 0) != 0)
