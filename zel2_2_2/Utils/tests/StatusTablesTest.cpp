@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "Application/ApplicationStatusTable.h"
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "Device/AggregateDeviceStatusTable.h"
 #include "Device/DeviceStatusTable.h"
@@ -22,6 +24,7 @@
 #include "Port/PortSupplierStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Resource/ResourceStatusTable.h"
+#include "ResourceFactory/ResourceFactoryStatusTable.h"
 #include "TestableObject/TestableObjectStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -54,6 +57,9 @@ const Family kFamilies[] = {
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
     {"DeviceManager", DeviceManagerStatusTable::family, 89, 0x50002, 0x50060},
     {"EventService", EventServiceStatusTable::family, 23, 0x1E0000, 0x1E0016},
+    {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
+    {"Application", ApplicationStatusTable::family, 66, 0xC0000, 0xC004C},
+    {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -147,6 +153,22 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x1E0013,
        "In attempting to compare KIVO's IOR and the ODM/IDM EventServiceType message SourceIOR, "
        "_IS_EQUIVALENT() is unable to determined if both IOR's are EXACT."},
+      {0xB0023,
+       "No configurable element was found in the property file.  This test needs a configurable "
+       "element to run correctly."},
+      {0x8000E, "Invalid Error Number: 524302"},
+      {0x80007, "ResourceFactory createResource failed to allocate memory for resource interface."},
+      {0xC0047, "ADMINISTRATIVE_EVENT sent to log while it was sussposed to be disabled."},
+      {0xC0004, "Invalid Error Number: 786436"},
+      {0x7000B, "ApplicationFactory ceate with a bad device sequence did not throw an exception."},
+      {0x70030,
+       "The ApplicaitonFactory identifier is not the software assembly ID from the software "
+       "profile."},
+      {0x70005, "ApplicationFactory create returned the InvalidInitConfiguration exception."},
+      {0x7003B, "ApplicationFactory create returned the InvalidInitConfiguration exception."},
+      {0x7003C,
+       "The Profile Attribute returned by the ApplicationFactoty does not contain a valid profile "
+       "element."},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
   };

@@ -1,0 +1,103 @@
+#include "Application/ApplicationStatusTable.h"
+
+namespace {
+
+// Texts exactly as the operator has always read them ("sussposed" included).
+constexpr StatusRow kRows[] = {
+    {0xC0000, "Start Application Errors"},
+    {ApplicationStatusTable::kNotInitialized, "Application not initialized."},
+    {0xC0002, "Application already initialized."},
+    {ApplicationStatusTable::kInvalidParameter, "Application invalid parameter received."},
+    {0xC0005, "Application did not find the PseudoWaveform application name."},
+    {0xC0006, "Application query failed."},
+    {0xC0007, "Application config failed."},
+    {0xC0008,
+     "Application test failed to validate the properties using the query method and the SAD file."},
+    {0xC0009, "Failed to retrieve Port from PseudoWaveform."},
+    {0xC000A,
+     "The CF Application's Name Bindings could not be resolved before the Application was "
+     "released."},
+    {0xC000B, "The PseudoWaveform's ports were not connected before the Application was released."},
+    {0xC000C, "The PseudoWaveform assemblycontroller's shutdown status was not received."},
+    {0xC000D, "The PseudoWaveform ResourceFactory's shutdown status was not received."},
+    {0xC000E, "The PseudoWaveform Resource's shutdown status was not received."},
+    {0xC000F,
+     "At least one of the shutdown requirements reports from the PseudoWaveform was missing."},
+    {0xC0010, "The Shutdown process was incorrect or incomplete.  See log for details."},
+    {0xC0011, "The CF Application's Name Bindings were not removed during shutdown."},
+    {0xC0012, "Application name was not found in SAD file."},
+    {0xC0013, "Application name not found in name attribute."},
+    {0xC0014,
+     "Application componentNamingContext attribute did not contain the list of component's Naming "
+     "Service Context."},
+    {0xC0015, "Application process ID not found in componentProcessIds."},
+    {0xC0016, "Application device assignment not found in componentDevices attribute."},
+    {0xC0017, "Application implementation ID not found in componentImplementations attribute."},
+    {0xC0018, "Application query failed to return all properties on an empty set query."},
+    {0xC0019, "Application configure query did not update or return all property types."},
+    {0xC001A,
+     "Application configure failed to raise a PartialConfiguration exception when an invalid "
+     "property was passed."},
+    {0xC001B,
+     "Application configure failed to raise an InvalidConfiguration exception when an invalid "
+     "property was passed."},
+    {0xC001C,
+     "Application query failed to raise UnknownProperties exception when queried for an unknown "
+     "property."},
+    {0xC001D, "Application initialize caused an action within the PseudoWaveform Application."},
+    {0xC001E, "Application runTest failed."},
+    {0xC001F,
+     "Application runTest failed to raise an UnknownTest exception when an invalid test name was "
+     "used."},
+    {0xC0020, "Application start was unable to put the Resource in an operating condition."},
+    {0xC0021, "Application start failed to raise a StartError exception."},
+    {0xC0022,
+     "Application stop was unable to disable all current operations and to put the Resource in a "
+     "non-operating condition."},
+    {0xC0023, "Application stop failed to raise a StopError exception."},
+    {0xC0024, "Application getPort failed."},
+    {0xC0025, "Application getPort failed to return CORBA object reference to named port."},
+    {0xC0026,
+     "Application getPort failed to raise a UnknownPort exception when it received an invalid port "
+     "name."},
+    {0xC0027, "Application releaseObject failed to raise a ReleaseError exception."},
+    {0xC0028, "Application releaseObject failed to release all internal memory allocated."},
+    {ApplicationStatusTable::kPwResourceFactoryNotFound,
+     "PseudoWaveform ResourceFactory was not found."},
+    {ApplicationStatusTable::kPwResourceFactoryNotInitialized,
+     "PseudoWaveform ResourceFactory initialization failed."},
+    {0xC0035, "Application failed to indicate an ErrorNumberType value for the exception."},
+    {0xC0036, "Application failed to return the expected message for the exception."},
+    {0xC0037, "Application configure failed to set the assemblycontroller's operational mode."},
+    {0xC0038, "Application query failed to retrieve a property from the assemblycontroller."},
+    {ApplicationStatusTable::kComponentNotFound,
+     "Application componentNamingContext did not contain the target componentId."},
+    {0xC003A,
+     "Application/CORBA failed to send the call to the PseudoWaveform's assemblycontroller."},
+    {0xC003B,
+     "Application failed to receive the results from the PseudoWaveform's assemblycontroller."},
+    {0xC003C, "Application sent invalid parameters to the PseudoWaveform's assemblycontroller."},
+    {0xC003D, "Application found an internal error in the PseudoWaveform."},
+    {0xC003E, "Application object was still usable after it was released."},
+    {0xC003F,
+     "Application was still in DomainManager's applications sequence after it was released."},
+    {0xC0040, "Failed to retrieve the Application's identifier attribute."},
+    {0xC0041, "No Applications found."},
+    {0xC0042, "Failed to find component element object."},
+    {ApplicationStatusTable::kResourceFactoryNotFound, "ResourceFactory was not found."},
+    {ApplicationStatusTable::kResourceFactoryNotInitialized,
+     "ResourceFactory initialization failed."},
+    {0xC0045, "Failed to enable CosLWLog::ADMINISTRATIVE_EVENT."},
+    {0xC0046, "Failed to disable CosLWLog::ADMINISTRATIVE_EVENT."},
+    {0xC0047, "ADMINISTRATIVE_EVENT sent to log while it was sussposed to be disabled."},
+    {0xC0048, "ADMINISTRATIVE_EVENT not sent to log while it was sussposed to be enabled."},
+    {0xC0049, "The query value returned for PRODUCER_LOG_LEVEL was not a LogLevelSequence type."},
+    {0xC004A,
+     "The Profile Attribute returned by the Application does not contain a valid profile element."},
+    {0xC004B, "Application already installed.  Uninstall Application and rerun test."},
+    {0xC004C, "Failed to install the PseudoWaveform."},
+};
+
+}  // namespace
+
+const StatusFamily ApplicationStatusTable::family(kRows);
