@@ -1,8 +1,7 @@
 #pragma once
 // A CF::ApplicationFactory for the wrapper tests: every operation records its name and plays the
-// servant's CallScript (so it can be made to raise anything); create hands out a scripted
+// servant's script (ScriptedCalls); create hands out a scripted
 // application of its own, or nil when told to, and keeps what it was asked.
-#include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -15,23 +14,12 @@
 
 namespace wrappertest {
 
-class ScriptedApplicationFactory : public POA_CF::ApplicationFactory {
+class ScriptedApplicationFactory : public POA_CF::ApplicationFactory, public ScriptedCalls {
  public:
-  CallScript script;
-
   void createsNil(bool nil) {
     std::lock_guard<std::mutex> lock(mutex_);
     createsNil_ = nil;
   }
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
-  int count(const std::string& operation) {
-    const std::vector<std::string> all = operations();
-    return static_cast<int>(std::count(all.begin(), all.end(), operation));
-  }
-
   char* name() override {
     begin("name");
     return CORBA::string_dup("ScriptedWaveform");
@@ -62,17 +50,8 @@ class ScriptedApplicationFactory : public POA_CF::ApplicationFactory {
   }
 
  private:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
   std::mutex mutex_;
   bool createsNil_ = false;
-  std::vector<std::string> operations_;
   std::vector<sca::ActiveServant<ScriptedApplication>> applications_;
 };
 

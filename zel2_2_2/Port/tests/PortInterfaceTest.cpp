@@ -115,7 +115,7 @@ TEST_F(PortInterfaceTest, EveryOperationMapsEveryOutcome) {
     }
   }
   EXPECT_TRUE(servant->connected("C1") == false);
-  EXPECT_EQ(servant->calls().size(), 7u + 6u);
+  EXPECT_EQ(servant->operations().size(), 7u + 6u);
 }
 
 TEST_F(PortInterfaceTest, ThePublicFormsConnectAndDisconnect) {
@@ -138,7 +138,7 @@ TEST_F(PortInterfaceTest, NotInitialisedStillWritesWhatItWasAskedToDo) {
   EXPECT_EQ(message, "kept");
   port.uninitialize(results);
   EXPECT_EQ(port.disconnectPort("C1", results), Codes::kNotInitialized);
-  EXPECT_TRUE(servant->calls().empty());
+  EXPECT_TRUE(servant->operations().empty());
   EXPECT_EQ(
       capture.take().lines,
       (std::vector<Line>{{CLogMsg::DBG, "Performing connectPort on connectionID: C1"},
@@ -159,7 +159,7 @@ TEST_F(PortInterfaceTest, ANilPortLeavesTheWrapperWithItsFirstPort) {
   EXPECT_EQ(port.initializeInterface(connection.reference<CF::Port>(), results), 0u);
   EXPECT_EQ(port.disconnectPort("C3", results), 0u);
   EXPECT_TRUE(servant->connected("C3"));
-  EXPECT_EQ(connection->calls(), Strings{"disconnectPort C3"});
+  EXPECT_EQ(connection->operations(), Strings{"disconnectPort C3"});
 
   const auto lines = capture.take().lines;
   EXPECT_EQ(lines.front(), (Line{CLogMsg::INF, "PortInterface CF::Port pointer is nil."}));

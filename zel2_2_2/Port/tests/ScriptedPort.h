@@ -1,6 +1,7 @@
 #pragma once
-// A CF::Port for the wrapper tests: connectPort and disconnectPort record the connection id, play
-// the servant's CallScript (so they can be made to raise anything) and keep the connections.
+// A CF::Port for the wrapper tests: connectPort and disconnectPort record themselves with the
+// connection id ("connectPort C1") and play the servant's script (ScriptedCalls), then keep the
+// connections.
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,17 +12,15 @@
 
 namespace wrappertest {
 
-class ScriptedPort : public POA_CF::Port {
+class ScriptedPort : public POA_CF::Port, public ScriptedCalls {
  public:
-  CallScript script;
-
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override {
-    begin(std::string("connectPort ") + connectionId);
+    begin((std::string("connectPort ") + connectionId).c_str());
     std::lock_guard<std::mutex> lock(mutex_);
     connections_[connectionId] = CORBA::Object::_duplicate(connection);
   }
   void disconnectPort(const char* connectionId) override {
-    begin(std::string("disconnectPort ") + connectionId);
+    begin((std::string("disconnectPort ") + connectionId).c_str());
     std::lock_guard<std::mutex> lock(mutex_);
     connections_.erase(connectionId);
   }
@@ -30,24 +29,10 @@ class ScriptedPort : public POA_CF::Port {
     std::lock_guard<std::mutex> lock(mutex_);
     return connections_.count(connectionId) != 0;
   }
-  // The calls received, operation and connection id, in order.
-  std::vector<std::string> calls() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return calls_;
-  }
 
  private:
-  void begin(std::string call) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      calls_.push_back(std::move(call));
-    }
-    script.play();
-  }
-
   std::mutex mutex_;
   std::map<std::string, CORBA::Object_var> connections_;
-  std::vector<std::string> calls_;
 };
 
 }  // namespace wrappertest

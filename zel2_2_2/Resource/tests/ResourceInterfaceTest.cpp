@@ -42,38 +42,32 @@ class ResourceInterfaceTest : public ::testing::Test {
   MessageCapture capture;
 };
 
-struct Outcome {
-  wrappertest::Rung rung;
-  CF::ErrorNumberType errorNumber;  // handed out; CF_EPERM and "kept" before the call
-  const char* message;
-};
-
 struct Operation {
   const char* name;
   std::function<uint32_t(ResourceInterface&, CF::ErrorNumberType&, std::string&, CResultsString&)>
       call;
-  Outcome declared;
+  wrappertest::Outcome declared;  // CF_EPERM and "kept" before the call
 };
 
 const Operation kOperations[] = {
     {"start",
      [](auto& resource, auto& n, auto& m, auto& r) { return resource.start(n, m, r); },
-     {{"StartError",
-       raising(CF::Resource::StartError(CF::CF_EXDEV, "no device")),
-       Codes::kStartError,
-       {"start operation raised StartError exception.",
-        "StartError exception: IDL:CF/Resource/StartError:1.0.", "msg: no device",
-        "errorNumber: CFEXDEV(43)"}},
+     {"StartError",
+      raising(CF::Resource::StartError(CF::CF_EXDEV, "no device")),
+      Codes::kStartError,
+      {"start operation raised StartError exception.",
+       "StartError exception: IDL:CF/Resource/StartError:1.0.", "msg: no device",
+       "errorNumber: CFEXDEV(43)"},
       CF::CF_EXDEV,
       "no device"}},
     {"stop",
      [](auto& resource, auto& n, auto& m, auto& r) { return resource.stop(n, m, r); },
-     {{"StopError",
-       raising(CF::Resource::StopError(CF::CF_EBUSY, "busy")),
-       Codes::kStopError,
-       {"stop operation raised StopError exception.",
-        "StopError exception ID: IDL:CF/Resource/StopError:1.0.", "msg: busy",
-        "errorNumber: CFEBUSY(6)"}},
+     {"StopError",
+      raising(CF::Resource::StopError(CF::CF_EBUSY, "busy")),
+      Codes::kStopError,
+      {"stop operation raised StopError exception.",
+       "StopError exception ID: IDL:CF/Resource/StopError:1.0.", "msg: busy",
+       "errorNumber: CFEBUSY(6)"},
       CF::CF_EBUSY,
       "busy"}},
 };
@@ -82,24 +76,20 @@ TEST_F(ResourceInterfaceTest, StartAndStopMapEveryOutcome) {
   for (const Operation& operation : kOperations) {
     // start and stop leave OBJECT_NOT_EXIST and TRANSIENT to the generic code, and have cleared
     // the error number and message before any call.
-    std::vector<Outcome> outcomes = {{{"success", nullptr, 0, {}}, CF::CF_NOTSET, ""},
-                                     operation.declared};
-    for (const wrappertest::Rung& rung : wrappertest::systemRungs())
-      outcomes.push_back({rung, CF::CF_NOTSET, ""});
-    for (const Outcome& outcome : outcomes) {
-      SCOPED_TRACE(std::string(operation.name) + ": " + outcome.rung.name);
-      if (outcome.rung.raise) servant->script.raiseNext(outcome.rung.raise);
+    std::vector<wrappertest::Outcome> outcomes =
+        wrappertest::systemOutcomes(0, 0, CF::CF_NOTSET, "");
+    outcomes.push_back(operation.declared);
+    for (const wrappertest::Outcome& outcome : outcomes) {
+      SCOPED_TRACE(std::string(operation.name) + ": " + outcome.name);
+      if (outcome.raise) servant->script.raiseNext(outcome.raise);
       CF::ErrorNumberType errorNumber = CF::CF_EPERM;
       std::string message = "kept";
       CResultsString results;
-      EXPECT_EQ(operation.call(resource, errorNumber, message, results), outcome.rung.code);
-      EXPECT_EQ(errorNumber, outcome.errorNumber);
-      EXPECT_EQ(message, outcome.message);
+      const uint32_t code = operation.call(resource, errorNumber, message, results);
       const auto lines = capture.take().lines;
+      wrappertest::expectOutcome(outcome, code, errorNumber, message, lines);
       EXPECT_EQ(lines.front(),
                 (Line{CLogMsg::DBG, std::string("Calling Resource ") + operation.name}));
-      EXPECT_EQ(wrappertest::firstOf(textsAt(lines, CLogMsg::INF), outcome.rung.infLines),
-                outcome.rung.infLines);
     }
   }
   EXPECT_EQ(servant->count("start"), 6);

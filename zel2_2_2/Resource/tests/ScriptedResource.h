@@ -1,14 +1,13 @@
 #pragma once
 // A CF::Resource for the wrapper tests: every operation of Resource and of the interfaces it
-// inherits (LifeCycle, PropertySet, TestableObject, PortSupplier) records its name, plays the
-// servant's CallScript (so it can be made to raise anything) and answers canned data. A template
+// inherits (LifeCycle, PropertySet, TestableObject, PortSupplier) records its name and plays the
+// servant's script (ScriptedCalls), then answers canned data. A template
 // over the skeleton, so that a Device, an Application or an assembly controller of a test can be
 // one too:
 //
 //   auto servant = sca::activate(orb.rootPoa(), new wrappertest::ScriptedResource);
 //   servant->setProperty("COUNT", any);            // what configure stores and query answers
 //   servant->providePort("PORT", reference);       // getPort's answer for that name
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,10 +19,8 @@
 namespace wrappertest {
 
 template <class Skeleton>
-class ScriptedResourceOf : public Skeleton {
+class ScriptedResourceOf : public Skeleton, public ScriptedCalls {
  public:
-  CallScript script;
-
   void setIdentifier(const std::string& identifier) {
     std::lock_guard<std::mutex> lock(mutex_);
     identifier_ = identifier;
@@ -37,16 +34,6 @@ class ScriptedResourceOf : public Skeleton {
     std::lock_guard<std::mutex> lock(mutex_);
     ports_[name] = CORBA::Object::_duplicate(port);
   }
-  // The operations received, in order.
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
-  int count(const std::string& operation) {
-    const std::vector<std::string> all = operations();
-    return static_cast<int>(std::count(all.begin(), all.end(), operation));
-  }
-
   // LifeCycle
   void initialize() override { begin("initialize"); }
   void releaseObject() override { begin("releaseObject"); }
@@ -96,15 +83,6 @@ class ScriptedResourceOf : public Skeleton {
   void start() override { begin("start"); }
   void stop() override { begin("stop"); }
 
- protected:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
  private:
   void append(CF::Properties& properties, const std::string& id) {
     const CORBA::ULong at = properties.length();
@@ -117,7 +95,6 @@ class ScriptedResourceOf : public Skeleton {
   std::string identifier_ = "DCE:scripted-resource";
   std::map<std::string, CORBA::Any> properties_;
   std::map<std::string, CORBA::Object_var> ports_;
-  std::vector<std::string> operations_;
 };
 
 using ScriptedResource = ScriptedResourceOf<POA_CF::Resource>;

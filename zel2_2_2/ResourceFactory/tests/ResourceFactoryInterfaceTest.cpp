@@ -26,19 +26,13 @@ using Codes = ResourceFactoryStatusTable;
 using Line = MessageCapture::Line;
 using Strings = std::vector<std::string>;
 
-struct Outcome {
-  wrappertest::Rung rung;
-  CF::ErrorNumberType errorNumber;  // handed out; CF_EPERM and "kept" before the call
-  const char* message;
-};
-
 struct Operation {
   const char* name;
   std::function<uint32_t(ResourceFactoryInterface&, CF::ErrorNumberType&, std::string&,
                          CResultsString&)>
       call;
-  const char* firstLine;  // at DBG; nullptr: none
-  std::vector<Outcome> declared;
+  const char* firstLine;                       // at DBG; nullptr: none
+  std::vector<wrappertest::Outcome> declared;  // CF_EPERM and "kept" before the call
 };
 
 const Operation kOperations[] = {
@@ -48,29 +42,29 @@ const Operation kOperations[] = {
        return factory.createResource("DCE:r1", CF::Properties(), resource, n, m, r);
      },
      "Performing createResource on resourceId: DCE:r1",
-     {{{"CreateResourceFailure",
-        raising(CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL, "bad id")),
-        Codes::kCreateResourceFailure,
-        {"Received ResourceFactory CreateResourceFailure Exception",
-         "ErrorNumberType: CFEINVAL(16)", "Message is bad id"}},
+     {{"CreateResourceFailure",
+       raising(CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL, "bad id")),
+       Codes::kCreateResourceFailure,
+       {"Received ResourceFactory CreateResourceFailure Exception", "ErrorNumberType: CFEINVAL(16)",
+        "Message is bad id"},
        CF::CF_EINVAL,
        "bad id"}}},
     {"releaseResource",
      [](auto& factory, auto&, auto&, auto& r) { return factory.releaseResource("DCE:r1", r); },
      "Performing releaseResource on resourceId: DCE:r1",
-     {{{"InvalidResourceId",
-        raising(CF::ResourceFactory::InvalidResourceId()),
-        Codes::kInvalidResourceId,
-        {"Received ResourceFactory InvalidResourceId Exception"}},
+     {{"InvalidResourceId",
+       raising(CF::ResourceFactory::InvalidResourceId()),
+       Codes::kInvalidResourceId,
+       {"Received ResourceFactory InvalidResourceId Exception"},
        CF::CF_EPERM,
        "kept"}}},
     {"shutdown",
      [](auto& factory, auto&, auto& m, auto& r) { return factory.shutdown(m, r); },
      nullptr,
-     {{{"ShutdownFailure",
-        raising(CF::ResourceFactory::ShutdownFailure("still in use")),
-        Codes::kShutdownFailure,
-        {"Received ResourceFactory ShutdownFailureException", "Message is still in use"}},
+     {{"ShutdownFailure",
+       raising(CF::ResourceFactory::ShutdownFailure("still in use")),
+       Codes::kShutdownFailure,
+       {"Received ResourceFactory ShutdownFailureException", "Message is still in use"},
        CF::CF_EPERM,
        "still in use"}}},
     {"identifier",
@@ -100,25 +94,21 @@ class ResourceFactoryInterfaceTest : public ::testing::Test {
 
 TEST_F(ResourceFactoryInterfaceTest, EveryOperationMapsEveryOutcome) {
   for (const Operation& operation : kOperations) {
-    std::vector<Outcome> outcomes = operation.declared;
-    outcomes.insert(outcomes.begin(), {{"success", nullptr, 0, {}}, CF::CF_EPERM, "kept"});
-    for (const wrappertest::Rung& rung : wrappertest::systemRungs())
-      outcomes.push_back({rung, CF::CF_EPERM, "kept"});
-    for (const Outcome& outcome : outcomes) {
-      SCOPED_TRACE(std::string(operation.name) + ": " + outcome.rung.name);
-      if (outcome.rung.raise) servant->script.raiseNext(outcome.rung.raise);
+    std::vector<wrappertest::Outcome> outcomes =
+        wrappertest::systemOutcomes(0, 0, CF::CF_EPERM, "kept");
+    outcomes.insert(outcomes.end(), operation.declared.begin(), operation.declared.end());
+    for (const wrappertest::Outcome& outcome : outcomes) {
+      SCOPED_TRACE(std::string(operation.name) + ": " + outcome.name);
+      if (outcome.raise) servant->script.raiseNext(outcome.raise);
       CF::ErrorNumberType errorNumber = CF::CF_EPERM;
       std::string message = "kept";
       CResultsString results;
-      EXPECT_EQ(operation.call(factory, errorNumber, message, results), outcome.rung.code);
-      EXPECT_EQ(errorNumber, outcome.errorNumber);
-      EXPECT_EQ(message, outcome.message);
+      const uint32_t code = operation.call(factory, errorNumber, message, results);
       const auto lines = capture.take().lines;
+      wrappertest::expectOutcome(outcome, code, errorNumber, message, lines);
       if (operation.firstLine) {
         EXPECT_EQ(lines.front(), (Line{CLogMsg::DBG, operation.firstLine}));
       }
-      EXPECT_EQ(wrappertest::firstOf(textsAt(lines, CLogMsg::INF), outcome.rung.infLines),
-                outcome.rung.infLines);
     }
   }
   for (const char* operation : {"createResource", "releaseResource", "shutdown"})

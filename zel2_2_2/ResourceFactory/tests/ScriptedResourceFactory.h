@@ -1,10 +1,9 @@
 #pragma once
-// A CF::ResourceFactory for the wrapper tests: every operation records its name, plays the
-// servant's CallScript (so it can be made to raise anything) and answers canned data;
+// A CF::ResourceFactory for the wrapper tests: every operation records its name and plays the
+// servant's script (ScriptedCalls), then answers canned data;
 // createResource hands out a scripted resource of its own, or nil when told to. A template over
 // the skeleton, so that the pseudo waveform's factory can be one too (ScriptedPwResourceFactory,
 // which adds the PropertySet half of a scripted resource).
-#include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -19,23 +18,12 @@
 namespace wrappertest {
 
 template <class Skeleton>
-class ScriptedResourceFactoryOf : public Skeleton {
+class ScriptedResourceFactoryOf : public Skeleton, public ScriptedCalls {
  public:
-  CallScript script;
-
   void createsNil(bool nil) {
     std::lock_guard<std::mutex> lock(mutex_);
     createsNil_ = nil;
   }
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
-  int count(const std::string& operation) {
-    const std::vector<std::string> all = operations();
-    return static_cast<int>(std::count(all.begin(), all.end(), operation));
-  }
-
   char* identifier() override {
     begin("identifier");
     return CORBA::string_dup("DCE:scripted-factory");
@@ -58,19 +46,9 @@ class ScriptedResourceFactoryOf : public Skeleton {
   void releaseResource(const char*) override { begin("releaseResource"); }
   void shutdown() override { begin("shutdown"); }
 
- protected:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
  private:
   std::mutex mutex_;
   bool createsNil_ = false;
-  std::vector<std::string> operations_;
   std::vector<sca::ActiveServant<ScriptedResource>> resources_;
 };
 

@@ -223,22 +223,11 @@ struct Outcome {
 // errorNumber and message throughout.
 inline std::vector<Outcome> systemOutcomes(uint32_t objectNotExist, uint32_t transient,
                                            CF::ErrorNumberType errorNumber, const char* message) {
-  const auto report = [](const char* name) {
-    return std::vector<std::string>{kSystemExceptionStart,
-                                    std::string("Caught CORBA SystemException =  ") + name};
-  };
-  return {
-      {"success", nullptr, 0, {}, errorNumber, message},
-      {"an undeclared user exception", raising(CF::InvalidProfile()), kCoreSystemException,
-       report("(UNKNOWN)"), errorNumber, message},
-      {"OBJECT_NOT_EXIST", raising(CORBA::OBJECT_NOT_EXIST()),
-       objectNotExist != 0 ? objectNotExist : kCoreSystemException, report("(OBJECT_NOT_EXIST)"),
-       errorNumber, message},
-      {"TRANSIENT", raising(CORBA::TRANSIENT()), transient != 0 ? transient : kCoreSystemException,
-       report("(TRANSIENT) "), errorNumber, message},
-      {"COMM_FAILURE", raising(CORBA::COMM_FAILURE()), kCoreSystemException,
-       report("(COMM_FAILURE)"), errorNumber, message},
-  };
+  std::vector<Outcome> outcomes = {{"success", nullptr, 0, {}, errorNumber, message}};
+  for (const Rung& rung : systemRungs(objectNotExist != 0 ? objectNotExist : kCoreSystemException,
+                                      transient != 0 ? transient : kCoreSystemException))
+    outcomes.push_back({rung.name, rung.raise, rung.code, rung.infLines, errorNumber, message});
+  return outcomes;
 }
 
 // The code, the out-parameters and, for a raised exception, the first INF lines of one call.
