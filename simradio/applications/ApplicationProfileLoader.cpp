@@ -3,7 +3,7 @@
 #include <set>
 
 #include "applications/ProfileProblem.h"
-#include "devices/ProfileXml.h"
+#include "xml/XmlElement.h"
 
 namespace simradio {
 

@@ -1,8 +1,7 @@
 #include "applications/ProfileReader.h"
 
-#include "applications/DocumentType.h"
 #include "applications/ProfileProblem.h"
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 
 namespace simradio {
 
@@ -30,44 +29,31 @@ std::string ProfileReader::text(const std::string& path) {
 
 bool ProfileReader::exists(const std::string& path) { return files_.exists(path); }
 
-const DtdRules& ProfileReader::rulesFor(const std::string& dtdPath,
-                                        const std::string& profilePath) {
-  auto found = dtds_.find(dtdPath);
-  if (found != dtds_.end()) return found->second;
-  const std::string dtd = text(dtdPath);
-  try {
-    return dtds_.emplace(dtdPath, DtdRules::parse(dtd)).first->second;
-  } catch (const std::runtime_error& e) {
-    invalid(profilePath, "", std::string("its DTD cannot be read: ") + e.what());
-  }
-}
-
 std::unique_ptr<XmlElement> ProfileReader::readProfile(const std::string& path,
                                                        const std::string& root, bool requireDtd) {
   const std::string xml = text(path);
-  const auto doctype = DocumentType::of(xml);
-  if (requireDtd && (!doctype || doctype->systemId.empty()))
-    invalid(path, root, "the profile names no DTD");
-  // Missing files come before invalid content: a profile whose DTD is gone is a missing file.
-  const DtdRules* rules = nullptr;
-  if (doctype && !doctype->systemId.empty())
-    rules =
-        &rulesFor(ProfileFiles::resolve(ProfileFiles::directoryOf(path), doctype->systemId), path);
-  std::unique_ptr<XmlElement> document;
-  try {
-    document = ProfileXml::parse(xml);
-  } catch (const std::runtime_error& e) {
-    invalid(path, "", std::string("not well-formed XML: ") + e.what());
-  }
-  if (document->name != root)
-    invalid(path, document->name, "the root element is not <" + root + ">");
-  if (doctype && doctype->root != document->name)
-    invalid(path, document->name, "the DOCTYPE names <" + doctype->root + ">");
-  if (rules && checkDtds_) {
-    if (auto violation = rules->check(*document))
-      invalid(path, violation->element, violation->reason);
-  }
-  return document;
+  const std::string directory = ProfileFiles::directoryOf(path);
+  const ProfileXml::DtdSupplier dtdBeside = [&](const std::string& systemId) {
+    const std::string dtdPath = ProfileFiles::resolve(directory, systemId);
+    auto cached = dtds_.find(dtdPath);
+    if (cached == dtds_.end()) cached = dtds_.emplace(dtdPath, text(dtdPath)).first;
+    return cached->second;
+  };
+  // A DTD that cannot be read throws from here, ahead of anything wrong inside the profile.
+  ProfileXml::Validated document = ProfileXml::parseValidating(xml, path, dtdBeside, checkDtds_);
+  if (!document.notWellFormed.empty() || !document.root)
+    invalid(path, "", "not well-formed XML: " + document.notWellFormed);
+  if (!document.foreignEntity.empty())
+    invalid(path, "",
+            "it names the external entity " + document.foreignEntity +
+                ", which the radio does not read");
+  if (requireDtd && document.dtdSystemId.empty()) invalid(path, root, "the profile names no DTD");
+  if (document.root->name != root)
+    invalid(path, document.root->name, "the root element is not <" + root + ">");
+  if (!document.doctypeRoot.empty() && document.doctypeRoot != document.root->name)
+    invalid(path, document.root->name, "the DOCTYPE names <" + document.doctypeRoot + ">");
+  if (checkDtds_ && !document.invalid.empty()) invalid(path, "", document.invalid);
+  return std::move(document.root);
 }
 
 }  // namespace simradio

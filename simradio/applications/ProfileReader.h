@@ -1,13 +1,12 @@
 #pragma once
-// Reads profiles from one file system and checks each against the DTD its DOCTYPE names
-// (resolved beside it on the same file system), each DTD parsed once. Faults are thrown as
-// ProfileProblem: a missing file (the profile or its DTD) before invalid content.
+// Reads profiles from one file system and checks each against the DTD its DOCTYPE names, that DTD
+// read from beside it on the same file system (once per reader) and nothing else read. Faults are
+// thrown as ProfileProblem: a missing file (the profile or its DTD) before invalid content.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "CF.hh"
-#include "applications/DtdRules.h"
 #include "applications/ProfileFiles.h"
 
 namespace simradio {
@@ -16,7 +15,7 @@ struct XmlElement;
 
 class ProfileReader {
  public:
-  // Without checkDtds the DTDs are still resolved but nothing is checked against them.
+  // Without checkDtds the DTDs are still read but nothing is checked against them.
   explicit ProfileReader(CF::FileSystem_ptr fileSystem, bool checkDtds = true);
 
   std::string text(const std::string& path);
@@ -27,11 +26,9 @@ class ProfileReader {
                                           bool requireDtd = false);
 
  private:
-  const DtdRules& rulesFor(const std::string& dtdPath, const std::string& profilePath);
-
   ProfileFiles files_;
   const bool checkDtds_;
-  std::map<std::string, DtdRules> dtds_;  // by the DTD's path
+  std::map<std::string, std::string> dtds_;  // by the DTD's path
 };
 
 }  // namespace simradio

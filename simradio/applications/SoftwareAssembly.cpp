@@ -1,6 +1,6 @@
 #include "applications/SoftwareAssembly.h"
 
-#include "devices/ProfileXml.h"
+#include "xml/XmlElement.h"
 
 namespace simradio {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 
 namespace simradio {
 

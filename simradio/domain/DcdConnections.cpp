@@ -6,7 +6,7 @@
 
 #include "applications/ProfileFiles.h"
 #include "common/Faults.h"
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 #include "domain/RegistrationProfiles.h"
 #include "events/DomainEventChannels.h"
 

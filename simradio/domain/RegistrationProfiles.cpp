@@ -5,7 +5,7 @@
 #include "applications/ProfileFiles.h"
 #include "applications/ProfileProblem.h"
 #include "applications/ProfileReader.h"
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 #include "devices/PropertyFile.h"
 
 namespace simradio {

@@ -19,8 +19,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "applications/DocumentType.h"
-#include "devices/ProfileXml.h"
+#include "xml/ProfileXml.h"
 
 namespace {
 
@@ -48,8 +47,11 @@ class DtdBesideTheFile : public EntityResolver {
 std::set<std::string> missingNames(const fs::path& file) {
   const std::string xml = read(file);
   std::set<std::string> missing;
-  if (auto doctype = simradio::DocumentType::of(xml))
-    if (!fs::exists(kRegistration / doctype->systemId)) missing.insert(doctype->systemId);
+  const std::string dtd =
+      simradio::ProfileXml::parseValidating(
+          xml, file.string(), [](const std::string&) { return std::string(); }, /*check=*/false)
+          .dtdSystemId;
+  if (!dtd.empty() && !fs::exists(kRegistration / dtd)) missing.insert(dtd);
   std::vector<const simradio::XmlElement*> named;
   auto document = simradio::ProfileXml::parse(xml);
   document->collect("localfile", named);

@@ -1,10 +1,6 @@
 #pragma once
-// The radio's own reader of the profile files it ships (DCD, SPD, SCD, PRF,
-// DPD): elements, attributes and text, nothing more. DOCTYPE, comments and
-// processing instructions are skipped; entity references other than the five
-// predefined ones are kept as written. Malformed input throws
-// std::runtime_error naming the offset, so a broken profile of ours stops the
-// radio at start rather than deploying half a device.
+// A profile as the radio uses it once it is read (ProfileXml): elements, the attributes the file
+// gives (not the defaults of a DTD) and text, nothing more.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,12 +22,6 @@ struct XmlElement {
   const XmlElement* at(const std::string& path) const;
   // Every element of that name below this one, in document order.
   void collect(const std::string& elementName, std::vector<const XmlElement*>& out) const;
-};
-
-class ProfileXml {
- public:
-  static std::unique_ptr<XmlElement> parse(const std::string& text);
-  static std::unique_ptr<XmlElement> parseFile(const std::string& hostPath);
 };
 
 }  // namespace simradio
