@@ -239,6 +239,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "InvalidCapacity (allocateCapacity grants nothing, deallocateCapacity gives nothing back)"},
     {"deviceUnloadBeyondLoads", FaultGroup::Devices,
      "unload of a file that is not loaded returns without InvalidFileName"},
+    {"deviceManagerFileSysNil", FaultGroup::Devices,
+     "DeviceManager::fileSys answers a nil file system"},
     // waveform
     {"pwCountsStatusReads", FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},

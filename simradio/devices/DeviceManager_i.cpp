@@ -1,6 +1,7 @@
 #include "devices/DeviceManager_i.h"
 
 #include "PseudoDeviceMgr.hh"
+#include "common/Faults.h"
 
 namespace simradio {
 
@@ -108,6 +109,7 @@ char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
 
 template <class Skeleton>
 CF::FileSystem_ptr DeviceManagerServant<Skeleton>::fileSys() {
+  if (Faults::on("deviceManagerFileSysNil")) return CF::FileSystem::_nil();
   return CF::FileSystem::_duplicate(fileSys_);
 }
 

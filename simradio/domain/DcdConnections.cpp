@@ -205,7 +205,7 @@ void DcdConnections::managerRegistered(const std::string& managerId,
     const std::string path = RegistrationProfiles::profilePath(
         CORBA::String_var(manager->deviceConfigurationProfile()).in());
     if (path.empty()) return;
-    CF::FileSystem_var fileSys = manager->fileSys();
+    CF::FileSystem_var fileSys = RegistrationProfiles::fileSystemOf(manager);
     if (CORBA::is_nil(fileSys)) return;
     auto dcd = ProfileXml::parse(ProfileFiles(fileSys).read(path));
     record->dcdId = dcd->attribute("id");

@@ -233,7 +233,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   try {
     CORBA::String_var id = deviceMgr->identifier();
     CORBA::String_var label = deviceMgr->label();
-    fileSys = deviceMgr->fileSys();
+    fileSys = RegistrationProfiles::fileSystemOf(deviceMgr);
     entry.identifier = id.in();
     entry.label = label.in();
   } catch (const CORBA::SystemException&) {

@@ -5,8 +5,9 @@
 #include "applications/ProfileFiles.h"
 #include "applications/ProfileProblem.h"
 #include "applications/ProfileReader.h"
-#include "xml/ProfileXml.h"
+#include "common/Faults.h"
 #include "devices/PropertyFile.h"
+#include "xml/ProfileXml.h"
 
 namespace simradio {
 
@@ -132,6 +133,11 @@ std::optional<std::string> RegistrationProfiles::deviceConfigurationProblem(
   return problemOf(fileSystem, dcdPath, checkDeviceConfiguration);
 }
 
+CF::FileSystem_ptr RegistrationProfiles::fileSystemOf(CF::DeviceManager_ptr manager) {
+  const Faults::Suspended own;
+  return manager->fileSys();
+}
+
 std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr device,
                                                                CF::DeviceManager_ptr manager) {
   std::string path;
@@ -139,7 +145,7 @@ std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr de
   try {
     path = profilePath(CORBA::String_var(device->softwareProfile()).in());
     if (path.empty()) return std::nullopt;
-    fileSys = manager->fileSys();
+    fileSys = fileSystemOf(manager);
   } catch (const CORBA::SystemException& e) {
     return std::string("the profile cannot be read: ") + e._name();
   }
@@ -153,7 +159,7 @@ std::optional<std::string> RegistrationProfiles::deviceManagerProblem(
   try {
     path = profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
     if (path.empty()) return std::nullopt;
-    fileSys = manager->fileSys();
+    fileSys = fileSystemOf(manager);
   } catch (const CORBA::SystemException& e) {
     return std::string("the profile cannot be read: ") + e._name();
   }

@@ -17,6 +17,9 @@ class RegistrationProfiles {
   // The path a profile attribute names: the filename of a <profile .../> element, else the
   // attribute itself.
   static std::string profilePath(const std::string& attribute);
+  // A device manager's file system as the domain reads it for itself: with the radio's faults off,
+  // which change only what clients are answered.
+  static CF::FileSystem_ptr fileSystemOf(CF::DeviceManager_ptr manager);
 
   // Why the device's profile cannot be accepted, naming the file and element at fault; nothing
   // when it can, or when the device names no profile at all.

@@ -82,6 +82,10 @@ TEST_F(DeviceNodeTest, DeviceManagersRegisterWithTheirDevicesAndMountTheirFileSy
   EXPECT_TRUE(members[0]->_is_equivalent(devices[1]));
   CF::AggregateDevice_var parentAggregate = devices[0]->compositeDevice();
   EXPECT_TRUE(CORBA::is_nil(parentAggregate));
+
+  Faults::set("deviceManagerFileSysNil", true);
+  basicFs = basic->fileSys();
+  EXPECT_TRUE(CORBA::is_nil(basicFs));
 }
 
 TEST_F(DeviceNodeTest, LockingPassesThroughShuttingDownAndLocksTheMembers) {
