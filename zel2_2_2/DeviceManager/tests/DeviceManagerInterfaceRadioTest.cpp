@@ -1,6 +1,7 @@
 // DeviceManagerInterface over IIOP against the simulated radio's device managers: their attributes,
 // a device found by identifier, a service by name, the mount point and the profile paths in the
-// domain, the refusals a compliant radio gives, and a device manager that is gone after shutdown.
+// domain, the refusals a compliant radio gives, a nil file system both ways, and a device manager
+// that is gone after shutdown.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,9 +47,6 @@ TEST_F(DeviceManagerInterfaceRadioTest, AttributesAndLookupsOfTheRadiosDeviceMan
   EXPECT_EQ(label, "BasicDevMgr");
   EXPECT_EQ(basic.deviceConfigurationProfile(profile, results), 0u);
   EXPECT_NE(profile.find("BasicDevMgr.dcd.xml"), std::string::npos) << profile;
-  CF::FileSystem_var fileSys;
-  EXPECT_EQ(basic.fileSys(fileSys, results), 0u);
-  EXPECT_FALSE(CORBA::is_nil(fileSys.in()));
   CF::DeviceSequence_var devices;
   EXPECT_EQ(basic.registeredDevices(devices.out(), results), 0u);
   EXPECT_EQ(devices->length(), 2u);
@@ -105,6 +103,22 @@ TEST_F(DeviceManagerInterfaceRadioTest, TheProfilePathsOfTheDeviceManagerInTheDo
     EXPECT_EQ(lookup.lookup(path, results), 0u);
     EXPECT_EQ(path, lookup.path);
     EXPECT_TRUE(domainFiles->exists(path.c_str()));
+  }
+}
+
+TEST_F(DeviceManagerInterfaceRadioTest, AFileSystemThatIsNilBothWays) {
+  const struct {
+    const char* fault;  // nullptr: the compliant radio
+    uint32_t code;
+  } radios[] = {{nullptr, 0}, {"deviceManagerFileSysNil", Codes::kFileSysNil}};
+  for (const auto& radio : radios) {
+    SCOPED_TRACE(radio.fault ? radio.fault : "compliant");
+    if (radio.fault) harness.radio().setFault(radio.fault, true);
+    CResultsString results;
+    CF::FileSystem_var fileSys;
+    EXPECT_EQ(basic.fileSys(fileSys, results), radio.code);
+    EXPECT_EQ(CORBA::is_nil(fileSys.in()), radio.code != 0);
+    if (radio.fault) harness.radio().setFault(radio.fault, false);
   }
 }
 
