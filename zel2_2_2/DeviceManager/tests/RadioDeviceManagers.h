@@ -32,18 +32,8 @@ inline const char* const kFpga = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2201";    
 inline bool findDeviceManager(const std::string& identifier, DeviceManagerInterface& deviceManager,
                               CResultsString& results) {
   DomainManagerInterface domainManager;
-  CF::DomainManager::DeviceManagerSequence_var managers;
-  if (domainManager.initializeInterface(results) != 0 ||
-      domainManager.deviceManagers(managers.out(), results) != 0)
-    return false;
-  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
-    std::string found;
-    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) ==
-            0 &&
-        deviceManager.identifier(found, results) == 0 && found == identifier)
-      return true;
-  }
-  return false;
+  return domainManager.initializeInterface(results) == 0 &&
+         domainManager.findDeviceManager(identifier, deviceManager, results) == 0;
 }
 
 // The device of that identifier that the device manager of that identifier registered, as
