@@ -144,14 +144,8 @@ class ScriptedExecutableDevice : public ScriptedLoadableDeviceOf<POA_CF::Executa
 using ScriptedDevice = ScriptedDeviceOf<POA_CF::Device>;
 using ScriptedLoadableDevice = ScriptedLoadableDeviceOf<POA_CF::LoadableDevice>;
 
-class ScriptedAggregateDevice : public POA_CF::AggregateDevice {
+class ScriptedAggregateDevice : public POA_CF::AggregateDevice, public ScriptedCalls {
  public:
-  CallScript script;
-
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
   void answerDevices(const CF::DeviceSequence& devices) {
     std::lock_guard<std::mutex> lock(mutex_);
     devices_ = devices;
@@ -165,17 +159,8 @@ class ScriptedAggregateDevice : public POA_CF::AggregateDevice {
   void removeDevice(CF::Device_ptr) override { begin("removeDevice"); }
 
  private:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
   std::mutex mutex_;
   CF::DeviceSequence devices_;
-  std::vector<std::string> operations_;
 };
 
 }  // namespace wrappertest

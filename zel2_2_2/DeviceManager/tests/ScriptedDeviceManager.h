@@ -12,15 +12,8 @@
 
 namespace wrappertest {
 
-class ScriptedDeviceManager : public POA_CF::DeviceManager {
+class ScriptedDeviceManager : public POA_CF::DeviceManager, public ScriptedCalls {
  public:
-  CallScript script;
-
-  // The operations and attributes received, in order.
-  std::vector<std::string> operations() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return operations_;
-  }
   void answer(const std::string& identifier, const std::string& label, const std::string& profile) {
     std::lock_guard<std::mutex> lock(mutex_);
     identifier_ = identifier;
@@ -114,14 +107,6 @@ class ScriptedDeviceManager : public POA_CF::DeviceManager {
   }
 
  private:
-  void begin(const char* operation) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      operations_.push_back(operation);
-    }
-    script.play();
-  }
-
   std::mutex mutex_;
   std::string identifier_ = "DCE:devicemanager";
   std::string label_ = "DevMgr1";
@@ -131,7 +116,6 @@ class ScriptedDeviceManager : public POA_CF::DeviceManager {
   CF::DeviceManager::ServiceSequence services_;
   std::string implementationId_ = "impl1";
   std::vector<std::string> serviceNames_;
-  std::vector<std::string> operations_;
   bool labelUnreadable_ = false;
 };
 
