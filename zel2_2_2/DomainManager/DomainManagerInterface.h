@@ -4,6 +4,7 @@
 // instance, which the naming-service test sets with buildNamingContext. Its PropertySet part is
 // its base, so tests configure and query the domain manager through it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "PropertySet/PropertySetInterface.h"
 #include "Utils/WrappedObject.h"
 
+class ApplicationFactoryInterface;
+class ApplicationInterface;
 class DeviceInterface;
 class DeviceManagerInterface;
 
@@ -108,6 +111,21 @@ class DomainManagerInterface : public PropertySetInterface {
   // The service of that name registered with the first device manager that has one; 0x4007E when
   // none has it (also while this wrapper is not initialised).
   uint32_t findService(std::string name, CORBA::Object_var& service, CResultsString& results);
+  // By name (0x4004B when none has it).
+  uint32_t findApplication(const std::string& name, ApplicationInterface& application,
+                           CResultsString& results);
+  // By name, identifier or software profile; 0x4004C when none has it. A profile element naming a
+  // SAD and the SAD's file name are one profile, in the argument as in the factories' attribute.
+  uint32_t findApplicationFactory(const std::string& name, ApplicationFactoryInterface& factory,
+                                  CResultsString& results);
+  uint32_t findApplicationFactoryById(const std::string& identifier,
+                                      ApplicationFactoryInterface& factory,
+                                      CResultsString& results);
+  uint32_t findApplicationFactoryByProfile(const std::string& softwareProfile,
+                                           ApplicationFactoryInterface& factory,
+                                           CResultsString& results);
+  uint32_t getApplicationFactoryIdentifier(const std::string& softwareProfile,
+                                           std::string& identifier, CResultsString& results);
   // Appends the log services the DMD names that are registered and offer a log interface; a name
   // that is not registered only warns.
   uint32_t findDMDLogServices(std::vector<LogServiceEntry>& services, CResultsString& results);
@@ -150,6 +168,12 @@ class DomainManagerInterface : public PropertySetInterface {
                         CResultsString& results);
 
  private:
+  // The factory finders' walk over the domain's application factories.
+  uint32_t findFactory(
+      const std::string& lookingFor, const char* initFailure, const char* identityRequirement,
+      std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
+      std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
+      CResultsString& results);
   uint32_t listNamingServiceLevel(const std::string& parentPath, const CosNaming::Name& parentName,
                                   const CosNaming::BindingList& bindings, int depth,
                                   CResultsString& results);

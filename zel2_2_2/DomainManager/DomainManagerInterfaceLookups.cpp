@@ -1,5 +1,9 @@
 // The operations of DomainManagerInterface through which tests reach the domain's profile and the
 // naming service.
+#include <functional>
+
+#include "Application/ApplicationInterface.h"
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "CosLwLog.hh"
 #include "Device/DeviceInterface.h"
@@ -151,6 +155,151 @@ uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceI
           << "The specified Device was not found under the DomainManager's DeviceManagers\n";
   device.uninitialize(results);
   return Codes::kDeviceNotFound;
+}
+
+namespace {
+
+// What the finders of applications and application factories share: walk the domain's sequence,
+// bind the caller's wrapper to each element in turn, read the element's identity and stop at the
+// first that matches.
+template <class Wrapper>
+struct Search {
+  const char* initFailure;
+  const char* identityRequirement;
+  std::function<uint32_t(Wrapper&, std::string&, CResultsString&)> readIdentity;
+  std::function<bool(const std::string&)> matches;
+  bool foundLine;
+};
+
+template <class Wrapper, class Sequence, class Element>
+bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wrapper>& search,
+                    CResultsString& results) {
+  for (CORBA::ULong i = 0; i < elements.length(); ++i) {
+    if (wrapper.initializeInterface(Element::_duplicate(elements[i]), results) != 0) {
+      results << CLogMsg::INF << search.initFailure;
+      continue;
+    }
+    std::string identity;
+    const uint32_t status = search.readIdentity(wrapper, identity, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (status == 0 && search.matches(identity)) {
+      if (search.foundLine)
+        results << CLogMsg::DBG << "Found ApplicationFactory at index " << i << ".\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+// The SAD a software profile names: a profile element's file name, or the text itself when it is
+// a bare file name.
+std::string sadOfProfile(const std::string& profile, CResultsString& results) {
+  const auto start = profile.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos || profile[start] != '<') return profile;
+  XMLUtilsInterface xml;
+  std::string fileName;
+  return xml.getFileNameFromProfile(profile, fileName, results) == 0 ? fileName : profile;
+}
+
+}  // namespace
+
+uint32_t DomainManagerInterface::findApplication(const std::string& name,
+                                                 ApplicationInterface& application,
+                                                 CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::ApplicationSequence_var running;
+  const uint32_t status = applications(running.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0206",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << "Looking for Application with the name '" << name
+          << "' in the Domain Manager\n"
+          << "The DomainManager contains " << running->length() << " Applications\n";
+  const Search<ApplicationInterface> search = {
+      "Failed to initialize Application interface\n", "OE0122",
+      [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
+      [&name](const std::string& n) { return n == name; }, false};
+  if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
+          running.in(), application, search, results))
+    return 0;
+  results << CLogMsg::INF << "The specified Application, '" << name
+          << "' was not found in the DomainManager's sequence.\n"
+          << "Will uninitialize the application interface\n";
+  application.uninitialize(results);
+  return Codes::kApplicationNotFound;
+}
+
+uint32_t DomainManagerInterface::findApplicationFactory(const std::string& name,
+                                                        ApplicationFactoryInterface& factory,
+                                                        CResultsString& results) {
+  return findFactory(
+      "Looking for ApplicationFactory with the Name " + name + "\n",
+      "Failed to initialize Application interface\n", "OE0153",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.name(v, r);
+      },
+      [&name](const std::string& v) { return v == name; }, factory, results);
+}
+
+uint32_t DomainManagerInterface::findApplicationFactoryById(const std::string& identifier,
+                                                            ApplicationFactoryInterface& factory,
+                                                            CResultsString& results) {
+  return findFactory(
+      "Looking for ApplicationFactory with the Id " + identifier + "\n",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0155",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.identifier(v, r);
+      },
+      [&identifier](const std::string& v) { return v == identifier; }, factory, results);
+}
+
+uint32_t DomainManagerInterface::findApplicationFactoryByProfile(
+    const std::string& softwareProfile, ApplicationFactoryInterface& factory,
+    CResultsString& results) {
+  // A profile element naming the SAD and the SAD's bare file name are the same profile.
+  const std::string wanted = sadOfProfile(softwareProfile, results);
+  return findFactory(
+      "Looking for ApplicationFactory with the Profile " + softwareProfile + "\n",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0154",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.softwareProfile(v, r);
+      },
+      [&wanted, &results](const std::string& v) { return sadOfProfile(v, results) == wanted; },
+      factory, results);
+}
+
+uint32_t DomainManagerInterface::getApplicationFactoryIdentifier(const std::string& softwareProfile,
+                                                                 std::string& identifier,
+                                                                 CResultsString& results) {
+  ApplicationFactoryInterface factory;
+  if (const uint32_t status = findApplicationFactoryByProfile(softwareProfile, factory, results))
+    return status;
+  return factory.identifier(identifier, results);
+}
+
+uint32_t DomainManagerInterface::findFactory(
+    const std::string& lookingFor, const char* initFailure, const char* identityRequirement,
+    std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
+    std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
+    CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::ApplicationFactorySequence_var factories;
+  const uint32_t status = applicationFactories(factories.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0208",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
+          << " Application Factories.\n";
+  const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement,
+                                                      std::move(read), std::move(matches), true};
+  if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
+                     CF::ApplicationFactory>(factories.in(), factory, search, results))
+    return 0;
+  factory.uninitialize(results);
+  results << CLogMsg::INF
+          << "The specified ApplicationFactory was not found in the DomainManager's sequence.\n";
+  return Codes::kApplicationFactoryNotFound;
 }
 
 uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var& service,

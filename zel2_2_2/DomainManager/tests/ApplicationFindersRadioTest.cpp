@@ -1,0 +1,122 @@
+// DomainManagerInterface's finders of applications and application factories, with the pseudo
+// waveform installed on the simulated radio: by name, by identifier and by software profile, in
+// the profile element form the radio answers and as the SAD's bare file name.
+#include <gtest/gtest.h>
+
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "MessageCapture.h"
+#include "wf/Utils/tests/InstalledWaveform.h"
+
+namespace {
+
+using namespace waveformtest;
+using Codes = DomainManagerStatusTable;
+using Verdict = MessageCapture::Verdict;
+
+class ApplicationFindersRadioTest : public InstalledWaveform {
+ protected:
+  void SetUp() override {
+    InstalledWaveform::SetUp();
+    ASSERT_EQ(create(application), 0u);
+  }
+  ApplicationInterface application;
+};
+
+bool reported(const std::vector<Verdict>& verdicts, const char* requirement) {
+  return std::find(verdicts.begin(), verdicts.end(),
+                   Verdict{CLogMsg::SECONDARY_REQUIREMENT, requirement, CLogMsg::PASSED}) !=
+         verdicts.end();
+}
+
+TEST_F(ApplicationFindersRadioTest, FactoriesByNameIdAndProfile) {
+  std::string factoryName, profile;
+  ASSERT_EQ(factory.name(factoryName, results), 0u);
+  ASSERT_EQ(factory.softwareProfile(profile, results), 0u);
+  const std::string element = std::string("<profile filename=\"") + kSad + "\" type=\"SAD\"/>";
+
+  const struct {
+    const char* name;
+    std::function<uint32_t(ApplicationFactoryInterface&)> find;
+    uint32_t status;
+    const char* identityRequirement;
+  } rows[] = {
+      {"by name",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactory(factoryName, f, results);
+       },
+       0, "OE0153"},
+      {"by identifier",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactoryById(kAssemblyId, f, results);
+       },
+       0, "OE0155"},
+      {"by the profile the radio answers",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactoryByProfile(profile, f, results);
+       },
+       0, "OE0154"},
+      {"by a profile element naming the SAD",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactoryByProfile(element, f, results);
+       },
+       0, "OE0154"},
+      {"by the SAD's bare file name",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactoryByProfile(kSad, f, results);
+       },
+       0, "OE0154"},
+      {"by a name nobody has",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactory("KivoNoFactory", f, results);
+       },
+       Codes::kApplicationFactoryNotFound, "OE0153"},
+      {"by a profile nobody has",
+       [&](ApplicationFactoryInterface& f) {
+         return domainManager.findApplicationFactoryByProfile("/kivo/none.sad.xml", f, results);
+       },
+       Codes::kApplicationFactoryNotFound, "OE0154"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageCapture capture;
+    ApplicationFactoryInterface found;
+    EXPECT_EQ(row.find(found), row.status);
+    std::string id;
+    EXPECT_EQ(found.identifier(id, results) == 0, row.status == 0);
+    if (row.status == 0) {
+      EXPECT_EQ(id, kAssemblyId);
+    }
+    const auto verdicts = capture.verdicts();
+    EXPECT_TRUE(reported(verdicts, "OE0208"));
+    EXPECT_TRUE(reported(verdicts, row.identityRequirement));
+  }
+
+  std::string identifier;
+  EXPECT_EQ(domainManager.getApplicationFactoryIdentifier(element, identifier, results), 0u);
+  EXPECT_EQ(identifier, kAssemblyId);
+}
+
+TEST_F(ApplicationFindersRadioTest, ApplicationsByName) {
+  MessageCapture capture;
+  ApplicationInterface found;
+  EXPECT_EQ(domainManager.findApplication(kApplicationName, found, results), 0u);
+  std::string name;
+  EXPECT_EQ(found.name(name, results), 0u);
+  EXPECT_EQ(name, kApplicationName);
+  EXPECT_TRUE(reported(capture.verdicts(), "OE0206"));
+  EXPECT_TRUE(reported(capture.verdicts(), "OE0122"));
+
+  ApplicationInterface missing;
+  EXPECT_EQ(domainManager.findApplication("KivoNoApplication", missing, results),
+            Codes::kApplicationNotFound);
+  EXPECT_NE(missing.name(name, results), 0u);
+
+  DomainManagerInterface notInitialized;
+  EXPECT_EQ(notInitialized.findApplication(kApplicationName, found, results),
+            Codes::kNotInitialized);
+  ApplicationFactoryInterface someFactory;
+  EXPECT_EQ(notInitialized.findApplicationFactoryById(kAssemblyId, someFactory, results),
+            Codes::kNotInitialized);
+}
+
+}  // namespace
