@@ -133,8 +133,13 @@ char* Application_i::identifier() { return CORBA::string_dup(identifier_.c_str()
 // --------------------------------------------------------
 
 void Application_i::start() {
+  if (Faults::on("appStartNotForwarded")) return;
   CF::Resource_var c = controller();
-  c->start();
+  try {
+    c->start();
+  } catch (const CF::Resource::StartError&) {
+    if (!Faults::on("appStartErrorSwallowed")) throw;
+  }
 }
 
 void Application_i::stop() {

@@ -241,6 +241,20 @@ inline constexpr FaultInfo kFaultTable[] = {
      "unload of a file that is not loaded returns without InvalidFileName"},
     {"deviceManagerFileSysNil", FaultGroup::Devices,
      "DeviceManager::fileSys answers a nil file system"},
+    {"componentQueryAllOmitsOne", FaultGroup::Devices,
+     "a device's or device manager's query with no ids leaves out its last PRF property"},
+    {"componentULongAsLong", FaultGroup::Devices,
+     "a device's or device manager's query answers its configure ulong values as long"},
+    {"componentUnknownAnswered", FaultGroup::Devices,
+     "a device's or device manager's query answers an unknown id without UnknownProperties"},
+    {"componentInvalidConfigureAccepted", FaultGroup::Devices,
+     "a device's or device manager's configure ignores what it cannot take instead of raising"},
+    {"componentPartialAsInvalid", FaultGroup::Devices,
+     "a device's or device manager's configure with valid and invalid properties raises "
+     "InvalidConfiguration, not PartialConfiguration"},
+    {"componentLogLevelsOneMore", FaultGroup::Devices,
+     "a device's or device manager's query answers PRODUCER_LOG_LEVEL with one level more than "
+     "it holds"},
     // waveform
     {"pwCountsStatusReads", FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},
@@ -284,6 +298,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "ApplicationFactory::create returns a nil Application and creates none"},
     {"appNamingContextsEmpty", FaultGroup::Applications,
      "Application::componentNamingContexts answers an empty sequence"},
+    {"appStartNotForwarded", FaultGroup::Applications,
+     "Application::start returns without passing the call on to the assembly controller"},
+    {"appStartErrorSwallowed", FaultGroup::Applications,
+     "Application::start returns normally when the assembly controller raises StartError"},
     // pseudo components
     {"pdmRegisterNothing", FaultGroup::Pseudo,
      "registerPseudoDeviceManager returns without registering the pseudo device manager with the "

@@ -20,6 +20,13 @@ bool numericType(const std::string& type) {
 
 const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
 
+// What a query with no ids answers: every readable property of a configure, allocation or
+// external kind.
+bool queriable(const PropertyDefinition& p) {
+  return p.readable() &&
+         (p.hasKind("configure") || p.hasKind("allocation") || p.hasKind("external"));
+}
+
 }  // namespace
 
 ComponentProperties::ComponentProperties(PropertyFile prf, ProducerLogLevel* levels)
@@ -59,45 +66,62 @@ void ComponentProperties::configure(const CF::Properties& properties) {
     std::lock_guard<std::mutex> guard(mutex_);
     values_[id] = property.value;
   }
-  if (invalid.length() == 0) return;
-  if (invalid.length() == properties.length())
+  if (invalid.length() == 0 || Faults::on("componentInvalidConfigureAccepted")) return;
+  if (invalid.length() == properties.length() || Faults::on("componentPartialAsInvalid"))
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
+std::optional<CORBA::Any> ComponentProperties::answer(const std::string& id) const {
+  if (id == kProducerLogLevel && levels_) {
+    CORBA::Any levels = levels_->toAny();
+    if (Faults::on("componentLogLevelsOneMore")) {
+      std::vector<uint16_t> more = levels_->levels();
+      more.push_back(more.empty() ? 1 : more.back());
+      levels = ProducerLogLevel(more).toAny();
+    }
+    return levels;
+  }
+  const PropertyDefinition* p = prf_.find(id);
+  auto capacity = capacities_.find(id);
+  auto value = values_.find(id);
+  std::optional<CORBA::Any> found;
+  if (p && capacity != capacities_.end())
+    found = PropertyValue::fromText(p->type,
+                                    std::to_string(static_cast<long long>(capacity->second.left)));
+  else if (value != values_.end() && (!p || p->readable()))
+    found = value->second;
+  // Only configuration values: capacities read for an allocation keep their type.
+  CORBA::ULong number = 0;
+  if (found && p && p->type == "ulong" && p->hasKind("configure") &&
+      Faults::on("componentULongAsLong") && (*found >>= number)) {
+    found = CORBA::Any();
+    *found <<= static_cast<CORBA::Long>(number);
+  }
+  return found;
+}
+
 void ComponentProperties::query(CF::Properties& properties) const {
   std::lock_guard<std::mutex> guard(mutex_);
   if (properties.length() == 0) {
+    const PropertyDefinition* last = nullptr;
+    for (const auto& p : prf_.properties())
+      if (p.id != kProducerLogLevel && queriable(p)) last = &p;
     for (const auto& p : prf_.properties()) {
-      if (p.id == kProducerLogLevel) {
-        if (levels_) append(properties, kProducerLogLevel, levels_->toAny());
-        continue;
-      }
-      if (!p.hasKind("configure") || !p.readable()) continue;
-      auto it = values_.find(p.id);
-      if (it != values_.end()) append(properties, p.id.c_str(), it->second);
+      if (p.id != kProducerLogLevel && !queriable(p)) continue;
+      if (&p == last && Faults::on("componentQueryAllOmitsOne")) continue;
+      if (auto value = answer(p.id)) append(properties, p.id.c_str(), *value);
     }
     return;
   }
   CF::Properties unknown;
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     const std::string id = properties[i].id.in();
-    if (id == kProducerLogLevel && levels_) {
-      properties[i].value = levels_->toAny();
-      continue;
-    }
-    const PropertyDefinition* p = prf_.find(id);
-    auto capacity = capacities_.find(id);
-    auto value = values_.find(id);
-    if (p && capacity != capacities_.end()) {
-      properties[i].value = *PropertyValue::fromText(
-          p->type, std::to_string(static_cast<long long>(capacity->second.left)));
-    } else if (value != values_.end() && (!p || p->readable())) {
-      properties[i].value = value->second;
-    } else {
+    if (auto value = answer(id))
+      properties[i].value = *value;
+    else if (!Faults::on("componentUnknownAnswered"))
       append(unknown, id.c_str(), properties[i].value);
-    }
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
 }

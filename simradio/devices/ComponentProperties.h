@@ -45,6 +45,9 @@ class ComponentProperties {
     double left = 0;
   };
   bool configurable(const CF::DataType& property) const;
+  // The value a query answers for the id; none for an id the component does not know or cannot
+  // show. Called under the lock.
+  std::optional<CORBA::Any> answer(const std::string& id) const;
   CF::Properties invalidCapacities(const CF::Properties& capacities) const;
 
   const PropertyFile prf_;

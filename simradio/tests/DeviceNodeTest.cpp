@@ -178,7 +178,11 @@ TEST_F(DeviceNodeTest, PropertiesFollowThePrf) {
   gpp->query(all);
   std::vector<std::string> ids;
   for (CORBA::ULong i = 0; i < all.length(); ++i) ids.emplace_back(all[i].id.in());
-  EXPECT_EQ(ids, (std::vector<std::string>{"PRODUCER_LOG_LEVEL", "GPP_SAMPLE_RATE"}));
+  // Every readable property a query may name: the allocation properties too, in PRF order.
+  EXPECT_EQ(ids, (std::vector<std::string>{"PRODUCER_LOG_LEVEL", kMemory,
+                                           "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0003",
+                                           "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0001",
+                                           "GPP_SAMPLE_RATE"}));
 
   // A known value in range takes effect beside two refused ones.
   CORBA::Any wrongType;
