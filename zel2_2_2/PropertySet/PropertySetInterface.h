@@ -2,12 +2,22 @@
 // Wrapper of one CF::PropertySet: the configure and query of every component the tests reach. The
 // DomainManager, DeviceManager, Resource and pseudo-waveform factory wrappers derive from it, so a
 // test calls configure and query on them directly.
+//
+// It also carries the procedures the Device, DeviceManager, DomainManager and Application tests
+// share to check configure and query against the component's property file (PRF), and its
+// PRODUCER_LOG_LEVEL property. They report the SCA requirements themselves and return the code
+// of their first failing step.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "CosLwLog.hh"
 #include "Utils/WrappedObject.h"
+
+class SimpleElement;
+struct StructSequenceElement;
 
 class PropertySetInterface {
  public:
@@ -32,6 +42,92 @@ class PropertySetInterface {
   uint32_t query(CF::Properties& configProperties, CF::Properties& unknownProperties,
                  CResultsString& results);
 
+  // ---- Property test procedures --------------------------------------------------------------
+  // The id no component knows.
+  static constexpr const char* kInvalidPropertyId = "KIVO_INVALID_PROPERTY";
+
+  // One property read as an unsigned long (OE0096 secondary).
+  uint32_t queryULong(const std::string& id, CORBA::ULong& value, CResultsString& results);
+  // The zero-length query returns every queriable PRF property with its PRF type (OE0095, OE0097),
+  // and a one-property query returns that property (OE0096). A type that differs is a warning.
+  uint32_t validateQueryProperties(const std::string& prfFileName, CResultsString& results);
+  // 0, 0xB0018 (another type of the PRF's list), 0xB0019 (a type outside it), 0xB001D or
+  // 0xB001E (sequence where a simple is expected, or the reverse).
+  uint32_t validatePropertyType(const SimpleElement& element, const CORBA::Any& value,
+                                CResultsString& results);
+  // UnknownProperties for the unknown id (OE0098); with checkInvalidProperties, the exception
+  // names it with the value sent (OE0087).
+  uint32_t verifyQueryUnknownProperty(CResultsString& results, bool checkInvalidProperties);
+  // Always 0: its verdict is OE0087.
+  uint32_t verifyInvalidProperties(const CF::Properties& request, const CF::Properties& unknown,
+                                   CResultsString& results);
+  // InvalidConfiguration for the unknown id and a configurable PRF property of a wrong type
+  // (OE0094). Nothing is restored: a component that takes them keeps them.
+  uint32_t configureInvalidConfiguration(const std::string& prfFileName, CResultsString& results);
+  // Fills list[index] with the first usable configurable element and a value of another type;
+  // 0xB0023 when there is none.
+  // Its line goes to the log through results of its own.
+  uint32_t selectInvalidConfigValue(CF::Properties& list,
+                                    const std::vector<SimpleElement>& configurable,
+                                    CORBA::ULong index);
+
+  // The ids of a PRF's queriable simples, structs or structsequences, appended to ids; a read
+  // failure reports requirementId FAILED.
+  uint32_t getSimpleElements(const std::string& prfFileName, const std::string& requirementId,
+                             std::vector<std::string>& ids, CResultsString& results);
+  uint32_t getStructElements(const std::string& prfFileName, const std::string& requirementId,
+                             std::vector<std::string>& ids, CResultsString& results);
+  uint32_t getStructSequenceElements(const std::string& prfFileName,
+                                     const std::string& requirementId,
+                                     std::vector<std::string>& ids, CResultsString& results);
+  // Every structsequence's structrefid names a struct of the files; the ids found are appended to
+  // referencedIds. Mismatches are warnings only.
+  uint32_t verifyStructRefIds(const std::vector<std::string>& prfFileNames,
+                              std::vector<std::string>& referencedIds,
+                              const std::string& requirementId, CResultsString& results);
+  void checkStructRefIds(const std::vector<std::string>& structIds,
+                         const std::vector<StructSequenceElement>& structSequences,
+                         std::vector<std::string>& referencedIds, CResultsString& results);
+  // For each of ids, the first equal entry of list goes.
+  static void removeMatchingIds(std::vector<std::string>& list,
+                                const std::vector<std::string>& ids);
+  // Pairs of equal entries go from both lists.
+  static void removeMatchingProperties(std::vector<std::string>& first,
+                                       std::vector<std::string>& second);
+  // What is left of the queried ids after the PRF ids were removed: each is FAILED.
+  uint32_t verifyQueriedPropertiesInPrf(const std::vector<std::string>& ids,
+                                        const std::string& requirementId, CResultsString& results);
+  // What is left of the PRF ids after the queried ids were removed: each is FAILED; ids is emptied.
+  uint32_t verifyPrfPropertiesInQuery(std::vector<std::string>& ids, const std::string& prfFileName,
+                                      const std::string& requirementId, CResultsString& results);
+
+  // ---- PRODUCER_LOG_LEVEL procedures -----------------------------------------------------------
+  static constexpr const char* kProducerLogLevelId = "PRODUCER_LOG_LEVEL";
+
+  // configure takes the nine levels and query answers them (OE0091); the saved levels are put back.
+  uint32_t configureTest(CResultsString& results);
+  // A configure with an unknown id, the nine levels and a level list of the wrong type raises
+  // PartialConfiguration and keeps the valid part (OE0093).
+  uint32_t verifyConfigurePartialConfiguration(CResultsString& results);
+  // Switch one level on or off; nothing is configured when it is already so.
+  uint32_t addProducerLogLevel(CORBA::UShort level, CResultsString& results);
+  uint32_t removeProducerLogLevel(CORBA::UShort level, CResultsString& results);
+  // mode 0 adds, 1 removes.
+  uint32_t setProducerLogLevel(CORBA::UShort level, int mode, CResultsString& results);
+  // The levels 1 to 9; the first argument is not read.
+  static void buildAllLogLevels(const CosLwLog::LogLevelSequence& ignored,
+                                CosLwLog::LogLevelSequence& levels);
+  // Same length and every expected level present, in any order: 0, 0xB001C or 0xB001B.
+  static uint32_t compareLogLevels(const CosLwLog::LogLevelSequence& received,
+                                   const CosLwLog::LogLevelSequence& expected);
+
  private:
+  // A call that must raise `expected` (its wrapper code): 0 and requirement PASSED when it did;
+  // otherwise requirement FAILED and `accepted` for a normal return, `wrongException` for any
+  // other outcome, with the code's text.
+  static uint32_t judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
+                               uint32_t wrongException, const char* requirement,
+                               CResultsString& results);
+
   WrappedObject<CF::PropertySet> propertySet_;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,12 @@ class CallScript {
     std::lock_guard<std::mutex> lock(mutex_);
     next_ = std::move(thrower);
   }
+  // The call numbered `call` (every call the servant received counts, from 1) raises what thrower
+  // throws; for a procedure that makes several calls.
+  void raiseAt(int call, std::function<void()> thrower) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    at_[call] = std::move(thrower);
+  }
   // At the start of every operation of the servant.
   void play() {
     std::function<void()> thrower;
@@ -44,6 +51,11 @@ class CallScript {
       std::lock_guard<std::mutex> lock(mutex_);
       ++calls_;
       thrower = std::exchange(next_, nullptr);
+      const auto planned = at_.find(calls_);
+      if (planned != at_.end()) {
+        if (!thrower) thrower = std::move(planned->second);
+        at_.erase(planned);
+      }
     }
     if (thrower) thrower();
   }
@@ -55,6 +67,7 @@ class CallScript {
  private:
   mutable std::mutex mutex_;
   std::function<void()> next_;
+  std::map<int, std::function<void()>> at_;
   int calls_ = 0;
 };
 
