@@ -23,6 +23,7 @@
 #include "Port/PortStatusTable.h"
 #include "Port/PortSupplierStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "PropertySet/PseudoModeStatusTable.h"
 #include "Resource/ResourceStatusTable.h"
 #include "ResourceFactory/ResourceFactoryStatusTable.h"
 #include "TestableObject/TestableObjectStatusTable.h"
@@ -60,6 +61,7 @@ const Family kFamilies[] = {
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 66, 0xC0000, 0xC004C},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
+    {"PseudoMode", PseudoModeStatusTable::family, 15, 0x1F0001, 0x1F0010},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -171,6 +173,7 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
        "element."},
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
+      {0x1F0002, "Invalid Error Number: 2031618"},  // the pseudo-mode family skips it
   };
   for (const auto& row : rows)
     EXPECT_EQ(getStatusString(row.code), row.text) << std::hex << row.code;
