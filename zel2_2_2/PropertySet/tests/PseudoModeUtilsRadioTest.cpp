@@ -5,11 +5,11 @@
 // its own verdict.
 #include <gtest/gtest.h>
 
+#include "Application/ApplicationInterface.h"
 #include "PropertySet/PseudoModeStatusTable.h"
 #include "PropertySet/PseudoModeUtils.h"
-#include "Resource/ResourceInterface.h"
 #include "Resource/ResourceStatusTable.h"
-#include "wf/Utils/tests/PseudoWaveformRadio.h"
+#include "wf/Utils/tests/InstalledWaveform.h"
 
 namespace {
 
@@ -19,18 +19,18 @@ const char* const kModeProperty = "ASSEMBLYCONTROLLER_OPERATION_MODE";
 const char* const kStartCounter = "ASSEMBLYCONTROLLER_START_COUNTER";
 const char* const kExceptionCounter = "ASSEMBLYCONTROLLER_EXCEPTION_COUNTER";
 
-class PseudoModeUtilsRadioTest : public wftest::PseudoWaveformRadio {
+class PseudoModeUtilsRadioTest : public waveformtest::InstalledWaveform {
  protected:
   void SetUp() override {
-    wftest::PseudoWaveformRadio::SetUp();
+    waveformtest::InstalledWaveform::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(waveform.initializeInterface(CF::Resource::_duplicate(application()), results), 0u);
+    ASSERT_EQ(create(application), 0u);
   }
   void TearDown() override {
     // Released in the normal mode, whatever a check left.
-    PseudoModeUtils(waveform).configureOperationMode(
-        kModeProperty, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
-    wftest::PseudoWaveformRadio::TearDown();
+    PseudoModeUtils(application)
+        .configureOperationMode(kModeProperty, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+    waveformtest::InstalledWaveform::TearDown();
   }
 
   CF::Properties counters() {
@@ -38,21 +38,21 @@ class PseudoModeUtilsRadioTest : public wftest::PseudoWaveformRadio {
     counters.length(2);
     counters[0].id = kStartCounter;
     counters[1].id = kExceptionCounter;
-    EXPECT_EQ(waveform.query(counters, results), 0u);
+    EXPECT_EQ(application.query(counters, results), 0u);
     return counters;
   }
 
   // start in PSEUDO_START_ERROR: 0 when the StartError arrived with the controller's error number
   // and message, else the verdict of the counters.
   unsigned long startVerdict() {
-    PseudoModeUtils pseudo(waveform);
+    PseudoModeUtils pseudo(application);
     EXPECT_EQ(pseudo.configureOperationMode(kModeProperty, PsuedoOperationMode::PSEUDO_START_ERROR,
                                             results),
               0u);
     const CF::Properties before = counters();
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
-    const uint32_t status = waveform.start(errorNumber, message, results);
+    const uint32_t status = application.start(errorNumber, message, results);
     if (status == ResourceStatusTable::kStartError) {
       EXPECT_EQ(PseudoModeUtils::verifyErrorNumber(errorNumber, CF::CF_EXDEV, results), 0u);
       EXPECT_EQ(pseudo.verifyMessage(message, "PW StartError Exception", results), 0u);
@@ -66,19 +66,18 @@ class PseudoModeUtilsRadioTest : public wftest::PseudoWaveformRadio {
     return verdict;
   }
 
-  // The application: its start and PropertySet reach the assembly controller.
-  ResourceInterface waveform;
-  CResultsString results;
+  // Its start and PropertySet reach the assembly controller.
+  ApplicationInterface application;
 };
 
 TEST_F(PseudoModeUtilsRadioTest, ALostExceptionAndALostCallEachHaveTheirVerdict) {
   EXPECT_EQ(startVerdict(), 0u);
-  harness().radio().setFault("appStartErrorSwallowed", true);
+  harness.radio().setFault("appStartErrorSwallowed", true);
   EXPECT_EQ(startVerdict(), Codes::kExceptionLost);
-  harness().radio().setFault("appStartErrorSwallowed", false);
-  harness().radio().setFault("appStartNotForwarded", true);
+  harness.radio().setFault("appStartErrorSwallowed", false);
+  harness.radio().setFault("appStartNotForwarded", true);
   EXPECT_EQ(startVerdict(), Codes::kCallLost);
-  harness().radio().setFault("appStartNotForwarded", false);
+  harness.radio().setFault("appStartNotForwarded", false);
   EXPECT_EQ(startVerdict(), 0u);
 }
 
