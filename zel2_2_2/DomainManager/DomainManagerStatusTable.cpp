@@ -161,7 +161,8 @@ constexpr StatusRow kRows[] = {
      "The Log Record did not contain a reference to the invalid element that caused the "
      "InvalidProfile exception."},
     {0x40053, "An implementation could not be created for the KivoTestDevice."},
-    {0x40054, "A CORBA object could not be created from the given implementation."},
+    {DomainManagerStatusTable::kNoCorbaObject,
+     "A CORBA object could not be created from the given implementation."},
     {0x40055, "Could not find a Log Record to validate the data it contains."},
     {0x40056,
      "Registering a valid Device with a CORBA::_nil() as a parent DeviceManager failed throw an "
@@ -229,8 +230,10 @@ constexpr StatusRow kRows[] = {
      "Registering a Device that causes a RegisterError exception threw an exception other than the "
      "RegisterError exception."},
     {DomainManagerStatusTable::kFileDoesNotExist, "The referenced file does not exist!"},
-    {0x40074, "An implementation could not be created for the KivoTestDeviceManager."},
-    {0x40075, "An implementation could not be created for the KivoFileSystem."},
+    {DomainManagerStatusTable::kNoTestDeviceManager,
+     "An implementation could not be created for the KivoTestDeviceManager."},
+    {DomainManagerStatusTable::kNoKivoFileSystem,
+     "An implementation could not be created for the KivoFileSystem."},
     {0x40076,
      "Registering a Service that causes a RegisterError exception failed to throw an exception."},
     {0x40077,
@@ -331,7 +334,8 @@ constexpr StatusRow kRows[] = {
     {0x400AA,
      "Registering a DeviceManager with an invalid profile threw an exception other than "
      "InvalidProfile."},
-    {0x400AB, "Could not use the SAD file to determine the executable file name."},
+    {DomainManagerStatusTable::kNoExecutableFileName,
+     "Could not use the SAD file to determine the executable file name."},
     {0x400AC,
      "Registering a Device with a parent DeviceManager that isn't registered with the "
      "DomainManager failed to throw an exception."},

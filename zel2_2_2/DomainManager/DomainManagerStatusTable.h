@@ -26,9 +26,15 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kApplicationNotFound = 0x4004B;
   static constexpr uint32_t kApplicationFactoryNotFound = 0x4004C;
   static constexpr uint32_t kDeviceNotFound = 0x4004D;
+  static constexpr uint32_t kNoCorbaObject = 0x40054;
   static constexpr uint32_t kFileDoesNotExist = 0x40073;
+  static constexpr uint32_t kNoTestDeviceManager = 0x40074;
+  static constexpr uint32_t kNoKivoFileSystem = 0x40075;
   static constexpr uint32_t kNamedDomainManagerNotFound = 0x40079;
+  // No row: the registration of the test device manager met a lookup it did not expect.
+  static constexpr uint32_t kTestDeviceManagerLookupFailed = 0x4007C;
   static constexpr uint32_t kServiceNotFound = 0x4007E;
+  static constexpr uint32_t kNoExecutableFileName = 0x400AB;
   static constexpr uint32_t kNameComponentWithKind = 0x400B6;
   static constexpr uint32_t kEmptyContextName = 0x400BD;
   static constexpr uint32_t kNamingListFailed = 0x400BE;
