@@ -71,6 +71,8 @@ CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
 char* ApplicationFactory_i::name() { return CORBA::string_dup(profile_->assembly.name.c_str()); }
 
 char* ApplicationFactory_i::identifier() {
+  if (Faults::on("factoryIdentifierNotSadId"))
+    return CORBA::string_dup((profile_->assembly.id + ":factory").c_str());
   return CORBA::string_dup(profile_->assembly.id.c_str());
 }
 

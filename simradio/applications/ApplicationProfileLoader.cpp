@@ -21,8 +21,9 @@ std::string localFile(const XmlElement* holder) {
 
 }  // namespace
 
-ApplicationProfileLoader::ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds)
-    : reader_(fileSystem, checkDtds) {}
+ApplicationProfileLoader::ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds,
+                                                   bool checkCodeFiles)
+    : reader_(fileSystem, checkDtds), checkCodeFiles_(checkCodeFiles) {}
 
 PropertyFile ApplicationProfileLoader::loadProperties(const std::string& prfPath) {
   auto prf = reader_.readProfile(prfPath, "properties");
@@ -76,7 +77,7 @@ SoftwarePackage ApplicationProfileLoader::loadPackage(const std::string& spdPath
       implementation.codeType = code->attribute("type");
       const std::string codeFile = localFile(code);
       implementation.codeFile = ProfileFiles::resolve(directory, codeFile);
-      if (codeFile.empty() || !reader_.exists(implementation.codeFile))
+      if (checkCodeFiles_ && (codeFile.empty() || !reader_.exists(implementation.codeFile)))
         throw ProfileProblem(ProfileProblem::MissingFile, implementation.codeFile, "",
                              "the code file does not exist");
     }

@@ -13,8 +13,10 @@ namespace simradio {
 
 class ApplicationProfileLoader {
  public:
-  // Without checkDtds the DTDs are still resolved but nothing is checked against them.
-  explicit ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds = true);
+  // Without checkDtds the DTDs are still resolved but nothing is checked against them; without
+  // checkCodeFiles a code file may be missing.
+  explicit ApplicationProfileLoader(CF::FileSystem_ptr fileSystem, bool checkDtds = true,
+                                    bool checkCodeFiles = true);
 
   ApplicationProfile load(const std::string& sadPath);
 
@@ -23,6 +25,7 @@ class ApplicationProfileLoader {
   PropertyFile loadProperties(const std::string& prfPath);
 
   ProfileReader reader_;
+  bool checkCodeFiles_;
 };
 
 }  // namespace simradio

@@ -11,6 +11,10 @@ namespace {
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
 
+bool isDtd(const std::string& path) {
+  return path.size() >= 4 && path.compare(path.size() - 4, 4, ".dtd") == 0;
+}
+
 }  // namespace
 
 ApplicationRegistry::ApplicationRegistry(ApplicationContext context, LogWriter& domainLog,
@@ -31,6 +35,7 @@ CF::ApplicationFactory_ptr ApplicationRegistry::add(
 
 void ApplicationRegistry::install(const std::string& profileFileName) {
   if (profileFileName.empty() || profileFileName[0] != '/') {
+    if (Faults::on("installNonAbsoluteIgnored")) return;
     const std::string text =
         "installApplication::invalid file is " + profileFileName + " (not an absolute path)";
     log_.write(kFailureAlarm, text);
@@ -39,9 +44,17 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
   auto profile = std::make_shared<ApplicationProfile>();
   try {
     CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
-    *profile =
-        ApplicationProfileLoader(files, !Faults::on("installDtdIgnored")).load(profileFileName);
-  } catch (const ProfileProblem& problem) {
+    *profile = ApplicationProfileLoader(files, !Faults::on("installDtdIgnored"),
+                                        !Faults::on("installCodeFileUnchecked"))
+                   .load(profileFileName);
+  } catch (const ProfileProblem& found) {
+    ProfileProblem problem = found;
+    if (problem.kind == ProfileProblem::MissingFile &&
+        Faults::on("installMissingDtdAsInvalidProfile") && isDtd(problem.file))
+      problem.kind = ProfileProblem::InvalidProfile;
+    if (problem.kind == ProfileProblem::InvalidProfile &&
+        Faults::on("invalidProfileAsInstallationError"))
+      problem.kind = ProfileProblem::Unreadable;
     switch (problem.kind) {
       case ProfileProblem::MissingFile: {
         const std::string text = "installApplication::invalid file is " + problem.file +
@@ -71,10 +84,13 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
     std::lock_guard<std::mutex> guard(mutex_);
     for (const auto& factory : factories_) {
       if (factory->id() != assembly.id) continue;
+      if (Faults::on("reinstallIgnored")) return;
       const std::string text = "installApplication: the application " + assembly.name + " (" +
                                assembly.id + ") is already installed from " +
                                factory->applicationProfile().sadPath;
       log_.write(kFailureAlarm, text);
+      if (Faults::on("reinstallInstallationError"))
+        throw CF::DomainManager::ApplicationInstallationError(CF::CF_EEXIST, text.c_str());
       throw CF::DomainManager::ApplicationAlreadyInstalled();
     }
     reference = add(profile);
@@ -87,12 +103,13 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
 
 void ApplicationRegistry::uninstall(const std::string& applicationId) {
   PortableServer::Servant_var<ApplicationFactory_i> factory;
+  const bool keepListed = Faults::on("uninstalledFactoryListed");
   {
     std::lock_guard<std::mutex> guard(mutex_);
     for (auto it = factories_.begin(); it != factories_.end(); ++it) {
       if ((*it)->id() != applicationId) continue;
       factory = *it;
-      factories_.erase(it);
+      if (!keepListed) factories_.erase(it);
       break;
     }
   }
@@ -102,11 +119,16 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
     throw CF::DomainManager::InvalidIdentifier();
   }
   // Applications it created keep running: they hold their own copy of the profile.
-  factory->deactivate();
+  if (!keepListed) factory->deactivate();
   const std::string name = factory->applicationProfile().assembly.name;
   log_.write(kAdministrativeEvent, "uninstallApplication: uninstalled the application " + name +
                                        " (" + applicationId + ")");
   events_.removed(applicationId, name, StandardEvent::APPLICATION_FACTORY);
+  if (Faults::on("uninstallRaisesAfterRemoving")) {
+    const std::string text = "uninstallApplication: could not uninstall " + applicationId;
+    log_.write(kFailureAlarm, text);
+    throw CF::DomainManager::ApplicationUninstallationError(CF::CF_EIO, text.c_str());
+  }
 }
 
 CF::DomainManager::ApplicationFactorySequence* ApplicationRegistry::factories() const {

@@ -285,6 +285,30 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"installDtdIgnored", FaultGroup::Applications,
      "installApplication does not check profiles against their DTDs, so a profile with an "
      "undeclared element installs"},
+    {"installNonAbsoluteIgnored", FaultGroup::Applications,
+     "installApplication of a profile name that is no absolute path returns without installing "
+     "anything, instead of raising InvalidFileName"},
+    {"installCodeFileUnchecked", FaultGroup::Applications,
+     "installApplication installs an application whose implementation's code file is missing"},
+    {"installMissingDtdAsInvalidProfile", FaultGroup::Applications,
+     "installApplication refuses a profile whose DTD is missing with InvalidProfile, not "
+     "InvalidFileName"},
+    {"invalidProfileAsInstallationError", FaultGroup::Applications,
+     "installApplication refuses an invalid profile with ApplicationInstallationError, not "
+     "InvalidProfile"},
+    {"reinstallIgnored", FaultGroup::Applications,
+     "installApplication of an installed application's SAD returns without "
+     "ApplicationAlreadyInstalled (nothing more is installed)"},
+    {"reinstallInstallationError", FaultGroup::Applications,
+     "installApplication of an installed application's SAD raises ApplicationInstallationError, "
+     "not ApplicationAlreadyInstalled"},
+    {"uninstallRaisesAfterRemoving", FaultGroup::Applications,
+     "uninstallApplication uninstalls the application and then raises "
+     "ApplicationUninstallationError"},
+    {"uninstalledFactoryListed", FaultGroup::Applications,
+     "uninstallApplication leaves the application's factory in applicationFactories"},
+    {"factoryIdentifierNotSadId", FaultGroup::Applications,
+     "an ApplicationFactory's identifier is not the softwareassembly id of its SAD"},
     {"appInitializeForwarded", FaultGroup::Applications,
      "Application::initialize is passed on to the assembly controller"},
     {"appInternalPortServed", FaultGroup::Applications,

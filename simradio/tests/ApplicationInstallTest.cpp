@@ -222,5 +222,70 @@ TEST_F(ApplicationInstallTest, FaultInstallDtdIgnoredLetsAProfileThatBreaksItsDt
   EXPECT_NO_THROW(world.registry().install(broken));
 }
 
+// How each installation fault turns the radio's answer, next to the compliant answer.
+TEST_F(ApplicationInstallTest, InstallationFaultsChangeOneAnswerEach) {
+  const std::string code = kDir + "kivoInvalidApplicationCODE.sad.xml";
+  const std::string dtd = kDir + "kivoInvalidApplicationDTD.sad.xml";
+  const std::string prfElement = kDir + "kivoInvalidApplicationPRFProfile.sad.xml";
+  const std::string relative = "Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml";
+  auto factories = [&] {
+    return CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())
+        ->length();
+  };
+
+  EXPECT_THROW(world.registry().install(relative), CF::InvalidFileName);
+  Faults::set("installNonAbsoluteIgnored", true);
+  EXPECT_NO_THROW(world.registry().install(relative));
+  EXPECT_EQ(factories(), 0u);
+
+  EXPECT_THROW(world.registry().install(code), CF::InvalidFileName);
+  Faults::set("installCodeFileUnchecked", true);
+  EXPECT_NO_THROW(world.registry().install(code));
+  EXPECT_EQ(factories(), 1u);
+  world.registry().reset();
+
+  EXPECT_THROW(world.registry().install(dtd), CF::InvalidFileName);
+  Faults::set("installMissingDtdAsInvalidProfile", true);
+  EXPECT_THROW(world.registry().install(dtd), CF::InvalidProfile);
+
+  EXPECT_THROW(world.registry().install(prfElement), CF::InvalidProfile);
+  Faults::set("invalidProfileAsInstallationError", true);
+  EXPECT_THROW(world.registry().install(prfElement),
+               CF::DomainManager::ApplicationInstallationError);
+  EXPECT_EQ(factories(), 0u);
+}
+
+TEST_F(ApplicationInstallTest, ReinstallationFaults) {
+  world.registry().install(vax);
+  Faults::set("reinstallIgnored", true);
+  EXPECT_NO_THROW(world.registry().install(vax));
+  Faults::set("reinstallIgnored", false);
+  Faults::set("reinstallInstallationError", true);
+  EXPECT_THROW(world.registry().install(vax), CF::DomainManager::ApplicationInstallationError);
+  EXPECT_EQ(
+      CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(),
+      1u);
+}
+
+TEST_F(ApplicationInstallTest, UninstallationAndIdentifierFaults) {
+  Faults::set("factoryIdentifierNotSadId", true);
+  world.registry().install(vax);
+  CF::DomainManager::ApplicationFactorySequence_var factories = world.registry().factories();
+  ASSERT_EQ(factories->length(), 1u);
+  EXPECT_STRNE(CORBA::String_var(factories[0]->identifier()).in(), vaxId.c_str());
+  Faults::set("factoryIdentifierNotSadId", false);
+
+  Faults::set("uninstallRaisesAfterRemoving", true);
+  EXPECT_THROW(world.registry().uninstall(vaxId),
+               CF::DomainManager::ApplicationUninstallationError);
+  EXPECT_TRUE(CORBA::is_nil(world.installedFactory(vaxId)));
+  Faults::set("uninstallRaisesAfterRemoving", false);
+
+  world.registry().install(vax);
+  Faults::set("uninstalledFactoryListed", true);
+  EXPECT_NO_THROW(world.registry().uninstall(vaxId));
+  EXPECT_FALSE(CORBA::is_nil(world.installedFactory(vaxId)));
+}
+
 }  // namespace
 }  // namespace simradio::test
