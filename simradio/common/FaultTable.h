@@ -223,10 +223,36 @@ inline constexpr FaultInfo kFaultTable[] = {
     {"dcdConnectionsLeftOnUnregister", FaultGroup::Domain,
      "unregistering a Device or DeviceManager leaves the connections of its DCD made: no "
      "disconnectPort, the channel proxies stay connected"},
+    {"dcdChannelNotCreated", FaultGroup::Domain,
+     "registerDeviceManager does not create an event channel its DCD names that the domain lacks; "
+     "the connections to it stay unmade"},
+    {"dcdSupplierPortNotConnected", FaultGroup::Domain,
+     "registerDeviceManager leaves unmade the DCD connections from a component's uses port to an "
+     "event channel (the component cannot supply the channel)"},
+    {"dcdConsumerPortNotConnected", FaultGroup::Domain,
+     "registerDeviceManager leaves unmade the DCD connections from an event channel to a "
+     "component's provides port (the component receives nothing from the channel)"},
+    {"sameIdDeviceManagerAdded", FaultGroup::Domain,
+     "registerDeviceManager of a second live DeviceManager under a registered identifier adds it "
+     "to deviceManagers"},
+    {"sameIdRefusedSilently", FaultGroup::Domain,
+     "(allowed) registerDeviceManager refuses a second live DeviceManager under a registered "
+     "identifier by returning, without RegisterError"},
+    {"unregisteredManagerListed", FaultGroup::Domain,
+     "unregisterDeviceManager undoes the registration but leaves the DeviceManager in "
+     "deviceManagers"},
+    {"unregisteredManagerMountKept", FaultGroup::Domain,
+     "unregisterDeviceManager leaves the DeviceManager's file system mounted in the FileManager"},
+    {"dmNoAdministrativeEventRecords", FaultGroup::Domain,
+     "the DomainManager writes no ADMINISTRATIVE_EVENT log records"},
+    {"dmNoFailureAlarmRecords", FaultGroup::Domain,
+     "the DomainManager writes no FAILURE_ALARM log records"},
     // events
     {"proxyAliveAfterDisconnect", FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "
      "return quietly instead of OBJECT_NOT_EXIST"},
+    {"channelAltersEvents", FaultGroup::Events,
+     "an event channel hands every pushed event on as a string, not as the event pushed"},
     // devices
     {"deviceNoStateEvent", FaultGroup::Devices,
      "devices push no StateChangeEvent on IDM_Channel when their adminState changes"},

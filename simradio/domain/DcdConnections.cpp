@@ -137,6 +137,15 @@ void undo(Handles& handles) {
   handles = Handles();
 }
 
+// A component's uses port feeding a channel makes the component a supplier of the channel; a
+// channel feeding a component's provides port makes it a consumer.
+bool unmadeByFault(const Connection& connection) {
+  if (!connection.provides.channel.empty() && connection.uses.channel.empty())
+    return Faults::on("dcdSupplierPortNotConnected");
+  if (!connection.uses.channel.empty()) return Faults::on("dcdConsumerPortNotConnected");
+  return false;
+}
+
 CORBA::Object_ptr providedObject(const End& end, CF::PortSupplier_ptr component) {
   if (end.supported) return CORBA::Object::_duplicate(component);
   return component->getPort(end.port.c_str());
@@ -173,6 +182,7 @@ void DcdConnections::ensureChannel(const std::string& name) {
     return;
   }
   if (channels->has(name)) return;
+  if (Faults::on("dcdChannelNotCreated")) return;
   try {
     CosEventChannelAdmin::EventChannel_var created = channels->create(name);
     if (!CORBA::is_nil(root)) channels->bindAll(root, domain);
@@ -256,6 +266,7 @@ void DcdConnections::connectReady() {
       for (std::size_t i = 0; i < manager->connections.size(); ++i) {
         Connection& connection = manager->connections[i];
         if (connection.state != Connection::State::Pending) continue;
+        if (unmadeByFault(connection)) continue;
         Job job{manager,
                 i,
                 connection.generation,

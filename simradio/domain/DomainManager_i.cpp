@@ -48,7 +48,10 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
       connections_(log_, [this](const std::string& identifier) {
         auto entry = registry_.deviceById(identifier);
         return entry ? CF::Device::_duplicate(entry->reference) : CF::Device::_nil();
-      }) {}
+      }) {
+  log_.silenceUnder(kAdministrativeEvent, "dmNoAdministrativeEventRecords");
+  log_.silenceUnder(kFailureAlarm, "dmNoFailureAlarmRecords");
+}
 
 DomainManager_i::~DomainManager_i() = default;
 
@@ -255,12 +258,18 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
       return;
     }
     if (!objectGone(existing->reference)) {
+      if (Faults::on("sameIdDeviceManagerAdded")) {
+        registry_.appendDeviceManager(entry);
+        log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
+        return;
+      }
       // Operators look for this among the domain's administrative records,
       // next to the registrations it competes with.
       const std::string text =
           "registerDeviceManager: refused a second Device Manager under the identifier of " + who +
           "; deviceManagers keeps the registered one";
       log_.write(kAdministrativeEvent, text);
+      if (Faults::on("sameIdRefusedSilently")) return;
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
     // The registered object no longer exists: the new one takes its place
@@ -277,7 +286,15 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     const std::string mountPoint = "/" + settings_.domain + "/" + entry.label;
     try {
       const Faults::Suspended ownMount;
-      fileMgr_->mount(mountPoint.c_str(), fileSys);
+      try {
+        fileMgr_->mount(mountPoint.c_str(), fileSys);
+      } catch (const CF::FileManager::MountPointAlreadyExists&) {
+        // A mount whose file system is gone (its manager ended without unregistering, or the
+        // mount outlived its unregistration) gives way to the manager registering under the label.
+        if (!staleMount(mountPoint)) throw;
+        fileMgr_->unmount(mountPoint.c_str());
+        fileMgr_->mount(mountPoint.c_str(), fileSys);
+      }
       entry.mountPoint = mountPoint;
     } catch (const CORBA::UserException& e) {
       const std::string text = "registerDeviceManager: cannot mount the file system of " + who +
@@ -290,6 +307,13 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
   connections_.managerRegistered(entry.identifier, deviceMgr);
+}
+
+bool DomainManager_i::staleMount(const std::string& mountPoint) {
+  CF::FileManager::MountSequence_var mounts = fileMgr_->getMounts();
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+    if (mountPoint == mounts[i].mountPoint.in()) return objectGone(mounts[i].fs);
+  return false;
 }
 
 void DomainManager_i::unmountManagerFileSystem(const std::string& mountPoint) {
@@ -320,6 +344,12 @@ void DomainManager_i::removeManagerComponents(const std::string& managerId) {
 void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   if (CORBA::is_nil(deviceMgr))
     refuseInvalidObject("unregisterDeviceManager: refused a nil DeviceManager reference");
+  if (auto repeated = registry_.removeRepeatedDeviceManager(deviceMgr)) {
+    // A second entry under a taken identifier (sameIdDeviceManagerAdded) owns nothing else.
+    log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
+                                         repeated->label + " (" + repeated->identifier + ")");
+    return;
+  }
   auto entry = registeredManager(deviceMgr);
   std::optional<DomainRegistry::Claim> claim;
   if (entry) {
@@ -333,8 +363,8 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   }
   connections_.managerUnregistered(entry->identifier);
   removeManagerComponents(entry->identifier);
-  unmountManagerFileSystem(entry->mountPoint);
-  registry_.removeDeviceManager(entry->identifier);
+  if (!Faults::on("unregisteredManagerMountKept")) unmountManagerFileSystem(entry->mountPoint);
+  if (!Faults::on("unregisteredManagerListed")) registry_.removeDeviceManager(entry->identifier);
   log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
                                        entry->label + " (" + entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE_MANAGER);

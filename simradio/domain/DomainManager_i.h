@@ -89,6 +89,8 @@ class DomainManager_i : public POA_CF::DomainManager {
       const DomainRegistry::DeviceManagerEntry& entry);
   void removeManagerComponents(const std::string& managerId);
   void unmountManagerFileSystem(const std::string& mountPoint);
+  // True when the file system mounted there no longer answers.
+  bool staleMount(const std::string& mountPoint);
 
   const Settings settings_;
   PortableServer::POA_var poa_;

@@ -89,6 +89,27 @@ std::optional<DomainRegistry::DeviceManagerEntry> DomainRegistry::removeDeviceMa
                   [&](const DeviceManagerEntry& e) { return e.identifier == identifier; });
 }
 
+void DomainRegistry::appendDeviceManager(const DeviceManagerEntry& entry) {
+  std::lock_guard<std::mutex> guard(lock_);
+  deviceManagers_.push_back(entry);
+}
+
+std::optional<DomainRegistry::DeviceManagerEntry> DomainRegistry::removeRepeatedDeviceManager(
+    CF::DeviceManager_ptr reference) {
+  std::lock_guard<std::mutex> guard(lock_);
+  for (auto it = deviceManagers_.begin(); it != deviceManagers_.end(); ++it) {
+    if (!it->reference->_is_equivalent(reference)) continue;
+    const bool repeated = std::any_of(deviceManagers_.begin(), it, [&](const auto& earlier) {
+      return earlier.identifier == it->identifier;
+    });
+    if (!repeated) return std::nullopt;
+    DeviceManagerEntry removed = *it;
+    deviceManagers_.erase(it);
+    return removed;
+  }
+  return std::nullopt;
+}
+
 std::optional<DomainRegistry::DeviceEntry> DomainRegistry::deviceById(
     const std::string& identifier) const {
   std::lock_guard<std::mutex> guard(lock_);

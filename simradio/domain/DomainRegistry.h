@@ -58,6 +58,10 @@ class DomainRegistry {
   // Replaces the entry with the same identifier, or appends.
   void putDeviceManager(const DeviceManagerEntry& entry);
   std::optional<DeviceManagerEntry> removeDeviceManager(const std::string& identifier);
+  // Appends even when the identifier is taken: a second entry under it (a fault of the radio).
+  void appendDeviceManager(const DeviceManagerEntry& entry);
+  // Removes the entry of that object when an earlier entry holds its identifier.
+  std::optional<DeviceManagerEntry> removeRepeatedDeviceManager(CF::DeviceManager_ptr reference);
 
   std::vector<DeviceEntry> devices() const;  // in registration order
   std::optional<DeviceEntry> deviceById(const std::string& identifier) const;

@@ -1,5 +1,7 @@
 #include "events/ProxyPushConsumer_i.h"
 
+#include "common/Faults.h"
+
 namespace simradio {
 
 ProxyPushConsumer_i::ProxyPushConsumer_i(PortableServer::POA_ptr poa,
@@ -24,6 +26,12 @@ void ProxyPushConsumer_i::connect_push_supplier(CosEventComm::PushSupplier_ptr s
 void ProxyPushConsumer_i::push(const CORBA::Any& data) {
   switch (lifecycle_.state()) {
     case ProxyLifecycle::State::Connected:
+      if (Faults::on("channelAltersEvents")) {
+        CORBA::Any altered;
+        altered <<= "an event the channel altered";
+        inner_->push(altered);
+        return;
+      }
       inner_->push(data);
       return;
     case ProxyLifecycle::State::Disconnected:

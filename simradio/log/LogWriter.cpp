@@ -10,8 +10,14 @@ LogWriter::LogWriter(std::shared_ptr<LogRecordStore> store, std::string producer
       producerId_(std::move(producerId)),
       producerName_(std::move(producerName)) {}
 
+void LogWriter::silenceUnder(uint16_t level, std::string fault) {
+  silencers_.emplace_back(level, std::move(fault));
+}
+
 void LogWriter::write(uint16_t level, const std::string& logData) {
   if (!levels_.enabled(level) && !Faults::on("logLevelFilterIgnored")) return;
+  for (const auto& [silenced, fault] : silencers_)
+    if (silenced == level && Faults::on(fault)) return;
   store_->write(ProducerRecord{producerId_, producerName_, level, logData});
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "log/LogRecordStore.h"
 #include "log/ProducerLogLevel.h"
@@ -19,6 +21,8 @@ class LogWriter {
   // Writes one record when level is in the producer's levels; the store then
   // applies the log's own state (locked, full action).
   void write(uint16_t level, const std::string& logData);
+  // While the named fault is on, records of that level are not written at all.
+  void silenceUnder(uint16_t level, std::string fault);
 
   ProducerLogLevel& levels() { return levels_; }
   const std::string& producerId() const { return producerId_; }
@@ -29,6 +33,7 @@ class LogWriter {
   std::string producerId_;
   std::string producerName_;
   ProducerLogLevel levels_;
+  std::vector<std::pair<uint16_t, std::string>> silencers_;
 };
 
 }  // namespace simradio

@@ -131,6 +131,15 @@ class DomainDcdConnectionTest : public RadioTest {
   static std::string profile(const std::string& file) {
     return "<profile filename=\"" + kProfileDir + file + "\" type=\"DCD\"/>";
   }
+  // The station's valid test device manager, its two event ports answered by these servants.
+  std::unique_ptr<Manager> stationManager(Port& supplier, Consumer& consumer) {
+    auto manager = std::make_unique<Manager>(profile("kivoValidDeviceManager.dcd.xml"),
+                                             "DCE:12345678-3120-1000-8000-00A0C9E780D8",
+                                             "KivoTestDeviceManager", station_->fileSystem());
+    (*manager)->addPort("KIVO_DEVMGR_EVENTS_SUPPLIER", supplier.ref());
+    (*manager)->addPort("KIVO_DEVMGR_CONSUMER", consumer.ref());
+    return manager;
+  }
 
   CF::DomainManager_var dm_;
   std::unique_ptr<StationRegistrationData> station_;
@@ -143,11 +152,8 @@ TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItC
     radio().setFault(kFault, fault);
     Port supplier;
     Consumer managerConsumer, probe;
-    Manager manager(profile("kivoValidDeviceManager.dcd.xml"),
-                    "DCE:12345678-3120-1000-8000-00A0C9E780D8", "KivoTestDeviceManager",
-                    station_->fileSystem());
-    manager->addPort("KIVO_DEVMGR_EVENTS_SUPPLIER", supplier.ref());
-    manager->addPort("KIVO_DEVMGR_CONSUMER", managerConsumer.ref());
+    const auto station = stationManager(supplier, managerConsumer);
+    const Manager& manager = *station;
 
     EXPECT_EQ("InvalidEventChannelName", exceptionRaisedBy([&] {
                 dm_->registerWithEventChannel(probe.ref(), "probe", kChannel);
@@ -219,6 +225,49 @@ TEST_F(DomainDcdConnectionTest,
     dm_->unregisterDeviceManager(manager.ref());
     EXPECT_EQ(fault ? both : std::vector<std::string>{}, out->ids());
   }
+}
+
+// Each fault leaves one part of what the station's DCD asks for undone (or, for the channel's own
+// fault, alters what it carries); the rest is made as on the compliant radio.
+TEST_F(DomainDcdConnectionTest, EachFaultBreaksOnePartOfTheStationDcdsConnections) {
+  struct Row {
+    const char* fault;
+    bool channelMade, supplierConnected, consumerConnected, eventIntact;
+  };
+  const Row rows[] = {{"", true, true, true, true},
+                      {"dcdChannelNotCreated", false, false, false, false},
+                      {"dcdSupplierPortNotConnected", true, false, true, false},
+                      {"dcdConsumerPortNotConnected", true, true, false, true},
+                      {"channelAltersEvents", true, true, true, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(*row.fault ? row.fault : "compliant");
+    radio().reset();
+    if (*row.fault) radio().setFault(row.fault, true);
+    Port supplier;
+    Consumer managerConsumer, probe;
+    const auto station = stationManager(supplier, managerConsumer);
+    const Manager& manager = *station;
+    dm_->registerDeviceManager(manager.ref());
+
+    const std::string probed =
+        exceptionRaisedBy([&] { dm_->registerWithEventChannel(probe.ref(), "probe", kChannel); });
+    EXPECT_EQ(row.channelMade ? "" : "InvalidEventChannelName", probed);
+    EXPECT_EQ(row.supplierConnected, !supplier->ids().empty());
+    if (row.supplierConnected) {
+      EXPECT_EQ(1, supplier->push(text("pushed")));
+      auto atProbe = probe->next();
+      ASSERT_TRUE(atProbe.has_value());
+      const char* received = nullptr;
+      EXPECT_EQ(row.eventIntact, (*atProbe >>= received) && std::string(received) == "pushed");
+      auto atManager = row.consumerConnected
+                           ? managerConsumer->next()
+                           : managerConsumer->next(std::chrono::milliseconds(500));
+      EXPECT_EQ(row.consumerConnected, atManager.has_value());
+    }
+    dm_->unregisterDeviceManager(manager.ref());
+    if (probed.empty()) dm_->unregisterFromEventChannel("probe", kChannel);
+  }
+  radio().reset();
 }
 
 }  // namespace

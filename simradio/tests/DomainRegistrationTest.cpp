@@ -377,5 +377,79 @@ TEST_F(DomainRegistrationTest, FaultsSilenceTheAnnouncements) {
   EXPECT_EQ("added", nextEvent().kind);
 }
 
+// The faults of a second manager under a taken identifier, and the silent refusal SCA allows.
+TEST_F(DomainRegistrationTest, ASecondManagerUnderATakenIdentifierUnderEachSwitch) {
+  struct Row {
+    const char* fault;
+    const char* raised;
+    CORBA::ULong listed;
+  };
+  const Row rows[] = {{"", "RegisterError", 1},
+                      {"sameIdRefusedSilently", "", 1},
+                      {"sameIdDeviceManagerAdded", "", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(*row.fault ? row.fault : "compliant");
+    if (*row.fault) radio().setFault(row.fault, true);
+    DeviceManager first("DCE:dm-same", "Basic");
+    DeviceManager second("DCE:dm-same", "Basic");
+    dm_->registerDeviceManager(first.ref());
+    EXPECT_EQ(row.raised, raised([&] { dm_->registerDeviceManager(second.ref()); }));
+    CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
+    EXPECT_EQ(radioManagers_ + row.listed, managers->length());
+    // Unregistering both, the first first, leaves no entry of either.
+    dm_->unregisterDeviceManager(first.ref());
+    raised([&] { dm_->unregisterDeviceManager(second.ref()); });
+    managers = dm_->deviceManagers();
+    EXPECT_EQ(radioManagers_, managers->length());
+    if (*row.fault) radio().setFault(row.fault, false);
+  }
+}
+
+TEST_F(DomainRegistrationTest, UnregistrationFaultsKeepTheManagerListedOrItsFileSystemMounted) {
+  CF::FileSystem_var fs = dataFileSystem();
+  CF::FileManager_var fm = dm_->fileMgr();
+  auto mounted = [&] {
+    CF::FileManager::MountSequence_var mounts = fm->getMounts();
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+      if (std::string(mounts[i].mountPoint.in()) == "/" + radio().domain() + "/Leaving")
+        return true;
+    return false;
+  };
+  auto listed = [&] {
+    CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
+    return managers->length() > radioManagers_;
+  };
+  for (const char* fault : {"", "unregisteredManagerListed", "unregisteredManagerMountKept"}) {
+    SCOPED_TRACE(*fault ? fault : "compliant");
+    radio().reset();
+    if (*fault) radio().setFault(fault, true);
+    DeviceManager manager("DCE:dm-leaving", "Leaving", fs);
+    dm_->registerDeviceManager(manager.ref());
+    ASSERT_TRUE(listed());
+    ASSERT_TRUE(mounted());
+    dm_->unregisterDeviceManager(manager.ref());
+    EXPECT_EQ(std::string(fault) == "unregisteredManagerListed", listed());
+    EXPECT_EQ(std::string(fault) == "unregisteredManagerMountKept", mounted());
+  }
+  radio().reset();
+}
+
+TEST_F(DomainRegistrationTest, RecordFaultsSilenceOneLevelOfTheDomainManagersRecords) {
+  DeviceManager manager("DCE:dm-records", "Records");
+  for (const char* fault : {"", "dmNoAdministrativeEventRecords", "dmNoFailureAlarmRecords"}) {
+    SCOPED_TRACE(*fault ? fault : "compliant");
+    if (*fault) radio().setFault(fault, true);
+    const CosLwLog::RecordId mark = nextRecordId();
+    dm_->registerDeviceManager(manager.ref());
+    raised([&] { dm_->unregisterDevice(CF::Device::_nil()); });
+    dm_->unregisterDeviceManager(manager.ref());
+    EXPECT_EQ(std::string(fault) != "dmNoAdministrativeEventRecords",
+              domainRecord(mark, kAdministrativeEvent, {"registerDeviceManager"}));
+    EXPECT_EQ(std::string(fault) != "dmNoFailureAlarmRecords",
+              domainRecord(mark, kFailureAlarm, {"unregisterDevice"}));
+    if (*fault) radio().setFault(fault, false);
+  }
+}
+
 }  // namespace
 }  // namespace radiotest

@@ -108,10 +108,10 @@ class EventConsumer : public POA_CosEventComm::PushConsumer {
     ++disconnects_;
     changed_.notify_all();
   }
-  std::optional<CORBA::Any> next() {
+  // A short wait shows that nothing comes: an event that does come arrives well within it.
+  std::optional<CORBA::Any> next(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
     std::unique_lock<std::mutex> guard(lock_);
-    if (!changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !events_.empty(); }))
-      return std::nullopt;
+    if (!changed_.wait_for(guard, wait, [&] { return !events_.empty(); })) return std::nullopt;
     CORBA::Any event = events_.front();
     events_.pop_front();
     return event;
