@@ -29,6 +29,7 @@
 #include "TestableObject/TestableObjectStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
 #include "eventservice/EventServiceStatusTable.h"
+#include "wf/Utils/UserParamStatusTable.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ const Family kFamilies[] = {
     {"Application", ApplicationStatusTable::family, 66, 0xC0000, 0xC004C},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
     {"PseudoMode", PseudoModeStatusTable::family, 15, 0x1F0001, 0x1F0010},
+    {"UserParam", UserParamStatusTable::family, 7, 0x80000000, 0x80000406},
 };
 
 TEST(StatusTablesTest, EachTableHoldsItsFamilyInCodeOrder) {
@@ -174,6 +176,7 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x1D0001, "The given value was not a POSIX Error Number."},
       {0x1D0002, "The given index was out of range."},
       {0x1F0002, "Invalid Error Number: 2031618"},  // the pseudo-mode family skips it
+      {0x80000404, "Bad invlaid port name."},
   };
   for (const auto& row : rows)
     EXPECT_EQ(getStatusString(row.code), row.text) << std::hex << row.code;

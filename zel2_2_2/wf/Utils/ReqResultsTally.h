@@ -1,0 +1,43 @@
+#pragma once
+// Per-requirement results of a test that judges many components (or files) one after another:
+// which passed, failed or were left untested for each requirement. At the end of the run each
+// requirement gets one primary verdict and a summary of its components. For one requirement and
+// one component the strongest record wins, whatever the order: failed, then untested, then passed.
+#include <map>
+#include <set>
+#include <string>
+
+class CResultsString;
+
+class ReqResultsTally {
+ public:
+  void clear();
+  void addRequirement(std::string requirement);
+  void recordPassed(std::string requirement, std::string componentId);
+  void recordFailed(std::string requirement, std::string componentId);
+  void recordUntested(std::string requirement, std::string componentId);
+  void addSeenComponent(std::string componentId);
+
+  // -1 while the requirement has no entry.
+  int passedCount(std::string requirement) const;
+  int failedCount(std::string requirement) const;
+  // Explicitly and implicitly untested together.
+  int untestedCount(std::string requirement) const;
+  // Components seen for other requirements only.
+  void collectImplicitlyUntested(std::string requirement, std::set<std::string>& components) const;
+
+  // PRIMARY: FAILED when any failed, else nothing (UNTESTED) when any was untested, else PASSED
+  // when any passed.
+  void finalizeRequirement(std::string requirement, CResultsString& results);
+  void printSummary(std::string requirement, CResultsString& results);
+  static std::string formatComponentList(const std::string& prefix,
+                                         const std::set<std::string>& components);
+
+ private:
+  using Sets = std::map<std::string, std::set<std::string>>;
+
+  Sets passedByRequirement_;
+  Sets failedByRequirement_;
+  Sets untestedByRequirement_;
+  std::set<std::string> seenComponents_;
+};

@@ -1,0 +1,139 @@
+// The results tally: the strongest record of a component wins whatever the order, the verdict a
+// requirement gets from its records, and the summary's counts and lists.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CResultsString.h"
+#include "MessageCapture.h"
+#include "wf/Utils/ReqResultsTally.h"
+
+namespace {
+
+using Verdict = MessageCapture::Verdict;
+using Record = std::function<void(ReqResultsTally&)>;
+
+Record passed(const char* component) {
+  return [component](ReqResultsTally& t) { t.recordPassed("R", component); };
+}
+Record failed(const char* component) {
+  return [component](ReqResultsTally& t) { t.recordFailed("R", component); };
+}
+Record untested(const char* component) {
+  return [component](ReqResultsTally& t) { t.recordUntested("R", component); };
+}
+Record elsewhere(const char* component) {
+  return [component](ReqResultsTally& t) { t.recordPassed("OTHER", component); };
+}
+
+std::string text(const std::vector<MessageCapture::Line>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += line.text + "\n";
+  return all;
+}
+
+TEST(ReqResultsTallyTest, TheVerdictOfARequirement) {
+  struct Case {
+    const char* name;
+    std::vector<Record> records;
+    std::vector<Verdict> verdicts;  // UNTESTED is dropped by Core
+    int passed, failed, untested;
+  };
+  const Verdict pass{CLogMsg::PRIMARY_REQUIREMENT, "R", CLogMsg::PASSED};
+  const Verdict fail{CLogMsg::PRIMARY_REQUIREMENT, "R", CLogMsg::FAILED};
+  const Case cases[] = {
+      {"failed, then passed", {failed("a"), passed("a")}, {fail}, 0, 1, 0},
+      {"passed, then failed", {passed("a"), failed("a")}, {fail}, 0, 1, 0},
+      {"passed, then untested", {passed("a"), passed("b"), untested("a")}, {}, 1, 0, 1},
+      {"untested, then passed", {untested("a"), passed("a")}, {}, 0, 0, 1},
+      {"untested, then failed", {untested("a"), failed("a")}, {fail}, 0, 1, 0},
+      {"others judged for another requirement only",
+       {passed("a"), elsewhere("b"), elsewhere("c")},
+       {pass},
+       1,
+       0,
+       2},
+      {"nothing recorded", {}, {}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageCapture capture;
+    ReqResultsTally tally;
+    tally.addRequirement("R");
+    for (const Record& record : c.records) record(tally);
+    CResultsString results;
+    tally.finalizeRequirement("R", results);
+    EXPECT_EQ(capture.verdicts(), c.verdicts);
+    EXPECT_EQ(tally.passedCount("R"), c.passed);
+    EXPECT_EQ(tally.failedCount("R"), c.failed);
+    EXPECT_EQ(tally.untestedCount("R"), c.untested);
+  }
+}
+
+TEST(ReqResultsTallyTest, TheSummary) {
+  MessageCapture capture;
+  ReqResultsTally tally;
+  tally.addRequirement("R");
+  tally.recordPassed("R", "zeta");
+  tally.recordPassed("R", "alpha");
+  tally.recordFailed("R", "beta");
+  tally.recordUntested("R", "gamma");
+  tally.recordPassed("OTHER", "delta");
+  tally.recordPassed("OTHER", "alpha");
+  CResultsString results;
+  tally.printSummary("R", results);
+  const std::string expected =
+      "\n-----------------------------------------------------------\n"
+      "Summary for R:\n"
+      "  Components Passed:     2\n"
+      "  Components Failed:     1\n"
+      "  Components Untested:   2\n"
+      "  Total Components Seen: 5\n"
+      "\n"
+      "  Explicitly Set Untested: 1\n"
+      "\n"
+      "  Passing Components:\n"
+      "      alpha\n"
+      "      zeta\n"
+      "\n"
+      "  Failing Components:\n"
+      "      beta\n"
+      "\n"
+      "  (Explicitly) Untested Components:\n"
+      "      gamma\n"
+      "\n"
+      "  (Implicitly) Untested Components (Not applicable to this SCA):\n"
+      "      delta\n"
+      "\n"
+      "\n"
+      "  All Tested Components:\n"
+      "      alpha\n"
+      "      beta\n"
+      "      delta\n"
+      "      gamma\n"
+      "      zeta\n"
+      "\n";
+  EXPECT_EQ(text(capture.lines()), expected);
+}
+
+TEST(ReqResultsTallyTest, ARequirementWithoutRecords) {
+  MessageCapture capture;
+  ReqResultsTally tally;
+  CResultsString results;
+  // Cleared and never added: no entry at all.
+  tally.clear();
+  EXPECT_EQ(tally.passedCount("R"), -1);
+  EXPECT_EQ(tally.failedCount("R"), -1);
+  EXPECT_EQ(tally.untestedCount("R"), -1);
+  tally.finalizeRequirement("R", results);
+  tally.printSummary("R", results);
+  EXPECT_TRUE(capture.verdicts().empty());
+  const std::string summary = text(capture.lines());
+  EXPECT_NE(summary.find("  Components Passed:     -1\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("  Passing Components:\n      none\n"), std::string::npos) << summary;
+  EXPECT_EQ(ReqResultsTally::formatComponentList("  ", {"b", "a"}), "  a\n  b\n");
+}
+
+}  // namespace
