@@ -1,0 +1,35 @@
+#pragma once
+// The test "DTD Verification": the radio's domain directory of SCA 2.2.2 DTDs holds only ".dtd"
+// files (OE0589), each SCA DTD among them matches, declaration by declaration, the station's own
+// copy (OE0588), and all eight SCA DTDs are there.
+#include <cstdint>
+#include <string>
+
+#include "CBaseTest.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "FileManager/FileManagerInterface.h"
+#include "XMLUtils/DTDUtils.h"
+#include "wf/Utils/ReqResultsTally.h"
+
+class DTDVerification : public CBaseTest {
+ public:
+  DTDVerification();
+
+  // One parameter: the domain directory of the radio's DTDs.
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+  uint32_t initializeFileManager(CResultsString& results);
+  uint32_t verifyDTDs(const std::string& dtdDir, CResultsString& results);
+
+ private:
+  // One file of the directory: its extension (OE0589) and, for an SCA DTD, its contents (OE0588).
+  uint32_t verifyFile(const std::string& dtdDir, const std::string& name, CResultsString& results);
+  // The SCA DTDs no file of the directory was identified as; each fails OE0588.
+  uint32_t reportMissingDTDs(CResultsString& results);
+
+  std::string localDTDDir_;
+  FileManagerInterface fileManager_;
+  DTDUtils dtdUtils_;
+  DomainManagerInterface domainManager_;
+  ReqResultsTally tally_;
+};
