@@ -3,12 +3,14 @@
 #include <mutex>
 #include <utility>
 
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
 
@@ -354,14 +356,53 @@ uint32_t DomainManagerInterface::unregisterService(CORBA::Object_var service, st
 }
 
 uint32_t DomainManagerInterface::installApplication(const std::string& profileFileName,
-                                                    CResultsString& results) {
+                                                    CResultsString& results,
+                                                    bool checkInstalledFirst) {
   ScratchOuts scratch;
-  return installApplication(profileFileName, scratch.errorNumber, scratch.message, results);
+  return installApplication(profileFileName, scratch.errorNumber, scratch.message, results,
+                            checkInstalledFirst);
+}
+
+void DomainManagerInterface::uninstallIfInstalled(const std::string& profileFileName,
+                                                  CResultsString& results) {
+  results << CLogMsg::INF << "As a precautionary action,"
+          << "check to see if the application has already been installed before.\n"
+          << "First obtain the Assembly ID from " << profileFileName << ".\n";
+  std::string id;
+  if (XMLUtilsInterface().getSoftwareAssemblyId(profileFileName, id, results) != 0) {
+    results << CLogMsg::WRN << "Kivo was not able to parse the input SAD file " << profileFileName
+            << ".\n"
+            << "It was probably intentionally malformed to trigger errors.\n"
+            << "If this is intentional, please ignore any errors from the parsing.\n"
+            << "Testing will continue regardless. \n";
+    return;
+  }
+  results << CLogMsg::INF << "Find the applicationFactory in the domain by its Id: " << id << ".\n";
+  ApplicationFactoryInterface factory;
+  if (findApplicationFactoryById(id, factory, results) != 0) {
+    results << CLogMsg::INF << "The current application was not installed before. \n"
+            << "Testing will proceed with installation.\n";
+    return;
+  }
+  results << CLogMsg::INF << "The current application was previously installed.\n"
+          << "Kivo will attempt to uninstall it before the next installation.\n";
+  if (uninstallApplication(id, results) != 0) {
+    results << CLogMsg::WRN << "Kivo was not able to uninstall " << id << ".\n"
+            << "This may cause problem in later installation/un-installation.\n"
+            << "If subsequent testing fails, please reset the radio and uninstall the app "
+               "manually.\n";
+    return;
+  }
+  results << CLogMsg::INF << id << " is successfully uninstalled.\n"
+          << "The next installation will proceed with a clean state. \n";
 }
 
 uint32_t DomainManagerInterface::installApplication(const std::string& profileFileName,
                                                     CF::ErrorNumberType& errorNumber,
-                                                    std::string& message, CResultsString& results) {
+                                                    std::string& message, CResultsString& results,
+                                                    bool checkInstalledFirst) {
+  if (checkInstalledFirst && domainManager_.initialized())
+    uninstallIfInstalled(profileFileName, results);
   const ExceptionOuts outs(errorNumber, message);
   return domainManager_.call(results)
       .trace("DomainManager installApplication " + profileFileName + ".\n")

@@ -80,9 +80,13 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t unregisterService(CORBA::Object_var service, std::string name,
                              CF::ErrorNumberType& errorNumber, std::string& message,
                              CResultsString& results);
-  uint32_t installApplication(const std::string& profileFileName, CResultsString& results);
+  // With checkInstalledFirst an application installed from the same SAD (by its assembly id) is
+  // uninstalled first; that precaution never changes the code returned.
+  uint32_t installApplication(const std::string& profileFileName, CResultsString& results,
+                              bool checkInstalledFirst = false);
   uint32_t installApplication(const std::string& profileFileName, CF::ErrorNumberType& errorNumber,
-                              std::string& message, CResultsString& results);
+                              std::string& message, CResultsString& results,
+                              bool checkInstalledFirst = false);
   uint32_t uninstallApplication(const std::string& applicationId, CResultsString& results);
   uint32_t uninstallApplication(const std::string& applicationId, CF::ErrorNumberType& errorNumber,
                                 std::string& message, CResultsString& results);
@@ -174,6 +178,7 @@ class DomainManagerInterface : public PropertySetInterface {
       std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
       CResultsString& results);
+  void uninstallIfInstalled(const std::string& profileFileName, CResultsString& results);
   uint32_t listNamingServiceLevel(const std::string& parentPath, const CosNaming::Name& parentName,
                                   const CosNaming::BindingList& bindings, int depth,
                                   CResultsString& results);
