@@ -82,7 +82,7 @@ constexpr StatusRow kRows[] = {
     {0xC003F,
      "Application was still in DomainManager's applications sequence after it was released."},
     {0xC0040, "Failed to retrieve the Application's identifier attribute."},
-    {0xC0041, "No Applications found."},
+    {ApplicationStatusTable::kNoApplications, "No Applications found."},
     {0xC0042, "Failed to find component element object."},
     {ApplicationStatusTable::kResourceFactoryNotFound, "ResourceFactory was not found."},
     {ApplicationStatusTable::kResourceFactoryNotInitialized,

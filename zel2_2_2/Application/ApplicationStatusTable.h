@@ -14,6 +14,7 @@ class ApplicationStatusTable {
   static constexpr uint32_t kComponentNotFound = 0xC0039;
   static constexpr uint32_t kResourceFactoryNotFound = 0xC0043;
   static constexpr uint32_t kResourceFactoryNotInitialized = 0xC0044;
+  static constexpr uint32_t kNoApplications = 0xC0041;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -11,7 +11,7 @@ constexpr StatusRow kRows[] = {
     {ResourceStatusTable::kStopError, "A StopError exception is raised."},
     {ResourceStatusTable::kStartError, "A StartError exception is raised."},
     {0x90005, "Could not find the specified Port."},
-    {0x90006, "Could not find a Resource."},
+    {ResourceStatusTable::kNoResource, "Could not find a Resource."},
     {0x90007, "Could not instantiate an utility object."},
     {0x90008, "Could not configure the PseudoWaveform to normal."},
     {0x90009, "The wrong invalidProperties are returned."},

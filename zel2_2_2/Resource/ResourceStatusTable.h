@@ -13,6 +13,7 @@ class ResourceStatusTable {
   static constexpr uint32_t kStartError = 0x90004;
   static constexpr uint32_t kObjectNotExist = 0x90010;
   static constexpr uint32_t kTransient = 0x90011;
+  static constexpr uint32_t kNoResource = 0x90006;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

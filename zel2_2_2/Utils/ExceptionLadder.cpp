@@ -23,6 +23,17 @@ uint32_t reportSystemException(const SystemExceptionCode& row, uint32_t generic,
 uint32_t ExceptionLadder::handleCurrentException(const WrapperFamily& family,
                                                  CResultsString& results,
                                                  std::initializer_list<ExceptionRow> rows) {
+  return handle(family.objectNotExist, family.transient, results, rows);
+}
+
+uint32_t ExceptionLadder::handleCurrentException(CResultsString& results,
+                                                 std::initializer_list<ExceptionRow> rows) {
+  return handle({0, nullptr}, {0, nullptr}, results, rows);
+}
+
+uint32_t ExceptionLadder::handle(const SystemExceptionCode& objectNotExist,
+                                 const SystemExceptionCode& transient, CResultsString& results,
+                                 std::initializer_list<ExceptionRow> rows) {
   results << CLogMsg::INF;
   try {
     throw;
@@ -34,9 +45,9 @@ uint32_t ExceptionLadder::handleCurrentException(const WrapperFamily& family,
     }
     if (const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised)) {
       if (CORBA::OBJECT_NOT_EXIST::_downcast(&raised))
-        return reportSystemException(family.objectNotExist, kCoreSystemException, *system, results);
+        return reportSystemException(objectNotExist, kCoreSystemException, *system, results);
       if (CORBA::TRANSIENT::_downcast(&raised))
-        return reportSystemException(family.transient, kCoreSystemException, *system, results);
+        return reportSystemException(transient, kCoreSystemException, *system, results);
       results << *system;
       return kCoreSystemException;
     }

@@ -13,4 +13,12 @@ class ExceptionLadder {
  public:
   static uint32_t handleCurrentException(const WrapperFamily& family, CResultsString& results,
                                          std::initializer_list<ExceptionRow> rows = {});
+  // The same outside a wrapper: no system exception has a code of its own.
+  static uint32_t handleCurrentException(CResultsString& results,
+                                         std::initializer_list<ExceptionRow> rows = {});
+
+ private:
+  static uint32_t handle(const SystemExceptionCode& objectNotExist,
+                         const SystemExceptionCode& transient, CResultsString& results,
+                         std::initializer_list<ExceptionRow> rows);
 };
