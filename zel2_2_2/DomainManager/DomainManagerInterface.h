@@ -142,7 +142,7 @@ class DomainManagerInterface : public PropertySetInterface {
                           CResultsString& results);
   // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),
   // each step reported as a secondary requirement; 0x40073 for a missing file. A file it opened is
-  // closed on every path.
+  // closed on every path. Only a read through the domain needs this wrapper initialised.
   uint32_t openFile(const std::string& fileName, std::string& contents,
                     CF::FileSystem_var fileSystem, CResultsString& results);
 

@@ -430,7 +430,6 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
 
 uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::string& contents,
                                           CF::FileSystem_var fileSystem, CResultsString& results) {
-  if (!domainManager_.initialized()) return notInitialized(results);
   const auto report = [&results](const char* requirement, uint32_t status) {
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
                       status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
@@ -441,6 +440,9 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   if (!CORBA::is_nil(fileSystem)) {
     if ((status = files.initializeInterface(fileSystem, results)) != 0) return status;
   } else {
+    // Only the domain's FileManager needs the domain manager: a file system of the caller's is
+    // read without one (the station's servants read their own profiles so, with no domain known).
+    if (!domainManager_.initialized()) return notInitialized(results);
     results << CLogMsg::DBG << "Finding FileManager from DomainManager\n";
     CF::FileManager_var fileManager;
     status = fileMgr(fileManager, results);

@@ -8,7 +8,6 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "XMLUtils/LocalDtdDirectory.h"
-#include "XMLUtils/ProfileFileReader.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -158,12 +157,14 @@ uint32_t DTDUtils::readDTDToString(DomainManagerInterface domainManager, std::st
   ZelUtils::traceEntry(__FILE__, __LINE__, results);
   XMLUtilsInterface registersTheTexts;
   results << CLogMsg::INF << "Will read the following DTD file into a string: " << fileName << "\n";
-  CF::FileManager_var fileManager;
-  uint32_t status = domainManager.fileMgr(fileManager, results);
-  if (status == 0) status = ProfileFileReader::read(fileManager.in(), fileName, text, results);
+  // Read whole before it is appended: a failed read leaves the text as it was.
+  std::string contents;
+  uint32_t status = domainManager.openFile(fileName, contents, CF::FileSystem::_nil(), results);
   if (status != 0) {
     results << CLogMsg::ERR << "Failure opening and reading " << fileName << "\n";
     status = kXmlReadError;
+  } else {
+    text += contents;
   }
   ZelUtils::traceEntry(__FILE__, __LINE__, results);
   return status;

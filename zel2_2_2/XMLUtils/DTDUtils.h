@@ -42,7 +42,8 @@ class DTDUtils {
   uint32_t hasDTDExtension(std::string fileName, bool& hasExtension, CResultsString& results);
   // $KIVO_FS_DIRECTORY/XML/dtd/2_2_2/ (with its '/'), or 0x1C0035 with the directory untouched.
   uint32_t getLocalDTDDir(std::string& directory, CResultsString& results);
-  // A file of the domain, through the DomainManager's FileManager.
+  // A file of the domain, read through the DomainManager's FileManager (DomainManagerInterface::
+  // openFile, with its requirement reports) and appended to `text`; 0x1C001A when it cannot be.
   uint32_t readDTDToString(DomainManagerInterface domainManager, std::string fileName,
                            std::string& text, CResultsString& results);
   // A profile file (or XML text), as the profile reader reads it.

@@ -7,7 +7,6 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "XMLUtils/KivoEnvException.h"
 #include "XMLUtils/ProfileDocument.h"
-#include "XMLUtils/ProfileFileReader.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XmlPlatform.h"
 
@@ -39,26 +38,23 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
     results << CLogMsg::INF << "Input File Name = " << input << ".\n";
     return kXmlNotXmlExtension;
   }
-  // Without a file system of the caller's, the file is the domain's: read through the FileManager
-  // of the DomainManager that the tests resolve.
-  CF::FileManager_var fileManager;
+  // The domain's file needs the domain manager for its FileManager; a file system of the caller's
+  // (the station's own, read by its servants while no domain may be known) is read as it is.
+  DomainManagerInterface domainManager;
   if (CORBA::is_nil(fileSystem)) {
-    DomainManagerInterface domainManager;
     if (const uint32_t status = domainManager.initializeInterface(results)) {
       results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
       results << CLogMsg::INF << "Unable to read in " << input << ".\n";
       return status;
     }
-    if (const uint32_t status = domainManager.fileMgr(fileManager, results)) {
-      results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
-      return status;
-    }
-    fileSystem = fileManager.in();
   }
-  if (const uint32_t status = ProfileFileReader::read(fileSystem, input, xml, results)) {
+  std::string contents;
+  if (const uint32_t status = domainManager.openFile(
+          input, contents, CF::FileSystem::_duplicate(fileSystem), results)) {
     results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
     return status;
   }
+  xml.swap(contents);
   return 0;
 }
 

@@ -35,8 +35,9 @@ class XMLUtilsInterface {
   XMLUtilsInterface& operator=(const XMLUtilsInterface&) = delete;
 
   // ---- The engine -------------------------------------------------------------------------------
-  // `input` is XML text (it begins with "<?xml") or the name of a ".xml" file, read from
-  // `fileSystem` (nil: the domain's FileManager).
+  // `input` is XML text (it begins with "<?xml") or the name of a ".xml" file, read whole from
+  // `fileSystem` (nil: the domain's FileManager) by DomainManagerInterface::openFile, whose code
+  // and requirement reports a failed read gives; `xml` is written only after a complete read.
   uint32_t readXML(const std::string& input, std::string& xml, CF::FileSystem_ptr fileSystem,
                    CResultsString& results);
   uint32_t readXML(const std::string& input, std::string& xml, CResultsString& results);

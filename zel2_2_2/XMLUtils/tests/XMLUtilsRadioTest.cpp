@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DomainManager/DomainManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "File/FileStatusTable.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "MessageCapture.h"
 #include "XMLUtils/DTDUtils.h"
@@ -16,6 +18,7 @@
 
 namespace {
 using Line = MessageCapture::Line;
+using Verdict = MessageCapture::Verdict;
 using xmltest::fixture;
 using xmltest::hasLine;
 using xmltest::render;
@@ -61,20 +64,80 @@ TEST_F(XMLUtilsRadio, ReadsAProfileByNameThroughTheFileSystem) {
   EXPECT_EQ("DCE:node-1", id);
 }
 
-TEST_F(XMLUtilsRadio, AMissingFileIsAReadFailure) {
+TEST_F(XMLUtilsRadio, ReadsByNameReportWhatOpenFileReports) {
+  const std::string node = putFixtures("node");
+  const std::string file = node + "gpp.spd.xml";
+  const std::string missing = root() + "/missing.spd.xml";
+  const auto passed = [](const char* requirement) {
+    return Verdict{CLogMsg::SECONDARY_REQUIREMENT, requirement, CLogMsg::PASSED};
+  };
+  const std::vector<Verdict> wholeRead = {passed("OE0538"), passed("OE0539"), passed("OE0552"),
+                                          passed("OE0520"), passed("OE0511"), passed("OE0523")};
+  std::vector<Verdict> throughTheDomain = {passed("OE0215"), passed("OE0210")};
+  throughTheDomain.insert(throughTheDomain.end(), wholeRead.begin(), wholeRead.end());
+  std::vector<Verdict> shortRead(wholeRead.begin(), wholeRead.begin() + 4);
+  shortRead.push_back({CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::FAILED});
+  const struct {
+    const char* name;
+    const char* fault;
+    std::string input;
+    bool throughTheDomain;
+    uint32_t status;
+    std::vector<Verdict> verdicts;
+  } rows[] = {
+      {"a file of the given file system", nullptr, file, false, 0, wholeRead},
+      {"a file of the domain", nullptr, file, true, 0, throughTheDomain},
+      {"a missing file",
+       nullptr,
+       missing,
+       false,
+       DomainManagerStatusTable::kFileDoesNotExist,
+       {passed("OE0538"), passed("OE0539")}},
+      {"a radio that reads short", "readShort", file, false, FileStatusTable::kReadWrongCount,
+       shortRead},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.fault) harness().radio().setFault(row.fault, true);
+    MessageCapture capture;
+    XMLUtilsInterface xml;
+    CResultsString results;
+    std::string text = "untouched";
+    EXPECT_EQ(row.status,
+              xml.readXML(row.input, text,
+                          row.throughTheDomain ? CF::FileSystem::_nil() : fileSystem(), results));
+    EXPECT_EQ(row.status == 0 ? fixture("node/gpp.spd.xml") : "untouched", text);
+    EXPECT_EQ(row.verdicts, capture.verdicts());
+    EXPECT_EQ(row.status != 0, hasLine(capture, CLogMsg::INF,
+                                       "An error occurred opening and reading " + row.input + "."));
+    if (row.fault) harness().radio().setFault(row.fault, false);
+  }
+  // A getter hands the read's code on and leaves its output alone.
+  XMLUtilsInterface xml;
+  CResultsString results;
+  std::string id = "untouched";
+  EXPECT_EQ(DomainManagerStatusTable::kFileDoesNotExist,
+            xml.getSoftPkgId(missing, id, fileSystem(), results));
+  EXPECT_EQ("untouched", id);
+}
+
+TEST_F(XMLUtilsRadio, OnlyAReadThroughTheDomainNeedsTheDomainManager) {
+  const std::string file = putFixtures("node") + "gpp.spd.xml";
+  DomainManagerInterface().buildNamingContext("KivoNoSuchDomain", "DomainManager");
   MessageCapture capture;
   XMLUtilsInterface xml;
   CResultsString results;
-  std::string text = "untouched";
-  const std::string missing = root() + "/missing.spd.xml";
-  EXPECT_EQ(kXmlReadError, xml.readXML(missing, text, fileSystem(), results));
-  EXPECT_EQ("untouched", text);
-  EXPECT_TRUE(hasLine(capture, CLogMsg::INF, missing + " does not exist."));
-  EXPECT_TRUE(
-      hasLine(capture, CLogMsg::INF, "An error occurred opening and reading " + missing + "."));
-  std::string id = "untouched";
-  EXPECT_EQ(kXmlReadError, xml.getSoftPkgId(missing, id, fileSystem(), results));
-  EXPECT_EQ("untouched", id);
+  std::string text;
+  EXPECT_EQ(0u, xml.readXML(file, text, fileSystem(), results));
+  EXPECT_EQ(fixture("node/gpp.spd.xml"), text);
+  std::string untouched = "untouched";
+  EXPECT_EQ(DomainManagerStatusTable::kNotFound, xml.readXML(file, untouched, results));
+  EXPECT_EQ("untouched", untouched);
+  EXPECT_TRUE(hasLine(capture, CLogMsg::INF,
+                      "The DomainManager interface class has not been initialized."));
+  EXPECT_TRUE(hasLine(capture, CLogMsg::INF, "Unable to read in " + file + "."));
+  EXPECT_EQ(Verdict({CLogMsg::SECONDARY_REQUIREMENT, "OE0215", CLogMsg::FAILED}),
+            capture.verdicts().back());
 }
 
 TEST_F(XMLUtilsRadio, ValidationWalkVisitsEveryReferencedFileOnce) {
@@ -201,11 +264,13 @@ TEST_F(XMLUtilsRadio, ComponentTypesAreComparedExactly) {
 
   fileManager()->remove((node + "gpp.scd.xml").c_str());
   files.length(0);
-  EXPECT_EQ(kXmlReadError, xml.getDeviceComponentFileIdsAndNames(node + "node.dcd.xml", files,
-                                                                 fileSystem(), results));
+  EXPECT_EQ(
+      DomainManagerStatusTable::kFileDoesNotExist,
+      xml.getDeviceComponentFileIdsAndNames(node + "node.dcd.xml", files, fileSystem(), results));
   EXPECT_TRUE(hasLine(capture, CLogMsg::INF, "Failed parsing scd " + node + "gpp.scd.xml."));
-  EXPECT_EQ(kXmlReadError, xml.getServiceComponentFileIdsAndNames(node + "node.dcd.xml", files,
-                                                                  fileSystem(), results));
+  EXPECT_EQ(
+      DomainManagerStatusTable::kFileDoesNotExist,
+      xml.getServiceComponentFileIdsAndNames(node + "node.dcd.xml", files, fileSystem(), results));
   EXPECT_EQ("{log_file,log.spd.xml}{bare_file,bare.spd.xml}", render(files));
 }
 
@@ -237,7 +302,8 @@ TEST_F(XMLUtilsRadio, WithoutAFileSystemTheDomainsFileManagerIsRead) {
   EXPECT_TRUE(hasLine(capture, CLogMsg::DBG, "log_file does not define a device"));
 
   std::string missing = "untouched";
-  EXPECT_EQ(kXmlReadError, xml.readXML(root() + "/none.prf.xml", missing, results));
+  EXPECT_EQ(DomainManagerStatusTable::kFileDoesNotExist,
+            xml.readXML(root() + "/none.prf.xml", missing, results));
   EXPECT_EQ("untouched", missing);
 }
 
@@ -270,7 +336,15 @@ TEST_F(XMLUtilsRadio, TheRadiosDtdsAgainstTheStations) {
   DomainManagerInterface domainManager;
   ASSERT_EQ(0u, domainManager.initializeInterface(results));
   std::string radio;
-  ASSERT_EQ(0u, utils.readDTDToString(domainManager, path, radio, results));
+  {
+    // Through the domain manager given, as openFile reads.
+    MessageCapture reads;
+    ASSERT_EQ(0u, utils.readDTDToString(domainManager, path, radio, results));
+    const auto verdicts = reads.verdicts();
+    ASSERT_EQ(7u, verdicts.size());
+    EXPECT_EQ("OE0210", verdicts.front().requirement);
+    EXPECT_EQ("OE0523", verdicts.back().requirement);
+  }
   std::vector<DTDDeclaration> radioDeclarations, localDeclarations;
   utils.parseDTD(radio, radioDeclarations);
   utils.parseDTD(local, localDeclarations);

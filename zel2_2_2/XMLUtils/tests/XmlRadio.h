@@ -42,6 +42,7 @@ class RadioProfiles : public ::testing::Test {
     harness_.reset();
   }
 
+  StationHarness& harness() { return *harness_; }
   CF::FileManager_ptr fileManager() { return fileManager_.in(); }
   // The file system to hand to the readers: the FileManager, duplicated for a _var holder.
   CF::FileSystem_ptr fileSystem() { return fileManager_.in(); }
