@@ -3,6 +3,7 @@
 // with each of its declared exceptions, their lines and copied-out data, and the ladder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,12 +11,17 @@
 #include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "ApplicationFactory/tests/ScriptedApplicationFactory.h"
 #include "DomainManager/tests/ScriptedDomainManager.h"
 #include "FileSystem/tests/ScriptedFileSystem.h"
 #include "ServantLifetime.h"
 #include "Utils/NamingPathHelper.h"
+#include "XMLUtils/tests/XmlTestData.h"
 
 namespace {
+
+// The precaution parses the SAD against the project's DTDs; the ORB is Core's.
+const bool kCoreOrbWanted = (xmltest::coreOrbWanted() = true);
 
 using wrappertest::raising;
 using wrappertest::texts;
@@ -429,6 +435,132 @@ TEST_F(DomainManagerInterfaceTest, EveryOperationMapsEveryOutcome) {
       EXPECT_EQ(outcome.infLines.front(), kSystemStart);  // only the report runs on
     }
   }
+}
+
+// The precaution before an installation: what the domain holds decides what is uninstalled first,
+// never the code returned. The SAD is given as text, one of the two forms of a profile.
+TEST_F(DomainManagerInterfaceTest, InstallationCanFirstUninstallWhatTheSameSadInstalled) {
+  auto factory = sca::activate(orb.rootPoa(), new wrappertest::ScriptedApplicationFactory);
+  CF::DomainManager::ApplicationFactorySequence installed;
+  installed.length(1);
+  installed[0] = factory.reference<CF::ApplicationFactory>();
+  const std::string id = "DCE:scripted-assembly";  // the scripted factory's identifier
+  const std::string sad =
+      "<?xml version=\"1.0\"?><!DOCTYPE softwareassembly SYSTEM \"softwareassembly.dtd\">"
+      "<softwareassembly id=\"" +
+      id +
+      "\"><componentfiles><componentfile id=\"f\"><localfile name=\"c.spd.xml\"/>"
+      "</componentfile></componentfiles><partitioning/><assemblycontroller>"
+      "<componentinstantiationref refid=\"c\"/></assemblycontroller></softwareassembly>";
+  const std::string notSad = "<?xml version=\"1.0\"?><softwareassembly";
+  const Strings lookUpUninstallInstall = {"applicationFactories", "uninstallApplication",
+                                          "installApplication"};
+  const struct {
+    const char* name;
+    bool precaution;
+    std::string profile;
+    bool installedBefore;
+    const char* refused;  // the operation that raises the row's exception
+    std::function<void()> raise;
+    uint32_t code;
+    Strings operations;
+    Strings uninstalled;
+    Line line;
+  } rows[] = {
+      {"installed before",
+       true,
+       sad,
+       true,
+       nullptr,
+       nullptr,
+       0,
+       lookUpUninstallInstall,
+       {id},
+       {CLogMsg::INF, id + " is successfully uninstalled."}},
+      {"not installed before",
+       true,
+       sad,
+       false,
+       nullptr,
+       nullptr,
+       0,
+       {"applicationFactories", "installApplication"},
+       {},
+       {CLogMsg::INF, "The current application was not installed before. "}},
+      {"an uninstallation refused",
+       true,
+       sad,
+       true,
+       "uninstallApplication",
+       raising(CF::DomainManager::InvalidIdentifier()),
+       0,
+       lookUpUninstallInstall,
+       {id},
+       {CLogMsg::WRN, "Kivo was not able to uninstall " + id + "."}},
+      {"an installation refused after the precaution",
+       true,
+       sad,
+       true,
+       "installApplication",
+       raising(CF::DomainManager::ApplicationAlreadyInstalled()),
+       Codes::kApplicationAlreadyInstalled,
+       lookUpUninstallInstall,
+       {id},
+       {CLogMsg::INF, "ApplicationAlreadyInstalled exception."}},
+      {"a profile that is no SAD",
+       true,
+       notSad,
+       true,
+       nullptr,
+       nullptr,
+       0,
+       {"installApplication"},
+       {},
+       {CLogMsg::WRN, "Kivo was not able to parse the input SAD file " + notSad + "."}},
+      {"no precaution asked for",
+       false,
+       sad,
+       true,
+       nullptr,
+       nullptr,
+       0,
+       {"installApplication"},
+       {},
+       {CLogMsg::DBG, "DomainManager installApplication " + sad + "."}},
+  };
+  resolve();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    servant->answerApplicationFactories(
+        row.installedBefore ? installed : CF::DomainManager::ApplicationFactorySequence());
+    if (row.refused) servant->raiseNextOn(row.refused, row.raise);
+    const std::size_t callsBefore = servant->operations().size();
+    const std::size_t uninstalledBefore = servant->uninstalled().size();
+    CF::ErrorNumberType errorNumber = CF::CF_EPERM;
+    std::string message = "kept";
+    CResultsString results;
+    EXPECT_EQ(domainManager.installApplication(row.profile, errorNumber, message, results,
+                                               row.precaution),
+              row.code);
+    const Strings calls = servant->operations();
+    EXPECT_EQ(Strings(calls.begin() + callsBefore, calls.end()), row.operations);
+    const Strings uninstalled = servant->uninstalled();
+    EXPECT_EQ(Strings(uninstalled.begin() + uninstalledBefore, uninstalled.end()), row.uninstalled);
+    const auto lines = capture.take().lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.line), lines.end()) << row.line;
+    const Line precaution{CLogMsg::INF,
+                          "As a precautionary action,check to see if the application has "
+                          "already been installed before."};
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), precaution) != lines.end(), row.precaution);
+  }
+
+  // Without a domain manager there is nothing to look in: no precaution, only the refusal.
+  DomainManagerInterface notResolved;
+  const std::size_t callsBefore = servant->operations().size();
+  CResultsString results;
+  EXPECT_EQ(notResolved.installApplication(sad, results, true), Codes::kNotInitialized);
+  EXPECT_EQ(servant->operations().size(), callsBefore);
+  EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::INF), Strings{});
 }
 
 TEST_F(DomainManagerInterfaceTest, NotInitialisedOperationsMakeNoCall) {

@@ -21,6 +21,16 @@ class ScriptedDomainManager : public POA_CF::DomainManager, public ScriptedCalls
     std::lock_guard<std::mutex> lock(mutex_);
     fileMgr_ = CF::FileManager::_duplicate(fileManager);
   }
+  // What applicationFactories answers (none until set).
+  void answerApplicationFactories(const CF::DomainManager::ApplicationFactorySequence& factories) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    factories_ = factories;
+  }
+  // The identifiers uninstallApplication was asked for, in order.
+  std::vector<std::string> uninstalled() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return uninstalled_;
+  }
 
   void configure(const CF::Properties&) override { begin("configure"); }
   void query(CF::Properties&) override { begin("query"); }
@@ -38,7 +48,8 @@ class ScriptedDomainManager : public POA_CF::DomainManager, public ScriptedCalls
   }
   CF::DomainManager::ApplicationFactorySequence* applicationFactories() override {
     begin("applicationFactories");
-    return new CF::DomainManager::ApplicationFactorySequence;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return new CF::DomainManager::ApplicationFactorySequence(factories_);
   }
   CF::FileManager_ptr fileMgr() override {
     begin("fileMgr");
@@ -55,7 +66,13 @@ class ScriptedDomainManager : public POA_CF::DomainManager, public ScriptedCalls
   void unregisterDeviceManager(CF::DeviceManager_ptr) override { begin("unregisterDeviceManager"); }
   void unregisterDevice(CF::Device_ptr) override { begin("unregisterDevice"); }
   void installApplication(const char*) override { begin("installApplication"); }
-  void uninstallApplication(const char*) override { begin("uninstallApplication"); }
+  void uninstallApplication(const char* applicationId) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      uninstalled_.push_back(applicationId);
+    }
+    begin("uninstallApplication");
+  }
   void registerService(CORBA::Object_ptr, CF::DeviceManager_ptr, const char*) override {
     begin("registerService");
   }
@@ -71,6 +88,8 @@ class ScriptedDomainManager : public POA_CF::DomainManager, public ScriptedCalls
   std::mutex mutex_;
   std::string identifier_ = "DCE:00000000-0000-0000-0000-000000000001";
   CF::FileManager_var fileMgr_;
+  CF::DomainManager::ApplicationFactorySequence factories_;
+  std::vector<std::string> uninstalled_;
 };
 
 }  // namespace wrappertest

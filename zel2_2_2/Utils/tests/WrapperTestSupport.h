@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -85,20 +86,34 @@ class ScriptedCalls {
     const std::vector<std::string> all = operations();
     return static_cast<int>(std::count(all.begin(), all.end(), operation));
   }
+  // The next call of that operation raises what thrower throws, whatever other operations come
+  // first (the script's raiseNext takes the very next call).
+  void raiseNextOn(const std::string& operation, std::function<void()> thrower) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    raiseOn_[operation] = std::move(thrower);
+  }
 
  protected:
   // Never under a lock of the servant's: the script may raise, or wait.
   void begin(const char* operation) {
+    std::function<void()> thrower;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       operations_.push_back(operation);
+      const auto armed = raiseOn_.find(operation);
+      if (armed != raiseOn_.end()) {
+        thrower = std::move(armed->second);
+        raiseOn_.erase(armed);
+      }
     }
     script.play();
+    if (thrower) thrower();
   }
 
  private:
   mutable std::mutex mutex_;
   std::vector<std::string> operations_;
+  std::map<std::string, std::function<void()>> raiseOn_;
 };
 
 template <class E>
