@@ -8,6 +8,7 @@
 #include "PiloCommon.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -372,8 +373,8 @@ uint32_t DeviceManagerInterface::getChildPathName(PathLookup parent, FileNameRea
       results << CLogMsg::ERR << failure;
       return Codes::kXmlUtilityFailed;
     }
-    const std::size_t slash = parentPath.rfind('/');
-    path = (slash == std::string::npos ? parentPath : parentPath.substr(0, slash)) + "/" + fileName;
+    if (const uint32_t code = ProfilePath::resolveChecked(parentPath, fileName, path, results))
+      return code;
     printPath(kind, path, results);
     return 0u;
   });

@@ -17,6 +17,7 @@
 #include "PiloCommon.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -564,20 +565,23 @@ uint32_t DomainManagerInterface::getPropertyFileName(std::string& propertyFilePa
   results << CLogMsg::INF << "Obtain the domainManagerProfile attribute.\n";
   std::string dmdFileName;
   if (const uint32_t status = getDMDFileName(dmdFileName, results)) return status;
-  const auto slash = dmdFileName.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : dmdFileName.substr(0, slash);
 
+  // Each file is named relative to the file that names it: the SPD to the DMD, the PRF to the SPD.
   XMLUtilsInterface xml;
   results << CLogMsg::INF << "Find the SPD file name within the DTD.\n";
-  std::string spdName;
+  std::string spdName, spdPath;
   if (const uint32_t status = xml.getDomainManagerSoftPkgName(dmdFileName, spdName, results))
     return status;
-  results << CLogMsg::INF << "Find the properties file name within the SPD.\n";
-  std::string propertyFileName;
-  if (const uint32_t status =
-          xml.getSoftPkgPropertyfileLocalfile(directory + "/" + spdName, propertyFileName, results))
+  if (const uint32_t status = ProfilePath::resolveChecked(dmdFileName, spdName, spdPath, results))
     return status;
-  propertyFilePath = directory + "/" + propertyFileName;
+  results << CLogMsg::INF << "Find the properties file name within the SPD.\n";
+  std::string propertyFileName, path;
+  if (const uint32_t status =
+          xml.getSoftPkgPropertyfileLocalfile(spdPath, propertyFileName, results))
+    return status;
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, propertyFileName, path, results))
+    return status;
+  propertyFilePath = path;
   results << CLogMsg::DBG << "Full path to the property file is " << propertyFilePath << ".\n";
   return 0;
 }

@@ -63,11 +63,10 @@ uint32_t DTDUtils::getDTDPath(std::string xmlFile, std::string& dtdPath, CResult
             << "Will get DTD absolute path\n";
     // XML text given in place of a file has no directory of its own.
     const bool isText = xmlFile.compare(0, 5, "<?xml") == 0;
-    if (ProfilePath::resolve(isText ? std::string() : xmlFile, reference, dtdPath)) {
+    if (ProfilePath::resolveChecked(isText ? std::string() : xmlFile, reference, dtdPath,
+                                    results) == 0) {
       results << CLogMsg::INF << "Absolute path to DTD file: " << dtdPath << "\n";
     } else {
-      results << CLogMsg::ERR << reference << " named by " << xmlFile
-              << " lies above the root of the file system.\n";
       dtdPath.clear();
       if (status == 0) status = kXmlPathNotResolved;
     }

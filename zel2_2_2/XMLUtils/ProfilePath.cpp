@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "XMLUtils/XMLUtilsStatusTable.h"
+
 std::string ProfilePath::directoryOf(const std::string& path) {
   const auto last = path.find_last_of("\\/");
   return last == std::string::npos ? std::string() : path.substr(0, last + 1);
@@ -38,4 +40,13 @@ bool ProfilePath::resolve(const std::string& referringFile, const std::string& n
   if (directory && !parts.empty()) result += '/';
   path = result;
   return true;
+}
+
+uint32_t ProfilePath::resolveChecked(const std::string& referringFile, const std::string& name,
+                                     std::string& path, CResultsString& results) {
+  if (resolve(referringFile, name, path)) return 0;
+  XMLUtilsStatusTable::registerOnce();
+  results << CLogMsg::ERR << name << " named by " << referringFile
+          << " lies above the root of the file system.\n";
+  return kXmlPathNotResolved;
 }

@@ -50,7 +50,7 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
     const std::string id = componentFiles[i].id.in();
     const std::string localFile = stringOf(componentFiles[i].value);
     std::string spdPath, descriptor;
-    uint32_t status = ProfilePath::resolve(dcd, localFile, spdPath) ? 0 : kXmlPathNotResolved;
+    uint32_t status = ProfilePath::resolveChecked(dcd, localFile, spdPath, results);
     if (status == 0)
       status = getSoftPkgDescriptorLocalfile(spdPath, descriptor, fileSystem, results);
     bool isDevice = false, isService = false;
@@ -65,7 +65,7 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
       return status;
     } else {
       std::string scdPath, type;
-      status = ProfilePath::resolve(spdPath, descriptor, scdPath) ? 0 : kXmlPathNotResolved;
+      status = ProfilePath::resolveChecked(spdPath, descriptor, scdPath, results);
       if (status == 0)
         status = getSoftwareComponentComponentType(scdPath, type, fileSystem, results);
       if (status != 0) {

@@ -533,10 +533,6 @@ std::string XMLUtilsInterface::getAbsoluteFileName(const std::string& referringF
     results << CLogMsg::DBG << "generate absolute file name from localfile and input file directory"
             << endl;
   std::string path;
-  if (!ProfilePath::resolve(referringFile, localFile, path)) {
-    results << CLogMsg::ERR << localFile << " named by " << referringFile
-            << " lies above the root of the file system.\n";
-    return std::string();
-  }
+  ProfilePath::resolveChecked(referringFile, localFile, path, results);
   return path;
 }

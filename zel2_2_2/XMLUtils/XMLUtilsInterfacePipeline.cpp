@@ -1027,9 +1027,7 @@ std::string XMLUtilsInterface::getPathToFile(const std::string& basePath,
   const char* const method = "XMLUtilsInterface::getPathToFile";
   ZelUtils::traceEntering(method, __FILE__, __LINE__, results);
   std::string path;
-  if (!ProfilePath::resolve(basePath, fileName, path))
-    results << CLogMsg::ERR << fileName << " named by " << basePath
-            << " lies above the root of the file system.\n";
+  ProfilePath::resolveChecked(basePath, fileName, path, results);
   ZelUtils::traceExiting(method, __FILE__, __LINE__, results);
   return path;
 }

@@ -97,10 +97,9 @@ uint32_t XMLUtilsInterface::followReference(const std::string& referencingFile,
                                             CF::FileSystem_ptr fileSystem, Walker walker,
                                             CResultsString& results) {
   std::string fullName;
-  if (!ProfilePath::resolve(referencingFile, fileName, fullName)) {
-    getAbsoluteFileName(referencingFile, fileName, results);  // says why
-    return kXmlPathNotResolved;
-  }
+  if (const uint32_t status =
+          ProfilePath::resolveChecked(referencingFile, fileName, fullName, results))
+    return status;
   if (!addFileToValidationList(referencingFile, fileName, fullName, list, results)) return 0;
   return (this->*walker)(fullName, list, fileSystem, results);
 }
@@ -190,12 +189,10 @@ uint32_t XMLUtilsInterface::validateDCD(const std::string& fileName, std::vector
   std::vector<std::string> packages;
   for (const std::string& name : names) {
     std::string path;
-    if (ProfilePath::resolve(fileName, name, path)) {
+    if (const uint32_t status = ProfilePath::resolveChecked(fileName, name, path, results))
+      lastFailure = status;
+    else
       packages.push_back(path);
-    } else {
-      getAbsoluteFileName(fileName, name, results);
-      lastFailure = kXmlPathNotResolved;
-    }
   }
   uint32_t lastPackageStatus = 0;
   for (std::size_t i = 0; i < packages.size(); ++i) {
@@ -316,12 +313,10 @@ uint32_t XMLUtilsInterface::validateDPD(const std::string& fileName, std::vector
   uint32_t pathStatus = 0;
   for (const std::string& child : children) {
     std::string path;
-    if (ProfilePath::resolve(fileName, child, path)) {
+    if (const uint32_t status = ProfilePath::resolveChecked(fileName, child, path, results))
+      pathStatus = status;
+    else
       devicePackages.push_back(path);
-    } else {
-      getAbsoluteFileName(fileName, child, results);
-      pathStatus = kXmlPathNotResolved;
-    }
   }
   if (prfStatus != 0) return prfStatus;
   if (childStatus != 0 && childStatus != kXmlZeroEntries) return childStatus;

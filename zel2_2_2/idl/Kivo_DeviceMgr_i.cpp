@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Core.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -23,7 +24,6 @@ Kivo_DeviceMgr_i::Kivo_DeviceMgr_i(const std::string& label, const std::string& 
                                    CF::FileSystem_ptr fileSystem)
     : profile_("<profile filename=\"" + dcdFile + "\" type=\"DCD\"/>"),
       label_(label),
-      dcdDirectory_(dcdFile.substr(0, dcdFile.find_last_of("/\\") + 1)),
       dcdFile_(dcdFile),
       fileSystem_(CF::FileSystem::_duplicate(fileSystem)) {
   CResultsString results;
@@ -72,7 +72,9 @@ void Kivo_DeviceMgr_i::createChildren(int createMode, CF::DeviceManager_ptr self
         0)
       devices.clear();
     for (const ComponentInstantiationInfo& placement : devices) {
-      const std::string spd = dcdDirectory_ + placement.componentFileName;
+      // A name that climbs above the root stays as it is, and the device's profile read fails.
+      std::string spd = placement.componentFileName;
+      ProfilePath::resolve(dcdFile_, placement.componentFileName, spd);
       const std::string implementationId = implementationIdOf(spd);
       station::Active<Kivo_Device_i> device;
       try {

@@ -71,7 +71,6 @@ class Kivo_DeviceMgr_i : public POA_Kivo::DeviceMgr {
 
   const std::string profile_;
   const std::string label_;
-  const std::string dcdDirectory_;
   const std::string dcdFile_;
   CF::FileSystem_var fileSystem_;
   std::string identifier_;

@@ -13,6 +13,7 @@
 #include "ComponentProcess.h"
 #include "ShippedPrograms.h"
 #include "WaitScale.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -121,8 +122,9 @@ void Kivo_Device_i::checkProfileProperties(const std::string& profileFile) {
   if (xml.getSoftPkgPropertyfileLocalfile(profileFile, prf, profileFileSystem_.in(), results) != 0)
     return;
   std::vector<SimpleElement> simples;
-  if (xml.getSimpleElements(profileFile.substr(0, slash + 1) + prf, simples,
-                            profileFileSystem_.in(), results) != 0)
+  std::string prfPath;
+  if (!ProfilePath::resolve(profileFile, prf, prfPath) ||
+      xml.getSimpleElements(prfPath, simples, profileFileSystem_.in(), results) != 0)
     return;
   bool os = false, processor = false;
   for (const SimpleElement& simple : simples) {

@@ -28,12 +28,8 @@ bool endsWith(const std::string& text, const std::string& ending) {
 uint32_t FileHelper::resolveRelativePath(std::string referencingFile, std::string reference,
                                          std::string& resolvedPath, CResultsString& results) {
   ZelUtils::traceEntry(__FILE__, __LINE__, results);
-  uint32_t status = 0;
-  if (!ProfilePath::resolve(referencingFile, reference, resolvedPath)) {
-    results << CLogMsg::ERR << reference << " named by " << referencingFile
-            << " lies above the root of the file system.\n";
-    status = kXmlPathNotResolved;
-  }
+  const uint32_t status =
+      ProfilePath::resolveChecked(referencingFile, reference, resolvedPath, results);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return status;
 }
