@@ -196,6 +196,34 @@ TEST_F(XMLUtilsRadio, ASharedSpdIsValidatedOnceAndAFailingOneStopsItsBranch) {
   EXPECT_TRUE(hasLine(capture, CLogMsg::ERR, "Error validating " + node + "bad.spd.xml"));
 }
 
+TEST_F(XMLUtilsRadio, EveryReferenceOfTheWalkFollowsTheOneRule) {
+  // A SAD one directory down names its SPDs by an absolute name, by "..", and above the root.
+  const std::string node = putFixtures("node");
+  std::string above;
+  for (int i = 0; i < 20; ++i) above += "../";
+  above += "x.spd.xml";
+  put(node + "sub/refs.sad.xml", sad({node + "gpp.spd.xml", "..//./log.spd.xml", above}));
+  MessageCapture capture;
+  XMLUtilsInterface xml;
+  CResultsString results;
+  EXPECT_EQ(kXmlPathNotResolved,
+            xml.validateXML(node + "sub/refs.sad.xml", SAD_FILE, fileSystem(), results));
+  const std::string passed = " XML PASSED VALIDATION";
+  EXPECT_EQ((std::vector<std::string>{
+                node + "sub/refs.sad.xml" + passed,
+                node + "gpp.spd.xml" + passed,
+                node + "gpp.prf.xml" + passed,
+                node + "gpp.scd.xml" + passed,
+                node + "impl.prf.xml" + passed,
+                node + "log.spd.xml" + passed,
+                node + "log.scd.xml" + passed,
+            }),
+            summary(capture.lines()));
+  EXPECT_TRUE(hasLine(
+      capture, CLogMsg::ERR,
+      above + " named by " + node + "sub/refs.sad.xml lies above the root of the file system."));
+}
+
 TEST_F(XMLUtilsRadio, OnlyTheFourStartingTypesAreWalked) {
   const std::string node = putFixtures("node");
   MessageCapture capture;
