@@ -256,4 +256,47 @@ TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
   test.resetLogToPretestConditions();
 }
 
+TEST_F(NewLogBaseRadioTest, ALogWhoseIdsWentBackIsSearchedWhole) {
+  // Cleared on a radio that starts its ids again: the next id lies before the test's start.
+  harness.radio().setFault("logIdsRestartOnClear", true);
+  CResultsString results;
+  LogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  const std::string id = test.producerId, name = test.producerName;
+  const CosLwLog::LogLevel level = 3;
+  const std::vector<std::string> before = {"one", "two", "three", "four", "five"};
+  const struct {
+    const char* name;
+    std::vector<std::string> after;
+    uint32_t status;
+  } rows[] = {
+      {"the record written after the clear", {"another record", "the wanted record"}, 0},
+      {"nothing written after the clear", {}, Codes::kNoLogRecordProduced},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(test.writeLogRecords(id, name, level, before), 0u);
+    CosLwLog::RecordId start = 0;
+    ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+    log->clear_log();
+    if (!row.after.empty()) {
+      ASSERT_EQ(test.writeLogRecords(id, name, level, row.after), 0u);
+    }
+    MessageCapture capture;
+    EXPECT_EQ(test.validateLogRecordGeneric(start, "WANTED", id, name, level, false, 0.0),
+              row.status);
+    const auto lines = capture.lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const MessageCapture::Line& line) {
+                             return line.level == CLogMsg::WRN &&
+                                    line.text.find("; searching the whole log.") !=
+                                        std::string::npos;
+                           }),
+              lines.end());
+  }
+  test.resetLogToPretestConditions();
+  harness.radio().setFault("logIdsRestartOnClear", false);
+}
+
 }  // namespace

@@ -210,4 +210,36 @@ TEST_F(EventChannelCheckerTest, RemovedEventsNeedFiveEntriesAndNoReference) {
   EXPECT_EQ(verdicts(), (std::vector<Verdict>{primary("W", CLogMsg::FAILED)}));
 }
 
+TEST_F(EventChannelCheckerTest, ARemovedCheckAfterAnExactAddedCheckStartsAfresh) {
+  // The added check's matching reference must not let the removed check pass over its queue.
+  const KivoEvent::anySeq events = queue({added(deviceObject.in())});
+  ASSERT_EQ(checkAdded(events), 0u);
+  capture.clear();
+  CResultsString results;
+  EXPECT_EQ(checker.validateObjectRemovedEventRecord(events, kProducer, "DCE:device", "Device1",
+                                                     StandardEvent::DEVICE, kRemovedIds, results),
+            Codes::kNoObjectAddedEvents);
+  EXPECT_EQ(verdicts(), (std::vector<Verdict>{primary("W", CLogMsg::FAILED)}));
+}
+
+TEST_F(EventChannelCheckerTest, AProducerIdThatCannotBeReadChecksNothing) {
+  // No domain manager here: the lookup's code and its line.
+  const KivoEvent::anySeq events = queue({added(deviceObject.in()), removed(kProducer, "DCE:x")});
+  CResultsString results;
+  const uint32_t addedStatus = checker.validateObjectAddedEventRecord(
+      events, "DCE:device", "Device1", CORBA::Object_var(device.reference()), StandardEvent::DEVICE,
+      kAddedIds, results);
+  const uint32_t removedStatus = checker.validateObjectRemovedEventRecord(
+      events, "DCE:x", "Device1", StandardEvent::DEVICE, kRemovedIds, results);
+  EXPECT_NE(addedStatus, 0u);
+  EXPECT_EQ(removedStatus, addedStatus);
+  // The lookup reports its own requirements; none of the check's is judged.
+  for (const Verdict& verdict : verdicts())
+    EXPECT_EQ(std::find(kAddedIds.begin(), kAddedIds.end(), verdict.requirement), kAddedIds.end())
+        << verdict.requirement;
+  EXPECT_TRUE(
+      sawLine(CLogMsg::ERR, "KIVO could not retrive the DomainManager's (ProducerId) DCE ID #."));
+  EXPECT_FALSE(sawLine(CLogMsg::INF, "KIVO retrived the DomainManager's (ProducerId) DCE ID #."));
+}
+
 }  // namespace

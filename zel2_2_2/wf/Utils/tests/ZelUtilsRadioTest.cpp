@@ -32,6 +32,11 @@ const char* const kResourceId = "DCE:12345678-1002-1000-8000-00A0C9E780D8";
 const char* const kFactoryId = "DCE:12345678-1003-1000-8000-00A0C9E780D8";
 const char* const kControllerPort = "PW_ASSEMBLYCONTROLLER_RESOURCE_PORT";
 
+bool saw(MessageCapture& capture, const MessageCapture::Line& line) {
+  const auto lines = capture.lines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 class ZelUtilsRadioTest : public waveformtest::InstalledWaveform {
  protected:
   void SetUp() override {
@@ -75,11 +80,19 @@ TEST_F(ZelUtilsRadioTest, TheApplicationAndItsComponents) {
   MessageCapture capture;
   EXPECT_EQ(ZelUtils::findApplication(domainManager, "NoSuchWaveform", found, results),
             DomainManagerStatusTable::kApplicationNotFound);
-  EXPECT_TRUE(std::find(capture.lines().begin(), capture.lines().end(),
-                        MessageCapture::Line{CLogMsg::INF, " ---> PseudoWaveform"}) !=
-              capture.lines().end());
+  EXPECT_TRUE(saw(capture, MessageCapture::Line{CLogMsg::INF, " ---> PseudoWaveform"}));
   EXPECT_EQ(ZelUtils::listRunningApplications(CF::DomainManager::ApplicationSequence(), results),
             ApplicationStatusTable::kNoApplications);
+
+  // The running one listed after one that cannot be read does not hide that failure.
+  CF::DomainManager::ApplicationSequence running;
+  running.length(2);
+  running[0] = CF::Application::_nil();
+  running[1] = application.getApplication();
+  capture.clear();
+  EXPECT_EQ(ZelUtils::listRunningApplications(running, results),
+            ApplicationStatusTable::kInvalidParameter);
+  EXPECT_TRUE(saw(capture, MessageCapture::Line{CLogMsg::INF, " ---> PseudoWaveform"}));
 }
 
 // A SAD whose components are placed directly in its partitioning (those of a hostcollocation are
@@ -112,9 +125,7 @@ TEST_F(ZelUtilsRadioTest, FactoriesResourcesAndPortsAmongTheComponents) {
   MessageCapture capture;
   EXPECT_EQ(ZelUtils::findResourceFactory(kControllerId, application, factory, results),
             ResourceFactoryStatusTable::kNoResourceFactory);
-  EXPECT_TRUE(std::find(capture.lines().begin(), capture.lines().end(),
-                        MessageCapture::Line{CLogMsg::ERR, "Nil Resource Factory pointer"}) !=
-              capture.lines().end());
+  EXPECT_TRUE(saw(capture, MessageCapture::Line{CLogMsg::ERR, "Nil Resource Factory pointer"}));
 
   ResourceInterface resource;
   EXPECT_EQ(ZelUtils::findResource(kControllerId, application, resource, results), 0u);
