@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -310,6 +311,36 @@ TEST_F(DomainManagerLookupsRadioTest, NamingDumpFlagsWhatANamingServiceShouldNot
     root->unbind(row.binding);
   }
   EXPECT_EQ(domainManager.dumpNamingService(results), 0u);
+}
+
+TEST_F(DomainManagerLookupsRadioTest, NamingDumpReadsPastTheFirstHundredBindings) {
+  // The naming service hands the bindings after the first hundred through an iterator; a kind
+  // field on the last of 150 is only seen when the iterator is read to its end.
+  CosNaming::NamingContext_var root = NamingContext();
+  CosNaming::NamingContext_var many = root->bind_new_context(nameOf("KivoMany"));
+  CORBA::Object_var object = domainManager.getDomainManager();
+  for (int i = 0; i < 149; ++i) {
+    char id[8];
+    std::snprintf(id, sizeof id, "b%03d", i);
+    many->bind(nameOf(id), object.in());
+  }
+  many->bind(nameOf("last", "k"), object.in());
+  MessageCapture capture;
+  CResultsString results;
+  EXPECT_EQ(domainManager.dumpNamingService(results), Codes::kNameComponentWithKind);
+  const auto lines = capture.lines();
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(),
+                MessageCapture::Line{CLogMsg::ERR, "Context last contains a kind field of k."}),
+      lines.end());
+  many->unbind(nameOf("last", "k"));
+  for (int i = 0; i < 149; ++i) {
+    char id[8];
+    std::snprintf(id, sizeof id, "b%03d", i);
+    many->unbind(nameOf(id));
+  }
+  root->unbind(nameOf("KivoMany"));
+  many->destroy();
 }
 
 }  // namespace
