@@ -6,7 +6,7 @@
 #include "applications/ApplicationDeployer.h"
 #include "applications/Application_i.h"
 #include "common/Faults.h"
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 
 namespace simradio {
 

@@ -14,7 +14,7 @@
 #include "applications/ApplicationContext.h"
 #include "applications/ApplicationFactory_i.h"
 #include "applications/Application_i.h"
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 #include "log/LogWriter.h"
 
 namespace simradio {

@@ -2,7 +2,7 @@
 
 #include "applications/ApplicationDeployer.h"
 #include "common/Faults.h"
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 
 namespace simradio {
 

@@ -10,7 +10,7 @@
 #include "CF.hh"
 #include "applications/ApplicationContext.h"
 #include "domain/DcdConnections.h"
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 #include "domain/DomainRegistry.h"
 #include "events/EventChannelRegistrations.h"
 #include "log/LogWriter.h"

@@ -27,7 +27,7 @@
 #include "StandardEvent.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 #include "events/EventPublisher.h"
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"

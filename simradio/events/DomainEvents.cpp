@@ -1,4 +1,4 @@
-#include "domain/DomainEvents.h"
+#include "events/DomainEvents.h"
 
 #include "common/Faults.h"
 
