@@ -5,6 +5,7 @@
 
 #include "applications/CapacityRequest.h"
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "devices/PropertyValue.h"
 #include "waveform/WaveformIds.h"
 
@@ -18,13 +19,6 @@ CosNaming::Name bindingName(const std::string& name) {
   n[0].id = name.c_str();
   n[0].kind = "";
   return n;
-}
-
-void append(CF::Properties& list, const char* id, const CORBA::Any& value) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n].id = id;
-  list[n].value = value;
 }
 
 CORBA::Any stringAny(const std::string& text) {
@@ -113,7 +107,7 @@ CF::Properties ApplicationDeployer::typedProperties(
     std::optional<CORBA::Any> value;
     if (definition && !definition->sequence)
       value = PropertyValue::fromText(definition->type, text);
-    append(out, id.c_str(), value ? *value : stringAny(text));
+    appendProperty(out, id.c_str(), value ? *value : stringAny(text));
   }
   return out;
 }
@@ -133,9 +127,7 @@ void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& a
     for (const auto& device : devices)
       deviceKnown = deviceKnown || device.identifier == assignments[i].assignedDeviceId.in();
     if (inst && inst->resourceFactoryId.empty() && deviceKnown) continue;
-    const CORBA::ULong n = invalid.length();
-    invalid.length(n + 1);
-    invalid[n] = assignments[i];
+    append(invalid, assignments[i]);
   }
   if (invalid.length() != 0) throw CF::ApplicationFactory::CreateApplicationRequestError(invalid);
 }
@@ -149,7 +141,7 @@ void ApplicationDeployer::checkInitConfiguration(const CF::Properties& initConfi
     const PropertyDefinition* definition =
         impl ? impl->properties.find(initConfiguration[i].id.in()) : nullptr;
     if (definition && definition->writable() && definition->hasKind("configure")) continue;
-    append(invalid, initConfiguration[i].id.in(), initConfiguration[i].value);
+    appendProperty(invalid, initConfiguration[i].id.in(), initConfiguration[i].value);
   }
   if (invalid.length() != 0) throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
 }
@@ -274,12 +266,12 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
   CORBA::String_var contextIor = context_.orb->object_to_string(context_.domainContext);
 
   CF::Properties execParams;
-  append(execParams, waveform::kComponentIdentifierParam, stringAny(component.identifier));
-  append(execParams, waveform::kNameBindingParam, stringAny(component.nameBinding));
-  append(execParams, waveform::kNamingContextParam, stringAny(contextIor.in()));
+  appendProperty(execParams, waveform::kComponentIdentifierParam, stringAny(component.identifier));
+  appendProperty(execParams, waveform::kNameBindingParam, stringAny(component.nameBinding));
+  appendProperty(execParams, waveform::kNamingContextParam, stringAny(contextIor.in()));
   for (const auto& definition : impl->properties.properties())
     if (definition.hasKind("execparam") && !definition.values.empty())
-      append(execParams, definition.id.c_str(), stringAny(definition.values.front()));
+      appendProperty(execParams, definition.id.c_str(), stringAny(definition.values.front()));
 
   const bool inRadio = context_.components && waveform::WaveformComponents::implements(impl->id);
   if (!inRadio || !hostedHere(context_.poa, component.device)) {
@@ -329,7 +321,7 @@ void ApplicationDeployer::configure(DeployedApplication& app,
           typedProperties(*inst, component.implementationId, inst->properties);
       if (component.instantiationId == app.assemblyControllerId)
         for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i)
-          append(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
+          appendProperty(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
       CF::PropertySet_var propertySet = CF::PropertySet::_narrow(component.reference);
       if (properties.length() != 0 && !CORBA::is_nil(propertySet))
         propertySet->configure(properties);
@@ -353,7 +345,7 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
       component.identifier = inst->id + ":" + app.name;
       CF::Properties qualifiers;
       for (const auto& [id, text] : inst->factoryProperties)
-        append(qualifiers, id.c_str(), stringAny(text));
+        appendProperty(qualifiers, id.c_str(), stringAny(text));
       // The radio makes its applications' resources for itself: no fault answers it.
       const Faults::Suspended ownResources;
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);

@@ -2,6 +2,7 @@
 
 #include "applications/ApplicationDeployer.h"
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "events/DomainEvents.h"
 
 namespace simradio {
@@ -74,10 +75,9 @@ CF::Application::ComponentElementSequence* Application_i::componentNamingContext
   if (Faults::on("appNamingContextsEmpty")) return out;
   for (const auto& c : deployed_.components) {
     if (c.nameBinding.empty()) continue;
-    const CORBA::ULong n = out->length();
-    out->length(n + 1);
-    (*out)[n].componentId = c.instantiationId.c_str();
-    (*out)[n].elementId = ("/" + context_.domain + "/" + c.nameBinding).c_str();
+    CF::Application::ComponentElementType& element = appendNew(*out);
+    element.componentId = c.instantiationId.c_str();
+    element.elementId = ("/" + context_.domain + "/" + c.nameBinding).c_str();
   }
   return out;
 }
@@ -87,10 +87,9 @@ CF::Application::ComponentProcessIdSequence* Application_i::componentProcessIds(
   auto* out = new CF::Application::ComponentProcessIdSequence;
   for (const auto& c : deployed_.components) {
     if (!c.factoryId.empty()) continue;
-    const CORBA::ULong n = out->length();
-    out->length(n + 1);
-    (*out)[n].componentId = c.instantiationId.c_str();
-    (*out)[n].processId = c.processId;
+    CF::Application::ComponentProcessIdType& process = appendNew(*out);
+    process.componentId = c.instantiationId.c_str();
+    process.processId = c.processId;
   }
   return out;
 }
@@ -99,10 +98,9 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::DeviceAssignmentSequence;
   auto add = [out](const std::string& component, const std::string& device) {
-    const CORBA::ULong n = out->length();
-    out->length(n + 1);
-    (*out)[n].componentId = component.c_str();
-    (*out)[n].assignedDeviceId = device.c_str();
+    CF::DeviceAssignmentType& assignment = appendNew(*out);
+    assignment.componentId = component.c_str();
+    assignment.assignedDeviceId = device.c_str();
   };
   for (const auto& c : deployed_.components) add(c.instantiationId, c.deviceId);
   for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);

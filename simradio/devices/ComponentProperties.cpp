@@ -1,18 +1,12 @@
 #include "devices/ComponentProperties.h"
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "devices/PropertyValue.h"
 
 namespace simradio {
 
 namespace {
-
-void append(CF::Properties& list, const char* id, const CORBA::Any& value) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n].id = id;
-  list[n].value = value;
-}
 
 bool numericType(const std::string& type) {
   return type != "string" && type != "boolean" && type != "char" && type != "objref";
@@ -56,11 +50,11 @@ void ComponentProperties::configure(const CF::Properties& properties) {
     const CF::DataType& property = properties[i];
     const std::string id = property.id.in();
     if (id == kProducerLogLevel && levels_) {
-      if (!levels_->fromAny(property.value)) append(invalid, property.id, property.value);
+      if (!levels_->fromAny(property.value)) appendProperty(invalid, property.id, property.value);
       continue;
     }
     if (!configurable(property)) {
-      append(invalid, property.id, property.value);
+      appendProperty(invalid, property.id, property.value);
       continue;
     }
     std::lock_guard<std::mutex> guard(mutex_);
@@ -111,7 +105,7 @@ void ComponentProperties::query(CF::Properties& properties) const {
     for (const auto& p : prf_.properties()) {
       if (p.id != kProducerLogLevel && !queriable(p)) continue;
       if (&p == last && Faults::on("componentQueryAllOmitsOne")) continue;
-      if (auto value = answer(p.id)) append(properties, p.id.c_str(), *value);
+      if (auto value = answer(p.id)) appendProperty(properties, p.id.c_str(), *value);
     }
     return;
   }
@@ -121,7 +115,7 @@ void ComponentProperties::query(CF::Properties& properties) const {
     if (auto value = answer(id))
       properties[i].value = *value;
     else if (!Faults::on("componentUnknownAnswered"))
-      append(unknown, id.c_str(), properties[i].value);
+      appendProperty(unknown, id.c_str(), properties[i].value);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
 }
@@ -138,15 +132,15 @@ void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) c
       if (p.id == id) input = &p;
     if (!input || !PropertyValue::hasType(input->type, values[i].value) ||
         !PropertyValue::inRange(*input, values[i].value))
-      append(invalid, id.c_str(), values[i].value);
+      appendProperty(invalid, id.c_str(), values[i].value);
     given[id] = true;
   }
   for (const auto& p : test->inputs)
-    if (!given.count(p.id)) append(invalid, p.id.c_str(), CORBA::Any());
+    if (!given.count(p.id)) appendProperty(invalid, p.id.c_str(), CORBA::Any());
   if (invalid.length() != 0) throw CF::UnknownProperties(invalid);
   CF::Properties results;
   for (const auto& r : test->results)
-    if (auto value = PropertyValue::initial(r)) append(results, r.id.c_str(), *value);
+    if (auto value = PropertyValue::initial(r)) appendProperty(results, r.id.c_str(), *value);
   values = results;
 }
 
@@ -156,7 +150,7 @@ CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capa
     const PropertyDefinition* p = prf_.find(capacities[i].id.in());
     const bool valid =
         p && p->hasKind("allocation") && PropertyValue::hasType(p->type, capacities[i].value);
-    if (!valid) append(invalid, capacities[i].id, capacities[i].value);
+    if (!valid) appendProperty(invalid, capacities[i].id, capacities[i].value);
   }
   return invalid;
 }
@@ -208,7 +202,7 @@ void ComponentProperties::deallocate(const CF::Properties& capacities) {
     returned[id] += PropertyValue::number(prf_.find(id)->type, capacities[i].value).value_or(0);
     if (capacity->second.left + returned[id] > capacity->second.initial) {
       CF::Properties over;
-      append(over, capacities[i].id, capacities[i].value);
+      appendProperty(over, capacities[i].id, capacities[i].value);
       throw CF::Device::InvalidCapacity("more capacity given back than was allocated", over);
     }
   }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 
 namespace simradio {
 
@@ -15,12 +16,6 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
-
-void append(CF::Properties& list, const CF::DataType& property) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n] = property;
-}
 
 bool isULong(const CORBA::Any& value) {
   CORBA::ULong v;

@@ -8,6 +8,7 @@
 
 #include <omniORB4/Naming.hh>
 
+#include "common/Sequences.h"
 #include "devices/LoadAndExecute_i.h"
 
 namespace simradio {
@@ -21,10 +22,9 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& argumen
 }
 
 void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool passed) {
-  const CORBA::ULong n = report.length();
-  report.length(n + 1);
-  report[n].req = requirement;
-  report[n].state = passed ? LoadAndExecute::PASSED_REQ : LoadAndExecute::FAILED_REQ;
+  LoadAndExecute::ReqReport& entry = appendNew(report);
+  entry.req = requirement;
+  entry.state = passed ? LoadAndExecute::PASSED_REQ : LoadAndExecute::FAILED_REQ;
 }
 
 }  // namespace

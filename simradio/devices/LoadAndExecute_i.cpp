@@ -1,4 +1,5 @@
 #include "devices/LoadAndExecute_i.h"
+#include "common/Sequences.h"
 
 #include <string>
 
@@ -41,9 +42,7 @@ void LoadAndExecute_i::query(CF::Properties& configProperties) {
   CF::Properties unknown;
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     if (fill(configProperties[i])) continue;
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = configProperties[i];
+    append(unknown, configProperties[i]);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
 }

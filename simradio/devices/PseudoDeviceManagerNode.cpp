@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
 #include "devices/PseudoCompositeDevice_i.h"
 #include "devices/PseudoDeviceManager_i.h"
@@ -292,10 +293,7 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
     if (p->hasKind("configure")) {
       auto typed = PropertyValue::fromText(p->type, value);
       if (!typed) continue;
-      const CORBA::ULong n = configuration.length();
-      configuration.length(n + 1);
-      configuration[n].id = id.c_str();
-      configuration[n].value = *typed;
+      appendProperty(configuration, id.c_str(), *typed);
     }
   }
 

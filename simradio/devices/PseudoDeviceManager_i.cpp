@@ -1,5 +1,6 @@
 #include "devices/PseudoDeviceManager_i.h"
 
+#include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
 
 namespace simradio {
@@ -8,12 +9,6 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
-
-void append(CF::Properties& list, const CF::DataType& property) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n] = property;
-}
 
 }  // namespace
 

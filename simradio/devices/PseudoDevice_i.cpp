@@ -3,6 +3,7 @@
 #include "PsuedoOperationMode.hh"
 #include "PushPorts.hh"
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
 #include "devices/PseudoEventChannelTests.h"
 
@@ -16,12 +17,6 @@ CORBA::Any ulong(CORBA::ULong value) {
   CORBA::Any any;
   any <<= value;
   return any;
-}
-
-void append(CF::Properties& list, const CF::DataType& property) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n] = property;
 }
 
 std::string spdFileName(const std::string& profile) {

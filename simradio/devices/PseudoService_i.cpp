@@ -1,5 +1,6 @@
 #include "devices/PseudoService_i.h"
 
+#include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
 
 namespace simradio {
@@ -32,9 +33,7 @@ void PseudoService_i::query(CF::Properties& configProperties) {
       configProperties[i].value <<= startupStatus_;
       continue;
     }
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = configProperties[i];
+    append(unknown, configProperties[i]);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
 }

@@ -5,6 +5,7 @@
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
 #include "waveform/WaveformComponents.h"
 
@@ -24,13 +25,6 @@ bool objectGone(CORBA::Object_ptr object) {
   } catch (const CORBA::SystemException&) {
     return true;
   }
-}
-
-void appendProperty(CF::Properties& list, const char* id, const CORBA::Any& value) {
-  const CORBA::ULong n = list.length();
-  list.length(n + 1);
-  list[n].id = id;
-  list[n].value = value;
 }
 
 }  // namespace

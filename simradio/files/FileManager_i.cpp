@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
 
@@ -309,10 +310,9 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
     if (id == CF::FileSystem::SIZE || id == CF::FileSystem::AVAILABLE_SPACE) {
       wanted.push_back(id);
     } else if (!Faults::on("unknownNotRaised")) {
-      const CORBA::ULong at = unknown.length();
-      unknown.length(at + 1);
-      unknown[at] = fileSystemProperties[i];
-      if (Faults::on("wrongInvalidProps")) unknown[at].id = "INVALID_PROPERTY";
+      CF::DataType& refused = appendNew(unknown);
+      refused = fileSystemProperties[i];
+      if (Faults::on("wrongInvalidProps")) refused.id = "INVALID_PROPERTY";
     }
   }
   if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);

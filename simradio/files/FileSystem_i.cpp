@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
 #include "files/FileSpace.h"
@@ -380,13 +381,12 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   CF::Properties answer;
   CF::Properties unknown;
   auto put = [&answer](const char* id, CORBA::ULongLong value) {
-    const CORBA::ULong at = answer.length();
-    answer.length(at + 1);
-    answer[at].id = id;
+    CORBA::Any any;
     if (Faults::on("valueNotULongLong"))
-      answer[at].value <<= static_cast<CORBA::ULong>(value);
+      any <<= static_cast<CORBA::ULong>(value);
     else
-      answer[at].value <<= value;
+      any <<= value;
+    appendProperty(answer, id, any);
   };
   for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
     const std::string id = fileSystemProperties[i].id.in();
@@ -398,10 +398,9 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
       put(CF::FileSystem::AVAILABLE_SPACE,
           Faults::on("availZero") ? 0 : capacity - std::min(used, capacity));
     } else if (!Faults::on("unknownPropertyIgnored")) {
-      const CORBA::ULong at = unknown.length();
-      unknown.length(at + 1);
-      unknown[at] = fileSystemProperties[i];
-      if (Faults::on("wrongInvalidProps")) unknown[at].id = "INVALID_PROPERTY";
+      CF::DataType& refused = appendNew(unknown);
+      refused = fileSystemProperties[i];
+      if (Faults::on("wrongInvalidProps")) refused.id = "INVALID_PROPERTY";
     }
   }
   if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);

@@ -1,6 +1,7 @@
 #include "waveform/AssemblyController_i.h"
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
 #include "waveform/ComponentProperties.h"
 #include "waveform/RequirementReport.h"
@@ -227,15 +228,9 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
     const bool isInput = std::string(testValues[i].id.in()) == kRunTestParam && !inputSeen;
     inputSeen = inputSeen || isInput;
     if (isInput && (testValues[i].value >>= value) && value <= kRunTestParamValue) continue;
-    const CORBA::ULong n = invalid.length();
-    invalid.length(n + 1);
-    invalid[n] = testValues[i];
+    append(invalid, testValues[i]);
   }
-  if (!inputSeen) {
-    const CORBA::ULong n = invalid.length();
-    invalid.length(n + 1);
-    invalid[n].id = kRunTestParam;
-  }
+  if (!inputSeen) appendProperty(invalid, kRunTestParam);
   if (invalid.length() > 0) raise(CF::UnknownProperties(invalid));
 
   testValues.length(1);
@@ -247,11 +242,6 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
   store_.increment(kConfigureCounter);
   CF::Properties refused;
   CF::Properties forwarded;
-  auto append = [](CF::Properties& list, const CF::DataType& property) {
-    const CORBA::ULong n = list.length();
-    list.length(n + 1);
-    list[n] = property;
-  };
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     const CF::DataType& property = configProperties[i];
     const std::string id = property.id.in();
@@ -349,15 +339,11 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
       continue;
     }
     if (resourceDefinitions().readable(id) && !CORBA::is_nil(resource)) {
-      const CORBA::ULong n = forwarded.length();
-      forwarded.length(n + 1);
-      forwarded[n].id = id.c_str();
+      appendProperty(forwarded, id.c_str());
       forwardedAt.push_back(i);
       continue;
     }
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = configProperties[i];
+    append(unknown, configProperties[i]);
   }
   if (forwarded.length() > 0) {
     try {
@@ -366,9 +352,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
         configProperties[forwardedAt[k]].value = forwarded[k].value;
     } catch (const CORBA::Exception&) {
       for (CORBA::ULong k : forwardedAt) {
-        const CORBA::ULong n = unknown.length();
-        unknown.length(n + 1);
-        unknown[n] = configProperties[k];
+        append(unknown, configProperties[k]);
       }
     }
   }

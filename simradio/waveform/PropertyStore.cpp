@@ -1,5 +1,6 @@
 #include "waveform/PropertyStore.h"
 
+#include "common/Sequences.h"
 #include "waveform/WaveformIds.h"
 
 namespace simradio::waveform {
@@ -71,10 +72,9 @@ CF::Properties PropertyStore::readAll() const {
   CF::Properties all;
   for (const PropertyDefinition& d : definitions_) {
     if (!d.readable) continue;
-    const CORBA::ULong n = all.length();
-    all.length(n + 1);
-    all[n].id = d.id;
-    read(d.id, all[n].value);
+    CF::DataType& property = appendNew(all);
+    property.id = d.id;
+    read(d.id, property.value);
   }
   return all;
 }
@@ -86,9 +86,7 @@ CF::Properties PropertyStore::configure(const CF::Properties& properties) {
       set(properties[i].id.in(), properties[i].value);
       continue;
     }
-    const CORBA::ULong n = refused.length();
-    refused.length(n + 1);
-    refused[n] = properties[i];
+    append(refused, properties[i]);
   }
   return refused;
 }
@@ -101,9 +99,7 @@ void PropertyStore::query(CF::Properties& properties) const {
   CF::Properties unknown;
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     if (read(properties[i].id.in(), properties[i].value)) continue;
-    const CORBA::ULong n = unknown.length();
-    unknown.length(n + 1);
-    unknown[n] = properties[i];
+    append(unknown, properties[i]);
   }
   if (unknown.length() > 0) throw CF::UnknownProperties(unknown);
 }
