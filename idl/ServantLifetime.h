@@ -8,13 +8,14 @@
 //   ...
 //   file.deactivate();  // or let the handle go out of scope
 //
-// The servant pointer a handle gives is good while the object is active; a servant that may end
-// itself (a destroy or releaseObject) is reached through its reference, or through state it
-// shares, once it could be gone.
+// The servant pointer a handle gives is good while the object is active. An owner that must still
+// reach a servant whose object can end by itself (a destroy, a release finished on the servant's
+// own thread) keeps it: the handle then holds a reference of its own until it goes.
 #include <omniORB4/CORBA.h>
 
 #include <algorithm>
 #include <iostream>
+#include <type_traits>
 #include <utility>
 
 namespace sca {
@@ -62,33 +63,42 @@ class Activation {
   PortableServer::ObjectId id_;
 };
 
-// Owns an object's activation, not its servant: ends the object when the handle goes. Moves, never
-// copies, like std::unique_ptr; it is not safe for two threads to use one handle at once.
+// Owns an object's activation and, unless kept, not its servant: ends the object when the handle
+// goes. Moves, never copies, like std::unique_ptr; it is not safe for two threads to use one handle
+// at once.
 template <class Servant>
 class ActiveServant {
  public:
   ActiveServant() = default;
   ActiveServant(Activation activation, Servant* servant)
       : activation_(std::move(activation)), servant_(servant) {}
-  ~ActiveServant() { endQuietly(); }
+  ~ActiveServant() {
+    endQuietly();
+    letGo();
+  }
 
   ActiveServant(ActiveServant&& other) noexcept
       : activation_(std::exchange(other.activation_, Activation())),
-        servant_(std::exchange(other.servant_, nullptr)) {}
+        servant_(std::exchange(other.servant_, nullptr)),
+        kept_(std::exchange(other.kept_, false)) {}
   ActiveServant& operator=(ActiveServant&& other) noexcept {
     if (this == &other) return *this;
     // A user-assigned id may be active again under a new servant; that one is not ours to end.
     if (!activation_.sameObject(other.activation_)) endQuietly();
+    letGo();
     activation_ = std::exchange(other.activation_, Activation());
     servant_ = std::exchange(other.servant_, nullptr);
+    kept_ = std::exchange(other.kept_, false);
     return *this;
   }
   ActiveServant(const ActiveServant&) = delete;
   ActiveServant& operator=(const ActiveServant&) = delete;
 
-  explicit operator bool() const { return servant_ != nullptr; }
+  // Whether the handle still holds an object to end.
+  explicit operator bool() const { return static_cast<bool>(activation_); }
   Servant* get() const { return servant_; }
   Servant* operator->() const { return servant_; }
+  Servant& operator*() const { return *servant_; }
   const Activation& activation() const { return activation_; }
   const PortableServer::ObjectId& id() const { return activation_.id(); }
   CORBA::Object_ptr reference() const { return activation_.reference(); }
@@ -97,16 +107,27 @@ class ActiveServant {
     return activation_.template reference<Interface>();
   }
 
-  // Ends the object; the servant is not to be touched afterwards. False when it had ended already.
+  // Holds a reference of the handle's own, so that the servant stays whole while the handle lives,
+  // whoever ends its object. Returns the servant.
+  Servant* keep() {
+    if (servant_ && !kept_) {
+      servant_->_add_ref();
+      kept_ = true;
+    }
+    return servant_;
+  }
+
+  // Ends the object; unless kept, the servant is not to be touched afterwards. False when it had
+  // ended already.
   bool deactivate() {
-    servant_ = nullptr;
+    if (!kept_) servant_ = nullptr;
     return std::exchange(activation_, Activation()).deactivate();
   }
 
   // Gives up ending the object: it stays active until the returned activation (or the servant,
   // or its POA's destruction) ends it.
   Activation release() {
-    servant_ = nullptr;
+    letGo();
     return std::exchange(activation_, Activation());
   }
 
@@ -120,11 +141,24 @@ class ActiveServant {
     }
   }
 
+  void letGo() noexcept {
+    if (kept_) servant_->_remove_ref();
+    servant_ = nullptr;
+    kept_ = false;
+  }
+
   Activation activation_;
   Servant* servant_ = nullptr;
+  bool kept_ = false;
 };
 
 namespace detail {
+
+template <class Servant, class = void>
+struct WantsActivation : std::false_type {};
+template <class Servant>
+struct WantsActivation<Servant, std::void_t<decltype(std::declval<Servant&>().activated(
+                                    std::declval<const Activation&>()))>> : std::true_type {};
 
 template <class Servant, class Activate>
 ActiveServant<Servant> adopt(PortableServer::POA_ptr poa, Servant* servant, Activate activate) {
@@ -135,11 +169,17 @@ ActiveServant<Servant> adopt(PortableServer::POA_ptr poa, Servant* servant, Acti
     servant->_remove_ref();  // never active: deleted here
     throw;
   }
+  ActiveServant<Servant> handle(Activation(poa, id.in()), servant);
   servant->_remove_ref();  // the POA's reference is the only one now
-  return ActiveServant<Servant>(Activation(poa, id.in()), servant);
+  if constexpr (WantsActivation<Servant>::value) servant->activated(handle.activation());
+  return handle;
 }
 
 }  // namespace detail
+
+// A servant that ends its own object (a destroy, a releaseObject) declares
+//   void activated(const sca::Activation& self);
+// and activate() tells it where it is active before the handle is handed back.
 
 // Activates `servant`, fresh from new, under an id the POA chooses, and hands its reference count
 // to the POA. If the activation fails the servant is deleted and the exception passes on.

@@ -118,17 +118,44 @@ TEST_F(ServantLifetimeTest, TheHandleEndsTheObjectWhenItGoesAndAMoveHandsThatOn)
   EXPECT_TRUE(ended(second));
 }
 
+// Told where it is active, as a servant that ends its own object is.
+class SelfEndingPort : public CountedPort {
+ public:
+  SelfEndingPort() : CountedPort([this] { EXPECT_TRUE(self_.deactivate()); }) {}
+  void activated(const sca::Activation& self) { self_ = self; }
+
+ private:
+  sca::Activation self_;
+};
+
 TEST_F(ServantLifetimeTest, AnObjectThatEndsItselfFinishesTheCallThatEndedIt) {
-  sca::Activation self;
-  sca::ActiveServant<CountedPort> port =
-      sca::activate(root_, new CountedPort([&self] { EXPECT_TRUE(self.deactivate()); }));
-  self = port.activation();
+  sca::ActiveServant<SelfEndingPort> port = sca::activate(root_, new SelfEndingPort);
   CF::Port_var reference = port.reference<CF::Port>();
 
   reference->connectPort(CORBA::Object::_nil(), "end");
   EXPECT_EQ(liveServants, 0);
   EXPECT_TRUE(ended(reference));
   EXPECT_FALSE(port.deactivate());
+}
+
+TEST_F(ServantLifetimeTest, AKeptServantOutlivesItsObjectUntilTheHandleGoes) {
+  sca::Activation self;
+  {
+    sca::ActiveServant<CountedPort> port =
+        sca::activate(root_, new CountedPort([&self] { self.deactivate(); }));
+    self = port.activation();
+    CountedPort* kept = port.keep();
+    CF::Port_var reference = port.reference<CF::Port>();
+    reference->connectPort(CORBA::Object::_nil(), "end");
+    EXPECT_TRUE(ended(reference));
+    EXPECT_EQ(liveServants, 1) << "the handle keeps the servant";
+    EXPECT_EQ(kept, port.get());
+    EXPECT_FALSE(port.deactivate());
+    EXPECT_EQ(kept, port.get());
+    sca::ActiveServant<CountedPort> moved = std::move(port);
+    EXPECT_EQ(liveServants, 1);
+  }
+  EXPECT_EQ(liveServants, 0);
 }
 
 TEST_F(ServantLifetimeTest, EndingTheObjectWaitsForItsCallInProgress) {

@@ -37,12 +37,13 @@ std::string safeLabel(const std::string& label) {
 DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(options) {
   prepareFileSystem();
   const std::string root = (fs::path(options_.stateDirectory) / options_.name / "fs").string();
-  fileSystem_ = new FileSystem_i(options_.context.poa, root, kCapacity);
-  CF::FileSystem_var fileSys = fileSystem_->activate();
+  PortableServer::POA_ptr poa = options_.context.poa.in();
+  fileSystem_ = sca::activate(poa, new FileSystem_i(poa, root, kCapacity));
+  CF::FileSystem_var fileSys = fileSystem_.reference<CF::FileSystem>();
   std::string prefix;
   if (options_.fileSysIsFileManager) {
-    fileManager_ = new FileManager_i(options_.context.poa);
-    CF::FileManager_var manager = fileManager_->activate();
+    fileManager_ = sca::activate(poa, new FileManager_i(poa));
+    CF::FileManager_var manager = fileManager_.reference<CF::FileManager>();
     manager->mount(kFileManagerMount, fileSys);
     fileSys = CF::FileSystem::_duplicate(manager.in());
     prefix = kFileManagerMount;
@@ -52,8 +53,9 @@ DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(opti
   const DeviceConfiguration config = DeviceFactory::read(root + "/dev/" + dcdName, dcdPath_);
   identifier_ = config.manager.identifier;
   manager_ =
-      new DeviceManager_i(config.manager, options_.context.poa, fileSys, options_.context.log);
-  reference_ = manager_->activate();
+      sca::activate(poa, new DeviceManager_i(config.manager, poa, fileSys, options_.context.log));
+  manager_.keep();
+  reference_ = manager_.reference<CF::DeviceManager>();
 }
 
 DeviceManagerNode::~DeviceManagerNode() { stop(); }
@@ -81,20 +83,21 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     const std::string loadDirectory = (fs::path(options_.stateDirectory) / options_.name / "load" /
                                        safeLabel(component.settings.label))
                                           .string();
-    PortableServer::Servant_var<Device_i> device;
+    Device_i* made = nullptr;
     CompositeDevice_i* composite = nullptr;
     if (component.kind == "CompositeDevice")
-      device = composite = new CompositeDevice_i(component.settings, options_.context);
+      made = composite = new CompositeDevice_i(component.settings, options_.context);
     else if (component.kind == "Device")
-      device = new Device_i(component.settings, options_.context);
+      made = new Device_i(component.settings, options_.context);
     else if (component.kind == "LoadableDevice")
-      device = new LoadableDevice_i(component.settings, options_.context, loadDirectory);
+      made = new LoadableDevice_i(component.settings, options_.context, loadDirectory);
     else if (component.kind == "ExecutableDevice")
-      device = new ExecutableDevice_i(component.settings, options_.context, loadDirectory,
-                                      options_.programDirectory);
+      made = new ExecutableDevice_i(component.settings, options_.context, loadDirectory,
+                                    options_.programDirectory);
     else
       throw std::runtime_error("no device runs the code " + component.kind + " of " +
                                component.settings.label);
+    sca::ActiveServant<Device_i> device = sca::activate(options_.context.poa.in(), made);
     CF::AggregateDevice_var aggregate;
     CompositeDevice_i* parent = nullptr;
     if (!component.parentId.empty()) {
@@ -106,10 +109,10 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
       aggregate = CF::AggregateDevice::_narrow(parentRef);
     }
     device->attach(reference_, aggregate);
-    CF::Device_var ref = device->activate();
+    CF::Device_var ref = device.reference<CF::Device>();
     if (parent) parent->addDevice(ref);
     if (composite) parents[component.settings.identifier] = composite;
-    devices_.push_back(device);
+    devices_.push_back(std::move(device));
     reference_->registerDevice(ref);
   }
 }
@@ -121,12 +124,10 @@ void DeviceManagerNode::stop() {
     } catch (const CORBA::Exception&) {
     }
   }
-  for (auto& device : devices_) device->deactivate();
+  for (auto& device : devices_) device.deactivate();
   devices_.clear();
-  if (fileManager_) fileManager_->deactivate();
-  if (fileSystem_) fileSystem_->deactivate();
-  fileManager_ = nullptr;
-  fileSystem_ = nullptr;
+  fileManager_.deactivate();
+  fileSystem_.deactivate();
 }
 
 }  // namespace simradio

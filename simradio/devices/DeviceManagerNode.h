@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "devices/DeviceContext.h"
 #include "devices/DeviceManager_i.h"
 
@@ -47,7 +48,7 @@ class DeviceManagerNode {
   void stop();
 
   CF::DeviceManager_ptr reference() const;
-  DeviceManager_i& servant() { return *manager_; }
+  DeviceManager_i& servant() { return *manager_.get(); }
   const std::string& identifier() const { return identifier_; }
 
  private:
@@ -56,11 +57,12 @@ class DeviceManagerNode {
   NodeOptions options_;
   std::string identifier_;
   std::string dcdPath_;  // on the device manager's file system
-  PortableServer::Servant_var<FileSystem_i> fileSystem_;
-  PortableServer::Servant_var<FileManager_i> fileManager_;
-  PortableServer::Servant_var<DeviceManager_i> manager_;
+  sca::ActiveServant<FileSystem_i> fileSystem_;
+  sca::ActiveServant<FileManager_i> fileManager_;
+  // Kept: a client's shutdown ends the device manager's object, not what the node asks of it.
+  sca::ActiveServant<DeviceManager_i> manager_;
   CF::DeviceManager_var reference_;
-  std::vector<PortableServer::Servant_var<Device_i>> devices_;
+  std::vector<sca::ActiveServant<Device_i>> devices_;
 };
 
 }  // namespace simradio

@@ -29,13 +29,11 @@ PortableServer::POA_ptr DeviceManagerServant<Skeleton>::_default_POA() {
 }
 
 template <class Skeleton>
-CF::DeviceManager_ptr DeviceManagerServant<Skeleton>::activate() {
-  PortableServer::ObjectId_var oid = poa_->activate_object(this);
-  CORBA::Object_var object = poa_->id_to_reference(oid.in());
-  CF::DeviceManager_var manager = CF::DeviceManager::_narrow(object);
+void DeviceManagerServant<Skeleton>::activated(const sca::Activation& self) {
+  CF::DeviceManager_var reference = self.reference<CF::DeviceManager>();
   std::lock_guard<std::mutex> guard(mutex_);
-  self_ = CF::DeviceManager::_duplicate(manager);
-  return manager._retn();
+  activation_ = self;
+  self_ = reference._retn();
 }
 
 template <class Skeleton>
@@ -337,16 +335,14 @@ void DeviceManagerServant<Skeleton>::shutdown() {
   }
   log_.write(kAdministrativeEvent,
              "shutdown: device manager " + settings_.label + " has shut down");
-  try {
-    PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
-    poa_->deactivate_object(oid.in());
-  } catch (const CORBA::Exception&) {
-  }
   std::function<void()> done;
+  sca::Activation ownObject;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     done = onShutdown_;
+    ownObject = activation_;
   }
+  ownObject.deactivate();
   if (done) done();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "devices/ComponentProperties.h"
 #include "log/LogWriter.h"
 
@@ -61,8 +62,8 @@ class DeviceManagerServant : public virtual Skeleton {
 
   PortableServer::POA_ptr _default_POA() override;
 
-  // Activates the device manager in its POA; its reference.
-  CF::DeviceManager_ptr activate();
+  // Where it is active: its reference, and the object its shutdown ends.
+  void activated(const sca::Activation& self);
   // The domain it registers its devices and services with (nil: none yet).
   void setDomainManager(CF::DomainManager_ptr domainManager);
   CF::DomainManager_ptr domainManager() const;
@@ -92,6 +93,7 @@ class DeviceManagerServant : public virtual Skeleton {
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
+  sca::Activation activation_;
   CF::DeviceManager_var self_;
   CF::DomainManager_var domainManager_;
   std::vector<DeviceEntry> devices_;

@@ -28,10 +28,16 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
       context_(context),
       log_(context.log, settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()) {
-  for (const auto& name : settings_.providesPorts)
-    ports_[name] = new DevicePort_i(context_.poa, name);
-  for (const auto& [name, repoId] : settings_.usesPorts)
-    ports_[name] = new DevicePort_i(context_.poa, name, repoId);
+  auto addPort = [this](const std::string& name, const std::string& repoId) {
+    // The device keeps its ports whole for as long as it lives; their objects end with its own.
+    sca::ActiveServant<DevicePort_i> port =
+        sca::activate(context_.poa.in(), new DevicePort_i(context_.poa, name, repoId));
+    port.keep();
+    portRefs_[name] = port.reference();
+    ports_[name] = std::move(port);
+  };
+  for (const auto& name : settings_.providesPorts) addPort(name, "");
+  for (const auto& [name, repoId] : settings_.usesPorts) addPort(name, repoId);
 }
 
 Device_i::~Device_i() = default;
@@ -40,32 +46,24 @@ PortableServer::POA_ptr Device_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);
 }
 
-CF::Device_ptr Device_i::activate() {
-  for (auto& [name, servant] : ports_) {
-    PortableServer::ObjectId_var oid = context_.poa->activate_object(servant.in());
-    portRefs_[name] = context_.poa->id_to_reference(oid.in());
-  }
-  PortableServer::ObjectId_var oid = context_.poa->activate_object(this);
-  CORBA::Object_var object = context_.poa->id_to_reference(oid.in());
-  CF::Device_var device = CF::Device::_narrow(object);
+void Device_i::activated(const sca::Activation& self) {
+  CF::Device_var reference = self.reference<CF::Device>();
   std::lock_guard<std::mutex> guard(mutex_);
-  self_ = CF::Device::_duplicate(device);
-  return device._retn();
+  activation_ = self;
+  self_ = reference._retn();
 }
 
-void Device_i::deactivate() {
-  for (auto& [name, servant] : ports_) {
-    try {
-      PortableServer::ObjectId_var oid = context_.poa->servant_to_id(servant.in());
-      context_.poa->deactivate_object(oid.in());
-    } catch (const CORBA::Exception&) {
-    }
+void Device_i::endObjects() {
+  sca::Activation self;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    self = activation_;
   }
-  try {
-    PortableServer::ObjectId_var oid = context_.poa->servant_to_id(this);
-    context_.poa->deactivate_object(oid.in());
-  } catch (const CORBA::Exception&) {
+  {
+    std::lock_guard<std::mutex> guard(endLock_);
+    for (auto& [name, port] : ports_) port.deactivate();
   }
+  self.deactivate();
 }
 
 void Device_i::attach(CF::DeviceManager_ptr manager, CF::AggregateDevice_ptr composite) {
@@ -86,7 +84,7 @@ CF::Device_ptr Device_i::reference() const {
 
 DevicePort_i* Device_i::port(const std::string& name) const {
   auto it = ports_.find(name);
-  return it == ports_.end() ? nullptr : it->second.in();
+  return it == ports_.end() ? nullptr : it->second.get();
 }
 
 // ---- states
@@ -296,7 +294,7 @@ void Device_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager)
   }
   unregistered(unregisteredFromManager);
   log_.write(kAdministrativeEvent, "releaseObject: released device " + settings_.label);
-  deactivate();
+  endObjects();
 }
 
 }  // namespace simradio

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "devices/ComponentProperties.h"
 #include "devices/DeviceContext.h"
 #include "devices/DevicePort_i.h"
@@ -34,9 +35,11 @@ class Device_i : public virtual POA_CF::Device {
   Device_i(const DeviceSettings& settings, const DeviceContext& context);
   ~Device_i() override;
 
-  // Activates the device and its ports in the context's POA.
-  CF::Device_ptr activate();
-  void deactivate();
+  // Where it is active: its reference, and the object its release ends (its ports are active from
+  // its construction on, in the context's POA).
+  void activated(const sca::Activation& self);
+  // Ends the device's object and its ports' without a release: its device manager is going.
+  void endObjects();
   // The device manager it unregisters from when released, and the aggregate it belongs to (may be
   // nil).
   void attach(CF::DeviceManager_ptr manager, CF::AggregateDevice_ptr composite);
@@ -104,10 +107,12 @@ class Device_i : public virtual POA_CF::Device {
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
   bool started_ = false;
   bool released_ = false;
+  sca::Activation activation_;
   CF::Device_var self_;
   CF::DeviceManager_var manager_;
   CF::AggregateDevice_var composite_;
-  std::map<std::string, PortableServer::Servant_var<DevicePort_i>> ports_;
+  std::mutex endLock_;  // the ports' handles; never held with mutex_
+  std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;
   std::map<std::string, CORBA::Object_var> portRefs_;
 };
 

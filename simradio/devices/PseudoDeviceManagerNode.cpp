@@ -54,27 +54,21 @@ CosNaming::Name bindingName() {
   return name;
 }
 
-void deactivate(PortableServer::POA_ptr poa, PortableServer::Servant servant) {
-  try {
-    PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
-    poa->deactivate_object(oid.in());
-  } catch (const CORBA::Exception&) {
-  }
-}
-
 }  // namespace
 
 struct PseudoDeviceManagerNode::Generation {
   std::string root;  // the file system's sandbox on the host
-  PortableServer::Servant_var<FileSystem_i> fileSystem;
-  PortableServer::Servant_var<PseudoDeviceManager_i> manager;
+  sca::ActiveServant<FileSystem_i> fileSystem;
+  // The manager and its devices are kept: a client's shutdown or release ends their objects, and
+  // the node still asks them whether, and waits until, they are done.
+  sca::ActiveServant<PseudoDeviceManager_i> manager;
   CF::DeviceManager_var reference;
   DeviceConfiguration config;
 
   std::mutex mutex;  // guards what follows
   Stage stage = Stage::Idle;
-  std::vector<PortableServer::Servant_var<PseudoDevice_i>> devices;
-  std::vector<PortableServer::Servant_var<PseudoService_i>> services;
+  std::vector<sca::ActiveServant<PseudoDevice_i>> devices;
+  std::vector<sca::ActiveServant<PseudoService_i>> services;
   std::vector<CF::Device_var> deviceReferences;
   std::vector<std::pair<std::string, CORBA::Object_var>> serviceReferences;
 };
@@ -126,13 +120,15 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
   generation->config = DeviceFactory::read(generation->root + kDcdPath, kDcdPath);
 
   PortableServer::POA_ptr poa = options_.context.poa.in();
-  generation->fileSystem = new FileSystem_i(poa, generation->root, kCapacity);
-  CF::FileSystem_var fileSys = generation->fileSystem->activate();
+  generation->fileSystem = sca::activate(poa, new FileSystem_i(poa, generation->root, kCapacity));
+  CF::FileSystem_var fileSys = generation->fileSystem.reference<CF::FileSystem>();
   std::weak_ptr<Generation> weak = generation;
-  generation->manager = new PseudoDeviceManager_i(
-      generation->config.manager, poa, fileSys, options_.context.log,
-      [this, weak](CF::DomainManager_ptr domain) { return establish(weak, domain); });
-  generation->reference = generation->manager->activate();
+  generation->manager = sca::activate(
+      poa, new PseudoDeviceManager_i(
+               generation->config.manager, poa, fileSys, options_.context.log,
+               [this, weak](CF::DomainManager_ptr domain) { return establish(weak, domain); }));
+  generation->manager.keep();
+  generation->reference = generation->manager.reference<CF::DeviceManager>();
   generation->manager->onShutdown([this, weak] {
     if (auto shutDownOne = weak.lock()) shutDown(shutDownOne);
   });
@@ -195,12 +191,12 @@ void PseudoDeviceManagerNode::shutDown(const std::shared_ptr<Generation>& genera
 }
 
 void PseudoDeviceManagerNode::retire(const std::shared_ptr<Generation>& generation) {
-  std::vector<PortableServer::Servant_var<PseudoDevice_i>> devices;
-  std::vector<PortableServer::Servant_var<PseudoService_i>> services;
+  std::vector<sca::ActiveServant<PseudoDevice_i>> devices;
+  std::vector<sca::ActiveServant<PseudoService_i>> services;
   {
     std::lock_guard<std::mutex> guard(generation->mutex);
-    devices = generation->devices;
-    services = generation->services;
+    devices.swap(generation->devices);
+    services.swap(generation->services);
   }
   for (auto& device : devices) device->cancelDelay();
   if (!generation->manager->isShutDown()) {
@@ -209,13 +205,13 @@ void PseudoDeviceManagerNode::retire(const std::shared_ptr<Generation>& generati
     } catch (const CORBA::Exception&) {
     }
   }
-  PortableServer::POA_ptr poa = options_.context.poa.in();
   for (auto& device : devices) {
     device->awaitRelease();
-    device->deactivate();
+    device->endObjects();
   }
-  for (auto& service : services) deactivate(poa, service.in());
-  generation->fileSystem->deactivate();
+  devices.clear();
+  services.clear();
+  generation->fileSystem.deactivate();
   std::error_code ignored;
   fs::remove_all(generation->root, ignored);
 }
@@ -301,7 +297,7 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   if (!component.parentId.empty()) {
     std::lock_guard<std::mutex> guard(generation.mutex);
     for (auto& device : generation.devices)
-      if (device->id() == component.parentId) parent = device.in();
+      if (device->id() == component.parentId) parent = device.get();
     if (!parent) throw CORBA::INTERNAL();
   }
   CF::AggregateDevice_var aggregate;
@@ -311,17 +307,17 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
     aggregate = CF::AggregateDevice::_narrow(parentReference);
   }
 
-  PortableServer::Servant_var<PseudoDevice_i> device;
-  if (component.kind == "PseudoCompositeDevice")
-    device = new PseudoCompositeDevice_i(settings, options_.context, setup);
-  else
-    device = new PseudoDevice_i(settings, options_.context, setup);
+  PseudoDevice_i* made = component.kind == "PseudoCompositeDevice"
+                             ? new PseudoCompositeDevice_i(settings, options_.context, setup)
+                             : new PseudoDevice_i(settings, options_.context, setup);
+  sca::ActiveServant<PseudoDevice_i> device = sca::activate(options_.context.poa.in(), made);
+  device.keep();
   device->attach(generation.reference, aggregate);
-  CF::Device_var reference = device->activate();
+  CF::Device_var reference = device.reference<CF::Device>();
   if (parent) parent->addDevice(reference);
   {
     std::lock_guard<std::mutex> guard(generation.mutex);
-    generation.devices.push_back(device);
+    generation.devices.push_back(std::move(device));
     generation.deviceReferences.push_back(CF::Device::_duplicate(reference));
   }
   generation.reference->registerDevice(reference);
@@ -338,12 +334,11 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
     parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
     parameters[PseudoStartupStatus::kServiceName] =
         Faults::on("pdmWrongServiceName") ? name + "_" : name;
-    PortableServer::Servant_var<PseudoService_i> service =
-        new PseudoService_i(options_.context.poa, parameters);
-    PortableServer::ObjectId_var oid = options_.context.poa->activate_object(service.in());
-    object = options_.context.poa->id_to_reference(oid.in());
+    sca::ActiveServant<PseudoService_i> service = sca::activate(
+        options_.context.poa.in(), new PseudoService_i(options_.context.poa, parameters));
+    object = service.reference();
     std::lock_guard<std::mutex> guard(generation.mutex);
-    generation.services.push_back(service);
+    generation.services.push_back(std::move(service));
   } else {
     auto radioService = options_.services.find(name);
     if (radioService == options_.services.end()) return;

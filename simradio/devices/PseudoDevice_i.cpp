@@ -49,12 +49,7 @@ PseudoDevice_i::PseudoDevice_i(const DeviceSettings& settings, const DeviceConte
 
 PseudoDevice_i::~PseudoDevice_i() {
   cancelDelay();
-  if (!finisher_.joinable()) return;
-  // The finisher may hold the last reference to this servant.
-  if (finisher_.get_id() == std::this_thread::get_id())
-    finisher_.detach();
-  else
-    finisher_.join();
+  if (finisher_.joinable()) finisher_.join();
 }
 
 void PseudoDevice_i::count(const char* id) {
@@ -176,7 +171,7 @@ void PseudoDevice_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr ma
   }
   CF::Device_var device = CF::Device::_duplicate(self);
   CF::DeviceManager_var deviceManager = CF::DeviceManager::_duplicate(manager);
-  _add_ref();
+  // The node that started the device keeps its servant until this thread is done (awaitRelease).
   std::lock_guard<std::mutex> guard(mutex_);
   finisher_ = std::thread([this, device, deviceManager] {
     {
@@ -184,7 +179,6 @@ void PseudoDevice_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr ma
       cancelled_.wait_for(lock, setup_.unregisterDelay, [this] { return cancel_; });
     }
     CompositeDevice_i::finishRelease(device, deviceManager);
-    _remove_ref();
   });
 }
 

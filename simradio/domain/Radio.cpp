@@ -72,13 +72,15 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   naming_ = std::make_unique<NamingService>(orb_);
   log_ = std::make_unique<LogService>(poa_);
 
-  dataFs_ = new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(),
-                             kFileSystemCapacity);
-  rootFs_ = new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity);
-  fileManager_ = new FileManager_i(poa_);
-  fileManagerRef_ = fileManager_->activate();
-  CF::FileSystem_var dataRef = dataFs_->activate();
-  CF::FileSystem_var rootRef = rootFs_->activate();
+  dataFs_ = sca::activate(
+      poa_.in(),
+      new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(),
+                       kFileSystemCapacity));
+  rootFs_ = sca::activate(poa_.in(), new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity));
+  fileManager_ = sca::activate(poa_.in(), new FileManager_i(poa_));
+  fileManagerRef_ = fileManager_.reference<CF::FileManager>();
+  CF::FileSystem_var dataRef = dataFs_.reference<CF::FileSystem>();
+  CF::FileSystem_var rootRef = rootFs_.reference<CF::FileSystem>();
   fileManagerRef_->mount(kDataMount, dataRef);
   fileManagerRef_->mount("/", rootRef);
 
@@ -100,11 +102,10 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   settings.name = profile.name();
   settings.domain = options_.domain;
   settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
-  domainManager_ = new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(), outgoing_,
-                                       *registrations_);
-  PortableServer::ObjectId_var id = poa_->activate_object(domainManager_.in());
-  object = poa_->id_to_reference(id.in());
-  domainManagerRef_ = CF::DomainManager::_narrow(object);
+  domainManager_ =
+      sca::activate(poa_.in(), new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(),
+                                                   outgoing_, *registrations_));
+  domainManagerRef_ = domainManager_.reference<CF::DomainManager>();
 
   bindNames();
   attachApplications();
@@ -119,14 +120,10 @@ Radio::~Radio() {
   if (registrations_) registrations_->disconnectAll();
   if (outgoing_) outgoing_->disconnect();
   if (incoming_) incoming_->disconnect();
-  try {
-    PortableServer::ObjectId_var id = poa_->servant_to_id(domainManager_.in());
-    poa_->deactivate_object(id.in());
-  } catch (const CORBA::Exception&) {
-  }
-  fileManager_->deactivate();
-  rootFs_->deactivate();
-  dataFs_->deactivate();
+  domainManager_.deactivate();
+  fileManager_.deactivate();
+  rootFs_.deactivate();
+  dataFs_.deactivate();
 }
 
 void Radio::prepareFileSystems() {

@@ -10,6 +10,7 @@
 #include <omniORB4/CORBA.h>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 
 namespace simradio {
 
@@ -78,15 +79,15 @@ class Radio {
   std::string name_;
   std::unique_ptr<NamingService> naming_;
   std::unique_ptr<LogService> log_;
-  PortableServer::Servant_var<FileSystem_i> dataFs_;
-  PortableServer::Servant_var<FileSystem_i> rootFs_;
-  PortableServer::Servant_var<FileManager_i> fileManager_;
+  sca::ActiveServant<FileSystem_i> dataFs_;
+  sca::ActiveServant<FileSystem_i> rootFs_;
+  sca::ActiveServant<FileManager_i> fileManager_;
   CF::FileManager_var fileManagerRef_;
   std::unique_ptr<DomainEventChannels> channels_;
   std::shared_ptr<EventPublisher> outgoing_;
   std::shared_ptr<EventPublisher> incoming_;
   std::unique_ptr<EventChannelRegistrations> registrations_;
-  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  sca::ActiveServant<DomainManager_i> domainManager_;
   CF::DomainManager_var domainManagerRef_;
   std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
   std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;

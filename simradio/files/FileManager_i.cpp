@@ -53,24 +53,6 @@ PortableServer::POA_ptr FileManager_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
-CF::FileManager_ptr FileManager_i::activate() {
-  PortableServer::ObjectId_var id = poa_->activate_object(this);
-  objectId_ = id.in();
-  active_ = true;
-  CORBA::Object_var object = poa_->id_to_reference(id.in());
-  return CF::FileManager::_narrow(object.in());
-}
-
-void FileManager_i::deactivate() {
-  if (!active_) return;
-  active_ = false;
-  try {
-    poa_->deactivate_object(objectId_);
-  } catch (const CORBA::Exception&) {
-    // the POA went first
-  }
-}
-
 bool FileManager_i::accepted(const std::string& name, bool pattern) const {
   const std::string problem = FileNameRules::problem(name, pattern);
   if (problem.empty()) return true;

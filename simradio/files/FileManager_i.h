@@ -17,9 +17,6 @@ class FileManager_i : public virtual POA_CF::FileManager {
  public:
   explicit FileManager_i(PortableServer::POA_ptr poa);
 
-  CF::FileManager_ptr activate();
-  void deactivate();
-
   void mount(const char* mountPoint, CF::FileSystem_ptr file_System) override;
   void unmount(const char* mountPoint) override;
   CF::FileManager::MountSequence* getMounts() override;
@@ -47,8 +44,6 @@ class FileManager_i : public virtual POA_CF::FileManager {
   PortableServer::POA_var poa_;
   mutable std::mutex mutex_;
   MountTable table_;
-  PortableServer::ObjectId objectId_;
-  bool active_ = false;
 };
 
 }  // namespace simradio

@@ -84,23 +84,15 @@ PortableServer::POA_ptr FileSystem_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
-CF::FileSystem_ptr FileSystem_i::activate() {
-  PortableServer::ObjectId_var id = poa_->activate_object(this);
-  objectId_ = id.in();
-  active_ = true;
-  CORBA::Object_var object = poa_->id_to_reference(id.in());
-  return CF::FileSystem::_narrow(object.in());
-}
-
-void FileSystem_i::deactivate() {
-  closeAllFiles();
-  if (!active_) return;
-  active_ = false;
-  try {
-    poa_->deactivate_object(objectId_);
-  } catch (const CORBA::Exception&) {
-    // the POA went first
-  }
+CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
+                                  const std::string& hostPath, bool readOnly,
+                                  CORBA::ULong pointer) {
+  sca::ActiveServant<File_i> file = sca::activate(
+      poa_.in(),
+      new File_i(poa_, openFiles_, space_, {fileName, hostPath, descriptor, readOnly, pointer}));
+  CF::File_var reference = file.reference<CF::File>();
+  openFiles_->add(std::move(file), hostPath);
+  return reference._retn();
 }
 
 void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
@@ -288,7 +280,7 @@ CF::File_ptr FileSystem_i::create(const char* fileName) {
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "create", fileName);
   if (Faults::on("createReturnsNil")) return CF::File::_nil();
-  return File_i::activate(poa_.in(), openFiles_, space_, {fileName, path, fd.release(), false, 0});
+  return opened(fd.release(), fileName, path, false, 0);
 }
 
 CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) {
@@ -318,8 +310,7 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
   if (fd.get() < 0) FileErrors::hostFailure(errno, "open", fileName);
   if (Faults::on("openReturnsNil")) return CF::File::_nil();
   const CORBA::ULong pointer = Faults::on("pointerNonZeroOnOpen") ? 1 : 0;
-  return File_i::activate(poa_.in(), openFiles_, space_,
-                          {fileName, path, fd.release(), static_cast<bool>(read_Only), pointer});
+  return opened(fd.release(), fileName, path, read_Only, pointer);
 }
 
 void FileSystem_i::mkdir(const char* directoryName) {

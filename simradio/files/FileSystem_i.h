@@ -20,14 +20,12 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
  public:
   static constexpr std::size_t kMaxPathLength = 1024;
 
-  // Files are activated in `poa`, as is the file system by activate().
+  // Files are activated in `poa`; they are closed and ended with the file
+  // system, or by closeAllFiles.
   FileSystem_i(PortableServer::POA_ptr poa, const std::string& rootDirectory,
                CORBA::ULongLong capacity);
   ~FileSystem_i() override;
 
-  CF::FileSystem_ptr activate();
-  // Closes every open File, then deactivates the file system.
-  void deactivate();
   void closeAllFiles();
   const std::string& rootDirectory() const { return sandbox_.root(); }
 
@@ -53,8 +51,9 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   Sandbox sandbox_;
   std::shared_ptr<FileSpace> space_;
   std::shared_ptr<OpenFiles> openFiles_;
-  PortableServer::ObjectId objectId_;
-  bool active_ = false;
+  // The File a new descriptor is opened as: activated, registered, its reference.
+  CF::File_ptr opened(int descriptor, const std::string& fileName, const std::string& hostPath,
+                      bool readOnly, CORBA::ULong pointer);
 };
 
 }  // namespace simradio

@@ -14,22 +14,6 @@
 
 namespace simradio {
 
-CF::File_ptr File_i::activate(PortableServer::POA_ptr poa,
-                              const std::shared_ptr<OpenFiles>& openFiles,
-                              const std::shared_ptr<FileSpace>& space, const Opened& opened) {
-  auto* servant = new File_i(poa, openFiles, space, opened);
-  PortableServer::ObjectId_var id = poa->activate_object(servant);
-  {
-    std::lock_guard<std::mutex> guard(servant->mutex_);
-    servant->objectId_ = id.in();
-    servant->active_ = true;
-  }
-  openFiles->add(servant, opened.hostPath);
-  CORBA::Object_var object = poa->id_to_reference(id.in());
-  servant->_remove_ref();  // the POA and the registry hold it now
-  return CF::File::_narrow(object.in());
-}
-
 File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
                const std::shared_ptr<FileSpace>& space, const Opened& opened)
     : poa_(PortableServer::POA::_duplicate(poa)),
@@ -177,7 +161,6 @@ void File_i::close() {
   }
   if (Faults::on("closedFileStillUsable")) return;
   openFiles_->remove(this);
-  deactivate();
 }
 
 void File_i::setFilePointer(CORBA::ULong filePointer) {
@@ -189,28 +172,10 @@ void File_i::setFilePointer(CORBA::ULong filePointer) {
   pointer_ = filePointer;
 }
 
-void File_i::shutdown() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (descriptor_ >= 0) space_->close(descriptor_);
-    descriptor_ = -1;
-  }
-  deactivate();
-}
-
-void File_i::deactivate() {
-  PortableServer::ObjectId id;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (!active_) return;
-    active_ = false;
-    id = objectId_;
-  }
-  try {
-    poa_->deactivate_object(id);
-  } catch (const CORBA::Exception&) {
-    // already gone with its POA
-  }
+void File_i::closeDescriptor() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ >= 0) space_->close(descriptor_);
+  descriptor_ = -1;
 }
 
 }  // namespace simradio

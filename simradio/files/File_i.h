@@ -1,7 +1,8 @@
 #pragma once
 // One open file of a radio file system. The servant owns a host descriptor and
-// its own pointer; close() deactivates it, so a later call on the reference finds
-// no object. State shared with the ORB's threads sits behind one mutex.
+// its own pointer; close() has the file system's registry end it, so a later
+// call on the reference finds no object. State shared with the ORB's threads
+// sits behind one mutex.
 #include <sys/types.h>
 
 #include <memory>
@@ -28,15 +29,13 @@ class File_i : public virtual POA_CF::File {
   // The largest size a File's pointer can reach: CF counts in 32 bits.
   static constexpr off_t kMaxSize = 0xFFFFFFFF;
 
-  // Activates a new File in `poa`, registers it in `openFiles` and returns its
-  // reference. The servant owns `opened.descriptor` from here on; its writes
-  // grow the file only within `space`.
-  static CF::File_ptr activate(PortableServer::POA_ptr poa,
-                               const std::shared_ptr<OpenFiles>& openFiles,
-                               const std::shared_ptr<FileSpace>& space, const Opened& opened);
+  // The servant owns `opened.descriptor`; its writes grow the file only within
+  // `space`, and close() ends it through `openFiles`, which holds its activation.
+  File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
+         const std::shared_ptr<FileSpace>& space, const Opened& opened);
 
-  // Closes the descriptor and deactivates the object, without a caller.
-  void shutdown();
+  // Closes the descriptor, without a caller: the file system is going.
+  void closeDescriptor();
 
   char* fileName() override;
   CORBA::ULong filePointer() override;
@@ -49,15 +48,12 @@ class File_i : public virtual POA_CF::File {
   PortableServer::POA_ptr _default_POA() override;
 
  private:
-  File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& openFiles,
-         const std::shared_ptr<FileSpace>& space, const Opened& opened);
   ~File_i() override;
 
   [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;
   off_t hostSize() const;  // caller holds mutex_
   // The most octets one read can return through the ORB.
   static CORBA::ULong replyRoom();
-  void deactivate();
 
   PortableServer::POA_var poa_;
   std::shared_ptr<OpenFiles> openFiles_;
@@ -69,8 +65,6 @@ class File_i : public virtual POA_CF::File {
   ino_t inode_ = 0;
 
   std::mutex mutex_;
-  PortableServer::ObjectId objectId_;
-  bool active_ = false;
   int descriptor_;
   CORBA::ULong pointer_;
 };

@@ -1,10 +1,12 @@
 #pragma once
-// The Files a file system has handed out and not yet seen closed. It holds a
-// servant reference for each, so that the file system can close them all when
-// it goes away; the file drops its entry when it is closed.
+// The Files a file system has handed out and not yet seen closed: the registry owns their
+// activations. A File that is closed asks the registry to end it; when the file system goes, the
+// registry closes and ends every File still open.
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "ServantLifetime.h"
 
 namespace simradio {
 
@@ -12,14 +14,19 @@ class File_i;
 
 class OpenFiles {
  public:
-  void add(File_i* file, const std::string& hostPath);
+  void add(sca::ActiveServant<File_i> file, const std::string& hostPath);
+  // Ends the File; a later call on its reference finds no object.
   void remove(File_i* file);
   bool isOpen(const std::string& hostPath) const;
   void closeAll();
 
  private:
+  struct Entry {
+    sca::ActiveServant<File_i> servant;
+    std::string hostPath;
+  };
   mutable std::mutex mutex_;
-  std::map<File_i*, std::string> files_;
+  std::map<File_i*, Entry> files_;
 };
 
 }  // namespace simradio

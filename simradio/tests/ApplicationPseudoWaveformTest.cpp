@@ -74,7 +74,7 @@ class ApplicationPseudoWaveformTest : public ::testing::Test {
   }
   CORBA::ULong deviceCounter(const char* id) {
     CF::Properties p = props({{id, CORBA::Any()}});
-    world.pseudoDevice()._this()->query(p);
+    CF::Device_var(world.deviceReference(ApplicationWorld::kPseudoDeviceId))->query(p);
     CORBA::ULong value = 0;
     p[0].value >>= value;
     return value;
@@ -285,8 +285,9 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   createApplication();
   const std::string acName = elementIdOf(kAcId), rfName = elementIdOf(kRfId);
   const std::string applicationId = CORBA::String_var(app->identifier()).in();
-  PortableServer::Servant_var<ReportReceiver> receiver = new ReportReceiver;
-  PushPorts::StringSeqConsumer_var receiverRef = receiver->_this();
+  sca::ActiveServant<ReportReceiver> receiver =
+      sca::activate(loopbackOrb().poa, new ReportReceiver);
+  PushPorts::StringSeqConsumer_var receiverRef = receiver.reference<PushPorts::StringSeqConsumer>();
   CORBA::Object_var portObject = app->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   CF::Port_var port = CF::Port::_narrow(portObject);
   port->connectPort(receiverRef, "PW_KIVO_PORT");
@@ -339,10 +340,6 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   EXPECT_EQ(std::string(removed->sourceId), applicationId);
   EXPECT_STREQ(removed->sourceName, "PseudoWaveform");
   EXPECT_EQ(removed->sourceCategory, StandardEvent::APPLICATION);
-
-  PortableServer::ObjectId_var id =
-      PortableServer::POA_var(receiver->_default_POA())->servant_to_id(receiver.in());
-  PortableServer::POA_var(receiver->_default_POA())->deactivate_object(id.in());
 }
 
 // The application's PRODUCER_LOG_LEVEL is its assembly controller's: without ADMINISTRATIVE_EVENT

@@ -119,7 +119,8 @@ TEST_F(ApplicationStationDeviceTest, AServiceConnectionIsMadeWheneverTheServiceI
   CF::Application_var pending = factory->create("kivoValidApplicationWithService", {}, {});
   EXPECT_EQ(serviceName(pending), "");
 
-  CF::Device_var serviceObject = world.gpp()._this();  // any object serves as the service
+  // Any object serves as the service.
+  CF::Device_var serviceObject = world.deviceReference(ApplicationWorld::kGppId);
   world.registerService("KivoTestService", serviceObject);
   EXPECT_EQ(serviceName(pending), "KivoTestService");
   CF::Application_var connectedAtCreate =

@@ -22,6 +22,7 @@
 
 #include "CF.hh"
 #include "LogNamingOrb.h"
+#include "ServantLifetime.h"
 #include "PropertyValues.h"
 #include "SingleProxyAdmin.h"
 #include "StandardEvent.hh"
@@ -71,20 +72,11 @@ class KeptEvents : public POA_CosEventChannelAdmin::ProxyPushConsumer {
 
 class KeepingChannel : public POA_CosEventChannelAdmin::EventChannel {
  public:
-  KeepingChannel() : proxy_(new KeptEvents) {
-    proxyRef_ = proxy_->_this();
-    admin_ = new SingleProxyAdmin(proxyRef_);
-    adminRef_ = admin_->_this();
-  }
-  ~KeepingChannel() override {
-    for (PortableServer::ServantBase* s :
-         {static_cast<PortableServer::ServantBase*>(proxy_.in()),
-          static_cast<PortableServer::ServantBase*>(admin_.in())}) {
-      PortableServer::POA_var poa = s->_default_POA();
-      PortableServer::ObjectId_var id = poa->servant_to_id(s);
-      poa->deactivate_object(id.in());
-    }
-  }
+  explicit KeepingChannel(PortableServer::POA_ptr poa)
+      : proxy_(sca::activate(poa, new KeptEvents)),
+        proxyRef_(proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>()),
+        admin_(sca::activate(poa, new SingleProxyAdmin(proxyRef_))),
+        adminRef_(admin_.reference<CosEventChannelAdmin::SupplierAdmin>()) {}
   CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
   CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override {
     return CosEventChannelAdmin::SupplierAdmin::_duplicate(adminRef_);
@@ -93,9 +85,9 @@ class KeepingChannel : public POA_CosEventChannelAdmin::EventChannel {
   std::vector<CORBA::Any> events() { return proxy_->events(); }
 
  private:
-  PortableServer::Servant_var<KeptEvents> proxy_;
+  sca::ActiveServant<KeptEvents> proxy_;
   CosEventChannelAdmin::ProxyPushConsumer_var proxyRef_;
-  PortableServer::Servant_var<SingleProxyAdmin> admin_;
+  sca::ActiveServant<SingleProxyAdmin> admin_;
   CosEventChannelAdmin::SupplierAdmin_var adminRef_;
 };
 
@@ -135,8 +127,13 @@ class CountingPort : public POA_CF::Port {
 // not have with InvalidCapacity.
 class FakeDevice : public POA_CF::ExecutableDevice {
  public:
-  FakeDevice(std::string id, std::string label, bool station = false)
-      : id_(std::move(id)), label_(std::move(label)), station_(station), port_(new CountingPort) {}
+  FakeDevice(PortableServer::POA_ptr poa, std::string id, std::string label, bool station = false)
+      : id_(std::move(id)),
+        label_(std::move(label)),
+        station_(station),
+        port_(sca::activate(poa, new CountingPort)) {
+    port_.keep();
+  }
 
   void setCapacity(const std::string& id, CORBA::ULong counts) { counts_[id] = counts; }
   CORBA::ULong capacity(const std::string& id) {
@@ -184,7 +181,7 @@ class FakeDevice : public POA_CF::ExecutableDevice {
   }
   CORBA::Object_ptr getPort(const char* name) override {
     if (std::string(name) != "PD_KIVO_PORT") throw CF::PortSupplier::UnknownPort();
-    return port_->_this();
+    return port_.reference();
   }
   CF::Device::UsageType usageState() override { return CF::Device::IDLE; }
   CF::Device::AdminType adminState() override { return CF::Device::UNLOCKED; }
@@ -250,7 +247,7 @@ class FakeDevice : public POA_CF::ExecutableDevice {
  private:
   const std::string id_, label_;
   const bool station_;
-  PortableServer::Servant_var<CountingPort> port_;
+  sca::ActiveServant<CountingPort> port_;
   std::mutex mutex_;
   std::map<std::string, CORBA::ULong> counts_;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
@@ -269,10 +266,11 @@ class ApplicationWorld {
 
   ApplicationWorld() : orb_(loopbackOrb()) {
     stage();
-    stationFs_ = new FileSystem_i(orb_.poa, station_.string(), 64ull << 20);
-    fileManager_ = new FileManager_i(orb_.poa);
-    CF::FileManager_var manager = fileManager_->activate();
-    CF::FileSystem_var station = stationFs_->activate();
+    stationFs_ =
+        sca::activate(orb_.poa, new FileSystem_i(orb_.poa, station_.string(), 64ull << 20));
+    fileManager_ = sca::activate(orb_.poa, new FileManager_i(orb_.poa));
+    CF::FileManager_var manager = fileManager_.reference<CF::FileManager>();
+    CF::FileSystem_var station = stationFs_.reference<CF::FileSystem>();
     manager->mount("/kivoFileSystem", station);
 
     CosNaming::NamingContextExt_var root = naming().root();
@@ -286,15 +284,17 @@ class ApplicationWorld {
       domainContext_ = CosNaming::NamingContext::_narrow(object);
     }
 
-    channel_ = new KeepingChannel;
-    CosEventChannelAdmin::EventChannel_var channel = channel_->_this();
+    channel_ = sca::activate(orb_.poa, new KeepingChannel(orb_.poa));
+    channel_.keep();
+    CosEventChannelAdmin::EventChannel_var channel =
+        channel_.reference<CosEventChannelAdmin::EventChannel>();
     publisher_ = std::make_shared<EventPublisher>(channel);
     log_ = std::make_shared<LogRecordStore>();
     domainLog_ = std::make_unique<LogWriter>(log_, kDomainManagerId, kDomainManagerName);
     domainEvents_ = std::make_unique<DomainEvents>(publisher_, kDomainManagerId);
 
-    gpp_ = addDevice(new FakeDevice(kGppId, "GPP"));
-    pseudoDevice_ = addDevice(new FakeDevice(kPseudoDeviceId, "PseudoDevice"));
+    gpp_ = addDevice(orb_.poa, new FakeDevice(orb_.poa, kGppId, "GPP"));
+    pseudoDevice_ = addDevice(orb_.poa, new FakeDevice(orb_.poa, kPseudoDeviceId, "PseudoDevice"));
     pseudoDevice_->setCapacity(kPseudoCapacity, 1000);
 
     ApplicationContext context;
@@ -326,13 +326,12 @@ class ApplicationWorld {
 
   ~ApplicationWorld() {
     registry_.reset();
-    for (auto& device : owned_) deactivate(device.first, device.second.in());
+    owned_.clear();
     if (!CORBA::is_nil(stationPoa_)) stationPoa_->destroy(true, true);
-    fileManager_->deactivate();
-    stationFs_->deactivate();
+    fileManager_.deactivate();
+    stationFs_.deactivate();
     publisher_->disconnect();
-    PortableServer::ObjectId_var id = orb_.poa->servant_to_id(channel_.in());
-    orb_.poa->deactivate_object(id.in());
+    channel_.deactivate();
     Faults::clear();
     std::error_code ignored;
     fs::remove_all(station_, ignored);
@@ -346,6 +345,12 @@ class ApplicationWorld {
   ApplicationRegistry& registry() { return *registry_; }
   FakeDevice& gpp() { return *gpp_; }
   FakeDevice& pseudoDevice() { return *pseudoDevice_; }
+  CF::Device_ptr deviceReference(const std::string& id) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (const auto& device : devices_)
+      if (device.identifier == id) return CF::Device::_duplicate(device.reference);
+    return CF::Device::_nil();
+  }
   const fs::path& stationDirectory() const { return station_; }
 
   // A device of the station: served by a POA of its own, as if by another process.
@@ -355,13 +360,7 @@ class ApplicationWorld {
       PortableServer::POAManager_var manager = orb_.poa->the_POAManager();
       stationPoa_ = orb_.poa->create_POA("AppTestStation", manager, none);
     }
-    auto* device = new FakeDevice(id, label, true);
-    PortableServer::ObjectId_var oid = stationPoa_->activate_object(device);
-    CORBA::Object_var object = stationPoa_->id_to_reference(oid.in());
-    device->_remove_ref();  // the station POA holds it until it is destroyed
-    std::lock_guard<std::mutex> guard(mutex_);
-    devices_.push_back({id, label, CF::Device::_narrow(object)});
-    return *device;
+    return *addDevice(stationPoa_, new FakeDevice(stationPoa_, id, label, true));
   }
   void removeDevice(const std::string& id) {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -432,33 +431,28 @@ class ApplicationWorld {
     }
   }
 
-  FakeDevice* addDevice(FakeDevice* device) {
-    CF::Device_var reference = device->_this();
-    owned_.emplace_back(orb_.poa, device);
+  FakeDevice* addDevice(PortableServer::POA_ptr poa, FakeDevice* made) {
+    sca::ActiveServant<FakeDevice> device = sca::activate(poa, made);
+    device.keep();
+    CF::Device_var reference = device.reference<CF::Device>();
     std::lock_guard<std::mutex> guard(mutex_);
-    devices_.push_back({CORBA::String_var(device->identifier()).in(),
-                        CORBA::String_var(device->label()).in(), reference});
-    return device;
-  }
-  static void deactivate(PortableServer::POA_ptr poa, PortableServer::ServantBase* servant) {
-    try {
-      PortableServer::ObjectId_var id = poa->servant_to_id(servant);
-      poa->deactivate_object(id.in());
-    } catch (const CORBA::Exception&) {
-    }
+    devices_.push_back({CORBA::String_var(made->identifier()).in(),
+                        CORBA::String_var(made->label()).in(), reference});
+    owned_.push_back(std::move(device));
+    return made;
   }
 
   LoopbackOrb& orb_;
   fs::path station_;
-  PortableServer::Servant_var<FileSystem_i> stationFs_;
-  PortableServer::Servant_var<FileManager_i> fileManager_;
+  sca::ActiveServant<FileSystem_i> stationFs_;
+  sca::ActiveServant<FileManager_i> fileManager_;
   CosNaming::NamingContext_var domainContext_;
-  PortableServer::Servant_var<KeepingChannel> channel_;
+  sca::ActiveServant<KeepingChannel> channel_;
   std::shared_ptr<EventPublisher> publisher_;
   std::shared_ptr<LogRecordStore> log_;
   std::unique_ptr<LogWriter> domainLog_;
   std::unique_ptr<DomainEvents> domainEvents_;
-  std::vector<std::pair<PortableServer::POA_var, PortableServer::Servant_var<FakeDevice>>> owned_;
+  std::vector<sca::ActiveServant<FakeDevice>> owned_;  // kept: tests read them to the end
   PortableServer::POA_var stationPoa_;
   FakeDevice* gpp_ = nullptr;
   FakeDevice* pseudoDevice_ = nullptr;

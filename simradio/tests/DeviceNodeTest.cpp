@@ -300,21 +300,22 @@ class DeviceExecuteTest : public DeviceDomain {
   void SetUp() override {
     installTestProgram(kWaiterProgram);
     DeviceDomain::SetUp();
-    source_ = new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20);
-    sourceRef_ = source_->activate();
+    source_ = sca::activate(devicePoa(),
+                            new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20));
+    sourceRef_ = source_.reference<CF::FileSystem>();
     sourceRef_->mkdir("/target");
     put("/target/Waiter", std::string(ExecutableDevice_i::kMarker) + kWaiterProgram + "\n");
     put("/target/InvalidExecutable", "plain data\n");
     gpp_ = CF::ExecutableDevice::_narrow(CF::Device_var(device(*exec_, "GPP")));
   }
   void TearDown() override {
-    source_->deactivate();
+    source_.deactivate();
     DeviceDomain::TearDown();
   }
   void put(const char* name, const std::string& content) { putFile(sourceRef_, name, content); }
   static bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
-  PortableServer::Servant_var<FileSystem_i> source_;
+  sca::ActiveServant<FileSystem_i> source_;
   CF::FileSystem_var sourceRef_;
   CF::ExecutableDevice_var gpp_;
 };

@@ -109,24 +109,22 @@ class DeviceDomain : public ::testing::Test {
     Faults::clear();
     PortableServer::POA_ptr poa = devicePoa();
     log_ = std::make_shared<LogRecordStore>();
-    fileManager_ = new FileManager_i(poa);
-    fileManagerRef_ = fileManager_->activate();
+    fileManager_ = sca::activate(poa, new FileManager_i(poa));
+    fileManagerRef_ = fileManager_.reference<CF::FileManager>();
     CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
     channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
     DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
                                        kDomain, "/domain/DomainManager.dmd.xml"};
-    domainManager_ =
-        new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
-    PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
-    CORBA::Object_var object = poa->id_to_reference(oid.in());
-    domainRef_ = CF::DomainManager::_narrow(object);
-    proxy_ = new RecordingProxy;
-    CosEventChannelAdmin::ProxyPushConsumer_var proxyRef = proxy_->_this();
-    admin_ = new SingleProxyAdmin(proxyRef);
-    CosEventChannelAdmin::SupplierAdmin_var adminRef = admin_->_this();
-    channel_ = new RecordingChannel(adminRef);
-    CosEventChannelAdmin::EventChannel_var channelRef = channel_->_this();
+    domainManager_ = sca::activate(
+        poa, new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_));
+    domainRef_ = domainManager_.reference<CF::DomainManager>();
+    proxy_ = sca::activate(poa, new RecordingProxy);
+    auto proxyRef = proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>();
+    admin_ = sca::activate(poa, new SingleProxyAdmin(proxyRef));
+    auto adminRef = admin_.reference<CosEventChannelAdmin::SupplierAdmin>();
+    channel_ = sca::activate(poa, new RecordingChannel(adminRef));
+    auto channelRef = channel_.reference<CosEventChannelAdmin::EventChannel>();
     incoming_ = std::make_shared<EventPublisher>(channelRef);
     exec_ = startNode("ExecDevMgr", true);
     basic_ = startNode("BasicDevMgr", false);
@@ -136,16 +134,11 @@ class DeviceDomain : public ::testing::Test {
     basic_.reset();
     exec_.reset();
     incoming_.reset();
-    PortableServer::POA_ptr poa = devicePoa();
-    for (PortableServer::Servant servant : std::vector<PortableServer::Servant>{
-             domainManager_.in(), channel_.in(), admin_.in(), proxy_.in()}) {
-      try {
-        PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
-        poa->deactivate_object(oid.in());
-      } catch (const CORBA::Exception&) {
-      }
-    }
-    fileManager_->deactivate();
+    domainManager_.deactivate();
+    channel_.deactivate();
+    admin_.deactivate();
+    proxy_.deactivate();
+    fileManager_.deactivate();
     Faults::clear();
   }
 
@@ -198,15 +191,15 @@ class DeviceDomain : public ::testing::Test {
   int argc0_ = 0;
   ScratchState state_;
   std::shared_ptr<LogRecordStore> log_;
-  PortableServer::Servant_var<FileManager_i> fileManager_;
+  sca::ActiveServant<FileManager_i> fileManager_;
   CF::FileManager_var fileManagerRef_;
   std::unique_ptr<DomainEventChannels> channels_;
   std::unique_ptr<EventChannelRegistrations> registrations_;
-  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  sca::ActiveServant<DomainManager_i> domainManager_;
   CF::DomainManager_var domainRef_;
-  PortableServer::Servant_var<RecordingProxy> proxy_;
-  PortableServer::Servant_var<SingleProxyAdmin> admin_;
-  PortableServer::Servant_var<RecordingChannel> channel_;
+  sca::ActiveServant<RecordingProxy> proxy_;
+  sca::ActiveServant<SingleProxyAdmin> admin_;
+  sca::ActiveServant<RecordingChannel> channel_;
   std::shared_ptr<EventPublisher> incoming_;
   std::unique_ptr<DeviceManagerNode> exec_;
   std::unique_ptr<DeviceManagerNode> basic_;

@@ -12,20 +12,16 @@ struct Radio {
   Radio()
       : fs(scratch.path() + "/one", 1000000),
         fs2(scratch.path() + "/two", 2000000),
-        manager(new FileManager_i(FilesOrb::poa())),
-        fm(manager->activate()) {
+        manager(sca::activate(FilesOrb::poa(), new FileManager_i(FilesOrb::poa()))),
+        fm(manager.reference<CF::FileManager>()) {
     fm->mount("/kivo_mountPoint", fs.ref());
     fm->mount("/kivo_mountPoint2", fs2.ref());
-  }
-  ~Radio() {
-    manager->deactivate();
-    manager->_remove_ref();
   }
   CF::FileSystem_ptr f() { return fs.ref(); }
 
   ScratchDirectory scratch;
   SandboxFileSystem fs, fs2;
-  FileManager_i* manager;
+  sca::ActiveServant<FileManager_i> manager;
   CF::FileManager_var fm;
 };
 

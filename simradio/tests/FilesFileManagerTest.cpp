@@ -74,20 +74,10 @@ class FilesFileManager : public ::testing::Test {
       : rootFs(scratch.path() + "/root", 1000000),
         fs1(scratch.path() + "/one", 2000000),
         fs2(scratch.path() + "/two", 3000000),
-        manager(new FileManager_i(FilesOrb::poa())),
-        ref(manager->activate()),
-        recording(new RecordingFileSystem) {
-    PortableServer::ObjectId_var id = FilesOrb::poa()->activate_object(recording);
-    CORBA::Object_var object = FilesOrb::poa()->id_to_reference(id.in());
-    recordingRef = CF::FileSystem::_narrow(object);
-    recordingId = id.in();
-  }
-  ~FilesFileManager() override {
-    manager->deactivate();
-    manager->_remove_ref();
-    FilesOrb::poa()->deactivate_object(recordingId);
-    recording->_remove_ref();
-  }
+        manager(sca::activate(FilesOrb::poa(), new FileManager_i(FilesOrb::poa()))),
+        ref(manager.reference<CF::FileManager>()),
+        recording(sca::activate(FilesOrb::poa(), new RecordingFileSystem)),
+        recordingRef(recording.reference<CF::FileSystem>()) {}
 
   void mountAll() {
     ref->mount("/kivo_mountPoint", fs1.ref());
@@ -97,11 +87,10 @@ class FilesFileManager : public ::testing::Test {
 
   ScratchDirectory scratch;
   SandboxFileSystem rootFs, fs1, fs2;
-  FileManager_i* manager;
+  sca::ActiveServant<FileManager_i> manager;
   CF::FileManager_var ref;
-  RecordingFileSystem* recording;
+  sca::ActiveServant<RecordingFileSystem> recording;
   CF::FileSystem_var recordingRef;
-  PortableServer::ObjectId recordingId;
 };
 
 TEST_F(FilesFileManager, MountTableKeepsOrderAndTheReferenceGiven) {

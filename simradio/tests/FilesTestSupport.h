@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "common/Faults.h"
 #include "files/FileSystem_i.h"
 
@@ -69,21 +70,20 @@ class ScratchDirectory {
 class SandboxFileSystem {
  public:
   explicit SandboxFileSystem(const std::string& root, CORBA::ULongLong capacity = 64ULL << 20)
-      : servant_(new FileSystem_i(FilesOrb::poa(), root, capacity)), ref_(servant_->activate()) {}
-  ~SandboxFileSystem() {
-    servant_->deactivate();
-    servant_->_remove_ref();
-  }
+      : servant_(sca::activate(FilesOrb::poa(), new FileSystem_i(FilesOrb::poa(), root, capacity))),
+        ref_(servant_.reference<CF::FileSystem>()) {}
+  // Ends the file system, and with it every File still open.
+  void deactivate() { servant_.deactivate(); }
   SandboxFileSystem(const SandboxFileSystem&) = delete;
   SandboxFileSystem& operator=(const SandboxFileSystem&) = delete;
 
   CF::FileSystem_ptr ref() const { return ref_.in(); }
-  FileSystem_i& servant() const { return *servant_; }
-  std::string host(const std::string& path) const { return servant_->rootDirectory() + path; }
+  std::string host(const std::string& path) const { return root_ + path; }
 
  private:
-  FileSystem_i* servant_;
+  sca::ActiveServant<FileSystem_i> servant_;
   CF::FileSystem_var ref_;
+  const std::string root_ = servant_->rootDirectory();
 };
 
 // Faults switched on for one scope.

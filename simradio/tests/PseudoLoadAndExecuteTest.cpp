@@ -60,15 +60,16 @@ class PseudoLoadAndExecuteTest : public DeviceDomain {
     CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
     CORBA::String_var ior = orb->object_to_string(kivo_);
     kivoIor_ = ior.in();
-    station_ = new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20);
-    stationRef_ = station_->activate();
+    station_ = sca::activate(devicePoa(),
+                             new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20));
+    stationRef_ = station_.reference<CF::FileSystem>();
     stationRef_->mkdir("/target2_2_2/KivoLoadAndExecute");
     putFile(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute",
             std::string(ExecutableDevice_i::kMarker) + kModule + "\n");
     gpp_ = CF::ExecutableDevice::_narrow(CF::Device_var(device(*exec_, "GPP")));
   }
   void TearDown() override {
-    station_->deactivate();
+    station_.deactivate();
     DeviceDomain::TearDown();
   }
 
@@ -87,7 +88,7 @@ class PseudoLoadAndExecuteTest : public DeviceDomain {
 
   CosNaming::NamingContext_var kivo_;
   std::string kivoIor_;
-  PortableServer::Servant_var<FileSystem_i> station_;
+  sca::ActiveServant<FileSystem_i> station_;
   CF::FileSystem_var stationRef_;
   CF::ExecutableDevice_var gpp_;
 };

@@ -65,41 +65,30 @@ class PseudoDomain : public ::testing::Test {
     PortableServer::POA_ptr poa = devicePoa();
     pseudoNaming().reset();
     log_ = std::make_shared<LogRecordStore>();
-    fileManager_ = new FileManager_i(poa);
-    fileManagerRef_ = fileManager_->activate();
+    fileManager_ = sca::activate(poa, new FileManager_i(poa));
+    fileManagerRef_ = fileManager_.reference<CF::FileManager>();
     CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
     channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
     DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
                                        "SimRadio", "/domain/DomainManager.dmd.xml"};
-    domainManager_ =
-        new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_);
-    PortableServer::ObjectId_var oid = poa->activate_object(domainManager_.in());
-    CORBA::Object_var object = poa->id_to_reference(oid.in());
-    domainRef_ = CF::DomainManager::_narrow(object);
-    stationFs_ = new FileSystem_i(poa, state_.path() + "/station", 1 << 20);
-    stationFsRef_ = stationFs_->activate();
-    consumer_ = new StationConsumer;
-    oid = poa->activate_object(consumer_.in());
-    object = poa->id_to_reference(oid.in());
-    consumerRef_ = PushPorts::StringSeqConsumer::_narrow(object);
+    domainManager_ = sca::activate(
+        poa, new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_));
+    domainRef_ = domainManager_.reference<CF::DomainManager>();
+    stationFs_ = sca::activate(poa, new FileSystem_i(poa, state_.path() + "/station", 1 << 20));
+    stationFsRef_ = stationFs_.reference<CF::FileSystem>();
+    consumer_ = sca::activate(poa, new StationConsumer);
+    consumerRef_ = consumer_.reference<PushPorts::StringSeqConsumer>();
     // Stands in for the radio's log: any object can be the service the DCD calls "Log".
     logObject_ = CORBA::Object::_duplicate(fileManagerRef_);
   }
 
   void TearDown() override {
     node_.reset();
-    PortableServer::POA_ptr poa = devicePoa();
-    for (PortableServer::Servant servant :
-         std::vector<PortableServer::Servant>{domainManager_.in(), consumer_.in()}) {
-      try {
-        PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
-        poa->deactivate_object(oid.in());
-      } catch (const CORBA::Exception&) {
-      }
-    }
-    stationFs_->deactivate();
-    fileManager_->deactivate();
+    domainManager_.deactivate();
+    consumer_.deactivate();
+    stationFs_.deactivate();
+    fileManager_.deactivate();
     Faults::clear();
   }
 
@@ -162,15 +151,15 @@ class PseudoDomain : public ::testing::Test {
   int argc0_ = 0;
   ScratchState state_;
   std::shared_ptr<LogRecordStore> log_;
-  PortableServer::Servant_var<FileManager_i> fileManager_;
+  sca::ActiveServant<FileManager_i> fileManager_;
   CF::FileManager_var fileManagerRef_;
   std::unique_ptr<DomainEventChannels> channels_;
   std::unique_ptr<EventChannelRegistrations> registrations_;
-  PortableServer::Servant_var<DomainManager_i> domainManager_;
+  sca::ActiveServant<DomainManager_i> domainManager_;
   CF::DomainManager_var domainRef_;
-  PortableServer::Servant_var<FileSystem_i> stationFs_;
+  sca::ActiveServant<FileSystem_i> stationFs_;
   CF::FileSystem_var stationFsRef_;
-  PortableServer::Servant_var<StationConsumer> consumer_;
+  sca::ActiveServant<StationConsumer> consumer_;
   PushPorts::StringSeqConsumer_var consumerRef_;
   CORBA::Object_var logObject_;
   std::unique_ptr<PseudoDeviceManagerNode> node_;

@@ -31,11 +31,12 @@ class StationFiles {
     fs::copy(data / "applications", directory_,
              fs::copy_options::recursive | fs::copy_options::skip_existing);
     PortableServer::POA_var poa = clientPoa();
-    servant_ = new simradio::FileSystem_i(poa, directory_.string(), 64ull << 20);
-    reference_ = servant_->activate();
+    servant_ =
+        sca::activate(poa, new simradio::FileSystem_i(poa, directory_.string(), 64ull << 20));
+    reference_ = servant_.reference<CF::FileSystem>();
   }
   ~StationFiles() {
-    servant_->deactivate();
+    servant_.deactivate();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
@@ -46,7 +47,7 @@ class StationFiles {
 
  private:
   std::filesystem::path directory_;
-  PortableServer::Servant_var<simradio::FileSystem_i> servant_;
+  sca::ActiveServant<simradio::FileSystem_i> servant_;
   CF::FileSystem_var reference_;
 };
 

@@ -22,6 +22,7 @@
 
 #include "CF.hh"
 #include "CosLwLog.hh"
+#include "ServantLifetime.h"
 #include "StandardEvent.hh"
 #include "launcher/RadioLauncher.h"
 
@@ -65,33 +66,26 @@ inline CosNaming::Name nameOf(const std::string& first, const std::string& secon
   return name;
 }
 
-// A servant of the test, active in the client's root POA for the holder's lifetime.
+// A servant of the test, active in the client's root POA until deactivated, and kept whole for the
+// holder's lifetime: a test still reads what it recorded after its object has gone.
 template <class Servant, class Interface>
 class Active {
  public:
   template <class... Args>
-  explicit Active(Args&&... args) : servant_(new Servant(std::forward<Args>(args)...)) {
-    PortableServer::POA_var poa = clientPoa();
-    id_ = poa->activate_object(servant_.in());
-    CORBA::Object_var object = poa->id_to_reference(id_.in());
-    reference_ = Interface::_narrow(object);
+  explicit Active(Args&&... args)
+      : servant_(sca::activate(PortableServer::POA_var(clientPoa()).in(),
+                               new Servant(std::forward<Args>(args)...))),
+        reference_(servant_.template reference<Interface>()) {
+    servant_.keep();
   }
-  ~Active() { deactivate(); }
-  void deactivate() {
-    if (!active_) return;
-    active_ = false;
-    PortableServer::POA_var poa = clientPoa();
-    poa->deactivate_object(id_.in());
-  }
+  void deactivate() { servant_.deactivate(); }
   typename Interface::_ptr_type ref() const { return reference_.in(); }
-  Servant& operator*() const { return *servant_.in(); }
-  Servant* operator->() const { return servant_.in(); }
+  Servant& operator*() const { return *servant_.get(); }
+  Servant* operator->() const { return servant_.get(); }
 
  private:
-  PortableServer::Servant_var<Servant> servant_;
-  PortableServer::ObjectId_var id_;
+  sca::ActiveServant<Servant> servant_;
   typename Interface::_var_type reference_;
-  bool active_ = true;
 };
 
 // Collects what a channel pushes. Waits are bounded only so that a broken

@@ -22,12 +22,11 @@ class StationRegistrationData {
     std::filesystem::create_directories(root_ / "Zel2_2_2");
     std::filesystem::copy(kSource, root_ / "Zel2_2_2/DomainManagerXML",
                           std::filesystem::copy_options::recursive);
-    servant_ = new simradio::FileSystem_i(poa, root_.string(), 16ull << 20);
-    reference_ = servant_->activate();
+    servant_ = sca::activate(poa, new simradio::FileSystem_i(poa, root_.string(), 16ull << 20));
+    reference_ = servant_.reference<CF::FileSystem>();
   }
   ~StationRegistrationData() {
-    servant_->deactivate();
-    servant_->_remove_ref();
+    servant_.deactivate();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
@@ -46,7 +45,7 @@ class StationRegistrationData {
       "data/registration/Zel2_2_2/DomainManagerXML";
 
   std::filesystem::path root_;
-  simradio::FileSystem_i* servant_ = nullptr;
+  sca::ActiveServant<simradio::FileSystem_i> servant_;
   CF::FileSystem_var reference_;
 };
 
