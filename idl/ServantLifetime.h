@@ -36,6 +36,20 @@ class Activation {
            std::equal(id_.get_buffer(), id_.get_buffer() + id_.length(), other.id_.get_buffer());
   }
 
+  // Whether an object is active under the id: it may have ended itself meanwhile.
+  bool active() const {
+    if (!*this) return false;
+    try {
+      PortableServer::Servant servant = poa_->id_to_servant(id_);
+      servant->_remove_ref();  // id_to_servant hands out a reference of its own
+      return true;
+    } catch (const PortableServer::POA::ObjectNotActive&) {
+      return false;
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return false;
+    }
+  }
+
   CORBA::Object_ptr reference() const { return poa_->id_to_reference(id_); }
   template <class Interface>
   typename Interface::_ptr_type reference() const {
@@ -151,6 +165,37 @@ class ActiveServant {
   Servant* servant_ = nullptr;
   bool kept_ = false;
 };
+
+// Runs `use` on the servant behind `reference` when the object is active in `poa` (this process
+// serves it) and its servant is a `Servant`, holding the servant whole for the call. False when it
+// is not, and `use` is not run.
+template <class Servant, class Use>
+bool useServant(PortableServer::POA_ptr poa, CORBA::Object_ptr reference, Use&& use) {
+  PortableServer::Servant servant;
+  try {
+    servant = poa->reference_to_servant(reference);
+  } catch (const PortableServer::POA::ObjectNotActive&) {
+    return false;
+  } catch (const PortableServer::POA::WrongAdapter&) {
+    return false;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return false;
+  }
+  // reference_to_servant hands out a reference of its own; it goes with this scope.
+  struct Held {
+    PortableServer::Servant servant;
+    ~Held() { servant->_remove_ref(); }
+  } held{servant};
+  auto* typed = dynamic_cast<Servant*>(servant);
+  if (!typed) return false;
+  use(*typed);
+  return true;
+}
+
+// Whether `reference` names an object active in `poa`: one this process serves.
+inline bool activeIn(PortableServer::POA_ptr poa, CORBA::Object_ptr reference) {
+  return useServant<PortableServer::ServantBase>(poa, reference, [](auto&) {});
+}
 
 namespace detail {
 

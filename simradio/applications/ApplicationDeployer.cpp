@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "ServantLifetime.h"
 #include "applications/CapacityRequest.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
@@ -58,13 +59,7 @@ CF::LoadableDevice::LoadType loadKind(const std::string& codeType) {
 // Whether the device's servant lives in this process: its components then run inside the radio
 // without a separate process on the device.
 bool hostedHere(PortableServer::POA_ptr poa, CF::Device_ptr device) {
-  try {
-    PortableServer::Servant servant = poa->reference_to_servant(device);
-    servant->_remove_ref();
-    return true;
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  return sca::activeIn(poa, device);
 }
 
 std::string exceptionText(const CORBA::Exception& e) {

@@ -50,18 +50,8 @@ PortableServer::POA_ptr ApplicationFactory_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);
 }
 
-CF::ApplicationFactory_ptr ApplicationFactory_i::activate() {
-  objectId_ = context_.poa->activate_object(this);
-  CORBA::Object_var object = context_.poa->id_to_reference(objectId_.in());
-  self_ = CF::ApplicationFactory::_narrow(object);
-  return CF::ApplicationFactory::_duplicate(self_);
-}
-
-void ApplicationFactory_i::deactivate() {
-  try {
-    context_.poa->deactivate_object(objectId_.in());
-  } catch (const CORBA::Exception&) {
-  }
+void ApplicationFactory_i::activated(const sca::Activation& self) {
+  self_ = self.reference<CF::ApplicationFactory>();
 }
 
 CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
@@ -104,10 +94,10 @@ CF::Application_ptr ApplicationFactory_i::create(
     log_.write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
     throw;
   }
-  PortableServer::Servant_var<Application_i> application =
-      new Application_i(context_, profile_, std::move(deployed), released_);
-  CF::Application_var reference = application->activate();
-  adopt_(application.in());
+  sca::ActiveServant<Application_i> application = sca::activate(
+      context_.poa.in(), new Application_i(context_, profile_, std::move(deployed), released_));
+  CF::Application_var reference = application.reference<CF::Application>();
+  adopt_(std::move(application));
   log_.write(kAdministrativeEvent,
              "create: created the application " + applicationName + " (" + applicationId + ")");
   DomainEvents(context_.outgoing, profile_->assembly.id)

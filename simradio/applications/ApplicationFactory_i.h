@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "applications/ApplicationContext.h"
 #include "applications/ApplicationProfile.h"
 #include "log/LogWriter.h"
@@ -18,16 +19,15 @@ class Application_i;
 
 class ApplicationFactory_i : public POA_CF::ApplicationFactory {
  public:
-  // Takes the new application into the domain's list (holding a servant reference).
-  using Adopt = std::function<void(Application_i* application)>;
-  using Released = std::function<void(const std::string& applicationId)>;
+  // Takes the new application into the domain's list, which ends it.
+  using Adopt = std::function<void(sca::ActiveServant<Application_i> application)>;
+  using Released = std::function<void(const std::string& applicationId, bool endObject)>;
 
   ApplicationFactory_i(const ApplicationContext& context,
                        std::shared_ptr<const ApplicationProfile> profile, Adopt adopt,
                        Released released);
 
-  CF::ApplicationFactory_ptr activate();
-  void deactivate();
+  void activated(const sca::Activation& self);
   CF::ApplicationFactory_ptr reference() const;
   const std::string& id() const { return profile_->assembly.id; }
   const ApplicationProfile& applicationProfile() const { return *profile_; }
@@ -47,7 +47,6 @@ class ApplicationFactory_i : public POA_CF::ApplicationFactory {
   Released released_;
   LogWriter log_;
   CF::ApplicationFactory_var self_;
-  PortableServer::ObjectId_var objectId_;
 };
 
 }  // namespace simradio

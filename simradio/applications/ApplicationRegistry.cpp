@@ -25,11 +25,14 @@ ApplicationRegistry::~ApplicationRegistry() { reset(); }
 
 CF::ApplicationFactory_ptr ApplicationRegistry::add(
     std::shared_ptr<const ApplicationProfile> profile) {
-  PortableServer::Servant_var<ApplicationFactory_i> factory = new ApplicationFactory_i(
-      context_, std::move(profile), [this](Application_i* application) { adopt(application); },
-      [this](const std::string& id) { released(id); });
-  CF::ApplicationFactory_var reference = factory->activate();
-  factories_.push_back(factory);
+  sca::ActiveServant<ApplicationFactory_i> factory = sca::activate(
+      context_.poa.in(),
+      new ApplicationFactory_i(
+          context_, std::move(profile),
+          [this](sca::ActiveServant<Application_i> application) { adopt(std::move(application)); },
+          [this](const std::string& id, bool endObject) { released(id, endObject); }));
+  CF::ApplicationFactory_var reference = factory.reference<CF::ApplicationFactory>();
+  factories_.push_back(std::move(factory));
   return reference._retn();
 }
 
@@ -102,25 +105,31 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
 }
 
 void ApplicationRegistry::uninstall(const std::string& applicationId) {
-  PortableServer::Servant_var<ApplicationFactory_i> factory;
+  sca::ActiveServant<ApplicationFactory_i> factory;
   const bool keepListed = Faults::on("uninstalledFactoryListed");
+  bool found = false;
+  std::string name;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     for (auto it = factories_.begin(); it != factories_.end(); ++it) {
       if ((*it)->id() != applicationId) continue;
-      factory = *it;
-      if (!keepListed) factories_.erase(it);
+      found = true;
+      name = (*it)->applicationProfile().assembly.name;
+      if (!keepListed) {
+        factory = std::move(*it);
+        factories_.erase(it);
+      }
       break;
     }
   }
-  if (!factory.in()) {
+  if (!found) {
     log_.write(kFailureAlarm,
                "uninstallApplication: no application is installed as " + applicationId);
     throw CF::DomainManager::InvalidIdentifier();
   }
-  // Applications it created keep running: they hold their own copy of the profile.
-  if (!keepListed) factory->deactivate();
-  const std::string name = factory->applicationProfile().assembly.name;
+  // Applications it created keep running: they hold their own copy of the profile. A factory
+  // kept listed stays active.
+  factory.deactivate();
   log_.write(kAdministrativeEvent, "uninstallApplication: uninstalled the application " + name +
                                        " (" + applicationId + ")");
   events_.removed(applicationId, name, StandardEvent::APPLICATION_FACTORY);
@@ -143,43 +152,53 @@ CF::DomainManager::ApplicationSequence* ApplicationRegistry::applications() cons
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::DomainManager::ApplicationSequence;
   out->length(static_cast<CORBA::ULong>(applications_.size()));
-  for (CORBA::ULong i = 0; i < out->length(); ++i) (*out)[i] = applications_[i]->reference();
+  for (CORBA::ULong i = 0; i < out->length(); ++i) (*out)[i] = (*applications_[i])->reference();
   return out;
 }
 
-void ApplicationRegistry::adopt(Application_i* application) {
-  application->_add_ref();
+void ApplicationRegistry::adopt(sca::ActiveServant<Application_i> application) {
+  // Kept: a release ends the object while the registry may still be calling on the servant.
+  application.keep();
+  auto shared = std::make_shared<sca::ActiveServant<Application_i>>(std::move(application));
   std::lock_guard<std::mutex> guard(mutex_);
-  applications_.emplace_back(application);
+  applications_.push_back(std::move(shared));
 }
 
-void ApplicationRegistry::released(const std::string& applicationId) {
-  PortableServer::Servant_var<Application_i> gone;
-  std::lock_guard<std::mutex> guard(mutex_);
-  for (auto it = applications_.begin(); it != applications_.end(); ++it) {
-    if ((*it)->id() != applicationId) continue;
-    gone = *it;  // let go after the lock, with the last reference
-    applications_.erase(it);
-    return;
+void ApplicationRegistry::released(const std::string& applicationId, bool endObject) {
+  Running gone;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (auto it = applications_.begin(); it != applications_.end(); ++it) {
+      if ((**it)->id() != applicationId) continue;
+      gone = std::move(*it);
+      applications_.erase(it);
+      break;
+    }
   }
+  if (!gone) return;
+  // Inside the application's own release call: the POA lets it finish first.
+  if (endObject)
+    gone->deactivate();
+  else
+    gone->release();
 }
 
 void ApplicationRegistry::serviceRegistered(const std::string& name, CORBA::Object_ptr service) {
-  std::vector<PortableServer::Servant_var<Application_i>> running;
+  std::vector<Running> running;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     running = applications_;
   }
-  for (auto& application : running) application->serviceRegistered(name, service);
+  for (auto& application : running) (*application)->serviceRegistered(name, service);
 }
 
 void ApplicationRegistry::serviceUnregistered(const std::string& name) {
-  std::vector<PortableServer::Servant_var<Application_i>> running;
+  std::vector<Running> running;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     running = applications_;
   }
-  for (auto& application : running) application->serviceUnregistered(name);
+  for (auto& application : running) (*application)->serviceUnregistered(name);
 }
 
 std::vector<std::string> ApplicationRegistry::installedProfiles() const {
@@ -207,15 +226,18 @@ void ApplicationRegistry::restore(const std::vector<std::string>& profileFileNam
 }
 
 void ApplicationRegistry::reset() {
-  std::vector<PortableServer::Servant_var<Application_i>> running;
-  std::vector<PortableServer::Servant_var<ApplicationFactory_i>> installed;
+  std::vector<Running> running;
+  std::vector<sca::ActiveServant<ApplicationFactory_i>> installed;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     running.swap(applications_);
     installed.swap(factories_);
   }
-  for (auto& application : running) application->discard();
-  for (auto& factory : installed) factory->deactivate();
+  for (auto& application : running) {
+    (*application)->discard();
+    application->deactivate();
+  }
+  for (auto& factory : installed) factory.deactivate();
 }
 
 }  // namespace simradio

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "applications/ApplicationContext.h"
 #include "applications/ApplicationFactory_i.h"
 #include "applications/Application_i.h"
@@ -48,15 +49,18 @@ class ApplicationRegistry {
 
  private:
   CF::ApplicationFactory_ptr add(std::shared_ptr<const ApplicationProfile> profile);
-  void adopt(Application_i* application);
-  void released(const std::string& applicationId);
+  // Shared, so that a call made outside the lock keeps the application whole.
+  using Running = std::shared_ptr<sca::ActiveServant<Application_i>>;
+
+  void adopt(sca::ActiveServant<Application_i> application);
+  void released(const std::string& applicationId, bool endObject);
 
   ApplicationContext context_;
   LogWriter& log_;
   DomainEvents& events_;
   mutable std::mutex mutex_;
-  std::vector<PortableServer::Servant_var<ApplicationFactory_i>> factories_;
-  std::vector<PortableServer::Servant_var<Application_i>> applications_;
+  std::vector<sca::ActiveServant<ApplicationFactory_i>> factories_;
+  std::vector<Running> applications_;
 };
 
 }  // namespace simradio

@@ -29,33 +29,15 @@ PortableServer::POA_ptr Application_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);
 }
 
-CF::Application_ptr Application_i::activate() {
-  PortableServer::ObjectId_var id = context_.poa->activate_object(this);
-  CORBA::Object_var object = context_.poa->id_to_reference(id.in());
+void Application_i::activated(const sca::Activation& self) {
+  CF::Application_var reference = self.reference<CF::Application>();
   std::lock_guard<std::mutex> guard(mutex_);
-  objectId_ = id._retn();
-  active_ = true;
-  self_ = CF::Application::_narrow(object);
-  return CF::Application::_duplicate(self_);
+  self_ = reference._retn();
 }
 
 CF::Application_ptr Application_i::reference() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return CF::Application::_duplicate(self_);
-}
-
-void Application_i::deactivate() {
-  PortableServer::ObjectId_var id;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (!active_) return;
-    active_ = false;
-    id = objectId_._retn();
-  }
-  try {
-    context_.poa->deactivate_object(id.in());
-  } catch (const CORBA::Exception&) {
-  }
 }
 
 CF::Resource_ptr Application_i::controller() const {
@@ -250,7 +232,6 @@ void Application_i::discard() {
   DeployedApplication work;
   if (!takeForRelease(work)) return;
   ApplicationDeployer(context_, *profile_).release(work);
-  deactivate();
 }
 
 void Application_i::releaseObject() {
@@ -276,8 +257,7 @@ void Application_i::releaseObject() {
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
   DomainEvents(context_.outgoing, identifier_)
       .removed(identifier_, name_, StandardEvent::APPLICATION);
-  if (!Faults::on("appStaysActive")) deactivate();
-  if (released_) released_(identifier_);
+  if (released_) released_(identifier_, !Faults::on("appStaysActive"));
   if (releaseError) {
     CF::StringSequence messages;
     messages.length(static_cast<CORBA::ULong>(releaseError->size()));

@@ -12,6 +12,7 @@
 
 #include "CF.hh"
 #include "applications/ApplicationContext.h"
+#include "ServantLifetime.h"
 #include "applications/ApplicationProfile.h"
 #include "applications/DeployedApplication.h"
 #include "log/LogWriter.h"
@@ -20,20 +21,23 @@ namespace simradio {
 
 class Application_i : public POA_CF::Application {
  public:
-  using Released = std::function<void(const std::string& identifier)>;
+  // Called by its release, inside the release call: the registry drops the application, and ends
+  // its object when `endObject`.
+  using Released = std::function<void(const std::string& identifier, bool endObject)>;
 
   Application_i(const ApplicationContext& context,
                 std::shared_ptr<const ApplicationProfile> profile, DeployedApplication deployed,
                 Released released);
 
-  CF::Application_ptr activate();
+  void activated(const sca::Activation& self);
   const std::string& id() const { return identifier_; }
   CF::Application_ptr reference() const;
 
   // A domain service registered or unregistered under a name the application connects to.
   void serviceRegistered(const std::string& name, CORBA::Object_ptr service);
   void serviceUnregistered(const std::string& name);
-  // The radio goes back to its start state: release without a log record or event.
+  // The radio goes back to its start state: release without a log record or event; the registry
+  // ends the object.
   void discard();
 
   // CF::Application
@@ -61,7 +65,6 @@ class Application_i : public POA_CF::Application {
  private:
   CF::Resource_ptr controller() const;
   bool takeForRelease(DeployedApplication& work);
-  void deactivate();
 
   const ApplicationContext& context_;
   const std::shared_ptr<const ApplicationProfile> profile_;
@@ -73,8 +76,6 @@ class Application_i : public POA_CF::Application {
   mutable std::mutex mutex_;
   DeployedApplication deployed_;
   CF::Application_var self_;
-  PortableServer::ObjectId_var objectId_;
-  bool active_ = false;
   bool releasing_ = false;
 };
 

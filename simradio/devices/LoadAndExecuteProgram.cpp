@@ -8,6 +8,7 @@
 
 #include <omniORB4/Naming.hh>
 
+#include "ServantLifetime.h"
 #include "common/Sequences.h"
 #include "devices/LoadAndExecute_i.h"
 
@@ -80,11 +81,10 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
   const bool canBind =
       !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
 
-  PortableServer::Servant_var<LoadAndExecute_i> module =
-      new LoadAndExecute_i(poa, requirements(arguments, !CORBA::is_nil(context), canBind),
-                           static_cast<CORBA::ULong>(::getpid()));
-  PortableServer::ObjectId_var oid = poa->activate_object(module.in());
-  CORBA::Object_var reference = poa->id_to_reference(oid.in());
+  sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
+      poa.in(), new LoadAndExecute_i(poa, requirements(arguments, !CORBA::is_nil(context), canBind),
+                                     static_cast<CORBA::ULong>(::getpid())));
+  CORBA::Object_var reference = module.reference();
   bool bound = false;
   if (canBind) {
     try {
@@ -104,7 +104,7 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
     } catch (const CORBA::Exception&) {
     }
   }
-  poa->deactivate_object(oid.in());
+  module.deactivate();
   orb->destroy();
   return bound ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "ServantLifetime.h"
+
 namespace simradio {
 
 namespace {
@@ -52,30 +54,6 @@ class QuietSupplier : public POA_CosEventComm::PushSupplier {
   PortableServer::POA_var poa_;
 };
 
-// A supplier servant active for the holder's lifetime.
-class ActiveSupplier {
- public:
-  explicit ActiveSupplier(PortableServer::POA_ptr poa)
-      : poa_(PortableServer::POA::_duplicate(poa)), servant_(new QuietSupplier(poa)) {
-    oid_ = poa_->activate_object(servant_.in());
-    CORBA::Object_var object = poa_->id_to_reference(oid_.in());
-    reference_ = CosEventComm::PushSupplier::_narrow(object);
-  }
-  ~ActiveSupplier() {
-    try {
-      poa_->deactivate_object(oid_.in());
-    } catch (const CORBA::Exception&) {
-    }
-  }
-  CosEventComm::PushSupplier_ptr reference() const { return reference_.in(); }
-
- private:
-  PortableServer::POA_var poa_;
-  PortableServer::Servant_var<QuietSupplier> servant_;
-  PortableServer::ObjectId_var oid_;
-  CosEventComm::PushSupplier_var reference_;
-};
-
 std::string nextMarker() {
   static std::atomic<unsigned long> count{0};
   return "PD_IDM_PUSH_TEST " + std::to_string(++count);
@@ -101,14 +79,13 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr PseudoEventChannelTests::connectedSu
 unsigned long PseudoEventChannelTests::pushReachesConsumer() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
   const std::string marker = nextMarker();
-  PortableServer::Servant_var<MarkerConsumer> consumer = new MarkerConsumer(poa_, marker);
-  PortableServer::ObjectId_var oid = poa_->activate_object(consumer.in());
+  sca::ActiveServant<MarkerConsumer> consumer =
+      sca::activate(poa_.in(), new MarkerConsumer(poa_, marker));
   unsigned long outcome = kChannelFailed;
   CosEventChannelAdmin::ProxyPushSupplier_var supplierProxy;
   CosEventChannelAdmin::ProxyPushConsumer_var consumerProxy;
   try {
-    CORBA::Object_var object = poa_->id_to_reference(oid.in());
-    CosEventComm::PushConsumer_var consumerRef = CosEventComm::PushConsumer::_narrow(object);
+    CosEventComm::PushConsumer_var consumerRef = consumer.reference<CosEventComm::PushConsumer>();
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel_->for_consumers();
     supplierProxy = admin->obtain_push_supplier();
     supplierProxy->connect_push_consumer(consumerRef);
@@ -132,19 +109,15 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
     } catch (const CORBA::Exception&) {
     }
   }
-  try {
-    poa_->deactivate_object(oid.in());
-  } catch (const CORBA::Exception&) {
-  }
   return outcome;
 }
 
 unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
-  ActiveSupplier supplier(poa_);
+  sca::ActiveServant<QuietSupplier> supplier = sca::activate(poa_.in(), new QuietSupplier(poa_));
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
-    proxy = connectedSupplierProxy(supplier.reference());
+    proxy = connectedSupplierProxy(supplier.reference<CosEventComm::PushSupplier>());
     proxy->disconnect_push_consumer();
   } catch (const CORBA::Exception&) {
     return kChannelFailed;
@@ -161,10 +134,10 @@ unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
 
 unsigned long PseudoEventChannelTests::pushAfterDisconnectRefused() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
-  ActiveSupplier supplier(poa_);
+  sca::ActiveServant<QuietSupplier> supplier = sca::activate(poa_.in(), new QuietSupplier(poa_));
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
-    proxy = connectedSupplierProxy(supplier.reference());
+    proxy = connectedSupplierProxy(supplier.reference<CosEventComm::PushSupplier>());
     proxy->disconnect_push_consumer();
   } catch (const CORBA::Exception&) {
     return kChannelFailed;

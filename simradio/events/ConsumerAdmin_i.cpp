@@ -1,5 +1,6 @@
 #include "events/ConsumerAdmin_i.h"
 
+#include "ServantLifetime.h"
 #include "events/ProxyPushSupplier_i.h"
 
 namespace simradio {
@@ -11,13 +12,18 @@ ConsumerAdmin_i::ConsumerAdmin_i(PortableServer::POA_ptr poa,
 
 CosEventChannelAdmin::ProxyPushSupplier_ptr ConsumerAdmin_i::obtain_push_supplier() {
   CosEventChannelAdmin::ProxyPushSupplier_var inner = inner_->obtain_push_supplier();
-  PortableServer::Servant_var<ProxyPushSupplier_i> proxy = new ProxyPushSupplier_i(poa_, inner);
+  sca::ActiveServant<ProxyPushSupplier_i> proxy;
   try {
-    return proxy->activate();
+    proxy = sca::activate(poa_.in(), new ProxyPushSupplier_i(poa_, inner));
   } catch (const CORBA::UserException&) {
     // The channel's POA is going away with the channel.
     throw CORBA::OBJECT_NOT_EXIST();
   }
+  CosEventChannelAdmin::ProxyPushSupplier_var reference =
+      proxy.reference<CosEventChannelAdmin::ProxyPushSupplier>();
+  // Ended by its own disconnect, or with the channel's POA.
+  proxy.release();
+  return reference._retn();
 }
 
 CosEventChannelAdmin::ProxyPullSupplier_ptr ConsumerAdmin_i::obtain_pull_supplier() {

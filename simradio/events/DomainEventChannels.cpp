@@ -11,7 +11,7 @@ DomainEventChannels::DomainEventChannels(CORBA::ORB_ptr orb, const std::string& 
 }
 
 DomainEventChannels::~DomainEventChannels() {
-  for (auto& entry : channels_) entry.second.servant->deactivate();
+  for (auto& entry : channels_) entry.second.servant->takeDown();
 }
 
 CORBA::Object_ptr DomainEventChannels::createInOmniEvents(const std::string& name) {
@@ -53,19 +53,23 @@ CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::create(const std::st
   CosEventChannelAdmin::EventChannel_var inner =
       CosEventChannelAdmin::EventChannel::_narrow(object);
   if (CORBA::is_nil(inner)) throw CORBA::OBJECT_NOT_EXIST();
+  auto* front = new EventChannel_i(poa_, name, inner);
+  PortableServer::POA_var own = front->poa();
   Channel made;
-  made.servant = new EventChannel_i(poa_, name, inner);
-  made.reference = made.servant->activate();
+  made.servant = sca::activate(own.in(), front);
+  // Kept: a client's destroy takes the front's POA, and the front with it.
+  made.servant.keep();
+  made.reference = made.servant.reference<CosEventChannelAdmin::EventChannel>();
   CosEventChannelAdmin::EventChannel_var kept;
   bool madeHere;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    auto inserted = channels_.emplace(name, made);
+    auto inserted = channels_.emplace(name, std::move(made));
     madeHere = inserted.second;
     kept = inserted.first->second.reference;
   }
   // Another caller made the same channel meanwhile: one front is enough.
-  if (!madeHere) made.servant->deactivate();
+  if (!madeHere) front->takeDown();
   return kept._retn();
 }
 
@@ -89,7 +93,7 @@ void DomainEventChannels::destroyCreatedOnDemand() {
       if (it->first == kOutgoing || it->first == kIncoming) {
         ++it;
       } else {
-        onDemand.insert(*it);
+        onDemand.insert(std::move(*it));
         it = channels_.erase(it);
       }
     }

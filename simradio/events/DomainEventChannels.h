@@ -12,6 +12,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 #include <omniORB4/Naming.hh>
 
+#include "ServantLifetime.h"
 #include "events/EventChannel_i.h"
 
 namespace simradio {
@@ -44,7 +45,7 @@ class DomainEventChannels {
 
  private:
   struct Channel {
-    PortableServer::Servant_var<EventChannel_i> servant;
+    sca::ActiveServant<EventChannel_i> servant;
     CosEventChannelAdmin::EventChannel_var reference;
   };
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "ServantLifetime.h"
 #include "events/ConsumerAdmin_i.h"
 #include "events/SupplierAdmin_i.h"
 
@@ -15,12 +16,13 @@ std::string poaName(const std::string& channel) {
   return "EventChannel " + channel + " " + std::to_string(++made);
 }
 
-template <class Servant, class Interface>
-typename Interface::_ptr_type activateIn(PortableServer::POA_ptr poa, Servant* created) {
-  PortableServer::Servant_var<Servant> servant = created;
-  PortableServer::ObjectId_var oid = poa->activate_object(servant.in());
-  CORBA::Object_var object = poa->id_to_reference(oid.in());
-  return Interface::_narrow(object);
+// An admin of the channel: active in the channel's POA for as long as the POA is.
+template <class Interface, class Servant>
+typename Interface::_ptr_type activateAdmin(PortableServer::POA_ptr poa, Servant* created) {
+  sca::ActiveServant<Servant> admin = sca::activate(poa, created);
+  typename Interface::_var_type reference = admin.template reference<Interface>();
+  admin.release();
+  return reference._retn();
 }
 
 }  // namespace
@@ -34,25 +36,17 @@ EventChannel_i::EventChannel_i(PortableServer::POA_ptr parent, const std::string
   try {
     CosEventChannelAdmin::ConsumerAdmin_var consumers = inner_->for_consumers();
     CosEventChannelAdmin::SupplierAdmin_var suppliers = inner_->for_suppliers();
-    consumerAdmin_ = activateIn<ConsumerAdmin_i, CosEventChannelAdmin::ConsumerAdmin>(
+    consumerAdmin_ = activateAdmin<CosEventChannelAdmin::ConsumerAdmin>(
         poa_, new ConsumerAdmin_i(poa_, consumers));
-    supplierAdmin_ = activateIn<SupplierAdmin_i, CosEventChannelAdmin::SupplierAdmin>(
+    supplierAdmin_ = activateAdmin<CosEventChannelAdmin::SupplierAdmin>(
         poa_, new SupplierAdmin_i(poa_, suppliers));
   } catch (...) {
-    deactivate();
+    takeDown();
     throw;
   }
 }
 
-CosEventChannelAdmin::EventChannel_ptr EventChannel_i::activate() {
-  PortableServer::POA_var poa = this->poa();
-  if (CORBA::is_nil(poa)) throw CORBA::OBJECT_NOT_EXIST();
-  PortableServer::ObjectId_var oid = poa->activate_object(this);
-  CORBA::Object_var object = poa->id_to_reference(oid.in());
-  return CosEventChannelAdmin::EventChannel::_narrow(object);
-}
-
-void EventChannel_i::deactivate() {
+void EventChannel_i::takeDown() {
   PortableServer::POA_var poa;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -85,7 +79,7 @@ CosEventChannelAdmin::SupplierAdmin_ptr EventChannel_i::for_suppliers() {
 }
 
 void EventChannel_i::destroy() {
-  deactivate();
+  takeDown();
   inner_->destroy();
 }
 

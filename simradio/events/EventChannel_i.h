@@ -16,9 +16,11 @@ class EventChannel_i : public POA_CosEventChannelAdmin::EventChannel {
   EventChannel_i(PortableServer::POA_ptr parent, const std::string& name,
                  CosEventChannelAdmin::EventChannel_ptr inner);
 
-  CosEventChannelAdmin::EventChannel_ptr activate();
-  // Takes the front and every proxy out of service; the omniEvents channel stays.
-  void deactivate();
+  // The channel's own POA, where the front is activated too: nil once taken down.
+  PortableServer::POA_ptr poa() const;
+  // Takes the front and every proxy out of service by destroying their POA; the omniEvents
+  // channel stays.
+  void takeDown();
 
   CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override;
   CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override;
@@ -26,8 +28,6 @@ class EventChannel_i : public POA_CosEventChannelAdmin::EventChannel {
   PortableServer::POA_ptr _default_POA() override;
 
  private:
-  PortableServer::POA_ptr poa() const;
-
   const CosEventChannelAdmin::EventChannel_var inner_;
   mutable std::mutex lock_;
   PortableServer::POA_var poa_;  // nil once deactivated

@@ -6,13 +6,9 @@
 
 namespace simradio {
 
-ProxyLifecycle::ProxyLifecycle(PortableServer::POA_ptr poa)
-    : poa_(PortableServer::POA::_duplicate(poa)) {}
-
-void ProxyLifecycle::activated(const PortableServer::ObjectId& oid) {
+void ProxyLifecycle::activated(const sca::Activation& self) {
   std::lock_guard<std::mutex> guard(lock_);
-  oid_ = oid;
-  activated_ = true;
+  self_ = self;
 }
 
 ProxyLifecycle::State ProxyLifecycle::state() const {
@@ -32,7 +28,7 @@ void ProxyLifecycle::connected() {
 }
 
 bool ProxyLifecycle::disconnect() {
-  PortableServer::ObjectId oid;
+  sca::Activation self;
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (state_ == State::Disconnected) {
@@ -41,15 +37,12 @@ bool ProxyLifecycle::disconnect() {
     }
     state_ = State::Disconnected;
     keptAlive_ = Faults::on("proxyAliveAfterDisconnect");
-    if (keptAlive_ || !activated_) return true;
-    oid = oid_;
+    if (keptAlive_) return true;
+    self = self_;
   }
-  try {
-    // Safe inside the proxy's own call: the POA lets the call finish first.
-    poa_->deactivate_object(oid);
-  } catch (const CORBA::Exception&) {
-    // The channel was destroyed meanwhile, and its POA with every proxy in it.
-  }
+  // Safe inside the proxy's own call: the POA lets the call finish first. A channel destroyed
+  // meanwhile took the proxy with its POA: nothing is left to end.
+  self.deactivate();
   return true;
 }
 

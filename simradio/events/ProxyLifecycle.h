@@ -8,16 +8,16 @@
 
 #include <omniORB4/CORBA.h>
 
+#include "ServantLifetime.h"
+
 namespace simradio {
 
 class ProxyLifecycle {
  public:
   enum class State { Fresh, Connected, Disconnected };
 
-  explicit ProxyLifecycle(PortableServer::POA_ptr poa);
-
-  // The id the proxy was activated under; needed to deactivate it.
-  void activated(const PortableServer::ObjectId& oid);
+  // Where the proxy is active; its disconnect ends that object.
+  void activated(const sca::Activation& self);
 
   State state() const;
   // Throws CosEventChannelAdmin::AlreadyConnected unless the proxy is fresh.
@@ -32,10 +32,8 @@ class ProxyLifecycle {
   bool keptAlive() const;
 
  private:
-  PortableServer::POA_var poa_;
   mutable std::mutex lock_;
-  PortableServer::ObjectId oid_;
-  bool activated_ = false;
+  sca::Activation self_;
   State state_ = State::Fresh;
   bool keptAlive_ = false;
 };

@@ -7,15 +7,9 @@ namespace simradio {
 ProxyPushConsumer_i::ProxyPushConsumer_i(PortableServer::POA_ptr poa,
                                          CosEventChannelAdmin::ProxyPushConsumer_ptr inner)
     : poa_(PortableServer::POA::_duplicate(poa)),
-      inner_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner)),
-      lifecycle_(poa) {}
+      inner_(CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner)) {}
 
-CosEventChannelAdmin::ProxyPushConsumer_ptr ProxyPushConsumer_i::activate() {
-  PortableServer::ObjectId_var oid = poa_->activate_object(this);
-  lifecycle_.activated(oid.in());
-  CORBA::Object_var object = poa_->id_to_reference(oid.in());
-  return CosEventChannelAdmin::ProxyPushConsumer::_narrow(object);
-}
+void ProxyPushConsumer_i::activated(const sca::Activation& self) { lifecycle_.activated(self); }
 
 void ProxyPushConsumer_i::connect_push_supplier(CosEventComm::PushSupplier_ptr supplier) {
   lifecycle_.checkConnectable();

@@ -12,8 +12,8 @@ class ProxyPushConsumer_i : public POA_CosEventChannelAdmin::ProxyPushConsumer {
   ProxyPushConsumer_i(PortableServer::POA_ptr poa,
                       CosEventChannelAdmin::ProxyPushConsumer_ptr inner);
 
-  // Activates the proxy in its channel's POA.
-  CosEventChannelAdmin::ProxyPushConsumer_ptr activate();
+  // Active in its channel's POA; its disconnect ends it.
+  void activated(const sca::Activation& self);
 
   void connect_push_supplier(CosEventComm::PushSupplier_ptr supplier) override;
   void push(const CORBA::Any& data) override;

@@ -17,15 +17,9 @@ bool consumerGone(CosEventComm::PushConsumer_ptr consumer) {
 ProxyPushSupplier_i::ProxyPushSupplier_i(PortableServer::POA_ptr poa,
                                          CosEventChannelAdmin::ProxyPushSupplier_ptr inner)
     : poa_(PortableServer::POA::_duplicate(poa)),
-      inner_(CosEventChannelAdmin::ProxyPushSupplier::_duplicate(inner)),
-      lifecycle_(poa) {}
+      inner_(CosEventChannelAdmin::ProxyPushSupplier::_duplicate(inner)) {}
 
-CosEventChannelAdmin::ProxyPushSupplier_ptr ProxyPushSupplier_i::activate() {
-  PortableServer::ObjectId_var oid = poa_->activate_object(this);
-  lifecycle_.activated(oid.in());
-  CORBA::Object_var object = poa_->id_to_reference(oid.in());
-  return CosEventChannelAdmin::ProxyPushSupplier::_narrow(object);
-}
+void ProxyPushSupplier_i::activated(const sca::Activation& self) { lifecycle_.activated(self); }
 
 void ProxyPushSupplier_i::connect_push_consumer(CosEventComm::PushConsumer_ptr consumer) {
   if (CORBA::is_nil(consumer)) throw CORBA::BAD_PARAM();

@@ -15,8 +15,8 @@ class ProxyPushSupplier_i : public POA_CosEventChannelAdmin::ProxyPushSupplier {
   ProxyPushSupplier_i(PortableServer::POA_ptr poa,
                       CosEventChannelAdmin::ProxyPushSupplier_ptr inner);
 
-  // Activates the proxy in its channel's POA.
-  CosEventChannelAdmin::ProxyPushSupplier_ptr activate();
+  // Active in its channel's POA; its disconnect ends it.
+  void activated(const sca::Activation& self);
 
   void connect_push_consumer(CosEventComm::PushConsumer_ptr consumer) override;
   void disconnect_push_supplier() override;

@@ -1,5 +1,6 @@
 #include "events/SupplierAdmin_i.h"
 
+#include "ServantLifetime.h"
 #include "events/ProxyPushConsumer_i.h"
 
 namespace simradio {
@@ -11,13 +12,18 @@ SupplierAdmin_i::SupplierAdmin_i(PortableServer::POA_ptr poa,
 
 CosEventChannelAdmin::ProxyPushConsumer_ptr SupplierAdmin_i::obtain_push_consumer() {
   CosEventChannelAdmin::ProxyPushConsumer_var inner = inner_->obtain_push_consumer();
-  PortableServer::Servant_var<ProxyPushConsumer_i> proxy = new ProxyPushConsumer_i(poa_, inner);
+  sca::ActiveServant<ProxyPushConsumer_i> proxy;
   try {
-    return proxy->activate();
+    proxy = sca::activate(poa_.in(), new ProxyPushConsumer_i(poa_, inner));
   } catch (const CORBA::UserException&) {
     // The channel's POA is going away with the channel.
     throw CORBA::OBJECT_NOT_EXIST();
   }
+  CosEventChannelAdmin::ProxyPushConsumer_var reference =
+      proxy.reference<CosEventChannelAdmin::ProxyPushConsumer>();
+  // Ended by its own disconnect, or with the channel's POA.
+  proxy.release();
+  return reference._retn();
 }
 
 CosEventChannelAdmin::ProxyPullConsumer_ptr SupplierAdmin_i::obtain_pull_consumer() {

@@ -1,8 +1,5 @@
 #include "log/LogService.h"
 
-#include <chrono>
-#include <thread>
-
 #include "log/Log_i.h"
 #include "log/ScaLog_i.h"
 
@@ -33,32 +30,17 @@ LogService::LogService(PortableServer::POA_ptr parent, const std::string& object
       poa_(logPoa(parent)),
       oid_(PortableServer::string_to_ObjectId(objectId.c_str())),
       scaOid_(PortableServer::string_to_ObjectId((objectId + "-sca").c_str())) {
-  activate(oid_, PortableServer::Servant_var<Log_i>(new Log_i(store_, poa_)));
-  activate(scaOid_, PortableServer::Servant_var<ScaLog_i>(new ScaLog_i(store_, poa_)));
+  activateFaces();
 }
 
-LogService::~LogService() {
-  for (const PortableServer::ObjectId* oid : {&oid_.in(), &scaOid_.in()}) {
-    try {
-      poa_->deactivate_object(*oid);
-    } catch (const CORBA::Exception&) {
-      // Already destroyed by a client, or the ORB is shutting down.
-    }
-  }
-}
+LogService::~LogService() = default;
 
-void LogService::activate(const PortableServer::ObjectId& oid, PortableServer::Servant servant) {
-  // A destroy that a client just made completes only when its own call has
-  // returned; wait briefly for the id to become free.
-  for (int attempt = 0;; ++attempt) {
-    try {
-      poa_->activate_object_with_id(oid, servant);
-      return;
-    } catch (const PortableServer::POA::ObjectAlreadyActive&) {
-      if (attempt == 200) throw;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
+void LogService::activateFaces() {
+  // A face a client just destroyed frees its id once that call has returned; activation waits.
+  if (!log_.activation().active())
+    log_ = sca::activate(poa_.in(), oid_.in(), new Log_i(store_, poa_));
+  if (!scaLog_.activation().active())
+    scaLog_ = sca::activate(poa_.in(), scaOid_.in(), new ScaLog_i(store_, poa_));
 }
 
 CosLwLog::Log_ptr LogService::reference() const {
@@ -71,23 +53,11 @@ CosLwLog::Log_ptr LogService::reference() const {
   return ::LogService::Log::_unchecked_narrow(obj);
 }
 
-bool LogService::active(const PortableServer::ObjectId& oid) const {
-  try {
-    PortableServer::Servant servant = poa_->id_to_servant(oid);
-    servant->_remove_ref();
-    return true;
-  } catch (const PortableServer::POA::ObjectNotActive&) {
-    return false;
-  }
-}
-
-bool LogService::destroyed() const { return !active(oid_); }
+bool LogService::destroyed() const { return !log_.activation().active(); }
 
 void LogService::reset() {
   store_->reset();
-  if (!active(oid_)) activate(oid_, PortableServer::Servant_var<Log_i>(new Log_i(store_, poa_)));
-  if (!active(scaOid_))
-    activate(scaOid_, PortableServer::Servant_var<ScaLog_i>(new ScaLog_i(store_, poa_)));
+  activateFaces();
 }
 
 }  // namespace simradio

@@ -8,11 +8,13 @@
 
 #include "CosLwLog.hh"
 #include "LogService.hh"
+#include "ServantLifetime.h"
 #include "log/LogRecordStore.h"
 
 namespace simradio {
 
 class Log_i;
+class ScaLog_i;
 
 class LogService {
  public:
@@ -35,13 +37,15 @@ class LogService {
   void reset();
 
  private:
-  void activate(const PortableServer::ObjectId& oid, PortableServer::Servant servant);
-  bool active(const PortableServer::ObjectId& oid) const;
+  // Activates each face that is not active (a client's destroy ends one).
+  void activateFaces();
 
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
   PortableServer::ObjectId_var oid_;
   PortableServer::ObjectId_var scaOid_;
+  sca::ActiveServant<Log_i> log_;
+  sca::ActiveServant<ScaLog_i> scaLog_;
 };
 
 }  // namespace simradio

@@ -134,8 +134,9 @@ void Log_i::clear_log() { store_->clear(); }
 
 void Log_i::destroy() {
   if (Faults::on("logDestroyRefused")) throw CORBA::NO_PERMISSION();
-  PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
-  poa_->deactivate_object(oid);
+  self_.deactivate();
 }
+
+void Log_i::activated(const sca::Activation& self) { self_ = self; }
 
 }  // namespace simradio

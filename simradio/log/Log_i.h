@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CosLwLog.hh"
+#include "ServantLifetime.h"
 #include "log/LogRecordStore.h"
 
 namespace simradio {
@@ -11,6 +12,7 @@ namespace simradio {
 class Log_i : public POA_CosLwLog::Log {
  public:
   Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa);
+  void activated(const sca::Activation& self);
 
   PortableServer::POA_ptr _default_POA() override;
 
@@ -51,6 +53,7 @@ class Log_i : public POA_CosLwLog::Log {
 
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
+  sca::Activation self_;  // what destroy ends
 };
 
 }  // namespace simradio

@@ -86,9 +86,8 @@ ScaLog::LogRecordSequence* ScaLog_i::retrieveById(ScaLog::RecordIdType& currentI
 
 void ScaLog_i::clearLog() { store_->clear(); }
 
-void ScaLog_i::destroy() {
-  PortableServer::ObjectId_var oid = poa_->servant_to_id(this);
-  poa_->deactivate_object(oid);
-}
+void ScaLog_i::destroy() { self_.deactivate(); }
+
+void ScaLog_i::activated(const sca::Activation& self) { self_ = self; }
 
 }  // namespace simradio

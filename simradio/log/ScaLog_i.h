@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LogService.hh"
+#include "ServantLifetime.h"
 #include "log/LogRecordStore.h"
 
 namespace simradio {
@@ -12,6 +13,7 @@ namespace simradio {
 class ScaLog_i : public POA_LogService::Log {
  public:
   ScaLog_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa);
+  void activated(const sca::Activation& self);
 
   PortableServer::POA_ptr _default_POA() override;
 
@@ -37,6 +39,7 @@ class ScaLog_i : public POA_LogService::Log {
  private:
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
+  sca::Activation self_;  // what destroy ends
 };
 
 }  // namespace simradio

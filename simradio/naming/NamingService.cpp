@@ -1,13 +1,27 @@
 #include "naming/NamingService.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "naming/BindingIterator_i.h"
 #include "naming/NamingContext_i.h"
 
 namespace simradio {
+
+namespace {
+
+// Takes the handle of `servant` out of `handles`; an empty handle when it is not there.
+template <class Servant>
+sca::ActiveServant<Servant> takeOut(std::vector<sca::ActiveServant<Servant>>& handles,
+                                    const Servant* servant) {
+  auto it = std::find_if(handles.begin(), handles.end(),
+                         [servant](const auto& h) { return h.get() == servant; });
+  if (it == handles.end()) return {};
+  sca::ActiveServant<Servant> taken = std::move(*it);
+  handles.erase(it);
+  return taken;
+}
+
+}  // namespace
 
 NamingService::NamingService(CORBA::ORB_ptr orb) {
   CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
@@ -21,43 +35,25 @@ NamingService::NamingService(CORBA::ORB_ptr orb) {
 }
 
 NamingService::~NamingService() {
-  std::vector<PortableServer::Servant_var<NamingContext_i>> contexts;
-  std::vector<PortableServer::Servant_var<BindingIterator_i>> iterators;
+  std::vector<sca::ActiveServant<NamingContext_i>> contexts;
+  std::vector<sca::ActiveServant<BindingIterator_i>> iterators;
+  sca::ActiveServant<NamingContext_i> root;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     contexts.swap(contexts_);
     iterators.swap(iterators_);
-  }
-  for (auto& c : contexts) deactivate(rootPoa_, c.in());
-  for (auto& i : iterators) deactivate(rootPoa_, i.in());
-  deactivate(insPoa_, root_.in());
-}
-
-void NamingService::deactivate(PortableServer::POA_ptr poa, PortableServer::Servant servant) {
-  try {
-    PortableServer::ObjectId_var oid = poa->servant_to_id(servant);
-    poa->deactivate_object(oid);
-  } catch (const CORBA::Exception&) {
-    // Not active any more: destroyed earlier, or the ORB is going down.
+    root = std::move(root_);
   }
 }
 
 void NamingService::activateRoot() {
-  PortableServer::Servant_var<NamingContext_i> root = new NamingContext_i(*this, insPoa_, true);
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    root_ = root;
-  }
-  // The destroy call that freed the key completes only after it returned.
-  for (int attempt = 0;; ++attempt) {
-    try {
-      insPoa_->activate_object_with_id(rootId_, root.in());
-      return;
-    } catch (const PortableServer::POA::ObjectAlreadyActive&) {
-      if (attempt == 200) throw;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
+  // The root's own destroy may have freed the key a moment ago; activation waits for that call.
+  sca::ActiveServant<NamingContext_i> root =
+      sca::activate(insPoa_.in(), rootId_.in(), new NamingContext_i(*this, insPoa_, true));
+  // Kept: a reset empties the root context even after a client destroyed it.
+  root.keep();
+  std::lock_guard<std::mutex> guard(mutex_);
+  root_ = std::move(root);
 }
 
 CosNaming::NamingContextExt_ptr NamingService::root() const {
@@ -67,80 +63,61 @@ CosNaming::NamingContextExt_ptr NamingService::root() const {
 }
 
 void NamingService::reset() {
-  std::vector<PortableServer::Servant_var<NamingContext_i>> contexts;
-  std::vector<PortableServer::Servant_var<BindingIterator_i>> iterators;
+  std::vector<sca::ActiveServant<NamingContext_i>> contexts;
+  std::vector<sca::ActiveServant<BindingIterator_i>> iterators;
   bool rootActive = true;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     contexts.swap(contexts_);
     iterators.swap(iterators_);
     root_->clearLocked();
+    rootActive = root_.activation().active();
   }
-  for (auto& c : contexts) deactivate(rootPoa_, c.in());
-  for (auto& i : iterators) deactivate(rootPoa_, i.in());
-  try {
-    PortableServer::Servant s = insPoa_->id_to_servant(rootId_);
-    s->_remove_ref();
-  } catch (const PortableServer::POA::ObjectNotActive&) {
-    rootActive = false;
-  }
+  contexts.clear();
+  iterators.clear();
   if (!rootActive) activateRoot();
 }
 
 CosNaming::NamingContext_ptr NamingService::createContext() {
-  PortableServer::Servant_var<NamingContext_i> context =
-      new NamingContext_i(*this, rootPoa_, false);
-  PortableServer::ObjectId_var oid = rootPoa_->activate_object(context.in());
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    contexts_.push_back(context);
-  }
-  CORBA::Object_var obj = rootPoa_->id_to_reference(oid);
-  return CosNaming::NamingContext::_narrow(obj);
+  sca::ActiveServant<NamingContext_i> context =
+      sca::activate(rootPoa_.in(), new NamingContext_i(*this, rootPoa_, false));
+  CosNaming::NamingContext_var reference = context.reference<CosNaming::NamingContext>();
+  std::lock_guard<std::mutex> guard(mutex_);
+  contexts_.push_back(std::move(context));
+  return reference._retn();
 }
 
 CosNaming::BindingIterator_ptr NamingService::createIterator(CosNaming::BindingList rest) {
-  PortableServer::Servant_var<BindingIterator_i> iterator =
-      new BindingIterator_i(*this, rootPoa_, std::move(rest));
-  PortableServer::ObjectId_var oid = rootPoa_->activate_object(iterator.in());
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    iterators_.push_back(iterator);
-  }
-  CORBA::Object_var obj = rootPoa_->id_to_reference(oid);
-  return CosNaming::BindingIterator::_narrow(obj);
+  sca::ActiveServant<BindingIterator_i> iterator =
+      sca::activate(rootPoa_.in(), new BindingIterator_i(*this, rootPoa_, std::move(rest)));
+  CosNaming::BindingIterator_var reference = iterator.reference<CosNaming::BindingIterator>();
+  std::lock_guard<std::mutex> guard(mutex_);
+  iterators_.push_back(std::move(iterator));
+  return reference._retn();
 }
 
 void NamingService::retire(NamingContext_i* context) {
-  PortableServer::Servant_var<NamingContext_i> keep;
-  bool isRoot = false;
+  sca::Activation rootObject;
+  sca::ActiveServant<NamingContext_i> ended;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    isRoot = context == root_.in();
-    if (isRoot) {
-      keep = root_;
-    } else {
-      auto it = std::find_if(contexts_.begin(), contexts_.end(),
-                             [context](const auto& c) { return c.in() == context; });
-      if (it == contexts_.end()) return;
-      keep = *it;
-      contexts_.erase(it);
-    }
+    if (context == root_.get())
+      rootObject = root_.activation();
+    else
+      ended = takeOut(contexts_, context);
   }
-  deactivate(isRoot ? insPoa_.in() : rootPoa_.in(), context);
+  // The root's servant stays (kept) for the reset that brings its object back.
+  rootObject.deactivate();
+  ended.deactivate();
 }
 
 void NamingService::retire(BindingIterator_i* iterator) {
-  PortableServer::Servant_var<BindingIterator_i> keep;
+  sca::ActiveServant<BindingIterator_i> ended;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    auto it = std::find_if(iterators_.begin(), iterators_.end(),
-                           [iterator](const auto& i) { return i.in() == iterator; });
-    if (it == iterators_.end()) return;
-    keep = *it;
-    iterators_.erase(it);
+    ended = takeOut(iterators_, iterator);
   }
-  deactivate(rootPoa_, iterator);
+  ended.deactivate();
 }
 
 }  // namespace simradio

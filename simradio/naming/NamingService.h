@@ -9,6 +9,8 @@
 #include <omniORB4/CORBA.h>
 #include <omniORB4/Naming.hh>
 
+#include "ServantLifetime.h"
+
 namespace simradio {
 
 class NamingContext_i;
@@ -37,15 +39,14 @@ class NamingService {
 
  private:
   void activateRoot();
-  static void deactivate(PortableServer::POA_ptr poa, PortableServer::Servant servant);
 
   std::mutex mutex_;
   PortableServer::POA_var rootPoa_;
   PortableServer::POA_var insPoa_;
   PortableServer::ObjectId_var rootId_;
-  PortableServer::Servant_var<NamingContext_i> root_;
-  std::vector<PortableServer::Servant_var<NamingContext_i>> contexts_;
-  std::vector<PortableServer::Servant_var<BindingIterator_i>> iterators_;
+  sca::ActiveServant<NamingContext_i> root_;
+  std::vector<sca::ActiveServant<NamingContext_i>> contexts_;
+  std::vector<sca::ActiveServant<BindingIterator_i>> iterators_;
 };
 
 }  // namespace simradio

@@ -120,11 +120,14 @@ class DeviceDomain : public ::testing::Test {
         poa, new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_));
     domainRef_ = domainManager_.reference<CF::DomainManager>();
     proxy_ = sca::activate(poa, new RecordingProxy);
-    auto proxyRef = proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>();
+    CosEventChannelAdmin::ProxyPushConsumer_var proxyRef =
+        proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>();
     admin_ = sca::activate(poa, new SingleProxyAdmin(proxyRef));
-    auto adminRef = admin_.reference<CosEventChannelAdmin::SupplierAdmin>();
+    CosEventChannelAdmin::SupplierAdmin_var adminRef =
+        admin_.reference<CosEventChannelAdmin::SupplierAdmin>();
     channel_ = sca::activate(poa, new RecordingChannel(adminRef));
-    auto channelRef = channel_.reference<CosEventChannelAdmin::EventChannel>();
+    CosEventChannelAdmin::EventChannel_var channelRef =
+        channel_.reference<CosEventChannelAdmin::EventChannel>();
     incoming_ = std::make_shared<EventPublisher>(channelRef);
     exec_ = startNode("ExecDevMgr", true);
     basic_ = startNode("BasicDevMgr", false);

@@ -48,25 +48,28 @@ TEST_F(PseudoEventChannelTest, APushedEventComesBackThroughTheDomainsIncomingCha
 class DisconnectingProxy : public POA_CosEventChannelAdmin::ProxyPushConsumer {
  public:
   explicit DisconnectingProxy(bool compliant) : compliant_(compliant) {}
+  void activated(const sca::Activation& self) { self_ = self; }
   void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
   void push(const CORBA::Any&) override {}
   void disconnect_push_consumer() override {
-    if (!compliant_) return;
-    PortableServer::POA_var poa = _default_POA();
-    PortableServer::ObjectId_var oid = poa->servant_to_id(this);
-    poa->deactivate_object(oid.in());
+    if (compliant_) self_.deactivate();
   }
 
  private:
   const bool compliant_;
+  sca::Activation self_;
 };
 
 class DisconnectingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
  public:
   explicit DisconnectingAdmin(bool compliant) : compliant_(compliant) {}
   CosEventChannelAdmin::ProxyPushConsumer_ptr obtain_push_consumer() override {
-    PortableServer::Servant_var<DisconnectingProxy> proxy = new DisconnectingProxy(compliant_);
-    return proxy->_this();
+    sca::ActiveServant<DisconnectingProxy> proxy =
+        sca::activate(devicePoa(), new DisconnectingProxy(compliant_));
+    CosEventChannelAdmin::ProxyPushConsumer_ptr reference =
+        proxy.reference<CosEventChannelAdmin::ProxyPushConsumer>();
+    proxy.release();  // ended by its disconnect, or left to the POA
+    return reference;
   }
   CosEventChannelAdmin::ProxyPullConsumer_ptr obtain_pull_consumer() override {
     throw CORBA::NO_IMPLEMENT();
@@ -78,26 +81,25 @@ class DisconnectingAdmin : public POA_CosEventChannelAdmin::SupplierAdmin {
 
 class DisconnectingChannel : public POA_CosEventChannelAdmin::EventChannel {
  public:
-  explicit DisconnectingChannel(bool compliant) : admin_(new DisconnectingAdmin(compliant)) {}
-  ~DisconnectingChannel() override {
-    PortableServer::POA_var poa = _default_POA();
-    PortableServer::ObjectId_var oid = poa->servant_to_id(admin_.in());
-    poa->deactivate_object(oid.in());
-  }
+  explicit DisconnectingChannel(bool compliant)
+      : admin_(sca::activate(devicePoa(), new DisconnectingAdmin(compliant))) {}
   CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
-  CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override { return admin_->_this(); }
+  CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override {
+    return admin_.reference<CosEventChannelAdmin::SupplierAdmin>();
+  }
   void destroy() override {}
 
  private:
-  PortableServer::Servant_var<DisconnectingAdmin> admin_;
+  sca::ActiveServant<DisconnectingAdmin> admin_;
 };
 
 TEST_F(PseudoDomain, DisconnectTestsTellACompliantChannelFromALaxOne) {
   for (const bool compliant : {true, false}) {
     SCOPED_TRACE(compliant ? "compliant channel" : "lax channel");
-    PortableServer::Servant_var<DisconnectingChannel> channel = new DisconnectingChannel(compliant);
+    sca::ActiveServant<DisconnectingChannel> channel =
+        sca::activate(devicePoa(), new DisconnectingChannel(compliant));
     PseudoNodeOptions o = options();
-    o.incomingChannel = channel->_this();
+    o.incomingChannel = channel.reference<CosEventChannelAdmin::EventChannel>();
     startNode(o);
     CF::Device_var device = pseudoDevice(pseudo::kDeviceId);
     for (CORBA::ULong test :
@@ -108,8 +110,6 @@ TEST_F(PseudoDomain, DisconnectTestsTellACompliantChannelFromALaxOne) {
       EXPECT_EQ(ulongOf(values[0].value) == 0, compliant) << "test " << test;
     }
     node_.reset();
-    PortableServer::ObjectId_var oid = devicePoa()->servant_to_id(channel.in());
-    devicePoa()->deactivate_object(oid.in());
   }
 }
 

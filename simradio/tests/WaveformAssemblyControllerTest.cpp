@@ -308,8 +308,8 @@ TEST_F(WaveformAssemblyControllerTest, ConfigureRefusesUnknownAndMistypedValues)
 }
 
 TEST_F(WaveformAssemblyControllerTest, ControllerPortTakesOnlyStringConsumersUnderFreshIds) {
-  RecordingConsumer consumer;
-  PushPorts::StringSeqConsumer_var ref = consumer._this();
+  auto consumer = activeConsumer();
+  PushPorts::StringSeqConsumer_var ref = consumer.reference<PushPorts::StringSeqConsumer>();
   EXPECT_THROW(pw.controller->connectPort(CORBA::Object::_nil(), "PW_KIVO_PORT"),
                CF::Port::InvalidPort);
   EXPECT_THROW(pw.controller->connectPort(pw.resource, "PW_KIVO_PORT"), CF::Port::InvalidPort);
@@ -317,8 +317,6 @@ TEST_F(WaveformAssemblyControllerTest, ControllerPortTakesOnlyStringConsumersUnd
   EXPECT_THROW(pw.controller->connectPort(ref, "PW_KIVO_PORT"), CF::Port::OccupiedPort);
   pw.controller->disconnectPort("PW_KIVO_PORT");
   EXPECT_THROW(pw.controller->disconnectPort("PW_KIVO_PORT"), CF::Port::InvalidPort);
-  PortableServer::ObjectId_var id = loopbackOrb().poa->servant_to_id(&consumer);
-  loopbackOrb().poa->deactivate_object(id);
 }
 
 }  // namespace

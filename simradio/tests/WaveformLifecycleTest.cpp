@@ -152,8 +152,8 @@ TEST_F(WaveformLifecycleTest, QueryOfNothingAnswersTheControllerAndResourcePrope
 
 TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
   DeployedWaveform pw{"release"};
-  RecordingConsumer consumer;
-  PushPorts::StringSeqConsumer_var station = consumer._this();
+  auto consumer = activeConsumer();
+  PushPorts::StringSeqConsumer_var station = consumer.reference<PushPorts::StringSeqConsumer>();
   CORBA::Object_var port = pw.controller->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   PseudoWaveform::AssemblyController_var asPort = PseudoWaveform::AssemblyController::_narrow(port);
   asPort->connectPort(station, "PW_KIVO_PORT");
@@ -163,7 +163,7 @@ TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
   pw.factory->configure(props({{"RESOURCEFACTORY_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
 
   releaseAsTheCoreFrameworkDoes(pw);
-  auto messages = awaitMessages(consumer, 3);
+  auto messages = awaitMessages(*consumer, 3);
   ASSERT_EQ(messages.size(), 3u);
   std::map<std::string, CORBA::ULong> statusOf;
   for (const CF::Properties& m : messages) {
@@ -191,8 +191,6 @@ TEST_F(WaveformLifecycleTest, ReleaseInShutdownModeSendsOneReportPerComponent) {
   EXPECT_THROW(CORBA::String_var(pw.resource->identifier()), CORBA::OBJECT_NOT_EXIST);
   EXPECT_TRUE(pw.components.terminate(pw.factoryPid));
   EXPECT_FALSE(resolves("PseudoWaveformResourceFactory_release"));
-  PortableServer::ObjectId_var id = loopbackOrb().poa->servant_to_id(&consumer);
-  loopbackOrb().poa->deactivate_object(id);
 }
 
 TEST_F(WaveformLifecycleTest, ResourceFactoryRefusesWhatItCannotDo) {
@@ -310,16 +308,14 @@ const FaultCase kFaultCases[] = {
      }},
     {"pwResourceReportLost",
      [](DeployedWaveform& w) {
-       RecordingConsumer consumer;
-       PushPorts::StringSeqConsumer_var station = consumer._this();
+       auto consumer = activeConsumer();
+       PushPorts::StringSeqConsumer_var station =
+           consumer.reference<PushPorts::StringSeqConsumer>();
        w.controller->connectPort(station, "PW_KIVO_PORT");
        w.controller->configure(props({{"PW_OPERATION_MODE", any(PSEUDO_SHUTDOWN_MODE)}}));
        w.controllerPort->disconnectPort("PW_CONTROLLER_CONNECTION");
        w.factory->releaseResource((std::string(waveform::kResourceId) + ":PseudoWaveform").c_str());
-       const bool arrived = awaitMessages(consumer, 1).size() == 1;
-       PortableServer::ObjectId_var id = loopbackOrb().poa->servant_to_id(&consumer);
-       loopbackOrb().poa->deactivate_object(id);
-       return arrived;
+       return awaitMessages(*consumer, 1).size() == 1;
      }},
     {"pwSecondShutdownAccepted",
      [](DeployedWaveform& w) {

@@ -12,6 +12,7 @@
 #include "PseudoWaveform.hh"
 #include "PushPorts.hh"
 #include "PsuedoOperationMode.hh"
+#include "ServantLifetime.h"
 #include "naming/NamingService.h"
 #include "waveform/WaveformComponents.h"
 #include "waveform/WaveformIds.h"
@@ -34,6 +35,14 @@ class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
   std::mutex mutex_;
   std::vector<CF::Properties> received_;
 };
+
+// A string consumer of the station's, active for the holder's lifetime.
+inline sca::ActiveServant<RecordingConsumer> activeConsumer() {
+  sca::ActiveServant<RecordingConsumer> consumer =
+      sca::activate(loopbackOrb().poa, new RecordingConsumer);
+  consumer.keep();
+  return consumer;
+}
 
 class DeployedWaveform {
  public:

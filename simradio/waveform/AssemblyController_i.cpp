@@ -56,9 +56,10 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
   refreshCreateReport();
 }
 
-void AssemblyController_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
-  id_ = new PortableServer::ObjectId(id);
-  const bool bound = binding_.bind(self);
+void AssemblyController_i::activated(const sca::Activation& self) {
+  self_ = self;
+  CORBA::Object_var reference = self.reference();
+  const bool bound = binding_.bind(reference);
   std::lock_guard<std::mutex> guard(mutex_);
   bound_ = bound;
   createLog_ += bound ? "bound as " + launch_.nameBinding + "\n" : "not bound in naming\n";
@@ -140,7 +141,7 @@ void AssemblyController_i::releaseObject() {
   }
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
-  deactivate();
+  self_.deactivate();
 }
 
 void AssemblyController_i::terminate() {
@@ -150,14 +151,7 @@ void AssemblyController_i::terminate() {
     released_ = true;
   }
   binding_.unbind();
-  deactivate();
-}
-
-void AssemblyController_i::deactivate() {
-  try {
-    launch_.poa->deactivate_object(id_.in());
-  } catch (const CORBA::Exception&) {
-  }
+  self_.deactivate();
 }
 
 void AssemblyController_i::publishShutdownReport() {
@@ -371,7 +365,7 @@ CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
     std::lock_guard<std::mutex> guard(mutex_);
     providesPortFetched_ = true;
   }
-  return _this();
+  return self_.reference();
 }
 
 void AssemblyController_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {

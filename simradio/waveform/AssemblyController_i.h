@@ -9,6 +9,7 @@
 
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
+#include "ServantLifetime.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
@@ -20,8 +21,8 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
  public:
   explicit AssemblyController_i(const ComponentLaunch& launch);
 
-  // After activation under id: binds the component's name.
-  void started(const PortableServer::ObjectId& id, CORBA::Object_ptr self);
+  // Where it is active: binds the component's name; its release ends that object.
+  void activated(const sca::Activation& self);
   // Process end: unbinds and deactivates, unless releaseObject already did.
   void terminate();
 
@@ -55,13 +56,12 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
   void publishShutdownReport();
   bool queryReadsOnlyStatus(const CF::Properties& properties) const;
   void note(const std::string& line);
-  void deactivate();
 
   const ComponentLaunch launch_;
   PropertyStore store_;
   std::shared_ptr<ShutdownReportHub> hub_;
   NameBinding binding_;
-  PortableServer::ObjectId_var id_;
+  sca::Activation self_;
 
   mutable std::mutex mutex_;
   CF::Resource_var resource_;

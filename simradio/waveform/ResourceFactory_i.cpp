@@ -31,13 +31,10 @@ ResourceFactory_i::ResourceFactory_i(const ComponentLaunch& launch)
   refreshCreateReport();
 }
 
-ResourceFactory_i::~ResourceFactory_i() {
-  if (resource_ != nullptr) resource_->_remove_ref();
-}
-
-void ResourceFactory_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
-  id_ = new PortableServer::ObjectId(id);
-  const bool bound = binding_.bind(self);
+void ResourceFactory_i::activated(const sca::Activation& self) {
+  self_ = self;
+  CORBA::Object_var reference = self.reference();
+  const bool bound = binding_.bind(reference);
   std::lock_guard<std::mutex> guard(mutex_);
   bound_ = bound;
   createLog_ += bound ? "bound as " + launch_.nameBinding + "\n" : "not bound in naming\n";
@@ -67,49 +64,43 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
   if (id != own && id.rfind(own + ":", 0) != 0)
     throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL,
                                                      ("no resource of id " + id).c_str());
-  Resource_i* made = nullptr;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     if (shutDown_)
       throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EPERM, "the factory is shut down");
     createdUnderOwnId_ = true;
-    if (resource_ != nullptr && !resource_->released() && id == madeUnder_) {
+    if (resource_ && !(*resource_)->released() && id == madeUnder_) {
       ++users_;
-      return CF::Resource::_narrow(
-          CORBA::Object_var(launch_.poa->id_to_reference(resourceId_.in())));
+      return resource_->reference<CF::Resource>();
     }
   }
-  made = new Resource_i(launch_.poa, id, route_);
-  PortableServer::ObjectId_var oid = launch_.poa->activate_object(made);
-  made->started(oid.in());
-  CORBA::Object_var object = launch_.poa->id_to_reference(oid.in());
+  auto made = std::make_shared<sca::ActiveServant<Resource_i>>(
+      sca::activate(launch_.poa.in(), new Resource_i(launch_.poa, id, route_)));
+  made->keep();
+  CF::Resource_var reference = made->reference<CF::Resource>();
+  Made previous;
   std::lock_guard<std::mutex> guard(mutex_);
-  if (resource_ != nullptr) resource_->_remove_ref();
-  resource_ = made;  // keeps the reference that new gave
-  resourceId_ = oid._retn();
+  previous = std::move(resource_);
+  resource_ = std::move(made);
   madeUnder_ = id;
   users_ = 1;
   ++created_;
   createLog_ += "created the Resource " + id + "\n";
-  return CF::Resource::_narrow(object);
+  return reference._retn();
 }
 
 void ResourceFactory_i::releaseResource(const char* resourceId) {
-  Resource_i* last = nullptr;
+  Made last;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (resource_ == nullptr || users_ == 0 || madeUnder_ != resourceId)
+    if (!resource_ || users_ == 0 || madeUnder_ != resourceId)
       throw CF::ResourceFactory::InvalidResourceId();
     if (--users_ == 0) {
       last = resource_;
-      last->_add_ref();
       ++released_;
     }
   }
-  if (last != nullptr) {
-    last->release();
-    last->_remove_ref();
-  }
+  if (last) (*last)->release();
 }
 
 void ResourceFactory_i::shutdown() {
@@ -146,16 +137,13 @@ void ResourceFactory_i::shutdown() {
 }
 
 void ResourceFactory_i::releaseMadeResource() {
-  Resource_i* made = nullptr;
+  Made made;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    std::swap(made, resource_);
+    made.swap(resource_);
     users_ = 0;
   }
-  if (made != nullptr) {
-    made->release();
-    made->_remove_ref();
-  }
+  if (made) (*made)->release();
 }
 
 void ResourceFactory_i::terminate() {
@@ -166,10 +154,7 @@ void ResourceFactory_i::terminate() {
   }
   releaseMadeResource();
   binding_.unbind();
-  try {
-    launch_.poa->deactivate_object(id_.in());
-  } catch (const CORBA::Exception&) {
-  }
+  self_.deactivate();
 }
 
 void ResourceFactory_i::configure(const CF::Properties& configProperties) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PseudoWaveform.hh"
+#include "ServantLifetime.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
@@ -19,9 +20,9 @@ class Resource_i;
 class ResourceFactory_i : public POA_PseudoWaveform::ResourceFactory {
  public:
   explicit ResourceFactory_i(const ComponentLaunch& launch);
-  ~ResourceFactory_i() override;
 
-  void started(const PortableServer::ObjectId& id, CORBA::Object_ptr self);
+  // Where it is active: binds the component's name; terminate ends that object.
+  void activated(const sca::Activation& self);
   // Process end: releases what it made, unbinds and deactivates.
   void terminate();
 
@@ -41,11 +42,14 @@ class ResourceFactory_i : public POA_PseudoWaveform::ResourceFactory {
   PropertyStore store_;
   NameBinding binding_;
   std::shared_ptr<ReportRoute> route_;
-  PortableServer::ObjectId_var id_;
+  sca::Activation self_;
+
+  // The Resource it made last, kept: it is still released after it ended itself. Shared, so that
+  // a call made outside the lock keeps it whole.
+  using Made = std::shared_ptr<sca::ActiveServant<Resource_i>>;
 
   mutable std::mutex mutex_;
-  Resource_i* resource_ = nullptr;  // holds one servant reference while set
-  PortableServer::ObjectId_var resourceId_;
+  Made resource_;
   std::string madeUnder_;  // the resource id of the last create that made a Resource
   unsigned users_ = 0;
   unsigned created_ = 0;

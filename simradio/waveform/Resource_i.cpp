@@ -27,13 +27,16 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
       identifier_(std::move(identifier)),
       route_(std::move(route)),
       store_(resourceProperties()),
-      controllerPort_(new UsesPort_i(
-          acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
-          [this](CORBA::Object_ptr connection, const std::string&) {
-            controllerConnected(connection);
-          },
-          [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); })),
-      stringPort_(new StringConsumer_i) {
+      controllerPort_(sca::activate(
+          poa, new UsesPort_i(
+                   acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
+                   [this](CORBA::Object_ptr connection, const std::string&) {
+                     controllerConnected(connection);
+                   },
+                   [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); }))),
+      stringPort_(sca::activate(poa, new StringConsumer_i)) {
+  controllerPort_.keep();
+  stringPort_.keep();
   CORBA::Any modeValue;
   modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
   store_.set(kResourceMode, modeValue);
@@ -44,17 +47,7 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
   refreshStatus();
 }
 
-Resource_i::~Resource_i() {
-  if (controller_ != nullptr) controller_->_remove_ref();
-  controllerPort_->_remove_ref();
-  stringPort_->_remove_ref();
-}
-
-void Resource_i::started(const PortableServer::ObjectId& id) {
-  selfId_ = new PortableServer::ObjectId(id);
-  controllerPortId_ = poa_->activate_object(controllerPort_);
-  stringPortId_ = poa_->activate_object(stringPort_);
-}
+void Resource_i::activated(const sca::Activation& self) { self_ = self; }
 
 PsuedoOperationMode::EPseudoOperationMode Resource_i::mode() const {
   CORBA::Any value;
@@ -65,37 +58,30 @@ PsuedoOperationMode::EPseudoOperationMode Resource_i::mode() const {
 }
 
 void Resource_i::controllerConnected(CORBA::Object_ptr connection) {
-  // The controller runs in the same process; find its servant to share its report hub.
-  AssemblyController_i* controller = nullptr;
-  try {
-    PortableServer::Servant servant = poa_->reference_to_servant(connection);
-    controller = dynamic_cast<AssemblyController_i*>(servant);
-    servant->_remove_ref();
-  } catch (const CORBA::Exception&) {
-  }
-  if (controller == nullptr) return;
-  // Held until the link ends, so that the servant outlives its deactivation while linked.
-  controller->_add_ref();
-  CORBA::Object_var selfObject = poa_->id_to_reference(selfId_.in());
-  CF::Resource_var self = CF::Resource::_narrow(selfObject);
-  route_->attach(controller->attachResource(self));
+  // The controller runs in the same process: share its report hub through its servant.
+  CF::Resource_var self = self_.reference<CF::Resource>();
+  std::shared_ptr<ShutdownReportHub> hub;
+  const bool local = sca::useServant<AssemblyController_i>(
+      poa_, connection,
+      [&](AssemblyController_i& controller) { hub = controller.attachResource(self); });
+  if (!local) return;
+  route_->attach(hub);
   std::lock_guard<std::mutex> guard(mutex_);
-  if (controller_ != nullptr) controller_->_remove_ref();
-  controller_ = controller;
+  controller_ = CORBA::Object::_duplicate(connection);
   controllerAttached_ = true;
   createLog_ += "connected to the assembly controller\n";
 }
 
 void Resource_i::controllerDisconnected() {
-  AssemblyController_i* controller = nullptr;
+  CORBA::Object_var controller;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (controllerPort_->connectionCount() == 0) std::swap(controller, controller_);
+    if (controllerPort_->connectionCount() == 0) controller = controller_._retn();
   }
-  if (controller != nullptr) {
-    controller->detachResource();
-    controller->_remove_ref();
-  }
+  // A controller that ended meanwhile has made its report already: nothing left to tell it.
+  if (!CORBA::is_nil(controller))
+    sca::useServant<AssemblyController_i>(
+        poa_, controller, [](AssemblyController_i& linked) { linked.detachResource(); });
 }
 
 void Resource_i::refreshStatus() {
@@ -158,7 +144,7 @@ void Resource_i::release() {
     released_ = true;
   }
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
-  deactivate();
+  endObjects();
 }
 
 void Resource_i::publishShutdownReport() {
@@ -187,13 +173,11 @@ void Resource_i::publishShutdownReport() {
   hub->publish(report);
 }
 
-void Resource_i::deactivate() {
-  for (const PortableServer::ObjectId_var* id : {&controllerPortId_, &stringPortId_, &selfId_}) {
-    try {
-      poa_->deactivate_object(id->in());
-    } catch (const CORBA::Exception&) {
-    }
-  }
+// Once, from the one release: the handles need no lock.
+void Resource_i::endObjects() {
+  controllerPort_.deactivate();
+  stringPort_.deactivate();
+  self_.deactivate();
 }
 
 void Resource_i::runTest(CORBA::ULong, CF::Properties&) { throw CF::TestableObject::UnknownTest(); }
@@ -214,11 +198,11 @@ void Resource_i::query(CF::Properties& configProperties) {
 
 CORBA::Object_ptr Resource_i::getPort(const char* name) {
   const std::string port = name;
-  if (port == kResourceControllerPort) return controllerPort_->_this();
+  if (port == kResourceControllerPort) return controllerPort_.reference();
   if (port == kResourceStringPort) {
     std::lock_guard<std::mutex> guard(mutex_);
     stringPortFetched_ = true;
-    return stringPort_->_this();
+    return stringPort_.reference();
   }
   throw CF::PortSupplier::UnknownPort();
 }

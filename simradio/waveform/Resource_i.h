@@ -8,6 +8,7 @@
 
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
+#include "ServantLifetime.h"
 #include "waveform/PropertyStore.h"
 #include "waveform/ReportRoute.h"
 #include "waveform/StringConsumer_i.h"
@@ -19,12 +20,12 @@ class AssemblyController_i;
 
 class Resource_i : public POA_PseudoWaveform::Resource {
  public:
+  // Its two ports are active in `poa` from here on.
   Resource_i(PortableServer::POA_ptr poa, std::string identifier,
              std::shared_ptr<ReportRoute> route);
-  ~Resource_i() override;
 
-  // After activation under id: activates the two port servants.
-  void started(const PortableServer::ObjectId& id);
+  // Where it is active; its release ends that object and its ports'.
+  void activated(const sca::Activation& self);
   // Release by the factory (releaseResource) or at process end; no-op once released.
   void release();
   bool released() const;
@@ -45,18 +46,16 @@ class Resource_i : public POA_PseudoWaveform::Resource {
   void refreshStatus();
   void publishShutdownReport();
   PsuedoOperationMode::EPseudoOperationMode mode() const;
-  void deactivate();
+  void endObjects();
 
   PortableServer::POA_var poa_;
   const std::string identifier_;
   std::shared_ptr<ReportRoute> route_;
   PropertyStore store_;
-  UsesPort_i* controllerPort_;
-  StringConsumer_i* stringPort_;
-  // Kept from activation: asking the POA for a servant's id would activate it again.
-  PortableServer::ObjectId_var selfId_;
-  PortableServer::ObjectId_var controllerPortId_;
-  PortableServer::ObjectId_var stringPortId_;
+  // Kept: their objects end with the Resource's, and the Resource still counts connections.
+  sca::ActiveServant<UsesPort_i> controllerPort_;
+  sca::ActiveServant<StringConsumer_i> stringPort_;
+  sca::Activation self_;
 
   mutable std::mutex mutex_;
   std::string createLog_;
@@ -64,7 +63,7 @@ class Resource_i : public POA_PseudoWaveform::Resource {
   bool configured_ = false;
   bool stringPortFetched_ = false;
   bool controllerAttached_ = false;
-  AssemblyController_i* controller_ = nullptr;
+  CORBA::Object_var controller_;  // the assembly controller it is linked to, while linked
   bool released_ = false;
 };
 

@@ -12,14 +12,16 @@ ServiceNameComponent_i::ServiceNameComponent_i(const ComponentLaunch& launch,
       lookup_(std::move(lookup)),
       store_(serviceNameComponentProperties()),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
-      servicePort_(new UsesPort_i([](CORBA::Object_ptr) { return true; }, nullptr, nullptr)) {}
+      servicePort_(
+          sca::activate(launch.poa.in(),
+                        new UsesPort_i([](CORBA::Object_ptr) { return true; }, nullptr, nullptr))) {
+  servicePort_.keep();
+}
 
-ServiceNameComponent_i::~ServiceNameComponent_i() { servicePort_->_remove_ref(); }
-
-void ServiceNameComponent_i::started(const PortableServer::ObjectId& id, CORBA::Object_ptr self) {
-  id_ = new PortableServer::ObjectId(id);
-  portId_ = launch_.poa->activate_object(servicePort_);
-  binding_.bind(self);
+void ServiceNameComponent_i::activated(const sca::Activation& self) {
+  self_ = self;
+  CORBA::Object_var reference = self.reference();
+  binding_.bind(reference);
 }
 
 void ServiceNameComponent_i::terminate() {
@@ -29,12 +31,8 @@ void ServiceNameComponent_i::terminate() {
     released_ = true;
   }
   binding_.unbind();
-  for (const PortableServer::ObjectId_var* id : {&portId_, &id_}) {
-    try {
-      launch_.poa->deactivate_object(id->in());
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  servicePort_.deactivate();
+  self_.deactivate();
 }
 
 std::string ServiceNameComponent_i::connectedServiceName() const {
@@ -69,7 +67,7 @@ void ServiceNameComponent_i::query(CF::Properties& configProperties) {
 
 CORBA::Object_ptr ServiceNameComponent_i::getPort(const char* name) {
   if (std::string(name) != kServicePort) throw CF::PortSupplier::UnknownPort();
-  return launch_.poa->id_to_reference(portId_.in());
+  return servicePort_.reference();
 }
 
 }  // namespace simradio::waveform

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CF.hh"
+#include "ServantLifetime.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
@@ -20,9 +21,9 @@ class ServiceNameComponent_i : public POA_CF::Resource {
   using ServiceNameLookup = std::function<std::string(CORBA::Object_ptr service)>;
 
   ServiceNameComponent_i(const ComponentLaunch& launch, ServiceNameLookup lookup);
-  ~ServiceNameComponent_i() override;
 
-  void started(const PortableServer::ObjectId& id, CORBA::Object_ptr self);
+  // Where it is active: binds the component's name; its release ends that object.
+  void activated(const sca::Activation& self);
   void terminate();
 
   char* identifier() override;
@@ -42,9 +43,9 @@ class ServiceNameComponent_i : public POA_CF::Resource {
   ServiceNameLookup lookup_;
   PropertyStore store_;
   NameBinding binding_;
-  UsesPort_i* servicePort_;
-  PortableServer::ObjectId_var id_;
-  PortableServer::ObjectId_var portId_;
+  // Kept: the port's object ends with the component's, and the component still reads it.
+  sca::ActiveServant<UsesPort_i> servicePort_;
+  sca::Activation self_;
   std::mutex mutex_;
   bool released_ = false;
 };

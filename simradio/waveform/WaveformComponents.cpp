@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "ServantLifetime.h"
 #include "waveform/AssemblyController_i.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/ResourceFactory_i.h"
@@ -19,13 +20,16 @@ CORBA::ULong nextProcessId() {
   return next++;
 }
 
-// Activates a servant made with new, hands the POA the only reference and returns the object.
-template <class Servant>
-CORBA::Object_ptr activate(PortableServer::POA_ptr poa, Servant* servant,
-                           PortableServer::ObjectId_var& id) {
-  id = poa->activate_object(servant);
-  servant->_remove_ref();
-  return poa->id_to_reference(id.in());
+// Activates the component (told where it is active, it binds its name) and answers how its
+// process ends. The terminator keeps the servant: a component that released itself is still
+// terminated.
+template <class Component>
+std::function<void()> run(PortableServer::POA_ptr poa, Component* made,
+                          CORBA::Object_var& reference) {
+  auto component = std::make_shared<sca::ActiveServant<Component>>(sca::activate(poa, made));
+  component->keep();
+  reference = component->reference();
+  return [component] { (*component)->terminate(); };
 }
 
 }  // namespace
@@ -57,37 +61,13 @@ WaveformComponents::Launched WaveformComponents::launch(const std::string& imple
   launched.processId = nextProcessId();
   const ComponentLaunch launch =
       ComponentLaunch::fromExecParams(orb_, poa_, launched.processId, execParams);
-  PortableServer::ObjectId_var id;
   std::function<void()> terminator;
-  // Each terminator holds a servant reference, so that it can still be called after the
-  // component released itself.
   if (implementationId == kAssemblyControllerImplementation) {
-    auto* servant = new AssemblyController_i(launch);
-    servant->_add_ref();
-    launched.reference = activate(poa_, servant, id);
-    servant->started(id.in(), launched.reference);
-    terminator = [servant] {
-      servant->terminate();
-      servant->_remove_ref();
-    };
+    terminator = run(poa_, new AssemblyController_i(launch), launched.reference);
   } else if (implementationId == kResourceFactoryImplementation) {
-    auto* servant = new ResourceFactory_i(launch);
-    servant->_add_ref();
-    launched.reference = activate(poa_, servant, id);
-    servant->started(id.in(), launched.reference);
-    terminator = [servant] {
-      servant->terminate();
-      servant->_remove_ref();
-    };
+    terminator = run(poa_, new ResourceFactory_i(launch), launched.reference);
   } else if (implementationId == kServiceNameComponentImplementation) {
-    auto* servant = new ServiceNameComponent_i(launch, serviceNames_);
-    servant->_add_ref();
-    launched.reference = activate(poa_, servant, id);
-    servant->started(id.in(), launched.reference);
-    terminator = [servant] {
-      servant->terminate();
-      servant->_remove_ref();
-    };
+    terminator = run(poa_, new ServiceNameComponent_i(launch, serviceNames_), launched.reference);
   } else {
     throw std::invalid_argument("no waveform component implements " + implementationId);
   }
