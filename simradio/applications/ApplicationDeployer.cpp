@@ -5,6 +5,7 @@
 
 #include "ServantLifetime.h"
 #include "applications/CapacityRequest.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "devices/PropertyValue.h"
@@ -298,10 +299,9 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
     return;
   }
   // A component started elsewhere announces itself by binding its name.
-  try {
+  bestEffort("create: finding " + component.nameBinding + " in the domain's naming context", [&] {
     component.reference = context_.domainContext->resolve(bindingName(component.nameBinding));
-  } catch (const CORBA::Exception&) {
-  }
+  });
 }
 
 void ApplicationDeployer::configure(DeployedApplication& app,
@@ -480,10 +480,8 @@ DeployedApplication ApplicationDeployer::deploy(const std::string& name,
 std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApplication& app) {
   for (auto& connection : app.connections) {
     if (!connection.connected) continue;
-    try {
-      connection.port->disconnectPort(connection.id.c_str());
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("application release: disconnecting " + connection.id,
+               [&] { connection.port->disconnectPort(connection.id.c_str()); });
     connection.connected = false;
   }
 
@@ -491,11 +489,11 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
   for (auto it = app.components.rbegin(); it != app.components.rend(); ++it) {
     if (it->factoryId.empty() || CORBA::is_nil(it->reference)) continue;
     const DeployedComponent* factory = app.component(it->factoryId);
-    try {
-      CF::ResourceFactory_var maker = CF::ResourceFactory::_narrow(factory->reference);
-      maker->releaseResource(it->identifier.c_str());
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("application release: releasing " + it->identifier + " through " + it->factoryId,
+               [&] {
+                 CF::ResourceFactory_var maker = CF::ResourceFactory::_narrow(factory->reference);
+                 maker->releaseResource(it->identifier.c_str());
+               });
   }
   for (auto it = app.components.rbegin(); it != app.components.rend(); ++it) {
     if (!it->factoryId.empty() || CORBA::is_nil(it->reference)) continue;
@@ -513,7 +511,8 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
         for (CORBA::ULong i = 0; i < e.errorMessages.length(); ++i)
           releaseError->push_back(e.errorMessages[i].in());
       }
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::Exception& e) {
+      reportTolerated("application release: releasing " + it->instantiationId, describe(e));
     }
   }
 
@@ -522,27 +521,27 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
       context_.components->terminate(component.launchedPid);
     component.launchedHere = false;
     if (component.executedOnDevice) {
-      try {
+      bestEffort("application release: terminating " + component.instantiationId, [&] {
         CF::ExecutableDevice_var executor = CF::ExecutableDevice::_narrow(component.device);
         executor->terminate(component.devicePid);
-      } catch (const CORBA::Exception&) {
-      }
+      });
       component.executedOnDevice = false;
     }
     if (!component.loadedFile.empty()) {
-      try {
+      bestEffort("application release: unloading " + component.loadedFile, [&] {
         CF::LoadableDevice_var loader = CF::LoadableDevice::_narrow(component.device);
         loader->unload(component.loadedFile.c_str());
-      } catch (const CORBA::Exception&) {
-      }
+      });
       component.loadedFile.clear();
     }
     if (!component.nameBinding.empty() && !CORBA::is_nil(context_.domainContext)) {
-      try {
-        context_.domainContext->unbind(bindingName(component.nameBinding));
-      } catch (const CORBA::Exception&) {
-        // The component unbound itself, as it should.
-      }
+      bestEffort("application release: unbinding " + component.nameBinding, [&] {
+        try {
+          context_.domainContext->unbind(bindingName(component.nameBinding));
+        } catch (const CosNaming::NamingContext::NotFound&) {
+          // The component unbound itself, as it should.
+        }
+      });
     }
   }
   for (auto it = app.allocations.rbegin(); it != app.allocations.rend(); ++it)

@@ -2,6 +2,8 @@
 
 #include "applications/ApplicationProfileLoader.h"
 #include "applications/ProfileProblem.h"
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -219,8 +221,9 @@ void ApplicationRegistry::restore(const std::vector<std::string>& profileFileNam
       for (const auto& factory : factories_)
         installed = installed || factory->id() == profile->assembly.id;
       if (!installed) CF::ApplicationFactory_var reference = add(profile);
-    } catch (const ProfileProblem&) {
+    } catch (const ProfileProblem& e) {
       // Its files went with a file system the restart did not keep.
+      reportTolerated("restoring the application installed from " + path, e.what());
     }
   }
 }

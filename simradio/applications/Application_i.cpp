@@ -1,6 +1,7 @@
 #include "applications/Application_i.h"
 
 #include "applications/ApplicationDeployer.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "events/DomainEvents.h"
@@ -179,18 +180,11 @@ void Application_i::serviceRegistered(const std::string& service, CORBA::Object_
       if (c.serviceName == service) affected.push_back(c);
   }
   for (auto& c : affected) {
-    if (c.connected) {
-      try {
-        c.port->disconnectPort(c.id.c_str());
-      } catch (const CORBA::Exception&) {
-      }
-    }
-    try {
-      c.port->connectPort(object, c.id.c_str());
-      c.connected = true;
-    } catch (const CORBA::Exception&) {
-      c.connected = false;
-    }
+    if (c.connected)
+      bestEffort("reconnecting " + c.id + " to the service " + service + ": disconnecting it",
+                 [&] { c.port->disconnectPort(c.id.c_str()); });
+    c.connected = bestEffort("connecting " + c.id + " to the service " + service,
+                             [&] { c.port->connectPort(object, c.id.c_str()); });
   }
   std::lock_guard<std::mutex> guard(mutex_);
   for (auto& c : deployed_.connections)
@@ -209,12 +203,9 @@ void Application_i::serviceUnregistered(const std::string& service) {
       c.connected = false;
     }
   }
-  for (auto& c : affected) {
-    try {
-      c.port->disconnectPort(c.id.c_str());
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  for (auto& c : affected)
+    bestEffort("disconnecting " + c.id + " from the unregistered service " + service,
+               [&] { c.port->disconnectPort(c.id.c_str()); });
 }
 
 // ---- Release
@@ -239,15 +230,14 @@ void Application_i::releaseObject() {
   if (!takeForRelease(work)) throw CORBA::OBJECT_NOT_EXIST();
   // The application's PRODUCER_LOG_LEVEL is its assembly controller's; read it while it runs.
   if (const DeployedComponent* c = work.component(work.assemblyControllerId)) {
-    try {
+    bestEffort("releaseObject: reading the assembly controller's log level", [&] {
       CF::PropertySet_var controller = CF::PropertySet::_narrow(c->reference);
       CF::Properties level;
       level.length(1);
       level[0].id = ProducerLogLevel::kPropertyId;
       controller->query(level);
       log_.levels().fromAny(level[0].value);
-    } catch (const CORBA::Exception&) {
-    }
+    });
   }
   const auto releaseError = ApplicationDeployer(context_, *profile_).release(work);
   if (releaseError)

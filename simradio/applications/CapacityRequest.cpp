@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/BestEffort.h"
+
 #include "devices/PropertyValue.h"
 
 namespace simradio {
@@ -56,12 +58,16 @@ CORBA::Any answerOf(CF::Device_ptr device, const std::string& id) {
   CF::Properties asked;
   asked.length(1);
   asked[0].id = id.c_str();
-  try {
-    device->query(asked);
-    if (asked.length() == 1) return asked[0].value;
-  } catch (const CORBA::Exception&) {
-  }
-  return CORBA::Any();
+  CORBA::Any answer;
+  bestEffort("create: asking a device for its " + id, [&] {
+    try {
+      device->query(asked);
+      if (asked.length() == 1) answer = asked[0].value;
+    } catch (const CF::UnknownProperties&) {
+      // A capacity the device only allocates: its text decides the type.
+    }
+  });
+  return answer;
 }
 
 }  // namespace
@@ -84,20 +90,24 @@ std::optional<CF::Properties> CapacityRequest::allocate(CF::Device_ptr device,
     capacities[i].value = typed ? *typed : guess(text);
   }
   if (capacities.length() == 0) return capacities;
-  try {
-    if (device->allocateCapacity(capacities)) return capacities;
-  } catch (const CORBA::Exception&) {
-  }
+  bool allocated = false;
+  bestEffort("create: allocating capacities of a device", [&] {
+    try {
+      allocated = device->allocateCapacity(capacities);
+    } catch (const CF::Device::InvalidCapacity&) {
+      // Capacities this device does not have: another device may.
+    } catch (const CF::Device::InvalidState&) {
+      // A locked or disabled device allocates nothing.
+    }
+  });
+  if (allocated) return capacities;
   return std::nullopt;
 }
 
 void CapacityRequest::deallocate(CF::Device_ptr device, const CF::Properties& capacities) {
   if (capacities.length() == 0) return;
-  try {
-    device->deallocateCapacity(capacities);
-  } catch (const CORBA::Exception&) {
-    // A device gone or locked since keeps nothing we could still give back.
-  }
+  // A device gone or locked since keeps nothing we could still give back.
+  bestEffort("giving capacities back to a device", [&] { device->deallocateCapacity(capacities); });
 }
 
 }  // namespace simradio

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -45,11 +47,8 @@ std::string ProfileFiles::read(const std::string& path) const {
   } catch (const CORBA::Exception& e) {
     failure = std::string("read: ") + e._name();
   }
-  try {
-    file->close();
-  } catch (const CORBA::Exception&) {
-    // A File we could read but not close leaks on its file system, not here.
-  }
+  // A File we could read but not close leaks on its file system, not here.
+  bestEffort("closing the profile " + path, [&] { file->close(); });
   if (!failure.empty()) throw Unreadable(path, failure);
   return text;
 }

@@ -2,6 +2,8 @@
 
 #include <omniORB4/callHandle.h>
 
+#include "common/BestEffort.h"
+
 namespace simradio {
 
 CF::DeviceSequence* CompositeDevice_i::devices() {
@@ -41,22 +43,14 @@ std::vector<CF::Device_var> CompositeDevice_i::members() const {
 }
 
 void CompositeDevice_i::lockMembers() {
-  for (auto& member : members()) {
-    try {
-      member->adminState(CF::Device::LOCKED);
-    } catch (const CORBA::Exception&) {
-      // A member that cannot be reached is not kept from being locked by us.
-    }
-  }
+  // A member that cannot be reached is not kept from being locked by us.
+  for (auto& member : members())
+    bestEffort("locking a member device", [&] { member->adminState(CF::Device::LOCKED); });
 }
 
 void CompositeDevice_i::releaseMembers() {
-  for (auto& member : members()) {
-    try {
-      member->releaseObject();
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  for (auto& member : members())
+    bestEffort("releasing a member device", [&] { member->releaseObject(); });
 }
 
 CORBA::Boolean CompositeDevice_i::_dispatch(omniCallHandle& handle) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "common/BestEffort.h"
+
 #include "devices/CompositeDevice_i.h"
 #include "devices/DeviceFactory.h"
 #include "devices/ExecutableDevice_i.h"
@@ -119,10 +121,7 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
 
 void DeviceManagerNode::stop() {
   if (manager_ && !manager_->isShutDown()) {
-    try {
-      reference_->shutdown();
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("stopping the device manager " + options_.name, [&] { reference_->shutdown(); });
   }
   for (auto& device : devices_) device.deactivate();
   devices_.clear();

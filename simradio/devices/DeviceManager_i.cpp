@@ -1,6 +1,7 @@
 #include "devices/DeviceManager_i.h"
 
 #include "PseudoDeviceMgr.hh"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 
 namespace simradio {
@@ -215,11 +216,13 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
   log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + removed.label + " (" +
                                        removed.identifier + ")");
   if (CORBA::is_nil(domain)) return;
-  try {
-    domain->unregisterDevice(registeredDevice);
-  } catch (const CORBA::Exception&) {
-    // The domain may have dropped it with an earlier unregistration of ours.
-  }
+  bestEffort("unregisterDevice: unregistering Device " + removed.label + " from the domain", [&] {
+    try {
+      domain->unregisterDevice(registeredDevice);
+    } catch (const CF::InvalidObjectReference&) {
+      // The domain dropped it with an earlier unregistration of ours.
+    }
+  });
 }
 
 template <class Skeleton>
@@ -273,10 +276,8 @@ void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregis
   if (!found) refuse("unregisterService: no Service is registered as " + serviceName);
   log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
   if (CORBA::is_nil(domain)) return;
-  try {
-    domain->unregisterService(unregisteringService, serviceName.c_str());
-  } catch (const CORBA::Exception&) {
-  }
+  bestEffort("unregisterService: unregistering Service " + serviceName + " from the domain",
+             [&] { domain->unregisterService(unregisteringService, serviceName.c_str()); });
 }
 
 // ---- shutdown
@@ -296,10 +297,7 @@ void DeviceManagerServant<Skeleton>::shutdown() {
   // Members of an aggregate go with it; releasing the rest in reverse order
   // releases each parent before the devices it was started before.
   for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
-    try {
-      it->reference->releaseObject();
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("shutdown: releasing Device " + it->label, [&] { it->reference->releaseObject(); });
   }
   std::vector<DeviceEntry> left;
   std::vector<ServiceEntry> services;
@@ -317,21 +315,15 @@ void DeviceManagerServant<Skeleton>::shutdown() {
     for (auto& device : left) {
       log_.write(kFailureAlarm,
                  "shutdown: Device " + device.label + " did not unregister; unregistering it");
-      try {
-        domain->unregisterDevice(device.reference);
-      } catch (const CORBA::Exception&) {
-      }
+      bestEffort("shutdown: unregistering Device " + device.label + " from the domain",
+                 [&] { domain->unregisterDevice(device.reference); });
     }
     for (auto& service : services) {
-      try {
-        domain->unregisterService(service.reference, service.name.c_str());
-      } catch (const CORBA::Exception&) {
-      }
+      bestEffort("shutdown: unregistering Service " + service.name + " from the domain",
+                 [&] { domain->unregisterService(service.reference, service.name.c_str()); });
     }
-    try {
-      domain->unregisterDeviceManager(self);
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("shutdown: unregistering from the domain",
+               [&] { domain->unregisterDeviceManager(self); });
   }
   log_.write(kAdministrativeEvent,
              "shutdown: device manager " + settings_.label + " has shut down");

@@ -1,5 +1,7 @@
 #include "devices/DevicePort_i.h"
 
+#include "common/BestEffort.h"
+
 namespace simradio {
 
 DevicePort_i::DevicePort_i(PortableServer::POA_ptr poa, std::string name,
@@ -15,11 +17,10 @@ PortableServer::POA_ptr DevicePort_i::_default_POA() {
 void DevicePort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (CORBA::is_nil(connection)) throw CF::Port::InvalidPort(1, "a nil object cannot be connected");
   if (!usesRepositoryId_.empty()) {
-    bool fits = false;
-    try {
-      fits = connection->_is_a(usesRepositoryId_.c_str());
-    } catch (const CORBA::SystemException&) {
-    }
+    const bool fits =
+        bestEffort("connectPort: asking whether the object is a " + usesRepositoryId_, [&] {
+          return connection->_is_a(usesRepositoryId_.c_str());
+        }).value_or(false);
     if (!fits) throw CF::Port::InvalidPort(2, ("the object is not a " + usesRepositoryId_).c_str());
   }
   std::function<void()> connected;

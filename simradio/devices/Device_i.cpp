@@ -1,6 +1,7 @@
 #include "devices/Device_i.h"
 
 #include "StandardEvent.hh"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 
 namespace simradio {
@@ -270,13 +271,9 @@ void Device_i::releaseObject() {
   if (before == CF::Device::UNLOCKED) publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
   releasing(before);
   if (!CORBA::is_nil(composite)) {
-    bool removed = false;
-    try {
-      composite->removeDevice(self);
-      removed = true;
-    } catch (const CORBA::Exception&) {
-      // An aggregate that went first has nothing left to remove.
-    }
+    // An aggregate that went first has nothing left to remove.
+    const bool removed = bestEffort("releaseObject: leaving the aggregate of " + settings_.label,
+                                    [&] { composite->removeDevice(self); });
     leftAggregate(removed);
   }
   finishRelease(self, manager);
@@ -285,13 +282,10 @@ void Device_i::releaseObject() {
 void Device_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager) {
   beforeUnregister();
   bool unregisteredFromManager = false;
-  if (!CORBA::is_nil(manager)) {
-    try {
-      manager->unregisterDevice(self);
-      unregisteredFromManager = true;
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  if (!CORBA::is_nil(manager))
+    unregisteredFromManager =
+        bestEffort("releaseObject: unregistering " + settings_.label + " from its device manager",
+                   [&] { manager->unregisterDevice(self); });
   unregistered(unregisteredFromManager);
   log_.write(kAdministrativeEvent, "releaseObject: released device " + settings_.label);
   endObjects();

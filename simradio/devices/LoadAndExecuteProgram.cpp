@@ -3,12 +3,12 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <map>
 
 #include <omniORB4/Naming.hh>
 
 #include "ServantLifetime.h"
+#include "common/BestEffort.h"
 #include "common/Sequences.h"
 #include "devices/LoadAndExecute_i.h"
 
@@ -66,13 +66,11 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
 
   CosNaming::NamingContext_var context;
   auto ior = parameters.find(kNamingContextIor);
-  try {
-    if (ior != parameters.end()) {
+  if (ior != parameters.end())
+    bestEffort("reaching the naming context " + ior->second, [&] {
       CORBA::Object_var named = orb->string_to_object(ior->second.c_str());
       context = CosNaming::NamingContext::_narrow(named);
-    }
-  } catch (const CORBA::Exception&) {
-  }
+    });
   auto binding = parameters.find(kNameBinding);
   CosNaming::Name name;
   name.length(1);
@@ -85,25 +83,12 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
       poa.in(), new LoadAndExecute_i(poa, requirements(arguments, !CORBA::is_nil(context), canBind),
                                      static_cast<CORBA::ULong>(::getpid())));
   CORBA::Object_var reference = module.reference();
-  bool bound = false;
-  if (canBind) {
-    try {
-      context->rebind(name, reference);
-      bound = true;
-    } catch (const CORBA::Exception& e) {
-      std::fprintf(stderr, "KivoLoadAndExecute: cannot bind %s (%s)\n", binding->second.c_str(),
-                   e._name());
-    }
-  }
+  const bool bound = canBind && bestEffort("binding " + binding->second,
+                                           [&] { context->rebind(name, reference); });
 
   int signal = 0;
   sigwait(&ending, &signal);
-  if (bound) {
-    try {
-      context->unbind(name);
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  if (bound) bestEffort("unbinding " + binding->second, [&] { context->unbind(name); });
   module.deactivate();
   orb->destroy();
   return bound ? 0 : 1;

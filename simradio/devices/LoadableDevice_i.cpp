@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -97,11 +99,9 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
     log_.write(kAdministrativeEvent, "load of " + name + ": loaded once more");
     return;
   }
-  bool exists = false;
-  try {
-    exists = fs->exists(name.c_str());
-  } catch (const CORBA::Exception&) {
-  }
+  const bool exists = bestEffort("load: asking whether " + name + " exists", [&] {
+                        return fs->exists(name.c_str());
+                      }).value_or(false);
   if (!exists) {
     const std::string text = "load: " + name + " does not exist on the file system";
     log_.write(kFailureAlarm, text);
@@ -114,10 +114,7 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
     struct Closer {
       CF::File_ptr f;
       ~Closer() {
-        try {
-          f->close();
-        } catch (const CORBA::Exception&) {
-        }
+        bestEffort("load: closing the loaded file", [this] { f->close(); });
       }
     } closer{file.in()};
     const CORBA::ULong size = file->sizeOf();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
@@ -174,10 +176,13 @@ void PseudoDeviceManagerNode::stop() {
   if (!generation) return;
   retire(generation);
   if (CORBA::is_nil(options_.namingContext)) return;
-  try {
-    options_.namingContext->unbind(bindingName());
-  } catch (const CORBA::Exception&) {
-  }
+  bestEffort("unbinding the pseudo device manager", [&] {
+    try {
+      options_.namingContext->unbind(bindingName());
+    } catch (const CosNaming::NamingContext::NotFound&) {
+      // Someone unbound it already.
+    }
+  });
 }
 
 // Runs inside the device manager's shutdown, once it has left the domain.
@@ -200,10 +205,8 @@ void PseudoDeviceManagerNode::retire(const std::shared_ptr<Generation>& generati
   }
   for (auto& device : devices) device->cancelDelay();
   if (!generation->manager->isShutDown()) {
-    try {
-      generation->reference->shutdown();
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("shutting the pseudo device manager down",
+               [&] { generation->reference->shutdown(); });
   }
   for (auto& device : devices) {
     device->awaitRelease();
@@ -362,18 +365,13 @@ CORBA::ULong PseudoDeviceManagerNode::reregister(Generation& generation) {
     for (auto& [name, object] : generation.serviceReferences)
       services.emplace_back(name, CORBA::Object::_duplicate(object));
   }
-  for (auto& device : devices) {
-    try {
-      generation.reference->registerDevice(device);
-    } catch (const CORBA::Exception&) {
-    }
-  }
-  for (auto& [name, object] : services) {
-    try {
-      generation.reference->registerService(object, name.c_str());
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  for (auto& device : devices)
+    bestEffort("registering a pseudo device again",
+               [&] { generation.reference->registerDevice(device); });
+  for (auto& service : services)
+    bestEffort("registering the pseudo service " + service.first + " again", [&] {
+      generation.reference->registerService(service.second, service.first.c_str());
+    });
   return static_cast<CORBA::ULong>(devices.size() + services.size());
 }
 

@@ -2,6 +2,7 @@
 
 #include "PsuedoOperationMode.hh"
 #include "PushPorts.hh"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
@@ -219,13 +220,12 @@ void PseudoDevice_i::report(CORBA::ULong status) {
                 std::to_string(releases) + ".\n")
                    .c_str();
   for (const auto& connection : connections) {
-    try {
+    // A consumer that went away misses its report; the others still get theirs.
+    bestEffort("reporting the release of " + settings_.label, [&] {
       PushPorts::StringSeqConsumer_var consumer =
           PushPorts::StringSeqConsumer::_unchecked_narrow(connection);
       consumer->processStringMsg(message, properties);
-    } catch (const CORBA::Exception&) {
-      // A consumer that went away misses its report; the others still get theirs.
-    }
+    });
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <string>
 
 #include "ServantLifetime.h"
+#include "common/BestEffort.h"
 
 namespace simradio {
 
@@ -84,7 +84,7 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
   unsigned long outcome = kChannelFailed;
   CosEventChannelAdmin::ProxyPushSupplier_var supplierProxy;
   CosEventChannelAdmin::ProxyPushConsumer_var consumerProxy;
-  try {
+  bestEffort("the event channel test's delivery", [&] {
     CosEventComm::PushConsumer_var consumerRef = consumer.reference<CosEventComm::PushConsumer>();
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel_->for_consumers();
     supplierProxy = admin->obtain_push_supplier();
@@ -94,21 +94,13 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
     event <<= marker.c_str();
     consumerProxy->push(event);
     outcome = consumer->await(deliveryWait_) ? kPassed : kNotDelivered;
-  } catch (const CORBA::Exception&) {
-  }
-  for (auto disconnect : {std::function<void()>([&] {
-                            if (!CORBA::is_nil(consumerProxy))
-                              consumerProxy->disconnect_push_consumer();
-                          }),
-                          std::function<void()>([&] {
-                            if (!CORBA::is_nil(supplierProxy))
-                              supplierProxy->disconnect_push_supplier();
-                          })}) {
-    try {
-      disconnect();
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  });
+  if (!CORBA::is_nil(consumerProxy))
+    bestEffort("the event channel test's disconnection of its supplier",
+               [&] { consumerProxy->disconnect_push_consumer(); });
+  if (!CORBA::is_nil(supplierProxy))
+    bestEffort("the event channel test's disconnection of its consumer",
+               [&] { supplierProxy->disconnect_push_supplier(); });
   return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "applications/ProfileFiles.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "xml/ProfileXml.h"
 #include "domain/RegistrationProfiles.h"
@@ -121,19 +122,16 @@ std::vector<Connection> connectionsOf(const XmlElement& dcd, const std::string& 
 }
 
 void undo(Handles& handles) {
-  try {
-    if (!CORBA::is_nil(handles.port)) handles.port->disconnectPort(handles.connectionId.c_str());
-  } catch (const CORBA::Exception&) {
-    // A port whose component is gone has nothing left to break.
-  }
-  try {
-    if (!CORBA::is_nil(handles.proxyConsumer)) handles.proxyConsumer->disconnect_push_consumer();
-  } catch (const CORBA::Exception&) {
-  }
-  try {
-    if (!CORBA::is_nil(handles.proxySupplier)) handles.proxySupplier->disconnect_push_supplier();
-  } catch (const CORBA::Exception&) {
-  }
+  const std::string& id = handles.connectionId;
+  // A port whose component is gone has nothing left to break.
+  if (!CORBA::is_nil(handles.port))
+    bestEffort("disconnecting " + id, [&] { handles.port->disconnectPort(id.c_str()); });
+  if (!CORBA::is_nil(handles.proxyConsumer))
+    bestEffort("disconnecting the channel's supplier side of " + id,
+               [&] { handles.proxyConsumer->disconnect_push_consumer(); });
+  if (!CORBA::is_nil(handles.proxySupplier))
+    bestEffort("disconnecting the channel's consumer side of " + id,
+               [&] { handles.proxySupplier->disconnect_push_supplier(); });
   handles = Handles();
 }
 

@@ -4,6 +4,7 @@
 
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
@@ -313,11 +314,13 @@ bool DomainManager_i::staleMount(const std::string& mountPoint) {
 void DomainManager_i::unmountManagerFileSystem(const std::string& mountPoint) {
   if (mountPoint.empty()) return;
   const Faults::Suspended ownUnmount;
-  try {
-    fileMgr_->unmount(mountPoint.c_str());
-  } catch (const CORBA::Exception&) {
-    // Someone unmounted it already; the registration still goes.
-  }
+  bestEffort("unmounting " + mountPoint, [&] {
+    try {
+      fileMgr_->unmount(mountPoint.c_str());
+    } catch (const CF::FileManager::NonExistentMount&) {
+      // Someone unmounted it already; the registration still goes.
+    }
+  });
 }
 
 void DomainManager_i::removeManagerComponents(const std::string& managerId) {
@@ -428,11 +431,10 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
   }
   auto entry = registry_.deviceByReference(unregisteringDevice);
   if (!entry) {
-    try {
+    bestEffort("unregisterDevice: asking an unknown Device for its identifier", [&] {
       CORBA::String_var id = unregisteringDevice->identifier();
       entry = registry_.deviceById(id.in());
-    } catch (const CORBA::SystemException&) {
-    }
+    });
   }
   std::optional<DomainRegistry::Claim> claim;
   if (entry) {

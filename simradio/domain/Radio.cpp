@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "devices/DeviceManagerNode.h"
 #include "devices/PseudoDeviceManagerNode.h"
@@ -139,6 +140,7 @@ void Radio::bindNames() {
   try {
     CosNaming::NamingContext_var context = root->bind_new_context(nameOf(options_.domain));
   } catch (const CosNaming::NamingContext::AlreadyBound&) {
+    // The domain's context is there from an earlier start.
   }
   root->rebind(nameOf(options_.domain, name_), domainManagerRef_);
   CosLwLog::Log_var log = log_->reference();
@@ -208,10 +210,7 @@ void Radio::unmountForeign() {
   for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
     const std::string point = mounts[i].mountPoint.in();
     if (point == kDataMount || point == "/") continue;
-    try {
-      fileManagerRef_->unmount(point.c_str());
-    } catch (const CORBA::Exception&) {
-    }
+    bestEffort("unmounting " + point, [&] { fileManagerRef_->unmount(point.c_str()); });
   }
 }
 

@@ -119,6 +119,7 @@ std::string RegistrationProfiles::profilePath(const std::string& attribute) {
     auto element = ProfileXml::parse(attribute);
     if (element->name == "profile") return element->attribute("filename");
   } catch (const std::runtime_error&) {
+    // Text that only starts like an element is a file name.
   }
   return attribute;
 }

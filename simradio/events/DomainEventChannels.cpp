@@ -2,6 +2,8 @@
 
 #include <COS/CosLifeCycle.hh>
 
+#include "common/BestEffort.h"
+
 namespace simradio {
 
 DomainEventChannels::DomainEventChannels(CORBA::ORB_ptr orb, const std::string& factoryAddress)
@@ -98,13 +100,14 @@ void DomainEventChannels::destroyCreatedOnDemand() {
       }
     }
   }
-  for (auto& entry : onDemand) {
-    try {
-      entry.second.servant->destroy();
-    } catch (const CORBA::Exception&) {
-      // Gone already.
-    }
-  }
+  for (auto& entry : onDemand)
+    bestEffort("destroying the event channel " + entry.first, [&] {
+      try {
+        entry.second.servant->destroy();
+      } catch (const CORBA::OBJECT_NOT_EXIST&) {
+        // Gone already.
+      }
+    });
 }
 
 void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root,
@@ -120,6 +123,7 @@ void DomainEventChannels::bindAll(CosNaming::NamingContext_ptr root,
   try {
     CosNaming::NamingContext_var created = root->bind_new_context(context);
   } catch (const CosNaming::NamingContext::AlreadyBound&) {
+    // The domain made its context already.
   }
   for (const auto& entry : channels) {
     CosNaming::Name name;

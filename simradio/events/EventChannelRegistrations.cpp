@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -28,11 +30,10 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
   };
 
   CosEventComm::PushConsumer_var pushConsumer;
-  try {
+  bestEffort("connecting " + id + " to " + channelName + ": asking whether it is a consumer", [&] {
     if (consumer->_is_a("IDL:omg.org/CosEventComm/PushConsumer:1.0"))
       pushConsumer = CosEventComm::PushConsumer::_unchecked_narrow(consumer);
-  } catch (const CORBA::SystemException&) {
-  }
+  });
   if (CORBA::is_nil(pushConsumer)) {
     release();
     return Outcome::NotAConsumer;
@@ -64,13 +65,14 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(
     for (auto it = range.first; it != range.second; ++it) proxies.push_back(it->second);
     connected_.erase(range.first, range.second);
   }
-  for (auto& proxy : proxies) {
-    try {
-      proxy->disconnect_push_supplier();
-    } catch (const CORBA::Exception&) {
-      // omniEvents already dropped the proxy (its consumer died): nothing left to undo.
-    }
-  }
+  for (auto& proxy : proxies)
+    bestEffort("disconnecting " + id + " from its event channel", [&] {
+      try {
+        proxy->disconnect_push_supplier();
+      } catch (const CORBA::OBJECT_NOT_EXIST&) {
+        // omniEvents already dropped the proxy (its consumer died): nothing left to undo.
+      }
+    });
   return Outcome::Done;
 }
 
@@ -80,12 +82,14 @@ void EventChannelRegistrations::disconnectAll() {
     std::lock_guard<std::mutex> guard(lock_);
     all.swap(connected_);
   }
-  for (auto& entry : all) {
-    try {
-      entry.second->disconnect_push_supplier();
-    } catch (const CORBA::Exception&) {
-    }
-  }
+  for (auto& entry : all)
+    bestEffort("disconnecting a registered consumer from its event channel", [&] {
+      try {
+        entry.second->disconnect_push_supplier();
+      } catch (const CORBA::OBJECT_NOT_EXIST&) {
+        // omniEvents already dropped the proxy (its consumer died).
+      }
+    });
 }
 
 std::size_t EventChannelRegistrations::count() const {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "ServantLifetime.h"
+#include "common/BestEffort.h"
 #include "events/ConsumerAdmin_i.h"
 #include "events/SupplierAdmin_i.h"
 
@@ -59,12 +60,11 @@ void EventChannel_i::takeDown() {
   } catch (const CORBA::BAD_INV_ORDER&) {
     // Called inside a request (a client's destroy()), which the POA cannot
     // wait for: it is taken down in the background, moments later.
-    try {
-      poa->destroy(false, false);
-    } catch (const CORBA::Exception&) {
-    }
-  } catch (const CORBA::Exception&) {
+    bestEffort("taking an event channel down", [&] { poa->destroy(false, false); });
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
     // The ORB is shutting down and takes the POA with it.
+  } catch (const CORBA::Exception& e) {
+    reportTolerated("taking an event channel down", describe(e));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "events/EventPublisher.h"
 
+#include "common/BestEffort.h"
+
 namespace simradio {
 
 EventPublisher::EventPublisher(CosEventChannelAdmin::EventChannel_ptr channel)
@@ -46,10 +48,8 @@ void EventPublisher::disconnect() {
     proxy = proxy_._retn();
   }
   if (CORBA::is_nil(proxy)) return;
-  try {
-    proxy->disconnect_push_consumer();
-  } catch (const CORBA::Exception&) {
-  }
+  bestEffort("disconnecting an event publisher from its channel",
+             [&] { proxy->disconnect_push_consumer(); });
 }
 
 }  // namespace simradio

@@ -1,5 +1,7 @@
 #include "events/ProxyPushConsumer_i.h"
 
+#include "common/BestEffort.h"
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -40,11 +42,13 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
 
 void ProxyPushConsumer_i::disconnect_push_consumer() {
   if (!lifecycle_.disconnect()) return;
-  try {
-    inner_->disconnect_push_consumer();
-  } catch (const CORBA::Exception&) {
-    // omniEvents let go of it already (its channel was destroyed): nothing left to end.
-  }
+  bestEffort("disconnecting a supplier's proxy", [&] {
+    try {
+      inner_->disconnect_push_consumer();
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      // omniEvents let go of it already (its channel was destroyed): nothing left to end.
+    }
+  });
 }
 
 PortableServer::POA_ptr ProxyPushConsumer_i::_default_POA() {

@@ -1,5 +1,7 @@
 #include "events/ProxyPushSupplier_i.h"
 
+#include "common/BestEffort.h"
+
 namespace simradio {
 
 namespace {
@@ -42,12 +44,14 @@ void ProxyPushSupplier_i::disconnect_push_supplier() {
   // omniEvents 2.6.2 aborts when a disconnect meets its own discovery that the consumer died (a
   // push that failed): a dead consumer is left to omniEvents, which drops it at its next push.
   if (!CORBA::is_nil(consumer) && consumerGone(consumer)) return;
-  try {
-    // omniEvents tells the consumer (disconnect_push_consumer), which clients wait for.
-    inner_->disconnect_push_supplier();
-  } catch (const CORBA::Exception&) {
-    // omniEvents dropped the proxy already (its consumer died, or the channel went).
-  }
+  bestEffort("disconnecting a consumer's proxy", [&] {
+    try {
+      // omniEvents tells the consumer (disconnect_push_consumer), which clients wait for.
+      inner_->disconnect_push_supplier();
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      // omniEvents dropped the proxy already (its consumer died, or the channel went).
+    }
+  });
 }
 
 PortableServer::POA_ptr ProxyPushSupplier_i::_default_POA() {

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "common/Faults.h"
+#include "common/BestEffort.h"
+
 #include "common/Sequences.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
@@ -172,10 +174,7 @@ void FileManager_i::copy(const char* sourceFileName, const char* destinationFile
     } catch (...) {
       for (CF::File_ptr file : {in.in(), out.in()}) {
         if (CORBA::is_nil(file)) continue;
-        try {
-          file->close();
-        } catch (const CORBA::Exception&) {
-        }
+        bestEffort("copy: closing a file after a failed copy", [file] { file->close(); });
       }
       try {
         throw;

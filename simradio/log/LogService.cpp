@@ -12,6 +12,7 @@ PortableServer::POA_ptr logPoa(PortableServer::POA_ptr parent) {
   try {
     return parent->find_POA(name, false);
   } catch (const PortableServer::POA::AdapterNonExistent&) {
+    // The first log of this ORB makes it.
   }
   CORBA::PolicyList policies;
   policies.length(2);

@@ -1,6 +1,8 @@
 #include "waveform/AssemblyController_i.h"
 
 #include "common/Faults.h"
+#include "common/BestEffort.h"
+
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
 #include "waveform/ComponentProperties.h"
@@ -307,15 +309,14 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
   if (configProperties.length() == 0) {
     configProperties = store_.readAll();
     if (CORBA::is_nil(resource)) return;
-    try {
+    bestEffort("query: asking the waveform's resource for all its properties", [&] {
       CF::Properties resourceAll;
       resource->query(resourceAll);
       const CORBA::ULong own = configProperties.length();
       configProperties.length(own + resourceAll.length());
       for (CORBA::ULong i = 0; i < resourceAll.length(); ++i)
         configProperties[own + i] = resourceAll[i];
-    } catch (const CORBA::Exception&) {
-    }
+    });
     return;
   }
 

@@ -2,6 +2,8 @@
 
 #include <omniORB4/Naming.hh>
 
+#include "common/BestEffort.h"
+
 namespace simradio::waveform {
 
 namespace {
@@ -28,23 +30,22 @@ NameBinding::NameBinding(CORBA::ORB_ptr orb, std::string namingContextIor, std::
 
 bool NameBinding::bind(CORBA::Object_ptr object) {
   if (contextIor_.empty() || name_.empty()) return false;
-  try {
-    CosNaming::NamingContext_var context = resolveContext(orb_, contextIor_);
-    if (CORBA::is_nil(context)) return false;
-    context->rebind(oneName(name_), object);
-    return true;
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  return bestEffort("binding " + name_,
+                    [&] {
+                      CosNaming::NamingContext_var context = resolveContext(orb_, contextIor_);
+                      if (CORBA::is_nil(context)) return false;
+                      context->rebind(oneName(name_), object);
+                      return true;
+                    })
+      .value_or(false);
 }
 
 void NameBinding::unbind() {
   if (contextIor_.empty() || name_.empty()) return;
-  try {
+  bestEffort("unbinding " + name_, [&] {
     CosNaming::NamingContext_var context = resolveContext(orb_, contextIor_);
     if (!CORBA::is_nil(context)) context->unbind(oneName(name_));
-  } catch (const CORBA::Exception&) {
-  }
+  });
 }
 
 }  // namespace simradio::waveform
