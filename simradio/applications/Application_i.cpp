@@ -18,9 +18,9 @@ const uint16_t kAdministrativeEvent = 8;
 Application_i::Application_i(const ApplicationContext& context,
                              std::shared_ptr<const ApplicationProfile> profile,
                              DeployedApplication deployed, Released released)
-    : context_(context),
+    : ResourceOperations(deployed.identifier),
+      context_(context),
       profile_(std::move(profile)),
-      identifier_(deployed.identifier),
       name_(deployed.name),
       released_(std::move(released)),
       log_(context.log, deployed.identifier, deployed.name),
@@ -107,8 +107,6 @@ char* Application_i::profile() {
 }
 
 char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
-
-char* Application_i::identifier() { return CORBA::string_dup(identifier_.c_str()); }
 
 // ---- Forwarded to the assembly controller
 // --------------------------------------------------------
@@ -245,9 +243,9 @@ void Application_i::releaseObject() {
                                   " was released, but its assembly controller raised ReleaseError");
   else
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
-  DomainEvents(context_.outgoing, identifier_)
-      .removed(identifier_, name_, StandardEvent::APPLICATION);
-  if (released_) released_(identifier_, !Faults::on("appStaysActive"));
+  DomainEvents(context_.outgoing, resourceIdentifier())
+      .removed(resourceIdentifier(), name_, StandardEvent::APPLICATION);
+  if (released_) released_(resourceIdentifier(), !Faults::on("appStaysActive"));
   if (releaseError) {
     CF::StringSequence messages;
     messages.length(static_cast<CORBA::ULong>(releaseError->size()));

@@ -15,11 +15,12 @@
 #include "ServantLifetime.h"
 #include "applications/ApplicationProfile.h"
 #include "applications/DeployedApplication.h"
+#include "common/ResourceOperations.h"
 #include "log/LogWriter.h"
 
 namespace simradio {
 
-class Application_i : public POA_CF::Application {
+class Application_i : public POA_CF::Application, public ResourceOperations {
  public:
   // Called by its release, inside the release call: the registry drops the application, and ends
   // its object when `endObject`.
@@ -30,7 +31,7 @@ class Application_i : public POA_CF::Application {
                 Released released);
 
   void activated(const sca::Activation& self);
-  const std::string& id() const { return identifier_; }
+  const std::string& id() const { return resourceIdentifier(); }
   CF::Application_ptr reference() const;
 
   // A domain service registered or unregistered under a name the application connects to.
@@ -47,8 +48,7 @@ class Application_i : public POA_CF::Application {
   CF::Application::ComponentElementSequence* componentImplementations() override;
   char* profile() override;
   char* name() override;
-  // CF::Resource
-  char* identifier() override;
+  // CF::Resource (its identifier is the deployment's)
   void start() override;
   void stop() override;
   // CF::LifeCycle
@@ -68,7 +68,6 @@ class Application_i : public POA_CF::Application {
 
   const ApplicationContext& context_;
   const std::shared_ptr<const ApplicationProfile> profile_;
-  const std::string identifier_;
   const std::string name_;
   Released released_;
   LogWriter log_;

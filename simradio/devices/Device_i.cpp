@@ -25,7 +25,8 @@ StandardEvent::StateChangeType eventState(CF::Device::AdminType state) {
 }  // namespace
 
 Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
-    : settings_(settings),
+    : ResourceOperations(settings.identifier),
+      settings_(settings),
       context_(context),
       log_(context.log, settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()) {
@@ -34,7 +35,8 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
     sca::ActiveServant<DevicePort_i> port =
         sca::activate(context_.poa.in(), new DevicePort_i(context_.poa, name, repoId));
     port.keep();
-    portRefs_[name] = port.reference();
+    CORBA::Object_var reference = port.reference();
+    offerPort(name, reference);
     ports_[name] = std::move(port);
   };
   for (const auto& name : settings_.providesPorts) addPort(name, "");
@@ -180,7 +182,6 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
 // ---- attributes
 // ----------------------------------------------------------------------------------
 
-char* Device_i::identifier() { return CORBA::string_dup(settings_.identifier.c_str()); }
 char* Device_i::label() { return CORBA::string_dup(settings_.label.c_str()); }
 
 char* Device_i::softwareProfile() {
@@ -220,18 +221,6 @@ void Device_i::deallocateCapacity(const CF::Properties& capacities) {
 // ---- resource
 // ------------------------------------------------------------------------------------
 
-void Device_i::start() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  started_ = true;
-}
-
-void Device_i::stop() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  started_ = false;
-}
-
-void Device_i::initialize() {}
-
 void Device_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
   properties_.runTest(testid, testValues);
 }
@@ -241,12 +230,6 @@ void Device_i::configure(const CF::Properties& configProperties) {
 }
 
 void Device_i::query(CF::Properties& configProperties) { properties_.query(configProperties); }
-
-CORBA::Object_ptr Device_i::getPort(const char* name) {
-  auto it = portRefs_.find(name ? name : "");
-  if (it == portRefs_.end()) throw CF::PortSupplier::UnknownPort();
-  return CORBA::Object::_duplicate(it->second);
-}
 
 void Device_i::releaseObject() {
   CF::Device::AdminType before;

@@ -13,6 +13,7 @@
 
 #include "CF.hh"
 #include "ServantLifetime.h"
+#include "common/ResourceOperations.h"
 #include "devices/ComponentProperties.h"
 #include "devices/DeviceContext.h"
 #include "devices/DevicePort_i.h"
@@ -30,7 +31,7 @@ struct DeviceSettings {
       usesPorts;  // name, repository id it uses ("" any)
 };
 
-class Device_i : public virtual POA_CF::Device {
+class Device_i : public virtual POA_CF::Device, public ResourceOperations {
  public:
   Device_i(const DeviceSettings& settings, const DeviceContext& context);
   ~Device_i() override;
@@ -44,16 +45,11 @@ class Device_i : public virtual POA_CF::Device {
   // nil).
   void attach(CF::DeviceManager_ptr manager, CF::AggregateDevice_ptr composite);
 
-  // Resource, LifeCycle, TestableObject, PropertySet, PortSupplier
-  char* identifier() override;
-  void start() override;
-  void stop() override;
-  void initialize() override;
+  // Its release, its tests and properties from its PRF; its ports are offered by name.
   void releaseObject() override;
   void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
-  CORBA::Object_ptr getPort(const char* name) override;
 
   // Device
   CF::Device::UsageType usageState() override;
@@ -105,7 +101,6 @@ class Device_i : public virtual POA_CF::Device {
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
-  bool started_ = false;
   bool released_ = false;
   sca::Activation activation_;
   CF::Device_var self_;
@@ -113,7 +108,6 @@ class Device_i : public virtual POA_CF::Device {
   CF::AggregateDevice_var composite_;
   std::mutex endLock_;  // the ports' handles; never held with mutex_
   std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;
-  std::map<std::string, CORBA::Object_var> portRefs_;
 };
 
 }  // namespace simradio

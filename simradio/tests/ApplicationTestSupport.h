@@ -28,6 +28,7 @@
 #include "StandardEvent.hh"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
+#include "common/ResourceOperations.h"
 #include "events/DomainEvents.h"
 #include "events/EventPublisher.h"
 #include "files/FileManager_i.h"
@@ -125,14 +126,16 @@ class CountingPort : public POA_CF::Port {
 // An executable device with counted capacities. A station device grants every capacity while it
 // is enabled, the way the station's own test device does; the others refuse capacities they do
 // not have with InvalidCapacity.
-class FakeDevice : public POA_CF::ExecutableDevice {
+class FakeDevice : public POA_CF::ExecutableDevice, public ResourceOperations {
  public:
   FakeDevice(PortableServer::POA_ptr poa, std::string id, std::string label, bool station = false)
-      : id_(std::move(id)),
+      : ResourceOperations(std::move(id)),
         label_(std::move(label)),
         station_(station),
         port_(sca::activate(poa, new CountingPort)) {
     port_.keep();
+    CORBA::Object_var port = port_.reference();
+    offerPort("PD_KIVO_PORT", port);
   }
 
   void setCapacity(const std::string& id, CORBA::ULong counts) { counts_[id] = counts; }
@@ -154,14 +157,9 @@ class FakeDevice : public POA_CF::ExecutableDevice {
     return running_;
   }
 
-  char* identifier() override { return CORBA::string_dup(id_.c_str()); }
   char* label() override { return CORBA::string_dup(label_.c_str()); }
   char* softwareProfile() override { return CORBA::string_dup(""); }
-  void start() override {}
-  void stop() override {}
-  void initialize() override {}
   void releaseObject() override {}
-  void runTest(CORBA::ULong, CF::Properties&) override { throw CF::TestableObject::UnknownTest(); }
   void configure(const CF::Properties&) override {}
   void query(CF::Properties& p) override {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -178,10 +176,6 @@ class FakeDevice : public POA_CF::ExecutableDevice {
       }
     }
     if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
-  }
-  CORBA::Object_ptr getPort(const char* name) override {
-    if (std::string(name) != "PD_KIVO_PORT") throw CF::PortSupplier::UnknownPort();
-    return port_.reference();
   }
   CF::Device::UsageType usageState() override { return CF::Device::IDLE; }
   CF::Device::AdminType adminState() override { return CF::Device::UNLOCKED; }
@@ -245,7 +239,7 @@ class FakeDevice : public POA_CF::ExecutableDevice {
   }
 
  private:
-  const std::string id_, label_;
+  const std::string label_;
   const bool station_;
   sca::ActiveServant<CountingPort> port_;
   std::mutex mutex_;

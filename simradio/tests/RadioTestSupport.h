@@ -24,6 +24,7 @@
 #include "CosLwLog.hh"
 #include "ServantLifetime.h"
 #include "StandardEvent.hh"
+#include "common/ResourceOperations.h"
 #include "launcher/RadioLauncher.h"
 
 namespace radiotest {
@@ -155,19 +156,13 @@ class FakeDeviceManager : public POA_CF::DeviceManager {
 };
 using DeviceManager = Active<FakeDeviceManager, CF::DeviceManager>;
 
-class FakeDevice : public POA_CF::Device {
+class FakeDevice : public POA_CF::Device, public simradio::ResourceOperations {
  public:
   FakeDevice(std::string identifier, std::string label)
-      : identifier_(std::move(identifier)), label_(std::move(label)) {}
+      : ResourceOperations(std::move(identifier)), label_(std::move(label)) {}
   void configure(const CF::Properties&) override {}
   void query(CF::Properties&) override {}
-  void runTest(CORBA::ULong, CF::Properties&) override { throw CF::TestableObject::UnknownTest(); }
-  CORBA::Object_ptr getPort(const char*) override { throw CF::PortSupplier::UnknownPort(); }
-  void initialize() override {}
   void releaseObject() override {}
-  char* identifier() override { return CORBA::string_dup(identifier_.c_str()); }
-  void start() override {}
-  void stop() override {}
   CF::Device::UsageType usageState() override { return CF::Device::IDLE; }
   CF::Device::AdminType adminState() override { return CF::Device::UNLOCKED; }
   void adminState(CF::Device::AdminType) override {}
@@ -179,7 +174,7 @@ class FakeDevice : public POA_CF::Device {
   void deallocateCapacity(const CF::Properties&) override {}
 
  private:
-  std::string identifier_, label_;
+  std::string label_;
 };
 using Device = Active<FakeDevice, CF::Device>;
 

@@ -40,7 +40,8 @@ constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
 }  // namespace
 
 AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
-    : launch_(launch),
+    : ResourceOperations(launch.identifier),
+      launch_(launch),
       store_(assemblyControllerProperties()),
       hub_(std::make_shared<ShutdownReportHub>()),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding) {
@@ -100,8 +101,6 @@ void AssemblyController_i::detachResource() {
   std::lock_guard<std::mutex> guard(mutex_);
   resourceDetached_ = true;
 }
-
-char* AssemblyController_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
 
 void AssemblyController_i::start() {
   store_.increment(kStartCounter);

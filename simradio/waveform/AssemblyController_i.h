@@ -10,6 +10,7 @@
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
 #include "ServantLifetime.h"
+#include "common/ResourceOperations.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
@@ -17,7 +18,8 @@
 
 namespace simradio::waveform {
 
-class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
+class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
+                             public ResourceOperations {
  public:
   explicit AssemblyController_i(const ComponentLaunch& launch);
 
@@ -30,8 +32,7 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController {
   std::shared_ptr<ShutdownReportHub> attachResource(CF::Resource_ptr resource);
   void detachResource();
 
-  // CF::Resource
-  char* identifier() override;
+  // CF::Resource (its identifier is the launch's)
   void start() override;
   void stop() override;
   // CF::LifeCycle

@@ -23,8 +23,8 @@ constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
 
 Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
                        std::shared_ptr<ReportRoute> route)
-    : poa_(PortableServer::POA::_duplicate(poa)),
-      identifier_(std::move(identifier)),
+    : ResourceOperations(std::move(identifier)),
+      poa_(PortableServer::POA::_duplicate(poa)),
       route_(std::move(route)),
       store_(resourceProperties()),
       controllerPort_(sca::activate(
@@ -37,13 +37,17 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
       stringPort_(sca::activate(poa, new StringConsumer_i)) {
   controllerPort_.keep();
   stringPort_.keep();
+  CORBA::Object_var controllerPort = controllerPort_.reference();
+  offerPort(kResourceControllerPort, controllerPort);
+  CORBA::Object_var stringPort = stringPort_.reference();
+  offerPort(kResourceStringPort, stringPort);
   CORBA::Any modeValue;
   modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
   store_.set(kResourceMode, modeValue);
   CORBA::Any label;
   label <<= "";
   store_.set(kResourceLabel, label);
-  createLog_ = "created by its ResourceFactory as " + identifier_ + "\n";
+  createLog_ = "created by its ResourceFactory as " + resourceIdentifier() + "\n";
   refreshStatus();
 }
 
@@ -108,7 +112,7 @@ void Resource_i::refreshStatus() {
   store_.set(kResourceCreateString, text);
   CORBA::Any report;
   report <<= makeRequirementReport({
-      {"OE0176", identifier_.rfind(kResourceId, 0) == 0},
+      {"OE0176", resourceIdentifier().rfind(kResourceId, 0) == 0},
       {"OE0177", initializeCalls_ == 1},
       {"OE0178", configured_},
       {"OE0179", controllerAttached_},
@@ -117,12 +121,6 @@ void Resource_i::refreshStatus() {
   });
   store_.set(kResourceCreateRequirements, report);
 }
-
-char* Resource_i::identifier() { return CORBA::string_dup(identifier_.c_str()); }
-
-void Resource_i::start() {}
-
-void Resource_i::stop() {}
 
 void Resource_i::initialize() {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -180,8 +178,6 @@ void Resource_i::endObjects() {
   self_.deactivate();
 }
 
-void Resource_i::runTest(CORBA::ULong, CF::Properties&) { throw CF::TestableObject::UnknownTest(); }
-
 void Resource_i::configure(const CF::Properties& configProperties) {
   const CF::Properties refused = store_.configure(configProperties);
   if (refused.length() < configProperties.length()) {
@@ -197,14 +193,12 @@ void Resource_i::query(CF::Properties& configProperties) {
 }
 
 CORBA::Object_ptr Resource_i::getPort(const char* name) {
-  const std::string port = name;
-  if (port == kResourceControllerPort) return controllerPort_.reference();
-  if (port == kResourceStringPort) {
+  CORBA::Object_var port = ResourceOperations::getPort(name);
+  if (std::string(name) == kResourceStringPort) {
     std::lock_guard<std::mutex> guard(mutex_);
     stringPortFetched_ = true;
-    return stringPort_.reference();
   }
-  throw CF::PortSupplier::UnknownPort();
+  return port._retn();
 }
 
 }  // namespace simradio::waveform

@@ -9,6 +9,7 @@
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
 #include "ServantLifetime.h"
+#include "common/ResourceOperations.h"
 #include "waveform/PropertyStore.h"
 #include "waveform/ReportRoute.h"
 #include "waveform/StringConsumer_i.h"
@@ -18,7 +19,7 @@ namespace simradio::waveform {
 
 class AssemblyController_i;
 
-class Resource_i : public POA_PseudoWaveform::Resource {
+class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperations {
  public:
   // Its two ports are active in `poa` from here on.
   Resource_i(PortableServer::POA_ptr poa, std::string identifier,
@@ -30,12 +31,8 @@ class Resource_i : public POA_PseudoWaveform::Resource {
   void release();
   bool released() const;
 
-  char* identifier() override;
-  void start() override;
-  void stop() override;
   void initialize() override;
   void releaseObject() override;
-  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
   CORBA::Object_ptr getPort(const char* name) override;
@@ -49,7 +46,6 @@ class Resource_i : public POA_PseudoWaveform::Resource {
   void endObjects();
 
   PortableServer::POA_var poa_;
-  const std::string identifier_;
   std::shared_ptr<ReportRoute> route_;
   PropertyStore store_;
   // Kept: their objects end with the Resource's, and the Resource still counts connections.

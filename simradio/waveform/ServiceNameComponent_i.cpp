@@ -8,7 +8,8 @@ namespace simradio::waveform {
 
 ServiceNameComponent_i::ServiceNameComponent_i(const ComponentLaunch& launch,
                                                ServiceNameLookup lookup)
-    : launch_(launch),
+    : ResourceOperations(launch.identifier),
+      launch_(launch),
       lookup_(std::move(lookup)),
       store_(serviceNameComponentProperties()),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
@@ -16,6 +17,8 @@ ServiceNameComponent_i::ServiceNameComponent_i(const ComponentLaunch& launch,
           sca::activate(launch.poa.in(),
                         new UsesPort_i([](CORBA::Object_ptr) { return true; }, nullptr, nullptr))) {
   servicePort_.keep();
+  CORBA::Object_var port = servicePort_.reference();
+  offerPort(kServicePort, port);
 }
 
 void ServiceNameComponent_i::activated(const sca::Activation& self) {
@@ -44,15 +47,7 @@ std::string ServiceNameComponent_i::connectedServiceName() const {
   return {};
 }
 
-char* ServiceNameComponent_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
-void ServiceNameComponent_i::start() {}
-void ServiceNameComponent_i::stop() {}
-void ServiceNameComponent_i::initialize() {}
 void ServiceNameComponent_i::releaseObject() { terminate(); }
-
-void ServiceNameComponent_i::runTest(CORBA::ULong, CF::Properties&) {
-  throw CF::TestableObject::UnknownTest();
-}
 
 void ServiceNameComponent_i::configure(const CF::Properties& configProperties) {
   raiseConfigureOutcome(configProperties, configProperties.length());
@@ -63,11 +58,6 @@ void ServiceNameComponent_i::query(CF::Properties& configProperties) {
   name <<= connectedServiceName().c_str();
   store_.set(property::kServiceName, name);
   store_.query(configProperties);
-}
-
-CORBA::Object_ptr ServiceNameComponent_i::getPort(const char* name) {
-  if (std::string(name) != kServicePort) throw CF::PortSupplier::UnknownPort();
-  return servicePort_.reference();
 }
 
 }  // namespace simradio::waveform

@@ -8,6 +8,7 @@
 
 #include "CF.hh"
 #include "ServantLifetime.h"
+#include "common/ResourceOperations.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
@@ -15,7 +16,7 @@
 
 namespace simradio::waveform {
 
-class ServiceNameComponent_i : public POA_CF::Resource {
+class ServiceNameComponent_i : public POA_CF::Resource, public ResourceOperations {
  public:
   // The name a service object is registered under in the domain, "" for none.
   using ServiceNameLookup = std::function<std::string(CORBA::Object_ptr service)>;
@@ -26,15 +27,9 @@ class ServiceNameComponent_i : public POA_CF::Resource {
   void activated(const sca::Activation& self);
   void terminate();
 
-  char* identifier() override;
-  void start() override;
-  void stop() override;
-  void initialize() override;
   void releaseObject() override;
-  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
-  CORBA::Object_ptr getPort(const char* name) override;
 
  private:
   std::string connectedServiceName() const;
