@@ -35,8 +35,8 @@ class ApplicationStationDeviceTest : public ::testing::Test {
 // The station's three creates on its two devices.
 TEST_F(ApplicationStationDeviceTest,
        OnlyEnabledStationDevicesRunTheComponentAndAnAssignmentIsHonoured) {
-  FakeDevice& first = world.addStationDevice(kFirstDevice, "KivoValidDevice1");
-  FakeDevice& second = world.addStationDevice(kSecondDevice, "KivoValidDevice2");
+  CountedCapacityDevice& first = world.addStationDevice(kFirstDevice, "KivoValidDevice1");
+  CountedCapacityDevice& second = world.addStationDevice(kSecondDevice, "KivoValidDevice2");
   CF::ApplicationFactory_var factory =
       install("kivoValidApplicationWithDevice.sad.xml", kWithDeviceId);
 
@@ -86,7 +86,7 @@ TEST_F(ApplicationStationDeviceTest, WithoutADeviceThatCanRunItCreateFails) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sad) + (c.stationDevice ? " with a station device" : ""));
     ApplicationWorld fresh;
-    FakeDevice* station =
+    CountedCapacityDevice* station =
         c.stationDevice ? &fresh.addStationDevice(kFirstDevice, "KivoValidDevice1") : nullptr;
     fresh.registry().install(std::string(kSadDir) + c.sad);
     CF::ApplicationFactory_var factory = fresh.installedFactory(c.id);

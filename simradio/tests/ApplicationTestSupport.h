@@ -24,8 +24,9 @@
 #include "LogNamingOrb.h"
 #include "ServantLifetime.h"
 #include "PropertyValues.h"
-#include "SingleProxyAdmin.h"
+#include "RecordingChannel.h"
 #include "StandardEvent.hh"
+#include "TempDirectory.h"
 #include "applications/ApplicationRegistry.h"
 #include "common/Faults.h"
 #include "common/ResourceOperations.h"
@@ -50,47 +51,6 @@ inline constexpr const char* kPseudoCapacity = "DCE:12345678-0120-1000-8000-00A0
 inline constexpr const char* kSadDir = "/kivoFileSystem/Zel2_2_2/DomainManagerXML/";
 inline constexpr const char* kPseudoWaveformSad =
     "/kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveform.sad.xml";
-
-// ---- an event channel that keeps every event pushed to it ---------------------------------------
-
-class KeptEvents : public POA_CosEventChannelAdmin::ProxyPushConsumer {
- public:
-  void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
-  void disconnect_push_consumer() override {}
-  void push(const CORBA::Any& event) override {
-    std::lock_guard<std::mutex> guard(mutex_);
-    events_.push_back(event);
-  }
-  std::vector<CORBA::Any> events() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return events_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<CORBA::Any> events_;
-};
-
-class KeepingChannel : public POA_CosEventChannelAdmin::EventChannel {
- public:
-  explicit KeepingChannel(PortableServer::POA_ptr poa)
-      : proxy_(sca::activate(poa, new KeptEvents)),
-        proxyRef_(proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>()),
-        admin_(sca::activate(poa, new SingleProxyAdmin(proxyRef_))),
-        adminRef_(admin_.reference<CosEventChannelAdmin::SupplierAdmin>()) {}
-  CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
-  CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override {
-    return CosEventChannelAdmin::SupplierAdmin::_duplicate(adminRef_);
-  }
-  void destroy() override {}
-  std::vector<CORBA::Any> events() { return proxy_->events(); }
-
- private:
-  sca::ActiveServant<KeptEvents> proxy_;
-  CosEventChannelAdmin::ProxyPushConsumer_var proxyRef_;
-  sca::ActiveServant<SingleProxyAdmin> admin_;
-  CosEventChannelAdmin::SupplierAdmin_var adminRef_;
-};
 
 // ---- devices
 // -------------------------------------------------------------------------------------
@@ -126,9 +86,10 @@ class CountingPort : public POA_CF::Port {
 // An executable device with counted capacities. A station device grants every capacity while it
 // is enabled, the way the station's own test device does; the others refuse capacities they do
 // not have with InvalidCapacity.
-class FakeDevice : public POA_CF::ExecutableDevice, public ResourceOperations {
+class CountedCapacityDevice : public POA_CF::ExecutableDevice, public ResourceOperations {
  public:
-  FakeDevice(PortableServer::POA_ptr poa, std::string id, std::string label, bool station = false)
+  CountedCapacityDevice(PortableServer::POA_ptr poa, std::string id, std::string label,
+                        bool station = false)
       : ResourceOperations(std::move(id)),
         label_(std::move(label)),
         station_(station),
@@ -278,7 +239,7 @@ class ApplicationWorld {
       domainContext_ = CosNaming::NamingContext::_narrow(object);
     }
 
-    channel_ = sca::activate(orb_.poa, new KeepingChannel(orb_.poa));
+    channel_ = sca::activate(orb_.poa, new RecordingChannel(orb_.poa));
     channel_.keep();
     CosEventChannelAdmin::EventChannel_var channel =
         channel_.reference<CosEventChannelAdmin::EventChannel>();
@@ -287,8 +248,9 @@ class ApplicationWorld {
     domainLog_ = std::make_unique<LogWriter>(log_, kDomainManagerId, kDomainManagerName);
     domainEvents_ = std::make_unique<DomainEvents>(publisher_, kDomainManagerId);
 
-    gpp_ = addDevice(orb_.poa, new FakeDevice(orb_.poa, kGppId, "GPP"));
-    pseudoDevice_ = addDevice(orb_.poa, new FakeDevice(orb_.poa, kPseudoDeviceId, "PseudoDevice"));
+    gpp_ = addDevice(orb_.poa, new CountedCapacityDevice(orb_.poa, kGppId, "GPP"));
+    pseudoDevice_ =
+        addDevice(orb_.poa, new CountedCapacityDevice(orb_.poa, kPseudoDeviceId, "PseudoDevice"));
     pseudoDevice_->setCapacity(kPseudoCapacity, 1000);
 
     ApplicationContext context;
@@ -327,8 +289,6 @@ class ApplicationWorld {
     publisher_->disconnect();
     channel_.deactivate();
     Faults::clear();
-    std::error_code ignored;
-    fs::remove_all(station_, ignored);
   }
 
   static NamingService& naming() {
@@ -337,8 +297,8 @@ class ApplicationWorld {
   }
 
   ApplicationRegistry& registry() { return *registry_; }
-  FakeDevice& gpp() { return *gpp_; }
-  FakeDevice& pseudoDevice() { return *pseudoDevice_; }
+  CountedCapacityDevice& gpp() { return *gpp_; }
+  CountedCapacityDevice& pseudoDevice() { return *pseudoDevice_; }
   CF::Device_ptr deviceReference(const std::string& id) {
     std::lock_guard<std::mutex> guard(mutex_);
     for (const auto& device : devices_)
@@ -348,13 +308,13 @@ class ApplicationWorld {
   const fs::path& stationDirectory() const { return station_; }
 
   // A device of the station: served by a POA of its own, as if by another process.
-  FakeDevice& addStationDevice(const std::string& id, const std::string& label) {
+  CountedCapacityDevice& addStationDevice(const std::string& id, const std::string& label) {
     if (CORBA::is_nil(stationPoa_)) {
       CORBA::PolicyList none;
       PortableServer::POAManager_var manager = orb_.poa->the_POAManager();
       stationPoa_ = orb_.poa->create_POA("AppTestStation", manager, none);
     }
-    return *addDevice(stationPoa_, new FakeDevice(stationPoa_, id, label, true));
+    return *addDevice(stationPoa_, new CountedCapacityDevice(stationPoa_, id, label, true));
   }
   void removeDevice(const std::string& id) {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -390,7 +350,7 @@ class ApplicationWorld {
       if (r.info.producerId == producerId && r.info.level == level) out.push_back(r.info.logData);
     return out;
   }
-  std::vector<CORBA::Any> events() { return channel_->events(); }
+  std::vector<CORBA::Any> events() { return channel_->recorder().events(); }
 
   CF::ApplicationFactory_var installedFactory(const std::string& id) {
     CF::DomainManager::ApplicationFactorySequence_var all = registry_->factories();
@@ -407,10 +367,6 @@ class ApplicationWorld {
  private:
   // The station's share of the data: the test applications and the pseudo waveform's profiles.
   void stage() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-apps-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
-    station_ = pattern;
     const fs::path data = kSourceRoot / "simradio" / "data";
     fs::copy(data / "applications", station_, fs::copy_options::recursive);
     fs::create_directories(station_ / "Target2_2_2");
@@ -425,8 +381,8 @@ class ApplicationWorld {
     }
   }
 
-  FakeDevice* addDevice(PortableServer::POA_ptr poa, FakeDevice* made) {
-    sca::ActiveServant<FakeDevice> device = sca::activate(poa, made);
+  CountedCapacityDevice* addDevice(PortableServer::POA_ptr poa, CountedCapacityDevice* made) {
+    sca::ActiveServant<CountedCapacityDevice> device = sca::activate(poa, made);
     device.keep();
     CF::Device_var reference = device.reference<CF::Device>();
     std::lock_guard<std::mutex> guard(mutex_);
@@ -437,19 +393,21 @@ class ApplicationWorld {
   }
 
   LoopbackOrb& orb_;
-  fs::path station_;
+  const TempDirectory stationDirectory_{"simradio-apps"};
+  const fs::path station_{stationDirectory_.path()};
   sca::ActiveServant<FileSystem_i> stationFs_;
   sca::ActiveServant<FileManager_i> fileManager_;
   CosNaming::NamingContext_var domainContext_;
-  sca::ActiveServant<KeepingChannel> channel_;
+  sca::ActiveServant<RecordingChannel> channel_;
   std::shared_ptr<EventPublisher> publisher_;
   std::shared_ptr<LogRecordStore> log_;
   std::unique_ptr<LogWriter> domainLog_;
   std::unique_ptr<DomainEvents> domainEvents_;
-  std::vector<sca::ActiveServant<FakeDevice>> owned_;  // kept: tests read them to the end
+  std::vector<sca::ActiveServant<CountedCapacityDevice>>
+      owned_;  // kept: tests read them to the end
   PortableServer::POA_var stationPoa_;
-  FakeDevice* gpp_ = nullptr;
-  FakeDevice* pseudoDevice_ = nullptr;
+  CountedCapacityDevice* gpp_ = nullptr;
+  CountedCapacityDevice* pseudoDevice_ = nullptr;
   std::mutex mutex_;
   std::vector<DomainDevice> devices_;
   std::vector<DomainService> services_;

@@ -96,7 +96,7 @@ TEST_F(DeviceNodeTest, LockingPassesThroughShuttingDownAndLocksTheMembers) {
   chassis->adminState(CF::Device::LOCKED);
   EXPECT_EQ(chassis->adminState(), CF::Device::LOCKED);
   EXPECT_EQ(gpp->adminState(), CF::Device::LOCKED);
-  const auto taken = proxy_->take();
+  const auto taken = takeStateChanges();
   EXPECT_EQ(transitions(taken, chassisId.in()),
             (std::vector<Transition>{{StandardEvent::UNLOCKED, StandardEvent::SHUTTING_DOWN},
                                      {StandardEvent::SHUTTING_DOWN, StandardEvent::LOCKED}}));
@@ -104,10 +104,10 @@ TEST_F(DeviceNodeTest, LockingPassesThroughShuttingDownAndLocksTheMembers) {
 
   chassis->adminState(CF::Device::SHUTTING_DOWN);
   EXPECT_EQ(chassis->adminState(), CF::Device::LOCKED);
-  EXPECT_TRUE(proxy_->take().empty());
+  EXPECT_TRUE(takeStateChanges().empty());
 
   chassis->adminState(CF::Device::UNLOCKED);
-  EXPECT_EQ(transitions(proxy_->take(), chassisId.in()),
+  EXPECT_EQ(transitions(takeStateChanges(), chassisId.in()),
             (std::vector<Transition>{{StandardEvent::LOCKED, StandardEvent::UNLOCKED}}));
 }
 
@@ -124,9 +124,9 @@ TEST_P(DeviceStateFaultTest, EachFaultChangesWhatAClientSeesOfALock) {
   Faults::set(GetParam().fault, true);
   CF::Device_var gpp = device(*exec_, "GPP");
   gpp->adminState(CF::Device::LOCKED);
-  EXPECT_EQ(transitions(proxy_->take(), kGppId), GetParam().onLock);
+  EXPECT_EQ(transitions(takeStateChanges(), kGppId), GetParam().onLock);
   gpp->adminState(CF::Device::UNLOCKED);
-  proxy_->take();
+  takeStateChanges();
   gpp->adminState(CF::Device::SHUTTING_DOWN);
   EXPECT_EQ(gpp->adminState(), GetParam().afterShuttingDownCommand);
 }
@@ -179,10 +179,9 @@ TEST_F(DeviceNodeTest, PropertiesFollowThePrf) {
   std::vector<std::string> ids;
   for (CORBA::ULong i = 0; i < all.length(); ++i) ids.emplace_back(all[i].id.in());
   // Every readable property a query may name: the allocation properties too, in PRF order.
-  EXPECT_EQ(ids, (std::vector<std::string>{"PRODUCER_LOG_LEVEL", kMemory,
-                                           "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0003",
-                                           "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0001",
-                                           "GPP_SAMPLE_RATE"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{
+                     "PRODUCER_LOG_LEVEL", kMemory, "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0003",
+                     "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1200-0001", "GPP_SAMPLE_RATE"}));
 
   // A known value in range takes effect beside two refused ones.
   CORBA::Any wrongType;
@@ -258,7 +257,7 @@ TEST_F(DeviceNodeTest, PortsConnectOnceAndDisconnectOnce) {
 TEST_F(DeviceNodeTest, ShutdownReleasesTheDevicesAndLeavesTheDomain) {
   CF::DeviceManager_var basic = basic_->reference();
   CF::Device_var antenna = device(*basic_, "Antenna");
-  proxy_->take();
+  takeStateChanges();
   basic->shutdown();
   CF::DomainManager::DeviceManagerSequence_var managers = domainRef_->deviceManagers();
   EXPECT_EQ(managers->length(), 1u);
@@ -270,9 +269,9 @@ TEST_F(DeviceNodeTest, ShutdownReleasesTheDevicesAndLeavesTheDomain) {
 TEST_F(DeviceNodeTest, ReleasedMemberLeavesItsAggregateAndItsManager) {
   CF::Device_var chassis = device(*exec_, "Chassis");
   CF::Device_var gpp = device(*exec_, "GPP");
-  proxy_->take();
+  takeStateChanges();
   gpp->releaseObject();
-  EXPECT_EQ(transitions(proxy_->take(), kGppId),
+  EXPECT_EQ(transitions(takeStateChanges(), kGppId),
             (std::vector<Transition>{{StandardEvent::UNLOCKED, StandardEvent::SHUTTING_DOWN},
                                      {StandardEvent::SHUTTING_DOWN, StandardEvent::LOCKED}}));
   CF::AggregateDevice_var aggregate = CF::AggregateDevice::_narrow(chassis);

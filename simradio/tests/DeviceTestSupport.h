@@ -5,7 +5,6 @@
 // against them from the shipped profiles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -14,8 +13,9 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "CF.hh"
-#include "SingleProxyAdmin.h"
+#include "RecordingChannel.h"
 #include "StandardEvent.hh"
+#include "TempDirectory.h"
 #include "common/Faults.h"
 #include "devices/DeviceManagerNode.h"
 #include "domain/DomainManager_i.h"
@@ -45,61 +45,6 @@ inline std::string sourceDirectory() {
       .string();
 }
 
-// The supplier side of an event channel, keeping every state change pushed to it.
-class RecordingProxy : public POA_CosEventChannelAdmin::ProxyPushConsumer {
- public:
-  void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
-  void push(const CORBA::Any& data) override {
-    const StandardEvent::StateChangeEventType* event;
-    if (!(data >>= event)) return;
-    std::lock_guard<std::mutex> guard(mutex_);
-    events_.push_back(*event);
-  }
-  void disconnect_push_consumer() override {}
-  std::vector<StandardEvent::StateChangeEventType> take() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    auto copy = events_;
-    events_.clear();
-    return copy;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<StandardEvent::StateChangeEventType> events_;
-};
-
-class RecordingChannel : public POA_CosEventChannelAdmin::EventChannel {
- public:
-  explicit RecordingChannel(CosEventChannelAdmin::SupplierAdmin_ptr admin)
-      : admin_(CosEventChannelAdmin::SupplierAdmin::_duplicate(admin)) {}
-  CosEventChannelAdmin::ConsumerAdmin_ptr for_consumers() override { throw CORBA::NO_IMPLEMENT(); }
-  CosEventChannelAdmin::SupplierAdmin_ptr for_suppliers() override {
-    return CosEventChannelAdmin::SupplierAdmin::_duplicate(admin_);
-  }
-  void destroy() override {}
-
- private:
-  CosEventChannelAdmin::SupplierAdmin_var admin_;
-};
-
-class ScratchState {
- public:
-  ScratchState() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-devices-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
-    path_ = pattern;
-  }
-  ~ScratchState() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // A domain with the radio's two device managers registered in it.
 class DeviceDomain : public ::testing::Test {
  protected:
@@ -119,13 +64,7 @@ class DeviceDomain : public ::testing::Test {
     domainManager_ = sca::activate(
         poa, new DomainManager_i(settings, poa, fileManagerRef_, log_, nullptr, *registrations_));
     domainRef_ = domainManager_.reference<CF::DomainManager>();
-    proxy_ = sca::activate(poa, new RecordingProxy);
-    CosEventChannelAdmin::ProxyPushConsumer_var proxyRef =
-        proxy_.reference<CosEventChannelAdmin::ProxyPushConsumer>();
-    admin_ = sca::activate(poa, new SingleProxyAdmin(proxyRef));
-    CosEventChannelAdmin::SupplierAdmin_var adminRef =
-        admin_.reference<CosEventChannelAdmin::SupplierAdmin>();
-    channel_ = sca::activate(poa, new RecordingChannel(adminRef));
+    channel_ = sca::activate(poa, new RecordingChannel(poa));
     CosEventChannelAdmin::EventChannel_var channelRef =
         channel_.reference<CosEventChannelAdmin::EventChannel>();
     incoming_ = std::make_shared<EventPublisher>(channelRef);
@@ -139,8 +78,6 @@ class DeviceDomain : public ::testing::Test {
     incoming_.reset();
     domainManager_.deactivate();
     channel_.deactivate();
-    admin_.deactivate();
-    proxy_.deactivate();
     fileManager_.deactivate();
     Faults::clear();
   }
@@ -180,6 +117,11 @@ class DeviceDomain : public ::testing::Test {
     file->close();
   }
 
+  // The state changes the devices announced since the last call.
+  std::vector<StandardEvent::StateChangeEventType> takeStateChanges() {
+    return channel_->recorder().takeStateChanges();
+  }
+
   CF::Device_ptr device(DeviceManagerNode& node, const std::string& label) {
     CF::DeviceManager_var manager = node.reference();
     CF::DeviceSequence_var devices = manager->registeredDevices();
@@ -192,7 +134,7 @@ class DeviceDomain : public ::testing::Test {
   }
 
   int argc0_ = 0;
-  ScratchState state_;
+  TempDirectory state_{"simradio-devices"};
   std::shared_ptr<LogRecordStore> log_;
   sca::ActiveServant<FileManager_i> fileManager_;
   CF::FileManager_var fileManagerRef_;
@@ -200,8 +142,6 @@ class DeviceDomain : public ::testing::Test {
   std::unique_ptr<EventChannelRegistrations> registrations_;
   sca::ActiveServant<DomainManager_i> domainManager_;
   CF::DomainManager_var domainRef_;
-  sca::ActiveServant<RecordingProxy> proxy_;
-  sca::ActiveServant<SingleProxyAdmin> admin_;
   sca::ActiveServant<RecordingChannel> channel_;
   std::shared_ptr<EventPublisher> incoming_;
   std::unique_ptr<DeviceManagerNode> exec_;

@@ -90,7 +90,7 @@ class Ported : public Base {
   std::map<std::string, CORBA::Object_var> ports_;
 };
 using Manager = Active<Ported<FakeDeviceManager>, CF::DeviceManager>;
-using Device = Active<Ported<FakeDevice>, CF::Device>;
+using Device = Active<Ported<PassiveDevice>, CF::Device>;
 
 CORBA::Any text(const char* value) {
   CORBA::Any any;
@@ -170,7 +170,7 @@ TEST_F(DomainDcdConnectionTest, TheStationDcdTiesTheManagersPortsToTheChannelItC
     // them.
     ASSERT_EQ(std::vector<std::string>{"KivoDevMgrEventsSupplier"}, supplier->ids());
     EXPECT_EQ(1, supplier->push(text("while registered")));
-    for (EventConsumer* consumer : {&*probe, &*managerConsumer}) {
+    for (EventRecorder* consumer : {&*probe, &*managerConsumer}) {
       auto event = consumer->next();
       const char* received = nullptr;
       ASSERT_TRUE(event && (*event >>= received));

@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 
 const std::string& kProfileDir = StationRegistrationData::kProfileDir;
 
-class ProfiledDevice : public FakeDevice {
+class ProfiledDevice : public PassiveDevice {
  public:
   ProfiledDevice(std::string id, std::string label, std::string profile)
-      : FakeDevice(std::move(id), std::move(label)), profile_(std::move(profile)) {}
+      : PassiveDevice(std::move(id), std::move(label)), profile_(std::move(profile)) {}
   char* softwareProfile() override { return CORBA::string_dup(profile_.c_str()); }
 
  private:

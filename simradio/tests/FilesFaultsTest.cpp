@@ -19,7 +19,7 @@ struct Radio {
   }
   CF::FileSystem_ptr f() { return fs.ref(); }
 
-  ScratchDirectory scratch;
+  TempDirectory scratch{"simradio-files"};
   SandboxFileSystem fs, fs2;
   sca::ActiveServant<FileManager_i> manager;
   CF::FileManager_var fm;

@@ -85,7 +85,7 @@ class FilesFileManager : public ::testing::Test {
     ref->mount("/", rootFs.ref());
   }
 
-  ScratchDirectory scratch;
+  TempDirectory scratch{"simradio-files"};
   SandboxFileSystem rootFs, fs1, fs2;
   sca::ActiveServant<FileManager_i> manager;
   CF::FileManager_var ref;

@@ -13,7 +13,7 @@ namespace {
 class FilesFileSystem : public ::testing::Test {
  protected:
   FilesFileSystem() : fs(scratch.path() + "/fs") {}
-  ScratchDirectory scratch;
+  TempDirectory scratch{"simradio-files"};
   SandboxFileSystem fs;
   CF::FileSystem_ptr ref() { return fs.ref(); }
 };
@@ -350,7 +350,7 @@ TEST_F(FilesFileSystem, SymbolicLinksInTheSandboxLeadNowhere) {
 }
 
 TEST_F(FilesFileSystem, DeactivatingTheFileSystemClosesItsFiles) {
-  ScratchDirectory other;
+  TempDirectory other{"simradio-files"};
   CF::File_var file;
   {
     SandboxFileSystem temporary(other.path() + "/fs");

@@ -7,7 +7,7 @@ namespace {
 class FilesFile : public ::testing::Test {
  protected:
   FilesFile() : fs(scratch.path() + "/fs") { fs.ref()->mkdir("/kivo_testDirectory"); }
-  ScratchDirectory scratch;
+  TempDirectory scratch{"simradio-files"};
   SandboxFileSystem fs;
   CF::FileSystem_ptr ref() { return fs.ref(); }
   static constexpr const char* kName = "/kivo_testDirectory/kivo_fileName";
@@ -93,7 +93,7 @@ TEST_F(FilesFile, AClosedFileIsGone) {
 // instead of wrapping the pointer onto the start of the file.
 TEST(FilesFileLimits, AWriteThatWouldPass4GiBIsRefused) {
   constexpr CORBA::ULong kLast = 0xFFFFFFFFu;
-  ScratchDirectory scratch;
+  TempDirectory scratch{"simradio-files"};
   SandboxFileSystem fs(scratch.path() + "/fs", 8ULL << 30);
   writeFile(fs.ref(), "/kivo_fileName", octets(0));
   std::filesystem::resize_file(fs.host("/kivo_fileName"), kLast - 9);  // sparse on the host

@@ -1,16 +1,15 @@
 #pragma once
-// What the file-service tests share: one ORB on loopback for the program, a
-// scratch directory that is removed afterwards, and a file system servant over
-// a sandbox in it.
+// What the file-service tests share: one ORB on loopback for the program and a file system servant
+// over a sandbox in a test's temporary directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CF.hh"
 #include "ServantLifetime.h"
+#include "TempDirectory.h"
 #include "common/Faults.h"
 #include "files/FileSystem_i.h"
 
@@ -45,25 +44,6 @@ class FilesOrb : public ::testing::Environment {
 
   CORBA::ORB_var orb_;
   PortableServer::POA_var poa_;
-};
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-files-XXXXXX";
-    path_ = ::mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("no scratch directory");
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 // A file system servant over its own sandbox, activated and taken down again.

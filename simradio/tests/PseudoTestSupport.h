@@ -149,7 +149,7 @@ class PseudoDomain : public ::testing::Test {
   }
 
   int argc0_ = 0;
-  ScratchState state_;
+  TempDirectory state_{"simradio-devices"};
   std::shared_ptr<LogRecordStore> log_;
   sca::ActiveServant<FileManager_i> fileManager_;
   CF::FileManager_var fileManagerRef_;

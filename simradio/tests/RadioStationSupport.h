@@ -2,14 +2,12 @@
 // The station's side of the tests that deploy on the running radio: a copy of the station's share
 // of the radio's data served from this process, as the station serves its own file system, and
 // the radio's device managers and devices found by label, as a client finds them.
-#include <stdlib.h>
-
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "PropertyValues.h"
 #include "RadioTestSupport.h"
+#include "TempDirectory.h"
 #include "files/FileSystem_i.h"
 
 namespace radiotest {
@@ -21,32 +19,24 @@ class StationFiles {
  public:
   StationFiles() {
     namespace fs = std::filesystem;
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/simradio-station-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
-    directory_ = pattern;
+    const fs::path root = directory_.path();
     const fs::path data = kSourceRoot / "simradio" / "data";
-    fs::copy(data / "station", directory_, fs::copy_options::recursive);
+    fs::copy(data / "station", root, fs::copy_options::recursive);
     // Both carry the same DTDs beside their profiles.
-    fs::copy(data / "applications", directory_,
+    fs::copy(data / "applications", root,
              fs::copy_options::recursive | fs::copy_options::skip_existing);
     PortableServer::POA_var poa = clientPoa();
-    servant_ =
-        sca::activate(poa, new simradio::FileSystem_i(poa, directory_.string(), 64ull << 20));
+    servant_ = sca::activate(poa, new simradio::FileSystem_i(poa, root.string(), 64ull << 20));
     reference_ = servant_.reference<CF::FileSystem>();
   }
-  ~StationFiles() {
-    servant_.deactivate();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  ~StationFiles() { servant_.deactivate(); }
   StationFiles(const StationFiles&) = delete;
   StationFiles& operator=(const StationFiles&) = delete;
 
   CF::FileSystem_ptr reference() const { return reference_.in(); }
 
  private:
-  std::filesystem::path directory_;
+  TempDirectory directory_{"simradio-station"};
   sca::ActiveServant<simradio::FileSystem_i> servant_;
   CF::FileSystem_var reference_;
 };

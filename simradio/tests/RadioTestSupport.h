@@ -7,13 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +18,7 @@
 
 #include "CF.hh"
 #include "CosLwLog.hh"
+#include "EventRecorder.h"
 #include "ServantLifetime.h"
 #include "StandardEvent.hh"
 #include "common/ResourceOperations.h"
@@ -89,40 +86,8 @@ class Active {
   typename Interface::_var_type reference_;
 };
 
-// Collects what a channel pushes. Waits are bounded only so that a broken
-// radio fails the test instead of hanging it.
-class EventConsumer : public POA_CosEventComm::PushConsumer {
- public:
-  void push(const CORBA::Any& data) override {
-    std::lock_guard<std::mutex> guard(lock_);
-    events_.push_back(data);
-    changed_.notify_all();
-  }
-  void disconnect_push_consumer() override {
-    std::lock_guard<std::mutex> guard(lock_);
-    ++disconnects_;
-    changed_.notify_all();
-  }
-  // A short wait shows that nothing comes: an event that does come arrives well within it.
-  std::optional<CORBA::Any> next(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
-    std::unique_lock<std::mutex> guard(lock_);
-    if (!changed_.wait_for(guard, wait, [&] { return !events_.empty(); })) return std::nullopt;
-    CORBA::Any event = events_.front();
-    events_.pop_front();
-    return event;
-  }
-  bool waitForDisconnect() {
-    std::unique_lock<std::mutex> guard(lock_);
-    return changed_.wait_for(guard, std::chrono::seconds(20), [&] { return disconnects_ > 0; });
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  std::deque<CORBA::Any> events_;
-  int disconnects_ = 0;
-};
-using Consumer = Active<EventConsumer, CosEventComm::PushConsumer>;
+using EventRecorder = simradio::test::EventRecorder;
+using Consumer = Active<EventRecorder, CosEventComm::PushConsumer>;
 
 // The parts of a device manager and a device that the DomainManager reads.
 class FakeDeviceManager : public POA_CF::DeviceManager {
@@ -156,9 +121,11 @@ class FakeDeviceManager : public POA_CF::DeviceManager {
 };
 using DeviceManager = Active<FakeDeviceManager, CF::DeviceManager>;
 
-class FakeDevice : public POA_CF::Device, public simradio::ResourceOperations {
+// A device that only answers what the DomainManager reads of it: idle, unlocked and enabled, and
+// granting every capacity.
+class PassiveDevice : public POA_CF::Device, public simradio::ResourceOperations {
  public:
-  FakeDevice(std::string identifier, std::string label)
+  PassiveDevice(std::string identifier, std::string label)
       : ResourceOperations(std::move(identifier)), label_(std::move(label)) {}
   void configure(const CF::Properties&) override {}
   void query(CF::Properties&) override {}
@@ -176,7 +143,7 @@ class FakeDevice : public POA_CF::Device, public simradio::ResourceOperations {
  private:
   std::string label_;
 };
-using Device = Active<FakeDevice, CF::Device>;
+using Device = Active<PassiveDevice, CF::Device>;
 
 inline bool containsIgnoringCase(const std::string& text, const std::string& word) {
   auto lower = [](std::string s) {

@@ -5,16 +5,8 @@
 #include "ProfileTestSupport.h"
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,26 +16,17 @@ using namespace profiletest;
 
 const fs::path kApplications = kRoot / "simradio/data/applications/Zel2_2_2/DomainManagerXML";
 
-// A DTD by its file name from the station's DTD directory; "invalid.dtd", the one DTD meant to
-// be missing, stands for the assembly's DTD so that the rest of its SAD is checked.
-class DtdByName : public EntityResolver {
- public:
-  InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
-    std::string name = fs::path(text(systemId)).filename().string();
-    if (name == "invalid.dtd") name = "softwareassembly.2.2.2.dtd";
-    XMLCh* path = XMLString::transcode((kDtdDir / name).string().c_str());
-    auto* source = new LocalFileInputSource(path);
-    XMLString::release(&path);
-    return source;
-  }
-};
-
 class ApplicationProfilesTest : public XercesSuite {
  protected:
   std::vector<std::string> xercesErrors(const fs::path& file) {
-    return validationErrors(file, resolver_);
+    return validate(file, &resolver_).messages;
   }
-  DtdByName resolver_;
+  // A DTD by its file name from the station's DTD directory; "invalid.dtd", the one DTD meant to
+  // be missing, stands for the assembly's DTD so that the rest of its SAD is checked.
+  DtdResolver resolver_{[](const std::string& systemId) {
+    return fs::path(systemId).filename() == "invalid.dtd" ? kDtdDir / "softwareassembly.2.2.2.dtd"
+                                                          : stationDtd(systemId);
+  }};
 };
 
 TEST_F(ApplicationProfilesTest, EachProfileIsValidExceptInTheElementItIsMeantToBreak) {

@@ -8,12 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
+#include "TempDirectory.h"
 
 namespace {
 
@@ -26,7 +21,6 @@ const fs::path kDomainDir = kRoot / "simradio/data/domain";
 class DomainProfilesTest : public XercesSuite {
  protected:
   void SetUp() override {
-    layout_ = fs::temp_directory_path() / ("domain-profiles-" + std::to_string(::getpid()));
     fs::create_directories(layout_ / "domain");
     fs::create_directories(layout_ / "dtd");
     for (const auto& e : fs::directory_iterator(kDomainDir))
@@ -34,22 +28,16 @@ class DomainProfilesTest : public XercesSuite {
     for (const auto& e : fs::directory_iterator(kDtdDir))
       fs::copy_file(e.path(), layout_ / "dtd" / e.path().filename());
   }
-  void TearDown() override { fs::remove_all(layout_); }
 
-  fs::path layout_;
+  TempDirectory scratch_{"domain-profiles"};
+  const fs::path layout_{scratch_.path()};
 };
 
 TEST_F(DomainProfilesTest, EveryFileIsValidAgainstItsDtd) {
   int files = 0;
   for (const auto& entry : fs::directory_iterator(layout_ / "domain")) {
     SCOPED_TRACE(entry.path().filename().string());
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Always);
-    parser.setLoadExternalDTD(true);
-    CollectErrors errors(/*countWarnings=*/true);
-    parser.setErrorHandler(&errors);
-    parser.parse(entry.path().c_str());
-    EXPECT_EQ("", errors.report);
+    EXPECT_EQ("", validate(entry.path(), nullptr, /*countWarnings=*/true).report);
     ++files;
   }
   EXPECT_EQ(4, files);

@@ -1,14 +1,19 @@
 #pragma once
 // What the profile checks share: where the project's files lie, Xerces text, a test suite that
-// starts Xerces, and a validating parse that collects what the parser refuses.
+// starts Xerces, where a profile's DTDs are found, and a validating parse that collects what the
+// parser refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
@@ -64,16 +69,61 @@ class XercesSuite : public ::testing::Test {
   static void TearDownTestSuite() { xercesc::XMLPlatformUtils::Terminate(); }
 };
 
-// The messages of a DTD-validating parse of a file whose DTDs the resolver finds.
-inline std::vector<std::string> validationErrors(const fs::path& file,
-                                                 xercesc::EntityResolver& resolver) {
-  xercesc::XercesDOMParser parser;
-  parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
-  parser.setEntityResolver(&resolver);
-  CollectErrors handler;
-  parser.setErrorHandler(&handler);
-  parser.parse(file.c_str());
-  return handler.messages;
+// A DOCTYPE's DTD read from where `locate` puts its system id. A system id it answers with an
+// empty path is refused: it is kept in `refused` and read as an empty DTD.
+class DtdResolver : public xercesc::EntityResolver {
+ public:
+  using Locate = std::function<fs::path(const std::string& systemId)>;
+  explicit DtdResolver(Locate locate) : locate_(std::move(locate)) {}
+
+  xercesc::InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
+    const std::string id = text(systemId);
+    const fs::path dtd = locate_(id);
+    if (dtd.empty()) {
+      refused.push_back(id);
+      static const XMLByte nothing[] = "";
+      return new xercesc::MemBufInputSource(nothing, 0, "refused");
+    }
+    XMLCh* path = xercesc::XMLString::transcode(dtd.string().c_str());
+    auto* source = new xercesc::LocalFileInputSource(path);
+    xercesc::XMLString::release(&path);
+    return source;
+  }
+
+  std::vector<std::string> refused;
+
+ private:
+  Locate locate_;
+};
+
+// A DTD by its file name from the station's DTD directory.
+inline fs::path stationDtd(const std::string& systemId) {
+  return kDtdDir / fs::path(systemId).filename();
+}
+
+// What a DTD-validating parse made of a file: the parser holding the document, each message it
+// refused the file with, and their "line: message" report.
+struct Validation {
+  std::unique_ptr<xercesc::XercesDOMParser> parser;
+  std::vector<std::string> messages;
+  std::string report;
+};
+
+// Validates `file` against its DTDs, read through `resolver`, or where the DOCTYPE names them for
+// none. Warnings count as refusals when `countWarnings`.
+inline Validation validate(const fs::path& file, xercesc::EntityResolver* resolver,
+                           bool countWarnings = false) {
+  Validation out{std::make_unique<xercesc::XercesDOMParser>(), {}, {}};
+  out.parser->setValidationScheme(xercesc::XercesDOMParser::Val_Always);
+  out.parser->setEntityResolver(resolver);
+  CollectErrors handler(countWarnings);
+  out.parser->setErrorHandler(&handler);
+  out.parser->parse(file.c_str());
+  out.parser->setErrorHandler(nullptr);
+  out.parser->setEntityResolver(nullptr);
+  out.messages = handler.messages;
+  out.report = handler.report;
+  return out;
 }
 
 }  // namespace profiletest

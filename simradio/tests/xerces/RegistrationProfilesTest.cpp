@@ -12,13 +12,6 @@
 #include <set>
 #include <sstream>
 
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
-
 #include "xml/ProfileXml.h"
 
 namespace {
@@ -28,20 +21,6 @@ using namespace xercesc;
 using namespace profiletest;
 
 const fs::path kRegistration = kRoot / "simradio/data/registration/Zel2_2_2/DomainManagerXML";
-
-// DTDs from the folder itself; a DTD that is missing on purpose stands for the package DTD, so
-// that the rest of its file is still checked.
-class DtdBesideTheFile : public EntityResolver {
- public:
-  InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
-    fs::path dtd = kRegistration / fs::path(text(systemId)).filename();
-    if (!fs::exists(dtd)) dtd = kRegistration / "softpkg.2.2.2.dtd";
-    XMLCh* path = XMLString::transcode(dtd.string().c_str());
-    auto* source = new LocalFileInputSource(path);
-    XMLString::release(&path);
-    return source;
-  }
-};
 
 // The files a profile names (its DOCTYPE's DTD and its localfiles) that are not in the folder.
 std::set<std::string> missingNames(const fs::path& file) {
@@ -64,10 +43,15 @@ std::set<std::string> missingNames(const fs::path& file) {
 class RegistrationProfilesTest : public XercesSuite {
  protected:
   std::vector<std::string> xercesErrors(const fs::path& file) {
-    return validationErrors(file, resolver_);
+    return validate(file, &resolver_).messages;
   }
 
-  DtdBesideTheFile resolver_;
+  // DTDs from the folder itself; a DTD that is missing on purpose stands for the package DTD, so
+  // that the rest of its file is still checked.
+  DtdResolver resolver_{[](const std::string& systemId) {
+    const fs::path dtd = kRegistration / fs::path(systemId).filename();
+    return fs::exists(dtd) ? dtd : kRegistration / "softpkg.2.2.2.dtd";
+  }};
 };
 
 TEST_F(RegistrationProfilesTest, EachFileIsValidExceptTheBrokenOnesEachInWhatItsNameSays) {

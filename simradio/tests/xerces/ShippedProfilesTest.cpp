@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,35 +26,17 @@ bool radioLaysOut(const fs::path& profile) {
   return top == "domain" || top == "devices";
 }
 
-class DtdWhereItLies : public EntityResolver {
- public:
-  explicit DtdWhereItLies(const fs::path& profile) : profile_(profile) {}
-
-  InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
-    const std::string id = text(systemId);
-    fs::path dtd;
-    if (radioLaysOut(profile_)) {
-      if (id.rfind("../dtd/", 0) == 0 && id.find('/', 7) == std::string::npos)
-        dtd = kDtdDir / id.substr(7);
-    } else if (fs::path(id).filename() == id) {
-      dtd = profile_.parent_path() / id;
-    }
-    if (dtd.empty()) {
-      refused.push_back(id);
-      static const XMLByte nothing[] = "";
-      return new MemBufInputSource(nothing, 0, "refused");
-    }
-    XMLCh* path = XMLString::transcode(dtd.string().c_str());
-    auto* source = new LocalFileInputSource(path);
-    XMLString::release(&path);
-    return source;
+// Where a profile's DOCTYPE finds its DTD once the profile lies where it is served; nowhere (an
+// empty path) for a DTD named from elsewhere.
+fs::path dtdWhereItLies(const fs::path& profile, const std::string& id) {
+  if (radioLaysOut(profile)) {
+    if (id.rfind("../dtd/", 0) == 0 && id.find('/', 7) == std::string::npos)
+      return kDtdDir / id.substr(7);
+  } else if (fs::path(id).filename() == id) {
+    return profile.parent_path() / id;
   }
-
-  std::vector<std::string> refused;
-
- private:
-  fs::path profile_;
-};
+  return {};
+}
 
 class ShippedProfilesTest : public XercesSuite {};
 
@@ -69,14 +48,8 @@ TEST_F(ShippedProfilesTest, EveryProfileValidatesWhereItLies) {
       continue;
     if (read(file).find("<!DOCTYPE") == std::string::npos) continue;
     SCOPED_TRACE(fs::relative(file, kData).string());
-    DtdWhereItLies resolver(file);
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Always);
-    parser.setEntityResolver(&resolver);
-    CollectErrors errors(/*countWarnings=*/true);
-    parser.setErrorHandler(&errors);
-    parser.parse(file.c_str());
-    EXPECT_EQ("", errors.report);
+    DtdResolver resolver([&](const std::string& id) { return dtdWhereItLies(file, id); });
+    EXPECT_EQ("", validate(file, &resolver, /*countWarnings=*/true).report);
     EXPECT_EQ(std::vector<std::string>(), resolver.refused) << "a DTD named from elsewhere";
     ++profiles;
   }

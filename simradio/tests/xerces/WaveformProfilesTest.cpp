@@ -6,17 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <sstream>
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
 
 #include "waveform/ComponentProperties.h"
 
@@ -29,39 +22,14 @@ using namespace profiletest;
 const fs::path kWaveformDir = kRoot / "simradio/data/station/Target2_2_2/PseudoWaveform/XML";
 const fs::path kServiceDir = kRoot / "simradio/data/station/Zel2_2_2/DomainManagerXML";
 
-// Resolves a DOCTYPE's DTD by its file name in the station's DTD directory.
-class DtdByName : public EntityResolver {
- public:
-  InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
-    const std::string file = kDtdDir / fs::path(text(systemId)).filename();
-    XMLCh* path = XMLString::transcode(file.c_str());
-    auto* source = new LocalFileInputSource(path);
-    XMLString::release(&path);
-    return source;
-  }
-};
-
 class WaveformProfilesTest : public XercesSuite {
  protected:
-  // Parses with DTD validation; errors holds what the parser refused.
-  std::unique_ptr<XercesDOMParser> parse(const fs::path& file, std::string& errors) {
-    auto parser = std::make_unique<XercesDOMParser>();
-    parser->setValidationScheme(XercesDOMParser::Val_Always);
-    parser->setEntityResolver(&resolver_);
-    CollectErrors handler;
-    parser->setErrorHandler(&handler);
-    parser->parse(file.c_str());
-    errors = handler.report;
-    return parser;
-  }
-
   // Ids of the PRF's queriable simples and simplesequences: children of <properties> that are
   // not write-only configure properties.
   std::set<std::string> queriableIds(const fs::path& prf) {
-    std::string errors;
-    auto parser = parse(prf, errors);
+    const Validation parsed = validate(prf, &resolver_);
     std::set<std::string> ids;
-    DOMElement* root = parser->getDocument()->getDocumentElement();
+    DOMElement* root = parsed.parser->getDocument()->getDocumentElement();
     for (DOMNode* n = root->getFirstChild(); n != nullptr; n = n->getNextSibling()) {
       if (n->getNodeType() != DOMNode::ELEMENT_NODE) continue;
       auto* e = static_cast<DOMElement*>(n);
@@ -77,7 +45,7 @@ class WaveformProfilesTest : public XercesSuite {
     return ids;
   }
 
-  DtdByName resolver_;
+  DtdResolver resolver_{stationDtd};
 };
 
 TEST_F(WaveformProfilesTest, EveryProfileIsValidAgainstTheDtds) {
@@ -86,9 +54,7 @@ TEST_F(WaveformProfilesTest, EveryProfileIsValidAgainstTheDtds) {
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().extension() != ".xml") continue;
       SCOPED_TRACE(entry.path().filename().string());
-      std::string errors;
-      parse(entry.path(), errors);
-      EXPECT_EQ(errors, "");
+      EXPECT_EQ(validate(entry.path(), &resolver_).report, "");
       ++files;
     }
   }
