@@ -545,7 +545,8 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
     }
   }
   for (auto it = app.allocations.rbegin(); it != app.allocations.rend(); ++it)
-    if (!Faults::on("appCapacityKept")) CapacityRequest::deallocate(it->device, it->capacities);
+    if (!Faults::on(fault::kAppCapacityKept))
+      CapacityRequest::deallocate(it->device, it->capacities);
   app.allocations.clear();
   return releaseError;
 }

@@ -61,7 +61,7 @@ CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
 char* ApplicationFactory_i::name() { return CORBA::string_dup(profile_->assembly.name.c_str()); }
 
 char* ApplicationFactory_i::identifier() {
-  if (Faults::on("factoryIdentifierNotSadId"))
+  if (Faults::on(fault::kFactoryIdentifierNotSadId))
     return CORBA::string_dup((profile_->assembly.id + ":factory").c_str());
   return CORBA::string_dup(profile_->assembly.id.c_str());
 }
@@ -74,7 +74,7 @@ char* ApplicationFactory_i::softwareProfile() {
 CF::Application_ptr ApplicationFactory_i::create(
     const char* name, const CF::Properties& initConfiguration,
     const CF::DeviceAssignmentSequence& deviceAssignments) {
-  if (Faults::on("appCreateReturnsNil")) return CF::Application::_nil();
+  if (Faults::on(fault::kAppCreateReturnsNil)) return CF::Application::_nil();
   const std::string applicationName = name ? name : "";
   const std::string applicationId = newIdentifier();
   DeployedApplication deployed;

@@ -40,7 +40,7 @@ CF::ApplicationFactory_ptr ApplicationRegistry::add(
 
 void ApplicationRegistry::install(const std::string& profileFileName) {
   if (profileFileName.empty() || profileFileName[0] != '/') {
-    if (Faults::on("installNonAbsoluteIgnored")) return;
+    if (Faults::on(fault::kInstallNonAbsoluteIgnored)) return;
     const std::string text =
         "installApplication::invalid file is " + profileFileName + " (not an absolute path)";
     log_.write(kFailureAlarm, text);
@@ -49,16 +49,16 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
   auto profile = std::make_shared<ApplicationProfile>();
   try {
     CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
-    *profile = ApplicationProfileLoader(files, !Faults::on("installDtdIgnored"),
-                                        !Faults::on("installCodeFileUnchecked"))
+    *profile = ApplicationProfileLoader(files, !Faults::on(fault::kInstallDtdIgnored),
+                                        !Faults::on(fault::kInstallCodeFileUnchecked))
                    .load(profileFileName);
   } catch (const ProfileProblem& found) {
     ProfileProblem problem = found;
     if (problem.kind == ProfileProblem::MissingFile &&
-        Faults::on("installMissingDtdAsInvalidProfile") && isDtd(problem.file))
+        Faults::on(fault::kInstallMissingDtdAsInvalidProfile) && isDtd(problem.file))
       problem.kind = ProfileProblem::InvalidProfile;
     if (problem.kind == ProfileProblem::InvalidProfile &&
-        Faults::on("invalidProfileAsInstallationError"))
+        Faults::on(fault::kInvalidProfileAsInstallationError))
       problem.kind = ProfileProblem::Unreadable;
     switch (problem.kind) {
       case ProfileProblem::MissingFile: {
@@ -89,12 +89,12 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
     std::lock_guard<std::mutex> guard(mutex_);
     for (const auto& factory : factories_) {
       if (factory->id() != assembly.id) continue;
-      if (Faults::on("reinstallIgnored")) return;
+      if (Faults::on(fault::kReinstallIgnored)) return;
       const std::string text = "installApplication: the application " + assembly.name + " (" +
                                assembly.id + ") is already installed from " +
                                factory->applicationProfile().sadPath;
       log_.write(kFailureAlarm, text);
-      if (Faults::on("reinstallInstallationError"))
+      if (Faults::on(fault::kReinstallInstallationError))
         throw CF::DomainManager::ApplicationInstallationError(CF::CF_EEXIST, text.c_str());
       throw CF::DomainManager::ApplicationAlreadyInstalled();
     }
@@ -108,7 +108,7 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
 
 void ApplicationRegistry::uninstall(const std::string& applicationId) {
   sca::ActiveServant<ApplicationFactory_i> factory;
-  const bool keepListed = Faults::on("uninstalledFactoryListed");
+  const bool keepListed = Faults::on(fault::kUninstalledFactoryListed);
   bool found = false;
   std::string name;
   {
@@ -135,7 +135,7 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
   log_.write(kAdministrativeEvent, "uninstallApplication: uninstalled the application " + name +
                                        " (" + applicationId + ")");
   events_.removed(applicationId, name, StandardEvent::APPLICATION_FACTORY);
-  if (Faults::on("uninstallRaisesAfterRemoving")) {
+  if (Faults::on(fault::kUninstallRaisesAfterRemoving)) {
     const std::string text = "uninstallApplication: could not uninstall " + applicationId;
     log_.write(kFailureAlarm, text);
     throw CF::DomainManager::ApplicationUninstallationError(CF::CF_EIO, text.c_str());

@@ -55,7 +55,7 @@ CF::Resource_ptr Application_i::controller() const {
 CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::Application::ComponentElementSequence;
-  if (Faults::on("appNamingContextsEmpty")) return out;
+  if (Faults::on(fault::kAppNamingContextsEmpty)) return out;
   for (const auto& c : deployed_.components) {
     if (c.nameBinding.empty()) continue;
     CF::Application::ComponentElementType& element = appendNew(*out);
@@ -112,12 +112,12 @@ char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
 // --------------------------------------------------------
 
 void Application_i::start() {
-  if (Faults::on("appStartNotForwarded")) return;
+  if (Faults::on(fault::kAppStartNotForwarded)) return;
   CF::Resource_var c = controller();
   try {
     c->start();
   } catch (const CF::Resource::StartError&) {
-    if (!Faults::on("appStartErrorSwallowed")) throw;
+    if (!Faults::on(fault::kAppStartErrorSwallowed)) throw;
   }
 }
 
@@ -128,7 +128,7 @@ void Application_i::stop() {
 
 void Application_i::initialize() {
   // The factory initialized every component at create; an application has nothing more to do.
-  if (!Faults::on("appInitializeForwarded")) return;
+  if (!Faults::on(fault::kAppInitializeForwarded)) return;
   CF::Resource_var c = controller();
   c->initialize();
 }
@@ -153,7 +153,7 @@ CORBA::Object_ptr Application_i::getPort(const char* name) {
   std::string componentId;
   for (const auto& external : profile_->assembly.externalPorts)
     if (external.identifier == port) componentId = external.componentId;
-  if (componentId.empty() && Faults::on("appInternalPortServed"))
+  if (componentId.empty() && Faults::on(fault::kAppInternalPortServed))
     componentId = profile_->assembly.assemblyControllerId;
   if (componentId.empty()) throw CF::PortSupplier::UnknownPort();
   CF::PortSupplier_var supplier;
@@ -245,7 +245,7 @@ void Application_i::releaseObject() {
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
   DomainEvents(context_.outgoing, resourceIdentifier())
       .removed(resourceIdentifier(), name_, StandardEvent::APPLICATION);
-  if (released_) released_(resourceIdentifier(), !Faults::on("appStaysActive"));
+  if (released_) released_(resourceIdentifier(), !Faults::on(fault::kAppStaysActive));
   if (releaseError) {
     CF::StringSequence messages;
     messages.length(static_cast<CORBA::ULong>(releaseError->size()));

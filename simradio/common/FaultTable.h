@@ -1,7 +1,7 @@
 #pragma once
 // The one table of fault names the radio knows, with the behaviour each breaks.
-// simradio/README.md repeats it for operators. Add a row when a servant gains a
-// `Faults::on("...")` check.
+// simradio/README.md repeats it for operators. A servant that gains a check gains a name in
+// `fault` and a row in the table, and asks `Faults::on(fault::kName)`.
 namespace simradio {
 
 // The part of the radio a fault belongs to. A fault breaks one behaviour of its own part and
@@ -42,6 +42,168 @@ inline const char* groupName(FaultGroup group) {
   return "";
 }
 
+// The name of every fault, declared once: servants and tests name a fault through these.
+namespace fault {
+inline constexpr const char* kFileNameBasename = "fileNameBasename";
+inline constexpr const char* kPointerNonZeroOnOpen = "pointerNonZeroOnOpen";
+inline constexpr const char* kPointerNoAdvance = "pointerNoAdvance";
+inline constexpr const char* kWriteAppends = "writeAppends";
+inline constexpr const char* kWriteReadOnlyAllowed = "writeReadOnlyAllowed";
+inline constexpr const char* kIoErrnoNotSet = "ioErrnoNotSet";
+inline constexpr const char* kIoEmptyMsg = "ioEmptyMsg";
+inline constexpr const char* kPointerMovesOnFailedWrite = "pointerMovesOnFailedWrite";
+inline constexpr const char* kReadIgnoresPointer = "readIgnoresPointer";
+inline constexpr const char* kReadShort = "readShort";
+inline constexpr const char* kEofNonEmpty = "eofNonEmpty";
+inline constexpr const char* kSeekPastEndAllowed = "seekPastEndAllowed";
+inline constexpr const char* kSizeOfAfterRemoveWorks = "sizeOfAfterRemoveWorks";
+inline constexpr const char* kSizeOfAfterRemoveObjectNotExist = "sizeOfAfterRemoveObjectNotExist";
+inline constexpr const char* kClosedFileStillUsable = "closedFileStillUsable";
+inline constexpr const char* kRemoveOpenFileRefused = "removeOpenFileRefused";
+inline constexpr const char* kAcceptChar = "acceptChar";
+inline constexpr const char* kAcceptNonAbsolute = "acceptNonAbsolute";
+inline constexpr const char* kRejectValidChar = "rejectValidChar";
+inline constexpr const char* kNameLimit39 = "nameLimit39";
+inline constexpr const char* kPathLimit423 = "pathLimit423";
+inline constexpr const char* kInvalidNameErrnoNotSet = "invalidNameErrnoNotSet";
+inline constexpr const char* kCreateExistingAllowed = "createExistingAllowed";
+inline constexpr const char* kCreateReturnsNil = "createReturnsNil";
+inline constexpr const char* kOpenMissingCreates = "openMissingCreates";
+inline constexpr const char* kOpenReturnsNil = "openReturnsNil";
+inline constexpr const char* kExistsAlwaysTrue = "existsAlwaysTrue";
+inline constexpr const char* kExistsAlwaysFalse = "existsAlwaysFalse";
+inline constexpr const char* kMkdirNoParents = "mkdirNoParents";
+inline constexpr const char* kMkdirExistingAllowed = "mkdirExistingAllowed";
+inline constexpr const char* kRmdirNonEmptyAllowed = "rmdirNonEmptyAllowed";
+inline constexpr const char* kRmdirMissingSucceeds = "rmdirMissingSucceeds";
+inline constexpr const char* kCopyTruncates = "copyTruncates";
+inline constexpr const char* kCopyOverSelfAllowed = "copyOverSelfAllowed";
+inline constexpr const char* kCopyMissingSourceOk = "copyMissingSourceOk";
+inline constexpr const char* kCopyNoOverwrite = "copyNoOverwrite";
+inline constexpr const char* kListNoMatchRaises = "listNoMatchRaises";
+inline constexpr const char* kSizeZero = "sizeZero";
+inline constexpr const char* kAvailZero = "availZero";
+inline constexpr const char* kAvailableSpaceStatic = "availableSpaceStatic";
+inline constexpr const char* kUnknownPropertyIgnored = "unknownPropertyIgnored";
+inline constexpr const char* kWrongInvalidProps = "wrongInvalidProps";
+inline constexpr const char* kValueNotULongLong = "valueNotULongLong";
+inline constexpr const char* kNilFsAccepted = "nilFsAccepted";
+inline constexpr const char* kDuplicateMountAllowed = "duplicateMountAllowed";
+inline constexpr const char* kMountInvalidNameAccepted = "mountInvalidNameAccepted";
+inline constexpr const char* kMountErrnoNotSet = "mountErrnoNotSet";
+inline constexpr const char* kUnmountUnknownSilently = "unmountUnknownSilently";
+inline constexpr const char* kUnmountNoop = "unmountNoop";
+inline constexpr const char* kForwardWithMountName = "forwardWithMountName";
+inline constexpr const char* kPrefixWithoutBoundary = "prefixWithoutBoundary";
+inline constexpr const char* kShortestPrefix = "shortestPrefix";
+inline constexpr const char* kSwallowFsException = "swallowFsException";
+inline constexpr const char* kMapToOtherException = "mapToOtherException";
+inline constexpr const char* kErrnoNotForwarded = "errnoNotForwarded";
+inline constexpr const char* kMixedNameHandling = "mixedNameHandling";
+inline constexpr const char* kDropInvalidName = "dropInvalidName";
+inline constexpr const char* kRootListEmpty = "rootListEmpty";
+inline constexpr const char* kSizeNotSummed = "sizeNotSummed";
+inline constexpr const char* kAvailOffOver1MiB = "availOffOver1MiB";
+inline constexpr const char* kWrongCount = "wrongCount";
+inline constexpr const char* kUnknownNotRaised = "unknownNotRaised";
+inline constexpr const char* kLogIdsRestartOnClear = "logIdsRestartOnClear";
+inline constexpr const char* kLogUnknownIdNotZero = "logUnknownIdNotZero";
+inline constexpr const char* kLogEmptyCurrentIdKept = "logEmptyCurrentIdKept";
+inline constexpr const char* kLogHowManyNotUpdated = "logHowManyNotUpdated";
+inline constexpr const char* kLogCurrentIdNotAdvanced = "logCurrentIdNotAdvanced";
+inline constexpr const char* kLogIdFromTimeFutureZero = "logIdFromTimeFutureZero";
+inline constexpr const char* kLogWrapNoEvict = "logWrapNoEvict";
+inline constexpr const char* kLogWrapReportsFull = "logWrapReportsFull";
+inline constexpr const char* kLogHaltNeverFull = "logHaltNeverFull";
+inline constexpr const char* kLogLockedStores = "logLockedStores";
+inline constexpr const char* kLogLockedOnDuty = "logLockedOnDuty";
+inline constexpr const char* kLogDisabled = "logDisabled";
+inline constexpr const char* kLogMaxSizeZeroRefused = "logMaxSizeZeroRefused";
+inline constexpr const char* kLogMaxSizeAnyAccepted = "logMaxSizeAnyAccepted";
+inline constexpr const char* kLogClearResetsMaxSize = "logClearResetsMaxSize";
+inline constexpr const char* kLogDestroyRefused = "logDestroyRefused";
+inline constexpr const char* kLogLevelFilterIgnored = "logLevelFilterIgnored";
+inline constexpr const char* kScaLogLevelNotMapped = "scaLogLevelNotMapped";
+inline constexpr const char* kNamingDestroyNonEmpty = "namingDestroyNonEmpty";
+inline constexpr const char* kNamingBindNewContextTwice = "namingBindNewContextTwice";
+inline constexpr const char* kNamingNewContextNil = "namingNewContextNil";
+inline constexpr const char* kNamingUnbindSystemException = "namingUnbindSystemException";
+inline constexpr const char* kNamingDestroyedRootUsable = "namingDestroyedRootUsable";
+inline constexpr const char* kNamingRootDestroyNotEmpty = "namingRootDestroyNotEmpty";
+inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
+inline constexpr const char* kNoObjectAddedEvent = "noObjectAddedEvent";
+inline constexpr const char* kNoObjectRemovedEvent = "noObjectRemovedEvent";
+inline constexpr const char* kRepeatDeviceAnnounced = "repeatDeviceAnnounced";
+inline constexpr const char* kNilDeviceUnregisterAccepted = "nilDeviceUnregisterAccepted";
+inline constexpr const char* kEventChannelDuplicateConnection = "eventChannelDuplicateConnection";
+inline constexpr const char* kDeviceProfileUnchecked = "deviceProfileUnchecked";
+inline constexpr const char* kDeviceManagerProfileUnchecked = "deviceManagerProfileUnchecked";
+inline constexpr const char* kDcdConnectionsLeftOnUnregister = "dcdConnectionsLeftOnUnregister";
+inline constexpr const char* kDcdChannelNotCreated = "dcdChannelNotCreated";
+inline constexpr const char* kDcdSupplierPortNotConnected = "dcdSupplierPortNotConnected";
+inline constexpr const char* kDcdConsumerPortNotConnected = "dcdConsumerPortNotConnected";
+inline constexpr const char* kSameIdDeviceManagerAdded = "sameIdDeviceManagerAdded";
+inline constexpr const char* kSameIdRefusedSilently = "sameIdRefusedSilently";
+inline constexpr const char* kUnregisteredManagerListed = "unregisteredManagerListed";
+inline constexpr const char* kUnregisteredManagerMountKept = "unregisteredManagerMountKept";
+inline constexpr const char* kDmNoAdministrativeEventRecords = "dmNoAdministrativeEventRecords";
+inline constexpr const char* kDmNoFailureAlarmRecords = "dmNoFailureAlarmRecords";
+inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
+inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
+inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
+inline constexpr const char* kDeviceLockSkipsShuttingDown = "deviceLockSkipsShuttingDown";
+inline constexpr const char* kDeviceShuttingDownAccepted = "deviceShuttingDownAccepted";
+inline constexpr const char* kDeviceInvalidCapacityAccepted = "deviceInvalidCapacityAccepted";
+inline constexpr const char* kDeviceUnloadBeyondLoads = "deviceUnloadBeyondLoads";
+inline constexpr const char* kDeviceManagerFileSysNil = "deviceManagerFileSysNil";
+inline constexpr const char* kComponentQueryAllOmitsOne = "componentQueryAllOmitsOne";
+inline constexpr const char* kComponentULongAsLong = "componentULongAsLong";
+inline constexpr const char* kComponentUnknownAnswered = "componentUnknownAnswered";
+inline constexpr const char* kComponentInvalidConfigureAccepted =
+    "componentInvalidConfigureAccepted";
+inline constexpr const char* kComponentPartialAsInvalid = "componentPartialAsInvalid";
+inline constexpr const char* kComponentLogLevelsOneMore = "componentLogLevelsOneMore";
+inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
+inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
+inline constexpr const char* kPwStartErrorNumberNotSet = "pwStartErrorNumberNotSet";
+inline constexpr const char* kPwReleaseErrorNoMessage = "pwReleaseErrorNoMessage";
+inline constexpr const char* kPwDoubleAnsweredAsFloat = "pwDoubleAnsweredAsFloat";
+inline constexpr const char* kPwPartialAsInvalid = "pwPartialAsInvalid";
+inline constexpr const char* kPwResourceConnectionUnseen = "pwResourceConnectionUnseen";
+inline constexpr const char* kPwResourceReportLost = "pwResourceReportLost";
+inline constexpr const char* kPwSecondShutdownAccepted = "pwSecondShutdownAccepted";
+inline constexpr const char* kPwOccupiedPortReplaced = "pwOccupiedPortReplaced";
+inline constexpr const char* kPwCreateResourceNil = "pwCreateResourceNil";
+inline constexpr const char* kServiceNameAlwaysEmpty = "serviceNameAlwaysEmpty";
+inline constexpr const char* kInstallDtdIgnored = "installDtdIgnored";
+inline constexpr const char* kInstallNonAbsoluteIgnored = "installNonAbsoluteIgnored";
+inline constexpr const char* kInstallCodeFileUnchecked = "installCodeFileUnchecked";
+inline constexpr const char* kInstallMissingDtdAsInvalidProfile =
+    "installMissingDtdAsInvalidProfile";
+inline constexpr const char* kInvalidProfileAsInstallationError =
+    "invalidProfileAsInstallationError";
+inline constexpr const char* kReinstallIgnored = "reinstallIgnored";
+inline constexpr const char* kReinstallInstallationError = "reinstallInstallationError";
+inline constexpr const char* kUninstallRaisesAfterRemoving = "uninstallRaisesAfterRemoving";
+inline constexpr const char* kUninstalledFactoryListed = "uninstalledFactoryListed";
+inline constexpr const char* kFactoryIdentifierNotSadId = "factoryIdentifierNotSadId";
+inline constexpr const char* kAppInitializeForwarded = "appInitializeForwarded";
+inline constexpr const char* kAppInternalPortServed = "appInternalPortServed";
+inline constexpr const char* kAppCapacityKept = "appCapacityKept";
+inline constexpr const char* kAppStaysActive = "appStaysActive";
+inline constexpr const char* kAppCreateReturnsNil = "appCreateReturnsNil";
+inline constexpr const char* kAppNamingContextsEmpty = "appNamingContextsEmpty";
+inline constexpr const char* kAppStartNotForwarded = "appStartNotForwarded";
+inline constexpr const char* kAppStartErrorSwallowed = "appStartErrorSwallowed";
+inline constexpr const char* kPdmRegisterNothing = "pdmRegisterNothing";
+inline constexpr const char* kPdmNoExecParams = "pdmNoExecParams";
+inline constexpr const char* kPdmWrongServiceName = "pdmWrongServiceName";
+inline constexpr const char* kPdUnregisterAtOnce = "pdUnregisterAtOnce";
+inline constexpr const char* kPdReleaseNotCounted = "pdReleaseNotCounted";
+inline constexpr const char* kPdDeallocateIgnored = "pdDeallocateIgnored";
+inline constexpr const char* kPdPortConnectionNotCounted = "pdPortConnectionNotCounted";
+}  // namespace fault
+
 struct FaultInfo {
   const char* name;
   FaultGroup group;
@@ -50,324 +212,331 @@ struct FaultInfo {
 
 inline constexpr FaultInfo kFaultTable[] = {
     // files
-    {"fileNameBasename", FaultGroup::Files,
+    {fault::kFileNameBasename, FaultGroup::Files,
      "File::fileName answers only the base name, not the path given to create/open"},
-    {"pointerNonZeroOnOpen", FaultGroup::Files,
+    {fault::kPointerNonZeroOnOpen, FaultGroup::Files,
      "FileSystem::open answers a File whose filePointer is 1, not 0"},
-    {"pointerNoAdvance", FaultGroup::Files,
+    {fault::kPointerNoAdvance, FaultGroup::Files,
      "File::read and File::write leave filePointer where it was"},
-    {"writeAppends", FaultGroup::Files,
+    {fault::kWriteAppends, FaultGroup::Files,
      "File::write writes at the end of the file, not at filePointer"},
-    {"writeReadOnlyAllowed", FaultGroup::Files, "File::write succeeds on a File opened read-only"},
-    {"ioErrnoNotSet", FaultGroup::Files, "File::IOException carries errorNumber CF_NOTSET"},
-    {"ioEmptyMsg", FaultGroup::Files, "File::IOException carries an empty msg"},
-    {"pointerMovesOnFailedWrite", FaultGroup::Files,
+    {fault::kWriteReadOnlyAllowed, FaultGroup::Files,
+     "File::write succeeds on a File opened read-only"},
+    {fault::kIoErrnoNotSet, FaultGroup::Files, "File::IOException carries errorNumber CF_NOTSET"},
+    {fault::kIoEmptyMsg, FaultGroup::Files, "File::IOException carries an empty msg"},
+    {fault::kPointerMovesOnFailedWrite, FaultGroup::Files,
      "a refused File::write still moves filePointer"},
-    {"readIgnoresPointer", FaultGroup::Files,
+    {fault::kReadIgnoresPointer, FaultGroup::Files,
      "File::read reads from the start of the file, not from filePointer"},
-    {"readShort", FaultGroup::Files, "File::read returns one octet fewer than it could"},
-    {"eofNonEmpty", FaultGroup::Files,
+    {fault::kReadShort, FaultGroup::Files, "File::read returns one octet fewer than it could"},
+    {fault::kEofNonEmpty, FaultGroup::Files,
      "File::read at the end of the file returns one octet, not an empty sequence"},
-    {"seekPastEndAllowed", FaultGroup::Files,
+    {fault::kSeekPastEndAllowed, FaultGroup::Files,
      "File::setFilePointer accepts a position past the end of the file"},
-    {"sizeOfAfterRemoveWorks", FaultGroup::Files,
+    {fault::kSizeOfAfterRemoveWorks, FaultGroup::Files,
      "File::sizeOf of a removed open file answers its size, not FileException CF_ENOENT"},
-    {"sizeOfAfterRemoveObjectNotExist", FaultGroup::Files,
+    {fault::kSizeOfAfterRemoveObjectNotExist, FaultGroup::Files,
      "File::sizeOf of a removed open file raises OBJECT_NOT_EXIST, not FileException"},
-    {"closedFileStillUsable", FaultGroup::Files, "File::close leaves the File object active"},
-    {"removeOpenFileRefused", FaultGroup::Files,
+    {fault::kClosedFileStillUsable, FaultGroup::Files, "File::close leaves the File object active"},
+    {fault::kRemoveOpenFileRefused, FaultGroup::Files,
      "FileSystem::remove of an open file raises FileException CF_EBUSY"},
-    {"acceptChar", FaultGroup::Files, "file systems accept the blank in names"},
-    {"acceptNonAbsolute", FaultGroup::Files,
+    {fault::kAcceptChar, FaultGroup::Files, "file systems accept the blank in names"},
+    {fault::kAcceptNonAbsolute, FaultGroup::Files,
      "file systems take names without a leading '/' (and \".\" components) as absolute"},
-    {"rejectValidChar", FaultGroup::Files, "file systems refuse '-' in names"},
-    {"nameLimit39", FaultGroup::Files,
+    {fault::kRejectValidChar, FaultGroup::Files, "file systems refuse '-' in names"},
+    {fault::kNameLimit39, FaultGroup::Files,
      "file systems refuse name components longer than 39 characters"},
-    {"pathLimit423", FaultGroup::Files, "file systems refuse paths longer than 423 characters"},
-    {"invalidNameErrnoNotSet", FaultGroup::Files,
+    {fault::kPathLimit423, FaultGroup::Files,
+     "file systems refuse paths longer than 423 characters"},
+    {fault::kInvalidNameErrnoNotSet, FaultGroup::Files,
      "a file system's InvalidFileName carries errorNumber CF_NOTSET"},
-    {"createExistingAllowed", FaultGroup::Files,
+    {fault::kCreateExistingAllowed, FaultGroup::Files,
      "FileSystem::create of an existing file empties and opens it"},
-    {"createReturnsNil", FaultGroup::Files,
+    {fault::kCreateReturnsNil, FaultGroup::Files,
      "FileSystem::create makes the file and returns a nil File"},
-    {"openMissingCreates", FaultGroup::Files,
+    {fault::kOpenMissingCreates, FaultGroup::Files,
      "FileSystem::open of a missing file creates it (and its directories)"},
-    {"openReturnsNil", FaultGroup::Files, "FileSystem::open returns a nil File"},
-    {"existsAlwaysTrue", FaultGroup::Files, "FileSystem::exists answers true for every valid name"},
-    {"existsAlwaysFalse", FaultGroup::Files,
+    {fault::kOpenReturnsNil, FaultGroup::Files, "FileSystem::open returns a nil File"},
+    {fault::kExistsAlwaysTrue, FaultGroup::Files,
+     "FileSystem::exists answers true for every valid name"},
+    {fault::kExistsAlwaysFalse, FaultGroup::Files,
      "FileSystem::exists answers false for every valid name"},
-    {"mkdirNoParents", FaultGroup::Files,
+    {fault::kMkdirNoParents, FaultGroup::Files,
      "FileSystem::mkdir makes only the last level; a missing parent is FileException CF_ENOENT"},
-    {"mkdirExistingAllowed", FaultGroup::Files,
+    {fault::kMkdirExistingAllowed, FaultGroup::Files,
      "FileSystem::mkdir of an existing directory succeeds"},
-    {"rmdirNonEmptyAllowed", FaultGroup::Files,
+    {fault::kRmdirNonEmptyAllowed, FaultGroup::Files,
      "FileSystem::rmdir removes a directory with everything in it"},
-    {"rmdirMissingSucceeds", FaultGroup::Files,
+    {fault::kRmdirMissingSucceeds, FaultGroup::Files,
      "FileSystem::rmdir of a missing directory succeeds"},
-    {"copyTruncates", FaultGroup::Files, "FileSystem::copy leaves out the last octet"},
-    {"copyOverSelfAllowed", FaultGroup::Files, "FileSystem::copy of a name onto itself succeeds"},
-    {"copyMissingSourceOk", FaultGroup::Files,
+    {fault::kCopyTruncates, FaultGroup::Files, "FileSystem::copy leaves out the last octet"},
+    {fault::kCopyOverSelfAllowed, FaultGroup::Files,
+     "FileSystem::copy of a name onto itself succeeds"},
+    {fault::kCopyMissingSourceOk, FaultGroup::Files,
      "FileSystem::copy of a missing source succeeds and does nothing"},
-    {"copyNoOverwrite", FaultGroup::Files,
+    {fault::kCopyNoOverwrite, FaultGroup::Files,
      "FileSystem::copy onto an existing file raises FileException CF_EEXIST"},
-    {"listNoMatchRaises", FaultGroup::Files,
+    {fault::kListNoMatchRaises, FaultGroup::Files,
      "FileSystem::list with no match raises FileException CF_ENOENT, not an empty sequence"},
-    {"sizeZero", FaultGroup::Files, "FileSystem::query answers SIZE 0"},
-    {"availZero", FaultGroup::Files, "FileSystem::query answers AVAILABLE_SPACE 0"},
-    {"availableSpaceStatic", FaultGroup::Files,
+    {fault::kSizeZero, FaultGroup::Files, "FileSystem::query answers SIZE 0"},
+    {fault::kAvailZero, FaultGroup::Files, "FileSystem::query answers AVAILABLE_SPACE 0"},
+    {fault::kAvailableSpaceStatic, FaultGroup::Files,
      "FileSystem::query answers AVAILABLE_SPACE as if nothing were stored"},
-    {"unknownPropertyIgnored", FaultGroup::Files,
+    {fault::kUnknownPropertyIgnored, FaultGroup::Files,
      "FileSystem::query drops an unknown id instead of raising UnknownFileSystemProperties"},
-    {"wrongInvalidProps", FaultGroup::Files,
+    {fault::kWrongInvalidProps, FaultGroup::Files,
      "query's UnknownFileSystemProperties names \"INVALID_PROPERTY\", not the unknown id"},
-    {"valueNotULongLong", FaultGroup::Files,
+    {fault::kValueNotULongLong, FaultGroup::Files,
      "query answers SIZE and AVAILABLE_SPACE as unsigned long, not unsigned long long"},
-    {"nilFsAccepted", FaultGroup::Files, "FileManager::mount accepts a nil file system"},
-    {"duplicateMountAllowed", FaultGroup::Files,
+    {fault::kNilFsAccepted, FaultGroup::Files, "FileManager::mount accepts a nil file system"},
+    {fault::kDuplicateMountAllowed, FaultGroup::Files,
      "FileManager::mount at an existing mount point adds a second mount"},
-    {"mountInvalidNameAccepted", FaultGroup::Files,
+    {fault::kMountInvalidNameAccepted, FaultGroup::Files,
      "FileManager::mount accepts any mount point name"},
-    {"mountErrnoNotSet", FaultGroup::Files,
+    {fault::kMountErrnoNotSet, FaultGroup::Files,
      "FileManager::mount's InvalidFileName carries errorNumber CF_NOTSET"},
-    {"unmountUnknownSilently", FaultGroup::Files,
+    {fault::kUnmountUnknownSilently, FaultGroup::Files,
      "FileManager::unmount of an unknown mount point returns without NonExistentMount"},
-    {"unmountNoop", FaultGroup::Files, "FileManager::unmount returns but keeps the mount"},
-    {"forwardWithMountName", FaultGroup::Files,
+    {fault::kUnmountNoop, FaultGroup::Files, "FileManager::unmount returns but keeps the mount"},
+    {fault::kForwardWithMountName, FaultGroup::Files,
      "the FileManager hands paths on with the mount point left in"},
-    {"prefixWithoutBoundary", FaultGroup::Files,
+    {fault::kPrefixWithoutBoundary, FaultGroup::Files,
      "the FileManager takes a mount point as owning every path that starts with it, '/' "
      "boundary or not: \"/data\" owns \"/database/x\""},
-    {"shortestPrefix", FaultGroup::Files,
+    {fault::kShortestPrefix, FaultGroup::Files,
      "the FileManager routes to the shortest mount point that owns the path"},
-    {"swallowFsException", FaultGroup::Files,
+    {fault::kSwallowFsException, FaultGroup::Files,
      "the FileManager swallows a mounted file system's FileException"},
-    {"mapToOtherException", FaultGroup::Files,
+    {fault::kMapToOtherException, FaultGroup::Files,
      "the FileManager turns a mounted file system's FileException into InvalidFileName"},
-    {"errnoNotForwarded", FaultGroup::Files,
+    {fault::kErrnoNotForwarded, FaultGroup::Files,
      "the FileManager passes a FileException on with errorNumber CF_NOTSET"},
-    {"mixedNameHandling", FaultGroup::Files,
+    {fault::kMixedNameHandling, FaultGroup::Files,
      "the FileManager refuses only some invalid characters itself and hands the others on"},
-    {"dropInvalidName", FaultGroup::Files,
+    {fault::kDropInvalidName, FaultGroup::Files,
      "the FileManager ignores a call with an invalid name instead of raising InvalidFileName"},
-    {"rootListEmpty", FaultGroup::Files, "FileManager::list at the root answers an empty sequence"},
-    {"sizeNotSummed", FaultGroup::Files,
+    {fault::kRootListEmpty, FaultGroup::Files,
+     "FileManager::list at the root answers an empty sequence"},
+    {fault::kSizeNotSummed, FaultGroup::Files,
      "FileManager::query answers the first mount's SIZE, not the sum"},
-    {"availOffOver1MiB", FaultGroup::Files,
+    {fault::kAvailOffOver1MiB, FaultGroup::Files,
      "FileManager::query answers AVAILABLE_SPACE 2 MiB above the sum"},
-    {"wrongCount", FaultGroup::Files,
+    {fault::kWrongCount, FaultGroup::Files,
      "FileManager::query answers both SIZE and AVAILABLE_SPACE whatever was asked"},
-    {"unknownNotRaised", FaultGroup::Files,
+    {fault::kUnknownNotRaised, FaultGroup::Files,
      "FileManager::query drops an unknown id instead of raising UnknownFileSystemProperties"},
     // log
-    {"logIdsRestartOnClear", FaultGroup::Log, "clear_log restarts record ids, so ids are reused"},
-    {"logUnknownIdNotZero", FaultGroup::Log,
+    {fault::kLogIdsRestartOnClear, FaultGroup::Log,
+     "clear_log restarts record ids, so ids are reused"},
+    {fault::kLogUnknownIdNotZero, FaultGroup::Log,
      "retrieve with a currentId naming no record leaves currentId unchanged instead of 0"},
-    {"logEmptyCurrentIdKept", FaultGroup::Log,
+    {fault::kLogEmptyCurrentIdKept, FaultGroup::Log,
      "retrieve on an empty log leaves currentId unchanged instead of 0"},
-    {"logHowManyNotUpdated", FaultGroup::Log,
+    {fault::kLogHowManyNotUpdated, FaultGroup::Log,
      "retrieve returns howMany as passed, not the number of records returned"},
-    {"logCurrentIdNotAdvanced", FaultGroup::Log,
+    {fault::kLogCurrentIdNotAdvanced, FaultGroup::Log,
      "retrieve returns the id of the last record returned, not of the one after it"},
-    {"logIdFromTimeFutureZero", FaultGroup::Log,
+    {fault::kLogIdFromTimeFutureZero, FaultGroup::Log,
      "get_record_id_from_time past the last record gives 0, not the next id"},
-    {"logWrapNoEvict", FaultGroup::Log,
+    {fault::kLogWrapNoEvict, FaultGroup::Log,
      "under WRAP a record that does not fit is dropped instead of evicting the oldest"},
-    {"logWrapReportsFull", FaultGroup::Log, "log_full is reported under WRAP too"},
-    {"logHaltNeverFull", FaultGroup::Log, "log_full is never reported, even under HALT"},
-    {"logLockedStores", FaultGroup::Log, "a LOCKED log still stores records"},
-    {"logLockedOnDuty", FaultGroup::Log, "off_duty stays false while LOCKED"},
-    {"logDisabled", FaultGroup::Log, "the operational state is disabled"},
-    {"logMaxSizeZeroRefused", FaultGroup::Log,
+    {fault::kLogWrapReportsFull, FaultGroup::Log, "log_full is reported under WRAP too"},
+    {fault::kLogHaltNeverFull, FaultGroup::Log, "log_full is never reported, even under HALT"},
+    {fault::kLogLockedStores, FaultGroup::Log, "a LOCKED log still stores records"},
+    {fault::kLogLockedOnDuty, FaultGroup::Log, "off_duty stays false while LOCKED"},
+    {fault::kLogDisabled, FaultGroup::Log, "the operational state is disabled"},
+    {fault::kLogMaxSizeZeroRefused, FaultGroup::Log,
      "set_max_size(0) raises InvalidParam even on an empty log"},
-    {"logMaxSizeAnyAccepted", FaultGroup::Log,
+    {fault::kLogMaxSizeAnyAccepted, FaultGroup::Log,
      "set_max_size accepts sizes below the current size or above the capacity"},
-    {"logClearResetsMaxSize", FaultGroup::Log,
+    {fault::kLogClearResetsMaxSize, FaultGroup::Log,
      "clear_log sets the maximum size back to its default"},
-    {"logDestroyRefused", FaultGroup::Log, "destroy raises NO_PERMISSION"},
-    {"logLevelFilterIgnored", FaultGroup::Log,
+    {fault::kLogDestroyRefused, FaultGroup::Log, "destroy raises NO_PERMISSION"},
+    {fault::kLogLevelFilterIgnored, FaultGroup::Log,
      "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
     // SCA log
-    {"scaLogLevelNotMapped", FaultGroup::Log,
+    {fault::kScaLogLevelNotMapped, FaultGroup::Log,
      "the SCA LogService face passes CosLwLog level numbers through unshifted, so FAILURE_ALARM "
      "reads as DEGRADED_ALARM"},
     // naming
-    {"namingDestroyNonEmpty", FaultGroup::Naming,
+    {fault::kNamingDestroyNonEmpty, FaultGroup::Naming,
      "destroy of a context that holds bindings succeeds instead of raising NotEmpty"},
-    {"namingBindNewContextTwice", FaultGroup::Naming,
+    {fault::kNamingBindNewContextTwice, FaultGroup::Naming,
      "bind_new_context on a bound name replaces it instead of raising AlreadyBound"},
-    {"namingNewContextNil", FaultGroup::Naming, "bind_new_context returns a nil context"},
-    {"namingUnbindSystemException", FaultGroup::Naming, "unbind raises NO_IMPLEMENT"},
-    {"namingDestroyedRootUsable", FaultGroup::Naming,
+    {fault::kNamingNewContextNil, FaultGroup::Naming, "bind_new_context returns a nil context"},
+    {fault::kNamingUnbindSystemException, FaultGroup::Naming, "unbind raises NO_IMPLEMENT"},
+    {fault::kNamingDestroyedRootUsable, FaultGroup::Naming,
      "destroy of the root context returns but the context stays usable"},
-    {"namingRootDestroyNotEmpty", FaultGroup::Naming,
+    {fault::kNamingRootDestroyNotEmpty, FaultGroup::Naming,
      "destroy of the empty root context raises NotEmpty"},
     // domain
-    {"identifierNotDmdId", FaultGroup::Domain,
+    {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
-    {"noObjectAddedEvent", FaultGroup::Domain,
+    {fault::kNoObjectAddedEvent, FaultGroup::Domain,
      "registrations push no DomainManagementObjectAdded event on ODM_Channel"},
-    {"noObjectRemovedEvent", FaultGroup::Domain,
+    {fault::kNoObjectRemovedEvent, FaultGroup::Domain,
      "unregistrations push no DomainManagementObjectRemoved event on ODM_Channel"},
-    {"repeatDeviceAnnounced", FaultGroup::Domain,
+    {fault::kRepeatDeviceAnnounced, FaultGroup::Domain,
      "registering the same Device object again pushes another ObjectAdded event"},
-    {"nilDeviceUnregisterAccepted", FaultGroup::Domain,
+    {fault::kNilDeviceUnregisterAccepted, FaultGroup::Domain,
      "unregisterDevice of a nil reference returns without InvalidObjectReference"},
-    {"eventChannelDuplicateConnection", FaultGroup::Domain,
+    {fault::kEventChannelDuplicateConnection, FaultGroup::Domain,
      "registerWithEventChannel under a connected id connects again, no AlreadyConnected"},
-    {"deviceProfileUnchecked", FaultGroup::Domain,
+    {fault::kDeviceProfileUnchecked, FaultGroup::Domain,
      "registerDevice takes a Device whose SPD, SCD, PRF or DTD is missing or invalid, or that "
      "declares no allocation property"},
-    {"deviceManagerProfileUnchecked", FaultGroup::Domain,
+    {fault::kDeviceManagerProfileUnchecked, FaultGroup::Domain,
      "registerDeviceManager takes a DeviceManager whose DCD is missing, invalid or names a missing "
      "file"},
-    {"dcdConnectionsLeftOnUnregister", FaultGroup::Domain,
+    {fault::kDcdConnectionsLeftOnUnregister, FaultGroup::Domain,
      "unregistering a Device or DeviceManager leaves the connections of its DCD made: no "
      "disconnectPort, the channel proxies stay connected"},
-    {"dcdChannelNotCreated", FaultGroup::Domain,
+    {fault::kDcdChannelNotCreated, FaultGroup::Domain,
      "registerDeviceManager does not create an event channel its DCD names that the domain lacks; "
      "the connections to it stay unmade"},
-    {"dcdSupplierPortNotConnected", FaultGroup::Domain,
+    {fault::kDcdSupplierPortNotConnected, FaultGroup::Domain,
      "registerDeviceManager leaves unmade the DCD connections from a component's uses port to an "
      "event channel (the component cannot supply the channel)"},
-    {"dcdConsumerPortNotConnected", FaultGroup::Domain,
+    {fault::kDcdConsumerPortNotConnected, FaultGroup::Domain,
      "registerDeviceManager leaves unmade the DCD connections from an event channel to a "
      "component's provides port (the component receives nothing from the channel)"},
-    {"sameIdDeviceManagerAdded", FaultGroup::Domain,
+    {fault::kSameIdDeviceManagerAdded, FaultGroup::Domain,
      "registerDeviceManager of a second live DeviceManager under a registered identifier adds it "
      "to deviceManagers"},
-    {"sameIdRefusedSilently", FaultGroup::Domain,
+    {fault::kSameIdRefusedSilently, FaultGroup::Domain,
      "(allowed) registerDeviceManager refuses a second live DeviceManager under a registered "
      "identifier by returning, without RegisterError"},
-    {"unregisteredManagerListed", FaultGroup::Domain,
+    {fault::kUnregisteredManagerListed, FaultGroup::Domain,
      "unregisterDeviceManager undoes the registration but leaves the DeviceManager in "
      "deviceManagers"},
-    {"unregisteredManagerMountKept", FaultGroup::Domain,
+    {fault::kUnregisteredManagerMountKept, FaultGroup::Domain,
      "unregisterDeviceManager leaves the DeviceManager's file system mounted in the FileManager"},
-    {"dmNoAdministrativeEventRecords", FaultGroup::Domain,
+    {fault::kDmNoAdministrativeEventRecords, FaultGroup::Domain,
      "the DomainManager writes no ADMINISTRATIVE_EVENT log records"},
-    {"dmNoFailureAlarmRecords", FaultGroup::Domain,
+    {fault::kDmNoFailureAlarmRecords, FaultGroup::Domain,
      "the DomainManager writes no FAILURE_ALARM log records"},
     // events
-    {"proxyAliveAfterDisconnect", FaultGroup::Events,
+    {fault::kProxyAliveAfterDisconnect, FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "
      "return quietly instead of OBJECT_NOT_EXIST"},
-    {"channelAltersEvents", FaultGroup::Events,
+    {fault::kChannelAltersEvents, FaultGroup::Events,
      "an event channel hands every pushed event on as a string, not as the event pushed"},
     // devices
-    {"deviceNoStateEvent", FaultGroup::Devices,
+    {fault::kDeviceNoStateEvent, FaultGroup::Devices,
      "devices push no StateChangeEvent on IDM_Channel when their adminState changes"},
-    {"deviceLockSkipsShuttingDown", FaultGroup::Devices,
+    {fault::kDeviceLockSkipsShuttingDown, FaultGroup::Devices,
      "locking an UNLOCKED device goes straight to LOCKED, without SHUTTING_DOWN"},
-    {"deviceShuttingDownAccepted", FaultGroup::Devices,
+    {fault::kDeviceShuttingDownAccepted, FaultGroup::Devices,
      "a device takes a command to SHUTTING_DOWN instead of ignoring it"},
-    {"deviceInvalidCapacityAccepted", FaultGroup::Devices,
+    {fault::kDeviceInvalidCapacityAccepted, FaultGroup::Devices,
      "allocateCapacity and deallocateCapacity answer unknown or wrong-typed capacities without "
      "InvalidCapacity (allocateCapacity grants nothing, deallocateCapacity gives nothing back)"},
-    {"deviceUnloadBeyondLoads", FaultGroup::Devices,
+    {fault::kDeviceUnloadBeyondLoads, FaultGroup::Devices,
      "unload of a file that is not loaded returns without InvalidFileName"},
-    {"deviceManagerFileSysNil", FaultGroup::Devices,
+    {fault::kDeviceManagerFileSysNil, FaultGroup::Devices,
      "DeviceManager::fileSys answers a nil file system"},
-    {"componentQueryAllOmitsOne", FaultGroup::Devices,
+    {fault::kComponentQueryAllOmitsOne, FaultGroup::Devices,
      "a device's or device manager's query with no ids leaves out its last PRF property"},
-    {"componentULongAsLong", FaultGroup::Devices,
+    {fault::kComponentULongAsLong, FaultGroup::Devices,
      "a device's or device manager's query answers its configure ulong values as long"},
-    {"componentUnknownAnswered", FaultGroup::Devices,
+    {fault::kComponentUnknownAnswered, FaultGroup::Devices,
      "a device's or device manager's query answers an unknown id without UnknownProperties"},
-    {"componentInvalidConfigureAccepted", FaultGroup::Devices,
+    {fault::kComponentInvalidConfigureAccepted, FaultGroup::Devices,
      "a device's or device manager's configure ignores what it cannot take instead of raising"},
-    {"componentPartialAsInvalid", FaultGroup::Devices,
+    {fault::kComponentPartialAsInvalid, FaultGroup::Devices,
      "a device's or device manager's configure with valid and invalid properties raises "
      "InvalidConfiguration, not PartialConfiguration"},
-    {"componentLogLevelsOneMore", FaultGroup::Devices,
+    {fault::kComponentLogLevelsOneMore, FaultGroup::Devices,
      "a device's or device manager's query answers PRODUCER_LOG_LEVEL with one level more than "
      "it holds"},
     // waveform
-    {"pwCountsStatusReads", FaultGroup::Waveform,
+    {fault::kPwCountsStatusReads, FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},
-    {"pwParameterNotCounted", FaultGroup::Waveform,
+    {fault::kPwParameterNotCounted, FaultGroup::Waveform,
      "ASSEMBLYCONTROLLER_PARAMETER_COUNTER stays put for the station's exact getPort and runTest "
      "arguments"},
-    {"pwStartErrorNumberNotSet", FaultGroup::Waveform,
+    {fault::kPwStartErrorNumberNotSet, FaultGroup::Waveform,
      "PSEUDO_START_ERROR's StartError carries CF_NOTSET, not CF_EXDEV"},
-    {"pwReleaseErrorNoMessage", FaultGroup::Waveform,
+    {fault::kPwReleaseErrorNoMessage, FaultGroup::Waveform,
      "PSEUDO_RELEASE_ERROR's ReleaseError carries no message"},
-    {"pwDoubleAnsweredAsFloat", FaultGroup::Waveform,
+    {fault::kPwDoubleAnsweredAsFloat, FaultGroup::Waveform,
      "the assembly controller answers PW_KIVO_DOUBLE as a float"},
-    {"pwPartialAsInvalid", FaultGroup::Waveform,
+    {fault::kPwPartialAsInvalid, FaultGroup::Waveform,
      "configure with valid and invalid properties raises InvalidConfiguration, not "
      "PartialConfiguration"},
-    {"pwResourceConnectionUnseen", FaultGroup::Waveform,
+    {fault::kPwResourceConnectionUnseen, FaultGroup::Waveform,
      "the assembly controller's creation report marks OE0173 and OE0174 FAILED"},
-    {"pwResourceReportLost", FaultGroup::Waveform, "the Resource's shutdown report is never sent"},
-    {"pwSecondShutdownAccepted", FaultGroup::Waveform,
+    {fault::kPwResourceReportLost, FaultGroup::Waveform,
+     "the Resource's shutdown report is never sent"},
+    {fault::kPwSecondShutdownAccepted, FaultGroup::Waveform,
      "a second ResourceFactory::shutdown returns instead of raising ShutdownFailure"},
-    {"pwOccupiedPortReplaced", FaultGroup::Waveform,
+    {fault::kPwOccupiedPortReplaced, FaultGroup::Waveform,
      "connectPort under a connection id in use replaces it instead of raising OccupiedPort"},
-    {"pwCreateResourceNil", FaultGroup::Waveform,
+    {fault::kPwCreateResourceNil, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory::createResource returns a nil Resource"},
-    {"serviceNameAlwaysEmpty", FaultGroup::Waveform,
+    {fault::kServiceNameAlwaysEmpty, FaultGroup::Waveform,
      "the service-name component answers \"\" for KIVO_SERVICE_NAME while connected"},
     // applications
-    {"installDtdIgnored", FaultGroup::Applications,
+    {fault::kInstallDtdIgnored, FaultGroup::Applications,
      "installApplication does not check profiles against their DTDs, so a profile with an "
      "undeclared element installs"},
-    {"installNonAbsoluteIgnored", FaultGroup::Applications,
+    {fault::kInstallNonAbsoluteIgnored, FaultGroup::Applications,
      "installApplication of a profile name that is no absolute path returns without installing "
      "anything, instead of raising InvalidFileName"},
-    {"installCodeFileUnchecked", FaultGroup::Applications,
+    {fault::kInstallCodeFileUnchecked, FaultGroup::Applications,
      "installApplication installs an application whose implementation's code file is missing"},
-    {"installMissingDtdAsInvalidProfile", FaultGroup::Applications,
+    {fault::kInstallMissingDtdAsInvalidProfile, FaultGroup::Applications,
      "installApplication refuses a profile whose DTD is missing with InvalidProfile, not "
      "InvalidFileName"},
-    {"invalidProfileAsInstallationError", FaultGroup::Applications,
+    {fault::kInvalidProfileAsInstallationError, FaultGroup::Applications,
      "installApplication refuses an invalid profile with ApplicationInstallationError, not "
      "InvalidProfile"},
-    {"reinstallIgnored", FaultGroup::Applications,
+    {fault::kReinstallIgnored, FaultGroup::Applications,
      "installApplication of an installed application's SAD returns without "
      "ApplicationAlreadyInstalled (nothing more is installed)"},
-    {"reinstallInstallationError", FaultGroup::Applications,
+    {fault::kReinstallInstallationError, FaultGroup::Applications,
      "installApplication of an installed application's SAD raises ApplicationInstallationError, "
      "not ApplicationAlreadyInstalled"},
-    {"uninstallRaisesAfterRemoving", FaultGroup::Applications,
+    {fault::kUninstallRaisesAfterRemoving, FaultGroup::Applications,
      "uninstallApplication uninstalls the application and then raises "
      "ApplicationUninstallationError"},
-    {"uninstalledFactoryListed", FaultGroup::Applications,
+    {fault::kUninstalledFactoryListed, FaultGroup::Applications,
      "uninstallApplication leaves the application's factory in applicationFactories"},
-    {"factoryIdentifierNotSadId", FaultGroup::Applications,
+    {fault::kFactoryIdentifierNotSadId, FaultGroup::Applications,
      "an ApplicationFactory's identifier is not the softwareassembly id of its SAD"},
-    {"appInitializeForwarded", FaultGroup::Applications,
+    {fault::kAppInitializeForwarded, FaultGroup::Applications,
      "Application::initialize is passed on to the assembly controller"},
-    {"appInternalPortServed", FaultGroup::Applications,
+    {fault::kAppInternalPortServed, FaultGroup::Applications,
      "Application::getPort serves a port the SAD does not make external, from the assembly "
      "controller"},
-    {"appCapacityKept", FaultGroup::Applications,
+    {fault::kAppCapacityKept, FaultGroup::Applications,
      "releasing an application gives the capacities it allocated on devices not back"},
-    {"appStaysActive", FaultGroup::Applications,
+    {fault::kAppStaysActive, FaultGroup::Applications,
      "a released Application object stays active and answers its attributes"},
-    {"appCreateReturnsNil", FaultGroup::Applications,
+    {fault::kAppCreateReturnsNil, FaultGroup::Applications,
      "ApplicationFactory::create returns a nil Application and creates none"},
-    {"appNamingContextsEmpty", FaultGroup::Applications,
+    {fault::kAppNamingContextsEmpty, FaultGroup::Applications,
      "Application::componentNamingContexts answers an empty sequence"},
-    {"appStartNotForwarded", FaultGroup::Applications,
+    {fault::kAppStartNotForwarded, FaultGroup::Applications,
      "Application::start returns without passing the call on to the assembly controller"},
-    {"appStartErrorSwallowed", FaultGroup::Applications,
+    {fault::kAppStartErrorSwallowed, FaultGroup::Applications,
      "Application::start returns normally when the assembly controller raises StartError"},
     // pseudo components
-    {"pdmRegisterNothing", FaultGroup::Pseudo,
+    {fault::kPdmRegisterNothing, FaultGroup::Pseudo,
      "registerPseudoDeviceManager returns without registering the pseudo device manager with the "
      "domain"},
-    {"pdmNoExecParams", FaultGroup::Pseudo,
+    {fault::kPdmNoExecParams, FaultGroup::Pseudo,
      "the pseudo device manager starts its devices without the execparam properties of their "
      "instantiations"},
-    {"pdmWrongServiceName", FaultGroup::Pseudo,
+    {fault::kPdmWrongServiceName, FaultGroup::Pseudo,
      "the pseudo device manager hands the PseudoService a SERVICE_NAME other than its usage name"},
-    {"pdUnregisterAtOnce", FaultGroup::Pseudo,
+    {fault::kPdUnregisterAtOnce, FaultGroup::Pseudo,
      "a released pseudo device unregisters at once instead of holding its unregistration back"},
-    {"pdReleaseNotCounted", FaultGroup::Pseudo,
+    {fault::kPdReleaseNotCounted, FaultGroup::Pseudo,
      "PD_RELEASEOBJECT_COUNTER does not rise on releaseObject"},
-    {"pdDeallocateIgnored", FaultGroup::Pseudo,
+    {fault::kPdDeallocateIgnored, FaultGroup::Pseudo,
      "the PseudoDevice's deallocateCapacity returns without giving the counts back"},
-    {"pdPortConnectionNotCounted", FaultGroup::Pseudo,
+    {fault::kPdPortConnectionNotCounted, FaultGroup::Pseudo,
      "PD_PW_PORT_COUNTER does not rise on a connection to PD_KIVO_PORT"},
 };
 

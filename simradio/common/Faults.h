@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FaultTable.h"
+
 namespace simradio {
 
 class Faults {

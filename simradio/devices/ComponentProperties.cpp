@@ -60,8 +60,8 @@ void ComponentProperties::configure(const CF::Properties& properties) {
     std::lock_guard<std::mutex> guard(mutex_);
     values_[id] = property.value;
   }
-  if (invalid.length() == 0 || Faults::on("componentInvalidConfigureAccepted")) return;
-  if (invalid.length() == properties.length() || Faults::on("componentPartialAsInvalid"))
+  if (invalid.length() == 0 || Faults::on(fault::kComponentInvalidConfigureAccepted)) return;
+  if (invalid.length() == properties.length() || Faults::on(fault::kComponentPartialAsInvalid))
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
   throw CF::PropertySet::PartialConfiguration(invalid);
@@ -70,7 +70,7 @@ void ComponentProperties::configure(const CF::Properties& properties) {
 std::optional<CORBA::Any> ComponentProperties::answer(const std::string& id) const {
   if (id == kProducerLogLevel && levels_) {
     CORBA::Any levels = levels_->toAny();
-    if (Faults::on("componentLogLevelsOneMore")) {
+    if (Faults::on(fault::kComponentLogLevelsOneMore)) {
       std::vector<uint16_t> more = levels_->levels();
       more.push_back(more.empty() ? 1 : more.back());
       levels = ProducerLogLevel(more).toAny();
@@ -89,7 +89,7 @@ std::optional<CORBA::Any> ComponentProperties::answer(const std::string& id) con
   // Only configuration values: capacities read for an allocation keep their type.
   CORBA::ULong number = 0;
   if (found && p && p->type == "ulong" && p->hasKind("configure") &&
-      Faults::on("componentULongAsLong") && (*found >>= number)) {
+      Faults::on(fault::kComponentULongAsLong) && (*found >>= number)) {
     found = CORBA::Any();
     *found <<= static_cast<CORBA::Long>(number);
   }
@@ -104,7 +104,7 @@ void ComponentProperties::query(CF::Properties& properties) const {
       if (p.id != kProducerLogLevel && queriable(p)) last = &p;
     for (const auto& p : prf_.properties()) {
       if (p.id != kProducerLogLevel && !queriable(p)) continue;
-      if (&p == last && Faults::on("componentQueryAllOmitsOne")) continue;
+      if (&p == last && Faults::on(fault::kComponentQueryAllOmitsOne)) continue;
       if (auto value = answer(p.id)) appendProperty(properties, p.id.c_str(), *value);
     }
     return;
@@ -114,7 +114,7 @@ void ComponentProperties::query(CF::Properties& properties) const {
     const std::string id = properties[i].id.in();
     if (auto value = answer(id))
       properties[i].value = *value;
-    else if (!Faults::on("componentUnknownAnswered"))
+    else if (!Faults::on(fault::kComponentUnknownAnswered))
       appendProperty(unknown, id.c_str(), properties[i].value);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
@@ -158,7 +158,7 @@ CF::Properties ComponentProperties::invalidCapacities(const CF::Properties& capa
 bool ComponentProperties::allocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   // The fault keeps quiet about a capacity the device does not have; it still grants none.
-  if (invalid.length() != 0 && Faults::on("deviceInvalidCapacityAccepted")) return false;
+  if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return false;
   if (invalid.length() != 0)
     throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
                                       invalid);
@@ -189,7 +189,7 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
 
 void ComponentProperties::deallocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
-  if (invalid.length() != 0 && Faults::on("deviceInvalidCapacityAccepted")) return;
+  if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return;
   if (invalid.length() != 0)
     throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
                                       invalid);

@@ -108,7 +108,7 @@ char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
 
 template <class Skeleton>
 CF::FileSystem_ptr DeviceManagerServant<Skeleton>::fileSys() {
-  if (Faults::on("deviceManagerFileSysNil")) return CF::FileSystem::_nil();
+  if (Faults::on(fault::kDeviceManagerFileSysNil)) return CF::FileSystem::_nil();
   return CF::FileSystem::_duplicate(fileSys_);
 }
 

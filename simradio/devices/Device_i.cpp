@@ -94,7 +94,7 @@ DevicePort_i* Device_i::port(const std::string& name) const {
 // --------------------------------------------------------------------------------------
 
 void Device_i::publish(CF::Device::AdminType from, CF::Device::AdminType to) {
-  if (!context_.incoming || Faults::on("deviceNoStateEvent")) return;
+  if (!context_.incoming || Faults::on(fault::kDeviceNoStateEvent)) return;
   StandardEvent::StateChangeEventType event;
   event.producerId = settings_.identifier.c_str();
   event.sourceId = settings_.identifier.c_str();
@@ -119,7 +119,7 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
 CF::Device::AdminType Device_i::adminState() { return currentAdminState(); }
 
 void Device_i::adminState(CF::Device::AdminType state) {
-  if (state == CF::Device::SHUTTING_DOWN && !Faults::on("deviceShuttingDownAccepted")) return;
+  if (state == CF::Device::SHUTTING_DOWN && !Faults::on(fault::kDeviceShuttingDownAccepted)) return;
   const CF::Device::AdminType from = currentAdminState();
   if (from == state) return;
   if (state != CF::Device::LOCKED) {
@@ -127,7 +127,7 @@ void Device_i::adminState(CF::Device::AdminType state) {
     publish(from, state);
     return;
   }
-  if (Faults::on("deviceLockSkipsShuttingDown")) {
+  if (Faults::on(fault::kDeviceLockSkipsShuttingDown)) {
     setAdminStateQuietly(CF::Device::LOCKED);
     publish(from, CF::Device::LOCKED);
     return;

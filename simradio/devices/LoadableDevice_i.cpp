@@ -145,7 +145,7 @@ void LoadableDevice_i::unload(const char* fileName) {
   refuseWhenLocked("unload");
   const std::string name = fileName ? fileName : "";
   if (loaded_.unload(name) == LoadedFiles::Unload::NotLoaded &&
-      !Faults::on("deviceUnloadBeyondLoads")) {
+      !Faults::on(fault::kDeviceUnloadBeyondLoads)) {
     const std::string text = "unload: " + name + " is not loaded on this device";
     log_.write(kFailureAlarm, text);
     throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());

@@ -225,7 +225,7 @@ CORBA::ULong PseudoDeviceManagerNode::establish(const std::weak_ptr<Generation>&
                                                 CF::DomainManager_ptr domain) {
   auto generation = weak.lock();
   if (!generation) throw CORBA::OBJECT_NOT_EXIST();
-  if (Faults::on("pdmRegisterNothing")) return 0;
+  if (Faults::on(fault::kPdmRegisterNothing)) return 0;
   CF::DomainManager_var target =
       CF::DomainManager::_duplicate(CORBA::is_nil(domain) ? options_.domainManager.in() : domain);
   if (CORBA::is_nil(target)) throw CORBA::BAD_INV_ORDER();
@@ -281,14 +281,15 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   // Execparams carry the PRF's value unless the instantiation gives its own;
   // the instantiation's configure properties are configured after initialize.
   CF::Properties configuration;
-  if (!Faults::on("pdmNoExecParams"))
+  if (!Faults::on(fault::kPdmNoExecParams))
     for (const auto& p : settings.prf.properties())
       if (p.hasKind("execparam") && !p.sequence && !p.values.empty())
         setup.parameters[p.id] = p.values.front();
   for (const auto& [id, value] : component.execParams) {
     const PropertyDefinition* p = settings.prf.find(id);
     if (!p) continue;
-    if (p->hasKind("execparam") && !Faults::on("pdmNoExecParams")) setup.parameters[id] = value;
+    if (p->hasKind("execparam") && !Faults::on(fault::kPdmNoExecParams))
+      setup.parameters[id] = value;
     if (p->hasKind("configure")) {
       auto typed = PropertyValue::fromText(p->type, value);
       if (!typed) continue;
@@ -336,7 +337,7 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
     ExecParameters parameters;
     parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
     parameters[PseudoStartupStatus::kServiceName] =
-        Faults::on("pdmWrongServiceName") ? name + "_" : name;
+        Faults::on(fault::kPdmWrongServiceName) ? name + "_" : name;
     sca::ActiveServant<PseudoService_i> service = sca::activate(
         options_.context.poa.in(), new PseudoService_i(options_.context.poa, parameters));
     object = service.reference();

@@ -44,7 +44,7 @@ PseudoDevice_i::PseudoDevice_i(const DeviceSettings& settings, const DeviceConte
   refreshCounts();
   if (DevicePort_i* kivoPort = port(pseudo::kPort))
     kivoPort->onConnect([this] {
-      if (!Faults::on("pdPortConnectionNotCounted")) count(pseudo::kPortCounter);
+      if (!Faults::on(fault::kPdPortConnectionNotCounted)) count(pseudo::kPortCounter);
     });
 }
 
@@ -137,7 +137,7 @@ CORBA::Boolean PseudoDevice_i::allocateCapacity(const CF::Properties& capacities
 }
 
 void PseudoDevice_i::deallocateCapacity(const CF::Properties& capacities) {
-  if (Faults::on("pdDeallocateIgnored")) {
+  if (Faults::on(fault::kPdDeallocateIgnored)) {
     refuseWhenLocked("deallocateCapacity");
     return;
   }
@@ -146,7 +146,7 @@ void PseudoDevice_i::deallocateCapacity(const CF::Properties& capacities) {
 }
 
 void PseudoDevice_i::releaseObject() {
-  if (!Faults::on("pdReleaseNotCounted")) count(pseudo::kReleaseObjectCounter);
+  if (!Faults::on(fault::kPdReleaseNotCounted)) count(pseudo::kReleaseObjectCounter);
   CompositeDevice_i::releaseObject();
 }
 
@@ -166,7 +166,7 @@ void PseudoDevice_i::leftAggregate(bool removed) {
 }
 
 void PseudoDevice_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager) {
-  if (setup_.unregisterDelay.count() <= 0 || Faults::on("pdUnregisterAtOnce")) {
+  if (setup_.unregisterDelay.count() <= 0 || Faults::on(fault::kPdUnregisterAtOnce)) {
     CompositeDevice_i::finishRelease(self, manager);
     return;
   }

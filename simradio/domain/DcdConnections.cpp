@@ -139,8 +139,8 @@ void undo(Handles& handles) {
 // channel feeding a component's provides port makes it a consumer.
 bool unmadeByFault(const Connection& connection) {
   if (!connection.provides.channel.empty() && connection.uses.channel.empty())
-    return Faults::on("dcdSupplierPortNotConnected");
-  if (!connection.uses.channel.empty()) return Faults::on("dcdConsumerPortNotConnected");
+    return Faults::on(fault::kDcdSupplierPortNotConnected);
+  if (!connection.uses.channel.empty()) return Faults::on(fault::kDcdConsumerPortNotConnected);
   return false;
 }
 
@@ -180,7 +180,7 @@ void DcdConnections::ensureChannel(const std::string& name) {
     return;
   }
   if (channels->has(name)) return;
-  if (Faults::on("dcdChannelNotCreated")) return;
+  if (Faults::on(fault::kDcdChannelNotCreated)) return;
   try {
     CosEventChannelAdmin::EventChannel_var created = channels->create(name);
     if (!CORBA::is_nil(root)) channels->bindAll(root, domain);
@@ -356,7 +356,7 @@ void DcdConnections::connectReady() {
 }
 
 void DcdConnections::deviceUnregistered(const std::string& deviceId) {
-  if (Faults::on("dcdConnectionsLeftOnUnregister")) return;
+  if (Faults::on(fault::kDcdConnectionsLeftOnUnregister)) return;
   std::vector<Handles> broken;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -387,7 +387,7 @@ void DcdConnections::managerUnregistered(const std::string& managerId) {
     }
     managers_.erase(found);
   }
-  if (Faults::on("dcdConnectionsLeftOnUnregister")) return;
+  if (Faults::on(fault::kDcdConnectionsLeftOnUnregister)) return;
   for (auto& handles : broken) undo(handles);
 }
 

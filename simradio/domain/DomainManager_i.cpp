@@ -44,8 +44,8 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
         auto entry = registry_.deviceById(identifier);
         return entry ? CF::Device::_duplicate(entry->reference) : CF::Device::_nil();
       }) {
-  log_.silenceUnder(kAdministrativeEvent, "dmNoAdministrativeEventRecords");
-  log_.silenceUnder(kFailureAlarm, "dmNoFailureAlarmRecords");
+  log_.silenceUnder(kAdministrativeEvent, fault::kDmNoAdministrativeEventRecords);
+  log_.silenceUnder(kFailureAlarm, fault::kDmNoFailureAlarmRecords);
 }
 
 DomainManager_i::~DomainManager_i() = default;
@@ -182,7 +182,7 @@ CF::FileManager_ptr DomainManager_i::fileMgr() {
 }
 
 char* DomainManager_i::identifier() {
-  if (Faults::on("identifierNotDmdId"))
+  if (Faults::on(fault::kIdentifierNotDmdId))
     return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
   return CORBA::string_dup(settings_.identifier.c_str());
 }
@@ -239,7 +239,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   }
   entry.reference = CF::DeviceManager::_duplicate(deviceMgr);
   const std::string who = "Device Manager " + entry.label + " (" + entry.identifier + ")";
-  if (!Faults::on("deviceManagerProfileUnchecked")) {
+  if (!Faults::on(fault::kDeviceManagerProfileUnchecked)) {
     if (auto problem = RegistrationProfiles::deviceManagerProblem(deviceMgr))
       refuseInvalidProfile("registerDeviceManager: refused " + who +
                            ", its DCD is invalid: " + *problem);
@@ -253,7 +253,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
       return;
     }
     if (!objectGone(existing->reference)) {
-      if (Faults::on("sameIdDeviceManagerAdded")) {
+      if (Faults::on(fault::kSameIdDeviceManagerAdded)) {
         registry_.appendDeviceManager(entry);
         log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
         return;
@@ -264,7 +264,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
           "registerDeviceManager: refused a second Device Manager under the identifier of " + who +
           "; deviceManagers keeps the registered one";
       log_.write(kAdministrativeEvent, text);
-      if (Faults::on("sameIdRefusedSilently")) return;
+      if (Faults::on(fault::kSameIdRefusedSilently)) return;
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
     // The registered object no longer exists: the new one takes its place
@@ -360,8 +360,10 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   }
   connections_.managerUnregistered(entry->identifier);
   removeManagerComponents(entry->identifier);
-  if (!Faults::on("unregisteredManagerMountKept")) unmountManagerFileSystem(entry->mountPoint);
-  if (!Faults::on("unregisteredManagerListed")) registry_.removeDeviceManager(entry->identifier);
+  if (!Faults::on(fault::kUnregisteredManagerMountKept))
+    unmountManagerFileSystem(entry->mountPoint);
+  if (!Faults::on(fault::kUnregisteredManagerListed))
+    registry_.removeDeviceManager(entry->identifier);
   log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
                                        entry->label + " (" + entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE_MANAGER);
@@ -396,7 +398,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
   entry.managerId = manager->identifier;
   entry.reference = CF::Device::_duplicate(registeringDevice);
   const std::string who = "Device " + entry.label + " (" + entry.identifier + ")";
-  if (!Faults::on("deviceProfileUnchecked")) {
+  if (!Faults::on(fault::kDeviceProfileUnchecked)) {
     if (auto problem = RegistrationProfiles::deviceProblem(registeringDevice, manager->reference))
       refuseInvalidProfile("registerDevice: refused " + who +
                            ", its profile is invalid: " + *problem);
@@ -406,7 +408,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
   if (auto existing = registry_.deviceById(entry.identifier)) {
     if (existing->reference->_is_equivalent(registeringDevice)) {
       log_.write(kAdministrativeEvent, "registerDevice: " + who + " is already registered");
-      if (Faults::on("repeatDeviceAnnounced"))
+      if (Faults::on(fault::kRepeatDeviceAnnounced))
         events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
       return;
     }
@@ -426,7 +428,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
 
 void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
   if (CORBA::is_nil(unregisteringDevice)) {
-    if (Faults::on("nilDeviceUnregisterAccepted")) return;
+    if (Faults::on(fault::kNilDeviceUnregisterAccepted)) return;
     refuseInvalidObject("unregisterDevice: refused a nil Device reference");
   }
   auto entry = registry_.deviceByReference(unregisteringDevice);

@@ -9,7 +9,7 @@ DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::strin
 
 void DomainEvents::added(const std::string& sourceId, const std::string& sourceName,
                          CORBA::Object_ptr source, StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on("noObjectAddedEvent")) return;
+  if (!publisher_ || Faults::on(fault::kNoObjectAddedEvent)) return;
   StandardEvent::DomainManagementObjectAddedEventType event;
   event.producerId = producerId_.c_str();
   event.sourceId = sourceId.c_str();
@@ -23,7 +23,7 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
 
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,
                            StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on("noObjectRemovedEvent")) return;
+  if (!publisher_ || Faults::on(fault::kNoObjectRemovedEvent)) return;
   StandardEvent::DomainManagementObjectRemovedEventType event;
   event.producerId = producerId_.c_str();
   event.sourceId = sourceId.c_str();

@@ -21,7 +21,8 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
   {
     std::lock_guard<std::mutex> guard(lock_);
     const bool taken = pending_.count(key) != 0 || connected_.count(key) != 0;
-    if (taken && !Faults::on("eventChannelDuplicateConnection")) return Outcome::AlreadyConnected;
+    if (taken && !Faults::on(fault::kEventChannelDuplicateConnection))
+      return Outcome::AlreadyConnected;
     pending_.insert(key);
   }
   auto release = [&] {

@@ -36,7 +36,7 @@ bool ProxyLifecycle::disconnect() {
       throw CORBA::OBJECT_NOT_EXIST();
     }
     state_ = State::Disconnected;
-    keptAlive_ = Faults::on("proxyAliveAfterDisconnect");
+    keptAlive_ = Faults::on(fault::kProxyAliveAfterDisconnect);
     if (keptAlive_) return true;
     self = self_;
   }

@@ -22,7 +22,7 @@ void ProxyPushConsumer_i::connect_push_supplier(CosEventComm::PushSupplier_ptr s
 void ProxyPushConsumer_i::push(const CORBA::Any& data) {
   switch (lifecycle_.state()) {
     case ProxyLifecycle::State::Connected:
-      if (Faults::on("channelAltersEvents")) {
+      if (Faults::on(fault::kChannelAltersEvents)) {
         CORBA::Any altered;
         altered <<= "an event the channel altered";
         inner_->push(altered);

@@ -23,9 +23,9 @@ bool passOn(Call&& call) {
     call();
     return true;
   } catch (const CF::FileException& e) {
-    if (Faults::on("swallowFsException")) return false;
-    if (Faults::on("mapToOtherException")) throw CF::InvalidFileName(e.errorNumber, e.msg);
-    if (Faults::on("errnoNotForwarded")) throw CF::FileException(CF::CF_NOTSET, e.msg);
+    if (Faults::on(fault::kSwallowFsException)) return false;
+    if (Faults::on(fault::kMapToOtherException)) throw CF::InvalidFileName(e.errorNumber, e.msg);
+    if (Faults::on(fault::kErrnoNotForwarded)) throw CF::FileException(CF::CF_NOTSET, e.msg);
     throw;
   }
 }
@@ -58,9 +58,9 @@ PortableServer::POA_ptr FileManager_i::_default_POA() {
 bool FileManager_i::accepted(const std::string& name, bool pattern) const {
   const std::string problem = FileNameRules::problem(name, pattern);
   if (problem.empty()) return true;
-  if (Faults::on("dropInvalidName")) return false;
+  if (Faults::on(fault::kDropInvalidName)) return false;
   // The fault checks part of the character set here and hands the rest on.
-  if (Faults::on("mixedNameHandling") && !name.empty() && name[0] == '/' &&
+  if (Faults::on(fault::kMixedNameHandling) && !name.empty() && name[0] == '/' &&
       name.find_first_of("`~!@#$%^&*()") == std::string::npos)
     return true;
   FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name: " + problem);
@@ -68,14 +68,14 @@ bool FileManager_i::accepted(const std::string& name, bool pattern) const {
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path) const {
   MountTable::Match match = MountTable::Match::LongestOnBoundary;
-  if (Faults::on("shortestPrefix")) match = MountTable::Match::ShortestOnBoundary;
-  if (Faults::on("prefixWithoutBoundary")) match = MountTable::Match::LongestWithoutBoundary;
+  if (Faults::on(fault::kShortestPrefix)) match = MountTable::Match::ShortestOnBoundary;
+  if (Faults::on(fault::kPrefixWithoutBoundary)) match = MountTable::Match::LongestWithoutBoundary;
   std::optional<MountTable::Route> found;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     found = table_.route(path, match);
   }
-  if (found && Faults::on("forwardWithMountName")) found->remainder = path;
+  if (found && Faults::on(fault::kForwardWithMountName)) found->remainder = path;
   return found;
 }
 
@@ -96,7 +96,7 @@ std::vector<MountTable::Mount> FileManager_i::mountsCopy() const {
 
 void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System) {
   const std::string name = mountPoint;
-  if (!Faults::on("mountInvalidNameAccepted")) {
+  if (!Faults::on(fault::kMountInvalidNameAccepted)) {
     std::string problem = FileNameRules::problem(name, false);
     const auto parts = FileNameRules::split(name);
     if (problem.empty() && joined(parts, parts.size()) != name)
@@ -105,13 +105,14 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
       if (problem.empty() && (part == "." || part == ".."))
         problem = "\"" + name + "\" holds the component \"" + part + "\"";
     if (!problem.empty())
-      FileErrors::invalidFileName(Faults::on("mountErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL,
-                                  "cannot mount: " + problem);
+      FileErrors::invalidFileName(
+          Faults::on(fault::kMountErrnoNotSet) ? CF::CF_NOTSET : CF::CF_EINVAL,
+          "cannot mount: " + problem);
   }
-  if (CORBA::is_nil(file_System) && !Faults::on("nilFsAccepted"))
+  if (CORBA::is_nil(file_System) && !Faults::on(fault::kNilFsAccepted))
     throw CF::FileManager::InvalidFileSystem();
   std::lock_guard<std::mutex> guard(mutex_);
-  if (table_.contains(name) && !Faults::on("duplicateMountAllowed"))
+  if (table_.contains(name) && !Faults::on(fault::kDuplicateMountAllowed))
     throw CF::FileManager::MountPointAlreadyExists();
   table_.add(name, file_System);
 }
@@ -119,10 +120,10 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
 void FileManager_i::unmount(const char* mountPoint) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (!table_.contains(mountPoint)) {
-    if (Faults::on("unmountUnknownSilently")) return;
+    if (Faults::on(fault::kUnmountUnknownSilently)) return;
     throw CF::FileManager::NonExistentMount();
   }
-  if (Faults::on("unmountNoop")) return;
+  if (Faults::on(fault::kUnmountNoop)) return;
   table_.remove(mountPoint);
 }
 
@@ -207,7 +208,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
       return new CF::FileSystem::FileInformationSequence;
     return listed._retn();
   }
-  if (parts.size() == 1 && Faults::on("rootListEmpty"))
+  if (parts.size() == 1 && Faults::on(fault::kRootListEmpty))
     return new CF::FileSystem::FileInformationSequence;
 
   const std::size_t depth = parts.size() - 1;
@@ -290,14 +291,15 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
     const std::string id = fileSystemProperties[i].id.in();
     if (id == CF::FileSystem::SIZE || id == CF::FileSystem::AVAILABLE_SPACE) {
       wanted.push_back(id);
-    } else if (!Faults::on("unknownNotRaised")) {
+    } else if (!Faults::on(fault::kUnknownNotRaised)) {
       CF::DataType& refused = appendNew(unknown);
       refused = fileSystemProperties[i];
-      if (Faults::on("wrongInvalidProps")) refused.id = "INVALID_PROPERTY";
+      if (Faults::on(fault::kWrongInvalidProps)) refused.id = "INVALID_PROPERTY";
     }
   }
   if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);
-  if (Faults::on("wrongCount")) wanted = {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE};
+  if (Faults::on(fault::kWrongCount))
+    wanted = {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE};
 
   CORBA::ULongLong size = 0;
   CORBA::ULongLong available = 0;
@@ -317,19 +319,20 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
       CORBA::ULongLong value = 0;
       if (!readSize(asked[i].value, value)) continue;
       const std::string id = asked[i].id.in();
-      if (id == CF::FileSystem::SIZE && (first || !Faults::on("sizeNotSummed"))) size += value;
+      if (id == CF::FileSystem::SIZE && (first || !Faults::on(fault::kSizeNotSummed)))
+        size += value;
       if (id == CF::FileSystem::AVAILABLE_SPACE) available += value;
     }
     first = false;
   }
-  if (Faults::on("availOffOver1MiB")) available += 2 * 1048576ULL;
+  if (Faults::on(fault::kAvailOffOver1MiB)) available += 2 * 1048576ULL;
 
   CF::Properties answer;
   answer.length(static_cast<CORBA::ULong>(wanted.size()));
   for (CORBA::ULong i = 0; i < answer.length(); ++i) {
     const CORBA::ULongLong value = wanted[i] == CF::FileSystem::SIZE ? size : available;
     answer[i].id = wanted[i].c_str();
-    if (Faults::on("valueNotULongLong"))
+    if (Faults::on(fault::kValueNotULongLong))
       answer[i].value <<= static_cast<CORBA::ULong>(value);
     else
       answer[i].value <<= value;

@@ -98,21 +98,21 @@ CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
 void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
 
 std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
-  const bool relativeAccepted = Faults::on("acceptNonAbsolute");
+  const bool relativeAccepted = Faults::on(fault::kAcceptNonAbsolute);
   const CF::ErrorNumberType einval =
-      Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_EINVAL;
+      Faults::on(fault::kInvalidNameErrnoNotSet) ? CF::CF_NOTSET : CF::CF_EINVAL;
   const CF::ErrorNumberType toolong =
-      Faults::on("invalidNameErrnoNotSet") ? CF::CF_NOTSET : CF::CF_ENAMETOOLONG;
+      Faults::on(fault::kInvalidNameErrnoNotSet) ? CF::CF_NOTSET : CF::CF_ENAMETOOLONG;
 
   FileNameRules::Exceptions exceptions;
-  if (Faults::on("acceptChar")) exceptions.alsoValid = " ";
-  if (Faults::on("rejectValidChar")) exceptions.alsoInvalid = "-";
+  if (Faults::on(fault::kAcceptChar)) exceptions.alsoValid = " ";
+  if (Faults::on(fault::kRejectValidChar)) exceptions.alsoInvalid = "-";
   const std::string absolute =
       relativeAccepted && (name.empty() || name[0] != '/') ? "/" + name : name;
   const std::string problem = FileNameRules::problem(absolute, pattern, exceptions);
   if (!problem.empty()) FileErrors::invalidFileName(einval, problem);
 
-  const std::size_t limit = Faults::on("pathLimit423") ? 423 : kMaxPathLength;
+  const std::size_t limit = Faults::on(fault::kPathLimit423) ? 423 : kMaxPathLength;
   if (name.size() > limit)
     FileErrors::invalidFileName(
         toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
@@ -123,7 +123,7 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
     if (part == "." && relativeAccepted) continue;
     if (part == "." || part == "..")
       FileErrors::invalidFileName(einval, "\"" + name + "\" holds the component \"" + part + "\"");
-    if (part.size() > 39 && Faults::on("nameLimit39"))
+    if (part.size() > 39 && Faults::on(fault::kNameLimit39))
       FileErrors::invalidFileName(toolong, "\"" + part + "\" is longer than 39 characters");
     parts.push_back(std::move(part));
   }
@@ -151,7 +151,7 @@ void FileSystem_i::remove(const char* fileName) {
     case Kind::Plain:
       break;
   }
-  if (Faults::on("removeOpenFileRefused") && openFiles_->isOpen(path))
+  if (Faults::on(fault::kRemoveOpenFileRefused) && openFiles_->isOpen(path))
     FileErrors::fileException(CF::CF_EBUSY, std::string("\"") + fileName + "\" is open");
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
 }
@@ -160,7 +160,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   const auto source = components(sourceFileName, false);
   const auto destination = components(destinationFileName, false);
   if (source == destination) {
-    if (Faults::on("copyOverSelfAllowed")) return;
+    if (Faults::on(fault::kCopyOverSelfAllowed)) return;
     FileErrors::invalidFileName(CF::CF_EINVAL,
                                 std::string("cannot copy \"") + sourceFileName + "\" onto itself");
   }
@@ -170,7 +170,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   off_t size = 0;
   switch (kindOf(from, &size)) {
     case Kind::Missing:
-      if (Faults::on("copyMissingSourceOk")) return;
+      if (Faults::on(fault::kCopyMissingSourceOk)) return;
       FileErrors::fileException(CF::CF_ENOENT,
                                 std::string("\"") + sourceFileName + "\" does not exist");
     case Kind::Directory:
@@ -191,7 +191,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
       FileErrors::fileException(CF::CF_EACCES,
                                 std::string("\"") + destinationFileName + "\" is not a file");
     case Kind::Plain:
-      if (Faults::on("copyNoOverwrite"))
+      if (Faults::on(fault::kCopyNoOverwrite))
         FileErrors::fileException(CF::CF_EEXIST,
                                   std::string("\"") + destinationFileName + "\" exists");
       break;
@@ -204,7 +204,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   // Emptied only once the copy is known to fit: a refused copy leaves the destination as it was.
   Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (out.get() < 0) FileErrors::hostFailure(errno, "create", destinationFileName);
-  if (Faults::on("copyTruncates") && size > 0) --size;
+  if (Faults::on(fault::kCopyTruncates) && size > 0) --size;
   const bool fits = space_->grow(out.get(), size, [&] {
     if (::ftruncate(out.get(), 0) != 0)
       FileErrors::hostFailure(errno, "empty", destinationFileName);
@@ -219,8 +219,8 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
 
 CORBA::Boolean FileSystem_i::exists(const char* fileName) {
   const auto parts = components(fileName, false);
-  if (Faults::on("existsAlwaysTrue")) return true;
-  if (Faults::on("existsAlwaysFalse")) return false;
+  if (Faults::on(fault::kExistsAlwaysTrue)) return true;
+  if (Faults::on(fault::kExistsAlwaysFalse)) return false;
   const auto path = sandbox_.hostPath(parts);
   if (!path) return false;
   const Kind kind = kindOf(*path);
@@ -260,7 +260,7 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
       }
     }
   }
-  if (found.empty() && Faults::on("listNoMatchRaises"))
+  if (found.empty() && Faults::on(fault::kListNoMatchRaises))
     FileErrors::fileException(CF::CF_ENOENT, std::string("nothing matches \"") + pattern + "\"");
 
   auto* result =
@@ -275,11 +275,11 @@ CF::File_ptr FileSystem_i::create(const char* fileName) {
   const auto parts = components(fileName, false);
   const std::string path = hostPath(parts, fileName);
   if (parts.empty()) FileErrors::fileException(CF::CF_EEXIST, "\"/\" exists");
-  const int flags =
-      Faults::on("createExistingAllowed") ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
+  const int flags = Faults::on(fault::kCreateExistingAllowed) ? O_RDWR | O_CREAT | O_TRUNC
+                                                              : O_RDWR | O_CREAT | O_EXCL;
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "create", fileName);
-  if (Faults::on("createReturnsNil")) return CF::File::_nil();
+  if (Faults::on(fault::kCreateReturnsNil)) return CF::File::_nil();
   return opened(fd.release(), fileName, path, false, 0);
 }
 
@@ -288,7 +288,7 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
   const std::string path = hostPath(parts, fileName);
   switch (kindOf(path)) {
     case Kind::Missing:
-      if (!Faults::on("openMissingCreates"))
+      if (!Faults::on(fault::kOpenMissingCreates))
         FileErrors::fileException(CF::CF_ENOENT,
                                   std::string("\"") + fileName + "\" does not exist");
       {
@@ -303,13 +303,13 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
     case Kind::Plain:
       break;
   }
-  const bool readOnlyDescriptor = read_Only && !Faults::on("writeReadOnlyAllowed");
-  const int flags =
-      (readOnlyDescriptor ? O_RDONLY : O_RDWR) | (Faults::on("openMissingCreates") ? O_CREAT : 0);
+  const bool readOnlyDescriptor = read_Only && !Faults::on(fault::kWriteReadOnlyAllowed);
+  const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) |
+                    (Faults::on(fault::kOpenMissingCreates) ? O_CREAT : 0);
   Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) FileErrors::hostFailure(errno, "open", fileName);
-  if (Faults::on("openReturnsNil")) return CF::File::_nil();
-  const CORBA::ULong pointer = Faults::on("pointerNonZeroOnOpen") ? 1 : 0;
+  if (Faults::on(fault::kOpenReturnsNil)) return CF::File::_nil();
+  const CORBA::ULong pointer = Faults::on(fault::kPointerNonZeroOnOpen) ? 1 : 0;
   return opened(fd.release(), fileName, path, read_Only, pointer);
 }
 
@@ -317,10 +317,10 @@ void FileSystem_i::mkdir(const char* directoryName) {
   const auto parts = components(directoryName, false);
   const std::string path = hostPath(parts, directoryName);
   const Kind kind = kindOf(path);
-  if (kind == Kind::Directory && Faults::on("mkdirExistingAllowed")) return;
+  if (kind == Kind::Directory && Faults::on(fault::kMkdirExistingAllowed)) return;
   if (kind != Kind::Missing)
     FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + directoryName + "\" exists");
-  if (Faults::on("mkdirNoParents")) {
+  if (Faults::on(fault::kMkdirNoParents)) {
     if (::mkdir(path.c_str(), 0755) != 0)
       FileErrors::hostFailure(errno, "make the directory", directoryName);
     return;
@@ -341,7 +341,7 @@ void FileSystem_i::rmdir(const char* directoryName) {
     FileErrors::fileException(CF::CF_EBUSY, "the root directory cannot be removed");
   switch (kindOf(path)) {
     case Kind::Missing:
-      if (Faults::on("rmdirMissingSucceeds")) return;
+      if (Faults::on(fault::kRmdirMissingSucceeds)) return;
       FileErrors::fileException(CF::CF_ENOENT,
                                 std::string("\"") + directoryName + "\" does not exist");
     case Kind::Plain:
@@ -351,7 +351,7 @@ void FileSystem_i::rmdir(const char* directoryName) {
     case Kind::Directory:
       break;
   }
-  if (Faults::on("rmdirNonEmptyAllowed")) {
+  if (Faults::on(fault::kRmdirNonEmptyAllowed)) {
     std::error_code error;
     std::filesystem::remove_all(path, error);  // never follows links
     if (error) FileErrors::hostFailure(error.value(), "remove the directory", directoryName);
@@ -373,7 +373,7 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   CF::Properties unknown;
   auto put = [&answer](const char* id, CORBA::ULongLong value) {
     CORBA::Any any;
-    if (Faults::on("valueNotULongLong"))
+    if (Faults::on(fault::kValueNotULongLong))
       any <<= static_cast<CORBA::ULong>(value);
     else
       any <<= value;
@@ -382,16 +382,16 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
     const std::string id = fileSystemProperties[i].id.in();
     if (id == CF::FileSystem::SIZE) {
-      put(CF::FileSystem::SIZE, Faults::on("sizeZero") ? 0 : space_->capacity());
+      put(CF::FileSystem::SIZE, Faults::on(fault::kSizeZero) ? 0 : space_->capacity());
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
       const CORBA::ULongLong capacity = space_->capacity();
-      const CORBA::ULongLong used = Faults::on("availableSpaceStatic") ? 0 : space_->used();
+      const CORBA::ULongLong used = Faults::on(fault::kAvailableSpaceStatic) ? 0 : space_->used();
       put(CF::FileSystem::AVAILABLE_SPACE,
-          Faults::on("availZero") ? 0 : capacity - std::min(used, capacity));
-    } else if (!Faults::on("unknownPropertyIgnored")) {
+          Faults::on(fault::kAvailZero) ? 0 : capacity - std::min(used, capacity));
+    } else if (!Faults::on(fault::kUnknownPropertyIgnored)) {
       CF::DataType& refused = appendNew(unknown);
       refused = fileSystemProperties[i];
-      if (Faults::on("wrongInvalidProps")) refused.id = "INVALID_PROPERTY";
+      if (Faults::on(fault::kWrongInvalidProps)) refused.id = "INVALID_PROPERTY";
     }
   }
   if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);

@@ -41,8 +41,8 @@ PortableServer::POA_ptr File_i::_default_POA() {
 }
 
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
-  throw CF::File::IOException(Faults::on("ioErrnoNotSet") ? CF::CF_NOTSET : number,
-                              Faults::on("ioEmptyMsg") ? "" : msg.c_str());
+  throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
+                              Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
 }
 
 CORBA::ULong File_i::replyRoom() {
@@ -59,7 +59,7 @@ off_t File_i::hostSize() const {
 }
 
 char* File_i::fileName() {
-  if (Faults::on("fileNameBasename"))
+  if (Faults::on(fault::kFileNameBasename))
     return CORBA::string_dup(fileName_.substr(fileName_.find_last_of('/') + 1).c_str());
   return CORBA::string_dup(fileName_.c_str());
 }
@@ -72,12 +72,12 @@ CORBA::ULong File_i::filePointer() {
 void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
-  const off_t offset = Faults::on("readIgnoresPointer") ? 0 : static_cast<off_t>(pointer_);
+  const off_t offset = Faults::on(fault::kReadIgnoresPointer) ? 0 : static_cast<off_t>(pointer_);
   const off_t size = hostSize();
   // Bounded by what the file holds, so a huge length allocates nothing extra.
   CORBA::ULong count =
       offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
-  if (count > 0 && Faults::on("readShort")) --count;
+  if (count > 0 && Faults::on(fault::kReadShort)) --count;
   // A reply past the ORB's message limit fails after this call has returned, too late to keep the
   // pointer: refuse the read here instead, with nothing done.
   if (count > replyRoom()) throw CORBA::IMP_LIMIT(0, CORBA::COMPLETED_NO);
@@ -95,22 +95,22 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
     got += static_cast<CORBA::ULong>(n);
   }
   buffer->length(got);
-  if (got == 0 && Faults::on("eofNonEmpty")) {
+  if (got == 0 && Faults::on(fault::kEofNonEmpty)) {
     buffer->length(1);
     buffer[0] = 0;
   }
-  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(offset) + got;
+  if (!Faults::on(fault::kPointerNoAdvance)) pointer_ = static_cast<CORBA::ULong>(offset) + got;
   data = buffer._retn();
 }
 
 void File_i::write(const CF::OctetSequence& data) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
-  if (readOnly_ && !Faults::on("writeReadOnlyAllowed")) {
-    if (Faults::on("pointerMovesOnFailedWrite")) pointer_ += data.length();
+  if (readOnly_ && !Faults::on(fault::kWriteReadOnlyAllowed)) {
+    if (Faults::on(fault::kPointerMovesOnFailedWrite)) pointer_ += data.length();
     ioException(CF::CF_EBADF, "the file " + fileName_ + " was opened read-only");
   }
-  const off_t offset = Faults::on("writeAppends") ? hostSize() : static_cast<off_t>(pointer_);
+  const off_t offset = Faults::on(fault::kWriteAppends) ? hostSize() : static_cast<off_t>(pointer_);
   const off_t end = offset + static_cast<off_t>(data.length());
   if (end > kMaxSize)
     ioException(CF::CF_EFBIG,
@@ -131,7 +131,7 @@ void File_i::write(const CF::OctetSequence& data) {
   if (!fits)
     ioException(CF::CF_ENOSPC, "cannot write " + std::to_string(data.length()) + " octets to " +
                                    fileName_ + ": the file system has no room for them");
-  if (!Faults::on("pointerNoAdvance")) pointer_ = static_cast<CORBA::ULong>(end);
+  if (!Faults::on(fault::kPointerNoAdvance)) pointer_ = static_cast<CORBA::ULong>(end);
 }
 
 CORBA::ULong File_i::sizeOf() {
@@ -143,8 +143,8 @@ CORBA::ULong File_i::sizeOf() {
   struct stat info {};
   const bool removed =
       ::lstat(hostPath_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_;
-  if (removed && !Faults::on("sizeOfAfterRemoveWorks")) {
-    if (Faults::on("sizeOfAfterRemoveObjectNotExist"))
+  if (removed && !Faults::on(fault::kSizeOfAfterRemoveWorks)) {
+    if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist))
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
@@ -159,7 +159,7 @@ void File_i::close() {
     space_->close(descriptor_);
     descriptor_ = -1;
   }
-  if (Faults::on("closedFileStillUsable")) return;
+  if (Faults::on(fault::kClosedFileStillUsable)) return;
   openFiles_->remove(this);
 }
 
@@ -167,7 +167,7 @@ void File_i::setFilePointer(CORBA::ULong filePointer) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (descriptor_ < 0)
     FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
-  if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on("seekPastEndAllowed"))
+  if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on(fault::kSeekPastEndAllowed))
     throw CF::File::InvalidFilePointer();
   pointer_ = filePointer;
 }

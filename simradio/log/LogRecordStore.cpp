@@ -41,7 +41,7 @@ LogTimeValue LogRecordStore::stamp() {
 bool LogRecordStore::storeOne(const ProducerRecord& record) {
   const uint64_t size = recordSize(record);
   if (currentSize_ + size > maxSize_) {
-    if (fullAction_ == FullAction::Halt || Faults::on("logWrapNoEvict") || size > maxSize_) {
+    if (fullAction_ == FullAction::Halt || Faults::on(fault::kLogWrapNoEvict) || size > maxSize_) {
       if (fullAction_ == FullAction::Halt) haltRefused_ = true;
       return false;
     }
@@ -57,7 +57,7 @@ bool LogRecordStore::storeOne(const ProducerRecord& record) {
 
 void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (locked_ && !Faults::on("logLockedStores")) return;
+  if (locked_ && !Faults::on(fault::kLogLockedStores)) return;
   for (const ProducerRecord& r : records)
     if (!storeOne(r) && fullAction_ == FullAction::Halt) break;
 }
@@ -71,7 +71,7 @@ uint64_t LogRecordStore::recordIdFromTime(LogTimeValue from) const {
   const int64_t t = onScale(from);
   for (const StoredLogRecord& r : records_)
     if (onScale(r.time) >= t) return r.id;
-  return Faults::on("logIdFromTimeFutureZero") ? 0 : nextId_;
+  return Faults::on(fault::kLogIdFromTimeFutureZero) ? 0 : nextId_;
 }
 
 std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint32_t& howMany,
@@ -80,7 +80,7 @@ std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint3
   std::vector<StoredLogRecord> out;
   const uint32_t asked = howMany;
   if (records_.empty()) {
-    if (!Faults::on("logEmptyCurrentIdKept")) currentId = 0;
+    if (!Faults::on(fault::kLogEmptyCurrentIdKept)) currentId = 0;
     howMany = 0;
     return out;
   }
@@ -91,17 +91,17 @@ std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint3
   auto it = std::lower_bound(records_.begin(), records_.end(), currentId,
                              [](const StoredLogRecord& r, uint64_t id) { return r.id < id; });
   if (it == records_.end() || it->id != currentId) {
-    if (!Faults::on("logUnknownIdNotZero")) currentId = 0;
+    if (!Faults::on(fault::kLogUnknownIdNotZero)) currentId = 0;
     howMany = 0;
     return out;
   }
   for (; it != records_.end() && out.size() < asked; ++it)
     if (!match || match(*it)) out.push_back(*it);
-  if (Faults::on("logCurrentIdNotAdvanced") && !out.empty())
+  if (Faults::on(fault::kLogCurrentIdNotAdvanced) && !out.empty())
     currentId = out.back().id;
   else if (!out.empty() || asked != 0)
     currentId = it == records_.end() ? nextId_ : it->id;
-  if (!Faults::on("logHowManyNotUpdated")) howMany = static_cast<uint32_t>(out.size());
+  if (!Faults::on(fault::kLogHowManyNotUpdated)) howMany = static_cast<uint32_t>(out.size());
   return out;
 }
 
@@ -135,22 +135,22 @@ bool LogRecordStore::locked() const {
   return locked_;
 }
 
-bool LogRecordStore::enabled() const { return !Faults::on("logDisabled"); }
+bool LogRecordStore::enabled() const { return !Faults::on(fault::kLogDisabled); }
 
-bool LogRecordStore::offDuty() const { return locked() && !Faults::on("logLockedOnDuty"); }
+bool LogRecordStore::offDuty() const { return locked() && !Faults::on(fault::kLogLockedOnDuty); }
 
 bool LogRecordStore::logFull() const {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (Faults::on("logHaltNeverFull")) return false;
+  if (Faults::on(fault::kLogHaltNeverFull)) return false;
   // A wrapping log always has room for the next record.
-  if (fullAction_ == FullAction::Wrap && !Faults::on("logWrapReportsFull")) return false;
+  if (fullAction_ == FullAction::Wrap && !Faults::on(fault::kLogWrapReportsFull)) return false;
   return haltRefused_ || currentSize_ >= maxSize_;
 }
 
 bool LogRecordStore::setMaxSize(uint64_t size) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (size == 0 && Faults::on("logMaxSizeZeroRefused")) return false;
-  if ((size < currentSize_ || size > kCapacity) && !Faults::on("logMaxSizeAnyAccepted"))
+  if (size == 0 && Faults::on(fault::kLogMaxSizeZeroRefused)) return false;
+  if ((size < currentSize_ || size > kCapacity) && !Faults::on(fault::kLogMaxSizeAnyAccepted))
     return false;
   maxSize_ = size;
   haltRefused_ = false;
@@ -173,8 +173,8 @@ void LogRecordStore::clear() {
   records_.clear();
   currentSize_ = 0;
   haltRefused_ = false;
-  if (Faults::on("logClearResetsMaxSize")) maxSize_ = kDefaultMaxSize;
-  if (Faults::on("logIdsRestartOnClear")) nextId_ = kFirstId;
+  if (Faults::on(fault::kLogClearResetsMaxSize)) maxSize_ = kDefaultMaxSize;
+  if (Faults::on(fault::kLogIdsRestartOnClear)) nextId_ = kFirstId;
 }
 
 void LogRecordStore::reset() {

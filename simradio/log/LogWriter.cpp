@@ -15,7 +15,7 @@ void LogWriter::silenceUnder(uint16_t level, std::string fault) {
 }
 
 void LogWriter::write(uint16_t level, const std::string& logData) {
-  if (!levels_.enabled(level) && !Faults::on("logLevelFilterIgnored")) return;
+  if (!levels_.enabled(level) && !Faults::on(fault::kLogLevelFilterIgnored)) return;
   for (const auto& [silenced, fault] : silencers_)
     if (silenced == level && Faults::on(fault)) return;
   store_->write(ProducerRecord{producerId_, producerName_, level, logData});

@@ -133,7 +133,7 @@ void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
 void Log_i::clear_log() { store_->clear(); }
 
 void Log_i::destroy() {
-  if (Faults::on("logDestroyRefused")) throw CORBA::NO_PERMISSION();
+  if (Faults::on(fault::kLogDestroyRefused)) throw CORBA::NO_PERMISSION();
   self_.deactivate();
 }
 

@@ -110,7 +110,7 @@ CORBA::Object_ptr NamingContext_i::resolve(const CosNaming::Name& n) {
 }
 
 void NamingContext_i::unbind(const CosNaming::Name& n) {
-  if (Faults::on("namingUnbindSystemException")) throw CORBA::NO_IMPLEMENT();
+  if (Faults::on(fault::kNamingUnbindSystemException)) throw CORBA::NO_IMPLEMENT();
   if (n.length() == 0) throw Ctx::InvalidName();
   if (n.length() > 1) {
     CosNaming::NamingContext_var next = nextContext(n);
@@ -135,8 +135,8 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
     CosNaming::NamingContext_var next = nextContext(n);
     return next->bind_new_context(rest(n));
   }
-  if (Faults::on("namingNewContextNil")) return CosNaming::NamingContext::_nil();
-  const bool replace = Faults::on("namingBindNewContextTwice");
+  if (Faults::on(fault::kNamingNewContextNil)) return CosNaming::NamingContext::_nil();
+  const bool replace = Faults::on(fault::kNamingBindNewContextTwice);
   {
     std::lock_guard<std::mutex> guard(service_.mutex());
     checkAlive();
@@ -157,9 +157,9 @@ void NamingContext_i::destroy() {
   {
     std::lock_guard<std::mutex> guard(service_.mutex());
     checkAlive();
-    if (isRoot_ && Faults::on("namingRootDestroyNotEmpty")) throw Ctx::NotEmpty();
-    if (!bindings_.empty() && !Faults::on("namingDestroyNonEmpty")) throw Ctx::NotEmpty();
-    if (isRoot_ && Faults::on("namingDestroyedRootUsable")) return;
+    if (isRoot_ && Faults::on(fault::kNamingRootDestroyNotEmpty)) throw Ctx::NotEmpty();
+    if (!bindings_.empty() && !Faults::on(fault::kNamingDestroyNonEmpty)) throw Ctx::NotEmpty();
+    if (isRoot_ && Faults::on(fault::kNamingDestroyedRootUsable)) return;
     // A destroyed context stays bound wherever it was bound; only the object
     // behind the reference goes.
     destroyed_ = true;

@@ -218,7 +218,7 @@ TEST_F(ApplicationInstallTest, RestoreReinstallsWhatItsFilesStillAllow) {
 TEST_F(ApplicationInstallTest, FaultInstallDtdIgnoredLetsAProfileThatBreaksItsDtdIn) {
   const std::string broken = kDir + "kivoInvalidApplicationSPDProfile.sad.xml";
   EXPECT_THROW(world.registry().install(broken), CF::InvalidProfile);
-  Faults::set("installDtdIgnored", true);
+  Faults::set(fault::kInstallDtdIgnored, true);
   EXPECT_NO_THROW(world.registry().install(broken));
 }
 
@@ -234,22 +234,22 @@ TEST_F(ApplicationInstallTest, InstallationFaultsChangeOneAnswerEach) {
   };
 
   EXPECT_THROW(world.registry().install(relative), CF::InvalidFileName);
-  Faults::set("installNonAbsoluteIgnored", true);
+  Faults::set(fault::kInstallNonAbsoluteIgnored, true);
   EXPECT_NO_THROW(world.registry().install(relative));
   EXPECT_EQ(factories(), 0u);
 
   EXPECT_THROW(world.registry().install(code), CF::InvalidFileName);
-  Faults::set("installCodeFileUnchecked", true);
+  Faults::set(fault::kInstallCodeFileUnchecked, true);
   EXPECT_NO_THROW(world.registry().install(code));
   EXPECT_EQ(factories(), 1u);
   world.registry().reset();
 
   EXPECT_THROW(world.registry().install(dtd), CF::InvalidFileName);
-  Faults::set("installMissingDtdAsInvalidProfile", true);
+  Faults::set(fault::kInstallMissingDtdAsInvalidProfile, true);
   EXPECT_THROW(world.registry().install(dtd), CF::InvalidProfile);
 
   EXPECT_THROW(world.registry().install(prfElement), CF::InvalidProfile);
-  Faults::set("invalidProfileAsInstallationError", true);
+  Faults::set(fault::kInvalidProfileAsInstallationError, true);
   EXPECT_THROW(world.registry().install(prfElement),
                CF::DomainManager::ApplicationInstallationError);
   EXPECT_EQ(factories(), 0u);
@@ -257,10 +257,10 @@ TEST_F(ApplicationInstallTest, InstallationFaultsChangeOneAnswerEach) {
 
 TEST_F(ApplicationInstallTest, ReinstallationFaults) {
   world.registry().install(vax);
-  Faults::set("reinstallIgnored", true);
+  Faults::set(fault::kReinstallIgnored, true);
   EXPECT_NO_THROW(world.registry().install(vax));
-  Faults::set("reinstallIgnored", false);
-  Faults::set("reinstallInstallationError", true);
+  Faults::set(fault::kReinstallIgnored, false);
+  Faults::set(fault::kReinstallInstallationError, true);
   EXPECT_THROW(world.registry().install(vax), CF::DomainManager::ApplicationInstallationError);
   EXPECT_EQ(
       CF::DomainManager::ApplicationFactorySequence_var(world.registry().factories())->length(),
@@ -268,21 +268,21 @@ TEST_F(ApplicationInstallTest, ReinstallationFaults) {
 }
 
 TEST_F(ApplicationInstallTest, UninstallationAndIdentifierFaults) {
-  Faults::set("factoryIdentifierNotSadId", true);
+  Faults::set(fault::kFactoryIdentifierNotSadId, true);
   world.registry().install(vax);
   CF::DomainManager::ApplicationFactorySequence_var factories = world.registry().factories();
   ASSERT_EQ(factories->length(), 1u);
   EXPECT_STRNE(CORBA::String_var(factories[0]->identifier()).in(), vaxId.c_str());
-  Faults::set("factoryIdentifierNotSadId", false);
+  Faults::set(fault::kFactoryIdentifierNotSadId, false);
 
-  Faults::set("uninstallRaisesAfterRemoving", true);
+  Faults::set(fault::kUninstallRaisesAfterRemoving, true);
   EXPECT_THROW(world.registry().uninstall(vaxId),
                CF::DomainManager::ApplicationUninstallationError);
   EXPECT_TRUE(CORBA::is_nil(world.installedFactory(vaxId)));
-  Faults::set("uninstallRaisesAfterRemoving", false);
+  Faults::set(fault::kUninstallRaisesAfterRemoving, false);
 
   world.registry().install(vax);
-  Faults::set("uninstalledFactoryListed", true);
+  Faults::set(fault::kUninstalledFactoryListed, true);
   EXPECT_NO_THROW(world.registry().uninstall(vaxId));
   EXPECT_FALSE(CORBA::is_nil(world.installedFactory(vaxId)));
 }

@@ -490,13 +490,13 @@ TEST(ApplicationFaultTest, EachFaultBreaksTheBehaviourItNames) {
     return value;
   };
   const FaultCase cases[] = {
-      {"appInitializeForwarded",
+      {fault::kAppInitializeForwarded,
        [&](ApplicationWorld&, CF::Application_ptr app) {
          const CORBA::ULong before = counter(app, "ASSEMBLYCONTROLLER_INITIALIZE_COUNTER");
          app->initialize();
          return counter(app, "ASSEMBLYCONTROLLER_INITIALIZE_COUNTER") == before;
        }},
-      {"appInternalPortServed",
+      {fault::kAppInternalPortServed,
        [](ApplicationWorld&, CF::Application_ptr app) {
          try {
            CORBA::Object_var port = app->getPort("PW_XML_PROVIDES_PORT");
@@ -505,12 +505,12 @@ TEST(ApplicationFaultTest, EachFaultBreaksTheBehaviourItNames) {
            return true;
          }
        }},
-      {"appCapacityKept",
+      {fault::kAppCapacityKept,
        [](ApplicationWorld& w, CF::Application_ptr app) {
          app->releaseObject();
          return w.pseudoDevice().capacity(kPseudoCapacity) == 1000u;
        }},
-      {"appStaysActive",
+      {fault::kAppStaysActive,
        [](ApplicationWorld&, CF::Application_ptr app) {
          app->releaseObject();
          try {

@@ -83,7 +83,7 @@ TEST_F(DeviceNodeTest, DeviceManagersRegisterWithTheirDevicesAndMountTheirFileSy
   CF::AggregateDevice_var parentAggregate = devices[0]->compositeDevice();
   EXPECT_TRUE(CORBA::is_nil(parentAggregate));
 
-  Faults::set("deviceManagerFileSysNil", true);
+  Faults::set(fault::kDeviceManagerFileSysNil, true);
   basicFs = basic->fileSys();
   EXPECT_TRUE(CORBA::is_nil(basicFs));
 }
@@ -133,11 +133,11 @@ TEST_P(DeviceStateFaultTest, EachFaultChangesWhatAClientSeesOfALock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DeviceStateFaultTest,
-    ::testing::Values(StateFault{"deviceNoStateEvent", {}, CF::Device::UNLOCKED},
-                      StateFault{"deviceLockSkipsShuttingDown",
+    ::testing::Values(StateFault{fault::kDeviceNoStateEvent, {}, CF::Device::UNLOCKED},
+                      StateFault{fault::kDeviceLockSkipsShuttingDown,
                                  {{StandardEvent::UNLOCKED, StandardEvent::LOCKED}},
                                  CF::Device::UNLOCKED},
-                      StateFault{"deviceShuttingDownAccepted",
+                      StateFault{fault::kDeviceShuttingDownAccepted,
                                  {{StandardEvent::UNLOCKED, StandardEvent::SHUTTING_DOWN},
                                   {StandardEvent::SHUTTING_DOWN, StandardEvent::LOCKED}},
                                  CF::Device::SHUTTING_DOWN}));
@@ -165,7 +165,7 @@ TEST_F(DeviceNodeTest, CapacitiesAreGrantedCheckedAndGivenBack) {
   EXPECT_THROW(gpp->allocateCapacity(props({{kMemory, ulong(1)}})), CF::Device::InvalidState);
   EXPECT_THROW(gpp->deallocateCapacity(props({{kMemory, ulong(1)}})), CF::Device::InvalidState);
 
-  Faults::set("deviceInvalidCapacityAccepted", true);
+  Faults::set(fault::kDeviceInvalidCapacityAccepted, true);
   gpp->adminState(CF::Device::UNLOCKED);
   // Answered without InvalidCapacity, and still granted nothing.
   EXPECT_FALSE(gpp->allocateCapacity(props({{"KIVO_INVALID_PROPERTY", ulong(0)}})));
@@ -378,7 +378,7 @@ TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
   EXPECT_THROW(gpp_->terminate(1), CF::Device::InvalidState);
 
   gpp_->adminState(CF::Device::UNLOCKED);
-  Faults::set("deviceUnloadBeyondLoads", true);
+  Faults::set(fault::kDeviceUnloadBeyondLoads, true);
   EXPECT_NO_THROW(gpp_->unload("NeverLoaded"));
 }
 

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 const std::string& kProfileDir = StationRegistrationData::kProfileDir;
 const char* const kChannel = "KIVO_DEVMGR_EVENTS";
-const char* const kFault = "dcdConnectionsLeftOnUnregister";
+const char* const kFault = simradio::fault::kDcdConnectionsLeftOnUnregister;
 
 // A uses port that records what the domain connects to it and can push to the consumers among them.
 class RecordingPort : public POA_CF::Port {
@@ -235,10 +235,10 @@ TEST_F(DomainDcdConnectionTest, EachFaultBreaksOnePartOfTheStationDcdsConnection
     bool channelMade, supplierConnected, consumerConnected, eventIntact;
   };
   const Row rows[] = {{"", true, true, true, true},
-                      {"dcdChannelNotCreated", false, false, false, false},
-                      {"dcdSupplierPortNotConnected", true, false, true, false},
-                      {"dcdConsumerPortNotConnected", true, true, false, true},
-                      {"channelAltersEvents", true, true, true, false}};
+                      {simradio::fault::kDcdChannelNotCreated, false, false, false, false},
+                      {simradio::fault::kDcdSupplierPortNotConnected, true, false, true, false},
+                      {simradio::fault::kDcdConsumerPortNotConnected, true, true, false, true},
+                      {simradio::fault::kChannelAltersEvents, true, true, true, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(*row.fault ? row.fault : "compliant");
     radio().reset();

@@ -108,7 +108,7 @@ TEST_F(DomainEventChannelTest, ADeadConsumerDoesNotStopTheOthers) {
 
 TEST_F(DomainEventChannelTest, DuplicateConnectionFault) {
   Consumer consumer;
-  radio().setFault("eventChannelDuplicateConnection", true);
+  radio().setFault(simradio::fault::kEventChannelDuplicateConnection, true);
   dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel");
   EXPECT_EQ("", exceptionRaisedBy([&] {
               dm_->registerWithEventChannel(consumer.ref(), "Twice", "ODM_Channel");

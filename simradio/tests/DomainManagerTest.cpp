@@ -40,7 +40,7 @@ TEST_F(DomainManagerTest, IdentifierIsTheDmdIdUnlessFaulted) {
   CORBA::String_var identifier = dm->identifier();
   EXPECT_EQ(fromDmd, identifier.in());
 
-  radio().setFault("identifierNotDmdId", true);
+  radio().setFault(simradio::fault::kIdentifierNotDmdId, true);
   identifier = dm->identifier();
   EXPECT_NE(fromDmd, identifier.in());
 }
@@ -174,7 +174,7 @@ TEST_F(DomainManagerTest, RecordsOnlyTheConfiguredLevelsUnlessFaulted) {
   provoke();
   EXPECT_EQ(0u, recordsSince(mark).size());
 
-  radio().setFault("logLevelFilterIgnored", true);
+  radio().setFault(simradio::fault::kLogLevelFilterIgnored, true);
   provoke();
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"applications"}));
 }

@@ -99,7 +99,7 @@ TEST_F(DomainProfileCheckTest, BrokenDevicePackagesAreRefusedWithTheFileAtFault)
     EXPECT_EQ("", exceptionRaisedBy([&] { dm_->unregisterDevice(valid.ref()); }));
   }
 
-  radio().setFault("deviceProfileUnchecked", true);
+  radio().setFault(simradio::fault::kDeviceProfileUnchecked, true);
   Device unchecked("DCE:simprof-unchecked", "Unchecked",
                    kProfileDir + "kivoInvalidDeviceSPDNoAlloc.spd.xml");
   EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDevice(unchecked.ref(), parent.ref()); }));
@@ -127,7 +127,7 @@ TEST_F(DomainProfileCheckTest, ADeviceManagerWithABrokenDcdIsNotRegistered) {
     EXPECT_FALSE(listed("DCE:simprof-invalid-dm"));
   }
 
-  radio().setFault("deviceManagerProfileUnchecked", true);
+  radio().setFault(simradio::fault::kDeviceManagerProfileUnchecked, true);
   Manager unchecked("DCE:simprof-unchecked-dm", "UncheckedDeviceManager", station_->fileSystem(),
                     kProfileDir + "kivoInvalidProfileDeviceManager.dcd.xml");
   EXPECT_EQ("", exceptionRaisedBy([&] { dm_->registerDeviceManager(unchecked.ref()); }));

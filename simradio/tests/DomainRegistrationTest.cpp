@@ -173,7 +173,7 @@ TEST_F(DomainRegistrationTest, RefusedCallsRaiseAndRaiseAFailureAlarm) {
     EXPECT_TRUE(domainRecord(mark, kFailureAlarm, c.words));
   }
 
-  radio().setFault("nilDeviceUnregisterAccepted", true);
+  radio().setFault(simradio::fault::kNilDeviceUnregisterAccepted, true);
   EXPECT_EQ("", raised([&] { dm_->unregisterDevice(CF::Device::_nil()); }));
 }
 
@@ -278,7 +278,7 @@ TEST_F(DomainRegistrationTest, ADeviceRegisteredAgainIsAnnouncedOnlyWhenItsObjec
   EXPECT_TRUE(seen.source->_is_equivalent(impostor.ref()));
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"register", "Device"}));
 
-  radio().setFault("repeatDeviceAnnounced", true);
+  radio().setFault(simradio::fault::kRepeatDeviceAnnounced, true);
   dm_->registerDevice(impostor.ref(), manager.ref());
   EXPECT_EQ("added", nextEvent().kind);
 }
@@ -363,13 +363,13 @@ TEST_F(DomainRegistrationTest, FaultsSilenceTheAnnouncements) {
   ASSERT_EQ("added", nextEvent().kind);
   Device device("DCE:device-1", "Device1");
 
-  radio().setFault("noObjectAddedEvent", true);
+  radio().setFault(simradio::fault::kNoObjectAddedEvent, true);
   dm_->registerDevice(device.ref(), manager.ref());
   dm_->unregisterDevice(device.ref());
   EXPECT_EQ("removed", nextEvent().kind);
 
-  radio().setFault("noObjectAddedEvent", false);
-  radio().setFault("noObjectRemovedEvent", true);
+  radio().setFault(simradio::fault::kNoObjectAddedEvent, false);
+  radio().setFault(simradio::fault::kNoObjectRemovedEvent, true);
   dm_->registerDevice(device.ref(), manager.ref());
   dm_->unregisterDevice(device.ref());
   dm_->registerDevice(device.ref(), manager.ref());
@@ -385,8 +385,8 @@ TEST_F(DomainRegistrationTest, ASecondManagerUnderATakenIdentifierUnderEachSwitc
     CORBA::ULong listed;
   };
   const Row rows[] = {{"", "RegisterError", 1},
-                      {"sameIdRefusedSilently", "", 1},
-                      {"sameIdDeviceManagerAdded", "", 2}};
+                      {simradio::fault::kSameIdRefusedSilently, "", 1},
+                      {simradio::fault::kSameIdDeviceManagerAdded, "", 2}};
   for (const Row& row : rows) {
     SCOPED_TRACE(*row.fault ? row.fault : "compliant");
     if (*row.fault) radio().setFault(row.fault, true);
@@ -419,7 +419,8 @@ TEST_F(DomainRegistrationTest, UnregistrationFaultsKeepTheManagerListedOrItsFile
     CF::DomainManager::DeviceManagerSequence_var managers = dm_->deviceManagers();
     return managers->length() > radioManagers_;
   };
-  for (const char* fault : {"", "unregisteredManagerListed", "unregisteredManagerMountKept"}) {
+  for (const char* fault : {"", simradio::fault::kUnregisteredManagerListed,
+                            simradio::fault::kUnregisteredManagerMountKept}) {
     SCOPED_TRACE(*fault ? fault : "compliant");
     radio().reset();
     if (*fault) radio().setFault(fault, true);
@@ -428,24 +429,25 @@ TEST_F(DomainRegistrationTest, UnregistrationFaultsKeepTheManagerListedOrItsFile
     ASSERT_TRUE(listed());
     ASSERT_TRUE(mounted());
     dm_->unregisterDeviceManager(manager.ref());
-    EXPECT_EQ(std::string(fault) == "unregisteredManagerListed", listed());
-    EXPECT_EQ(std::string(fault) == "unregisteredManagerMountKept", mounted());
+    EXPECT_EQ(std::string(fault) == simradio::fault::kUnregisteredManagerListed, listed());
+    EXPECT_EQ(std::string(fault) == simradio::fault::kUnregisteredManagerMountKept, mounted());
   }
   radio().reset();
 }
 
 TEST_F(DomainRegistrationTest, RecordFaultsSilenceOneLevelOfTheDomainManagersRecords) {
   DeviceManager manager("DCE:dm-records", "Records");
-  for (const char* fault : {"", "dmNoAdministrativeEventRecords", "dmNoFailureAlarmRecords"}) {
+  for (const char* fault : {"", simradio::fault::kDmNoAdministrativeEventRecords,
+                            simradio::fault::kDmNoFailureAlarmRecords}) {
     SCOPED_TRACE(*fault ? fault : "compliant");
     if (*fault) radio().setFault(fault, true);
     const CosLwLog::RecordId mark = nextRecordId();
     dm_->registerDeviceManager(manager.ref());
     raised([&] { dm_->unregisterDevice(CF::Device::_nil()); });
     dm_->unregisterDeviceManager(manager.ref());
-    EXPECT_EQ(std::string(fault) != "dmNoAdministrativeEventRecords",
+    EXPECT_EQ(std::string(fault) != simradio::fault::kDmNoAdministrativeEventRecords,
               domainRecord(mark, kAdministrativeEvent, {"registerDeviceManager"}));
-    EXPECT_EQ(std::string(fault) != "dmNoFailureAlarmRecords",
+    EXPECT_EQ(std::string(fault) != simradio::fault::kDmNoFailureAlarmRecords,
               domainRecord(mark, kFailureAlarm, {"unregisterDevice"}));
     if (*fault) radio().setFault(fault, false);
   }

@@ -54,7 +54,7 @@ class EventProxyTest : public RadioTest {
 TEST_F(EventProxyTest, ADisconnectedProxyIsGoneUnlessTheFaultKeepsItAlive) {
   Consumer consumer;
   for (const bool fault : {false, true}) {
-    radio().setFault("proxyAliveAfterDisconnect", fault);
+    radio().setFault(simradio::fault::kProxyAliveAfterDisconnect, fault);
     for (const auto& kind : kKinds) {
       SCOPED_TRACE(std::string(kind.name) + (fault ? " kept alive" : ""));
       Proxy proxy = kind.make(channel_, consumer.ref());

@@ -37,7 +37,7 @@ TEST_F(EventPseudoDeviceTest, TheEventTestsPassOnTheRadioAndTheDisconnectTestsFa
   CF::Device_var device = pseudoDevice();
   ASSERT_FALSE(CORBA::is_nil(device));
   for (const bool fault : {false, true}) {
-    radio().setFault("proxyAliveAfterDisconnect", fault);
+    radio().setFault(simradio::fault::kProxyAliveAfterDisconnect, fault);
     SCOPED_TRACE(fault ? "proxy kept alive" : "compliant radio");
     EXPECT_EQ(0u, run(device, pseudo::kIdmPushTest));
     EXPECT_EQ(fault, run(device, pseudo::kDisconnectObjectNotExistTest) != 0);

@@ -98,189 +98,189 @@ struct FaultCase {
 
 const FaultCase kCases[] = {
     // File
-    {"fileNameBasename",
+    {fault::kFileNameBasename,
      [](Radio& r) {
        return std::string(CORBA::String_var(created(r, "/f", 0)->fileName()).in()) == "/f";
      }},
-    {"pointerNonZeroOnOpen",
+    {fault::kPointerNonZeroOnOpen,
      [](Radio& r) {
        writeFile(r.f(), "/f", octets(4));
        return CF::File_var(r.f()->open("/f", true))->filePointer() == 0;
      }},
-    {"pointerNoAdvance",
+    {fault::kPointerNoAdvance,
      [](Radio& r) {
        auto f = created(r, "/f", 4);
        readSome(f, 3);
        return f->filePointer() == 3;
      }},
-    {"writeAppends",
+    {fault::kWriteAppends,
      [](Radio& r) {
        auto f = created(r, "/f", 4);
        f->write(octets(2));
        return f->sizeOf() == 4;
      }},
-    {"writeReadOnlyAllowed", [](Radio& r) { return refusesReadOnlyWrite(r, nullptr); }},
-    {"ioErrnoNotSet",
+    {fault::kWriteReadOnlyAllowed, [](Radio& r) { return refusesReadOnlyWrite(r, nullptr); }},
+    {fault::kIoErrnoNotSet,
      [](Radio& r) {
        return refusesReadOnlyWrite(r, [](auto& e) { return e.errorNumber == CF::CF_EBADF; });
      }},
-    {"ioEmptyMsg",
+    {fault::kIoEmptyMsg,
      [](Radio& r) { return refusesReadOnlyWrite(r, [](auto& e) { return *e.msg.in() != '\0'; }); }},
-    {"pointerMovesOnFailedWrite",
+    {fault::kPointerMovesOnFailedWrite,
      [](Radio& r) {
        writeFile(r.f(), "/ro", octets(8));
        CF::File_var file = r.f()->open("/ro", true);
        raises<CF::File::IOException>([&] { file->write(octets(2)); });
        return file->filePointer() == 0;
      }},
-    {"readIgnoresPointer",
+    {fault::kReadIgnoresPointer,
      [](Radio& r) {
        auto f = created(r, "/f", 10);
        f->setFilePointer(5);
        return readSome(f, 1) == std::vector<unsigned char>{5};
      }},
-    {"readShort", [](Radio& r) { return readSome(created(r, "/f", 10), 4).size() == 4; }},
-    {"eofNonEmpty",
+    {fault::kReadShort, [](Radio& r) { return readSome(created(r, "/f", 10), 4).size() == 4; }},
+    {fault::kEofNonEmpty,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        f->setFilePointer(2);
        return readSome(f, 4).empty();
      }},
-    {"seekPastEndAllowed",
+    {fault::kSeekPastEndAllowed,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        return raises<CF::File::InvalidFilePointer>([&] { f->setFilePointer(3); });
      }},
-    {"sizeOfAfterRemoveWorks",
+    {fault::kSizeOfAfterRemoveWorks,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        r.f()->remove("/f");
        return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT);
      }},
-    {"sizeOfAfterRemoveObjectNotExist",
+    {fault::kSizeOfAfterRemoveObjectNotExist,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        r.f()->remove("/f");
        return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT);
      }},
-    {"closedFileStillUsable",
+    {fault::kClosedFileStillUsable,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        f->close();
        return raises<CORBA::OBJECT_NOT_EXIST>([&] { f->filePointer(); });
      }},
     // FileSystem names
-    {"removeOpenFileRefused",
+    {fault::kRemoveOpenFileRefused,
      [](Radio& r) {
        auto f = created(r, "/f", 2);
        r.f()->remove("/f");
        return !r.f()->exists("/f");
      }},
-    {"acceptChar",
+    {fault::kAcceptChar,
      [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a b"); }); }},
-    {"acceptNonAbsolute",
+    {fault::kAcceptNonAbsolute,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.f()->mkdir("./dot/kivo_testDirectory"); });
      }},
-    {"rejectValidChar",
+    {fault::kRejectValidChar,
      [](Radio& r) {
        r.f()->mkdir("/a-b");
        return true;
      }},
-    {"nameLimit39",
+    {fault::kNameLimit39,
      [](Radio& r) {
        created(r, "/kivo_fileName_testing_40_characters_reqt", 0);
        return true;
      }},
-    {"pathLimit423",
+    {fault::kPathLimit423,
      [](Radio& r) {
        std::string path;
        while (path.size() < 1024) path += "/subdir890123456789012345678901234567890";
        r.f()->mkdir(path.substr(0, 1024).c_str());
        return true;
      }},
-    {"invalidNameErrnoNotSet",
+    {fault::kInvalidNameErrnoNotSet,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.f()->mkdir("/a;b"); },
                                           [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
      }},
     // FileSystem operations
-    {"createExistingAllowed",
+    {fault::kCreateExistingAllowed,
      [](Radio& r) {
        created(r, "/f", 1);
        return fileError([&] { CF::File_var f = r.f()->create("/f"); }, CF::CF_EEXIST);
      }},
-    {"createReturnsNil",
+    {fault::kCreateReturnsNil,
      [](Radio& r) { return !CORBA::is_nil(CF::File_var(r.f()->create("/f"))); }},
-    {"openMissingCreates",
+    {fault::kOpenMissingCreates,
      [](Radio& r) {
        return fileError([&] { CF::File_var f = r.f()->open("/d/missing", true); }, CF::CF_ENOENT);
      }},
-    {"openReturnsNil",
+    {fault::kOpenReturnsNil,
      [](Radio& r) {
        created(r, "/f", 1);
        return !CORBA::is_nil(CF::File_var(r.f()->open("/f", false)));
      }},
-    {"existsAlwaysTrue", [](Radio& r) { return !r.f()->exists("/missing"); }},
-    {"existsAlwaysFalse",
+    {fault::kExistsAlwaysTrue, [](Radio& r) { return !r.f()->exists("/missing"); }},
+    {fault::kExistsAlwaysFalse,
      [](Radio& r) {
        r.f()->mkdir("/d");
        return r.f()->exists("/d");
      }},
-    {"mkdirNoParents",
+    {fault::kMkdirNoParents,
      [](Radio& r) { return !raises<CF::FileException>([&] { r.f()->mkdir("/a/b/c"); }); }},
-    {"mkdirExistingAllowed",
+    {fault::kMkdirExistingAllowed,
      [](Radio& r) {
        r.f()->mkdir("/d");
        return fileError([&] { r.f()->mkdir("/d"); }, CF::CF_EEXIST);
      }},
-    {"rmdirNonEmptyAllowed",
+    {fault::kRmdirNonEmptyAllowed,
      [](Radio& r) {
        r.f()->mkdir("/d/e");
        return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOTEMPTY);
      }},
-    {"rmdirMissingSucceeds",
+    {fault::kRmdirMissingSucceeds,
      [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
-    {"copyTruncates",
+    {fault::kCopyTruncates,
      [](Radio& r) {
        writeFile(r.f(), "/a", octets(10));
        r.f()->copy("/a", "/b");
        return readFile(r.f(), "/b").size() == 10;
      }},
-    {"copyOverSelfAllowed",
+    {fault::kCopyOverSelfAllowed,
      [](Radio& r) {
        writeFile(r.f(), "/a", octets(1));
        return raises<CF::InvalidFileName>([&] { r.f()->copy("/a", "/a"); });
      }},
-    {"copyMissingSourceOk",
+    {fault::kCopyMissingSourceOk,
      [](Radio& r) { return fileError([&] { r.f()->copy("/a", "/b"); }, CF::CF_ENOENT); }},
-    {"copyNoOverwrite",
+    {fault::kCopyNoOverwrite,
      [](Radio& r) {
        writeFile(r.f(), "/a", octets(3));
        writeFile(r.f(), "/b", octets(1, 9));
        return !raises<CF::FileException>([&] { r.f()->copy("/a", "/b"); }) &&
               readFile(r.f(), "/b") == bytes(octets(3));
      }},
-    {"listNoMatchRaises",
+    {fault::kListNoMatchRaises,
      [](Radio& r) {
        CF::FileSystem::FileInformationSequence_var l;
        return !raises<CF::FileException>([&] { l = r.f()->list("/non_existent_file"); }) &&
               l->length() == 0;
      }},
     // FileSystem query
-    {"sizeZero",
+    {fault::kSizeZero,
      [](Radio& r) {
        CF::Properties p = ask({"SIZE"});
        r.f()->query(p);
        return value(p, "SIZE") != 0;
      }},
-    {"availZero",
+    {fault::kAvailZero,
      [](Radio& r) {
        CF::Properties p = ask({"AVAILABLE_SPACE"});
        r.f()->query(p);
        return value(p, "AVAILABLE_SPACE") != 0;
      }},
-    {"availableSpaceStatic",
+    {fault::kAvailableSpaceStatic,
      [](Radio& r) {
        CF::Properties before = ask({"AVAILABLE_SPACE"}), after = before;
        r.f()->query(before);
@@ -288,10 +288,10 @@ const FaultCase kCases[] = {
        r.f()->query(after);
        return value(after, "AVAILABLE_SPACE") < value(before, "AVAILABLE_SPACE");
      }},
-    {"unknownPropertyIgnored", [](Radio& r) { return unknownIdNamed(r.f()); }},
-    {"wrongInvalidProps",
+    {fault::kUnknownPropertyIgnored, [](Radio& r) { return unknownIdNamed(r.f()); }},
+    {fault::kWrongInvalidProps,
      [](Radio& r) { return unknownIdNamed(r.f()) && unknownIdNamed(r.fm.in()); }},
-    {"valueNotULongLong",
+    {fault::kValueNotULongLong,
      [](Radio& r) {
        CF::Properties p = ask({"SIZE"}), q = p;
        r.f()->query(p);
@@ -299,68 +299,68 @@ const FaultCase kCases[] = {
        return value(p, "SIZE") != 0 && value(q, "SIZE") != 0;
      }},
     // FileManager mounts
-    {"nilFsAccepted",
+    {fault::kNilFsAccepted,
      [](Radio& r) {
        return raises<CF::FileManager::InvalidFileSystem>(
            [&] { r.fm->mount("/kivo_mountPoint3", CF::FileSystem::_nil()); });
      }},
-    {"duplicateMountAllowed",
+    {fault::kDuplicateMountAllowed,
      [](Radio& r) {
        return raises<CF::FileManager::MountPointAlreadyExists>(
            [&] { r.fm->mount("/kivo_mountPoint", r.fs2.ref()); });
      }},
-    {"mountInvalidNameAccepted",
+    {fault::kMountInvalidNameAccepted,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.fm->mount("/kivo_mountPoint_!", r.fs2.ref()); });
      }},
-    {"mountErrnoNotSet",
+    {fault::kMountErrnoNotSet,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.fm->mount("kivo_mountPoint", r.fs2.ref()); },
                                           [](auto& e) { return e.errorNumber == CF::CF_EINVAL; });
      }},
-    {"unmountUnknownSilently",
+    {fault::kUnmountUnknownSilently,
      [](Radio& r) {
        return raises<CF::FileManager::NonExistentMount>(
            [&] { r.fm->unmount("/kivo_nonexistantMountPoint"); });
      }},
-    {"unmountNoop",
+    {fault::kUnmountNoop,
      [](Radio& r) {
        r.fm->unmount("/kivo_mountPoint2");
        return CF::FileManager::MountSequence_var(r.fm->getMounts())->length() == 1;
      }},
     // FileManager routing and what it passes back
-    {"forwardWithMountName",
+    {fault::kForwardWithMountName,
      [](Radio& r) {
        r.fm->mkdir("/kivo_mountPoint/d");
        return r.f()->exists("/d");
      }},
-    {"prefixWithoutBoundary",
+    {fault::kPrefixWithoutBoundary,
      [](Radio& r) {
        // No mount point owns it: "/kivo_mountPoint" is a prefix, but not up to a '/'.
        return fileError([&] { r.fm->mkdir("/kivo_mountPoint3/d"); }, CF::CF_ENOENT);
      }},
-    {"shortestPrefix",
+    {fault::kShortestPrefix,
      [](Radio& r) {
        r.fm->mount("/kivo_mountPoint/nested", r.fs2.ref());
        r.fm->mkdir("/kivo_mountPoint/nested/d");
        return r.fs2.ref()->exists("/d");
      }},
-    {"swallowFsException",
+    {fault::kSwallowFsException,
      [](Radio& r) {
        r.f()->mkdir("/d");
        return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
      }},
-    {"mapToOtherException",
+    {fault::kMapToOtherException,
      [](Radio& r) {
        r.f()->mkdir("/d");
        return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
      }},
-    {"errnoNotForwarded",
+    {fault::kErrnoNotForwarded,
      [](Radio& r) {
        r.f()->mkdir("/d");
        return fileError([&] { r.fm->mkdir("/kivo_mountPoint/d"); }, CF::CF_EEXIST);
      }},
-    {"mixedNameHandling",
+    {fault::kMixedNameHandling,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { r.fm->mkdir("/kivo_mountPoint/a;b"); },
                                           [](auto& e) {
@@ -368,32 +368,32 @@ const FaultCase kCases[] = {
                                                    std::string::npos;
                                           });
      }},
-    {"dropInvalidName",
+    {fault::kDropInvalidName,
      [](Radio& r) { return raises<CF::InvalidFileName>([&] { r.fm->mkdir("kivo_fileName"); }); }},
-    {"rootListEmpty",
+    {fault::kRootListEmpty,
      [](Radio& r) {
        return CF::FileSystem::FileInformationSequence_var(r.fm->list("/*"))->length() == 2;
      }},
     // FileManager query
-    {"sizeNotSummed",
+    {fault::kSizeNotSummed,
      [](Radio& r) {
        CF::Properties p = ask({"SIZE"});
        r.fm->query(p);
        return value(p, "SIZE") == 3000000;
      }},
-    {"availOffOver1MiB",
+    {fault::kAvailOffOver1MiB,
      [](Radio& r) {
        CF::Properties p = ask({"AVAILABLE_SPACE"});
        r.fm->query(p);
        return value(p, "AVAILABLE_SPACE") == 3000000;
      }},
-    {"wrongCount",
+    {fault::kWrongCount,
      [](Radio& r) {
        CF::Properties p = ask({"SIZE"});
        r.fm->query(p);
        return p.length() == 1;
      }},
-    {"unknownNotRaised", [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
+    {fault::kUnknownNotRaised, [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

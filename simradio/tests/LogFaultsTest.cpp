@@ -35,14 +35,14 @@ struct FaultCase {
 };
 
 const FaultCase kCases[] = {
-    {"logIdsRestartOnClear",
+    {fault::kLogIdsRestartOnClear,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
        const CosLwLog::RecordId before = nextId(log);
        log->clear_log();
        return nextId(log) == before;
      }},
-    {"logUnknownIdNotZero",
+    {fault::kLogUnknownIdNotZero,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
        CosLwLog::RecordId cur = nextId(log) + 1;
@@ -50,14 +50,14 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
        return cur == 0 && howMany == 0;
      }},
-    {"logEmptyCurrentIdKept",
+    {fault::kLogEmptyCurrentIdKept,
      [](CosLwLog::Log_ptr log) {
        CosLwLog::RecordId cur = nextId(log);
        CORBA::ULong howMany = 1;
        CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
        return cur == 0;
      }},
-    {"logHowManyNotUpdated",
+    {fault::kLogHowManyNotUpdated,
      [](CosLwLog::Log_ptr log) {
        CosLwLog::RecordId cur = nextId(log);
        log->write_record(record("a"));
@@ -65,7 +65,7 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
        return howMany == 1;
      }},
-    {"logCurrentIdNotAdvanced",
+    {fault::kLogCurrentIdNotAdvanced,
      [](CosLwLog::Log_ptr log) {
        CosLwLog::RecordId cur = nextId(log);
        log->write_record(record("a"));
@@ -74,8 +74,8 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
        return got->length() == 1 && cur == got[0].id + 1;
      }},
-    {"logIdFromTimeFutureZero", [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
-    {"logWrapNoEvict",
+    {fault::kLogIdFromTimeFutureZero, [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
+    {fault::kLogWrapNoEvict,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
        log->set_max_size(log->get_current_size());
@@ -83,33 +83,33 @@ const FaultCase kCases[] = {
        log->write_record(record("b"));
        return log->get_record_id_from_time({0, 0}) == newest;
      }},
-    {"logWrapReportsFull",
+    {fault::kLogWrapReportsFull,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
        log->set_max_size(log->get_current_size());
        return !log->get_availability_status().log_full;
      }},
-    {"logHaltNeverFull",
+    {fault::kLogHaltNeverFull,
      [](CosLwLog::Log_ptr log) {
        log->set_log_full_action(CosLwLog::HALT);
        log->write_record(record("a"));
        log->set_max_size(log->get_current_size());
        return bool(log->get_availability_status().log_full);
      }},
-    {"logLockedStores",
+    {fault::kLogLockedStores,
      [](CosLwLog::Log_ptr log) {
        log->set_administrative_state(CosLwLog::locked);
        log->write_record(record("a"));
        return log->get_n_records() == 0;
      }},
-    {"logLockedOnDuty",
+    {fault::kLogLockedOnDuty,
      [](CosLwLog::Log_ptr log) {
        log->set_administrative_state(CosLwLog::locked);
        return bool(log->get_availability_status().off_duty);
      }},
-    {"logDisabled",
+    {fault::kLogDisabled,
      [](CosLwLog::Log_ptr log) { return log->get_operational_state() == CosLwLog::enabled; }},
-    {"logMaxSizeZeroRefused",
+    {fault::kLogMaxSizeZeroRefused,
      [](CosLwLog::Log_ptr log) {
        try {
          log->set_max_size(0);
@@ -118,7 +118,7 @@ const FaultCase kCases[] = {
          return false;
        }
      }},
-    {"logMaxSizeAnyAccepted",
+    {fault::kLogMaxSizeAnyAccepted,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
        try {
@@ -128,13 +128,13 @@ const FaultCase kCases[] = {
          return true;
        }
      }},
-    {"logClearResetsMaxSize",
+    {fault::kLogClearResetsMaxSize,
      [](CosLwLog::Log_ptr log) {
        log->set_max_size(40000);
        log->clear_log();
        return log->get_max_size() == 40000;
      }},
-    {"logDestroyRefused",
+    {fault::kLogDestroyRefused,
      [](CosLwLog::Log_ptr log) {
        try {
          log->destroy();

@@ -69,7 +69,7 @@ TEST(LogRecordStoreTest, WriterLogsOnlyItsEnabledLevels) {
   writer.levels().setLevels({8});
   writer.write(2, "failure");
   EXPECT_EQ(store->recordCount(), 2u);
-  Faults::set("logLevelFilterIgnored", true);
+  Faults::set(fault::kLogLevelFilterIgnored, true);
   writer.write(2, "failure");
   Faults::clear();
   EXPECT_EQ(store->recordCount(), 3u);

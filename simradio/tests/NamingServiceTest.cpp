@@ -306,12 +306,12 @@ TEST_P(NamingFaultsTest, CheckPassesOnlyWithoutTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Naming, NamingFaultsTest,
-    ::testing::Values(NamingFault{"namingDestroyNonEmpty", destroyRaisesNotEmpty},
-                      NamingFault{"namingBindNewContextTwice", secondBindNewContextRaises},
-                      NamingFault{"namingNewContextNil", newContextNotNil},
-                      NamingFault{"namingUnbindSystemException", unbindWorks},
-                      NamingFault{"namingDestroyedRootUsable", destroyedRootRefuses},
-                      NamingFault{"namingRootDestroyNotEmpty", destroyedRootRefuses}),
+    ::testing::Values(NamingFault{fault::kNamingDestroyNonEmpty, destroyRaisesNotEmpty},
+                      NamingFault{fault::kNamingBindNewContextTwice, secondBindNewContextRaises},
+                      NamingFault{fault::kNamingNewContextNil, newContextNotNil},
+                      NamingFault{fault::kNamingUnbindSystemException, unbindWorks},
+                      NamingFault{fault::kNamingDestroyedRootUsable, destroyedRootRefuses},
+                      NamingFault{fault::kNamingRootDestroyNotEmpty, destroyedRootRefuses}),
     [](const ::testing::TestParamInfo<NamingFault>& info) {
       return std::string(info.param.fault);
     });

@@ -173,9 +173,9 @@ constexpr CORBA::ULong kExecParamBits = 0x20 | 0x8000 | 0x2000;
 INSTANTIATE_TEST_SUITE_P(
     Faults, PseudoStartupTest,
     ::testing::Values(StartupCase{"", kAllDeviceBits, kAllDeviceBits | 0x10 | 0x1000, 0x33},
-                      StartupCase{"pdmNoExecParams", kAllDeviceBits & ~kExecParamBits,
+                      StartupCase{fault::kPdmNoExecParams, kAllDeviceBits & ~kExecParamBits,
                                   (kAllDeviceBits | 0x10 | 0x1000) & ~kExecParamBits, 0x33},
-                      StartupCase{"pdmWrongServiceName", kAllDeviceBits,
+                      StartupCase{fault::kPdmWrongServiceName, kAllDeviceBits,
                                   kAllDeviceBits | 0x10 | 0x1000, 0x13}));
 
 TEST_F(PseudoDeviceManagerTest, ModeChangesAreTakenButNotCountedAsConfiguration) {
@@ -212,7 +212,7 @@ TEST_F(PseudoDeviceManagerTest, CountsGoDownAndUpBy255PerWaveform) {
   EXPECT_THROW(device->allocateCapacity(props({{pseudo::kCountsCapacityId, CORBA::Any()}})),
                CF::Device::InvalidCapacity);
 
-  Faults::set("pdDeallocateIgnored", true);
+  Faults::set(fault::kPdDeallocateIgnored, true);
   ASSERT_TRUE(device->allocateCapacity(waveform));
   device->deallocateCapacity(waveform);
   EXPECT_EQ(ulongOf(queryOne(device, pseudo::kCounts)), 765u);
@@ -231,7 +231,7 @@ TEST_F(PseudoDeviceManagerTest, ConnectionsToThePortAreCounted) {
   EXPECT_THROW(port->connectPort(consumerRef_, "PD_STRING_PORT"), CF::Port::OccupiedPort);
   EXPECT_EQ(ulongOf(queryOne(device, pseudo::kPortCounter)), 1u);
 
-  Faults::set("pdPortConnectionNotCounted", true);
+  Faults::set(fault::kPdPortConnectionNotCounted, true);
   port->connectPort(consumerRef_, "PW_PSEUDODEVICE_CONNECTION");
   EXPECT_EQ(ulongOf(queryOne(device, pseudo::kPortCounter)), 1u);
 }
@@ -297,7 +297,7 @@ TEST_F(PseudoShutdownTest, ShutdownWaitsForTheHeldBackUnregistrationsAndEachDevi
 }
 
 TEST_F(PseudoShutdownTest, FaultsShowInTheReportsAndTheRegistration) {
-  Faults::set("pdReleaseNotCounted", true);
+  Faults::set(fault::kPdReleaseNotCounted, true);
   startNode();
   const auto before = connectToBoth();
   PseudoDeviceMgr::DeviceMgr_var manager = resolveManager();
@@ -308,7 +308,7 @@ TEST_F(PseudoShutdownTest, FaultsShowInTheReportsAndTheRegistration) {
     EXPECT_EQ(reportOf(r)[pseudo::kReleaseObjectCounter], before.at(pseudo::kDeviceId))
         << r[0].id.in();
 
-  Faults::set("pdmRegisterNothing", true);
+  Faults::set(fault::kPdmRegisterNothing, true);
   PseudoDeviceMgr::DeviceMgr_var again = resolveManager();
   again->registerPseudoDeviceManager();
   EXPECT_FALSE(managerListed(pseudo::kDeviceManagerId));
@@ -317,7 +317,7 @@ TEST_F(PseudoShutdownTest, FaultsShowInTheReportsAndTheRegistration) {
 TEST_F(PseudoShutdownTest, UnregisteringAtOnceCutsTheWaitShort) {
   PseudoNodeOptions o = options();
   o.unregisterDelay = std::chrono::minutes(1);
-  Faults::set("pdUnregisterAtOnce", true);
+  Faults::set(fault::kPdUnregisterAtOnce, true);
   startNode(o);
   connectToBoth();
   PseudoDeviceMgr::DeviceMgr_var manager = resolveManager();

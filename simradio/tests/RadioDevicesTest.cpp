@@ -108,10 +108,10 @@ TEST_F(RadioDevicesTest, ALockPublishesTheStateChangesOnTheIncomingChannelUnless
   EXPECT_EQ(next(), Transition(StandardEvent::LOCKED, StandardEvent::UNLOCKED));
 
   // Under the fault the lock goes unannounced: the next event the channel carries is the unlock.
-  radio().setFault("deviceNoStateEvent", true);
+  radio().setFault(simradio::fault::kDeviceNoStateEvent, true);
   device->adminState(CF::Device::LOCKED);
   EXPECT_EQ(device->adminState(), CF::Device::LOCKED);
-  radio().setFault("deviceNoStateEvent", false);
+  radio().setFault(simradio::fault::kDeviceNoStateEvent, false);
   device->adminState(CF::Device::UNLOCKED);
   EXPECT_EQ(next(), Transition(StandardEvent::LOCKED, StandardEvent::UNLOCKED));
 

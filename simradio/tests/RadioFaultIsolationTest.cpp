@@ -203,12 +203,16 @@ const PartCheck kChecks[] = {
     {FaultGroup::Domain,
      "domain",
      domainWorks,
-     {"forwardWithMountName", "shortestPrefix", "rootListEmpty"}},
+     {simradio::fault::kForwardWithMountName, simradio::fault::kShortestPrefix,
+      simradio::fault::kRootListEmpty}},
     {FaultGroup::Events, "events", eventsWork, {}},
     {FaultGroup::Devices, "devices", devicesWork, {}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
     // once its manager registered.
-    {FaultGroup::Applications, "applications", applicationsWork, {"pdmRegisterNothing"}},
+    {FaultGroup::Applications,
+     "applications",
+     applicationsWork,
+     {simradio::fault::kPdmRegisterNothing}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {

@@ -38,7 +38,7 @@ TEST_F(RadioLaunchTest, ResetReturnsToTheStartState) {
   fm->mkdir("/data/leftover");
   CosNaming::NamingContext_var root = naming();
   root->unbind(nameOf(radio().domain(), "DomainManager"));
-  radio().setFault("identifierNotDmdId", true);
+  radio().setFault(simradio::fault::kIdentifierNotDmdId, true);
 
   radio().reset();
 
@@ -76,7 +76,7 @@ TEST(RadioLauncherTest, FaultsChosenAtStartHoldAndUnknownOnesAreRefused) {
   clientOrb();
   {
     simradio::RadioLauncher::Options options;
-    options.faults = {"identifierNotDmdId"};
+    options.faults = {simradio::fault::kIdentifierNotDmdId};
     simradio::RadioLauncher faulty(options);
     EXPECT_EQ("ok identifierNotDmdId", faulty.command("faults"));
     faulty.reset();

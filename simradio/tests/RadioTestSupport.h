@@ -21,6 +21,7 @@
 #include "EventRecorder.h"
 #include "ServantLifetime.h"
 #include "StandardEvent.hh"
+#include "common/FaultTable.h"
 #include "common/ResourceOperations.h"
 #include "launcher/RadioLauncher.h"
 

@@ -256,7 +256,7 @@ TEST_F(ScaLogTest, LevelNotMappedFaultShowsAFailureAlarmAsADegradedAlarm) {
     return got->length() == 1 ? got[0].info.level : ::LogService::PROGRAMMER_DEBUG16;
   };
   EXPECT_EQ(levelSeen(), ::LogService::FAILURE_ALARM);
-  Faults::set("scaLogLevelNotMapped", true);
+  Faults::set(fault::kScaLogLevelNotMapped, true);
   EXPECT_EQ(levelSeen(), ::LogService::DEGRADED_ALARM);
 }
 

@@ -236,7 +236,7 @@ TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName
   CF::Port_var port = CF::Port::_narrow(portObject);
   port->connectPort(service, "service");
   EXPECT_EQ(name(), "KivoTestService");
-  Faults::set("serviceNameAlwaysEmpty", true);
+  Faults::set(fault::kServiceNameAlwaysEmpty, true);
   EXPECT_EQ(name(), "");
   Faults::clear();
   port->disconnectPort("service");
@@ -252,18 +252,18 @@ struct FaultCase {
 };
 
 const FaultCase kFaultCases[] = {
-    {"pwCountsStatusReads",
+    {fault::kPwCountsStatusReads,
      [](DeployedWaveform& w) {
        const CORBA::ULong before = w.counter("ASSEMBLYCONTROLLER_QUERY_COUNTER");
        return w.counter("ASSEMBLYCONTROLLER_QUERY_COUNTER") == before;
      }},
-    {"pwParameterNotCounted",
+    {fault::kPwParameterNotCounted,
      [](DeployedWaveform& w) {
        const CORBA::ULong before = w.counter("ASSEMBLYCONTROLLER_PARAMETER_COUNTER");
        CORBA::Object_var o = w.controller->getPort("PW_KIVO_PORT");
        return w.counter("ASSEMBLYCONTROLLER_PARAMETER_COUNTER") == before + 1;
      }},
-    {"pwStartErrorNumberNotSet",
+    {fault::kPwStartErrorNumberNotSet,
      [](DeployedWaveform& w) {
        w.setMode(PSEUDO_START_ERROR);
        try {
@@ -273,7 +273,7 @@ const FaultCase kFaultCases[] = {
        }
        return false;
      }},
-    {"pwReleaseErrorNoMessage",
+    {fault::kPwReleaseErrorNoMessage,
      [](DeployedWaveform& w) {
        w.setMode(PSEUDO_RELEASE_ERROR);
        try {
@@ -283,14 +283,14 @@ const FaultCase kFaultCases[] = {
        }
        return false;
      }},
-    {"pwDoubleAnsweredAsFloat",
+    {fault::kPwDoubleAnsweredAsFloat,
      [](DeployedWaveform& w) {
        w.controller->configure(props({{"PW_KIVO_DOUBLE", any(CORBA::Double(2.5))}}));
        CF::Properties p = query(w.controller, {"PW_KIVO_DOUBLE"});
        CORBA::Double d = 0;
        return (p[0].value >>= d) && d == 2.5;
      }},
-    {"pwPartialAsInvalid",
+    {fault::kPwPartialAsInvalid,
      [](DeployedWaveform& w) {
        try {
          w.controller->configure(
@@ -301,12 +301,12 @@ const FaultCase kFaultCases[] = {
        }
        return false;
      }},
-    {"pwResourceConnectionUnseen",
+    {fault::kPwResourceConnectionUnseen,
      [](DeployedWaveform& w) {
        CF::Properties p = query(w.controller, {"ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS"});
        return reportOf(p[0].value)["OE0174"] == PseudoWaveform::PASSED_REQ;
      }},
-    {"pwResourceReportLost",
+    {fault::kPwResourceReportLost,
      [](DeployedWaveform& w) {
        auto consumer = activeConsumer();
        PushPorts::StringSeqConsumer_var station =
@@ -317,7 +317,7 @@ const FaultCase kFaultCases[] = {
        w.factory->releaseResource((std::string(waveform::kResourceId) + ":PseudoWaveform").c_str());
        return awaitMessages(*consumer, 1).size() == 1;
      }},
-    {"pwSecondShutdownAccepted",
+    {fault::kPwSecondShutdownAccepted,
      [](DeployedWaveform& w) {
        w.factory->shutdown();
        try {
@@ -327,7 +327,7 @@ const FaultCase kFaultCases[] = {
        }
        return false;
      }},
-    {"pwOccupiedPortReplaced",
+    {fault::kPwOccupiedPortReplaced,
      [](DeployedWaveform& w) {
        try {
          CORBA::Object_var provides = w.controller->getPort("PW_XML_PROVIDES_PORT");

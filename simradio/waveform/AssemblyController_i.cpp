@@ -106,7 +106,7 @@ void AssemblyController_i::start() {
   store_.increment(kStartCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_START_ERROR)
     raise(CF::Resource::StartError(
-        Faults::on("pwStartErrorNumberNotSet") ? CF::CF_NOTSET : CF::CF_EXDEV,
+        Faults::on(fault::kPwStartErrorNumberNotSet) ? CF::CF_NOTSET : CF::CF_EXDEV,
         "PW StartError Exception"));
   std::lock_guard<std::mutex> guard(mutex_);
   if (!initConfigured_) startedDuringCreate_ = true;
@@ -129,7 +129,7 @@ void AssemblyController_i::releaseObject() {
   store_.increment(kReleaseObjectCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_RELEASE_ERROR) {
     CF::StringSequence messages;
-    if (!Faults::on("pwReleaseErrorNoMessage")) {
+    if (!Faults::on(fault::kPwReleaseErrorNoMessage)) {
       messages.length(1);
       messages[0] = kReleaseErrorMessage;
     }
@@ -188,7 +188,7 @@ void AssemblyController_i::refreshCreateReport() {
   CORBA::Any text;
   text <<= createLog_.c_str();
   store_.set(kControllerCreateString, text);
-  const bool connected = resourceAttached_ && !Faults::on("pwResourceConnectionUnseen");
+  const bool connected = resourceAttached_ && !Faults::on(fault::kPwResourceConnectionUnseen);
   CORBA::Any report;
   report <<= makeRequirementReport({
       {"OE0161", identified},
@@ -208,7 +208,7 @@ void AssemblyController_i::refreshCreateReport() {
 
 void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
   store_.increment(kRunTestCounter);
-  if (isExactRunTestInput(testid, testValues) && !Faults::on("pwParameterNotCounted"))
+  if (isExactRunTestInput(testid, testValues) && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   const EPseudoOperationMode m = mode();
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || testid != kRunTestId)
@@ -276,7 +276,7 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
     }
   }
   if (refused.length() > 0 && refused.length() < configProperties.length() &&
-      Faults::on("pwPartialAsInvalid"))
+      Faults::on(fault::kPwPartialAsInvalid))
     raise(CF::PropertySet::InvalidConfiguration(kInvalidConfigurationMessage, refused));
   try {
     raiseConfigureOutcome(refused, configProperties.length());
@@ -296,7 +296,7 @@ bool AssemblyController_i::queryReadsOnlyStatus(const CF::Properties& properties
 }
 
 void AssemblyController_i::query(CF::Properties& configProperties) {
-  if (!queryReadsOnlyStatus(configProperties) || Faults::on("pwCountsStatusReads"))
+  if (!queryReadsOnlyStatus(configProperties) || Faults::on(fault::kPwCountsStatusReads))
     store_.increment(kQueryCounter);
   refreshCreateReport();
   CF::Resource_var resource;
@@ -325,7 +325,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     const std::string id = configProperties[i].id.in();
     if (store_.read(id, configProperties[i].value)) {
-      if (id == "PW_KIVO_DOUBLE" && Faults::on("pwDoubleAnsweredAsFloat")) {
+      if (id == "PW_KIVO_DOUBLE" && Faults::on(fault::kPwDoubleAnsweredAsFloat)) {
         CORBA::Double d = 0;
         configProperties[i].value >>= d;
         configProperties[i].value <<= static_cast<CORBA::Float>(d);
@@ -356,7 +356,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
 CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
   store_.increment(kGetPortCounter);
   const std::string port = name;
-  if (port == kKivoPort && !Faults::on("pwParameterNotCounted"))
+  if (port == kKivoPort && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_UNKNOWN_PORT) raise(CF::PortSupplier::UnknownPort());
   if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort)

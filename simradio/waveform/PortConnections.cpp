@@ -17,7 +17,7 @@ void PortConnections::connect(CORBA::Object_ptr connection, const char* connecti
   if (!accepted) throw CF::Port::InvalidPort(2, "connection of the wrong type");
   std::lock_guard<std::mutex> guard(mutex_);
   auto it = connections_.find(connectionId);
-  if (it != connections_.end() && !Faults::on("pwOccupiedPortReplaced"))
+  if (it != connections_.end() && !Faults::on(fault::kPwOccupiedPortReplaced))
     throw CF::Port::OccupiedPort();
   connections_[connectionId] = CORBA::Object::_duplicate(connection);
 }

@@ -58,7 +58,7 @@ void ResourceFactory_i::refreshCreateReport() {
 char* ResourceFactory_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
 
 CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const CF::Properties&) {
-  if (Faults::on("pwCreateResourceNil")) return CF::Resource::_nil();
+  if (Faults::on(fault::kPwCreateResourceNil)) return CF::Resource::_nil();
   const std::string id = resourceId;
   const std::string own = kResourceId;
   if (id != own && id.rfind(own + ":", 0) != 0)
@@ -108,7 +108,7 @@ void ResourceFactory_i::shutdown() {
   bool allReleased;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (shutDown_ && !Faults::on("pwSecondShutdownAccepted"))
+    if (shutDown_ && !Faults::on(fault::kPwSecondShutdownAccepted))
       throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory is already shut down");
     shutDown_ = true;
     allReleased = users_ == 0;

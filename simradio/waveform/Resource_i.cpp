@@ -147,7 +147,7 @@ void Resource_i::release() {
 
 void Resource_i::publishShutdownReport() {
   std::shared_ptr<ShutdownReportHub> hub = route_->hub();
-  if (!hub || Faults::on("pwResourceReportLost")) return;
+  if (!hub || Faults::on(fault::kPwResourceReportLost)) return;
   const CORBA::ULong connected = static_cast<CORBA::ULong>(controllerPort_->connectionCount());
   bool created;
   {

@@ -39,7 +39,7 @@ void ServiceNameComponent_i::terminate() {
 }
 
 std::string ServiceNameComponent_i::connectedServiceName() const {
-  if (Faults::on("serviceNameAlwaysEmpty")) return {};
+  if (Faults::on(fault::kServiceNameAlwaysEmpty)) return {};
   for (CORBA::Object_var& service : servicePort_->connected()) {
     const std::string name = lookup_ ? lookup_(service) : std::string();
     if (!name.empty()) return name;
