@@ -286,7 +286,7 @@ TEST_F(ApplicationPseudoWaveformTest, ReleaseUndoesTheCreateAndTheComponentsRepo
   const std::string acName = elementIdOf(kAcId), rfName = elementIdOf(kRfId);
   const std::string applicationId = CORBA::String_var(app->identifier()).in();
   sca::ActiveServant<ReportReceiver> receiver =
-      sca::activate(loopbackOrb().poa, new ReportReceiver);
+      sca::activate(LoopbackOrb::instance().rootPoa(), new ReportReceiver);
   PushPorts::StringSeqConsumer_var receiverRef = receiver.reference<PushPorts::StringSeqConsumer>();
   CORBA::Object_var portObject = app->getPort("PW_ASSEMBLYCONTROLLER_RESOURCE_PORT");
   CF::Port_var port = CF::Port::_narrow(portObject);
@@ -402,7 +402,7 @@ std::size_t bindingsUnderTheDomain() {
 
 // A refused create leaves nothing behind: no capacity taken, no component bound, no application.
 TEST(ApplicationCreateRefusalTest, RefusedCreatesRaiseTheirExceptionLogAndLeaveNothing) {
-  loopbackOrb();  // anys need the ORB
+  LoopbackOrb::instance();  // anys need the ORB
   struct Refused {
     const char* what;
     std::function<void(ApplicationWorld&)> prepare;

@@ -21,7 +21,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "CF.hh"
-#include "LogNamingOrb.h"
+#include "LoopbackOrb.h"
 #include "ServantLifetime.h"
 #include "PropertyValues.h"
 #include "RecordingChannel.h"
@@ -219,11 +219,11 @@ class ApplicationWorld {
   static constexpr const char* kGppId = "DCE:0a0b0c0d-0000-4000-8000-000000000601";
   static constexpr const char* kPseudoDeviceId = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
 
-  ApplicationWorld() : orb_(loopbackOrb()) {
+  ApplicationWorld() : orb_(LoopbackOrb::instance()) {
     stage();
-    stationFs_ =
-        sca::activate(orb_.poa, new FileSystem_i(orb_.poa, station_.string(), 64ull << 20));
-    fileManager_ = sca::activate(orb_.poa, new FileManager_i(orb_.poa));
+    stationFs_ = sca::activate(orb_.rootPoa(),
+                               new FileSystem_i(orb_.rootPoa(), station_.string(), 64ull << 20));
+    fileManager_ = sca::activate(orb_.rootPoa(), new FileManager_i(orb_.rootPoa()));
     CF::FileManager_var manager = fileManager_.reference<CF::FileManager>();
     CF::FileSystem_var station = stationFs_.reference<CF::FileSystem>();
     manager->mount("/kivoFileSystem", station);
@@ -239,7 +239,7 @@ class ApplicationWorld {
       domainContext_ = CosNaming::NamingContext::_narrow(object);
     }
 
-    channel_ = sca::activate(orb_.poa, new RecordingChannel(orb_.poa));
+    channel_ = sca::activate(orb_.rootPoa(), new RecordingChannel(orb_.rootPoa()));
     channel_.keep();
     CosEventChannelAdmin::EventChannel_var channel =
         channel_.reference<CosEventChannelAdmin::EventChannel>();
@@ -248,14 +248,14 @@ class ApplicationWorld {
     domainLog_ = std::make_unique<LogWriter>(log_, kDomainManagerId, kDomainManagerName);
     domainEvents_ = std::make_unique<DomainEvents>(publisher_, kDomainManagerId);
 
-    gpp_ = addDevice(orb_.poa, new CountedCapacityDevice(orb_.poa, kGppId, "GPP"));
-    pseudoDevice_ =
-        addDevice(orb_.poa, new CountedCapacityDevice(orb_.poa, kPseudoDeviceId, "PseudoDevice"));
+    gpp_ = addDevice(orb_.rootPoa(), new CountedCapacityDevice(orb_.rootPoa(), kGppId, "GPP"));
+    pseudoDevice_ = addDevice(
+        orb_.rootPoa(), new CountedCapacityDevice(orb_.rootPoa(), kPseudoDeviceId, "PseudoDevice"));
     pseudoDevice_->setCapacity(kPseudoCapacity, 1000);
 
     ApplicationContext context;
-    context.orb = CORBA::ORB::_duplicate(orb_.orb);
-    context.poa = PortableServer::POA::_duplicate(orb_.poa);
+    context.orb = CORBA::ORB::_duplicate(orb_.orb());
+    context.poa = PortableServer::POA::_duplicate(orb_.rootPoa());
     context.fileManager = CF::FileManager::_duplicate(manager);
     context.domain = kDomain;
     context.domainContext = CosNaming::NamingContext::_duplicate(domainContext_);
@@ -270,7 +270,7 @@ class ApplicationWorld {
       return services_;
     };
     context.components = std::make_shared<waveform::WaveformComponents>(
-        orb_.orb, orb_.poa, [this](CORBA::Object_ptr service) {
+        orb_.orb(), orb_.rootPoa(), [this](CORBA::Object_ptr service) {
           std::lock_guard<std::mutex> guard(mutex_);
           for (const auto& s : services_)
             if (s.reference->_is_equivalent(service)) return s.name;
@@ -292,7 +292,7 @@ class ApplicationWorld {
   }
 
   static NamingService& naming() {
-    static NamingService* service = new NamingService(loopbackOrb().orb);
+    static NamingService* service = new NamingService(LoopbackOrb::instance().orb());
     return *service;
   }
 
@@ -311,8 +311,8 @@ class ApplicationWorld {
   CountedCapacityDevice& addStationDevice(const std::string& id, const std::string& label) {
     if (CORBA::is_nil(stationPoa_)) {
       CORBA::PolicyList none;
-      PortableServer::POAManager_var manager = orb_.poa->the_POAManager();
-      stationPoa_ = orb_.poa->create_POA("AppTestStation", manager, none);
+      PortableServer::POAManager_var manager = orb_.rootPoa()->the_POAManager();
+      stationPoa_ = orb_.rootPoa()->create_POA("AppTestStation", manager, none);
     }
     return *addDevice(stationPoa_, new CountedCapacityDevice(stationPoa_, id, label, true));
   }

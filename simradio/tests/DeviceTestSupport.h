@@ -13,6 +13,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "CF.hh"
+#include "LoopbackOrb.h"
 #include "RecordingChannel.h"
 #include "StandardEvent.hh"
 #include "TempDirectory.h"
@@ -26,19 +27,7 @@
 
 namespace simradio::test {
 
-inline PortableServer::POA_ptr devicePoa() {
-  static PortableServer::POA_var poa = [] {
-    const char* argv[] = {"simradio-device-test", "-ORBendPoint", "giop:tcp:127.0.0.1:"};
-    int argc = 3;
-    CORBA::ORB_var orb = CORBA::ORB_init(argc, const_cast<char**>(argv));
-    CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
-    PortableServer::POA_var root = PortableServer::POA::_narrow(object);
-    PortableServer::POAManager_var manager = root->the_POAManager();
-    manager->activate();
-    return root;
-  }();
-  return poa.in();
-}
+inline PortableServer::POA_ptr devicePoa() { return LoopbackOrb::instance().rootPoa(); }
 
 inline std::string sourceDirectory() {
   return std::filesystem::canonical(std::filesystem::path(__FILE__).parent_path().parent_path())

@@ -12,7 +12,8 @@ struct Radio {
   Radio()
       : fs(scratch.path() + "/one", 1000000),
         fs2(scratch.path() + "/two", 2000000),
-        manager(sca::activate(FilesOrb::poa(), new FileManager_i(FilesOrb::poa()))),
+        manager(sca::activate(LoopbackOrb::instance().rootPoa(),
+                              new FileManager_i(LoopbackOrb::instance().rootPoa()))),
         fm(manager.reference<CF::FileManager>()) {
     fm->mount("/kivo_mountPoint", fs.ref());
     fm->mount("/kivo_mountPoint2", fs2.ref());

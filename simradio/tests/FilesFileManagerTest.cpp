@@ -74,9 +74,10 @@ class FilesFileManager : public ::testing::Test {
       : rootFs(scratch.path() + "/root", 1000000),
         fs1(scratch.path() + "/one", 2000000),
         fs2(scratch.path() + "/two", 3000000),
-        manager(sca::activate(FilesOrb::poa(), new FileManager_i(FilesOrb::poa()))),
+        manager(sca::activate(LoopbackOrb::instance().rootPoa(),
+                              new FileManager_i(LoopbackOrb::instance().rootPoa()))),
         ref(manager.reference<CF::FileManager>()),
-        recording(sca::activate(FilesOrb::poa(), new RecordingFileSystem)),
+        recording(sca::activate(LoopbackOrb::instance().rootPoa(), new RecordingFileSystem)),
         recordingRef(recording.reference<CF::FileSystem>()) {}
 
   void mountAll() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the file-service tests share: one ORB on loopback for the program and a file system servant
-// over a sandbox in a test's temporary directory.
+// What the file-service tests share: a file system servant over a sandbox in a test's temporary
+// directory, active in the program's loopback ORB.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "LoopbackOrb.h"
 #include "ServantLifetime.h"
 #include "TempDirectory.h"
 #include "common/Faults.h"
@@ -15,42 +16,13 @@
 
 namespace simradio::test {
 
-class FilesOrb : public ::testing::Environment {
- public:
-  static CORBA::ORB_ptr orb() { return instance().orb_.in(); }
-  static PortableServer::POA_ptr poa() { return instance().poa_.in(); }
-
-  void TearDown() override {
-    if (!CORBA::is_nil(orb_)) orb_->destroy();
-  }
-
- private:
-  static FilesOrb& instance() {
-    static FilesOrb* self = [] {
-      auto* environment = new FilesOrb;
-      // Port 0: the ORB takes a free loopback port of its own.
-      const char* argv[] = {"simradio-files-test", "-ORBendPoint", "giop:tcp:127.0.0.1:"};
-      int argc = 3;
-      environment->orb_ = CORBA::ORB_init(argc, const_cast<char**>(argv));
-      CORBA::Object_var object = environment->orb_->resolve_initial_references("RootPOA");
-      environment->poa_ = PortableServer::POA::_narrow(object);
-      PortableServer::POAManager_var manager = environment->poa_->the_POAManager();
-      manager->activate();
-      ::testing::AddGlobalTestEnvironment(environment);
-      return environment;
-    }();
-    return *self;
-  }
-
-  CORBA::ORB_var orb_;
-  PortableServer::POA_var poa_;
-};
-
 // A file system servant over its own sandbox, activated and taken down again.
 class SandboxFileSystem {
  public:
   explicit SandboxFileSystem(const std::string& root, CORBA::ULongLong capacity = 64ULL << 20)
-      : servant_(sca::activate(FilesOrb::poa(), new FileSystem_i(FilesOrb::poa(), root, capacity))),
+      : servant_(
+            sca::activate(LoopbackOrb::instance().rootPoa(),
+                          new FileSystem_i(LoopbackOrb::instance().rootPoa(), root, capacity))),
         ref_(servant_.reference<CF::FileSystem>()) {}
   // Ends the file system, and with it every File still open.
   void deactivate() { servant_.deactivate(); }

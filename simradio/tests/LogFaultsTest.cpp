@@ -10,7 +10,7 @@
 #include "common/FaultTable.h"
 #include "common/Faults.h"
 #include "log/LogService.h"
-#include "tests/LogNamingOrb.h"
+#include "LoopbackOrb.h"
 
 namespace simradio {
 namespace {
@@ -150,7 +150,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
 class LogFaultsTest : public ::testing::TestWithParam<FaultCase> {
  protected:
   bool compliant() {
-    LogService service(test::loopbackOrb().poa, "LogFaultsTest");
+    LogService service(LoopbackOrb::instance().rootPoa(), "LogFaultsTest");
     CosLwLog::Log_var log = service.reference();
     return GetParam().check(log);
   }

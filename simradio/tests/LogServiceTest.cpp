@@ -11,7 +11,7 @@
 
 #include "common/Faults.h"
 #include "log/LogService.h"
-#include "tests/LogNamingOrb.h"
+#include "LoopbackOrb.h"
 
 namespace simradio {
 namespace {
@@ -36,7 +36,7 @@ CosLwLog::ProducerLogRecord hundredCharRecord() {
 class LogServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    service_ = std::make_unique<LogService>(test::loopbackOrb().poa, "LogServiceTest");
+    service_ = std::make_unique<LogService>(LoopbackOrb::instance().rootPoa(), "LogServiceTest");
     log_ = service_->reference();
   }
   void TearDown() override {

@@ -9,7 +9,7 @@
 
 #include "common/Faults.h"
 #include "naming/NamingService.h"
-#include "tests/LogNamingOrb.h"
+#include "LoopbackOrb.h"
 
 namespace simradio {
 namespace {
@@ -29,16 +29,15 @@ CosNaming::Name name(std::initializer_list<const char*> ids, const char* kind = 
 
 class NamingServiceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { service_ = new NamingService(test::loopbackOrb().orb); }
+  static void SetUpTestSuite() { service_ = new NamingService(LoopbackOrb::instance().orb()); }
   static void TearDownTestSuite() {
     delete service_;
     service_ = nullptr;
   }
   void SetUp() override {
     service_->reset();
-    const std::string url =
-        "corbaloc:iiop:127.0.0.1:" + std::to_string(test::loopbackOrb().port) + "/NameService";
-    CORBA::Object_var obj = test::loopbackOrb().orb->string_to_object(url.c_str());
+    const std::string url = LoopbackOrb::instance().corbaloc("NameService");
+    CORBA::Object_var obj = LoopbackOrb::instance().orb()->string_to_object(url.c_str());
     root_ = CosNaming::NamingContextExt::_narrow(obj);
     ASSERT_FALSE(CORBA::is_nil(root_));
     domain_ = root_->bind_new_context(name({"DomainName"}));

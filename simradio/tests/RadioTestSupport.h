@@ -19,6 +19,7 @@
 #include "CF.hh"
 #include "CosLwLog.hh"
 #include "EventRecorder.h"
+#include "LoopbackOrb.h"
 #include "ServantLifetime.h"
 #include "StandardEvent.hh"
 #include "common/FaultTable.h"
@@ -37,24 +38,10 @@ inline std::string exceptionRaisedBy(const std::function<void()>& call) {
   }
 }
 
-inline CORBA::ORB_ptr clientOrb() {
-  static CORBA::ORB_var orb = [] {
-    int argc = 3;
-    char arg0[] = "radiotest", arg1[] = "-ORBendPoint", arg2[] = "giop:tcp:127.0.0.1:";
-    char* argv[] = {arg0, arg1, arg2, nullptr};
-    CORBA::ORB_var created = CORBA::ORB_init(argc, argv);
-    CORBA::Object_var object = created->resolve_initial_references("RootPOA");
-    PortableServer::POA_var poa = PortableServer::POA::_narrow(object);
-    PortableServer::POAManager_var manager = poa->the_POAManager();
-    manager->activate();
-    return created;
-  }();
-  return orb.in();
-}
+inline CORBA::ORB_ptr clientOrb() { return LoopbackOrb::instance().orb(); }
 
 inline PortableServer::POA_ptr clientPoa() {
-  CORBA::Object_var object = clientOrb()->resolve_initial_references("RootPOA");
-  return PortableServer::POA::_narrow(object);
+  return PortableServer::POA::_duplicate(LoopbackOrb::instance().rootPoa());
 }
 
 inline CosNaming::Name nameOf(const std::string& first, const std::string& second = std::string()) {

@@ -12,7 +12,7 @@
 #include "log/LogLevelMapping.h"
 #include "log/LogService.h"
 #include "log/LogWriter.h"
-#include "tests/LogNamingOrb.h"
+#include "LoopbackOrb.h"
 
 namespace simradio {
 namespace {
@@ -64,7 +64,7 @@ TEST(ScaLogLevelMappingTest, LevelsCrossWithTheOneStepOffsetAndUnnamedLevelsClam
 class ScaLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    service_ = std::make_unique<LogService>(test::loopbackOrb().poa, "ScaLogTest");
+    service_ = std::make_unique<LogService>(LoopbackOrb::instance().rootPoa(), "ScaLogTest");
     cos_ = service_->reference();
     sca_ = service_->scaReference();
   }

@@ -112,7 +112,7 @@ TEST_F(WaveformLifecycleTest, CreationReportsCoverTheStartUpRequirementsAllPasse
 
 TEST_F(WaveformLifecycleTest, AnUnfinishedCreationShowsInTheReports) {
   // No initialize, no initial configuration, no connection: what a faulty factory leaves.
-  WaveformComponents components(loopbackOrb().orb, loopbackOrb().poa);
+  WaveformComponents components(LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa());
   auto ac = components.launch(waveform::kAssemblyControllerImplementation, CF::Properties());
   CF::Resource_var controller = CF::Resource::_narrow(ac.reference);
   CF::Properties status = query(
@@ -220,7 +220,8 @@ TEST_F(WaveformLifecycleTest, ResourceFactoryRefusesWhatItCannotDo) {
 TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName) {
   CORBA::Object_var service = DeployedWaveform::naming().root();
   WaveformComponents components(
-      loopbackOrb().orb, loopbackOrb().poa, [&](CORBA::Object_ptr object) {
+      LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa(),
+      [&](CORBA::Object_ptr object) {
         return object->_is_equivalent(service) ? std::string("KivoTestService") : std::string();
       });
   auto launched =

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LogNamingOrb.h"
+#include "LoopbackOrb.h"
 #include "PropertyValues.h"
 #include "PseudoWaveform.hh"
 #include "PushPorts.hh"
@@ -39,7 +39,7 @@ class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
 // A string consumer of the station's, active for the holder's lifetime.
 inline sca::ActiveServant<RecordingConsumer> activeConsumer() {
   sca::ActiveServant<RecordingConsumer> consumer =
-      sca::activate(loopbackOrb().poa, new RecordingConsumer);
+      sca::activate(LoopbackOrb::instance().rootPoa(), new RecordingConsumer);
   consumer.keep();
   return consumer;
 }
@@ -47,17 +47,17 @@ inline sca::ActiveServant<RecordingConsumer> activeConsumer() {
 class DeployedWaveform {
  public:
   static NamingService& naming() {
-    static NamingService* service = new NamingService(loopbackOrb().orb);
+    static NamingService* service = new NamingService(LoopbackOrb::instance().orb());
     return *service;
   }
 
   explicit DeployedWaveform(std::string suffix = "1")
-      : components(loopbackOrb().orb, loopbackOrb().poa,
+      : components(LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa(),
                    [](CORBA::Object_ptr) { return std::string(); }),
         suffix_(std::move(suffix)) {
     using namespace waveform;
     CosNaming::NamingContext_var root = naming().root();
-    contextIor = CORBA::String_var(loopbackOrb().orb->object_to_string(root)).in();
+    contextIor = CORBA::String_var(LoopbackOrb::instance().orb()->object_to_string(root)).in();
     auto ac =
         components.launch(kAssemblyControllerImplementation,
                           execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"));
