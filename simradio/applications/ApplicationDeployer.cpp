@@ -31,23 +31,23 @@ CORBA::Any stringAny(const std::string& text) {
 
 // A device the factory may give new work: enabled, unlocked and not busy.
 bool usable(CF::Device_ptr device) {
-  try {
-    return device->operationalState() == CF::Device::ENABLED &&
-           device->adminState() == CF::Device::UNLOCKED && device->usageState() != CF::Device::BUSY;
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  return bestEffort("create: asking a device for its states",
+                    [&] {
+                      return device->operationalState() == CF::Device::ENABLED &&
+                             device->adminState() == CF::Device::UNLOCKED &&
+                             device->usageState() != CF::Device::BUSY;
+                    })
+      .value_or(false);
 }
 
 // Code of type "Executable" needs an ExecutableDevice; other code a LoadableDevice.
 bool canRun(CF::Device_ptr device, const std::string& codeType) {
-  try {
-    const bool executable = codeType.empty() || codeType == "Executable" ||
-                            codeType == "executable" || codeType == "EXECUTABLE";
-    return device->_is_a(executable ? "IDL:CF/ExecutableDevice:1.0" : "IDL:CF/LoadableDevice:1.0");
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  const bool executable = codeType.empty() || codeType == "Executable" ||
+                          codeType == "executable" || codeType == "EXECUTABLE";
+  const char* needed = executable ? "IDL:CF/ExecutableDevice:1.0" : "IDL:CF/LoadableDevice:1.0";
+  return bestEffort(std::string("create: asking whether a device is a ") + needed,
+                    [&] { return device->_is_a(needed); })
+      .value_or(false);
 }
 
 CF::LoadableDevice::LoadType loadKind(const std::string& codeType) {

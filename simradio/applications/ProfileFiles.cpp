@@ -13,11 +13,9 @@ ProfileFiles::ProfileFiles(CF::FileSystem_ptr fileSystem)
 
 bool ProfileFiles::exists(const std::string& path) const {
   const Faults::Suspended ownRead;
-  try {
-    return fileSystem_->exists(path.c_str());
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  return bestEffort("asking whether " + path + " exists",
+                    [&] { return fileSystem_->exists(path.c_str()); })
+      .value_or(false);
 }
 
 std::string ProfileFiles::read(const std::string& path) const {

@@ -1,6 +1,7 @@
 #include "devices/PseudoStartupStatus.h"
 
 #include "CF.hh"
+#include "common/BestEffort.h"
 #include "devices/PseudoComponentIds.h"
 
 namespace simradio {
@@ -15,14 +16,14 @@ const std::string* find(const ExecParameters& parameters, const char* id) {
 }  // namespace
 
 bool PseudoStartupStatus::narrows(const std::string& ior, const char* repositoryId) {
-  try {
-    int argc = 0;
-    CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
-    CORBA::Object_var object = orb->string_to_object(ior.c_str());
-    return !CORBA::is_nil(object) && object->_is_a(repositoryId);
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
+  return bestEffort(std::string("asking whether a start-up reference is a ") + repositoryId,
+                    [&] {
+                      int argc = 0;
+                      CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
+                      CORBA::Object_var object = orb->string_to_object(ior.c_str());
+                      return !CORBA::is_nil(object) && object->_is_a(repositoryId);
+                    })
+      .value_or(false);
 }
 
 CORBA::ULong PseudoStartupStatus::ofDevice(const ExecParameters& parameters, const Device& self) {
