@@ -33,7 +33,8 @@ namespace {
 
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
-    "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--fault NAME]...\n";
+    "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--log yes|no]\n"
+    "                [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
@@ -60,6 +61,8 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
       options.devicesDirectory = value;
     else if (arg == "--programs")
       options.programDirectory = value;
+    else if (arg == "--log" && (value == "yes" || value == "no"))
+      options.withLog = value == "yes";
     else if (arg == "--fault") {
       if (!simradio::Faults::isKnown(value)) {
         std::cerr << "simradio: unknown fault " << value << "\n";
@@ -117,7 +120,10 @@ int main(int argc, char** argv) {
     simradio::Radio radio(orb, options);
     std::cout << "simradio ready corbaloc:iiop:127.0.0.1:" << port << "/NameService" << std::endl;
 
-    simradio::RadioControl control([&radio] { radio.reset(); }, [&radio] { radio.restart(); });
+    simradio::RadioControl control({[&radio] { radio.reset(); }, [&radio] { radio.restart(); },
+                                    [&radio] { return radio.holdings(); },
+                                    [&radio](unsigned long calls) { radio.dieAfter(calls); },
+                                    [&radio] { return radio.domainManagerCalls(); }});
     simradio::ControlLines input(stops.fd());
     std::vector<std::string> lines;
     while (!control.quitRequested() && input.next(lines)) {

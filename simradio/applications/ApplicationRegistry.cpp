@@ -210,6 +210,13 @@ std::vector<std::string> ApplicationRegistry::installedProfiles() const {
   return out;
 }
 
+std::vector<std::string> ApplicationRegistry::applicationIds() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::string> out;
+  for (const auto& application : applications_) out.push_back((*application)->id());
+  return out;
+}
+
 void ApplicationRegistry::restore(const std::vector<std::string>& profileFileNames) {
   CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
   for (const auto& path : profileFileNames) {

@@ -41,6 +41,7 @@ class ApplicationRegistry {
   // What a restart keeps: the profiles installed, in installation order; restore installs them
   // again, quietly, dropping those whose files are gone.
   std::vector<std::string> installedProfiles() const;
+  std::vector<std::string> applicationIds() const;
   void restore(const std::vector<std::string>& profileFileNames);
   // Back to the start state: no application, no factory, no record, no event.
   void reset();

@@ -130,7 +130,16 @@ inline constexpr const char* kNamingNewContextNil = "namingNewContextNil";
 inline constexpr const char* kNamingUnbindSystemException = "namingUnbindSystemException";
 inline constexpr const char* kNamingDestroyedRootUsable = "namingDestroyedRootUsable";
 inline constexpr const char* kNamingRootDestroyNotEmpty = "namingRootDestroyNotEmpty";
+inline constexpr const char* kNamingSubcontextListRefused = "namingSubcontextListRefused";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
+inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
+inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
+inline constexpr const char* kDmdUndeclaredElement = "dmdUndeclaredElement";
+inline constexpr const char* kDmProfileAsXml = "dmProfileAsXml";
+inline constexpr const char* kDmNameNotDmdName = "dmNameNotDmdName";
+inline constexpr const char* kDomainContextWithKind = "domainContextWithKind";
+inline constexpr const char* kBindingWithKind = "bindingWithKind";
+inline constexpr const char* kBindingWithEmptyName = "bindingWithEmptyName";
 inline constexpr const char* kNoObjectAddedEvent = "noObjectAddedEvent";
 inline constexpr const char* kNoObjectRemovedEvent = "noObjectRemovedEvent";
 inline constexpr const char* kRepeatDeviceAnnounced = "repeatDeviceAnnounced";
@@ -369,9 +378,30 @@ inline constexpr FaultInfo kFaultTable[] = {
      "destroy of the root context returns but the context stays usable"},
     {fault::kNamingRootDestroyNotEmpty, FaultGroup::Naming,
      "destroy of the empty root context raises NotEmpty"},
+    {fault::kNamingSubcontextListRefused, FaultGroup::Naming,
+     "list of any context but the root raises NO_PERMISSION"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
+    {fault::kIdentifierEmpty, FaultGroup::Domain, "DomainManager::identifier answers \"\""},
+    {fault::kIdentifierCaseDiffers, FaultGroup::Domain,
+     "DomainManager::identifier answers the DMD's id in capitals"},
+    {fault::kDmdUndeclaredElement, FaultGroup::Domain,
+     "domainManagerProfile names a DMD beside the domain's own that holds an element its DTD does "
+     "not declare"},
+    {fault::kDmProfileAsXml, FaultGroup::Domain,
+     "(allowed) domainManagerProfile answers the DMD's whole XML instead of a profile element"},
+    {fault::kDmNameNotDmdName, FaultGroup::Domain,
+     "(at start) the DomainManager is bound under its DMD name in lower case, not as the DMD "
+     "names it"},
+    {fault::kDomainContextWithKind, FaultGroup::Domain,
+     "(at start) the DomainManager is also bound in a context <domain>.ctx: id <domain>, kind "
+     "\"ctx\""},
+    {fault::kBindingWithKind, FaultGroup::Domain,
+     "(at start) the DomainManager is also bound in the domain's context under a name whose kind "
+     "is \"DomainManager\""},
+    {fault::kBindingWithEmptyName, FaultGroup::Domain,
+     "(at start) the DomainManager is also bound in the domain's context under an empty name"},
     {fault::kNoObjectAddedEvent, FaultGroup::Domain,
      "registrations push no DomainManagementObjectAdded event on ODM_Channel"},
     {fault::kNoObjectRemovedEvent, FaultGroup::Domain,

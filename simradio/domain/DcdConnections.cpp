@@ -391,6 +391,16 @@ void DcdConnections::managerUnregistered(const std::string& managerId) {
   for (auto& handles : broken) undo(handles);
 }
 
+std::vector<std::string> DcdConnections::made() {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::vector<std::string> out;
+  for (const auto& manager : managers_)
+    for (const auto& connection : manager->connections)
+      if (connection.state == Connection::State::Connected)
+        out.push_back(manager->managerId + "/" + connection.id);
+  return out;
+}
+
 void DcdConnections::clear() {
   std::lock_guard<std::mutex> guard(lock_);
   managers_.clear();

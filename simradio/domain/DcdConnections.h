@@ -47,6 +47,8 @@ class DcdConnections {
   void deviceUnregistered(const std::string& deviceId);
   // Forgets every connection without calling anyone: the domain's reset, whose components are gone.
   void clear();
+  // "<manager id>/<connection id>" of every connection made.
+  std::vector<std::string> made();
 
   struct Connection;
   struct Manager;

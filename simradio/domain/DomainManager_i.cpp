@@ -1,9 +1,13 @@
 #include "domain/DomainManager_i.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
 
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
+#include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
@@ -17,6 +21,8 @@ namespace {
 const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// A DMD beside the domain's own, with an element its DTD does not declare.
+const char* const kUndeclaredDmd = "kivoInvalidDomainManager.dmd.xml";
 
 // A registered object whose servant or process has gone answers
 // OBJECT_NOT_EXIST or cannot be reached at all; both count as gone.
@@ -102,6 +108,35 @@ void DomainManager_i::reset() {
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
 
+void DomainManager_i::dieAfter(unsigned long calls) { callsLeft_ = static_cast<long>(calls); }
+
+CORBA::Boolean DomainManager_i::_dispatch(omniCallHandle& handle) {
+  ++calls_;
+  long left = callsLeft_.load();
+  while (left >= 0 && !callsLeft_.compare_exchange_weak(left, left - 1)) {
+  }
+  if (left == 0) {
+    std::cerr << "simradio: the DomainManager's process ends, as asked" << std::endl;
+    std::_Exit(4);
+  }
+  return POA_CF::DomainManager::_dispatch(handle);
+}
+
+std::vector<std::string> DomainManager_i::holdings() {
+  std::vector<std::string> out;
+  for (const auto& entry : registry_.deviceManagers())
+    out.push_back("deviceManager=" + entry.identifier);
+  for (const auto& entry : registry_.devices()) out.push_back("device=" + entry.identifier);
+  for (const auto& entry : registry_.services()) out.push_back("service=" + entry.name);
+  for (const auto& connection : connections_.made()) out.push_back("connection=" + connection);
+  if (applications_) {
+    for (const auto& profile : applications_->installedProfiles())
+      out.push_back("applicationFactory=" + profile);
+    for (const auto& id : applications_->applicationIds()) out.push_back("application=" + id);
+  }
+  return out;
+}
+
 // ---- PropertySet
 // ---------------------------------------------------------------------------------
 
@@ -140,8 +175,15 @@ void DomainManager_i::query(CF::Properties& configProperties) {
 // ----------------------------------------------------------------------------------
 
 char* DomainManager_i::domainManagerProfile() {
-  const std::string element =
-      "<profile filename=\"" + settings_.profileFileName + "\" type=\"DMD\"/>";
+  if (Faults::on(fault::kDmProfileAsXml)) {
+    const Faults::Suspended asItIs;
+    CF::FileSystem_var files = CF::FileSystem::_narrow(fileMgr_);
+    return CORBA::string_dup(ProfileFiles(files).read(settings_.profileFileName).c_str());
+  }
+  std::string file = settings_.profileFileName;
+  if (Faults::on(fault::kDmdUndeclaredElement))
+    file = ProfileFiles::directoryOf(file) + "/" + kUndeclaredDmd;
+  const std::string element = "<profile filename=\"" + file + "\" type=\"DMD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
@@ -184,6 +226,13 @@ CF::FileManager_ptr DomainManager_i::fileMgr() {
 char* DomainManager_i::identifier() {
   if (Faults::on(fault::kIdentifierNotDmdId))
     return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
+  if (Faults::on(fault::kIdentifierEmpty)) return CORBA::string_dup("");
+  if (Faults::on(fault::kIdentifierCaseDiffers)) {
+    std::string upper = settings_.identifier;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return CORBA::string_dup(upper.c_str());
+  }
   return CORBA::string_dup(settings_.identifier.c_str());
 }
 

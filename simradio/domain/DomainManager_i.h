@@ -3,6 +3,7 @@
 // its PRODUCER_LOG_LEVEL, the registration of device managers, devices and
 // services (with their events on the outgoing domain channel and their log
 // records), and the event-channel registrations of the domain's clients.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,17 @@ class DomainManager_i : public POA_CF::DomainManager {
 
   // Back to the start state: nothing registered or installed, the default log levels.
   void reset();
+  // What clients have made the domain hold, one "kind=name" each: device managers, devices,
+  // services, the connections of their DCDs, installed applications and running ones.
+  std::vector<std::string> holdings();
+  // The call that arrives after the next `calls` ends the process unanswered, as a Core Framework
+  // that dies does: its client's connection drops, and nothing of the radio answers any more.
+  void dieAfter(unsigned long calls);
+  // The calls that arrived since the DomainManager started.
+  unsigned long calls() const { return calls_.load(); }
+
+  // Every operation of the interface passes here first.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
   [[noreturn]] void refuseInvalidObject(const std::string& text);
@@ -101,6 +113,9 @@ class DomainManager_i : public POA_CF::DomainManager {
   DomainRegistry registry_;
   std::unique_ptr<ApplicationRegistry> applications_;
   DcdConnections connections_;
+  // Calls left before the process ends; negative while it lives on.
+  std::atomic<long> callsLeft_{-1};
+  std::atomic<unsigned long> calls_{0};
 };
 
 }  // namespace simradio

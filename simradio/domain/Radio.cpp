@@ -1,5 +1,7 @@
 #include "domain/Radio.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -71,7 +73,12 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   name_ = profile.name();
 
   naming_ = std::make_unique<NamingService>(orb_);
-  log_ = std::make_unique<LogService>(poa_);
+  if (options_.withLog) {
+    log_ = std::make_unique<LogService>(poa_);
+    logStore_ = log_->store();
+  } else {
+    logStore_ = std::make_shared<LogRecordStore>();
+  }
 
   dataFs_ = sca::activate(
       poa_.in(),
@@ -104,7 +111,7 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   settings.domain = options_.domain;
   settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
   domainManager_ =
-      sca::activate(poa_.in(), new DomainManager_i(settings, poa_, fileManagerRef_, log_->store(),
+      sca::activate(poa_.in(), new DomainManager_i(settings, poa_, fileManagerRef_, logStore_,
                                                    outgoing_, *registrations_));
   domainManagerRef_ = domainManager_.reference<CF::DomainManager>();
 
@@ -142,14 +149,40 @@ void Radio::bindNames() {
   } catch (const CosNaming::NamingContext::AlreadyBound&) {
     // The domain's context is there from an earlier start.
   }
-  root->rebind(nameOf(options_.domain, name_), domainManagerRef_);
-  CosLwLog::Log_var log = log_->reference();
-  root->rebind(nameOf(options_.domain, kLogName), log);
-  ::LogService::Log_var scaLog = log_->scaReference();
-  root->rebind(nameOf(options_.domain, "LogService"), scaLog);
+  std::string bound = name_;
+  if (Faults::on(fault::kDmNameNotDmdName))
+    std::transform(bound.begin(), bound.end(), bound.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  root->rebind(nameOf(options_.domain, bound), domainManagerRef_);
+  bindFaultyNames(root);
+  if (log_) {
+    CosLwLog::Log_var log = log_->reference();
+    root->rebind(nameOf(options_.domain, kLogName), log);
+    ::LogService::Log_var scaLog = log_->scaReference();
+    root->rebind(nameOf(options_.domain, "LogService"), scaLog);
+  }
   channels_->bindAll(root, options_.domain);
   domainManager_->attachEventChannels(options_.eventsAddress.empty() ? nullptr : channels_.get(),
                                       root);
+}
+
+void Radio::bindFaultyNames(CosNaming::NamingContext_ptr root) {
+  CosNaming::Name name = nameOf(options_.domain, name_);
+  if (Faults::on(fault::kDomainContextWithKind)) {
+    CosNaming::Name context = nameOf(options_.domain);
+    context[0].kind = CORBA::string_dup("ctx");
+    CosNaming::NamingContext_var withKind = root->bind_new_context(context);
+    withKind->rebind(nameOf(name_), domainManagerRef_);
+  }
+  if (Faults::on(fault::kBindingWithKind)) {
+    name[1].kind = CORBA::string_dup("DomainManager");
+    root->rebind(name, domainManagerRef_);
+  }
+  if (Faults::on(fault::kBindingWithEmptyName)) {
+    name[1].id = CORBA::string_dup("");
+    name[1].kind = CORBA::string_dup("");
+    root->rebind(name, domainManagerRef_);
+  }
 }
 
 void Radio::attachApplications() {
@@ -163,7 +196,7 @@ void Radio::attachApplications() {
   context.fileManager = CF::FileManager::_duplicate(fileManagerRef_);
   context.domain = options_.domain;
   context.domainContext = CosNaming::NamingContext::_narrow(object);
-  context.log = log_->store();
+  context.log = logStore_;
   context.outgoing = outgoing_;
   domainManager_->attachApplications(std::move(context));
 }
@@ -180,15 +213,15 @@ void Radio::startDeviceManagers() {
     node.dtdDirectory = options_.dtdDirectory;
     node.stateDirectory = state.string();
     node.programDirectory = options_.programDirectory;
-    node.context = DeviceContext{poa_, incoming_, log_->store()};
+    node.context = DeviceContext{poa_, incoming_, logStore_};
     nodes_.push_back(std::make_unique<DeviceManagerNode>(node));
     nodes_.back()->start(domainManagerRef_);
   }
-  CosLwLog::Log_var log = log_->reference();
+  CosLwLog::Log_var log = log_ ? log_->reference() : CosLwLog::Log::_nil();
   CosNaming::NamingContextExt_var root = naming_->root();
   pseudoNode_ = PseudoDeviceManagerNode::startInRadio(
       poa_, domainManagerRef_, root, options_.eventsAddress.empty() ? nullptr : channels_.get(),
-      incoming_, log_->store(), log, options_.devicesDirectory, options_.dtdDirectory,
+      incoming_, logStore_, log, options_.devicesDirectory, options_.dtdDirectory,
       (state / "pseudo").string());
 }
 
@@ -198,6 +231,23 @@ void Radio::stopDeviceManagers() {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) (*it)->stop();
   nodes_.clear();
 }
+
+std::vector<std::string> Radio::holdings() {
+  const Faults::Suspended asItIs;
+  std::vector<std::string> out = domainManager_->holdings();
+  CF::FileManager::MountSequence_var mounts = fileManagerRef_->getMounts();
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+    out.push_back(std::string("mount=") + mounts[i].mountPoint.in());
+  for (const auto& registration : registrations_->registrations())
+    out.push_back("registration=" + registration);
+  for (const auto& channel : channels_->names()) out.push_back("channel=" + channel);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Radio::dieAfter(unsigned long calls) { domainManager_->dieAfter(calls); }
+
+unsigned long Radio::domainManagerCalls() const { return domainManager_->calls(); }
 
 CosNaming::NamingContext_ptr Radio::namingRoot() const { return naming_->root(); }
 
@@ -228,7 +278,7 @@ void Radio::reset() {
   emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "data");
   emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "root");
   prepareFileSystems();
-  log_->reset();
+  if (log_) log_->reset();
   naming_->reset();
   bindNames();
   attachApplications();

@@ -21,6 +21,7 @@ class EventChannelRegistrations;
 class EventPublisher;
 class FileManager_i;
 class FileSystem_i;
+class LogRecordStore;
 class LogService;
 class NamingService;
 class PseudoDeviceManagerNode;
@@ -37,6 +38,9 @@ class Radio {
         devicesDirectory;  // one folder of profiles per device manager; empty: no device managers
     std::string programDirectory;  // the project's programs that ExecutableDevices run
     std::vector<std::string> faults;
+    // False: a radio without a log service, as SCA allows. Its producers' records go nowhere and
+    // no log is bound or registered.
+    bool withLog = true;
   };
 
   static constexpr const char* kLogName = "Log";
@@ -64,10 +68,18 @@ class Radio {
   // their devices go, and the radio's own device managers start and register
   // again. Files, mounts, log, naming and faults stay as they are.
   void restart();
+  // What clients have made the radio hold, one "kind=name" each (the DomainManager's, then
+  // mounts, event-channel registrations and channels), sorted.
+  std::vector<std::string> holdings();
+  // The process ends when the DomainManager's call after the next `calls` arrives.
+  void dieAfter(unsigned long calls);
+  unsigned long domainManagerCalls() const;
 
  private:
   void prepareFileSystems();
   void bindNames();
+  // The bindings faults add: what a Core Framework binds against the naming rules.
+  void bindFaultyNames(CosNaming::NamingContext_ptr root);
   void unmountForeign();
   void attachApplications();
   void startDeviceManagers();
@@ -78,7 +90,8 @@ class Radio {
   Options options_;
   std::string name_;
   std::unique_ptr<NamingService> naming_;
-  std::unique_ptr<LogService> log_;
+  std::unique_ptr<LogService> log_;  // null without a log service
+  std::shared_ptr<LogRecordStore> logStore_;
   sca::ActiveServant<FileSystem_i> dataFs_;
   sca::ActiveServant<FileSystem_i> rootFs_;
   sca::ActiveServant<FileManager_i> fileManager_;

@@ -1,7 +1,7 @@
 #include "domain/RadioControl.h"
 
+#include <cctype>
 #include <sstream>
-#include <vector>
 
 #include <omniORB4/CORBA.h>
 
@@ -9,8 +9,31 @@
 
 namespace simradio {
 
-RadioControl::RadioControl(std::function<void()> reset, std::function<void()> restart)
-    : reset_(std::move(reset)), restart_(std::move(restart)) {}
+namespace {
+
+std::string escaped(const std::string& value) {
+  std::string out;
+  for (const char c : value) {
+    if (c == ' ')
+      out += "%20";
+    else if (c == '%')
+      out += "%25";
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool isCount(const std::string& word) {
+  if (word.empty() || word.size() > 9) return false;
+  for (const char c : word)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+RadioControl::RadioControl(Handlers handlers) : handlers_(std::move(handlers)) {}
 
 std::string RadioControl::run(const std::function<void()>& action, const char* what) {
   try {
@@ -30,8 +53,10 @@ std::string RadioControl::handle(const std::string& line) {
   if (words.empty()) return "error empty command";
 
   const std::string& command = words[0];
-  if (command == "reset" && words.size() == 1) return run(reset_, "reset");
-  if (command == "restart" && words.size() == 1 && restart_) return run(restart_, "restart");
+  if (command == "reset" && words.size() == 1 && handlers_.reset)
+    return run(handlers_.reset, "reset");
+  if (command == "restart" && words.size() == 1 && handlers_.restart)
+    return run(handlers_.restart, "restart");
   if (command == "fault" && words.size() == 3 && (words[1] == "on" || words[1] == "off")) {
     if (!Faults::isKnown(words[2])) return "error unknown fault " + words[2];
     Faults::set(words[2], words[1] == "on");
@@ -42,6 +67,20 @@ std::string RadioControl::handle(const std::string& line) {
     for (const auto& name : Faults::enabled()) reply += " " + name;
     return reply;
   }
+  if (command == "holdings" && words.size() == 1 && handlers_.holdings) {
+    std::string items;
+    const std::string outcome = run(
+        [&] {
+          for (const auto& item : handlers_.holdings()) items += " " + escaped(item);
+        },
+        "holdings");
+    return outcome == "ok" ? outcome + items : outcome;
+  }
+  if (command == "die" && words.size() == 3 && words[1] == "after" && isCount(words[2]) &&
+      handlers_.dieAfter)
+    return run([&] { handlers_.dieAfter(std::stoul(words[2])); }, "die after");
+  if (command == "calls" && words.size() == 1 && handlers_.calls)
+    return "ok " + std::to_string(handlers_.calls());
   if (command == "quit" && words.size() == 1) {
     quit_ = true;
     return "ok";

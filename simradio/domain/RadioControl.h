@@ -5,16 +5,32 @@
 //   restart               -> "ok"            as a real radio restarts: installed applications stay
 //   fault on|off <name>   -> "ok"            switch one fault
 //   faults                -> "ok a b ..."    the faults switched on
+//   holdings              -> "ok k=v ..."    what clients made the radio hold (Radio::holdings),
+//                                            blanks and '%' in a value written %20 and %25
+//   die after <n>         -> "ok"            the process ends when the DomainManager's call after
+//                                            its next n calls arrives, unanswered: a Core
+//                                            Framework that dies in the middle of a run
+//   calls                 -> "ok <n>"        the DomainManager's calls since the radio started
 //   quit                  -> "ok"            then the radio shuts down
 // Anything else answers "error <reason>".
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace simradio {
 
 class RadioControl {
  public:
-  explicit RadioControl(std::function<void()> reset, std::function<void()> restart = nullptr);
+  // A command whose handler is missing is unknown.
+  struct Handlers {
+    std::function<void()> reset;
+    std::function<void()> restart;
+    std::function<std::vector<std::string>()> holdings;
+    std::function<void(unsigned long calls)> dieAfter;
+    std::function<unsigned long()> calls;
+  };
+
+  explicit RadioControl(Handlers handlers);
 
   std::string handle(const std::string& line);
   bool quitRequested() const { return quit_; }
@@ -22,8 +38,7 @@ class RadioControl {
  private:
   static std::string run(const std::function<void()>& action, const char* what);
 
-  std::function<void()> reset_;
-  std::function<void()> restart_;
+  Handlers handlers_;
   bool quit_ = false;
 };
 

@@ -87,6 +87,13 @@ bool DomainEventChannels::has(const std::string& name) const {
   return channels_.count(name) != 0;
 }
 
+std::vector<std::string> DomainEventChannels::names() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::vector<std::string> out;
+  for (const auto& entry : channels_) out.push_back(entry.first);
+  return out;
+}
+
 void DomainEventChannels::destroyCreatedOnDemand() {
   std::map<std::string, Channel> onDemand;
   {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <COS/CosEventChannelAdmin.hh>
 #include <omniORB4/Naming.hh>
@@ -36,6 +37,7 @@ class DomainEventChannels {
   // Nil for a channel the domain does not have.
   CosEventChannelAdmin::EventChannel_ptr find(const std::string& name) const;
   bool has(const std::string& name) const;
+  std::vector<std::string> names() const;
 
   // Destroys every channel but the two domain channels: back to the domain's start.
   void destroyCreatedOnDemand();

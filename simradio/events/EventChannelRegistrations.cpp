@@ -98,4 +98,13 @@ std::size_t EventChannelRegistrations::count() const {
   return connected_.size();
 }
 
+std::vector<std::string> EventChannelRegistrations::registrations() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::set<Key> keys = pending_;
+  for (const auto& entry : connected_) keys.insert(entry.first);
+  std::vector<std::string> out;
+  for (const auto& key : keys) out.push_back(key.first + "/" + key.second);
+  return out;
+}
+
 }  // namespace simradio

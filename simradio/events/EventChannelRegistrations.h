@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <COS/CosEventChannelAdmin.hh>
 
@@ -27,6 +28,8 @@ class EventChannelRegistrations {
   Outcome disconnect(const std::string& id, const std::string& channel);
   void disconnectAll();
   std::size_t count() const;
+  // "<channel>/<id>" of every registration, connected or on its way.
+  std::vector<std::string> registrations() const;
 
  private:
   using Key = std::pair<std::string, std::string>;  // channel, id

@@ -196,6 +196,10 @@ bool RadioLauncher::startRadio() {
     args.push_back("--events");
     args.push_back(eventsAddress_);
   }
+  if (!options_.withLog) {
+    args.push_back("--log");
+    args.push_back("no");
+  }
   for (const auto& fault : options_.faults) {
     args.push_back("--fault");
     args.push_back(fault);
@@ -284,6 +288,37 @@ void RadioLauncher::reset() {
 void RadioLauncher::setFault(const std::string& name, bool on) {
   const std::string reply = command("fault " + std::string(on ? "on " : "off ") + name);
   if (reply != "ok") throw std::runtime_error("simradio fault " + name + ": " + reply);
+}
+
+std::vector<std::string> RadioLauncher::holdings() {
+  const std::string reply = command("holdings");
+  if (reply.compare(0, 2, "ok") != 0) throw std::runtime_error("simradio holdings: " + reply);
+  std::vector<std::string> items;
+  std::istringstream words(reply.substr(2));
+  for (std::string word; words >> word;) {
+    std::string item;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word[i] == '%' && i + 2 < word.size()) {
+        item += static_cast<char>(std::stoi(word.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        item += word[i];
+      }
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+
+unsigned long RadioLauncher::domainManagerCalls() {
+  const std::string reply = command("calls");
+  if (reply.compare(0, 3, "ok ") != 0) throw std::runtime_error("simradio calls: " + reply);
+  return std::stoul(reply.substr(3));
+}
+
+void RadioLauncher::dieAfter(unsigned long calls) {
+  const std::string reply = command("die after " + std::to_string(calls));
+  if (reply != "ok") throw std::runtime_error("simradio die after: " + reply);
 }
 
 void RadioLauncher::stop() {

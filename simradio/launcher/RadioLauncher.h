@@ -19,6 +19,7 @@ class RadioLauncher {
     std::vector<std::string> faults;
     std::string domain = "SimRadio";
     bool withEvents = true;
+    bool withLog = true;
   };
 
   struct StartError : std::runtime_error {
@@ -46,6 +47,12 @@ class RadioLauncher {
   // Both throw std::runtime_error when the radio refuses.
   void reset();
   void setFault(const std::string& name, bool on);
+  // What clients have made the radio hold, one "kind=name" each, sorted; throws as above.
+  std::vector<std::string> holdings();
+  // The DomainManager's calls since the radio started; throws as above.
+  unsigned long domainManagerCalls();
+  // The radio process ends when the DomainManager's call after the next `calls` arrives.
+  void dieAfter(unsigned long calls);
 
   void stop();
 

@@ -18,8 +18,13 @@ int main(int argc, char** argv) {
       options.faults.push_back(argv[++i]);
     } else if (arg == "--domain" && i + 1 < argc) {
       options.domain = argv[++i];
+    } else if (arg == "--no-events") {
+      options.withEvents = false;
+    } else if (arg == "--no-log") {
+      options.withLog = false;
     } else {
-      std::cerr << "usage: simradio-launch [--domain NAME] [--fault NAME]...\n";
+      std::cerr
+          << "usage: simradio-launch [--domain NAME] [--no-events] [--no-log] [--fault NAME]...\n";
       return 2;
     }
   }

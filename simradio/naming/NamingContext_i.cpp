@@ -170,6 +170,7 @@ void NamingContext_i::destroy() {
 
 void NamingContext_i::list(CORBA::ULong how_many, CosNaming::BindingList_out bl,
                            CosNaming::BindingIterator_out bi) {
+  if (!isRoot_ && Faults::on(fault::kNamingSubcontextListRefused)) throw CORBA::NO_PERMISSION();
   CosNaming::BindingList all;
   {
     std::lock_guard<std::mutex> guard(service_.mutex());

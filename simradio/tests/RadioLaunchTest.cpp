@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -71,6 +72,41 @@ TEST_F(RadioLaunchTest, ControlLinesAreAnswered) {
   for (const auto& c : cases) EXPECT_EQ(c.reply, radio().command(c.line)) << c.line;
 }
 
+// What a client registers, mounts or connects shows in the holdings until it is undone.
+TEST_F(RadioLaunchTest, HoldingsListWhatClientsMadeTheRadioHold) {
+  const std::vector<std::string> atStart = radio().holdings();
+  EXPECT_TRUE(std::count(atStart.begin(), atStart.end(), "mount=/data"));
+  CF::DomainManager_var dm = domainManager();
+  DeviceManager manager("DCE:dm-1", "Node1");
+  dm->registerDeviceManager(manager.ref());
+  Consumer consumer;
+  dm->registerWithEventChannel(consumer.ref(), "Held by a test", "ODM_Channel");
+  CF::FileManager_var fm = dm->fileMgr();
+  CF::FileSystem_var data = dataFileSystem();
+  fm->mount("/held", data);
+
+  std::vector<std::string> expected = atStart;
+  for (const char* item :
+       {"deviceManager=DCE:dm-1", "registration=ODM_Channel/Held by a test", "mount=/held"})
+    expected.push_back(item);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, radio().holdings());
+
+  fm->unmount("/held");
+  dm->unregisterFromEventChannel("Held by a test", "ODM_Channel");
+  dm->unregisterDeviceManager(manager.ref());
+  EXPECT_EQ(atStart, radio().holdings());
+}
+
+TEST_F(RadioLaunchTest, CallsCountTheDomainManagersCalls) {
+  CF::DomainManager_var dm = domainManager();
+  const unsigned long before = radio().domainManagerCalls();
+  CORBA::String_var identifier = dm->identifier();
+  CF::FileManager_var fm = dm->fileMgr();
+  EXPECT_EQ(before + 2, radio().domainManagerCalls());
+  EXPECT_EQ("error unknown command: die after some", radio().command("die after some"));
+}
+
 // Separate radios: the suite's own one stays untouched.
 TEST(RadioLauncherTest, FaultsChosenAtStartHoldAndUnknownOnesAreRefused) {
   clientOrb();
@@ -85,6 +121,50 @@ TEST(RadioLauncherTest, FaultsChosenAtStartHoldAndUnknownOnesAreRefused) {
   simradio::RadioLauncher::Options typo;
   typo.faults = {"identifierNotDmdld"};
   EXPECT_THROW(simradio::RadioLauncher{typo}, simradio::RadioLauncher::StartError);
+}
+
+CF::DomainManager_ptr domainManagerOf(simradio::RadioLauncher& radio) {
+  CORBA::Object_var object = clientOrb()->string_to_object(radio.namingAddress().c_str());
+  CosNaming::NamingContext_var root = CosNaming::NamingContext::_narrow(object);
+  object = root->resolve(nameOf(radio.domain(), "DomainManager"));
+  return CF::DomainManager::_narrow(object);
+}
+
+TEST(RadioLauncherTest, ADomainManagerToldToDieAnswersItsNextCallsAndThenEndsItsProcess) {
+  clientOrb();
+  simradio::RadioLauncher radio;
+  CF::DomainManager_var dm = domainManagerOf(radio);
+  radio.dieAfter(2);
+  EXPECT_EQ("", exceptionRaisedBy([&] { CORBA::String_var id = dm->identifier(); }));
+  EXPECT_EQ("", exceptionRaisedBy([&] { CORBA::String_var id = dm->identifier(); }));
+  // The call that meets the end finds its connection closed, a later one nobody listening;
+  // either may also meet the other, as the process goes.
+  for (int call = 3; call <= 4; ++call) {
+    const std::string raised = exceptionRaisedBy([&] { CORBA::String_var id = dm->identifier(); });
+    EXPECT_TRUE(raised == "COMM_FAILURE" || raised == "TRANSIENT") << call << ": " << raised;
+  }
+  EXPECT_EQ("error simradio ended", radio.command("faults"));
+}
+
+TEST(RadioLauncherTest, ARadioWithoutALogServiceBindsAndRegistersNone) {
+  clientOrb();
+  simradio::RadioLauncher::Options options;
+  options.withLog = false;
+  simradio::RadioLauncher radio(options);
+  CF::DomainManager_var dm = domainManagerOf(radio);
+  CORBA::Object_var object = clientOrb()->string_to_object(radio.namingAddress().c_str());
+  CosNaming::NamingContext_var root = CosNaming::NamingContext::_narrow(object);
+  for (const char* name : {"Log", "LogService"})
+    EXPECT_EQ("NotFound", exceptionRaisedBy([&] {
+                CORBA::Object_var bound = root->resolve(nameOf(radio.domain(), name));
+              }))
+        << name;
+  const std::vector<std::string> holdings = radio.holdings();
+  EXPECT_EQ(0, std::count(holdings.begin(), holdings.end(), "service=Log"));
+  EXPECT_EQ(1, std::count(holdings.begin(), holdings.end(), "service=PseudoService"));
+  // The domain works on, writing its records nowhere.
+  CF::DomainManager::ApplicationSequence_var applications = dm->applications();
+  EXPECT_EQ(0u, applications->length());
 }
 
 bool accepts(int port) {
