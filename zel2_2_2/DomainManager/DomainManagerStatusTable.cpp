@@ -37,8 +37,10 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kApplicationUninstallationError,
      "DomainManager:  ApplicationUninstallationError exception.  Check CF log, if available, for "
      "details."},
-    {0x4000F, "Access of the DomainManager's fileMgr Attribute returned a CORBA _nil()."},
-    {0x40011, "The DeviceManager's FileSystem was not found within the DomainManager's FileMgr."},
+    {DomainManagerStatusTable::kFileMgrNil,
+     "Access of the DomainManager's fileMgr Attribute returned a CORBA _nil()."},
+    {DomainManagerStatusTable::kFileSystemNotMounted,
+     "The DeviceManager's FileSystem was not found within the DomainManager's FileMgr."},
     {DomainManagerStatusTable::kInvalidObjectReference,
      "DomainManager:  InvalidObjectReference.  An invalid object has been passed to the Core "
      "Framework."},
@@ -277,7 +279,8 @@ constexpr StatusRow kRows[] = {
     {0x4008C, "Unable to create an application with a Service connection."},
     {0x4008D, "No event was received on a channel while expecting an event."},
     {0x4008E, "An application's connection to its service was not established properly."},
-    {0x4008F, "Could not extract value from a CORBA::Any into the expected type."},
+    {DomainManagerStatusTable::kAnyExtractionFailed,
+     "Could not extract value from a CORBA::Any into the expected type."},
     {0x40092,
      "Unregistering a DeviceManager did not disconnect PushConsumers/PushSuppliers from the "
      "EventService."},
@@ -293,13 +296,13 @@ constexpr StatusRow kRows[] = {
     {0x40099,
      "The DomainName should not be DomainName.  It should be a unique identifier for a specific "
      "Core Framework."},
-    {0x4009A,
+    {DomainManagerStatusTable::kDeviceManagersMemberNotDeviceManager,
      "The DomainManager's deviceManagers attribute sequence contain an object that could not be "
      "narrowed to a CF DeviceManager."},
-    {0x4009B,
+    {DomainManagerStatusTable::kApplicationsMemberNotApplication,
      "The DomainManager's applications attribute sequence contain an object that could not be "
      "narrowed to a CF Application."},
-    {0x4009C,
+    {DomainManagerStatusTable::kApplicationFactoriesMemberNotFactory,
      "The DomainManager's applicationFactories attribute sequence contain an object that could not "
      "be narrowed to a CF ApplicationFactory."},
     {0x4009D, "Registering a Device with a missing Code file failed to throw an exception."},
@@ -342,8 +345,9 @@ constexpr StatusRow kRows[] = {
     {0x400AD,
      "Registering a Device with a parent DeviceManager that isn't registered with the "
      "DomainManager threw an exception other than DeviceManagerNotRegistered."},
-    {0x400AE, "The DomainManager's identifier is empty."},
-    {0x400AF, "The DomainManager's identifier doesn't match the DMD."},
+    {DomainManagerStatusTable::kIdentifierEmpty, "The DomainManager's identifier is empty."},
+    {DomainManagerStatusTable::kIdentifierMismatch,
+     "The DomainManager's identifier doesn't match the DMD."},
     {0x400B0,
      "Registering a DeviceManager that causes a RegisterError exception threw an exception other "
      "than the RegisterError exception."},
@@ -355,7 +359,7 @@ constexpr StatusRow kRows[] = {
     {0x400B3,
      "Uninstalling an Application that causes an UninstallError threw an exception other than the "
      "InvalidIdentifier exception."},
-    {0x400B4,
+    {DomainManagerStatusTable::kLogRecordForDisabledLevel,
      "Received a LogRecord for a level that was disabled by configuring the PRODUCER_LOG_LEVEL "
      "sequence."},
     {0x400B5, "Error accessing Domain Mgr's fileMgr"},
@@ -364,7 +368,7 @@ constexpr StatusRow kRows[] = {
     {0x400B7, "User specified that no log service is present.  Cannot test all requirements."},
     {0x400B8, "The DomainManager query did not throw an UnknownProperties exception."},
     {0x400B9, "Unable to narrow DomainManager."},
-    {0x400BA,
+    {DomainManagerStatusTable::kNamingIdNotDmdName,
      "The naming context's ID *does not* match the DMD domainmanagerconfiguration name attribute."},
     {0x400BB, "The DomainManager's DeviceManagers sequence is empty."},
     {0x400BC,

@@ -38,6 +38,18 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kNameComponentWithKind = 0x400B6;
   static constexpr uint32_t kEmptyContextName = 0x400BD;
   static constexpr uint32_t kNamingListFailed = 0x400BE;
+  static constexpr uint32_t kFileMgrNil = 0x4000F;
+  static constexpr uint32_t kFileSystemNotMounted = 0x40011;
+  static constexpr uint32_t kAnyExtractionFailed = 0x4008F;
+  static constexpr uint32_t kDeviceManagersMemberNotDeviceManager = 0x4009A;
+  static constexpr uint32_t kApplicationsMemberNotApplication = 0x4009B;
+  static constexpr uint32_t kApplicationFactoriesMemberNotFactory = 0x4009C;
+  static constexpr uint32_t kIdentifierEmpty = 0x400AE;
+  static constexpr uint32_t kIdentifierMismatch = 0x400AF;
+  static constexpr uint32_t kLogRecordForDisabledLevel = 0x400B4;
+  static constexpr uint32_t kNamingIdNotDmdName = 0x400BA;
+  // The tests return this one without a text of its own.
+  static constexpr uint32_t kOtherFileSystemAtMountPoint = 0x40010;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;
