@@ -1,0 +1,57 @@
+// The domain manager's identifier is not empty and is the id of its DMD.
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+class DomainMgrIdentifierAttribute : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (!checkParameterEnd(params)) {
+      LogErrorMessage(kCoreTooManyParameters, results);
+      return kCoreTooManyParameters;
+    }
+    return domainMgrIdentifierAttribute(results);
+  }
+
+  uint32_t domainMgrIdentifierAttribute(CResultsString& results) {
+    if ((status = initializeDomainManager(results)) != 0) {
+      status = Codes::kNotInitialized;
+      LogErrorMessage(status, results);
+      return status;
+    }
+    results << CLogMsg::INF << "Access the identifier attribute from the DomainManager.\n";
+    std::string identifier;
+    if ((status = domainManager.identifier(identifier, results)) != 0) return status;
+
+    uint32_t verdict = 0;
+    if (identifier.empty()) verdict = Codes::kIdentifierEmpty;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0213",
+                      identifier.empty() ? CLogMsg::FAILED : CLogMsg::PASSED);
+    std::string dmdIdentifier;
+    if ((status = domainManager.getDMDIdentifier(dmdIdentifier, results)) != 0) {
+      LogErrorMessage(status, results);
+    } else {
+      results << CLogMsg::INF << "Verify the identifier attribute (" << identifier
+              << ") is the same as the identifier in XML (" << dmdIdentifier << ").\n";
+      const bool equal = identifier == dmdIdentifier;
+      if (!equal) verdict = Codes::kIdentifierMismatch;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0214",
+                        equal ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    // Informational: SCA asks for a DCE UUID, but this test's requirements do not.
+    PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
+    if (verdict != 0) status = verdict;
+    return status;
+  }
+};
+
+const TestRegistrar<DomainMgrIdentifierAttribute> reg("DomainManager identifier Attribute",
+                                                      {"OE0213", "OE0214"});
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "DomainManager/TestDomainManager.h"
+
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+
+TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.registerRows(); }
+
+TestDomainManager::~TestDomainManager() = default;
+
+uint32_t TestDomainManager::initializeDomainManager(CResultsString& results) {
+  return domainManager.initializeInterface(results);
+}
+
+uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
+                                                           const std::vector<std::string>& keywords,
+                                                           CosLwLog::LogLevel level) {
+  CResultsString results;
+  results << CLogMsg::INF
+          << "Using DomainManager's name registered in the NameService as the producerName for "
+             "the Log Record.\n";
+  const std::string expectedProducerName = domainManager.getDomainManagerName();
+  results << CLogMsg::INF
+          << "Using DomainManager's identifier attribute as the producerId for the Log Record.\n";
+  std::string expectedProducerId;
+  const uint32_t code = domainManager.identifier(expectedProducerId, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
+                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (code != 0) return code;
+  return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
+                                  level, false, 0.0);
+}
+
+uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
+                                                           const std::string& keyword) {
+  return validateDomainManagerLogRecord(startId, keyword, kAdministrativeEvent);
+}
+
+uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
+                                                           const std::string& keyword,
+                                                           CosLwLog::LogLevel level) {
+  return validateDomainManagerLogRecord(startId, std::vector<std::string>{keyword}, level);
+}
+
+uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServiceParameters& parameters,
+                                                     CResultsString& results) {
+  if (getBoolParameter(parameters.present, params) != 0)
+    results << CLogMsg::ERR << "Error retrieving logServicePresent parameter.\n";
+  const struct {
+    std::string* value;
+    const char* missing;
+  } names[] = {
+      {&parameters.logName, "Error retrieving Log Service name parameter."},
+      {&parameters.logAdminName, "Error retrieving LogAdmin Service name parameter."},
+      {&parameters.logProducerName, "Error retrieving LogProducer Service name parameter."},
+  };
+  for (const auto& name : names)
+    if (getStringParameter(*name.value, nullptr) != 0)
+      results << CLogMsg::ERR << name.missing << endl;
+  uint32_t code = getStringParameter(parameters.logConsumerName, nullptr);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
+    return code;
+  }
+  if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
+    results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
+  return code;
+}
