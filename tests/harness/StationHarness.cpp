@@ -8,12 +8,28 @@
 #include "Core.h"
 #include "KivoError.h"
 
-StationHarness::StationHarness(const std::vector<std::string>& faults) {
-  ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);
+namespace {
+
+simradio::RadioLauncher::Options withFaults(const std::vector<std::string>& faults) {
   simradio::RadioLauncher::Options options;
   options.faults = faults;
+  return options;
+}
+
+}  // namespace
+
+StationHarness::StationHarness(const std::vector<std::string>& faults)
+    : StationHarness(withFaults(faults)) {}
+
+StationHarness::StationHarness(const simradio::RadioLauncher::Options& options) {
+  ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);
   radio_ = std::make_unique<simradio::RadioLauncher>(options);
   capture_ = std::make_unique<MessageCapture>();
+}
+
+void StationHarness::useRadio(const simradio::RadioLauncher::Options& options) {
+  radio_.reset();
+  radio_ = std::make_unique<simradio::RadioLauncher>(options);
 }
 
 StationHarness::~StationHarness() {
@@ -33,9 +49,9 @@ StationHarness::TestRun StationHarness::takeCollected(uint32_t status) {
   return run;
 }
 
-StationHarness::TestRun StationHarness::initializeOrb() {
+StationHarness::TestRun StationHarness::initializeOrb(const std::string& context) {
   CDocGeneralInfo info;
-  info.context = radio_->domain();
+  info.context = context.empty() ? radio_->domain() : context;
   info.localEndpoint = COrbOptions::FormatEndpoint(0x7F000001);
   info.useEndPoint = true;
   info.endpoint = radio_->namingAddress();

@@ -35,14 +35,17 @@ class StationHarness {
   static constexpr const char* kWaitScale = "0.01";
 
   explicit StationHarness(const std::vector<std::string>& faults = {});
+  explicit StationHarness(const simradio::RadioLauncher::Options& options);
   ~StationHarness();
   StationHarness(const StationHarness&) = delete;
   StationHarness& operator=(const StationHarness&) = delete;
 
   simradio::RadioLauncher& radio() { return *radio_; }
+  // Stops the radio and starts another; the plug-in stays loaded. Call initializeOrb next.
+  void useRadio(const simradio::RadioLauncher::Options& options);
 
-  // OrbInitialize with the radio's domain as context; its status and lines.
-  TestRun initializeOrb();
+  // OrbInitialize with the radio's domain as context (or the one given); its status and lines.
+  TestRun initializeOrb(const std::string& context = std::string());
   // Throws std::runtime_error with the test manager's text when it cannot be loaded.
   void loadPlugin(const std::string& libraryName);
   TestRun runTest(const std::string& testName, const std::string& params = "()");

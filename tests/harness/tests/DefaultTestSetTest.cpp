@@ -11,18 +11,13 @@
 
 #include "CTestLibraries.h"
 #include "EngineRun.h"
+#include "PreparedStation.h"
 #include "StationHarness.h"
-#include "TempDirectory.h"
 
 namespace {
 
 TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheCompliantRadio) {
-  TempDirectory station("kivo-default-set");
-  const std::string prepare = std::string(KIVO_SOURCE_DIR) + "/gui/prepare-station.sh";
-  ::setenv("KIVO_BUILD_DIR", KIVO_BUILD_DIR, 1);
-  ASSERT_EQ(0, std::system(("bash '" + prepare + "' '" + station.path() + "' >/dev/null").c_str()));
-  ::setenv("KIVO_FS_DIRECTORY", station.path().c_str(), 1);
-
+  const PreparedStation station;
   StationHarness harness;
   const EngineRun::Result run =
       EngineRun::run(harness, station.file("XML/SCA_2_2_2.tfx"), std::chrono::seconds(500));
@@ -36,7 +31,6 @@ TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheComp
     EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
   for (const auto& verdict : run.verdicts)
     EXPECT_NE(CLogMsg::FAILED, verdict.status) << verdict.requirement;
-  ::unsetenv("KIVO_FS_DIRECTORY");
 }
 
 // The test library offers its tests through its static registrations only.

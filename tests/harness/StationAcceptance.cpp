@@ -1,0 +1,190 @@
+#include "StationAcceptance.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
+#include "Core.h"
+
+namespace {
+
+std::string hex(uint32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
+  return text;
+}
+
+const char* verdictName(std::optional<CLogMsg::EReqStatus> status) {
+  if (!status) return "none";
+  switch (*status) {
+    case CLogMsg::PASSED:
+      return "PASSED";
+    case CLogMsg::FAILED:
+      return "FAILED";
+    case CLogMsg::UNTESTED:
+      return "UNTESTED";
+  }
+  return "?";
+}
+
+simradio::RadioLauncher::Options optionsOf(const RadioKind& kind) {
+  simradio::RadioLauncher::Options options;
+  options.faults = kind.startFaults;
+  options.withLog = kind.withLog;
+  options.withEvents = kind.withEvents;
+  return options;
+}
+
+std::set<std::string> primaryWith(const StationHarness::TestRun& run, CLogMsg::EReqStatus status) {
+  std::set<std::string> requirements;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.type == CLogMsg::PRIMARY_REQUIREMENT && verdict.status == status)
+      requirements.insert(verdict.requirement);
+  return requirements;
+}
+
+// What holds of every run, whatever the radio did.
+void checkEveryRun(const StationHarness::TestRun& run) {
+  const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
+  if (!failed.empty()) {
+    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *failed.begin() << ") with status 0";
+  }
+  for (const auto& requirement : primaryWith(run, CLogMsg::PASSED))
+    EXPECT_EQ(0u, failed.count(requirement)) << requirement << " both PASSED and FAILED";
+}
+
+void printRun(const StationHarness::TestRun& run) {
+  std::string text;
+  for (const auto& line : run.lines)
+    text += "  " + std::string(CLogMsg::levelName(line.level)) + " " + line.text + "\n";
+  for (const auto& verdict : run.verdicts)
+    text += "  " +
+            std::string(verdict.type == CLogMsg::PRIMARY_REQUIREMENT ? "primary " : "secondary ") +
+            verdict.requirement + " " + verdictName(verdict.status) + "\n";
+  std::printf("The run:\n%s", text.c_str());
+}
+
+}  // namespace
+
+void PrintTo(const AcceptanceRow& row, std::ostream* out) { *out << row.name; }
+
+StationAcceptance::StationAcceptance(std::string plugin, std::vector<TestCall> preparation)
+    : plugin_(std::move(plugin)), preparation_(std::move(preparation)) {
+  harness_ = std::make_unique<StationHarness>(optionsOf(current_));
+  const StationHarness::TestRun orb = harness_->initializeOrb();
+  if (orb.status != 0) throw std::runtime_error("Core's ORB does not start against the radio");
+  harness_->loadPlugin(plugin_);
+}
+
+StationAcceptance::~StationAcceptance() = default;
+
+StationAcceptance& StationAcceptance::shared(const std::string& plugin,
+                                             std::vector<TestCall> preparation) {
+  class Ending : public ::testing::Environment {
+   public:
+    void TearDown() override { acceptance.reset(); }
+    std::unique_ptr<StationAcceptance> acceptance;
+  };
+  static Ending* ending = nullptr;
+  if (!ending) {
+    ending = new Ending;
+    ::testing::AddGlobalTestEnvironment(ending);  // gtest owns it
+  }
+  if (!ending->acceptance)
+    ending->acceptance = std::make_unique<StationAcceptance>(plugin, std::move(preparation));
+  return *ending->acceptance;
+}
+
+void StationAcceptance::useRadio(const RadioKind& kind) {
+  if (kind == current_ && !dead_) return;
+  harness_->useRadio(optionsOf(kind));
+  current_ = kind;
+  dead_ = false;
+  const StationHarness::TestRun orb = harness_->initializeOrb(kind.context);
+  if (orb.status != 0) throw std::runtime_error("Core's ORB does not start against the radio");
+}
+
+void StationAcceptance::prepare() {
+  for (const auto& call : preparation_) harness_->runTest(call.test, call.params);
+}
+
+std::vector<std::string> StationAcceptance::pairedRequirements(const std::string& test) {
+  std::vector<std::string> requirements;
+  const int count = testReqGetNumReqNames(test);
+  for (int i = 0; i < count; ++i) {
+    std::string requirement;
+    int usage = 0;
+    if (testReqGetUsageByIndex(test, i, requirement, usage)) requirements.push_back(requirement);
+  }
+  return requirements;
+}
+
+StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
+  useRadio(row.radio);
+  prepare();
+  simradio::RadioLauncher& radio = harness_->radio();
+  const std::vector<std::string> before = radio.holdings();
+  for (const auto& fault : row.faults) radio.setFault(fault, true);
+  const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
+  for (const auto& fault : row.faults) radio.setFault(fault, false);
+  EXPECT_EQ(before, radio.holdings()) << "the radio holds what the test made";
+  if (row.resetAfter) radio.reset();
+
+  EXPECT_EQ(hex(row.status), hex(run.status));
+  for (const auto& expected : row.verdicts)
+    EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
+        << expected.requirement;
+  if (row.faults.empty() && row.radio == RadioKind() && row.status == 0) {
+    const std::vector<std::string> paired = pairedRequirements(row.test);
+    EXPECT_FALSE(paired.empty()) << row.test << " is not registered";
+    for (const auto& requirement : paired)
+      EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
+  }
+  checkEveryRun(run);
+  if (::testing::Test::HasFailure()) printRun(run);
+  return run;
+}
+
+void StationAcceptance::check(const AcceptanceRow& row) { run(row); }
+
+void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
+  // The compliant run: each test's outcome and its share of the DomainManager's calls.
+  dead_ = true;
+  useRadio(RadioKind());
+  prepare();
+  std::vector<StationHarness::TestRun> compliant;
+  std::vector<unsigned long> share;
+  for (const auto& call : calls) {
+    const unsigned long first = harness_->radio().domainManagerCalls();
+    compliant.push_back(harness_->runTest(call.test, call.params));
+    share.push_back(harness_->radio().domainManagerCalls() - first);
+  }
+
+  for (std::size_t dying = 0; dying < calls.size(); ++dying) {
+    if (share[dying] == 0) continue;
+    SCOPED_TRACE("the DomainManager dies in " + calls[dying].test + " after " +
+                 std::to_string(share[dying] / 2) + " of its " + std::to_string(share[dying]) +
+                 " calls");
+    dead_ = true;
+    useRadio(RadioKind());
+    prepare();
+    harness_->radio().dieAfter(share[dying] / 2);
+    for (std::size_t i = dying; i < calls.size(); ++i) {
+      SCOPED_TRACE(calls[i].test);
+      const StationHarness::TestRun run = harness_->runTest(calls[i].test, calls[i].params);
+      checkEveryRun(run);
+      EXPECT_NE(0u, run.status) << "a test on a dead radio returned 0";
+      const std::set<std::string> passed = primaryWith(run, CLogMsg::PASSED);
+      if (i == dying) {
+        const std::set<std::string> before = primaryWith(compliant[i], CLogMsg::PASSED);
+        for (const auto& requirement : passed)
+          EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
+      } else {
+        EXPECT_TRUE(passed.empty()) << *passed.begin() << " PASSED on a dead radio";
+      }
+    }
+  }
+  dead_ = true;
+}

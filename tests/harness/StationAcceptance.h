@@ -1,0 +1,126 @@
+#pragma once
+// The acceptance test of a test group, the shape every group follows: a table of rows, each one
+// station test run through the harness against the simulated radio as the test manager runs it,
+// with the faults the row names switched on for that row alone.
+//
+// Every row is checked for what its table gives (status and final primary verdicts) and for what
+// holds of every run:
+//  - a row on the compliant radio with status 0 gives every requirement paired with the test
+//    PASSED;
+//  - a run that gives a primary FAILED does not return 0;
+//  - no requirement is both PASSED and FAILED in one run;
+//  - afterwards the radio holds exactly what it held before the row: no registration, mount,
+//    event-channel registration or connection, channel, installed or running application that
+//    the test made.
+//
+// One radio serves the rows in turn. A row that needs another kind of radio (faults that act as
+// it starts, no log service, no event channels) gets a fresh one, and the next row a fresh
+// compliant one again; rows of one kind are best kept together. Before each row the group's
+// preparation runs (the test that sets the DomainManager's naming path), its outcome ignored:
+// a row that breaks the path leaves no trace for the next.
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CLogMsg.h"
+#include "PreparedStation.h"
+#include "StationHarness.h"
+
+struct ExpectedVerdict {
+  std::string requirement;
+  CLogMsg::EReqStatus status;
+};
+
+// A radio other than the shared compliant one.
+struct RadioKind {
+  std::vector<std::string> startFaults;  // on from the radio's start
+  bool withLog = true;
+  bool withEvents = true;
+  std::string context;  // the station's ORB context; empty: the radio's domain
+
+  bool operator==(const RadioKind& other) const {
+    return startFaults == other.startFaults && withLog == other.withLog &&
+           withEvents == other.withEvents && context == other.context;
+  }
+  bool operator!=(const RadioKind& other) const { return !(*this == other); }
+};
+
+struct AcceptanceRow {
+  AcceptanceRow(std::string name, std::string test, std::string params,
+                std::vector<std::string> faults = {}, uint32_t status = 0,
+                std::vector<ExpectedVerdict> verdicts = {}, RadioKind radio = {},
+                bool resetAfter = false)
+      : name(std::move(name)),
+        test(std::move(test)),
+        params(std::move(params)),
+        faults(std::move(faults)),
+        status(status),
+        verdicts(std::move(verdicts)),
+        radio(std::move(radio)),
+        resetAfter(resetAfter) {}
+
+  std::string name;  // the row's own name, unique in its table (letters, digits, '_')
+  std::string test;  // as registered
+  std::string params;
+  std::vector<std::string> faults;  // switched on for this row alone
+  uint32_t status = 0;
+  // The final primary verdict of each requirement named (Core's UNTESTED sweep included).
+  std::vector<ExpectedVerdict> verdicts;
+  RadioKind radio;
+  // The radio is reset after the row: the test changes what later rows rely on.
+  bool resetAfter = false;
+};
+
+// gtest names a row by its name.
+void PrintTo(const AcceptanceRow& row, std::ostream* out);
+
+// A test of the group and its parameters, as a test set lists it.
+struct TestCall {
+  std::string test;
+  std::string params;
+};
+
+class StationAcceptance {
+ public:
+  // plugin: the test library to load; preparation: run before every row.
+  StationAcceptance(std::string plugin, std::vector<TestCall> preparation);
+  ~StationAcceptance();
+  StationAcceptance(const StationAcceptance&) = delete;
+  StationAcceptance& operator=(const StationAcceptance&) = delete;
+
+  // The one of the test program: made when first asked for, ended after the program's last test
+  // (the plug-in is loaded once a process).
+  static StationAcceptance& shared(const std::string& plugin, std::vector<TestCall> preparation);
+
+  // Runs the row and reports every mismatch as a gtest failure.
+  void check(const AcceptanceRow& row);
+  // The run of the row, for checks a table cannot express. Also checked as check() does.
+  StationHarness::TestRun run(const AcceptanceRow& row);
+
+  // The test's paired requirements, in the order it registered them.
+  static std::vector<std::string> pairedRequirements(const std::string& test);
+
+  // A Core Framework that dies in the middle of a run: for each call, the tests are run in order
+  // on a fresh radio whose DomainManager process ends halfway through that call's share of the
+  // DomainManager's calls (as counted on a compliant run). Every test must end with a clear result:
+  // before the death as on the compliant radio; the test that meets it with a non-zero status and
+  // no PASSED the compliant run did not give; every later test with a non-zero status and no
+  // PASSED at all.
+  void checkDyingRadio(const std::vector<TestCall>& calls);
+
+  StationHarness& harness() { return *harness_; }
+
+ private:
+  void useRadio(const RadioKind& kind);
+  void prepare();
+
+  std::string plugin_;
+  std::vector<TestCall> preparation_;
+  PreparedStation station_;
+  std::unique_ptr<StationHarness> harness_;
+  RadioKind current_;
+  bool dead_ = false;  // the radio was told to die: the next row needs a fresh one
+};
