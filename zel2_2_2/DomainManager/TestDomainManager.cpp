@@ -8,7 +8,28 @@ TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.regist
 TestDomainManager::~TestDomainManager() = default;
 
 uint32_t TestDomainManager::initializeDomainManager(CResultsString& results) {
-  return domainManager.initializeInterface(results);
+  const uint32_t code = domainManager.initializeInterface(results);
+  if (code == 0) setDomainManagerInterface(domainManager);
+  return code;
+}
+
+uint32_t TestDomainManager::prepareLogService(
+    const std::string& logName, const std::string& logAdminName, const std::string& logProducerName,
+    const std::string& logConsumerName, unsigned long logServiceDelay, CResultsString& results) {
+  results << CLogMsg::INF << "Attempting to get the Log Service Interface\n";
+  uint32_t code =
+      getLogInterface(logName, logAdminName, logProducerName, logConsumerName, logServiceDelay);
+  if (code != 0) {
+    results << CLogMsg::INF << "Log Service Interface not found.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "Found Log Service Interface.\n"
+          << "Verify the Log Service is ready to use.\n";
+  if ((code = initLogService(results)) != 0) return code;
+  results << CLogMsg::INF << "Log Service is ready to use.\n";
+  code = domainManager.addProducerLogLevel(kFailureAlarm, results);
+  if (code == 0) code = domainManager.addProducerLogLevel(kAdministrativeEvent, results);
+  return code;
 }
 
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,

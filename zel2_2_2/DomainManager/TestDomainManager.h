@@ -1,20 +1,22 @@
 #pragma once
 // The base of every test of the radio's DomainManager: the domain manager as the test sees it, the
-// log machinery that checks the records the domain manager writes, and the test's running status.
+// log machinery that checks the records the domain manager writes, the installation and test
+// device-manager operations, and the test's running status.
 //
-// A test calls initializeDomainManager first. A test that checks log records takes the next
-// record id with findNextLogRecord, acts on the domain manager and calls
-// validateDomainManagerLogRecord.
+// A test calls initializeDomainManager first. A test that checks log records then calls
+// prepareLogService (when the operator said the radio has a log service), takes the next record
+// id with findNextLogRecord, acts on the domain manager and calls validateDomainManagerLogRecord.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "CResultsString.h"
 #include "CosLwLog.hh"
+#include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/NewLogBase.h"
 
-class TestDomainManager : public NewLogBase {
+class TestDomainManager : public NewLogBase, public AppInstallUtilities {
  public:
   // The six leading parameters of the tests that check the domain manager's log records.
   struct LogServiceParameters {
@@ -30,8 +32,15 @@ class TestDomainManager : public NewLogBase {
   ~TestDomainManager() override;
 
   // Resolves the domain manager under the name the naming-service test set (secondary
-  // requirement OE0215). 0, or the resolve's code, such as 0x40004.
+  // requirement OE0215) and hands it to the installation operations. 0, or the resolve's code,
+  // such as 0x40004.
   uint32_t initializeDomainManager(CResultsString& results);
+
+  // Finds and readies the log service, then has the domain manager log FAILURE_ALARM and
+  // ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put back.
+  uint32_t prepareLogService(const std::string& logName, const std::string& logAdminName,
+                             const std::string& logProducerName, const std::string& logConsumerName,
+                             unsigned long logServiceDelay, CResultsString& results);
 
   // Searches the records written since startId (which it advances) for one of the domain
   // manager's identifier, of that level, whose data holds every keyword. 0, 0x30022 (no record
