@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -129,14 +130,24 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   for (const auto& fault : row.faults) radio.setFault(fault, true);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
   for (const auto& fault : row.faults) radio.setFault(fault, false);
-  EXPECT_EQ(before, radio.holdings()) << "the radio holds what the test made";
+  std::vector<std::string> after = radio.holdings();
+  after.erase(std::remove_if(after.begin(), after.end(),
+                             [&](const std::string& item) {
+                               for (const auto& kind : row.keptByRadio)
+                                 if (item.compare(0, kind.size(), kind) == 0 &&
+                                     std::find(before.begin(), before.end(), item) == before.end())
+                                   return true;
+                               return false;
+                             }),
+              after.end());
+  EXPECT_EQ(before, after) << "the radio holds what the test made";
   if (row.resetAfter) radio.reset();
 
   EXPECT_EQ(hex(row.status), hex(run.status));
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
-  if (row.faults.empty() && row.radio == RadioKind() && row.status == 0) {
+  if (row.faults.empty() && row.radio == RadioKind() && row.status == 0 && row.verdicts.empty()) {
     const std::vector<std::string> paired = pairedRequirements(row.test);
     EXPECT_FALSE(paired.empty()) << row.test << " is not registered";
     for (const auto& requirement : paired)

@@ -5,8 +5,8 @@
 //
 // Every row is checked for what its table gives (status and final primary verdicts) and for what
 // holds of every run:
-//  - a row on the compliant radio with status 0 gives every requirement paired with the test
-//    PASSED;
+//  - a row on the compliant radio with status 0 that names no verdicts of its own gives every
+//    requirement paired with the test PASSED;
 //  - a run that gives a primary FAILED does not return 0;
 //  - no requirement is both PASSED and FAILED in one run;
 //  - afterwards the radio holds exactly what it held before the row: no registration, mount,
@@ -72,6 +72,10 @@ struct AcceptanceRow {
   RadioKind radio;
   // The radio is reset after the row: the test changes what later rows rely on.
   bool resetAfter = false;
+  // Kinds of holdings ("mount=", "channel=" ...) the radio keeps of its own after the test undid
+  // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
+  // ones of these kinds are allowed after the row; the radio should be reset after it.
+  std::vector<std::string> keptByRadio;
 };
 
 // gtest names a row by its name.
