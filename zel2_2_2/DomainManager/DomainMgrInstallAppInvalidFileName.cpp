@@ -1,0 +1,250 @@
+// "DomainManager installApplication InvalidFileName": the radio must refuse, with InvalidFileName,
+// to install an application whose SAD is missing, whose profiles reference a missing SPD, PRF,
+// SCD, DTD or code file, or whose profile name is no absolute path; log a FAILURE_ALARM naming the
+// missing file; and raise an exception whose error number is a CF::ErrorNumberType. The profiles
+// come from the station's own file system, mounted at /kivoFileSystem in install mode.
+//
+// Without a log service the cases still run; only the log checks are left out.
+#include <string>
+
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/InstallationTest.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager installApplication InvalidFileName";
+const char* const kMountPoint = "/kivoFileSystem";
+const char* const kDirectory = "/Zel2_2_2/DomainManagerXML";
+const char* const kValidSad = "/kivoValidApplicationVax.sad.xml";
+const char* const kNonAbsolute1 = "Non-Absolute Path 1";
+const char* const kNonAbsolute2 = "Non-Absolute Path 2";
+const char* const kCases[] = {"SAD",  "SPD",         "PRF",         "SCD",   "DTD",
+                              "CODE", kNonAbsolute1, kNonAbsolute2, "Finish"};
+
+bool nonAbsolute(const std::string& fileCase) {
+  return fileCase == kNonAbsolute1 || fileCase == kNonAbsolute2;
+}
+
+void report(CResultsString& results, const char* requirement, CLogMsg::EReqStatus verdict) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+}
+
+}  // namespace
+
+class DomainMgrInstallAppInvalidFileName : public InstallationTest {
+ public:
+  DomainMgrInstallAppInvalidFileName()
+      : InstallationTest(kTestName, "1.1.0", "Nov, 2007", __FILE__) {}
+
+  uint32_t domainMgrInstallAppInvalidFileName(bool logServicePresent, std::string logName,
+                                              std::string logAdminName, std::string logProducerName,
+                                              std::string logConsumerName,
+                                              unsigned long logServiceDelay,
+                                              CResultsString& results);
+  uint32_t installInvalidFileName(const std::string& fileCase, CF::ErrorNumberType& errorNumber,
+                                  std::string& message);
+  uint32_t validateLogRecordForInvalidFileName(const std::string& fileCase,
+                                               CosLwLog::RecordId& nextRecordId,
+                                               CResultsString& results);
+  static std::string buildInvalidInstallName(const std::string& fileCase);
+  static std::string buildMissingFileName(const std::string& fileCase);
+  static uint32_t translateToFileSpecificError(uint32_t code, const std::string& fileCase);
+  static void logFileType(const std::string& fileCase);
+
+ protected:
+  uint32_t body(const LogServiceParameters& p, CResultsString& results) override {
+    return domainMgrInstallAppInvalidFileName(p.present, p.logName, p.logAdminName,
+                                              p.logProducerName, p.logConsumerName, p.delay,
+                                              results);
+  }
+};
+
+uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
+    bool logServicePresent, std::string logName, std::string logAdminName,
+    std::string logProducerName, std::string logConsumerName, unsigned long logServiceDelay,
+    CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  TestStatus T, L, G, E;
+  CosLwLog::RecordId nextRecordId = 0;
+  PosixErrorUtils posix;
+
+  T.push(initializeDomainManager(results));
+  bool logChecks = false;
+  bool mounted = false;
+  if (T.top() == 0 && logServicePresent) {
+    results << CLogMsg::INF << "Initializing the log interface...\n";
+    L.push(prepareLogService(logName, logAdminName, logProducerName, logConsumerName,
+                             logServiceDelay, results));
+    logChecks = L.top() == 0;
+  }
+  if (T.top() == 0 && L.top() == 0) {
+    results << CLogMsg::INF << "Mount the Kivo FileSystem containing the application files.\n";
+    mounted = T.push(createKivoFileSystem(true, results)) == 0;
+  }
+  if (mounted && T.push(setInstallAppMode(kivoFileSystem(), results)) == 0) {
+    bool logChecked = false, numberChecked = false;
+    for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
+      if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+      results << CLogMsg::INF << "\n"
+              << "**** Test using invalid " << *fileCase << " file. ****\n";
+      CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+      std::string message;
+      const uint32_t code = installInvalidFileName(*fileCase, errorNumber, message);
+      if (code == 0) {
+        if (logChecks && L.top() == 0) {
+          results << CLogMsg::INF << "\n"
+                  << "OE0270"
+                  << "\n"
+                  << "Verify a FAILURE_ALARM was logged.\n";
+          CosLwLog::RecordId mark = nextRecordId;
+          L.push(validateLogRecordForInvalidFileName(*fileCase, mark, results));
+          results << CLogMsg::INF << "\n"
+                  << "OE0261"
+                  << "\n"
+                  << "Verify a generic FAILURE_ALARM was logged.\n";
+          mark = nextRecordId;
+          G.push(validateDomainManagerLogRecord(mark, "invalid file", kFailureAlarm));
+          logChecked = true;
+        }
+        if (E.top() == 0) {
+          results << CLogMsg::INF << "\n"
+                  << "OE0599"
+                  << "\n"
+                  << "Verify the exception returned a valid ErrorNumberType.\n";
+          std::string name;
+          if (E.push(posix.getErrorName(errorNumber, name)) == 0)
+            results << CLogMsg::DBG << "InstallApplication's ErrorNumber was:  " << name << "\n";
+          numberChecked = true;
+        }
+      }
+      T.push(code);
+    }
+    if (T.top() == 0) {
+      report(results, "OE0269", CLogMsg::PASSED);
+      report(results, "OE0259", CLogMsg::PASSED);
+      report(results, "OE0259-C052", CLogMsg::PASSED);
+      if (logChecked) {
+        report(results, "OE0270", L.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+        report(results, "OE0261", G.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      }
+      if (numberChecked)
+        report(results, "OE0599", E.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    } else {
+      results << CLogMsg::ERR << "InvalidFilename Exception failed to occur\n";
+      report(results, "OE0269", CLogMsg::FAILED);
+      report(results, "OE0259", CLogMsg::FAILED);
+      report(results, "OE0259-C052", CLogMsg::FAILED);
+    }
+  }
+  // The histories join in a fixed order and the last code wins. The generic log check joins
+  // them too: a FAILED OE0261 never leaves the status 0.
+  T += L;
+  T += G;
+  T += E;
+  const uint32_t status = T.top();
+  if (mounted) {
+    results << CLogMsg::INF << "Unmounting Kivo FileSystem.\n";
+    cleanupKivoFileSystem(true, results);
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return status;
+}
+
+uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
+    const std::string& fileCase, CF::ErrorNumberType& errorNumber, std::string& message) {
+  CResultsString results;
+  std::string fileName;
+  if (fileCase == kNonAbsolute1)
+    fileName = std::string(".") + kDirectory + kValidSad;
+  else if (fileCase == kNonAbsolute2)
+    fileName = (std::string(kDirectory) + kValidSad).substr(1);
+  else
+    fileName = std::string(kMountPoint) + kDirectory + buildInvalidInstallName(fileCase);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  logFileType(fileCase);
+  results << CLogMsg::DBG << "Calling installApplication using " << fileName << "...\n";
+  // The uninstall-first precaution reads the SAD by the name given, through the domain's
+  // FileManager, which refuses a name that is no absolute path (a failed read of its own): it
+  // runs for the file cases only.
+  const uint32_t status = domainManager.installApplication(fileName, errorNumber, message, results,
+                                                           !nonAbsolute(fileCase));
+  results << CLogMsg::INF << "\n"
+          << "OE0269"
+          << " "
+          << "OE0259"
+          << " " << (nonAbsolute(fileCase) ? "OE0259-C052" : "") << "\n";
+  uint32_t result =
+      PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, status, results);
+  if (result == 0x10011) uninstallUnexpectedApplication(fileName, results);
+  if (result != 0) result = translateToFileSpecificError(result, fileCase);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return result;
+}
+
+uint32_t DomainMgrInstallAppInvalidFileName::validateLogRecordForInvalidFileName(
+    const std::string& fileCase, CosLwLog::RecordId& nextRecordId, CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  const std::string name = buildMissingFileName(fileCase);
+  results << CLogMsg::DBG << "Expecting log record logData value to contain references "
+          << "to installApplication operation and to file name " << name << ".\n";
+  std::string identifier;
+  if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
+  const uint32_t code = validateLogRecordGeneric(
+      nextRecordId, std::vector<std::string>{"installApplication::invalid file is ", name},
+      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return code;
+}
+
+std::string DomainMgrInstallAppInvalidFileName::buildInvalidInstallName(
+    const std::string& fileCase) {
+  return std::string("/") + "kivoInvalid" + "Application" + fileCase + ".sad.xml";
+}
+
+std::string DomainMgrInstallAppInvalidFileName::buildMissingFileName(const std::string& fileCase) {
+  if (nonAbsolute(fileCase)) {
+    const std::string path = std::string(kDirectory) + kValidSad;
+    return fileCase == kNonAbsolute1 ? "." + path : path.substr(1);
+  }
+  if (fileCase == "DTD") return "invalid.dtd";
+  if (fileCase == "CODE")
+    return std::string("kivoInvalid") + "Application" + fileCase + "." + "out";
+  return std::string("kivoInvalid") + "Application" + fileCase + "." + fileCase + ".xml";
+}
+
+uint32_t DomainMgrInstallAppInvalidFileName::translateToFileSpecificError(
+    uint32_t code, const std::string& fileCase) {
+  const struct {
+    const char* fileCase;
+    uint32_t accepted;
+    uint32_t otherException;
+  } rows[] = {{"SAD", 0x40018, 0x40019}, {"SPD", 0x4001A, 0x4001B}, {"PRF", 0x4001C, 0x4001D},
+              {"SCD", 0x4001E, 0x4001F}, {"DTD", 0x40020, 0x40021}, {"CODE", 0x40032, 0x40033}};
+  for (const auto& row : rows)
+    if (fileCase == row.fileCase) return code == 0x10011 ? row.accepted : row.otherException;
+  return code;
+}
+
+void DomainMgrInstallAppInvalidFileName::logFileType(const std::string& fileCase) {
+  CResultsString results;
+  results << CLogMsg::INF;
+  if (fileCase == kNonAbsolute1)
+    results << "Installing an application using SAD file that is "
+            << "non-absolute (leading .).\n";
+  else if (fileCase == kNonAbsolute2)
+    results << "Installing an application using SAD file that is "
+            << "non-absolute (no root directory).\n";
+  else
+    results << "Installing an application that references a missing "
+            << (fileCase == "CODE" ? "Code" : fileCase) << " file.\n";
+}
+
+static const TestRegistrar<DomainMgrInstallAppInvalidFileName> reg(
+    kTestName, {"OE0270", "OE0261", "OE0269", "OE0259", "OE0259-C052", "OE0599"});

@@ -1,0 +1,134 @@
+// "DomainManager installApplication ApplicationAlreadyInstalled": the station's valid test
+// application installs; installing it again must raise ApplicationAlreadyInstalled and write a
+// FAILURE_ALARM; then it is uninstalled. The SAD comes from the station's own file system, mounted
+// at /kivoFileSystem in install mode.
+#include <string>
+
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/InstallationTest.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager installApplication ApplicationAlreadyInstalled";
+const char* const kProfile =
+    "/kivoFileSystem/Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml";
+const uint32_t kSecondInstallAccepted = 0x40095;
+const uint32_t kSecondInstallOtherException = 0x40096;
+
+}  // namespace
+
+class DomainMgrInstallApplicationAlreadyInstalled : public InstallationTest {
+ public:
+  DomainMgrInstallApplicationAlreadyInstalled()
+      : InstallationTest(kTestName, "1.0", "Apr 2008", __FILE__) {}
+
+  uint32_t domainMgrInstallApplicationAlreadyInstalled(bool logServicePresent, std::string logName,
+                                                       std::string logAdminName,
+                                                       std::string logProducerName,
+                                                       std::string logConsumerName,
+                                                       unsigned long logServiceDelay,
+                                                       CResultsString& results);
+
+ protected:
+  uint32_t body(const LogServiceParameters& p, CResultsString& results) override {
+    return domainMgrInstallApplicationAlreadyInstalled(p.present, p.logName, p.logAdminName,
+                                                       p.logProducerName, p.logConsumerName,
+                                                       p.delay, results);
+  }
+};
+
+uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicationAlreadyInstalled(
+    bool logServicePresent, std::string logName, std::string logAdminName,
+    std::string logProducerName, std::string logConsumerName, unsigned long logServiceDelay,
+    CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  TestStatus T, L;
+  CosLwLog::RecordId nextRecordId = 0;
+  XMLUtilsInterface xml;
+  std::string assemblyId, assemblyName;
+  uint32_t first = 1;
+  bool mounted = false;
+
+  T.push(initializeDomainManager(results));
+  if (T.top() == 0 && logServicePresent)
+    L.push(
+        getLogInterface(logName, logAdminName, logProducerName, logConsumerName, logServiceDelay));
+  if (T.top() == 0) {
+    results << CLogMsg::INF << "Mount a Kivo FileSystem containing the application files.\n";
+    mounted = T.push(createKivoFileSystem(true, results)) == 0;
+  }
+  if (T.top() == 0) T.push(setInstallAppMode(kivoFileSystem(), results));
+  if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(kProfile, assemblyId, results)) == 0)
+    T.push(xml.getSoftwareAssemblyName(kProfile, assemblyName, results));
+  if (T.top() == 0) {
+    results << CLogMsg::INF
+            << "First installation of the application with the profile:  " << kProfile << ".\n";
+    first = domainManager.installApplication(kProfile, results, true);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
+                      first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    T.push(first);
+  }
+  bool installedTwice = false;
+  if (T.top() == 0) {
+    if (logServicePresent && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    results << CLogMsg::INF << "\n"
+            << "OE0722"
+            << "\n"
+            << "Second installation of the application with the profile:  " << kProfile << ".\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t second =
+        domainManager.installApplication(kProfile, errorNumber, message, results, false);
+    const uint32_t r = PiloCommon::instance()->checkExpectedStatus(
+        Codes::kApplicationAlreadyInstalled, second, results);
+    if (r != 0) {
+      installedTwice = r == 0x10011;
+      T.push(installedTwice ? kSecondInstallAccepted : kSecondInstallOtherException);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::FAILED);
+    } else {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::PASSED);
+      if (logServicePresent && L.top() == 0) {
+        results << CLogMsg::INF << "\n"
+                << "OE0261"
+                << "\n"
+                << "Verify a FAILURE_ALARM was logged.\n";
+        L.push(validateDomainManagerLogRecord(
+            nextRecordId, "installApplication| install Application", kFailureAlarm));
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0261",
+                          L.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      }
+    }
+  }
+  if (first == 0) {
+    results << CLogMsg::INF << "Uninstall the application with Id " << assemblyId << ".\n";
+    const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
+    // The verdict is the uninstallation's own; a failure before it is no failure of it.
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
+                      uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    T.push(uninstalled);
+    // A radio that took the second installation may hold the application twice.
+    if (installedTwice && uninstalled == 0) {
+      ApplicationFactoryInterface factory;
+      if (domainManager.findApplicationFactoryById(assemblyId, factory, results) == 0)
+        domainManager.uninstallApplication(assemblyId, results);
+    }
+  }
+  T += L;
+  if (mounted) {
+    results << CLogMsg::INF << "Unmount the FileSystem.\n";
+    cleanupKivoFileSystem(true, results);
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return T.top();
+}
+
+static const TestRegistrar<DomainMgrInstallApplicationAlreadyInstalled> reg(kTestName,
+                                                                            {"OE0261", "OE0722"});

@@ -1,0 +1,269 @@
+// "DomainManager installApplication uninstallApplication": one application through the radio's
+// DomainManager from installation to uninstallation. A profile name that is no path is refused
+// with InvalidFileName; the installation from the SAD's path is logged, adds a factory with the
+// SAD's id and is announced on ODM_Channel; the uninstallation is logged, removes the factory and
+// is announced too. The SAD comes from the station's own file system, mounted at /kivoFileSystem in
+// install mode.
+//
+// What the test installs is uninstalled on every path, and its ODM connection undone.
+#include <list>
+#include <sstream>
+#include <string>
+
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/InstallationTest.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager installApplication uninstallApplication";
+const char* const kSadName = "/kivoValidApplicationVax.sad.xml";
+const uint32_t kNonPathAccepted = 0x40018;
+const uint32_t kNonPathOtherException = 0x40019;
+const uint32_t kFactoryKept = 0x4007B;
+
+void report(CResultsString& results, const char* requirement, uint32_t status) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+std::string joined(const std::list<std::string>& ids) {
+  std::ostringstream out;
+  for (const auto& id : ids) out << (&id == &ids.front() ? "" : " ") << id;
+  return out.str();
+}
+
+}  // namespace
+
+class DomainMgrInstallUninstallApplication : public InstallationTest {
+ public:
+  DomainMgrInstallUninstallApplication()
+      : InstallationTest(kTestName, "1.1.0", "Jan, 2008", __FILE__) {}
+
+  uint32_t domainMgrInstallUninstallApplication(bool logServicePresent, std::string logName,
+                                                std::string logAdminName,
+                                                std::string logProducerName,
+                                                std::string logConsumerName,
+                                                unsigned long logServiceDelay,
+                                                CResultsString& results);
+
+ protected:
+  uint32_t body(const LogServiceParameters& p, CResultsString& results) override {
+    return domainMgrInstallUninstallApplication(p.present, p.logName, p.logAdminName,
+                                                p.logProducerName, p.logConsumerName, p.delay,
+                                                results);
+  }
+};
+
+uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplication(
+    bool logServicePresent, std::string logName, std::string logAdminName,
+    std::string logProducerName, std::string logConsumerName, unsigned long logServiceDelay,
+    CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::INF
+          << "Performing test set up for DomainManager Install Uninstall Application.\n"
+          << "Performing test set up...\n";
+  TestStatus T, L, V, F;
+  CosLwLog::RecordId nextRecordId = 0;
+  XMLUtilsInterface xml;
+  ApplicationFactoryInterface factory;
+  EventChannelChecker checker;
+  station::Active<KivoEvent_PushConsumer_i> consumer =
+      station::activate(new KivoEvent_PushConsumer_i);
+  const std::string profile =
+      std::string("/kivoFileSystem") + "/Zel2_2_2/DomainManagerXML" + kSadName;
+  std::string assemblyId, assemblyName;
+  bool mounted = false, installed = false, removed = false, connected = false;
+
+  T.push(initializeDomainManager(results));
+
+  results << CLogMsg::INF << "Call registerWithEventChannels to connect to the ODM.\n";
+  uint32_t odm = checker.connectToODM(consumer.get(), results);
+  if (odm == Codes::kAlreadyConnected) {
+    // Left by an earlier test or run: undone, and this test's consumer connected in its place.
+    checker.disconnectFromODM(results);
+    odm = checker.connectToODM(consumer.get(), results);
+  }
+  connected = V.push(odm) == 0;
+  if (connected) {
+    KivoEvent::anySeq_var events = consumer->getEvents();
+    results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
+  }
+  if (T.top() == 0 && logServicePresent)
+    L.push(prepareLogService(logName, logAdminName, logProducerName, logConsumerName,
+                             logServiceDelay, results));
+  const bool logChecks = logServicePresent && L.top() == 0;
+  if (T.top() == 0) {
+    results << CLogMsg::INF << "Mount the Kivo FileSystem which contains the application files.\n";
+    mounted = T.push(createKivoFileSystem(true, results)) == 0;
+  }
+  if (T.top() == 0) {
+    results << CLogMsg::INF
+            << "Configure the Kivo FileSystem to prevent the CF from deleting the files.\n";
+    T.push(setInstallAppMode(kivoFileSystem(), results));
+  }
+  if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(profile, assemblyId, results)) == 0)
+    T.push(xml.getSoftwareAssemblyName(profile, assemblyName, results));
+
+  CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+  std::string message;
+  if (T.top() == 0) {
+    if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    results << CLogMsg::INF << "\n"
+            << "Installing application with the profile:  " << assemblyName
+            << ".\nExpecting install to throw exception.\n";
+    const uint32_t nonPath =
+        domainManager.installApplication(assemblyName, errorNumber, message, results, true);
+    F.push(nonPath);
+    if (nonPath == 0) {
+      results << CLogMsg::INF << "An installation failure was expexted and was not "
+              << "received.\n";
+      T.push(kNonPathAccepted);
+      LogErrorMessage(T.top(), results);
+      report(results, "OE0259-C052", T.top());
+      report(results, "OE0259", T.top());
+      // Whatever the radio made of that name, it is not left installed.
+      ApplicationFactoryInterface accepted;
+      if (domainManager.findApplicationFactoryById(assemblyId, accepted, results) == 0)
+        domainManager.uninstallApplication(assemblyId, results);
+    } else if (nonPath == Codes::kInvalidFileName) {
+      results << CLogMsg::EXP << "Exception recieved when attempting to install "
+              << "an application with out an absolute path for the profileName argument.\n";
+      report(results, "OE0259-C052", 0);
+    } else if (nonPath == Codes::kInvalidProfile ||
+               nonPath == Codes::kApplicationAlreadyInstalled ||
+               nonPath == Codes::kApplicationInstallationError) {
+      // Refused, but not with the exception a file name that is no path calls for.
+      results << CLogMsg::ERR << "Expected InvalidFileName for a profile name that is no path.\n";
+      T.push(kNonPathOtherException);
+      report(results, "OE0259-C052", T.top());
+    } else {
+      // A communication failure tells nothing of the refusal.
+      T.push(nonPath);
+    }
+  }
+
+  if (T.top() == 0) {
+    if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    results << CLogMsg::INF << "\n"
+            << "Installing application with the profile:  " << profile << ".\n";
+    installed =
+        T.push(domainManager.installApplication(profile, errorNumber, message, results, true)) == 0;
+    if (installed) {
+      if (logChecks && L.top() == 0) {
+        results << CLogMsg::INF << "OE0260"
+                << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
+        const uint32_t code = validateDomainManagerLogRecord(
+            nextRecordId, "installApplication|install application|successfully Installed",
+            kAdministrativeEvent);
+        if (code != 0)
+          results << CLogMsg::ERR
+                  << "Failed to find log records containing any one of the following key words: \n"
+                  << "'installApplication'\n"
+                  << "'install application'\n"
+                  << "'successfully Installed'\n";
+        report(results, "OE0260", L.push(code));
+      }
+      results << CLogMsg::INF << "OE0259"
+              << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
+      report(results, "OE0259",
+             T.push(domainManager.findApplicationFactoryById(assemblyId, factory, results)));
+      if (V.top() == 0) {
+        const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
+                                           "OE0262-C055", "OE0262-C056", "OE0262-C057"};
+        CORBA::Object_var source = factory.getApplicationFactory();
+        results << CLogMsg::INF
+                << "By loading Kivo's basic Application, will now verify and validate the "
+                   "ProducerID, "
+                << "sourceID, sourceName, & sourceCategory.\n";
+        results << CLogMsg::INF << "\n" << joined(added) << "\n";
+        KivoEvent::anySeq_var events = consumer->getEvents();
+        V.push(checker.validateObjectAddedEventRecord(events.in(), assemblyId, assemblyName, source,
+                                                      StandardEvent::APPLICATION_FACTORY, added,
+                                                      results));
+      }
+    }
+  }
+
+  if (T.top() == 0) {
+    if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    results << CLogMsg::INF << "\n"
+            << "OE0299-C02"
+            << "\n"
+            << "Uninstalling the application with the id of " << assemblyId << ".\n";
+    const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
+    report(results, "OE0299-C02", T.push(code));
+    if (T.top() == 0) {
+      if (logChecks && L.top() == 0) {
+        results << CLogMsg::INF << "OE0300"
+                << " Verify an ADMINISTRATIVE_EVENT is logged.\n";
+        const uint32_t logged = validateDomainManagerLogRecord(
+            nextRecordId, "uninstallApplication|uninstall application|ValidApplication|uninstall",
+            kAdministrativeEvent);
+        if (logged != 0)
+          results << CLogMsg::ERR
+                  << "Failed to find log records containing any one of the following key words: \n"
+                  << "'uninstallApplication'\n"
+                  << "'uninstall application'\n"
+                  << "'ValidApplicationd'\n"
+                  << "'uninstall'\n";
+        report(results, "OE0300", L.push(logged));
+      }
+      results << CLogMsg::INF << "\n"
+              << "OE0299"
+              << "\n"
+              << "Verifying the applicationFactory has been removed from the applicationFactory "
+                 "Sequence.\n";
+      ApplicationFactoryInterface left;
+      const uint32_t search = domainManager.findApplicationFactoryById(assemblyId, left, results);
+      removed = search == Codes::kApplicationFactoryNotFound;
+      if (removed)
+        report(results, "OE0299", 0);
+      else if (search == 0)
+        report(results, "OE0299", T.push(kFactoryKept));
+      else
+        T.push(search);
+      if (V.top() == 0) {
+        const std::list<std::string> removedIds{"OE0303", "OE0303-C067", "OE0303-C068",
+                                                "OE0303-C069", "OE0303-C070"};
+        results << CLogMsg::INF << "\n" << joined(removedIds) << "\n";
+        results << CLogMsg::INF << "Verifying correct event and values were sent out "
+                << "upon successful application uninstallation...\n";
+        KivoEvent::anySeq_var events = consumer->getEvents();
+        V.push(checker.validateObjectRemovedEventRecord(events.in(), assemblyId, assemblyName,
+                                                        StandardEvent::APPLICATION_FACTORY,
+                                                        removedIds, results));
+      }
+    }
+  }
+
+  results << CLogMsg::INF << "\n"
+          << "Cleaning up...\n";
+  // Whichever step stopped the checks, the application does not stay installed. Its factory is
+  // found by the SAD it came from, since its identifier may not be the SAD's.
+  if (installed && !removed) uninstallUnexpectedApplication(profile, results, assemblyId);
+  if (connected) V.push(checker.disconnectFromODM(results));
+  consumer.deactivate();
+  T += L;
+  T += V;
+  if (mounted) {
+    results << CLogMsg::INF << "Unmount the FileSystem containing the application files.\n";
+    cleanupKivoFileSystem(true, results);
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return T.top();
+}
+
+static const TestRegistrar<DomainMgrInstallUninstallApplication> reg(
+    kTestName, {"OE0259", "OE0259-C052", "OE0260", "OE0262", "OE0262-C053", "OE0262-C054",
+                "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299", "OE0300", "OE0303",
+                "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"});

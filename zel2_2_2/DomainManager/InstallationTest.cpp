@@ -1,0 +1,49 @@
+#include "DomainManager/InstallationTest.h"
+
+#include <utility>
+
+#include "CoreStatusCodes.h"
+#include "wf/Utils/ZelUtils.h"
+
+InstallationTest::InstallationTest(std::string testName, std::string version, std::string date,
+                                   std::string sourceName)
+    : testName_(std::move(testName)),
+      version_(std::move(version)),
+      date_(std::move(date)),
+      sourceName_(std::move(sourceName)) {}
+
+uint32_t InstallationTest::RunTest(char* params, CResultsString& results) {
+  ZelUtils::traceExit(sourceName_, __LINE__, results);
+  ZelUtils::printTestBanner("Start", testName_, version_, date_, results);
+  LogServiceParameters parameters;
+  uint32_t status = readLogServiceParameters(params, parameters, results);
+  if (!checkParameterEnd(nullptr)) {
+    results << CLogMsg::ERR << "Unexpected parameters in list\n";
+    status = kCoreTooManyParameters;
+  }
+  if (status == 0) status = body(parameters, results);
+  ZelUtils::printTestBanner("End", testName_, version_, date_, results);
+  ZelUtils::traceExit(sourceName_, __LINE__, results);
+  return status;
+}
+
+void InstallationTest::uninstallUnexpectedApplication(const std::string& profileFileName,
+                                                      CResultsString& results,
+                                                      const std::string& assemblyId) {
+  results << CLogMsg::INF << "Cleaning up created applicationFactory.\n";
+  std::string identifier;
+  if (domainManager.getApplicationFactoryIdentifier(profileFileName, identifier, results) != 0) {
+    results << CLogMsg::WRN << "Could not find application factory with software profile "
+            << profileFileName << " to uninstall.\n";
+    return;
+  }
+  // A factory whose identifier is not its SAD's id may be known to the radio by the SAD's id.
+  if (domainManager.uninstallApplication(identifier, results) == 0 ||
+      (!assemblyId.empty() && assemblyId != identifier &&
+       domainManager.uninstallApplication(assemblyId, results) == 0))
+    results << CLogMsg::DBG << "Clean up of application completed successfully!\n";
+  else
+    results << CLogMsg::WRN
+            << "Did not successfully uninstall application with the software profile "
+            << profileFileName << "\n";
+}

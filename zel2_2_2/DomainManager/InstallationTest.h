@@ -1,0 +1,35 @@
+#pragma once
+// What the four installApplication tests share: the frame of RunTest (banner, the six log-service
+// parameters, the body), and the undoing of an installation the radio made when it should have
+// refused it.
+#include <cstdint>
+#include <string>
+
+#include "CResultsString.h"
+#include "DomainManager/TestDomainManager.h"
+
+class InstallationTest : public TestDomainManager {
+ public:
+  InstallationTest(std::string testName, std::string version, std::string date,
+                   std::string sourceName);
+
+  // Banner, parameters, body, banner. A missing LogConsumer name or delay gives 0x10009, a field
+  // too many 0x1000B; the body then does not run.
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+ protected:
+  virtual uint32_t body(const LogServiceParameters& parameters, CResultsString& results) = 0;
+
+  // The radio installed profileFileName although it should have refused it, or the test could
+  // not uninstall it by its SAD's id: finds the factory it made by its software profile and
+  // uninstalls it; assemblyId, when given, is tried after the factory's identifier.
+  void uninstallUnexpectedApplication(const std::string& profileFileName, CResultsString& results,
+                                      const std::string& assemblyId = "");
+
+  const std::string testName_;
+
+ private:
+  const std::string version_;
+  const std::string date_;
+  const std::string sourceName_;
+};
