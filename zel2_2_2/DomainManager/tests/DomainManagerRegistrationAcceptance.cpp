@@ -1,10 +1,19 @@
 // The DomainManager tests that register device managers and install applications, through the
 // acceptance harness: each passes on the compliant simulated radio with every paired requirement
 // PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
-// the fault breaks; the radio holds nothing a test made. Beyond the table: radios without a log
-// service or event channels, and a DomainManager that dies in the middle of the group.
+// the fault breaks; the radio holds nothing a test made. Beyond the table: the tests in the order of
+// the default test set on one radio, with consumers of earlier runs that died still connected to
+// the channels; radios without a log service or event channels; a DomainManager that dies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <COS/CosEventComm.hh>
+#include <algorithm>
+#include <set>
+
+#include "CF.hh"
+#include "COrbSession.h"
+#include "Core.h"
 #include "StationAcceptance.h"
 
 namespace {
@@ -14,6 +23,9 @@ const auto FAILED = CLogMsg::FAILED;
 const auto UNTESTED = CLogMsg::UNTESTED;
 
 const char* const kNaming = "DomainManager Naming Service Register";
+const char* const kConnect = "DomainManager CosEventComm Connect";
+const char* const kSameId = "DomainManager RegisterDeviceManager Non-Existent Object";
+const char* const kRegister = "DomainManager registerDeviceManager unregisterDeviceManager";
 const char* const kFileName = "DomainManager installApplication InvalidFileName";
 const char* const kProfile = "DomainManager installApplication InvalidProfile";
 const char* const kAlready = "DomainManager installApplication ApplicationAlreadyInstalled";
@@ -22,6 +34,13 @@ const char* const kInstall = "DomainManager installApplication uninstallApplicat
 // The parameters of the default test set: the log service found through the DMD.
 const char* const kLogged = "(true, Empty Param, Empty Param, Empty Param, Empty Param, 10)";
 const char* const kUnlogged = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 10)";
+const char* const kSameIdParams = "(true, 10)";
+
+const std::vector<std::string> kConnectPairs = {"OE0228", "OE0229"};
+const std::vector<std::string> kSameIdPairs = {"OE0713", "OE0714"};
+const std::vector<std::string> kRegisterPairs = {
+    "OE0273", "OE0274", "OE0275", "OE0276", "OE0277", "OE0279", "OE0279-C059", "OE0279-C060",
+    "OE0279-C061", "OE0279-C062"};
 
 const std::vector<std::string> kFileNamePairs = {"OE0270", "OE0261",      "OE0269",
                                                  "OE0259", "OE0259-C052", "OE0599"};
@@ -74,9 +93,60 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+// The valid test device manager's DCD makes the domain create KIVO_DEVMGR_EVENTS, which it may
+// keep after the manager unregisters: rows that register it reset the radio after them, so that
+// the next CosEventComm row meets a domain without the channel.
+AcceptanceRow registering(AcceptanceRow row, std::vector<std::string> kept = {}) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
 // One row a line where it fits: the table reads as what each fault does to each test.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
+    // DomainManager CosEventComm Connect
+    registering({"ConnectCompliant", kConnect, "()"}),
+    {"ConnectChannelNotCreated", kConnect, "()", {"dcdChannelNotCreated"}, 0x4000B,
+     {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
+    // Nothing takes the supplier port's push: the connection the check is about is missing.
+    registering({"ConnectSupplierNotConnected", kConnect, "()", {"dcdSupplierPortNotConnected"}, 0x4000D,
+                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    registering({"ConnectConsumerNotConnected", kConnect, "()", {"dcdConsumerPortNotConnected"}, 0x4008D,
+                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    registering({"ConnectChannelAltersEvents", kConnect, "()", {"channelAltersEvents"}, 0x4008F,
+                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+
+    // DomainManager RegisterDeviceManager Non-Existent Object
+    registering({"SameIdCompliant", kSameId, kSameIdParams}),
+    registering({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {"sameIdDeviceManagerAdded"}, 0x10017,
+                 {{"OE0713", FAILED}, {"OE0714", UNTESTED}}}),
+    // SCA leaves the refusal's form open: a silent one passes as well.
+    registering({"SameIdRefusedSilently", kSameId, kSameIdParams, {"sameIdRefusedSilently"}, 0,
+                 all(kSameIdPairs, PASSED)}),
+    registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {"dmNoAdministrativeEventRecords"}, 0x30022,
+                 {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
+    registering({"SameIdWithoutLogParameter", kSameId, "(false, 10)", {}, 0,
+                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
+
+    // DomainManager registerDeviceManager unregisterDeviceManager
+    registering({"RegisterCompliant", kRegister, "()"}),
+    // Its devices and service stay with it; the first failing check's code.
+    registering({"RegisterManagerStaysListed", kRegister, "()", {"unregisteredManagerListed"}, 0x400C4,
+                 {{"OE0275", PASSED}, {"OE0274", FAILED}, {"OE0273", FAILED}, {"OE0276", PASSED},
+                  {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}},
+                {"deviceManager="}),
+    registering({"RegisterConnectionsLeft", kRegister, "()", {"dcdConnectionsLeftOnUnregister"}, 0x40092,
+                 allBut(kRegisterPairs, {{"OE0275", FAILED}})},
+                {"connection="}),
+    registering({"RegisterMountKept", kRegister, "()", {"unregisteredManagerMountKept"}, 0x40048,
+                 allBut(kRegisterPairs, {{"OE0276", FAILED}})},
+                {"mount="}),
+    registering({"RegisterNoRemovedEvent", kRegister, "()", {"noObjectRemovedEvent"}, 0x1E000A,
+                 allBut(kRegisterPairs, {{"OE0279", FAILED}, {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
+                                         {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
+    registering({"RegisterNoAdministrativeRecord", kRegister, "()", {"dmNoAdministrativeEventRecords"}, 0x30022,
+                 allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+
     // DomainManager installApplication InvalidFileName
     {"FileNameCompliant", kFileName, kLogged},
     {"FileNameCodeFileUnchecked", kFileName, kLogged, {"installCodeFileUnchecked"}, 0x40032,
@@ -156,6 +226,16 @@ const std::vector<AcceptanceRow> kRows = {
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}}),
      withoutEvents()},
     {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), withoutEvents()},
+    // The registration tests on a radio without a log service or without event channels.
+    registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), withoutLog()}),
+    registering({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
+                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}, withoutLog()}),
+    registering({"RegisterNoLogService", kRegister, "()", {}, 0,
+                 allBut(kRegisterPairs, {{"OE0277", UNTESTED}}), withoutLog()}),
+    {"ConnectNoEventChannels", kConnect, "()", {}, 0x4000B,
+     {{"OE0229", FAILED}, {"OE0228", UNTESTED}}, withoutEvents()},
+    {"SameIdNoEventChannels", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED), withoutEvents()},
+    {"RegisterNoEventChannels", kRegister, "()", {}, 0x4000D, all(kRegisterPairs, UNTESTED), withoutEvents()},
 };
 // clang-format on
 
@@ -175,6 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Each, DomainManagerRegistrationAcceptance, ::testing::V
 TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
   acceptance();
   const std::vector<std::pair<const char*, const std::vector<std::string>*>> pairs = {
+      {kConnect, &kConnectPairs},
+      {kSameId, &kSameIdPairs},
+      {kRegister, &kRegisterPairs},
       {kFileName, &kFileNamePairs},
       {kProfile, &kProfilePairs},
       {kAlready, &kAlreadyPairs},
@@ -183,11 +266,97 @@ TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
     EXPECT_EQ(*requirements, StationAcceptance::pairedRequirements(test)) << test;
 }
 
+// A consumer of an earlier run, connected to a channel through the DomainManager, whose servant
+// then went away with its run.
+class DeadConsumer : public POA_CosEventComm::PushConsumer {
+ public:
+  void push(const CORBA::Any&) override {}
+  void disconnect_push_consumer() override {}
+};
+
+void connectDeadConsumer(const std::string& id, const std::string& channel) {
+  CosNaming::Name name;
+  name.length(2);
+  name[0].id = OrbContext().c_str();
+  name[1].id = "DomainManager";
+  CORBA::Object_var object = NameServiceResolve(name);
+  CF::DomainManager_var domainManager = CF::DomainManager::_narrow(object);
+  PortableServer::POA_var poa = PortableServer::POA::_duplicate(COrbSession::instance()->rootPoa());
+  PortableServer::Servant_var<DeadConsumer> servant = new DeadConsumer;
+  PortableServer::ObjectId_var oid = poa->activate_object(servant.in());
+  CORBA::Object_var consumer = poa->id_to_reference(oid.in());
+  CosEventComm::PushConsumer_var pushConsumer = CosEventComm::PushConsumer::_narrow(consumer);
+  domainManager->registerWithEventChannel(pushConsumer.in(), id.c_str(), channel.c_str());
+  poa->deactivate_object(oid.in());
+}
+
+std::string hostName() {
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
+}
+
+std::vector<std::string> without(std::vector<std::string> items, const std::set<std::string>& gone) {
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [&](const std::string& item) { return gone.count(item) != 0; }),
+              items.end());
+  return items;
+}
+
+// The registration tests in the default test set's order on one radio, after an earlier run left
+// the station's ODM connection and a consumer on each channel behind, all of them dead: every test
+// passes (the ODM connection found is undone and made again), the channels deliver past the dead
+// consumers, and what the tests made is undone. A second CosEventComm run then meets the channel
+// the first one's registration made, which the radio keeps: both requirements untested.
+TEST(DomainManagerRegistration, TheDefaultOrderOnOneRadioPastDeadConsumers) {
+  StationAcceptance& station = acceptance();
+  StationHarness& harness = station.harness();
+  harness.radio().reset();
+  harness.runTest(kNaming, "(DomainManager)");
+  const std::vector<std::string> start = harness.radio().holdings();
+  const std::string odmId = "KivoTestODM--" + hostName();
+  connectDeadConsumer(odmId, "ODM_Channel");
+  connectDeadConsumer("EarlierRunODM", "ODM_Channel");
+
+  const struct {
+    const char* test;
+    const char* params;
+    const std::vector<std::string>* pairs;
+  } order[] = {{kConnect, "()", &kConnectPairs},
+               {kSameId, kSameIdParams, &kSameIdPairs},
+               {kRegister, "()", &kRegisterPairs},
+               {kInstall, kLogged, &kInstallPairs}};
+  for (const auto& step : order) {
+    SCOPED_TRACE(step.test);
+    const StationHarness::TestRun run = harness.runTest(step.test, step.params);
+    EXPECT_EQ(0u, run.status);
+    for (const auto& requirement : *step.pairs)
+      EXPECT_EQ(PASSED, run.primary(requirement)) << requirement;
+    if (step.test == kConnect) connectDeadConsumer("EarlierRunProbe", "KIVO_DEVMGR_EVENTS");
+  }
+  const std::vector<std::string> after = harness.radio().holdings();
+  EXPECT_EQ(0, std::count(after.begin(), after.end(), "registration=ODM_Channel/" + odmId));
+  EXPECT_EQ(start, without(after, {"registration=ODM_Channel/EarlierRunODM",
+                                   "registration=KIVO_DEVMGR_EVENTS/EarlierRunProbe",
+                                   "channel=KIVO_DEVMGR_EVENTS"}));
+
+  const StationHarness::TestRun again = harness.runTest(kConnect, "()");
+  EXPECT_EQ(0x400C1u, again.status);
+  EXPECT_EQ(UNTESTED, again.primary("OE0228").value_or(FAILED));
+  EXPECT_EQ(UNTESTED, again.primary("OE0229").value_or(FAILED));
+  harness.radio().reset();
+}
+
 // A DomainManager whose process ends in the middle of the group: each test ends with a clear
 // result, and the run goes on to the next.
 TEST(DomainManagerRegistration, ADyingDomainManager) {
-  acceptance().checkDyingRadio(
-      {{kFileName, kLogged}, {kProfile, kLogged}, {kAlready, kLogged}, {kInstall, kLogged}});
+  acceptance().checkDyingRadio({{kConnect, "()"},
+                                {kSameId, kSameIdParams},
+                                {kRegister, "()"},
+                                {kFileName, kLogged},
+                                {kProfile, kLogged},
+                                {kAlready, kLogged},
+                                {kInstall, kLogged}});
 }
 
 }  // namespace

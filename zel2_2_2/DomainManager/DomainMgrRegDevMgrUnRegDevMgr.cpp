@@ -1,0 +1,600 @@
+// "DomainManager registerDeviceManager unregisterDeviceManager": the station's valid test device
+// manager (two devices, one service, its event ports tied to KIVO_DEVMGR_EVENTS) registers with the
+// radio and unregisters again; the domain manager must then have undone all the registration did:
+// the DCD's channel connections (OE0275), the devices and the service (OE0274), the manager itself
+// (OE0273), its file system's mount (OE0276), with an ODM ObjectRemoved event (OE0279 and its
+// parts) and an ADMINISTRATIVE_EVENT record (OE0277).
+//
+// The test returns the first failing check's code, so a radio that fails an early check is not
+// reported as passing. What the test makes is undone on every path: the registration (when the
+// set-up stops before its unregistration), the probe's and the ODM connections, the station's
+// device manager and file system servants.
+#include <list>
+#include <string>
+#include <vector>
+
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "Device/DeviceInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "Kivo.hh"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/Kivo_DeviceMgr_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager RegisterDeviceManager UnregisterDeviceManager";
+const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager.dcd.xml";
+const char* const kDevice1 = "DCE:12345678-22F8-1000-8000-00A0C9E780D8:1";
+const char* const kDevice2 = "DCE:12345678-22F7-1000-8000-00A0C9E780D8:1";
+const char* const kService = "KIVO_SERVICE_1";
+const char* const kProbeId = "RegisterWithKivoChannel";
+const char* const kChannel = "KIVO_DEVMGR_EVENTS";
+const uint32_t kWrongFileSystemMounted = 0x40010;
+const uint32_t kFileSystemNotMounted = 0x40011;
+const uint32_t kMountKept = 0x40048;
+const uint32_t kConnectionsLeft = 0x40092;
+const uint32_t kNoRegisteredServices = 0x40093;
+const uint32_t kDeviceNotInitialized = 0x60003;
+const uint32_t kDevice1Kept = 0x400C2;
+const uint32_t kDevice2Kept = 0x400C3;
+const uint32_t kServiceKept = 0x400C4;
+const uint32_t kManagerKept = 0x400C5;
+
+void report(CResultsString& results, const char* requirement, uint32_t r) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    r == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+void step(CResultsString& results, const std::string& number) {
+  results << CLogMsg::DBG << "Step " << number << " for " << kTestName << ".\n";
+}
+
+}  // namespace
+
+class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* /*params*/, CResultsString& results) override {
+    return domainMgrRegDevMgrUnRegDevMgr(results);
+  }
+
+  uint32_t domainMgrRegDevMgrUnRegDevMgr(CResultsString& results);
+  uint32_t setupTest(CResultsString& results);
+  uint32_t locateDeviceManagerFileSystem(CResultsString& results);
+  uint32_t verifyDevicesAndServicesRegistered(CResultsString& results);
+  uint32_t verifyEventChannelDisconnected(CResultsString& results);
+  uint32_t verifyDevicesAndServicesUnregistered(CResultsString& results);
+  uint32_t findDevicesAndServiceAfterUnregister(CResultsString& results);
+  uint32_t verifyDeviceManagerRemoved(CResultsString& results);
+  uint32_t verifyRemovedEvent(CResultsString& results);
+  uint32_t verifyAdministrativeLogRecord(CResultsString& results);
+  uint32_t verifyFileSystemUnmounted(CResultsString& results);
+
+ private:
+  void cleanUp(CResultsString& results);
+
+  DeviceManagerInterface deviceManagerInterface;
+  std::vector<std::string> keywords;
+  CF::DeviceManager_var deviceManager;
+  CF::FileSystem_var deviceManagerFileSystem;
+  CosLwLog::RecordId nextRecordId = 0;
+  DeviceInterface deviceInterface;
+  station::Active<KivoEvent_PushConsumer_i> odmEventConsumer;
+  station::Active<KivoEvent_PushConsumer_i> probeConsumer;
+  KivoEvent::anySeq_var odmEvents;
+  EventChannelChecker eventChecker;
+  TestStatus odmStatus;
+  bool logReady = false;
+  bool logFailed = false;
+  bool fileSystemFound = false;
+  bool odmConnected = false;
+  bool device1Present = false;
+  bool device2Present = false;
+  bool servicePresent = false;
+  bool componentsFound = false;
+  std::string dcdPath = kValidDcd;
+  std::string mountPoint;
+  std::string deviceManagerIdentifier;
+  std::string deviceManagerLabel;
+
+  // What clean-up has to undo.
+  bool registered_ = false;
+  std::string probeConnectionId_;
+};
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  step(results, "1/7");
+  uint32_t r = setupTest(results);
+  if (r != 0) {
+    results << CLogMsg::ERR
+            << "Kivo was unsuccessful in the initial stages of setting up the test case.\n";
+    cleanUp(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return r;
+  }
+
+  // The test's status is the first check that failed.
+  uint32_t first = 0;
+  auto keep = [&](uint32_t code) {
+    if (first == 0) first = code;
+    return code;
+  };
+
+  step(results, "2/7");
+  results << CLogMsg::INF << "Will verify if all connections have been disconnected.\n";
+  if (odmConnected) report(results, "OE0275", keep(verifyEventChannelDisconnected(results)));
+
+  step(results, "3/7");
+  results << CLogMsg::INF
+          << "Will verify if all KivoValidDeviceManager's devices and services have been "
+             "unregistered.\n";
+  if (componentsFound)
+    report(results, "OE0274", keep(verifyDevicesAndServicesUnregistered(results)));
+
+  step(results, "4/7");
+  results << CLogMsg::INF
+          << "Will verify if all KivoValidDeviceManager's components have been removed.\n";
+  r = keep(verifyDeviceManagerRemoved(results));
+  report(results, "OE0273", r);
+  if (r == 0) {
+    step(results, "5/7");
+    results << CLogMsg::INF
+            << "Will verify if an Event Message was logged from the UnregisterDeviceManager.\n";
+    // The event check gives OE0279 and its parts their verdicts itself.
+    if (odmConnected) keep(verifyRemovedEvent(results));
+
+    step(results, "6/7");
+    if (logReady) {
+      results << CLogMsg::INF << "Testing the Log option of the SDR/Orm UUT.\n";
+      report(results, "OE0277", keep(verifyAdministrativeLogRecord(results)));
+    } else {
+      results << CLogMsg::INF << "A Log Service is not available on this SDR/Orm UUT.\n";
+    }
+  }
+
+  step(results, "7/7");
+  results << CLogMsg::INF
+          << "Wil verify if the DevMgr FileSystem was unmounted from the DomMgr FileMgr.\n";
+  if (fileSystemFound) report(results, "OE0276", keep(verifyFileSystemUnmounted(results)));
+
+  cleanUp(results);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return first;
+}
+
+void DomainMgrRegDevMgrUnRegDevMgr::cleanUp(CResultsString& results) {
+  if (!probeConnectionId_.empty())
+    eventChecker.disconnectFromEventChannel(probeConnectionId_, kChannel, results);
+  probeConsumer.deactivate();
+  if (odmConnected) eventChecker.disconnectFromODM(results);
+  odmEventConsumer.deactivate();
+  // Unregisters when the set-up stopped before its own unregistration. The servants the helper
+  // made otherwise go with it, once the run ends: the checks above still needed the manager.
+  if (registered_) unregisterKivoTestDeviceManager(deviceManager, results);
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
+  auto giveUp = [&](uint32_t code) {
+    results << CLogMsg::ERR
+            << "Kivo was unable to initialize KivoValidDeviceManager in DomMgr RegDevMgr "
+               "UnRegDevMgr.\n";
+    return code;
+  };
+
+  step(results, "1A/G");
+  uint32_t status = initializeDomainManager(results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Kivo is unable to locate the DomainManager.\n";
+    return giveUp(status);
+  }
+  results << CLogMsg::DBG << "Retrieve the Log Service information via the DMD file.\n";
+  logFailed = prepareLogService("Empty Param", "Empty Param", "Empty Param", "Empty Param", 2,
+                                results) != 0;
+  if (!logFailed) {
+    results << CLogMsg::INF << "Kivo located & initialize the Log Service.\n";
+    logFailed = findNextLogRecord(nextRecordId, results) != 0;
+    logReady = true;
+  } else {
+    results << CLogMsg::ERR << "Kivo was unable to locate or initialize the Log Service.\n"
+            << "Please check Log capability.\n";
+    logReady = false;
+  }
+
+  step(results, "1B/G");
+  results << CLogMsg::DBG << "Registering Kivo with the ODM Event Channel.\n";
+  odmEventConsumer = station::activate(new KivoEvent_PushConsumer_i);
+  uint32_t odm = eventChecker.connectToODM(odmEventConsumer.get(), results);
+  if (odm == Codes::kAlreadyConnected) {
+    results << CLogMsg::WRN << "Kivo has already been registered with the ODM EventChannel.\n"
+            << "Possibly run into issues. Consider stopping this test case and \n"
+            << "resetting the SDR/Orm.\n";
+    // An earlier run left it: undone, and this test's consumer connected in its place.
+    eventChecker.disconnectFromODM(results);
+    odm = eventChecker.connectToODM(odmEventConsumer.get(), results);
+  }
+  odmStatus.push(odm);
+  if (odm != 0) {
+    results << CLogMsg::ERR << "Unable to register Kivo to the ODM EventChannel.\n";
+    odmConnected = false;
+    return giveUp(Codes::kNotConnected);
+  }
+  results << CLogMsg::INF << "Kivo successfully registered with the ODM Event Channel.\n";
+  odmConnected = true;
+  odmEvents = odmEventConsumer->getEvents();
+  results << CLogMsg::DBG << "FYI: There are currently "
+          << static_cast<unsigned int>(static_cast<uint16_t>(odmEvents->length()))
+          << " SDR/Orm ODM Event Channel messages in queue, before "
+          << " Kivo Valid Device Manager is initialized.\n";
+
+  step(results, "1C/G");
+  results << CLogMsg::INF
+          << "Kivo Valid DeviceManager being created and will register it with the "
+             "DomainManager.\n";
+  status = registerKivoTestDeviceManager(deviceManager, true, dcdPath, 0, results);
+  if (status != 0) {
+    results << CLogMsg::ERR
+            << "Unable to create the valid Kivo DeviceManager and register it with the "
+               "DomainManager.\n";
+    return giveUp(status);
+  }
+  registered_ = true;
+  results << CLogMsg::INF
+          << "Successfully created the Kivo valid DeviceManager and registered it with the "
+             "DomainManager.\n";
+
+  step(results, "1D/G");
+  status = deviceManagerInterface.initializeInterface(CF::DeviceManager::_duplicate(deviceManager),
+                                                      results);
+  if (status != 0) {
+    results << CLogMsg::ERR
+            << "Kivo was unable to initialize the interface for Kivo Valid DeviceManager.\n";
+    return giveUp(status);
+  }
+  results << CLogMsg::INF << "Kivo initialized the interface for Kivo Valid DeviceManager.\n";
+
+  step(results, "1E/G");
+  deviceManagerInterface.identifier(deviceManagerIdentifier, results);
+  deviceManagerInterface.label(deviceManagerLabel, results);
+  results << CLogMsg::INF
+          << "Verify the KivoValidDeviceManager appears in the DomainManager's deviceManagers "
+             "sequence.\n";
+  DeviceManagerInterface listed;
+  status = domainManager.findDeviceManager(deviceManagerIdentifier, listed, results);
+  if (status != 0) {
+    results << CLogMsg::ERR
+            << "Kivo did NOT locate the KivoValidDeviceManager via the DomainManager.\n";
+    return giveUp(status);
+  }
+  status = locateDeviceManagerFileSystem(results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "KivoValidDeviceManager FileSystem DOES NOT exist in \n"
+            << "the Domain Manager's FileManager context.\n";
+    fileSystemFound = false;
+    return giveUp(status);
+  }
+
+  step(results, "1F/G");
+  results << CLogMsg::INF << "Kivo will verify if KivoValidDevMgr's devices and services.\n"
+          << "exists in the proper Domain Manager's sequence.\n";
+  status = verifyDevicesAndServicesRegistered(results);
+  if (status != 0) {
+    results << CLogMsg::ERR
+            << "Kivo did NOT locate 1 or more of KivoValidDevMgr's devices and services.\n"
+            << "in the Domain Manager's sequence.\n";
+    componentsFound = false;
+    return giveUp(status);
+  }
+  componentsFound = true;
+  if (!logFailed) {
+    results << CLogMsg::INF << "Kivo located & initialize the Log Service.\n";
+    logFailed = findNextLogRecord(nextRecordId, results) != 0;
+    logReady = !logFailed;
+  } else {
+    results << CLogMsg::ERR << "Kivo was unable to locate or initialize the Log Service.\n"
+            << "Please check Log capability.\n";
+    logReady = false;
+  }
+
+  step(results, "1G/G");
+  results << CLogMsg::INF << "Attempting to unregister KivoValidDeviceManager.\n";
+  status =
+      domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(deviceManager), results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Kivo did not successfully unregister KivoValidDeviceManager.\n";
+    return giveUp(status);
+  }
+  registered_ = false;
+  results << CLogMsg::INF << "Kivo successfully unregistered KivoValidDeviceManager.\n";
+  return 0;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::locateDeviceManagerFileSystem(CResultsString& results) {
+  results << CLogMsg::DBG << "Kivo will search if the Kivo Valid DeviceManager FileSystem \n"
+          << "exists in the DomainManager's FileManager.\n";
+  results << CLogMsg::INF << "Kivo is locating KivoValidDeviceManager's mount point.\n";
+  uint32_t status = deviceManagerInterface.getDomainMountPoint(mountPoint, results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Unable to find the KivoValidDeviceManager's mount point.\n";
+    return status;
+  }
+  results << CLogMsg::INF << "Kivo found KivoValidDeviceManager's Mount Point.\n";
+  results << CLogMsg::INF << "Locating KivoValidDeviceManager's FileSystem.\n";
+  status = deviceManagerInterface.fileSys(deviceManagerFileSystem, results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Unable to locate KivoValidDeviceManager's FileSystem.\n";
+    return status;
+  }
+  results << CLogMsg::INF << "Successfully retrieved KivoValidDeviceManager's FileSystem.\n";
+  results << CLogMsg::INF
+          << "Find the FileSystem based on the Basic DeviceManager's specified mount point of "
+          << mountPoint << ".\n";
+  CF::FileSystem_var mounted;
+  if (domainManager.findFileSystem(mountPoint, mounted, results) != 0) {
+    results << CLogMsg::ERR
+            << "Kivo was NOT successful in locating the KivoValidDeviceManager's FileSystem.\n"
+            << "in the DomainManager's FileManager.\n";
+    return kFileSystemNotMounted;
+  }
+  bool same = false;
+  try {
+    same = !CORBA::is_nil(deviceManagerFileSystem) && !CORBA::is_nil(mounted) &&
+           deviceManagerFileSystem->_is_equivalent(mounted.in());
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::ERR << "Comparing the file systems raised " << e._name() << ".\n";
+  }
+  if (same) {
+    fileSystemFound = true;
+    return 0;
+  }
+  results << CLogMsg::ERR << "FileSystem mount point" << mountPoint
+          << " found in DomainManager, but "
+          << "it is not the DeviceManager's FileSystem.\n";
+  return kWrongFileSystemMounted;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesRegistered(
+    CResultsString& results) {
+  results << CLogMsg::INF
+          << "Kivo Determining if 2 Devices and 1 Service known to the KivoValidDeviceManager \n"
+          << "is in the DomainManager's device and service sequence.\n";
+  const struct {
+    const char* id;
+    const char* number;
+    bool* present;
+  } devices[] = {{kDevice1, "#1", &device1Present}, {kDevice2, "#2", &device2Present}};
+  for (const auto& device : devices) {
+    if (domainManager.findDevice(device.id, deviceInterface, results) == 0) {
+      *device.present = true;
+      results << CLogMsg::INF << "Kivo found Device " << device.number
+              << " (known to the KivoValidDeviceManager) \n"
+              << "in the DomainManager's device sequence.\n";
+    } else {
+      results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device " << device.number
+              << " was not found in the \n"
+              << "DomainManager's device sequence.\n";
+      *device.present = false;
+      return kDeviceNotInitialized;
+    }
+  }
+  CF::DeviceManager::ServiceSequence_var services;
+  if (deviceManagerInterface.registeredServices(services.out(), results) != 0 ||
+      services->length() == 0) {
+    results << CLogMsg::ERR << "Unable to get the sequence of registered services.\n";
+    return kNoRegisteredServices;
+  }
+  if (services->length() == 1) {
+    Kivo::Service_var service = Kivo::Service::_nil();
+    try {
+      service = Kivo::Service::_narrow(services[0].serviceObject.in());
+      if (!CORBA::is_nil(service)) CORBA::String_var name = service->name();
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::ERR << "The registered service could not be reached: " << e._name()
+              << ".\n";
+      service = Kivo::Service::_nil();
+    }
+    if (!CORBA::is_nil(service)) {
+      servicePresent = true;
+      results << CLogMsg::INF << "Kivo found Service #1 (known to the KivoValidDeviceManager) \n"
+              << "in the DomainManager's Service sequence.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "There is one service and it is nil.\n";
+  } else {
+    results << CLogMsg::ERR << "The registered service sequence has two or more services."
+            << " There should only be one.\n";
+  }
+  results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Service #1 was not found in the \n"
+          << "DomainManager's Service sequence.\n";
+  servicePresent = false;
+  return Codes::kServiceNotFound;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsString& results) {
+  probeConsumer = station::activate(new KivoEvent_PushConsumer_i);
+  CORBA::Object_var probeReference;
+  std::string connectionId = kProbeId;
+  uint32_t connected = eventChecker.connectToEventChannel(probeConsumer.get(), probeReference,
+                                                          connectionId, kChannel, results);
+  if (connected == Codes::kAlreadyConnected) {
+    // An earlier run left a probe under this id: undone, and connected once more.
+    eventChecker.disconnectFromEventChannel(connectionId, kChannel, results);
+    connected = eventChecker.connectToEventChannel(probeConsumer.get(), probeReference,
+                                                   connectionId, kChannel, results);
+  }
+  if (connected == Codes::kAlreadyConnected) {
+    results << CLogMsg::ERR << "Kivo is attempting to confirm the Event Channel is broken. \n"
+            << "However, it appears the connection is still valid. \n"
+            << "Therfore, the call to unregisterDeviceManager did NOT operate \n"
+            << "as expected when disconnecting from the EventChannel.\n";
+  } else if (connected != 0) {
+    results << CLogMsg::ERR
+            << "Kivo experienced an error in attempting to verify the Event Channel is "
+               "disconnected.\n";
+  } else {
+    probeConnectionId_ = connectionId;
+    results << CLogMsg::INF
+            << "Kivo was able to register KIVO_DEVMGR_EVENTS to the Event Channel \n"
+            << "with an effort to determine if the connection to the Event Channel exists.\n";
+  }
+
+  results << CLogMsg::INF
+          << "Kivo will verify the EventChannel has been disconnected by pushing an event on "
+             "it.\n";
+  KivoEvent::anySeq_var events = probeConsumer->getEvents();
+  const CORBA::ULong before = events->length();
+  try {
+    testDeviceManager()->pushEvent();
+  } catch (const CORBA::Exception&) {
+    results << CLogMsg::INF
+            << "Kivo determined the KivoValid DeviceManager is no longer connected \n"
+            << "to the Event Channel after an un-registration. This was confirmed by sending a \n"
+            << "message on the EventChannel, which came back. This response confirms the "
+               "EventChannel \n"
+            << "is no longer connected.\n";
+  }
+  results << CLogMsg::INF << "Kivo will pull any events on the Event Channel.\n";
+  events = probeConsumer->getEvents();
+  const CORBA::ULong after = events->length();
+  if (after > before) {
+    results << CLogMsg::ERR
+            << "Kivo Pulled an Event Msg. Will attempt to verify it's authenticity.\n";
+    const Kivo::KivoTestEvent* event = nullptr;
+    if (events[after - 1] >>= event) {
+      results << CLogMsg::ERR
+              << "Although the event msg is valid from the EventChannel, Kivo should NOT have.\n"
+              << "received it because an unregisterDeviceManager was called and the SDR/Orm "
+                 "should have \n"
+              << "disconnected from the event Channel.\n";
+      return kConnectionsLeft;
+    }
+    results << CLogMsg::INF
+            << "An event msg was retrieve from the Event Channel, however the msg is invalid. \n";
+    return 0;
+  }
+  results << CLogMsg::INF << "No events were pulled from the EventChannel \n";
+  return 0;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
+    CResultsString& results) {
+  results << CLogMsg::INF
+          << "Kivo Determining if 2 Devices and 1 Service known to the KivoValidDeviceManager \n"
+          << "is in the DomainManager's device and service sequence.\n";
+  if (domainManager.findDevice(kDevice1, deviceInterface, results) != 0) {
+    results << CLogMsg::INF
+            << "As Expected KivoValidDeviceManager KNOWN Device #1 was not found in the \n"
+            << "DomainManager's device sequence.\n";
+    device1Present = false;
+  } else {
+    results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device #1 still exists in the \n"
+            << "DomainManager's device sequence after UNRegisterDeviceManager \n"
+            << "was called.\n";
+  }
+  if (domainManager.findDevice(kDevice2, deviceInterface, results) != 0) {
+    results << CLogMsg::INF
+            << "As expected KivoValidDeviceManager KNOWN Device #2 was not found in the \n"
+            << "DomainManager's device sequence.\n";
+    device2Present = false;
+  } else {
+    results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device #2 still exists in the \n"
+            << "DomainManager's device sequence after UNRegisterDeviceManager \n"
+            << "was called.\n";
+  }
+  CORBA::Object_var service;
+  if (domainManager.findService(kService, service, results) != 0) {
+    results << CLogMsg::INF << "The service of " << kService
+            << " is no longer connected to the DomainManager Service Sequence.\n";
+    servicePresent = false;
+    return 0;
+  }
+  results << CLogMsg::ERR << "The KivoValidDeviceManager's service of : " << kService
+          << "\n still exists in the Domain after a call was made to unregisterDeviceManager.\n";
+  return kServiceKept;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesUnregistered(
+    CResultsString& results) {
+  const uint32_t service = findDevicesAndServiceAfterUnregister(results);
+  if (service != 0) {
+    results << CLogMsg::ERR
+            << "1 or more of the devices and services from the KivoValidDeviceManager \n"
+            << "still remain in the DomainManager's sequence. Please check.\n";
+    return service;
+  }
+  uint32_t r = 0;
+  if (device1Present) {
+    results << CLogMsg::ERR << "Device #1 from the KivoValidDeviceManager \n"
+            << "still remain in the DomainManager's sequence. Please check.\n"
+            << "UnRegisterDeviceManager did not successfully disconnect "
+            << "Devices #1.\n";
+    r = kDevice1Kept;
+  }
+  if (device2Present) {
+    results << CLogMsg::ERR << "Device #2 from the KivoValidDeviceManager \n"
+            << "still remain in the DomainManager's sequence. Please check.\n"
+            << "UNRegisterDeviceManager did not successfully disconnect "
+            << "Devices #2.\n";
+    r = kDevice2Kept;
+  }
+  return r;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsString& results) {
+  results << CLogMsg::INF << "Kivo will verify the KivoValidDeviceManager is no longer in \n"
+          << " the DomainManager's deviceManagers sequence.\n";
+  DeviceManagerInterface listed;
+  const uint32_t found = domainManager.findDeviceManager(deviceManagerIdentifier, listed, results);
+  if (found == Codes::kDeviceManagerNotFound) {
+    results << CLogMsg::INF
+            << "As expected, the DeviceManager is not found in the DomainManager.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "Kivo found the KivoValidDeviceManager is currently valid in \n"
+          << " the DomainManager's deviceManagers sequence.\n";
+  return kManagerKept;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyRemovedEvent(CResultsString& results) {
+  const std::list<std::string> requirements{"OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061",
+                                            "OE0279-C062"};
+  odmEvents = odmEventConsumer->getEvents();
+  const uint32_t r = eventChecker.validateObjectRemovedEventRecord(
+      odmEvents.in(), deviceManagerIdentifier, deviceManagerLabel, StandardEvent::DEVICE_MANAGER,
+      requirements, results);
+  odmStatus.push(r);
+  return r;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyAdministrativeLogRecord(CResultsString& results) {
+  results << CLogMsg::INF << "Kivo will verify if an ADMINISTRATIVE_EVENT was logged.\n";
+  return validateDomainManagerLogRecord(nextRecordId, keywords, kAdministrativeEvent);
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyFileSystemUnmounted(CResultsString& results) {
+  results << CLogMsg::INF
+          << "Verify the DeviceManager's FileSystem is no longer mounted on the DomainManager's "
+             "FileManager.\n";
+  CF::FileSystem_var mounted;
+  if (domainManager.findFileSystem(mountPoint, mounted, results) == 0) {
+    results << CLogMsg::ERR << "After un-registration, the DeviceManager's FileSystem is \n"
+            << " still mounted on the DomainManager's FileManager.\n";
+    return kMountKept;
+  }
+  results << CLogMsg::INF << "As expected, the DeviceManager's FileSystem is no longer \n"
+          << " mounted on the DomainManager's FileManager.\n";
+  return 0;
+}
+
+static const TestRegistrar<DomainMgrRegDevMgrUnRegDevMgr> reg(
+    "DomainManager registerDeviceManager unregisterDeviceManager",
+    {"OE0273", "OE0274", "OE0275", "OE0276", "OE0277", "OE0279", "OE0279-C059", "OE0279-C060",
+     "OE0279-C061", "OE0279-C062"});

@@ -1,0 +1,262 @@
+// "DomainManager CosEventComm Connect": when the station's valid test device manager registers, the
+// domain manager creates the event channel its DCD names (KIVO_DEVMGR_EVENTS) and connects the
+// manager to it as a supplier and as a consumer. The test watches the channel through a consumer
+// of its own, which it registers with the channel through the domain manager, and makes the
+// device manager push test events.
+//
+// Everything the test registers is undone on every path: the probe's connection (also one found
+// left by an earlier run), the test device manager and its file system.
+#include <string>
+
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "Kivo.hh"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/Kivo_DeviceMgr_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kChannel = "KIVO_DEVMGR_EVENTS";
+const char* const kConnectionId = "RegisterWithKivoChannel";
+const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager.dcd.xml";
+const uint32_t kChannelExisted = 0x400C1;
+const uint32_t kNoEventReceived = 0x4008D;
+const uint32_t kNotTheExpectedType = 0x4008F;
+
+void report(CResultsString& results, const char* requirement, CLogMsg::EReqStatus verdict) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+}
+
+}  // namespace
+
+class domainmgrcoseventcommconnect : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* /*params*/, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = domainMgrCosEventCommConnect(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t domainMgrCosEventCommConnect(CResultsString& results);
+
+ private:
+  // Reads the reader's events before and after the device manager pushes one through its
+  // supplier port, and checks that a KivoTestEvent arrived.
+  enum class Reader { Probe, DeviceManager };
+  void verifyEvent(Reader reader, TestStatus& status, CResultsString& results);
+  std::size_t eventCount(Reader reader, KivoEvent::anySeq_var& events);
+
+  station::Active<KivoEvent_PushConsumer_i> probe_;
+};
+
+uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  TestStatus status;
+  results << CLogMsg::DBG << "Finding DomainManager.\n";
+  if (status.push(initializeDomainManager(results)) != 0) {
+    results << CLogMsg::ERR << "Unable to retrieve the Domain Manager. Test is about to exit.\n";
+    return status.top();
+  }
+
+  EventChannelChecker checker;
+  probe_ = station::activate(new KivoEvent_PushConsumer_i);
+  CORBA::Object_var probeReference;
+  std::string connectionId = kConnectionId;
+
+  results << CLogMsg::INF << "Verify that the KIVO_DEVMGR_EVENTS channel does not already exist.\n"
+          << "This step is needed to verify "
+          << "OE0229"
+          << "\n";
+  const uint32_t first =
+      checker.connectToEventChannel(probe_.get(), probeReference, connectionId, kChannel, results);
+  if (first == Codes::kInvalidEventChannelName) {
+    results << CLogMsg::INF
+            << "This suggests KIVO_DEVMGR_EVENTS channel does not already exist. This allows the "
+               "test to move on.\n";
+  } else {
+    if (first == 0 || first == Codes::kAlreadyConnected) {
+      status.push(kChannelExisted);
+      results << CLogMsg::ERR << "It is recommended to restart the radio and run this test again.\n"
+              << "OE0228"
+              << " and "
+              << "OE0229"
+              << " will be considered as untested at the end.\n";
+    } else {
+      status.push(first);
+      results << CLogMsg::ERR
+              << "Unexpected exception received during attempted registration with the "
+                 "KIVO_DEVMGR_EVENTS channel.\n"
+              << "The DomainManager may have unstable behavior on registerWithEventChannel(), "
+              << "therefore it is best to exit the test.\n"
+              << "The target radio should be reboot before continuing onto other test cases. \n"
+              << "OE0228"
+              << " and "
+              << "OE0229"
+              << " will be considered as untested at the end.\n";
+    }
+    // The connection this test made, or one an earlier run left under the same id.
+    if (first == 0 || first == Codes::kAlreadyConnected)
+      checker.disconnectFromEventChannel(connectionId, kChannel, results);
+    return status.top();
+  }
+
+  CF::DeviceManager_var deviceManager;
+  results << CLogMsg::INF
+          << "Create a valid DeviceManager and register it with the DomainManager.\n";
+  if (status.push(registerKivoTestDeviceManager(deviceManager, true, kValidDcd, 0, results)) != 0) {
+    results << CLogMsg::ERR
+            << "Kivo is Unable to create a FULL Kivo valid DeviceManager and register it with the "
+               "DomainManager.\n";
+  }
+
+  bool probeConnected = false;
+  if (status.top() == 0) {
+    results << CLogMsg::DBG << "****************DEV MAN REGISTERED SUCCESSFULLY**********.\n"
+            << "The following test will examine whether registerDeviceManager completes "
+            << "event channel connections as decribed in the DCD.\n";
+    results << CLogMsg::INF << "Verify that the KIVO_DEVMGR_EVENTS channel has been created.\n";
+    uint32_t second = checker.connectToEventChannel(probe_.get(), probeReference, connectionId,
+                                                    kChannel, results);
+    if (second == Codes::kAlreadyConnected) {
+      // Left by an earlier run under this id: undone, and connected once more (under the id
+      // extended once more, which the clean-up then uses).
+      checker.disconnectFromEventChannel(connectionId, kChannel, results);
+      second = checker.connectToEventChannel(probe_.get(), probeReference, connectionId, kChannel,
+                                             results);
+    }
+    status.push(second);
+    probeConnected = second == 0;
+    if (second == 0) {
+      results << CLogMsg::INF
+              << "Kivo was able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
+              << "This suggests that the event channel was created during the "
+                 "registerDeviceManager() call.\n";
+      report(results, "OE0229", CLogMsg::PASSED);
+    } else if (second == Codes::kInvalidEventChannelName) {
+      results << CLogMsg::INF
+              << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
+              << "This suggests that the event channel was NOT created during the "
+                 "registerDeviceManager() call.\n";
+      report(results, "OE0229", CLogMsg::FAILED);
+    }
+  }
+
+  if (status.top() == 0) {
+    results << CLogMsg::INF
+            << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
+               "supplier "
+            << "by pushing an event through it and ask a consumer to retrieve the event.\n";
+    verifyEvent(Reader::Probe, status, results);
+  }
+  if (status.top() == 0) {
+    results << CLogMsg::INF
+            << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
+               "consumer "
+            << "by pushing an event through it and ask itself to retrieve the event.\n";
+    verifyEvent(Reader::DeviceManager, status, results);
+  }
+  if (status.top() == 0) {
+    results << CLogMsg::INF
+            << "Overall, registerDeviceManager() seems to complete event channel connections "
+               "properly.\n";
+    report(results, "OE0228", CLogMsg::PASSED);
+  }
+
+  results << CLogMsg::INF << "Starting to clean up the test.\n"
+          << "First unregister an ad hoc connection from KIVO_DEVMGR_EVENTS channel.\n";
+  if (probeConnected && checker.disconnectFromEventChannel(connectionId, kChannel, results) != 0)
+    results
+        << CLogMsg::WRN
+        << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
+  results << CLogMsg::INF << "Call teardownKivoDeviceManager().\n";
+  if (!CORBA::is_nil(deviceManager) || testDeviceManager() != nullptr) {
+    if (unregisterKivoTestDeviceManager(deviceManager, results) == 0) {
+      results << CLogMsg::WRN
+              << "Because this test calls unregisterDeviceManager() on the Kivo DeviceManager, \n"
+              << "you may run into problem registering this device manager later on.\n"
+              << "Also, the KIVO_DEVMGR_EVENTS channel may not have been torn down during "
+                 "unregistration.\n"
+              << "Therefore, it is best to restart the radio.\n";
+    } else {
+      results << CLogMsg::WRN
+              << "The DomainManager was unable to unregister the Kivo Valid Device Manager.\n"
+              << "Recommend restarting the radio to avoid failures in subsequent tests.\n";
+    }
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  probe_.deactivate();
+  return status.top();
+}
+
+std::size_t domainmgrcoseventcommconnect::eventCount(Reader reader, KivoEvent::anySeq_var& events) {
+  events = reader == Reader::Probe ? probe_->getEvents() : testDeviceManager()->getEvents();
+  return events->length();
+}
+
+void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status,
+                                               CResultsString& results) {
+  const bool probe = reader == Reader::Probe;
+  KivoEvent::anySeq_var events;
+  const std::size_t before = eventCount(reader, events);
+  const char* unpushed = nullptr;
+  try {
+    testDeviceManager()->pushEvent();
+  } catch (const CF::DomainManager::NotConnected&) {
+    unpushed = "NotConnected";
+  } catch (const CORBA::Exception& e) {
+    unpushed = e._name();
+  }
+  if (unpushed != nullptr) {
+    status.push(Codes::kNotConnected);
+    results << CLogMsg::ERR
+            << "Kivo Device Manager was unable to push an event to the KIVO_DEVMGR_EVENTS "
+               "channel.\n";
+    // Nothing connected to the supplier port took the event: the connection the check is about
+    // is missing. Any other failure of the push leaves the requirement without a verdict.
+    if (std::string(unpushed) == "NotConnected") {
+      report(results, "OE0228", CLogMsg::FAILED);
+    } else {
+      results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
+              << "OE0228"
+              << " will be considered as untested at the end.\n";
+    }
+    return;
+  }
+  const std::size_t after = eventCount(reader, events);
+  results << CLogMsg::INF << "Verify an event was received on the channel.\n";
+  if (after > before) {
+    results << CLogMsg::INF << "Verify the event type was of the correct type.\n";
+    const Kivo::KivoTestEvent* event = nullptr;
+    if (events[static_cast<CORBA::ULong>(after - 1)] >>= event) {
+      results << CLogMsg::DBG << "Extracted the event correctly.\n";
+      results << CLogMsg::INF
+              << (probe ? "This verified that Kivo Device Manager is connected to "
+                          "KIVO_DEVMGR_EVENTS channel as a supplier.\n"
+                        : "This verified that Kivo Device Manager is connected to "
+                          "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
+    } else {
+      results << CLogMsg::ERR << "Could not extract the event correctly.\n";
+      status.push(kNotTheExpectedType);
+      report(results, "OE0228", CLogMsg::FAILED);
+    }
+    return;
+  }
+  results << CLogMsg::ERR << "Event was not received on the channel.\n"
+          << (probe ? "This suggests Kivo Device Manager was NOT connected to the channel as a "
+                      "supplier.\n"
+                    : "This suggests Kivo Device Manager was NOT connected to the channel as a "
+                      "consumer.\n");
+  status.push(kNoEventReceived);
+  report(results, "OE0228", CLogMsg::FAILED);
+}
+
+static const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",
+                                                             {"OE0228", "OE0229"});
