@@ -1,8 +1,8 @@
 // The DomainManager tests that register device managers and install applications, through the
 // acceptance harness: each passes on the compliant simulated radio with every paired requirement
 // PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
-// the fault breaks; the radio holds nothing a test made. Beyond the table: the tests in the order of
-// the default test set on one radio, with consumers of earlier runs that died still connected to
+// the fault breaks; the radio holds nothing a test made. Beyond the table: the tests in the order
+// of the default test set on one radio, with consumers of earlier runs that died still connected to
 // the channels; radios without a log service or event channels; a DomainManager that dies.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,8 +39,8 @@ const char* const kSameIdParams = "(true, 10)";
 const std::vector<std::string> kConnectPairs = {"OE0228", "OE0229"};
 const std::vector<std::string> kSameIdPairs = {"OE0713", "OE0714"};
 const std::vector<std::string> kRegisterPairs = {
-    "OE0273", "OE0274", "OE0275", "OE0276", "OE0277", "OE0279", "OE0279-C059", "OE0279-C060",
-    "OE0279-C061", "OE0279-C062"};
+    "OE0273", "OE0274",      "OE0275",      "OE0276",      "OE0277",
+    "OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061", "OE0279-C062"};
 
 const std::vector<std::string> kFileNamePairs = {"OE0270", "OE0261",      "OE0269",
                                                  "OE0259", "OE0259-C052", "OE0599"};
@@ -127,6 +127,9 @@ const std::vector<AcceptanceRow> kRows = {
                  {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
     registering({"SameIdWithoutLogParameter", kSameId, "(false, 10)", {}, 0,
                  {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
+    // Parameters that do not fit end the test before it reaches the radio.
+    {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
+    {"SameIdParameterTooMany", kSameId, "(true, 10, 10)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
 
     // DomainManager registerDeviceManager unregisterDeviceManager
     registering({"RegisterCompliant", kRegister, "()"}),
@@ -158,6 +161,8 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
     {"FileNameNoFailureAlarm", kFileName, kLogged, {"dmNoFailureAlarmRecords"}, 0x30021,
      allBut(kFileNamePairs, {{"OE0270", FAILED}, {"OE0261", FAILED}})},
+    {"FileNameParameterTooMany", kFileName, "(true, Empty Param, Empty Param, Empty Param, Empty Param, 10, 1)",
+     {}, 0x1000B, all(kFileNamePairs, UNTESTED)},
     // The cases run without the log checks when the operator says there is no log service.
     {"FileNameWithoutLogParameter", kFileName, kUnlogged, {}, 0,
      allBut(kFileNamePairs, {{"OE0270", UNTESTED}, {"OE0261", UNTESTED}})},
@@ -226,6 +231,8 @@ const std::vector<AcceptanceRow> kRows = {
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}}),
      withoutEvents()},
     {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), withoutEvents()},
+    {"ProfileNoEventChannels", kProfile, kLogged, {}, 0, all(kProfilePairs, PASSED), withoutEvents()},
+    {"AlreadyNoEventChannels", kAlready, kLogged, {}, 0, all(kAlreadyPairs, PASSED), withoutEvents()},
     // The registration tests on a radio without a log service or without event channels.
     registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), withoutLog()}),
     registering({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
@@ -255,12 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Each, DomainManagerRegistrationAcceptance, ::testing::V
 TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
   acceptance();
   const std::vector<std::pair<const char*, const std::vector<std::string>*>> pairs = {
-      {kConnect, &kConnectPairs},
-      {kSameId, &kSameIdPairs},
-      {kRegister, &kRegisterPairs},
-      {kFileName, &kFileNamePairs},
-      {kProfile, &kProfilePairs},
-      {kAlready, &kAlreadyPairs},
+      {kConnect, &kConnectPairs},   {kSameId, &kSameIdPairs},   {kRegister, &kRegisterPairs},
+      {kFileName, &kFileNamePairs}, {kProfile, &kProfilePairs}, {kAlready, &kAlreadyPairs},
       {kInstall, &kInstallPairs}};
   for (const auto& [test, requirements] : pairs)
     EXPECT_EQ(*requirements, StationAcceptance::pairedRequirements(test)) << test;
@@ -296,7 +299,8 @@ std::string hostName() {
   return name;
 }
 
-std::vector<std::string> without(std::vector<std::string> items, const std::set<std::string>& gone) {
+std::vector<std::string> without(std::vector<std::string> items,
+                                 const std::set<std::string>& gone) {
   items.erase(std::remove_if(items.begin(), items.end(),
                              [&](const std::string& item) { return gone.count(item) != 0; }),
               items.end());
