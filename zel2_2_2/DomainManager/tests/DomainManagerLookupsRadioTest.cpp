@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,8 +49,83 @@ class UnlistableContext : public POA_CosNaming::NamingContext {
     refuse();
   }
 
- private:
+ protected:
   [[noreturn]] static void refuse() { throw CORBA::NO_IMPLEMENT(); }
+};
+
+// The rest of a listing, handed out as asked; an endless one always has one more.
+class CountingIterator : public POA_CosNaming::BindingIterator {
+ public:
+  CountingIterator(CosNaming::BindingList rest, bool endless)
+      : rest_(std::move(rest)), endless_(endless) {}
+  CORBA::Boolean next_one(CosNaming::Binding_out binding) override {
+    CosNaming::BindingList_var one;
+    const bool more = next_n(1, one.out());
+    binding = more ? new CosNaming::Binding(one[0]) : new CosNaming::Binding;
+    return more;
+  }
+  CORBA::Boolean next_n(CORBA::ULong howMany, CosNaming::BindingList_out list) override {
+    list = new CosNaming::BindingList;
+    if (endless_) {
+      list->length(1);
+      list[0] = rest_[0];
+      return true;
+    }
+    const CORBA::ULong count = std::min(howMany, rest_.length() - given_);
+    list->length(count);
+    for (CORBA::ULong i = 0; i < count; ++i) list[i] = rest_[given_++];
+    return count > 0;
+  }
+  void destroy() override { destroyed = true; }
+
+  std::atomic<bool> destroyed{false};
+
+ private:
+  const CosNaming::BindingList rest_;
+  const bool endless_;
+  CORBA::ULong given_ = 0;
+};
+
+// A context of the station holding `count` objects, the last with a kind field; it lists as a
+// naming service does, the first ones at once and the rest through the iterator it is given.
+class CountedContext : public UnlistableContext {
+ public:
+  CountedContext(CORBA::Object_ptr object, CORBA::ULong count)
+      : object_(CORBA::Object::_duplicate(object)) {
+    bindings_.length(count);
+    for (CORBA::ULong i = 0; i < count; ++i) {
+      char id[8];
+      std::snprintf(id, sizeof id, "b%03u", static_cast<unsigned>(i));
+      bindings_[i].binding_name.length(1);
+      bindings_[i].binding_name[0].id = i + 1 == count ? "last" : id;
+      bindings_[i].binding_name[0].kind = i + 1 == count ? "k" : "";
+      bindings_[i].binding_type = CosNaming::nobject;
+    }
+  }
+  CosNaming::BindingList rest(CORBA::ULong from) const {
+    CosNaming::BindingList list;
+    list.length(bindings_.length() - from);
+    for (CORBA::ULong i = from; i < bindings_.length(); ++i) list[i - from] = bindings_[i];
+    return list;
+  }
+  void setIterator(CosNaming::BindingIterator_ptr iterator) {
+    iterator_ = CosNaming::BindingIterator::_duplicate(iterator);
+  }
+  CORBA::Object_ptr resolve(const CosNaming::Name&) override {
+    return CORBA::Object::_duplicate(object_.in());
+  }
+  void list(CORBA::ULong howMany, CosNaming::BindingList_out list,
+            CosNaming::BindingIterator_out iterator) override {
+    list = new CosNaming::BindingList;
+    list->length(std::min(howMany, bindings_.length()));
+    for (CORBA::ULong i = 0; i < list->length(); ++i) list[i] = bindings_[i];
+    iterator = CosNaming::BindingIterator::_duplicate(iterator_.in());
+  }
+
+ private:
+  CORBA::Object_var object_;
+  CosNaming::BindingList bindings_;
+  CosNaming::BindingIterator_var iterator_;
 };
 
 CosNaming::Name nameOf(const std::string& id, const std::string& kind = "") {
@@ -341,6 +418,38 @@ TEST_F(DomainManagerLookupsRadioTest, NamingDumpReadsPastTheFirstHundredBindings
   }
   root->unbind(nameOf("KivoMany"));
   many->destroy();
+}
+
+TEST_F(DomainManagerLookupsRadioTest, NamingDumpDrainsEachIteratorWithinABoundAndDestroysIt) {
+  PortableServer::POA_var poa = COrbSession::instance()->rootPoa();
+  CosNaming::NamingContext_var root = NamingContext();
+  CORBA::Object_var object = domainManager.getDomainManager();
+  const struct {
+    const char* name;
+    bool endless;
+    uint32_t status;
+    const char* line;
+  } rows[] = {
+      {"the last of 150 read through the iterator", false, Codes::kNameComponentWithKind,
+       "Context last contains a kind field of k."},
+      {"an iterator that never ends", true, Codes::kNamingListFailed,
+       "The naming context /KivoCounted holds more bindings than are listed."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto context = sca::activate(poa.in(), new CountedContext(object.in(), 150));
+    auto iterator = sca::activate(poa.in(), new CountingIterator(context->rest(100), row.endless));
+    context->setIterator(iterator.reference<CosNaming::BindingIterator>());
+    root->bind_context(nameOf("KivoCounted"), context.reference<CosNaming::NamingContext>());
+    MessageCapture capture;
+    CResultsString results;
+    EXPECT_EQ(domainManager.dumpNamingService(results), row.status);
+    const auto lines = capture.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), MessageCapture::Line{CLogMsg::ERR, row.line}),
+              lines.end());
+    EXPECT_TRUE(iterator->destroyed);
+    root->unbind(nameOf("KivoCounted"));
+  }
 }
 
 }  // namespace
