@@ -244,7 +244,8 @@ TEST_F(PseudoDeviceManagerTest, AManagerThatCannotBeBuiltLeavesNothingBehind) {
       CF::InvalidProfile);
 
   // A DCD whose second device names a PRF without a processor: the service and the first device
-  // are made, then taken back.
+  // are made, then taken back. That device's SPD is named by an absolute name, which is where the
+  // manager reads it, not below the DCD's directory.
   std::ifstream valid(stationDirectory() + kValidDcd);
   std::string dcd(std::istreambuf_iterator<char>(valid), {});
   const std::string second =
@@ -252,10 +253,11 @@ TEST_F(PseudoDeviceManagerTest, AManagerThatCannotBeBuiltLeavesNothingBehind) {
       "<componentinstantiation id=\"DCE:12345678-22F7";
   dcd.replace(dcd.find(second), std::strlen("<componentfileref refid=\"kivoValidDevice_file\"/>"),
               "<componentfileref refid=\"kivoNoProcessorDevice_file\"/>");
-  dcd.replace(
-      dcd.find("</componentfiles>"), 0,
-      "<componentfile id=\"kivoNoProcessorDevice_file\" type=\"SPD\">\n"
-      "      <localfile name=\"kivoNoProcessorDevice.spd.xml\"/>\n    </componentfile>\n  ");
+  dcd.replace(dcd.find("</componentfiles>"), 0,
+              "<componentfile id=\"kivoNoProcessorDevice_file\" type=\"SPD\">\n"
+              "      <localfile name=\"" +
+                  std::string(kTestDir) +
+                  "kivoNoProcessorDevice.spd.xml\"/>\n    </componentfile>\n  ");
   writeProfile("kivoNoProcessorDeviceManager.dcd.xml", dcd);
   for (const char* copied :
        {"kivoValidDevice.spd.xml", "kivoValidDevice.scd.xml", "kivoValidDevice.prf.xml",
