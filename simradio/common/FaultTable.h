@@ -157,6 +157,12 @@ inline constexpr const char* kUnregisteredManagerListed = "unregisteredManagerLi
 inline constexpr const char* kUnregisteredManagerMountKept = "unregisteredManagerMountKept";
 inline constexpr const char* kDmNoAdministrativeEventRecords = "dmNoAdministrativeEventRecords";
 inline constexpr const char* kDmNoFailureAlarmRecords = "dmNoFailureAlarmRecords";
+inline constexpr const char* kDmApplicationsNilMember = "dmApplicationsNilMember";
+inline constexpr const char* kDmFactoriesNilMember = "dmFactoriesNilMember";
+inline constexpr const char* kDmDeviceManagersNilMember = "dmDeviceManagersNilMember";
+inline constexpr const char* kDmFileMgrNil = "dmFileMgrNil";
+inline constexpr const char* kRegisteredManagerNotMounted = "registeredManagerNotMounted";
+inline constexpr const char* kManagerMountOtherFileSystem = "managerMountOtherFileSystem";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
 inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
 inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
@@ -445,6 +451,19 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the DomainManager writes no ADMINISTRATIVE_EVENT log records"},
     {fault::kDmNoFailureAlarmRecords, FaultGroup::Domain,
      "the DomainManager writes no FAILURE_ALARM log records"},
+    {fault::kDmApplicationsNilMember, FaultGroup::Domain,
+     "the applications attribute ends with a nil member"},
+    {fault::kDmFactoriesNilMember, FaultGroup::Domain,
+     "the applicationFactories attribute ends with a nil member"},
+    {fault::kDmDeviceManagersNilMember, FaultGroup::Domain,
+     "the deviceManagers attribute ends with a nil member"},
+    {fault::kDmFileMgrNil, FaultGroup::Domain, "the fileMgr attribute answers a nil FileManager"},
+    {fault::kRegisteredManagerNotMounted, FaultGroup::Domain,
+     "registerDeviceManager registers a DeviceManager without mounting its file system in the "
+     "FileManager"},
+    {fault::kManagerMountOtherFileSystem, FaultGroup::Domain,
+     "registerDeviceManager mounts the domain's root file system at /<domain>/<label>, not the "
+     "DeviceManager's own"},
     // events
     {fault::kProxyAliveAfterDisconnect, FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "

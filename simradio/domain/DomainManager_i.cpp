@@ -24,6 +24,12 @@ const uint16_t kAdministrativeEvent = 8;
 // A DMD beside the domain's own, with an element its DTD does not declare.
 const char* const kUndeclaredDmd = "kivoInvalidDomainManager.dmd.xml";
 
+// The element an object sequence grows by is nil.
+template <class Sequence>
+void appendNil(Sequence& sequence) {
+  sequence.length(sequence.length() + 1);
+}
+
 // A registered object whose servant or process has gone answers
 // OBJECT_NOT_EXIST or cannot be reached at all; both count as gone.
 bool objectGone(CORBA::Object_ptr object) {
@@ -194,6 +200,7 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   result->length(static_cast<CORBA::ULong>(entries.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::DeviceManager::_duplicate(entries[i].reference);
+  if (Faults::on(fault::kDmDeviceManagersNilMember)) appendNil(result.inout());
   log_.write(kAdministrativeEvent,
              "deviceManagers attribute read: " + std::to_string(entries.size()) +
                  " DeviceManagers registered");
@@ -203,6 +210,7 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
   CF::DomainManager::ApplicationSequence_var result =
       applications_ ? applications_->applications() : new CF::DomainManager::ApplicationSequence;
+  if (Faults::on(fault::kDmApplicationsNilMember)) appendNil(result.inout());
   log_.write(kAdministrativeEvent, "applications attribute read: " +
                                        std::to_string(result->length()) + " applications running");
   return result._retn();
@@ -212,6 +220,7 @@ CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFacto
   CF::DomainManager::ApplicationFactorySequence_var result =
       applications_ ? applications_->factories()
                     : new CF::DomainManager::ApplicationFactorySequence;
+  if (Faults::on(fault::kDmFactoriesNilMember)) appendNil(result.inout());
   log_.write(kAdministrativeEvent,
              "applicationFactories attribute read: " + std::to_string(result->length()) +
                  " applications installed");
@@ -220,6 +229,7 @@ CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFacto
 
 CF::FileManager_ptr DomainManager_i::fileMgr() {
   log_.write(kAdministrativeEvent, "fileMgr attribute read");
+  if (Faults::on(fault::kDmFileMgrNil)) return CF::FileManager::_nil();
   return CF::FileManager::_duplicate(fileMgr_);
 }
 
@@ -326,18 +336,21 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
                                          " in deviceManagers is replaced by a new object");
   }
 
-  if (!CORBA::is_nil(fileSys)) {
+  if (!CORBA::is_nil(fileSys) && !Faults::on(fault::kRegisteredManagerNotMounted)) {
     const std::string mountPoint = "/" + settings_.domain + "/" + entry.label;
+    CF::FileSystem_var mounted = Faults::on(fault::kManagerMountOtherFileSystem)
+                                     ? rootFileSystem()
+                                     : CF::FileSystem::_duplicate(fileSys);
     try {
       const Faults::Suspended ownMount;
       try {
-        fileMgr_->mount(mountPoint.c_str(), fileSys);
+        fileMgr_->mount(mountPoint.c_str(), mounted.in());
       } catch (const CF::FileManager::MountPointAlreadyExists&) {
         // A mount whose file system is gone (its manager ended without unregistering, or the
         // mount outlived its unregistration) gives way to the manager registering under the label.
         if (!staleMount(mountPoint)) throw;
         fileMgr_->unmount(mountPoint.c_str());
-        fileMgr_->mount(mountPoint.c_str(), fileSys);
+        fileMgr_->mount(mountPoint.c_str(), mounted.in());
       }
       entry.mountPoint = mountPoint;
     } catch (const CORBA::UserException& e) {
@@ -351,6 +364,14 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
   connections_.managerRegistered(entry.identifier, deviceMgr);
+}
+
+CF::FileSystem_ptr DomainManager_i::rootFileSystem() {
+  CF::FileManager::MountSequence_var mounts = fileMgr_->getMounts();
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+    if (std::string(mounts[i].mountPoint.in()) == "/")
+      return CF::FileSystem::_duplicate(mounts[i].fs.in());
+  return CF::FileSystem::_nil();
 }
 
 bool DomainManager_i::staleMount(const std::string& mountPoint) {

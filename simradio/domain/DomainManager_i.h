@@ -103,6 +103,8 @@ class DomainManager_i : public POA_CF::DomainManager {
   void unmountManagerFileSystem(const std::string& mountPoint);
   // True when the file system mounted there no longer answers.
   bool staleMount(const std::string& mountPoint);
+  // The file system the FileManager mounts at "/"; nil when none.
+  CF::FileSystem_ptr rootFileSystem();
 
   const Settings settings_;
   PortableServer::POA_var poa_;

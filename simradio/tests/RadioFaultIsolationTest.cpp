@@ -208,11 +208,11 @@ const PartCheck kChecks[] = {
     {FaultGroup::Events, "events", eventsWork, {}},
     {FaultGroup::Devices, "devices", devicesWork, {}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
-    // once its manager registered.
+    // once its manager registered; its factory is found through the domain's attribute.
     {FaultGroup::Applications,
      "applications",
      applicationsWork,
-     {simradio::fault::kPdmRegisterNothing}},
+     {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {
