@@ -86,3 +86,49 @@ uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServicePar
     results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
   return code;
 }
+
+uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log,
+                                                 const AttributeAccess& access,
+                                                 CResultsString& results) {
+  TestStatus status;
+  TestStatus logStatus;
+  if (status.push(initializeDomainManager(results)) != 0) {
+    status.push(access.unresolved);
+    return status.top();
+  }
+  CosLwLog::RecordId nextRecord = 0;
+  const bool checkLog = startLogCheck(log, logStatus, nextRecord, results);
+  results << CLogMsg::INF << access.accessMessage;
+  access.readAndCheck(status, results);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.attributeRequirement,
+                    0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+  if (0 == status && checkLog) {
+    results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";
+    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword));
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.logRequirement,
+                      0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+  status += logStatus;
+  return static_cast<uint32_t>(status.top());
+}
+
+uint32_t TestDomainManager::readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                                  CResultsString& results,
+                                                  const char* extraMessage) {
+  const uint32_t code = readLogServiceParameters(params, parameters, results);
+  if (code != 0 || checkParameterEnd(nullptr)) return code;
+  if (extraMessage)
+    results << CLogMsg::ERR << extraMessage;
+  else
+    LogErrorMessage(kCoreTooManyParameters, results);
+  return kCoreTooManyParameters;
+}
+
+bool TestDomainManager::startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,
+                                      CosLwLog::RecordId& nextRecord, CResultsString& results) {
+  if (!log.present) return false;
+  if (logStatus.push(prepareLogService(log.logName, log.logAdminName, log.logProducerName,
+                                       log.logConsumerName, log.delay, results)) != 0)
+    return false;
+  return logStatus.push(findNextLogRecord(nextRecord, results)) == 0;
+}

@@ -7,6 +7,7 @@
 // prepareLogService (when the operator said the radio has a log service), takes the next record
 // id with findNextLogRecord, acts on the domain manager and calls validateDomainManagerLogRecord.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/NewLogBase.h"
+#include "Utils/TestStatus.h"
 
 class TestDomainManager : public NewLogBase, public AppInstallUtilities {
  public:
@@ -63,6 +65,34 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // caller checks the parameter end itself.
   uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
                                     CResultsString& results);
+  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
+  // extraMessage at ERR when one is given.
+  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                 CResultsString& results, const char* extraMessage = nullptr);
+  // Prepares the log service when the radio has one and takes the id of the next record, each
+  // failure pushed into logStatus; true when the record can then be looked for.
+  bool startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,
+                     CosLwLog::RecordId& nextRecord, CResultsString& results);
+
+  // An attribute read the domain manager must log, as the attribute tests check it.
+  struct AttributeAccess {
+    const char* attributeRequirement;
+    const char* logRequirement;
+    const char* accessMessage;  // INF, before the read
+    const char* logKeyword;     // in the ADMINISTRATIVE_EVENT record the read must write
+    // Reads the attribute and checks what it holds, pushing every failure into the status.
+    std::function<void(TestStatus& status, CResultsString& results)> readAndCheck;
+    // Pushed after the resolve's own code when the domain manager cannot be resolved; 0: none.
+    uint32_t unresolved = 0;
+  };
+
+  // Resolves the domain manager, prepares the log service when the radio has one, reads and
+  // checks the attribute and then looks for the domain manager's record of the read. The
+  // attribute's requirement is judged by the read and its checks alone; without a domain manager
+  // neither requirement gets a verdict. Returns the last failure, a log-service step's before the
+  // attribute's, or 0.
+  uint32_t checkAttributeAccess(const LogServiceParameters& log, const AttributeAccess& access,
+                                CResultsString& results);
 
   DomainManagerInterface domainManager;
   // The test's running status: the code of its first failing step, 0 while none failed.

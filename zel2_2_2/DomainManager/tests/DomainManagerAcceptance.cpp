@@ -14,12 +14,26 @@ const auto UNTESTED = CLogMsg::UNTESTED;
 const char* const kNaming = "DomainManager Naming Service Register";
 const char* const kIdentifier = "DomainManager identifier Attribute";
 const char* const kProfile = "DomainManager domainManagerProfile Attribute";
+const char* const kApplications = "DomainManager applications Attribute";
+const char* const kFactories = "DomainManager applicationFactories Attribute";
+const char* const kManagers = "DomainManager deviceManagers Attribute";
+const char* const kFileMgr = "DomainManager fileMgr Attribute and Components";
+const char* const kUpdate = "DomainManager Update Attributes List";
+
+// The log-service parameters: the radio's Log serves all three roles.
+const char* const kWithLog = "(true, Log, Empty Param, Empty Param, Empty Param, 1)";
+const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
 
 // The registered requirement pairs, in the order the tests pair them.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kPairs = {
     {kNaming, {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}},
     {kIdentifier, {"OE0213", "OE0214"}},
     {kProfile, {"OE0212", "OE0212-C037", "OE0588"}},
+    {kApplications, {"OE0206", "OE0207"}},
+    {kFactories, {"OE0208", "OE0209"}},
+    {kManagers, {"OE0204", "OE0205"}},
+    {kFileMgr, {"OE0210", "OE0211", "OE0219", "OE0232"}},
+    {kUpdate, {"OE0224", "OE0225", "OE0230"}},
 };
 
 RadioKind startedWith(const char* fault) {
@@ -28,10 +42,29 @@ RadioKind startedWith(const char* fault) {
   return kind;
 }
 
+RadioKind withoutLogService() {
+  RadioKind kind;
+  kind.withLog = false;
+  return kind;
+}
+
+RadioKind withoutEventChannels() {
+  RadioKind kind;
+  kind.withEvents = false;
+  return kind;
+}
+
 RadioKind contextWithKind() {
   RadioKind kind = startedWith("domainContextWithKind");
   kind.context = "SimRadio.ctx";
   return kind;
+}
+
+// The domain may keep the event channel the test device manager's DCD had it create.
+AcceptanceRow keepingItsChannel(AcceptanceRow row) {
+  row.keptByRadio = {"channel="};
+  row.resetAfter = true;
+  return row;
 }
 
 std::vector<ExpectedVerdict> all(const std::vector<std::string>& requirements,
@@ -77,6 +110,44 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}},
     // SCA lets the attribute hold the profile's XML itself; nothing is then checked.
     {"ProfileAsXml", kProfile, "", {"dmProfileAsXml"}, 0, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
+
+    // DomainManager applications, applicationFactories and deviceManagers Attribute
+    {"ApplicationsCompliant", kApplications, kWithLog},
+    {"ApplicationsWithoutLogChecks", kApplications, kWithoutLog, {}, 0, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+    {"ApplicationsNilMember", kApplications, kWithLog, {"dmApplicationsNilMember"}, 0x4009B, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
+    {"ApplicationsNotLogged", kApplications, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+    {"FactoriesCompliant", kFactories, kWithLog},
+    {"FactoriesNilMember", kFactories, kWithLog, {"dmFactoriesNilMember"}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
+    {"FactoriesNotLogged", kFactories, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0208", PASSED}, {"OE0209", FAILED}}},
+    {"ManagersCompliant", kManagers, kWithLog},
+    {"ManagersNilMember", kManagers, kWithLog, {"dmDeviceManagersNilMember"}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
+    {"ManagersNotLogged", kManagers, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
+
+    // DomainManager fileMgr Attribute and Components
+    {"FileMgrCompliant", kFileMgr, kWithLog},
+    {"FileMgrWithoutLogChecks", kFileMgr, kWithoutLog, {}, 0, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+    {"FileMgrNil", kFileMgr, kWithLog, {"dmFileMgrNil"}, 0x4000F, {{"OE0210", PASSED}, {"OE0211", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
+    {"FileMgrNotLogged", kFileMgr, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0210", PASSED}, {"OE0211", FAILED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+    {"FileMgrFileSysNil", kFileMgr, kWithLog, {"deviceManagerFileSysNil"}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
+    {"FileMgrNotMounted", kFileMgr, kWithLog, {}, 0x40011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
+     startedWith("registeredManagerNotMounted")},
+    {"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
+     startedWith("managerMountOtherFileSystem")},
+
+    // DomainManager Update Attributes List
+    keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
+    keepingItsChannel({"UpdateNotMounted", kUpdate, "", {"registeredManagerNotMounted"}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
+
+    // Radios unlike ours: no log service, no event channels. Each test ends with its verdicts
+    // where it could check and a code where it could not.
+    {"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, withoutLogService()},
+    {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, withoutLogService()},
+    {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, withoutLogService()},
+    {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, withoutLogService()},
+    keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, {}, withoutLogService()}),
+    {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, {}, withoutEventChannels()},
+    {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, {}, withoutEventChannels()},
+    keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, {}, withoutEventChannels()}),
 };
 // clang-format on
 
@@ -97,6 +168,18 @@ TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
   acceptance();
   for (const auto& [test, requirements] : kPairs)
     EXPECT_EQ(requirements, StationAcceptance::pairedRequirements(test)) << test;
+}
+
+// A Core Framework that dies in the middle of any of these tests: each ends with a clear result
+// and the run goes on to the next.
+TEST(DomainManagerDyingRadio, EveryTestEndsWithAClearResult) {
+  acceptance().checkDyingRadio({{kIdentifier, ""},
+                                {kProfile, ""},
+                                {kApplications, kWithLog},
+                                {kFactories, kWithLog},
+                                {kManagers, kWithLog},
+                                {kFileMgr, kWithLog},
+                                {kUpdate, ""}});
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Every member of the domain manager's applicationFactories attribute is a
+// CF::ApplicationFactory, and the domain manager logs the read.
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+class DomainMgrAppFacAttribute : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceEntry(__FILE__, __LINE__, results);
+    LogServiceParameters log;
+    uint32_t code = readLogTestParameters(params, log, results, "Unexpected parameters in list.\n");
+    if (code == 0) code = domainMgrAppFacAttribute(log, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t domainMgrAppFacAttribute(const LogServiceParameters& log, CResultsString& results) {
+    ZelUtils::traceEntry(__FILE__, __LINE__, results);
+    AttributeAccess access{
+        "OE0208", "OE0209", "Access the applicationFactories attribute from the DomainMananger.\n",
+        "applicationFactories",
+        [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); }};
+    const uint32_t code = checkAttributeAccess(log, access, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return code;
+  }
+
+ private:
+  void readAndCheck(TestStatus& status, CResultsString& results) {
+    CF::DomainManager::ApplicationFactorySequence_var factories;
+    if (status.push(domainManager.applicationFactories(factories.out(), results)) != 0) return;
+    results << CLogMsg::DBG << "Found " << factories->length() << " Factories.\n";
+    if (factories->length() == 0) {
+      results << CLogMsg::WRN << "No ApplicationFactories installed.\n";
+      return;
+    }
+    results << CLogMsg::INF
+            << "Verify that all members of the returned sequence are CF::ApplicationFactories.\n";
+    for (CORBA::ULong i = 0; i < factories->length(); ++i) {
+      ApplicationFactoryInterface factory;
+      if (factory.initializeInterface(CF::ApplicationFactory::_duplicate(factories[i]), results) !=
+          0) {
+        status.push(Codes::kApplicationFactoriesMemberNotFactory);
+        continue;
+      }
+      std::string name;
+      if (factory.name(name, results) == 0)
+        results << CLogMsg::DBG << "ApplicationFactory #" << i << ":  " << name << "\n";
+    }
+  }
+};
+
+const TestRegistrar<DomainMgrAppFacAttribute> reg("DomainManager applicationFactories Attribute",
+                                                  {"OE0208", "OE0209"});
+
+}  // namespace

@@ -1,0 +1,66 @@
+// Every member of the domain manager's deviceManagers attribute is a CF::DeviceManager that
+// answers its identifier and label, and the domain manager logs the read.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+class DomainMgrDeviceMgrAttribute : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    LogServiceParameters log;
+    uint32_t code = readLogTestParameters(params, log, results);
+    return code != 0 ? code : domainMgrDeviceMgrAttribute(log, results);
+  }
+
+  uint32_t domainMgrDeviceMgrAttribute(const LogServiceParameters& log, CResultsString& results) {
+    AttributeAccess access{
+        "OE0204", "OE0205", "Access the DomainManager's deviceManagers attribute.\n",
+        "deviceManagers",
+        [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); }};
+    return checkAttributeAccess(log, access, results);
+  }
+
+ private:
+  void readAndCheck(TestStatus& status, CResultsString& results) {
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    if (status.push(domainManager.deviceManagers(managers.out(), results)) != 0) return;
+    results << CLogMsg::INF
+            << "Verify the length of the sequence is greater than 0 to confirm that the CF "
+               "DeviceManager registered upon startup.\n";
+    if (managers->length() == 0) {
+      results << CLogMsg::WRN << "No DeviceManagers in deviceManagers sequence.\n";
+      return;
+    }
+    results << CLogMsg::INF
+            << "Verify that the deviceManagers attribute contains DeviceManagers.\n";
+    DeviceManagerInterface manager;
+    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+      if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
+        status.push(Codes::kDeviceManagersMemberNotDeviceManager);
+        continue;
+      }
+      std::string identifier;
+      const uint32_t identifierRead = manager.identifier(identifier, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0467",
+                        identifierRead != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      std::string label;
+      const uint32_t labelRead = manager.label(label, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0468",
+                        labelRead != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      if (identifierRead == 0 && labelRead == 0)
+        results << CLogMsg::DBG << "DeviceManager #" << i << ":  " << label
+                << "  ID:  " << identifier << "\n";
+    }
+  }
+};
+
+const TestRegistrar<DomainMgrDeviceMgrAttribute> reg("DomainManager deviceManagers Attribute",
+                                                     {"OE0204", "OE0205"});
+
+}  // namespace

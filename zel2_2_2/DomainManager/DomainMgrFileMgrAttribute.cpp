@@ -1,0 +1,109 @@
+// The domain manager's fileMgr is a FileManager in which every registered device manager's own
+// file system is mounted, as the same object, at /DomainName/DeviceManagerLabel; the domain
+// manager logs the read.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+class DomainMgrFileMgrAttribute : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    LogServiceParameters log;
+    uint32_t code = readLogTestParameters(params, log, results);
+    return code != 0 ? code : domainMgrFileMgrAttribute(log, results);
+  }
+
+  uint32_t domainMgrFileMgrAttribute(const LogServiceParameters& log, CResultsString& results) {
+    TestStatus status;
+    TestStatus logStatus;
+    // Without a domain manager nothing of this test was exercised: no verdict at all.
+    if (status.push(initializeDomainManager(results)) != 0) return status.top();
+    CosLwLog::RecordId nextRecord = 0;
+    const bool checkLog = startLogCheck(log, logStatus, nextRecord, results);
+    results << CLogMsg::INF << "Access the fileMgr attribute from the DomainManager.\n";
+    CF::FileManager_var fileMgr;
+    status.push(domainManager.fileMgr(fileMgr, results));
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0210",
+                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (checkLog) {
+      results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
+      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr"));
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0211",
+                        0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    // The mounts are judged only on a file manager that was read.
+    if (0 == status) {
+      results << CLogMsg::INF << "Verify a FileManager (non_nil) Object was returned.\n";
+      if (CORBA::is_nil(fileMgr)) {
+        status.push(Codes::kFileMgrNil);
+        results << CLogMsg::ERR
+                << "Access of Domain Manager's File Manager did not return a valid "
+                   "FileManager.\n";
+      } else {
+        checkMounts(status, results);
+      }
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0219",
+                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0232",
+                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    status += logStatus;
+    return static_cast<uint32_t>(status.top());
+  }
+
+ private:
+  // Each device manager's file system mounted at its mount point, as the same object; after the
+  // first failure the others are only initialised.
+  void checkMounts(TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Gathering FileSystems from each DeviceManager.\n";
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    status.push(domainManager.deviceManagers(managers.out(), results));
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
+                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (0 != status) return;
+    results << CLogMsg::DBG << "DomainManager contains " << managers->length()
+            << " DeviceManagers.\n";
+    DeviceManagerInterface manager;
+    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+      status.push(manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results));
+      CF::FileSystem_var fileSystem;
+      if (0 == status) status.push(manager.fileSys(fileSystem, results));
+      if (0 != status) continue;
+      std::string mountPoint;
+      const uint32_t built = status.push(manager.getDomainMountPoint(mountPoint, results));
+      results << CLogMsg::INF
+              << "Verifying that the deviceManager's FileSystem is present in the "
+                 "DomainManager's FileManager.\n";
+      if (built != 0) {
+        results << CLogMsg::WRN << "Could not build a mount point name for this DeviceManager.\n";
+        continue;
+      }
+      results << CLogMsg::INF
+              << "Verifying the FileSystem is mounted using the convention "
+                 "/DomainName/DeviceManagerLabel ("
+              << mountPoint << ").\n";
+      CF::FileSystem_var mounted;
+      if (domainManager.findFileSystem(mountPoint, mounted, results) != 0) {
+        results << CLogMsg::ERR << "Could not find fileSystem " << mountPoint
+                << " in the DomainManager's fileMgr.\n";
+        status.push(Codes::kFileSystemNotMounted);
+      } else if (!fileSystem->_is_equivalent(mounted.in())) {
+        results << CLogMsg::ERR << "FileSystem " << mountPoint
+                << " found in DomainManager, but it is not the DeviceManager's FileSystem.\n";
+        status.push(Codes::kOtherFileSystemAtMountPoint);
+      }
+    }
+  }
+};
+
+const TestRegistrar<DomainMgrFileMgrAttribute> reg("DomainManager fileMgr Attribute and Components",
+                                                   {"OE0210", "OE0211", "OE0219", "OE0232"});
+
+}  // namespace
