@@ -160,6 +160,7 @@ inline constexpr const char* kDmNoFailureAlarmRecords = "dmNoFailureAlarmRecords
 inline constexpr const char* kDmApplicationsNilMember = "dmApplicationsNilMember";
 inline constexpr const char* kDmFactoriesNilMember = "dmFactoriesNilMember";
 inline constexpr const char* kDmDeviceManagersNilMember = "dmDeviceManagersNilMember";
+inline constexpr const char* kDmDeviceManagersOmitLatest = "dmDeviceManagersOmitLatest";
 inline constexpr const char* kDmFileMgrNil = "dmFileMgrNil";
 inline constexpr const char* kRegisteredManagerNotMounted = "registeredManagerNotMounted";
 inline constexpr const char* kManagerMountOtherFileSystem = "managerMountOtherFileSystem";
@@ -457,6 +458,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the applicationFactories attribute ends with a nil member"},
     {fault::kDmDeviceManagersNilMember, FaultGroup::Domain,
      "the deviceManagers attribute ends with a nil member"},
+    {fault::kDmDeviceManagersOmitLatest, FaultGroup::Domain,
+     "the deviceManagers attribute leaves out the DeviceManager registered last"},
     {fault::kDmFileMgrNil, FaultGroup::Domain, "the fileMgr attribute answers a nil FileManager"},
     {fault::kRegisteredManagerNotMounted, FaultGroup::Domain,
      "registerDeviceManager registers a DeviceManager without mounting its file system in the "

@@ -194,7 +194,8 @@ char* DomainManager_i::domainManagerProfile() {
 }
 
 CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
-  const auto entries = registry_.deviceManagers();
+  auto entries = registry_.deviceManagers();
+  if (Faults::on(fault::kDmDeviceManagersOmitLatest) && !entries.empty()) entries.pop_back();
   CF::DomainManager::DeviceManagerSequence_var result =
       new CF::DomainManager::DeviceManagerSequence;
   result->length(static_cast<CORBA::ULong>(entries.size()));

@@ -137,15 +137,25 @@ const std::vector<AcceptanceRow> kRows = {
     // DomainManager Update Attributes List
     keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
     keepingItsChannel({"UpdateNotMounted", kUpdate, "", {"registeredManagerNotMounted"}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
+    // Registered but not listed: nothing is judged, and the manager is still unregistered.
+    keepingItsChannel({"UpdateNotListed", kUpdate, "", {"dmDeviceManagersOmitLatest"}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
 
     // Radios unlike ours: no log service, no event channels. Each test ends with its verdicts
     // where it could check and a code where it could not.
+    {"NamingNoLogService", kNaming, "(DomainManager)", {}, 0, {}, withoutLogService()},
+    {"IdentifierNoLogService", kIdentifier, "", {}, 0, {}, withoutLogService()},
+    {"ProfileNoLogService", kProfile, "", {}, 0, {}, withoutLogService()},
     {"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, withoutLogService()},
     {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, withoutLogService()},
     {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, withoutLogService()},
     {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, withoutLogService()},
     keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, {}, withoutLogService()}),
+    {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, {}, withoutEventChannels()},
+    {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, {}, withoutEventChannels()},
+    {"ProfileNoEventChannels", kProfile, "", {}, 0, {}, withoutEventChannels()},
     {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, {}, withoutEventChannels()},
+    {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, {}, withoutEventChannels()},
+    {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, {}, withoutEventChannels()},
     {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, {}, withoutEventChannels()},
     keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, {}, withoutEventChannels()}),
 };
@@ -173,7 +183,8 @@ TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
 // A Core Framework that dies in the middle of any of these tests: each ends with a clear result
 // and the run goes on to the next.
 TEST(DomainManagerDyingRadio, EveryTestEndsWithAClearResult) {
-  acceptance().checkDyingRadio({{kIdentifier, ""},
+  acceptance().checkDyingRadio({{kNaming, "(DomainManager)"},
+                                {kIdentifier, ""},
                                 {kProfile, ""},
                                 {kApplications, kWithLog},
                                 {kFactories, kWithLog},
