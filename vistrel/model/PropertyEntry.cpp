@@ -2,9 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,21 +21,52 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The 32-bit reads keep the C library's 32-bit behaviour: out-of-range values clamp to the
-// 32-bit limits, and an unsigned read of a negative number wraps.
-long long readLong32(const std::string& text) {
-  const long long v = std::strtoll(text.c_str(), nullptr, 0);
-  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v;
+// A number as the C library reads it (decimal, 0x hex, 0 octal, trailing text ignored), kept
+// as its sign and magnitude so that every integer type can tell whether it holds it.
+struct Number {
+  bool negative = false;
+  unsigned long long magnitude = 0;
+  bool tooLarge = false;
+};
+
+Number readNumber(const std::string& text) {
+  Number number;
+  const std::string digits = trimmed(text);
+  number.negative = !digits.empty() && digits[0] == '-';
+  const char* start = digits.c_str() + (number.negative ? 1 : 0);
+  // "--5" and "- 5" are no numbers to strtoll either.
+  if (number.negative &&
+      (*start == '-' || *start == '+' || std::isspace(static_cast<unsigned char>(*start))))
+    return number;
+  errno = 0;
+  number.magnitude = std::strtoull(start, nullptr, 0);
+  number.tooLarge = errno == ERANGE;
+  return number;
 }
 
-unsigned long long readULong32(const std::string& text) {
-  errno = 0;
-  const char* start = text.c_str();
-  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
-  const bool negative = *start == '-';
-  const unsigned long long magnitude = std::strtoull(negative ? start + 1 : start, nullptr, 0);
-  if (magnitude > UINT32_MAX) return UINT32_MAX;
-  return negative ? (0x100000000ull - magnitude) & UINT32_MAX : magnitude;
+// The typed value, or a refusal: a value the type cannot hold is never clamped, wrapped or cut
+// to another one, since the radio would then be given a value the operator did not type.
+template <typename T>
+std::optional<T> fitting(const std::string& text, const char* typeName,
+                         std::optional<PropertyEntry::Refusal>& refusal) {
+  const Number number = readNumber(text);
+  const unsigned long long lowest =
+      static_cast<unsigned long long>(
+          -(static_cast<long long>(std::numeric_limits<T>::min()) + 1)) +
+      1;
+  const bool fits =
+      !number.tooLarge &&
+      (number.negative
+           ? number.magnitude == 0 ||
+                 (std::numeric_limits<T>::is_signed && number.magnitude <= lowest)
+           : number.magnitude <= static_cast<unsigned long long>(std::numeric_limits<T>::max()));
+  if (!fits) {
+    refusal = PropertyEntry::Refusal{"The value " + trimmed(text) + " does not fit in " + typeName,
+                                     "Invalid Value"};
+    return std::nullopt;
+  }
+  if (!number.negative) return static_cast<T>(number.magnitude);
+  return static_cast<T>(-static_cast<long long>(number.magnitude - 1) - 1);
 }
 
 std::basic_string<CORBA::WChar> widened(const std::string& utf8) {
@@ -63,40 +95,26 @@ CORBA::Any PropertyEntry::Value(const std::string& text, int type,
   CORBA::Any value;
   switch (type) {
     case kULongLong:
-    case kLongLong: {
-      const std::string number = trimmed(text);
-      errno = 0;
-      char* end = nullptr;
-      if (type == kULongLong) {
-        // strtoull takes "-1" as the largest value: a sign is no unsigned number.
-        const bool negative = !number.empty() && number[0] == '-';
-        const unsigned long long v = std::strtoull(number.c_str(), &end, 0);
-        if (errno == ERANGE || (negative && v != 0))
-          refusal =
-              Refusal{"The value " + number + " does not fit in a ULongLong", "Invalid Value"};
-        value <<= CORBA::ULongLong(v);
-      } else {
-        const long long v = std::strtoll(number.c_str(), &end, 0);
-        if (errno == ERANGE)
-          refusal = Refusal{"The value " + number + " does not fit in a LongLong", "Invalid Value"};
-        value <<= CORBA::LongLong(v);
-      }
+      if (const auto v = fitting<CORBA::ULongLong>(text, "a ULongLong", refusal)) value <<= *v;
       break;
-    }
+    case kLongLong:
+      if (const auto v = fitting<CORBA::LongLong>(text, "a LongLong", refusal)) value <<= *v;
+      break;
     case kULong:
-      value <<= CORBA::ULong(readULong32(text));
+      if (const auto v = fitting<CORBA::ULong>(text, "a ULong", refusal)) value <<= *v;
       break;
     case kLong:
-      value <<= CORBA::Long(readLong32(text));
+      if (const auto v = fitting<CORBA::Long>(text, "a Long", refusal)) value <<= *v;
       break;
     case kUShort:
-      value <<= CORBA::UShort(readLong32(text) & 0xFFFF);
+      if (const auto v = fitting<CORBA::UShort>(text, "a UShort", refusal)) value <<= *v;
       break;
     case kShort:
-      value <<= CORBA::Short(int16_t(readLong32(text) & 0xFFFF));
+      if (const auto v = fitting<CORBA::Short>(text, "a Short", refusal)) value <<= *v;
       break;
     case kOctet:
-      value <<= CORBA::Any::from_octet(CORBA::Octet(readLong32(text) & 0xFF));
+      if (const auto v = fitting<CORBA::Octet>(text, "an Octet", refusal))
+        value <<= CORBA::Any::from_octet(*v);
       break;
     case kBoolean: {
       const std::string word = lower(trimmed(text));

@@ -33,7 +33,7 @@ class PropertyEntry {
     std::string caption;
   };
 
-  // The value; a refusal for a 64-bit number out of its type's range (never clamped silently).
+  // The value; a refusal for a number out of its type's range (never clamped silently).
   // Numbers read as the C library reads them (base 0: "0x" hexadecimal, "0" octal), up to the
   // first character that does not fit; "false", "0" and "no" (any case) are false.
   static CORBA::Any Value(const std::string& text, int type, std::optional<Refusal>& refusal);

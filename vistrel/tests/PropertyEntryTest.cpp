@@ -1,5 +1,6 @@
 // The property dialog's text as a typed value: every type index, numbers as the C library reads
-// them, 64-bit numbers never clamped, "false" false; and the property stored at its index.
+// them but never clamped, wrapped or cut to fit their type, "false" false; and the property stored
+// at its index.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,19 +38,26 @@ TEST_F(PropertyEntryTest, TextBecomesAValueOfTheChosenType) {
   using P = PropertyEntry;
   const Row rows[] = {
       {P::kULongLong, "1234567890123", "ulonglong"},
-      {P::kULong, "-1", "ulong = 4294967295"},
+      {P::kULong, "-1", "Invalid Value"},
       {P::kULong, "0x10", "ulong = 16"},
-      {P::kULong, "99999999999", "ulong = 4294967295"},
+      {P::kULong, "4294967295", "ulong = 4294967295"},
+      {P::kULong, "4294967296", "Invalid Value"},
+      {P::kULong, "99999999999", "Invalid Value"},
       {P::kLong, "010", "long = 8"},
       {P::kLong, "0x10", "long = 16"},
       {P::kLong, "-12abc", "long = -12"},
       {P::kLong, "abc", "long = 0"},
-      {P::kLong, "3000000000", "long = 2147483647"},
-      {P::kUShort, "65537", "ushort = 1"},
-      {P::kUShort, "-1", "ushort = 65535"},
-      {P::kShort, "32768", "short = -32768"},
+      {P::kLong, "-2147483648", "long = -2147483648"},
+      {P::kLong, "3000000000", "Invalid Value"},
+      {P::kLong, "-2147483649", "Invalid Value"},
+      {P::kUShort, "65535", "ushort = 65535"},
+      {P::kUShort, "65537", "Invalid Value"},
+      {P::kUShort, "-1", "Invalid Value"},
+      {P::kUShort, "-0", "ushort = 0"},
+      {P::kShort, "-32768", "short = -32768"},
+      {P::kShort, "32768", "Invalid Value"},
       {P::kOctet, "0x41", "octet = A"},
-      {P::kOctet, "321", "octet = A"},
+      {P::kOctet, "321", "Invalid Value"},
       {P::kBoolean, "0", "boolean = false"},
       {P::kBoolean, "false", "boolean = false"},
       {P::kBoolean, "FALSE", "boolean = false"},
@@ -72,6 +80,11 @@ TEST_F(PropertyEntryTest, TextBecomesAValueOfTheChosenType) {
     std::optional<PropertyEntry::Refusal> refusal;
     CF::DataType property;
     property.value = PropertyEntry::Value(row.text, row.type, refusal);
+    if (std::string(row.shown) == "Invalid Value") {
+      ASSERT_TRUE(refusal) << row.type << " " << row.text;
+      EXPECT_EQ(refusal->caption, row.shown);
+      continue;
+    }
     EXPECT_FALSE(refusal) << row.type << " " << row.text;
     EXPECT_EQ(PropertyValueText::FormatPropertyValue(property, op), row.shown)
         << row.type << " " << row.text;
