@@ -11,6 +11,7 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "Kivo.hh"
 #include "PiloCommon.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -43,12 +44,19 @@ void append(CF::StringSequence& files, const std::string& name) {
 }
 
 // Appends the local file names of the profile at path; 0 or the reader's code.
-uint32_t appendLocalFiles(const std::string& path, CF::StringSequence& files,
+// The local files `profile` names, each resolved against the profile itself: an SPD's SCD and
+// PRF lie beside the SPD, wherever the SAD found it.
+uint32_t appendLocalFiles(const std::string& profile, CF::StringSequence& files,
                           CResultsString& results) {
   XMLUtilsInterface xml;
   CF::StringSequence_var names = new CF::StringSequence;
-  const uint32_t status = xml.getLocalFileNames(path, names, results);
-  for (CORBA::ULong i = 0; i < names->length(); ++i) append(files, names[i].in());
+  const uint32_t status = xml.getLocalFileNames(profile, names, results);
+  for (CORBA::ULong i = 0; i < names->length(); ++i) {
+    std::string path;
+    if (const uint32_t refused = ProfilePath::resolveChecked(profile, names[i].in(), path, results))
+      return refused;
+    append(files, path);
+  }
   return status;
 }
 
@@ -213,7 +221,6 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
 
 uint32_t AppInstallUtilities::collectLocalFileNames(std::string sadPath, CF::StringSequence& files,
                                                     CResultsString& results) {
-  const std::string directory = sadPath.substr(0, sadPath.find_last_of('/') + 1);
   append(files, sadPath);
   uint32_t status = appendLocalFiles(sadPath, files, results);
   // The SPDs the SAD names first, then the SCDs they name in turn.
@@ -222,12 +229,9 @@ uint32_t AppInstallUtilities::collectLocalFileNames(std::string sadPath, CF::Str
     for (CORBA::ULong i = 0; i < present && status == 0; ++i) {
       const std::string name = files[i].in();
       results << CLogMsg::DBG << "File #" << i << " " << name << ".\n";
-      if (contains(directory + name, followed))
-        status = appendLocalFiles(directory + name, files, results);
+      if (contains(name, followed)) status = appendLocalFiles(name, files, results);
     }
   }
-  for (CORBA::ULong i = 0; i < files.length(); ++i)
-    if (!contains(files[i].in(), "/")) files[i] = (directory + files[i].in()).c_str();
   return status;
 }
 

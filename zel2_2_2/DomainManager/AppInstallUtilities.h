@@ -66,8 +66,8 @@ class AppInstallUtilities {
   uint32_t unregisterKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
                                            CResultsString& results);
 
-  // Appends the SAD, the local files it names and, following its SPDs and SCDs, theirs; names
-  // without a directory get the SAD's.
+  // Appends the SAD, the local files it names and, following its SPDs and SCDs, theirs; each name
+  // resolved against the profile that names it.
   static uint32_t collectLocalFileNames(std::string sadPath, CF::StringSequence& files,
                                         CResultsString& results);
   // A non-zero code is kept and its text logged.

@@ -6,9 +6,15 @@
 // radio and no servant outlives a test.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -365,6 +371,35 @@ TEST_F(AppInstallUtilitiesRadioTest, TheFilesOfAnApplicationsProfiles) {
   CF::StringSequence none;
   EXPECT_NE(
       AppInstallUtilities::collectLocalFileNames(directory + "missing.sad.xml", none, results), 0u);
+  EXPECT_EQ(utilities->cleanupKivoFileSystem(true, results), 0u);
+}
+
+// A SAD in another directory naming its SPD by an absolute name: the SPD's own files are found
+// beside the SPD, not beside the SAD.
+TEST_F(AppInstallUtilitiesRadioTest, AProfilesFilesLieBesideTheProfileThatNamesThem) {
+  const std::string elsewhere = stationDirectory() + "/Zel2_2_2/ElsewhereXML";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755) == 0 || errno == EEXIST, true);
+  {
+    std::ifstream sad(stationDirectory() +
+                      "/Zel2_2_2/DomainManagerXML/kivoValidApplicationWithDevice.sad.xml");
+    std::string text((std::istreambuf_iterator<char>(sad)), std::istreambuf_iterator<char>());
+    const std::string bare = "\"kivoValidDeviceComponent.spd.xml\"";
+    ASSERT_NE(text.find(bare), std::string::npos);
+    text.replace(text.find(bare), bare.size(),
+                 "\"/kivoFileSystem/Zel2_2_2/DomainManagerXML/kivoValidDeviceComponent.spd.xml\"");
+    std::ofstream(elsewhere + "/elsewhere.sad.xml") << text;
+  }
+  ASSERT_EQ(utilities->createKivoFileSystem(true, results), 0u);
+  CF::StringSequence files;
+  EXPECT_EQ(AppInstallUtilities::collectLocalFileNames(
+                "/kivoFileSystem/Zel2_2_2/ElsewhereXML/elsewhere.sad.xml", files, results),
+            0u);
+  std::set<std::string> names;
+  for (CORBA::ULong i = 0; i < files.length(); ++i) names.insert(files[i].in());
+  const std::string beside = "/kivoFileSystem/Zel2_2_2/DomainManagerXML/";
+  for (const char* file : {"kivoValidDeviceComponent.spd.xml", "kivoValidComponent.prf.xml",
+                           "kivoValidComponent.scd.xml", "kivoValidDeviceComponent.exe"})
+    EXPECT_EQ(names.count(beside + file), 1u) << file;
   EXPECT_EQ(utilities->cleanupKivoFileSystem(true, results), 0u);
 }
 
