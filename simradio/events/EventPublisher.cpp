@@ -28,16 +28,21 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr EventPublisher::connection() {
 }
 
 bool EventPublisher::push(const CORBA::Any& event) {
+  // A connection the channel dropped is made once more; an event the channel still refuses is
+  // lost, and said so.
+  std::string why;
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       CosEventChannelAdmin::ProxyPushConsumer_var proxy = connection();
       proxy->push(event);
       return true;
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::Exception& e) {
+      why = describe(e);
       std::lock_guard<std::mutex> guard(lock_);
       proxy_ = CosEventChannelAdmin::ProxyPushConsumer::_nil();
     }
   }
+  reportTolerated("publishing an event on the domain's channel", why);
   return false;
 }
 

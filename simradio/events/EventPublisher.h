@@ -1,8 +1,8 @@
 #pragma once
-// A push supplier on one event channel. The radio pushes the domain's events
-// through it; a lost channel connection is made again on the next push, and an
-// event that still cannot be delivered is dropped: a radio call never fails or
-// blocks because nobody listens.
+// A push supplier on one event channel. The radio pushes the domain's events through it; a lost
+// channel connection is made again on the next push, and an event that still cannot be delivered
+// is dropped, with a line on standard error saying why: a radio call never fails or blocks
+// because nobody listens.
 #include <mutex>
 
 #include <COS/CosEventChannelAdmin.hh>

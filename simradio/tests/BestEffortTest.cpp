@@ -7,7 +7,9 @@
 #include <string>
 
 #include "CF.hh"
+#include "LoopbackOrb.h"
 #include "common/BestEffort.h"
+#include "events/EventPublisher.h"
 
 namespace simradio {
 namespace {
@@ -43,6 +45,23 @@ TEST(BestEffortTest, AStepThatWorksAnswersAndSaysNothing) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find("closing"), std::string::npos);
   EXPECT_NE(said.find("asking failed (IDL:omg.org/CORBA/TRANSIENT:1.0"), std::string::npos);
+}
+
+// A domain event its channel will not take is lost, but not unseen.
+TEST(BestEffortTest, AnEventNoChannelTakesIsReportedAsLost) {
+  CORBA::Object_var nowhere =
+      LoopbackOrb::instance().orb()->string_to_object("corbaloc:iiop:127.0.0.1:1/NoChannel");
+  CosEventChannelAdmin::EventChannel_var channel =
+      CosEventChannelAdmin::EventChannel::_unchecked_narrow(nowhere);
+  EventPublisher publisher(channel);
+  CORBA::Any event;
+  event <<= CORBA::ULong(1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(publisher.push(event));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("publishing an event on the domain's channel failed (IDL:omg.org/CORBA/"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace
