@@ -81,6 +81,31 @@ TEST_F(XMLUtilsPipeline, WithoutAnImplementationOnlyTheScdAndSpdLevelsAreRead) {
   EXPECT_EQ("DCE:both=long:7", propertiesText(radio2.allocateProps));
 }
 
+// Both the SPD-level property file and the descriptor are optional: a component without them
+// keeps its implementation's properties and the pipeline goes on.
+TEST_F(XMLUtilsPipeline, AnSpdWithoutPropertyFileOrDescriptorIsRead) {
+  const std::string directory = putFixtures("pipeline");
+  std::string spd = xmltest::fixture("pipeline/Radio.spd.xml");
+  for (const char* optional :
+       {"  <propertyfile><localfile name=\"Radio.prf.xml\"/></propertyfile>\n",
+        "  <descriptor><localfile name=\"Radio.scd.xml\"/></descriptor>\n"}) {
+    ASSERT_NE(std::string::npos, spd.find(optional));
+    spd.erase(spd.find(optional), std::string(optional).size());
+  }
+  put(directory + "Radio.spd.xml", spd);
+  XMLUtilsInterface xml;
+  CResultsString results;
+  std::vector<SadResourceFactoryData> factories;
+  ASSERT_EQ(0u, xml.getSADFileData(directory + "pipeline.sad.xml", true, "DCE:impl-x86", factories,
+                                   fileSystem(), results));
+  ASSERT_EQ(1u, factories.size());
+  ASSERT_EQ(2u, factories[0].resources.size());
+  const SadResourceData& radio2 = factories[0].resources[1];
+  EXPECT_EQ("", radio2.spdPrfFile);
+  EXPECT_EQ("", radio2.scdFile);
+  EXPECT_EQ(directory + "Radio.x86.prf.xml", radio2.implPrfFile);
+}
+
 TEST_F(XMLUtilsPipeline, ASadThatCannotBeReadLeavesTheFactoriesAsTheyWere) {
   XMLUtilsInterface xml;
   CResultsString results;
