@@ -8,7 +8,7 @@
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
-#include "devices/PropertyValue.h"
+#include "common/PropertyValue.h"
 #include "waveform/WaveformIds.h"
 
 namespace simradio {

@@ -5,7 +5,7 @@
 
 #include "common/BestEffort.h"
 
-#include "devices/PropertyValue.h"
+#include "common/PropertyValue.h"
 
 namespace simradio {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "devices/PropertyFile.h"
+#include "common/PropertyFile.h"
 
 namespace simradio {
 

@@ -2,7 +2,7 @@
 
 #include "common/Faults.h"
 #include "common/Sequences.h"
-#include "devices/PropertyValue.h"
+#include "common/PropertyValue.h"
 
 namespace simradio {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CF.hh"
-#include "devices/PropertyFile.h"
+#include "common/PropertyFile.h"
 #include "log/ProducerLogLevel.h"
 
 namespace simradio {

@@ -12,7 +12,7 @@
 #include "devices/PseudoDeviceManager_i.h"
 #include "devices/PseudoDevice_i.h"
 #include "devices/PseudoService_i.h"
-#include "devices/PropertyValue.h"
+#include "common/PropertyValue.h"
 #include "events/DomainEventChannels.h"
 #include "files/FileSystem_i.h"
 

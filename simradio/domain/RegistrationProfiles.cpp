@@ -6,7 +6,7 @@
 #include "applications/ProfileProblem.h"
 #include "applications/ProfileReader.h"
 #include "common/Faults.h"
-#include "devices/PropertyFile.h"
+#include "common/PropertyFile.h"
 #include "xml/ProfileXml.h"
 
 namespace simradio {

@@ -1,4 +1,4 @@
-#include "devices/PropertyValue.h"
+#include "common/PropertyValue.h"
 
 #include <cerrno>
 #include <cstdlib>

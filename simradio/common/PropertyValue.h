@@ -8,7 +8,7 @@
 
 #include <omniORB4/CORBA.h>
 
-#include "devices/PropertyFile.h"
+#include "common/PropertyFile.h"
 
 namespace simradio {
 

@@ -1,4 +1,4 @@
-#include "devices/PropertyFile.h"
+#include "common/PropertyFile.h"
 
 #include <algorithm>
 #include <stdexcept>
