@@ -291,7 +291,15 @@ void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& com
     }
   }
   if (inRadio) {
-    auto launched = context_.components->launch(impl->id, execParams);
+    // A resource factory makes the resource the SAD finds through it, with that one's PRF.
+    PropertyFile madeProperties;
+    for (const auto& made : app.components)
+      if (made.factoryId == component.instantiationId)
+        if (const auto* madeImpl = implementationOf(
+                *profile_.assembly.instantiation(made.instantiationId), made.implementationId))
+          madeProperties = madeImpl->properties;
+    auto launched =
+        context_.components->launch(impl->id, execParams, impl->properties, madeProperties);
     component.reference = launched.reference._retn();
     component.launchedHere = true;
     component.launchedPid = launched.processId;

@@ -9,6 +9,7 @@
 
 #include "WaveformTestSupport.h"
 #include "common/Faults.h"
+#include "xml/ProfileXml.h"
 
 namespace simradio::test {
 namespace {
@@ -113,7 +114,8 @@ TEST_F(WaveformLifecycleTest, CreationReportsCoverTheStartUpRequirementsAllPasse
 TEST_F(WaveformLifecycleTest, AnUnfinishedCreationShowsInTheReports) {
   // No initialize, no initial configuration, no connection: what a faulty factory leaves.
   WaveformComponents components(LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa());
-  auto ac = components.launch(waveform::kAssemblyControllerImplementation, CF::Properties());
+  auto ac = components.launch(waveform::kAssemblyControllerImplementation, CF::Properties(),
+                              waveformPrf("PseudoWaveformAssemblyController.prf.xml"));
   CF::Resource_var controller = CF::Resource::_narrow(ac.reference);
   CF::Properties status = query(
       controller, {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS"});
@@ -124,6 +126,30 @@ TEST_F(WaveformLifecycleTest, AnUnfinishedCreationShowsInTheReports) {
   EXPECT_TRUE(components.terminate(ac.processId));
   EXPECT_FALSE(components.terminate(ac.processId));
   EXPECT_THROW(CORBA::String_var(controller->identifier()), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(WaveformLifecycleTest, AComponentHasThePropertiesOfThePrfItIsLaunchedWith) {
+  // One property more than the controller's own PRF declares: answered with its PRF value and
+  // configured only with its PRF type; the operation mode keeps the type its PRF cannot name.
+  PropertyFile prf = waveformPrf("PseudoWaveformAssemblyController.prf.xml");
+  prf.merge(PropertyFile::fromXml(*ProfileXml::parse(
+      "<properties><simple id='EXTRA' type='short' mode='readwrite'><value>7</value>"
+      "<kind kindtype='configure'/></simple></properties>")));
+  WaveformComponents components(LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa());
+  auto ac = components.launch(waveform::kAssemblyControllerImplementation, CF::Properties(), prf);
+  CF::Resource_var controller = CF::Resource::_narrow(ac.reference);
+  CORBA::Short value = 0;
+  EXPECT_TRUE((query(controller, {"EXTRA"})[0].value >>= value) && value == 7);
+  EXPECT_THROW(controller->configure(props({{"EXTRA", any(CORBA::Long(9))}})),
+               CF::PropertySet::InvalidConfiguration);
+  controller->configure(props({{"EXTRA", any(CORBA::Short(9))},
+                               {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PSEUDO_STOP_ERROR)}}));
+  EXPECT_TRUE((query(controller, {"EXTRA"})[0].value >>= value) && value == 9);
+  EXPECT_THROW(controller->configure(
+                   props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(CORBA::ULong(0))}})),
+               CF::PropertySet::InvalidConfiguration);
+  EXPECT_THROW(controller->stop(), CF::Resource::StopError);
+  EXPECT_TRUE(components.terminate(ac.processId));
 }
 
 TEST_F(WaveformLifecycleTest, QueryOfNothingAnswersTheControllerAndResourceProperties) {
@@ -225,7 +251,8 @@ TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName
         return object->_is_equivalent(service) ? std::string("KivoTestService") : std::string();
       });
   auto launched =
-      components.launch(waveform::kServiceNameComponentImplementation, CF::Properties());
+      components.launch(waveform::kServiceNameComponentImplementation, CF::Properties(),
+                        waveformPrf("KivoServiceNameComponent.prf.xml"));
   CF::Resource_var component = CF::Resource::_narrow(launched.reference);
   auto name = [&] {
     CF::Properties p = query(component, {"KIVO_SERVICE_NAME"});

@@ -3,6 +3,7 @@
 // factory launched with execute parameters, the Resource made by the factory, every component
 // initialized and configured, and the SAD's controller connection made. Tests then act as the
 // station does, through the components' references.
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,11 +14,22 @@
 #include "PushPorts.hh"
 #include "PsuedoOperationMode.hh"
 #include "ServantLifetime.h"
+#include "common/PropertyFile.h"
 #include "naming/NamingService.h"
 #include "waveform/WaveformComponents.h"
 #include "waveform/WaveformIds.h"
 
 namespace simradio::test {
+
+// A waveform component's PRF as the waveform's profiles hold it.
+inline PropertyFile waveformPrf(const std::string& file) {
+  static const std::filesystem::path source =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "station";
+  const std::filesystem::path dir = file.rfind("Kivo", 0) == 0
+                                        ? source / "Zel2_2_2" / "DomainManagerXML"
+                                        : source / "Target2_2_2" / "PseudoWaveform" / "XML";
+  return PropertyFile::fromFile((dir / file).string());
+}
 
 // Records what a station string port receives.
 class RecordingConsumer : public POA_PushPorts::StringSeqConsumer {
@@ -60,9 +72,12 @@ class DeployedWaveform {
     contextIor = CORBA::String_var(LoopbackOrb::instance().orb()->object_to_string(root)).in();
     auto ac =
         components.launch(kAssemblyControllerImplementation,
-                          execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"));
+                          execParams(kAssemblyControllerId, "PseudoWaveformAssemblyController_"),
+                          waveformPrf("PseudoWaveformAssemblyController.prf.xml"));
     auto rf = components.launch(kResourceFactoryImplementation,
-                                execParams(kResourceFactoryId, "PseudoWaveformResourceFactory_"));
+                                execParams(kResourceFactoryId, "PseudoWaveformResourceFactory_"),
+                                waveformPrf("PseudoWaveformResourceFactory.prf.xml"),
+                                waveformPrf("PseudoWaveformResource.prf.xml"));
     controllerPid = ac.processId;
     factoryPid = rf.processId;
     controller = PseudoWaveform::AssemblyController::_narrow(ac.reference);

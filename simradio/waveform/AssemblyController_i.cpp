@@ -5,7 +5,7 @@
 
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
-#include "waveform/ComponentProperties.h"
+#include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/WaveformIds.h"
 
@@ -15,11 +15,6 @@ using namespace property;
 using PsuedoOperationMode::EPseudoOperationMode;
 
 namespace {
-
-const PropertyStore& resourceDefinitions() {
-  static const PropertyStore store(resourceProperties());
-  return store;
-}
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -42,7 +37,7 @@ constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
 AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
     : ResourceOperations(launch.identifier),
       launch_(launch),
-      store_(assemblyControllerProperties()),
+      store_(launch.properties),
       hub_(std::make_shared<ShutdownReportHub>()),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding) {
   CORBA::Any modeValue;
@@ -87,14 +82,22 @@ void AssemblyController_i::raise(const E& exception) {
   throw exception;
 }
 
-std::shared_ptr<ShutdownReportHub> AssemblyController_i::attachResource(CF::Resource_ptr resource) {
+std::shared_ptr<ShutdownReportHub> AssemblyController_i::attachResource(
+    CF::Resource_ptr resource, const PropertyFile& properties) {
+  auto definitions = std::make_shared<const PropertyStore>(properties);
   std::lock_guard<std::mutex> guard(mutex_);
   resource_ = CF::Resource::_duplicate(resource);
+  resourceDefinitions_ = std::move(definitions);
   initializedBeforeAttach_ = initializeCalls_ > 0;
   resourceAttached_ = true;
   resourceDetached_ = false;
   createLog_ += "Resource connected\n";
   return hub_;
+}
+
+std::shared_ptr<const PropertyStore> AssemblyController_i::resourceDefinitions() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return resourceDefinitions_;
 }
 
 void AssemblyController_i::detachResource() {
@@ -235,6 +238,7 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
 
 void AssemblyController_i::configure(const CF::Properties& configProperties) {
   store_.increment(kConfigureCounter);
+  const std::shared_ptr<const PropertyStore> resourceDefinitions = this->resourceDefinitions();
   CF::Properties refused;
   CF::Properties forwarded;
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
@@ -250,7 +254,7 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
         initializedBeforeConfigure_ = initializeCalls_ > 0;
         createLog_ += "configure " + id + " = " + std::to_string(value) + "\n";
       }
-    } else if (resourceDefinitions().knows(id)) {
+    } else if (resourceDefinitions && resourceDefinitions->knows(id)) {
       append(forwarded, property);
     } else {
       append(refused, property);
@@ -288,9 +292,11 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
 
 bool AssemblyController_i::queryReadsOnlyStatus(const CF::Properties& properties) const {
   if (properties.length() == 0) return false;
+  const std::shared_ptr<const PropertyStore> resourceDefinitions = this->resourceDefinitions();
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     const std::string id = properties[i].id.in();
-    if (!store_.isStatus(id) && !resourceDefinitions().isStatus(id)) return false;
+    if (!store_.isStatus(id) && !(resourceDefinitions && resourceDefinitions->isStatus(id)))
+      return false;
   }
   return true;
 }
@@ -319,6 +325,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
     return;
   }
 
+  const std::shared_ptr<const PropertyStore> resourceDefinitions = this->resourceDefinitions();
   CF::Properties unknown;
   CF::Properties forwarded;
   std::vector<CORBA::ULong> forwardedAt;
@@ -332,7 +339,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
       }
       continue;
     }
-    if (resourceDefinitions().readable(id) && !CORBA::is_nil(resource)) {
+    if (resourceDefinitions && resourceDefinitions->readable(id) && !CORBA::is_nil(resource)) {
       appendProperty(forwarded, id.c_str());
       forwardedAt.push_back(i);
       continue;

@@ -28,8 +28,10 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   // Process end: unbinds and deactivates, unless releaseObject already did.
   void terminate();
 
-  // A Resource of this waveform connected its controller port to this controller.
-  std::shared_ptr<ShutdownReportHub> attachResource(CF::Resource_ptr resource);
+  // A Resource of this waveform connected its controller port to this controller; from then on the
+  // controller answers the properties of the Resource's PRF as its own.
+  std::shared_ptr<ShutdownReportHub> attachResource(CF::Resource_ptr resource,
+                                                    const PropertyFile& properties);
   void detachResource();
 
   // CF::Resource (its identifier is the launch's)
@@ -56,6 +58,7 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   void refreshCreateReport();
   void publishShutdownReport();
   bool queryReadsOnlyStatus(const CF::Properties& properties) const;
+  std::shared_ptr<const PropertyStore> resourceDefinitions() const;
   void note(const std::string& line);
 
   const ComponentLaunch launch_;
@@ -66,6 +69,7 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
 
   mutable std::mutex mutex_;
   CF::Resource_var resource_;
+  std::shared_ptr<const PropertyStore> resourceDefinitions_;  // the attached Resource's
   std::string createLog_;
   bool bound_ = false;
   unsigned initializeCalls_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The typed properties of one pseudo waveform component. A value is accepted only with the
-// TypeCode its definition names (a double sent for a float property is refused), and is answered
+// The typed properties of one pseudo waveform component, defined by its PRF (refined by the
+// waveform's property overrides) and starting from the PRF's values. A value is accepted only with
+// the type its definition names (a double sent for a float property is refused), and is answered
 // by query exactly as it was received, object references included.
 #include <map>
 #include <mutex>
@@ -8,21 +9,13 @@
 #include <vector>
 
 #include "CF.hh"
+#include "common/PropertyFile.h"
 
 namespace simradio::waveform {
 
-struct PropertyDefinition {
-  const char* id;
-  CORBA::TypeCode_ptr type;  // one of the ORB's static TypeCodes; tk_objref accepts any interface
-  bool readable;
-  bool writable;
-  // Status properties report the component's own state; reads of them alone are not counted.
-  bool status;
-};
-
 class PropertyStore {
  public:
-  explicit PropertyStore(std::vector<PropertyDefinition> definitions);
+  explicit PropertyStore(const PropertyFile& prf);
 
   bool knows(const std::string& id) const;
   bool readable(const std::string& id) const;
@@ -46,9 +39,18 @@ class PropertyStore {
   void query(CF::Properties& properties) const;
 
  private:
-  const PropertyDefinition* find(const std::string& id) const;
+  struct Definition {
+    std::string id;
+    CORBA::TypeCode_var type;  // tk_objref accepts any interface
+    bool readable;
+    bool writable;
+    // Status properties report the component's own state (the PRF's read-only ones); reads of
+    // them alone are not counted.
+    bool status;
+  };
+  const Definition* find(const std::string& id) const;
 
-  std::vector<PropertyDefinition> definitions_;
+  std::vector<Definition> definitions_;
   mutable std::mutex mutex_;
   std::map<std::string, CORBA::Any> values_;
 };

@@ -1,7 +1,7 @@
 #include "waveform/ResourceFactory_i.h"
 
 #include "common/Faults.h"
-#include "waveform/ComponentProperties.h"
+#include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/Resource_i.h"
 #include "waveform/WaveformIds.h"
@@ -20,7 +20,7 @@ constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownResourcesReleased = 0x
 
 ResourceFactory_i::ResourceFactory_i(const ComponentLaunch& launch)
     : launch_(launch),
-      store_(resourceFactoryProperties()),
+      store_(launch.properties),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
       route_(std::make_shared<ReportRoute>()) {
   CORBA::Any modeValue;
@@ -75,7 +75,8 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
     }
   }
   auto made = std::make_shared<sca::ActiveServant<Resource_i>>(
-      sca::activate(launch_.poa.in(), new Resource_i(launch_.poa, id, route_)));
+      sca::activate(launch_.poa.in(),
+                    new Resource_i(launch_.poa, id, launch_.madeProperties, route_)));
   made->keep();
   CF::Resource_var reference = made->reference<CF::Resource>();
   Made previous;

@@ -2,7 +2,7 @@
 
 #include "common/Faults.h"
 #include "waveform/AssemblyController_i.h"
-#include "waveform/ComponentProperties.h"
+#include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/WaveformIds.h"
 
@@ -22,11 +22,12 @@ constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
 }  // namespace
 
 Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
-                       std::shared_ptr<ReportRoute> route)
+                       const PropertyFile& properties, std::shared_ptr<ReportRoute> route)
     : ResourceOperations(std::move(identifier)),
       poa_(PortableServer::POA::_duplicate(poa)),
       route_(std::move(route)),
-      store_(resourceProperties()),
+      properties_(properties),
+      store_(properties),
       controllerPort_(sca::activate(
           poa, new UsesPort_i(
                    acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
@@ -44,9 +45,6 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
   CORBA::Any modeValue;
   modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
   store_.set(kResourceMode, modeValue);
-  CORBA::Any label;
-  label <<= "";
-  store_.set(kResourceLabel, label);
   createLog_ = "created by its ResourceFactory as " + resourceIdentifier() + "\n";
   refreshStatus();
 }
@@ -67,7 +65,7 @@ void Resource_i::controllerConnected(CORBA::Object_ptr connection) {
   std::shared_ptr<ShutdownReportHub> hub;
   const bool local = sca::useServant<AssemblyController_i>(
       poa_, connection,
-      [&](AssemblyController_i& controller) { hub = controller.attachResource(self); });
+      [&](AssemblyController_i& controller) { hub = controller.attachResource(self, properties_); });
   if (!local) return;
   route_->attach(hub);
   std::lock_guard<std::mutex> guard(mutex_);

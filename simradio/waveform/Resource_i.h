@@ -21,8 +21,8 @@ class AssemblyController_i;
 
 class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperations {
  public:
-  // Its two ports are active in `poa` from here on.
-  Resource_i(PortableServer::POA_ptr poa, std::string identifier,
+  // Its two ports are active in `poa` from here on; its properties are those of its PRF.
+  Resource_i(PortableServer::POA_ptr poa, std::string identifier, const PropertyFile& properties,
              std::shared_ptr<ReportRoute> route);
 
   // Where it is active; its release ends that object and its ports'.
@@ -47,6 +47,7 @@ class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperation
 
   PortableServer::POA_var poa_;
   std::shared_ptr<ReportRoute> route_;
+  const PropertyFile properties_;  // shown to the controller that answers them as its own
   PropertyStore store_;
   // Kept: their objects end with the Resource's, and the Resource still counts connections.
   sca::ActiveServant<UsesPort_i> controllerPort_;

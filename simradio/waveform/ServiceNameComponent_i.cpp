@@ -1,7 +1,7 @@
 #include "waveform/ServiceNameComponent_i.h"
 
 #include "common/Faults.h"
-#include "waveform/ComponentProperties.h"
+#include "waveform/PropertyIds.h"
 #include "waveform/WaveformIds.h"
 
 namespace simradio::waveform {
@@ -11,7 +11,7 @@ ServiceNameComponent_i::ServiceNameComponent_i(const ComponentLaunch& launch,
     : ResourceOperations(launch.identifier),
       launch_(launch),
       lookup_(std::move(lookup)),
-      store_(serviceNameComponentProperties()),
+      store_(launch.properties),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
       servicePort_(
           sca::activate(launch.poa.in(),

@@ -56,11 +56,15 @@ bool WaveformComponents::implements(const std::string& implementationId) {
 }
 
 WaveformComponents::Launched WaveformComponents::launch(const std::string& implementationId,
-                                                        const CF::Properties& execParams) {
+                                                        const CF::Properties& execParams,
+                                                        const PropertyFile& properties,
+                                                        const PropertyFile& madeProperties) {
   Launched launched;
   launched.processId = nextProcessId();
-  const ComponentLaunch launch =
+  ComponentLaunch launch =
       ComponentLaunch::fromExecParams(orb_, poa_, launched.processId, execParams);
+  launch.properties = properties;
+  launch.madeProperties = madeProperties;
   std::function<void()> terminator;
   if (implementationId == kAssemblyControllerImplementation) {
     terminator = run(poa_, new AssemblyController_i(launch), launched.reference);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CF.hh"
+#include "common/PropertyFile.h"
 
 namespace simradio::waveform {
 
@@ -32,8 +33,10 @@ class WaveformComponents {
 
   static bool implements(const std::string& implementationId);
   // Starts the component; throws std::invalid_argument for an implementation id it does not have.
-  // The component binds itself under NAME_BINDING in the context of NAMING_CONTEXT_IOR.
-  Launched launch(const std::string& implementationId, const CF::Properties& execParams);
+  // The component binds itself under NAME_BINDING in the context of NAMING_CONTEXT_IOR, and has
+  // the properties its PRF declares; a resource factory makes resources with `madeProperties`.
+  Launched launch(const std::string& implementationId, const CF::Properties& execParams,
+                  const PropertyFile& properties, const PropertyFile& madeProperties = {});
   // Ends the component's process: unbinds, releases what it holds and deactivates it. False for a
   // process id that is not running.
   bool terminate(CORBA::ULong processId);

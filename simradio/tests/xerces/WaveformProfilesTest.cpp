@@ -1,17 +1,12 @@
-// The waveform's profiles: every file is valid against the SCA 2.2.2 DTDs, the DTD copies beside
-// them are those DTDs, and each PRF declares exactly the properties its component answers.
+// The waveform's profiles: every file is valid against the SCA 2.2.2 DTDs, and the DTD copies
+// beside them are those DTDs.
 #include <gtest/gtest.h>
 
 #include "ProfileTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
-
-#include <xercesc/dom/DOM.hpp>
-
-#include "waveform/ComponentProperties.h"
 
 namespace {
 
@@ -24,27 +19,6 @@ const fs::path kServiceDir = kRoot / "simradio/data/station/Zel2_2_2/DomainManag
 
 class WaveformProfilesTest : public XercesSuite {
  protected:
-  // Ids of the PRF's queriable simples and simplesequences: children of <properties> that are
-  // not write-only configure properties.
-  std::set<std::string> queriableIds(const fs::path& prf) {
-    const Validation parsed = validate(prf, &resolver_);
-    std::set<std::string> ids;
-    DOMElement* root = parsed.parser->getDocument()->getDocumentElement();
-    for (DOMNode* n = root->getFirstChild(); n != nullptr; n = n->getNextSibling()) {
-      if (n->getNodeType() != DOMNode::ELEMENT_NODE) continue;
-      auto* e = static_cast<DOMElement*>(n);
-      const std::string tag = text(e->getTagName());
-      if (tag != "simple" && tag != "simplesequence") continue;
-      XMLCh* modeName = XMLString::transcode("mode");
-      XMLCh* idName = XMLString::transcode("id");
-      const std::string mode = text(e->getAttribute(modeName));
-      if (mode != "writeonly") ids.insert(text(e->getAttribute(idName)));
-      XMLString::release(&modeName);
-      XMLString::release(&idName);
-    }
-    return ids;
-  }
-
   DtdResolver resolver_{stationDtd};
 };
 
@@ -73,29 +47,6 @@ TEST_F(WaveformProfilesTest, DtdCopiesAreTheStationsDtds) {
     SCOPED_TRACE(entry.path().filename().string());
     EXPECT_EQ(bytes(entry.path()), bytes(kDtdDir / entry.path().filename()));
   }
-}
-
-TEST_F(WaveformProfilesTest, EachPrfDeclaresWhatItsComponentAnswers) {
-  using namespace simradio::waveform;
-  struct Case {
-    const char* prf;
-    std::vector<PropertyDefinition> definitions;
-  };
-  const Case cases[] = {
-      {"PseudoWaveformAssemblyController.prf.xml", assemblyControllerProperties()},
-      {"PseudoWaveformResource.prf.xml", resourceProperties()},
-      {"PseudoWaveformResourceFactory.prf.xml", resourceFactoryProperties()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.prf);
-    std::set<std::string> answered;
-    for (const PropertyDefinition& d : c.definitions)
-      if (d.readable) answered.insert(d.id);
-    EXPECT_EQ(queriableIds(kWaveformDir / c.prf), answered);
-  }
-  std::set<std::string> service;
-  for (const PropertyDefinition& d : serviceNameComponentProperties()) service.insert(d.id);
-  EXPECT_EQ(queriableIds(kServiceDir / "KivoServiceNameComponent.prf.xml"), service);
 }
 
 }  // namespace

@@ -1,18 +1,7 @@
 #pragma once
-// The property definitions of the waveform's components, one list per component. Each list is
-// what the component's PRF declares (simradio/data/station/Target2_2_2/PseudoWaveform/XML), except
-// that the operation modes are declared read-only there and still taken by configure: the
-// station's generic property tests then leave them alone.
-#include <vector>
-
-#include "waveform/PropertyStore.h"
-
+// Ids of the waveform components' properties that the components themselves read or fill. Their
+// definitions (type, mode, starting value) are the components' PRFs.
 namespace simradio::waveform {
-
-std::vector<PropertyDefinition> assemblyControllerProperties();
-std::vector<PropertyDefinition> resourceProperties();
-std::vector<PropertyDefinition> resourceFactoryProperties();
-std::vector<PropertyDefinition> serviceNameComponentProperties();
 
 namespace property {
 inline constexpr const char* kControllerMode = "ASSEMBLYCONTROLLER_OPERATION_MODE";
