@@ -1,8 +1,10 @@
 #include "waveform/AssemblyController_i.h"
 
-#include "common/Faults.h"
-#include "common/BestEffort.h"
+#include <set>
 
+#include "common/BestEffort.h"
+#include "common/Faults.h"
+#include "common/PropertyValue.h"
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
 #include "waveform/PropertyIds.h"
@@ -214,26 +216,33 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   if (isExactRunTestInput(testid, testValues) && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   const EPseudoOperationMode m = mode();
-  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || testid != kRunTestId)
+  const TestDefinition* test = launch_.properties.test(testid);
+  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || !test)
     raise(CF::TestableObject::UnknownTest());
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_PROPERTIES) raise(CF::UnknownProperties(testValues));
 
-  // Test 1 takes exactly its one input, an unsigned long within the PRF's range.
+  // A test takes each of its PRF inputs exactly once, of the input's type and within its range.
   CF::Properties invalid;
-  bool inputSeen = false;
+  std::set<std::string> seen;
   for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
-    CORBA::ULong value = 0;
-    const bool isInput = std::string(testValues[i].id.in()) == kRunTestParam && !inputSeen;
-    inputSeen = inputSeen || isInput;
-    if (isInput && (testValues[i].value >>= value) && value <= kRunTestParamValue) continue;
+    const std::string id = testValues[i].id.in();
+    const PropertyDefinition* input = nullptr;
+    for (const PropertyDefinition& p : test->inputs)
+      if (p.id == id) input = &p;
+    const bool first = seen.insert(id).second;
+    if (input && first && PropertyValue::hasType(input->type, testValues[i].value) &&
+        PropertyValue::inRange(*input, testValues[i].value))
+      continue;
     append(invalid, testValues[i]);
   }
-  if (!inputSeen) appendProperty(invalid, kRunTestParam);
+  for (const PropertyDefinition& p : test->inputs)
+    if (!seen.count(p.id)) appendProperty(invalid, p.id.c_str());
   if (invalid.length() > 0) raise(CF::UnknownProperties(invalid));
 
-  testValues.length(1);
-  testValues[0].id = kRunTestReturn;
-  testValues[0].value <<= static_cast<CORBA::ULong>(kRunTestReturnValue);
+  CF::Properties results;
+  for (const PropertyDefinition& r : test->results)
+    if (auto value = PropertyValue::initial(r)) appendProperty(results, r.id.c_str(), *value);
+  testValues = results;
 }
 
 void AssemblyController_i::configure(const CF::Properties& configProperties) {

@@ -32,12 +32,10 @@ inline constexpr const char* kResourceControllerPort = "PW_ASSEMBLYCONTROLLER_PO
 inline constexpr const char* kResourceStringPort = "PW_RESOURCE_STRING_PORT";
 inline constexpr const char* kServicePort = "KIVO_SERVICE_PORT";
 
-// The one test the assembly controller runs.
+// The arguments of the station's runTest call (the controller's PRF declares the test).
 inline constexpr unsigned long kRunTestId = 1;
 inline constexpr const char* kRunTestParam = "PW_RUNTEST_PARAM_VALUE";
 inline constexpr unsigned long kRunTestParamValue = 0xF0000000UL;
-inline constexpr const char* kRunTestReturn = "PW_RUNTEST_RETURN_VALUE";
-inline constexpr unsigned long kRunTestReturnValue = 0xA0000000UL;
 
 // Shutdown report properties.
 inline constexpr const char* kComponentIdProperty = "PW_COMPONENT_ID";
