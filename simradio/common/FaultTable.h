@@ -162,6 +162,8 @@ inline constexpr const char* kDmFactoriesNilMember = "dmFactoriesNilMember";
 inline constexpr const char* kDmDeviceManagersNilMember = "dmDeviceManagersNilMember";
 inline constexpr const char* kDmDeviceManagersOmitLatest = "dmDeviceManagersOmitLatest";
 inline constexpr const char* kDmFileMgrNil = "dmFileMgrNil";
+inline constexpr const char* kDmAdministrativeEventsUnfiltered = "dmAdministrativeEventsUnfiltered";
+inline constexpr const char* kDmLogLevelsWrongType = "dmLogLevelsWrongType";
 inline constexpr const char* kRegisteredManagerNotMounted = "registeredManagerNotMounted";
 inline constexpr const char* kManagerMountOtherFileSystem = "managerMountOtherFileSystem";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
@@ -461,6 +463,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDmDeviceManagersOmitLatest, FaultGroup::Domain,
      "the deviceManagers attribute leaves out the DeviceManager registered last"},
     {fault::kDmFileMgrNil, FaultGroup::Domain, "the fileMgr attribute answers a nil FileManager"},
+    {fault::kDmAdministrativeEventsUnfiltered, FaultGroup::Domain,
+     "the DomainManager writes ADMINISTRATIVE_EVENT log records whether or not its "
+     "PRODUCER_LOG_LEVEL holds that level"},
+    {fault::kDmLogLevelsWrongType, FaultGroup::Domain,
+     "the DomainManager's query answers PRODUCER_LOG_LEVEL as a sequence of unsigned long, not a "
+     "LogLevelSequence"},
     {fault::kRegisteredManagerNotMounted, FaultGroup::Domain,
      "registerDeviceManager registers a DeviceManager without mounting its file system in the "
      "FileManager"},

@@ -58,6 +58,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
       }) {
   log_.silenceUnder(kAdministrativeEvent, fault::kDmNoAdministrativeEventRecords);
   log_.silenceUnder(kFailureAlarm, fault::kDmNoFailureAlarmRecords);
+  log_.unfilteredUnder(kAdministrativeEvent, fault::kDmAdministrativeEventsUnfiltered);
 }
 
 DomainManager_i::~DomainManager_i() = default;
@@ -140,6 +141,13 @@ std::vector<std::string> DomainManager_i::holdings() {
       out.push_back("applicationFactory=" + profile);
     for (const auto& id : applications_->applicationIds()) out.push_back("application=" + id);
   }
+  // Levels a client configured are its to put back.
+  const std::vector<uint16_t> levels = log_.levels().levels();
+  if (levels != ProducerLogLevel().levels()) {
+    std::string text;
+    for (const uint16_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
+    out.push_back(std::string(kProducerLogLevel) + "=" + text);
+  }
   return out;
 }
 
@@ -162,7 +170,16 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
 }
 
 void DomainManager_i::query(CF::Properties& configProperties) {
-  auto levelsValue = [this] { return log_.levels().toAny(); };
+  auto levelsValue = [this] {
+    if (!Faults::on(fault::kDmLogLevelsWrongType)) return log_.levels().toAny();
+    const std::vector<uint16_t> levels = log_.levels().levels();
+    CORBA::ULongSeq wide;
+    wide.length(static_cast<CORBA::ULong>(levels.size()));
+    for (CORBA::ULong i = 0; i < wide.length(); ++i) wide[i] = levels[i];
+    CORBA::Any value;
+    value <<= wide;
+    return value;
+  };
   if (configProperties.length() == 0) {
     appendProperty(configProperties, kProducerLogLevel, levelsValue());
     return;

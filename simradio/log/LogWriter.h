@@ -23,17 +23,23 @@ class LogWriter {
   void write(uint16_t level, const std::string& logData);
   // While the named fault is on, records of that level are not written at all.
   void silenceUnder(uint16_t level, std::string fault);
+  // While the named fault is on, records of that level are written whatever the levels hold.
+  void unfilteredUnder(uint16_t level, std::string fault);
 
   ProducerLogLevel& levels() { return levels_; }
   const std::string& producerId() const { return producerId_; }
   const std::string& producerName() const { return producerName_; }
 
  private:
+  // Left out by the producer's levels.
+  bool filtered(uint16_t level) const;
+
   std::shared_ptr<LogRecordStore> store_;
   std::string producerId_;
   std::string producerName_;
   ProducerLogLevel levels_;
   std::vector<std::pair<uint16_t, std::string>> silencers_;
+  std::vector<std::pair<uint16_t, std::string>> unfiltered_;
 };
 
 }  // namespace simradio

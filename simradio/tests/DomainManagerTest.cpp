@@ -1,5 +1,6 @@
 // The DomainManager's identity, profile, attributes and PropertySet, driven over
 // IIOP against the running simradio.
+#include <algorithm>
 #include <regex>
 
 #include "RadioTestSupport.h"
@@ -174,9 +175,33 @@ TEST_F(DomainManagerTest, RecordsOnlyTheConfiguredLevelsUnlessFaulted) {
   provoke();
   EXPECT_EQ(0u, recordsSince(mark).size());
 
+  radio().setFault(simradio::fault::kDmAdministrativeEventsUnfiltered, true);
+  provoke();
+  EXPECT_FALSE(domainRecord(mark, kFailureAlarm, {"unregister", "Device"}));
+  EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"applications"}));
+
+  mark = nextRecordId();
   radio().setFault(simradio::fault::kLogLevelFilterIgnored, true);
   provoke();
+  EXPECT_TRUE(domainRecord(mark, kFailureAlarm, {"unregister", "Device"}));
   EXPECT_TRUE(domainRecord(mark, kAdministrativeEvent, {"applications"}));
+}
+
+// Levels a client changed are held until it puts the start levels back; a faulted query answers
+// them as another type.
+TEST_F(DomainManagerTest, ChangedLevelsAreHeldUntilPutBack) {
+  CF::DomainManager_var dm = domainManager();
+  const std::vector<std::string> atStart = radio().holdings();
+  dm->configure(levelProperty({2, 8}));
+  const std::vector<std::string> held = radio().holdings();
+  EXPECT_EQ(1, std::count(held.begin(), held.end(), "PRODUCER_LOG_LEVEL=2,8"));
+
+  radio().setFault(simradio::fault::kDmLogLevelsWrongType, true);
+  EXPECT_EQ((std::vector<CORBA::UShort>{0}), queriedLevels(dm));
+  radio().setFault(simradio::fault::kDmLogLevelsWrongType, false);
+
+  dm->configure(levelProperty({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(atStart, radio().holdings());
 }
 
 }  // namespace
