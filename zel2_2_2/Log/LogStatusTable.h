@@ -20,6 +20,7 @@ class LogStatusTable {
   static constexpr uint32_t kEmptyProducerName = 0x30023;
   static constexpr uint32_t kWrongProducerName = 0x30024;
   static constexpr uint32_t kRecordTimeNotCurrent = 0x30025;
+  static constexpr uint32_t kLogServiceNotPresent = 0x3003E;
   static constexpr uint32_t kTestSetUpFailed = 0x3003F;
   static constexpr uint32_t kFirstRecordIdFailed = 0x30046;
   static constexpr uint32_t kRetrieveRecordsFailed = 0x30047;

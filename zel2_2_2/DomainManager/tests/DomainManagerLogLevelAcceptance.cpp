@@ -1,0 +1,100 @@
+// The DomainManager's PRODUCER_LOG_LEVEL test through the acceptance harness: it passes on the
+// compliant simulated radio, fails with its code and the requirement each fault breaks, ends with
+// a clear result on radios without a log service or event channels and on one that dies mid-run,
+// and leaves the domain manager's levels as it found them (the harness compares the radio's
+// holdings, which show levels that differ from the start).
+#include <gtest/gtest.h>
+
+#include "StationAcceptance.h"
+
+namespace {
+
+const auto PASSED = CLogMsg::PASSED;
+const auto FAILED = CLogMsg::FAILED;
+const auto UNTESTED = CLogMsg::UNTESTED;
+
+const char* const kNaming = "DomainManager Naming Service Register";
+const char* const kLogLevel = "DomainManager PRODUCER_LOG_LEVEL";
+
+// The radio's Log serves all three roles.
+const char* const kWithLog = "(true, Log, Empty Param, Empty Param, Empty Param, 1)";
+const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
+
+const std::vector<std::string> kPaired = {"OE0011", "OE0012", "OE0747", "OE0747-C135",
+                                          "OE0747-C136"};
+// The requirements the second phase judges, levels removed.
+const std::vector<std::string> kDisabled = {"OE0011", "OE0747-C135", "OE0747-C136"};
+
+std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
+                                  const std::vector<std::string>& requirements,
+                                  CLogMsg::EReqStatus status) {
+  for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
+  return verdicts;
+}
+
+RadioKind withoutLogService() {
+  RadioKind kind;
+  kind.withLog = false;
+  return kind;
+}
+
+RadioKind withoutEventChannels() {
+  RadioKind kind;
+  kind.withEvents = false;
+  return kind;
+}
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    {"Compliant", kLogLevel, kWithLog},
+    // Nothing logged while the levels are enabled: the second phase never runs.
+    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {"dmNoFailureAlarmRecords"}, 0x400B4,
+     with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x400B4,
+     with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    // Still logged once the levels are removed: both levels, and ADMINISTRATIVE_EVENT alone (its
+    // record comes after the FAILURE_ALARM search, which must not hide it).
+    {"LevelsIgnored", kLogLevel, kWithLog, {"logLevelFilterIgnored"}, 0x400B4,
+     with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
+    {"AdministrativeEventUnfiltered", kLogLevel, kWithLog, {"dmAdministrativeEventsUnfiltered"}, 0x400B4,
+     with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
+    // Levels that cannot be read are neither changed nor put back.
+    {"LevelsOfWrongType", kLogLevel, kWithLog, {"dmLogLevelsWrongType"}, 0x4008F,
+     with({{"OE0747", FAILED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED)},
+
+    {"NoLogServiceParameter", kLogLevel, kWithoutLog, {}, 0x3003E, with({}, kPaired, UNTESTED)},
+    {"MissingParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
+     with({}, kPaired, UNTESTED)},
+    {"ExtraParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
+     with({}, kPaired, UNTESTED)},
+
+    // Radios unlike ours.
+    {"NoLogService", kLogLevel, kWithLog, {}, 0x30054,
+     with({{"OE0747", PASSED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED), withoutLogService()},
+    {"NoEventChannels", kLogLevel, kWithLog, {}, 0, with({}, kPaired, PASSED), withoutEventChannels()},
+};
+// clang-format on
+
+StationAcceptance& acceptance() {
+  return StationAcceptance::shared("Zel2_2_2", {{kNaming, "(DomainManager)"}});
+}
+
+class DomainManagerLogLevelAcceptance : public ::testing::TestWithParam<AcceptanceRow> {};
+
+TEST_P(DomainManagerLogLevelAcceptance, Row) { acceptance().check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Each, DomainManagerLogLevelAcceptance, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<AcceptanceRow>& info) {
+                           return info.param.name;
+                         });
+
+TEST(DomainManagerLogLevelRegistration, PairsItsRequirementsInOrder) {
+  acceptance();
+  EXPECT_EQ(kPaired, StationAcceptance::pairedRequirements(kLogLevel));
+}
+
+TEST(DomainManagerLogLevelDyingRadio, EndsWithAClearResult) {
+  acceptance().checkDyingRadio({{kLogLevel, kWithLog}});
+}
+
+}  // namespace
