@@ -24,7 +24,8 @@ constexpr StatusRow kRows[] = {
     {0x8000D, "No valid Resource Factory exists in the application to establish."},
     {0x8000F,
      "There are no RF matches for componentInstantiation ID == ComponentResourceFactoryRef RefID."},
-    {ResourceFactoryStatusTable::kNoResourceFactory, "There are NO resources that exists for this platform."},
+    {ResourceFactoryStatusTable::kNoResourceFactory,
+     "There are NO resources that exists for this platform."},
 };
 
 }  // namespace
