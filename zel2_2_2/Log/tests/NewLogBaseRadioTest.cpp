@@ -23,7 +23,7 @@ std::string stationDirectory() {
 }
 
 // A log test reduced to the base: what a deriving test reaches is public here.
-class LogTest : public NewLogBase {
+class ExposedLogTest : public NewLogBase {
  public:
   uint32_t RunTest(char*, CResultsString&) override { return 0; }
   using NewLogBase::adminReady;
@@ -55,7 +55,7 @@ class NewLogBaseRadioTest : public ::testing::Test {
   void TearDown() override { harness.radio().reset(); }
 
   // A ready base, found by the Log's name.
-  void ready(LogTest& test) {
+  void ready(ExposedLogTest& test) {
     ASSERT_EQ(test.getLogInterface("Log", kEmpty, kEmpty, kEmpty, kDelay), 0u);
   }
 
@@ -107,7 +107,7 @@ TEST_F(NewLogBaseRadioTest, TheLogServiceIsFoundByNameByRoleOrFromTheDmd) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     MessageCapture capture;
-    LogTest test;
+    ExposedLogTest test;
     EXPECT_EQ(test.getLogInterface(row.log, row.admin, row.producer, row.consumer, kDelay), 0u);
     EXPECT_TRUE(test.adminReady && test.producerReady && test.consumerReady);
     EXPECT_TRUE(saw(capture, row.sign.level, row.sign.text)) << row.sign;
@@ -131,7 +131,7 @@ TEST_F(NewLogBaseRadioTest, NoLogServiceAnywhere) {
   }
 
   MessageCapture capture;
-  LogTest test;
+  ExposedLogTest test;
   EXPECT_EQ(test.getLogInterface(kEmpty, kEmpty, kEmpty, kEmpty, kDelay), Codes::kNoLogConsumer);
   EXPECT_FALSE(test.adminReady || test.producerReady || test.consumerReady);
   EXPECT_TRUE(saw(capture, CLogMsg::WRN, "Cannot find service <Log> specified in the DMD."));
@@ -156,7 +156,7 @@ TEST_F(NewLogBaseRadioTest, PreparedForTheTestAndPutBackAsItWas) {
 
   CResultsString results;
   {
-    LogTest test;
+    ExposedLogTest test;
     ready(test);
     ASSERT_EQ(test.initLogService(results), 0u);
     EXPECT_EQ(log->get_administrative_state(), CosLwLog::unlocked);
@@ -170,7 +170,7 @@ TEST_F(NewLogBaseRadioTest, PreparedForTheTestAndPutBackAsItWas) {
 
   // Only what was read before the change is put back: here the maximum size alone.
   {
-    LogTest test;
+    ExposedLogTest test;
     ready(test);
     ASSERT_EQ(test.setRequiredMaxSize(results), 0u);
     log->set_administrative_state(CosLwLog::unlocked);
@@ -185,7 +185,7 @@ TEST_F(NewLogBaseRadioTest, PreparedForTheTestAndPutBackAsItWas) {
 TEST_F(NewLogBaseRadioTest, FillingReachesItsTargetOrStops) {
   log->clear_log();
   CResultsString results;
-  LogTest test;
+  ExposedLogTest test;
   ready(test);
   ASSERT_EQ(test.initLogService(results), 0u);
   EXPECT_EQ(test.fillLog(5000, results), 0u);
@@ -201,7 +201,7 @@ TEST_F(NewLogBaseRadioTest, FillingReachesItsTargetOrStops) {
 
 TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
   CResultsString results;
-  LogTest test;
+  ExposedLogTest test;
   ready(test);
   ASSERT_EQ(test.initLogService(results), 0u);
   const std::string id = test.producerId, name = test.producerName;
@@ -260,7 +260,7 @@ TEST_F(NewLogBaseRadioTest, ALogWhoseIdsWentBackIsSearchedWhole) {
   // Cleared on a radio that starts its ids again: the next id lies before the test's start.
   harness.radio().setFault("logIdsRestartOnClear", true);
   CResultsString results;
-  LogTest test;
+  ExposedLogTest test;
   ready(test);
   ASSERT_EQ(test.initLogService(results), 0u);
   const std::string id = test.producerId, name = test.producerName;

@@ -6,13 +6,13 @@
 
 namespace {
 
-class LogTest : public NewLogBase {
+class BareLogTest : public NewLogBase {
  public:
   uint32_t RunTest(char*, CResultsString&) override { return 0; }
 };
 
 TEST(NewLogBaseTest, LogDataIsNumberedAcrossTheProcess) {
-  LogTest first, second;
+  BareLogTest first, second;
   std::string data;
   first.buildLogData(data, 7);
   EXPECT_EQ(data, "This is a test message at level USAGE_ERROR<0001>");
