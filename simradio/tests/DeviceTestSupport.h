@@ -45,8 +45,7 @@ class DeviceDomain : public ::testing::Test {
     log_ = std::make_shared<LogRecordStore>();
     fileManager_ = sca::activate(poa, new FileManager_i(poa));
     fileManagerRef_ = fileManager_.reference<CF::FileManager>();
-    CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
-    channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
+    channels_ = std::make_unique<DomainEventChannels>(LoopbackOrb::instance().orb(), std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
     DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
                                        kDomain, "/domain/DomainManager.dmd.xml"};
@@ -122,7 +121,6 @@ class DeviceDomain : public ::testing::Test {
     return CF::Device::_nil();
   }
 
-  int argc0_ = 0;
   TempDirectory state_{"simradio-devices"};
   std::shared_ptr<LogRecordStore> log_;
   sca::ActiveServant<FileManager_i> fileManager_;

@@ -19,8 +19,8 @@ class PseudoEventChannelTest : public PseudoDomain {
  protected:
   void SetUp() override {
     PseudoDomain::SetUp();
-    events_ = std::make_unique<DomainEventChannels>(
-        CORBA::ORB_var(CORBA::ORB_init(argc0_, nullptr)), radio().eventsAddress());
+    events_ = std::make_unique<DomainEventChannels>(LoopbackOrb::instance().orb(),
+                                                    radio().eventsAddress());
     PseudoNodeOptions o = options();
     o.incomingChannel = events_->create(DomainEventChannels::kIncoming);
     startNode(o);

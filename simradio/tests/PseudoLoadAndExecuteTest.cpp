@@ -33,11 +33,7 @@ const bool kRunsAsModule = [] {
 }();
 
 NamingService& naming() {
-  static NamingService service([] {
-    int argc = 0;
-    devicePoa();
-    return CORBA::ORB_init(argc, nullptr);
-  }());
+  static NamingService service(LoopbackOrb::instance().orb());
   return service;
 }
 
@@ -56,9 +52,7 @@ class PseudoLoadAndExecuteTest : public DeviceDomain {
     DeviceDomain::SetUp();
     naming().reset();
     kivo_ = naming().root()->bind_new_context(name({"KIVO"}));
-    int argc = 0;
-    CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
-    CORBA::String_var ior = orb->object_to_string(kivo_);
+    CORBA::String_var ior = LoopbackOrb::instance().orb()->object_to_string(kivo_);
     kivoIor_ = ior.in();
     station_ = sca::activate(devicePoa(),
                              new FileSystem_i(devicePoa(), state_.path() + "/station", 1 << 20));

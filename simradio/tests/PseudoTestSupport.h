@@ -23,11 +23,7 @@
 namespace simradio::test {
 
 inline NamingService& pseudoNaming() {
-  static NamingService naming([] {
-    int argc = 0;
-    devicePoa();
-    return CORBA::ORB_init(argc, nullptr);
-  }());
+  static NamingService naming(LoopbackOrb::instance().orb());
   return naming;
 }
 
@@ -67,8 +63,7 @@ class PseudoDomain : public ::testing::Test {
     log_ = std::make_shared<LogRecordStore>();
     fileManager_ = sca::activate(poa, new FileManager_i(poa));
     fileManagerRef_ = fileManager_.reference<CF::FileManager>();
-    CORBA::ORB_var orb = CORBA::ORB_init(argc0_, nullptr);
-    channels_ = std::make_unique<DomainEventChannels>(orb, std::string());
+    channels_ = std::make_unique<DomainEventChannels>(LoopbackOrb::instance().orb(), std::string());
     registrations_ = std::make_unique<EventChannelRegistrations>(*channels_);
     DomainManager_i::Settings settings{"DCE:6b29fc40-ca47-1067-b31d-00dd010662da", "DomainManager",
                                        "SimRadio", "/domain/DomainManager.dmd.xml"};
@@ -148,7 +143,6 @@ class PseudoDomain : public ::testing::Test {
     return false;
   }
 
-  int argc0_ = 0;
   TempDirectory state_{"simradio-devices"};
   std::shared_ptr<LogRecordStore> log_;
   sca::ActiveServant<FileManager_i> fileManager_;
