@@ -7,23 +7,14 @@
 #include <thread>
 
 #include "EventMonitors.h"
+#include "LoopbackOrb.h"
 #include "Vyr_EventMonitor_i.h"
 
 namespace {
 
 class EventMonitorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    int argc = 1;
-    char program[] = "event-monitor-test";
-    char* argv[] = {program, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
-    CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
-    poa_ = PortableServer::POA::_narrow(object.in());
-    PortableServer::POAManager_var manager = poa_->the_POAManager();
-    manager->activate();
-  }
-  static void TearDownTestSuite() { orb_->destroy(); }
+  static void SetUpTestSuite() { poa_ = LoopbackOrb::instance().rootPoa(); }
 
   static CORBA::Any stateChange(CORBA::ULong category, CORBA::ULong from, CORBA::ULong to,
                                 const char* producer) {
@@ -38,8 +29,7 @@ class EventMonitorTest : public ::testing::Test {
     return any;
   }
 
-  static inline CORBA::ORB_var orb_;
-  static inline PortableServer::POA_var poa_;
+  static inline PortableServer::POA_ptr poa_;
 };
 
 TEST_F(EventMonitorTest, KeepsEveryPushInOrderWhileTheListIsCopied) {

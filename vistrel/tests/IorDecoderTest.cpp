@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "IorDecoder.h"
+#include "LoopbackOrb.h"
 
 namespace {
 
@@ -188,10 +189,7 @@ TEST(IorDecoderTest, TextThatIsNoIorIsRefusedWithAReason) {
 }
 
 TEST(IorDecoderTest, ReadsWhatTheOrbWrites) {
-  int argc = 1;
-  char program[] = "ior-test";
-  char* argv[] = {program, nullptr};
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::ORB_ptr orb = LoopbackOrb::instance().orb();
   CORBA::Object_var object =
       orb->string_to_object("corbaloc:iiop:1.2@127.0.0.1:2809,iiop:1.2@127.0.0.2:2810/NameService");
   CORBA::String_var text = orb->object_to_string(object.in());
@@ -203,7 +201,6 @@ TEST(IorDecoderTest, ReadsWhatTheOrbWrites) {
   for (const auto& profile : decoded.profiles)
     endpoints.insert(endpoints.end(), profile.endpoints.begin(), profile.endpoints.end());
   EXPECT_EQ(endpoints, (std::vector<std::string>{"127.0.0.1:2809", "127.0.0.2:2810"}));
-  orb->destroy();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <CosLwLog.hh>
 #include <LogService.hh>
 
+#include "LoopbackOrb.h"
 #include "PropertyCommands.h"
 #include "PropertyEntry.h"
 #include "PropertyValueText.h"
@@ -18,14 +19,7 @@ namespace {
 // Values are built in Anys, which need the ORB's type support.
 class PropertyEntryTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    int argc = 1;
-    char program[] = "property-entry-test";
-    char* argv[] = {program, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
-  }
-  static void TearDownTestSuite() { orb_->destroy(); }
-  static inline CORBA::ORB_var orb_;
+  static void SetUpTestSuite() { LoopbackOrb::instance(); }
 };
 
 struct Row {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "LoopbackOrb.h"
 #include "PropertyValueText.h"
 #include "ScriptedOperator.h"
 
@@ -16,17 +17,11 @@ namespace {
 class PropertyValueTextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    int argc = 1;
-    char program[] = "property-text-test";
-    char* argv[] = {program, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
+    orb_ = LoopbackOrb::instance().orb();
     CORBA::Object_var object = orb_->resolve_initial_references("DynAnyFactory");
     dynAny_ = DynamicAny::DynAnyFactory::_narrow(object.in());
   }
-  static void TearDownTestSuite() {
-    dynAny_ = DynamicAny::DynAnyFactory::_nil();
-    orb_->destroy();
-  }
+  static void TearDownTestSuite() { dynAny_ = DynamicAny::DynAnyFactory::_nil(); }
 
   // A default value of the type: how a test gets an Any of the kinds that no C++ type has.
   static CORBA::Any defaultOf(CORBA::TypeCode_ptr type) {
@@ -50,7 +45,7 @@ class PropertyValueTextTest : public ::testing::Test {
     return a;
   }
 
-  static inline CORBA::ORB_var orb_;
+  static inline CORBA::ORB_ptr orb_;
   static inline DynamicAny::DynAnyFactory_var dynAny_;
   ScriptedOperator op_;
 };

@@ -18,6 +18,7 @@
 #include "DialogOperator.h"
 #include "TextFieldDialog.h"
 #include "GuiTest.h"
+#include "LoopbackOrb.h"
 #include "ScriptedOperator.h"
 #include "TempDirectory.h"
 #include "ViewIORDialog.h"
@@ -28,13 +29,9 @@ class DialogsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     guiApp();
-    int argc = 1;
-    char program[] = "vistrel-dialogs-test";
-    char* argv[] = {program, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
+    orb_ = LoopbackOrb::instance().orb();
   }
-  static void TearDownTestSuite() { orb_->destroy(); }
-  static inline CORBA::ORB_var orb_;
+  static inline CORBA::ORB_ptr orb_;
   ScriptedOperator op_;
 };
 
@@ -68,9 +65,9 @@ TEST_F(DialogsTest, AddNameServerRefusesAnEntryWithoutNameOrReference) {
 }
 
 TEST_F(DialogsTest, BindDialogStaysOpenOnAReferenceTheOrbRefuses) {
-  CBindDialog objectMode(false, orb_.in(), op_);
+  CBindDialog objectMode(false, orb_, op_);
   EXPECT_EQ(objectMode.windowTitle(), "Bind Object");
-  CBindDialog dialog(true, orb_.in(), op_);
+  CBindDialog dialog(true, orb_, op_);
   EXPECT_EQ(dialog.windowTitle(), "Bind Context");
   dialog.show();
   dialog.referenceField()->setText("not a reference");
@@ -105,7 +102,7 @@ TEST_F(DialogsTest, BindDialogStaysOpenOnAReferenceTheOrbRefuses) {
 TEST_F(DialogsTest, ViewIorShowsProfilesAndAppliesATypedReference) {
   CORBA::Object_var object =
       orb_->string_to_object("corbaloc:iiop:1.2@127.0.0.1:2809,iiop:1.2@127.0.0.2:2810/Key");
-  ViewIORDialog dialog(orb_.in(), object.in(), op_);
+  ViewIORDialog dialog(orb_, object.in(), op_);
   EXPECT_EQ(dialog.windowTitle(), "View IOR");
   EXPECT_TRUE(dialog.referenceField()->text().startsWith("IOR:"));
   EXPECT_EQ(dialog.repositoryIdField()->text(), "");
@@ -175,7 +172,7 @@ TEST_F(DialogsTest, ServerListEditorNeedsASelectionToEditOrRemove) {
 }
 
 TEST_F(DialogsTest, SelectObjectOnNoNodeShowsAnEmptyTreeThatOnlyCancelCloses) {
-  CSelectObject dialog(nullptr, orb_.in());
+  CSelectObject dialog(nullptr, orb_);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Select Object");
   EXPECT_EQ(dialog.tree()->topLevelItemCount(), 0);
@@ -184,7 +181,7 @@ TEST_F(DialogsTest, SelectObjectOnNoNodeShowsAnEmptyTreeThatOnlyCancelCloses) {
 
 TEST_F(DialogsTest, InputDialogsStartEmptyAndHandBackWhatWasChosen) {
   DialogOperator dialogs(nullptr);
-  dialogs.SetOrb(orb_.in());
+  dialogs.SetOrb(orb_);
 
   // No radio button chosen: -1.
   whenShown<CAdminState>([](CAdminState& d) {
