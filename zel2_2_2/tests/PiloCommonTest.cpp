@@ -5,13 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include <COS/CosEventComm.hh>
-
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "LoopbackOrb.h"
 #include "MessageCapture.h"
 #include "PiloCommon.h"
+#include "QuietPushConsumer.h"
 #include "ServantLifetime.h"
 
 namespace {
@@ -155,17 +154,11 @@ CORBA::Any anyOfObject(CORBA::Object_ptr object) {
   return any;
 }
 
-class Consumer : public POA_CosEventComm::PushConsumer {
- public:
-  void push(const CORBA::Any&) override {}
-  void disconnect_push_consumer() override {}
-};
-
 TEST_F(PiloCommonTest, CompareValuesByKind) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const float nanFloat = std::numeric_limits<float>::quiet_NaN();
-  auto first = sca::activate(LoopbackOrb::instance().rootPoa(), new Consumer);
-  auto second = sca::activate(LoopbackOrb::instance().rootPoa(), new Consumer);
+  auto first = sca::activate(LoopbackOrb::instance().rootPoa(), new QuietPushConsumer);
+  auto second = sca::activate(LoopbackOrb::instance().rootPoa(), new QuietPushConsumer);
   CORBA::Object_var one = first.reference();
   CORBA::Object_var oneAgain = first.reference();
   CORBA::Object_var other = second.reference();

@@ -3,24 +3,16 @@
 // and the same refusals missing under the faults that break them.
 #include <gtest/gtest.h>
 
-#include <COS/CosEventComm.hh>
-
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "QuietPushConsumer.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
 
 namespace {
 
 using Codes = DomainManagerStatusTable;
-
-// Takes whatever the channel pushes; the test only registers and unregisters it.
-class QuietConsumer : public POA_CosEventComm::PushConsumer {
- public:
-  void push(const CORBA::Any&) override {}
-  void disconnect_push_consumer() override {}
-};
 
 class DomainManagerInterfaceRadioTest : public ::testing::Test {
  protected:
@@ -59,7 +51,7 @@ TEST_F(DomainManagerInterfaceRadioTest, AttributesOfTheRadiosDomainManager) {
 TEST_F(DomainManagerInterfaceRadioTest, RegistrationsAndRefusalsBothWays) {
   CResultsString results;
   PortableServer::POA_var poa = COrbSession::instance()->rootPoa();
-  auto consumer = sca::activate(poa.in(), new QuietConsumer);
+  auto consumer = sca::activate(poa.in(), new QuietPushConsumer);
   const auto reference = [&] { return CORBA::Object_var(consumer.reference()); };
   const char* const id = "WrapperRadioTest";
 

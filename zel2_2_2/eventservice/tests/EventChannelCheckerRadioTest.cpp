@@ -3,14 +3,13 @@
 // when the radio sends no event. The consumer's wait goes through the harness's wait scale.
 #include <gtest/gtest.h>
 
-#include <COS/CosEventComm.hh>
-
 #include <cstdlib>
 
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "MessageCapture.h"
+#include "QuietPushConsumer.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
 #include "eventservice/EventChannelChecker.h"
@@ -26,13 +25,6 @@ std::string stationDirectory() {
   return path;
 }
 
-// Stands in for a service: any object the domain can hold.
-class Service : public POA_CosEventComm::PushConsumer {
- public:
-  void push(const CORBA::Any&) override {}
-  void disconnect_push_consumer() override {}
-};
-
 const char* const kService = "KivoCheckerService";
 const std::list<std::string> kAddedIds = {"W", "P", "I", "N", "O", "C"};
 const std::list<std::string> kRemovedIds = {"W", "P", "I", "N", "C"};
@@ -44,7 +36,7 @@ class EventChannelCheckerRadioTest : public ::testing::Test {
     ASSERT_EQ(harness.initializeOrb().status, 0u);
     ASSERT_EQ(domainManager.buildNamingContext(harness.radio().domain(), "DomainManager"), 0u);
     consumer = station::activate(new KivoEvent_PushConsumer_i);
-    service = station::activate(new Service);
+    service = station::activate(new QuietPushConsumer);
     CF::DomainManager::DeviceManagerSequence_var managers;
     CResultsString results;
     ASSERT_EQ(domainManager.deviceManagers(managers.out(), results), 0u);
@@ -73,7 +65,7 @@ class EventChannelCheckerRadioTest : public ::testing::Test {
   StationHarness harness;
   DomainManagerInterface domainManager;
   station::Active<KivoEvent_PushConsumer_i> consumer;
-  station::Active<Service> service;
+  station::Active<QuietPushConsumer> service;
   CF::DeviceManager_var deviceManager;
   EventChannelChecker checker;
 };

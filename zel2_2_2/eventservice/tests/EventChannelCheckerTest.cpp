@@ -3,12 +3,11 @@
 // here; EventChannelCheckerRadioTest has the radio send them.
 #include <gtest/gtest.h>
 
-#include <COS/CosEventComm.hh>
-
 #include <algorithm>
 
 #include "LoopbackOrb.h"
 #include "MessageCapture.h"
+#include "QuietPushConsumer.h"
 #include "ServantLifetime.h"
 #include "eventservice/EventChannelChecker.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -21,12 +20,6 @@ using Verdict = MessageCapture::Verdict;
 const char* const kProducer = "DCE:producer";
 const std::list<std::string> kAddedIds = {"W", "P", "I", "N", "O", "C"};
 const std::list<std::string> kRemovedIds = {"W", "P", "I", "N", "C"};
-
-class Source : public POA_CosEventComm::PushConsumer {
- public:
-  void push(const CORBA::Any&) override {}
-  void disconnect_push_consumer() override {}
-};
 
 CORBA::Any added(CORBA::Object_ptr object, const std::string& producer = kProducer,
                  const std::string& id = "DCE:device", const std::string& name = "Device1",
@@ -77,8 +70,10 @@ class EventChannelCheckerTest : public ::testing::Test {
     return std::find(lines.begin(), lines.end(), MessageCapture::Line{level, text}) != lines.end();
   }
 
-  sca::ActiveServant<Source> device = sca::activate(LoopbackOrb::instance().rootPoa(), new Source);
-  sca::ActiveServant<Source> other = sca::activate(LoopbackOrb::instance().rootPoa(), new Source);
+  sca::ActiveServant<QuietPushConsumer> device =
+      sca::activate(LoopbackOrb::instance().rootPoa(), new QuietPushConsumer);
+  sca::ActiveServant<QuietPushConsumer> other =
+      sca::activate(LoopbackOrb::instance().rootPoa(), new QuietPushConsumer);
   CORBA::Object_var deviceObject = device.reference();
   CORBA::Object_var otherObject = other.reference();
   EventChannelChecker checker;
