@@ -1,87 +1,45 @@
 // Every profile the station reads is validated against these DTDs, and their attribute defaults
 // show up in the station's queries; both must hold for a small document of each kind.
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+
+#include "ProfileValidation.h"
 
 namespace {
 
+using namespace profiletest;
 using namespace xercesc;
 
-std::string narrow(const XMLCh* text) {
-  char* raw = XMLString::transcode(text);
-  std::string result(raw);
-  XMLString::release(&raw);
-  return result;
-}
-
-// Serves every DTD from the station's directory, whatever path the document names.
-class LocalDtdResolver : public HandlerBase {
- public:
-  InputSource* resolveEntity(const XMLCh* const, const XMLCh* const systemId) override {
-    std::string name = narrow(systemId);
-    std::string::size_type slash = name.find_last_of("/\\");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
-    resolved_ += name + " ";
-    XMLCh* path = XMLString::transcode((std::string(SCA_DTD_DIR) + "/" + name).c_str());
-    InputSource* source = new LocalFileInputSource(path);
-    XMLString::release(&path);
-    return source;
-  }
-  void error(const SAXParseException& e) override { record(e); }
-  void fatalError(const SAXParseException& e) override { record(e); }
-  void warning(const SAXParseException& e) override { record(e); }
-
-  std::string errors_;
-  std::string resolved_;
-
- private:
-  void record(const SAXParseException& e) {
-    errors_ += narrow(e.getSystemId()) + ":" + std::to_string(e.getLineNumber()) + ": " +
-               narrow(e.getMessage()) + "\n";
-  }
-};
-
-class ProfileDtdTest : public ::testing::Test {
+class ProfileDtdTest : public XercesSuite {
  protected:
-  static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
-  static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
-
+  // Every DTD from the station's directory, whatever path the document names; warnings count.
   void parse(const std::string& xml) {
-    parser_ = std::make_unique<XercesDOMParser>();
-    parser_->setValidationScheme(XercesDOMParser::Val_Always);
-    parser_->setDoNamespaces(false);
-    parser_->setEntityResolver(&handler_);
-    parser_->setErrorHandler(&handler_);
-    MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "profile");
-    parser_->parse(source);
+    parsed_ = validateText(xml, &resolver_, /*countWarnings=*/true, "profile");
+    errors_ = parsed_.report;
   }
 
   std::string attribute(const char* element, const char* name) {
     XMLCh* tag = XMLString::transcode(element);
     XMLCh* attr = XMLString::transcode(name);
-    DOMNodeList* nodes = parser_->getDocument()->getElementsByTagName(tag);
+    DOMNodeList* nodes = parsed_.parser->getDocument()->getElementsByTagName(tag);
     std::string value = nodes->getLength() == 0
                             ? std::string("<no element>")
-                            : narrow(static_cast<DOMElement*>(nodes->item(0))->getAttribute(attr));
+                            : text(static_cast<DOMElement*>(nodes->item(0))->getAttribute(attr));
     XMLString::release(&tag);
     XMLString::release(&attr);
     return value;
   }
 
-  LocalDtdResolver handler_;
-  std::unique_ptr<XercesDOMParser> parser_;
+  std::string errors_;
+  std::string resolved_;
+  DtdResolver resolver_{[this](const std::string& systemId) {
+    resolved_ += fs::path(systemId).filename().string() + " ";
+    return stationDtd(systemId);
+  }};
+  Validation parsed_;
 };
 
 const char* const kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -191,11 +149,10 @@ std::string document(const ProfileCase& c) {
 TEST_F(ProfileDtdTest, EveryKindOfProfileValidates) {
   for (const ProfileCase& c : kValidProfiles) {
     SCOPED_TRACE(c.dtd);
-    handler_.errors_.clear();
-    handler_.resolved_.clear();
+    resolved_.clear();
     parse(document(c));
-    EXPECT_EQ("", handler_.errors_);
-    EXPECT_EQ(std::string(c.dtd) + ".2.2.2.dtd ", handler_.resolved_);
+    EXPECT_EQ("", errors_);
+    EXPECT_EQ(std::string(c.dtd) + ".2.2.2.dtd ", resolved_);
   }
 }
 
@@ -220,9 +177,8 @@ TEST_F(ProfileDtdTest, DocumentsOutsideTheDtdAreRefused) {
   };
   for (const ProfileCase& c : invalid) {
     SCOPED_TRACE(c.body);
-    handler_.errors_.clear();
     parse(document(c));
-    EXPECT_NE("", handler_.errors_);
+    EXPECT_NE("", errors_);
   }
 }
 
@@ -259,9 +215,8 @@ TEST_F(ProfileDtdTest, AttributeDefaultsAreFilledIn) {
   };
   for (const DefaultCase& c : cases) {
     SCOPED_TRACE(std::string(c.element) + "@" + c.attribute);
-    handler_.errors_.clear();
     parse(document({c.dtd, c.body}));
-    ASSERT_EQ("", handler_.errors_);
+    ASSERT_EQ("", errors_);
     EXPECT_EQ(c.expected, attribute(c.element, c.attribute));
   }
 }

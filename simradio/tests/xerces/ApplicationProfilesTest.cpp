@@ -2,7 +2,7 @@
 // thing it is meant to break, and the files meant to be missing are missing.
 #include <gtest/gtest.h>
 
-#include "ProfileTestSupport.h"
+#include "ProfileValidation.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 // The kivoInvalid DMD beside them breaks its DTD in one element only.
 #include <gtest/gtest.h>
 
-#include "ProfileTestSupport.h"
+#include "ProfileValidation.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 // nothing else, so that a refusal by the radio can only come from that one fault.
 #include <gtest/gtest.h>
 
-#include "ProfileTestSupport.h"
+#include "ProfileValidation.h"
 
 #include <algorithm>
 #include <filesystem>

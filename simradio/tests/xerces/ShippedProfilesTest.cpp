@@ -5,7 +5,7 @@
 // that they break only that.
 #include <gtest/gtest.h>
 
-#include "ProfileTestSupport.h"
+#include "ProfileValidation.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // beside them are those DTDs.
 #include <gtest/gtest.h>
 
-#include "ProfileTestSupport.h"
+#include "ProfileValidation.h"
 
 #include <filesystem>
 #include <fstream>

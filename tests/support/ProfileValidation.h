@@ -1,7 +1,7 @@
 #pragma once
-// What the profile checks share: where the project's files lie, Xerces text, a test suite that
-// starts Xerces, where a profile's DTDs are found, and a validating parse that collects what the
-// parser refuses.
+// What the profile checks share: where the project's files and the station's DTDs lie, Xerces
+// text, a test suite that starts Xerces, a resolver that reads a document's DTDs from where the
+// test says they lie, and a DTD-validating parse that collects what the parser refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,22 +24,21 @@ namespace profiletest {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kRoot =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+inline const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
 inline const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
-
-inline std::string text(const XMLCh* s) {
-  char* c = xercesc::XMLString::transcode(s);
-  std::string out = c;
-  xercesc::XMLString::release(&c);
-  return out;
-}
 
 inline std::string read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+inline std::string text(const XMLCh* s) {
+  char* c = xercesc::XMLString::transcode(s);
+  std::string out = c;
+  xercesc::XMLString::release(&c);
+  return out;
 }
 
 // What a parse refused: each message, and a report of "line: message" lines for a failure text.
@@ -96,34 +95,51 @@ class DtdResolver : public xercesc::EntityResolver {
   Locate locate_;
 };
 
-// A DTD by its file name from the station's DTD directory.
+// A DTD by its file name from the station's DTD directory, whatever path the document names.
 inline fs::path stationDtd(const std::string& systemId) {
   return kDtdDir / fs::path(systemId).filename();
 }
 
-// What a DTD-validating parse made of a file: the parser holding the document, each message it
-// refused the file with, and their "line: message" report.
+// What a DTD-validating parse made of a document: the parser holding it, each message it refused
+// the document with, and their "line: message" report.
 struct Validation {
   std::unique_ptr<xercesc::XercesDOMParser> parser;
   std::vector<std::string> messages;
   std::string report;
 };
 
-// Validates `file` against its DTDs, read through `resolver`, or where the DOCTYPE names them for
-// none. Warnings count as refusals when `countWarnings`.
-inline Validation validate(const fs::path& file, xercesc::EntityResolver* resolver,
-                           bool countWarnings = false) {
+namespace detail {
+
+template <class Source>
+Validation validate(const Source& source, xercesc::EntityResolver* resolver, bool countWarnings) {
   Validation out{std::make_unique<xercesc::XercesDOMParser>(), {}, {}};
   out.parser->setValidationScheme(xercesc::XercesDOMParser::Val_Always);
   out.parser->setEntityResolver(resolver);
   CollectErrors handler(countWarnings);
   out.parser->setErrorHandler(&handler);
-  out.parser->parse(file.c_str());
+  out.parser->parse(source);
   out.parser->setErrorHandler(nullptr);
   out.parser->setEntityResolver(nullptr);
   out.messages = handler.messages;
   out.report = handler.report;
   return out;
+}
+
+}  // namespace detail
+
+// Validates `file` against its DTDs, read through `resolver`, or where the DOCTYPE names them for
+// none. Warnings count as refusals when `countWarnings`.
+inline Validation validate(const fs::path& file, xercesc::EntityResolver* resolver,
+                           bool countWarnings = false) {
+  return detail::validate(file.c_str(), resolver, countWarnings);
+}
+
+// The same for a document held in memory; `name` stands for its file in the messages.
+inline Validation validateText(const std::string& xml, xercesc::EntityResolver* resolver,
+                               bool countWarnings = false, const char* name = "document") {
+  const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                          name);
+  return detail::validate(source, resolver, countWarnings);
 }
 
 }  // namespace profiletest
