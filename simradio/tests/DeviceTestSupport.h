@@ -107,7 +107,12 @@ class DeviceDomain : public ::testing::Test {
 
   // The state changes the devices announced since the last call.
   std::vector<StandardEvent::StateChangeEventType> takeStateChanges() {
-    return channel_->recorder().takeStateChanges();
+    std::vector<StandardEvent::StateChangeEventType> changes;
+    for (const CORBA::Any& event : channel_->recorder().takeRest()) {
+      const StandardEvent::StateChangeEventType* change;
+      if (event >>= change) changes.push_back(*change);
+    }
+    return changes;
   }
 
   CF::Device_ptr device(DeviceManagerNode& node, const std::string& label) {

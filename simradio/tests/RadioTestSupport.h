@@ -74,7 +74,6 @@ class Active {
   typename Interface::_var_type reference_;
 };
 
-using EventRecorder = simradio::test::EventRecorder;
 using Consumer = Active<EventRecorder, CosEventComm::PushConsumer>;
 
 // The parts of a device manager and a device that the DomainManager reads.

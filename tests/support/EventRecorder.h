@@ -1,8 +1,8 @@
 #pragma once
 // What a test hears of an event channel: every event pushed to it, in order, and the disconnects.
 // The one recorder serves both sides of a channel: connected to a channel as its consumer, or
-// handed to the radio's suppliers as their proxy (RecordingChannel). Waits are bounded only so that
-// a broken radio fails the test instead of hanging it.
+// handed to a peer's suppliers as their proxy (the radio's tests' RecordingChannel). Waits are
+// bounded only so that a broken peer fails the test instead of hanging it.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -11,10 +11,6 @@
 #include <vector>
 
 #include <COS/CosEventChannelAdmin.hh>
-
-#include "StandardEvent.hh"
-
-namespace simradio::test {
 
 template <class Skeleton>
 class BasicEventRecorder : public Skeleton {
@@ -43,15 +39,13 @@ class BasicEventRecorder : public Skeleton {
       return std::nullopt;
     return heard_[taken_++];
   }
-  // The state changes among the events not taken yet; all of those count as taken.
-  std::vector<StandardEvent::StateChangeEventType> takeStateChanges() {
+  // The events not taken yet; all of them count as taken now.
+  std::vector<CORBA::Any> takeRest() {
     std::lock_guard<std::mutex> guard(lock_);
-    std::vector<StandardEvent::StateChangeEventType> changes;
-    for (; taken_ < heard_.size(); ++taken_) {
-      const StandardEvent::StateChangeEventType* change;
-      if (heard_[taken_] >>= change) changes.push_back(*change);
-    }
-    return changes;
+    std::vector<CORBA::Any> rest(heard_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 heard_.end());
+    taken_ = heard_.size();
+    return rest;
   }
   bool waitForDisconnect(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
     std::unique_lock<std::mutex> guard(lock_);
@@ -75,5 +69,3 @@ class RecordingProxy : public BasicEventRecorder<POA_CosEventChannelAdmin::Proxy
  public:
   void connect_push_supplier(CosEventComm::PushSupplier_ptr) override {}
 };
-
-}  // namespace simradio::test
