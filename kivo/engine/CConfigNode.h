@@ -1,6 +1,7 @@
 #pragma once
 // A node of the test tree. Nodes are made only through CTestSession's Add operations and are
 // owned by their parent section (the root by the session).
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -75,9 +76,10 @@ class CConfigNode {
   CConfigNode* m_next = nullptr;
   CConfigNode* m_previous = nullptr;
   uint32_t m_loopCount = 1;
-  uint32_t m_loopIndex = 0;
+  // The worker thread moves these while the window redraws the tree from them.
+  std::atomic<uint32_t> m_loopIndex{0};
   int m_nodeType;
-  int m_status = NOT_RUN;
+  std::atomic<int> m_status{NOT_RUN};
   int m_checkState;
   bool m_looping = false;
   bool m_visited = false;
