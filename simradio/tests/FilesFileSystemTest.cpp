@@ -71,7 +71,10 @@ CF::ErrorNumberType fileExceptionError(const std::function<void()>& call) {
 TEST_F(FilesFileSystem, EveryOperationRefusesInvalidAndRelativeNamesWithEinval) {
   writeFile(ref(), "/kivo_fileName", octets(1));
   const std::string invalid = "`~!@#$%^&*()=+[{]}\\|;:',<>? \"\t";
-  for (const auto& [operation, call] : kOperations) {
+  for (const auto& entry : kOperations) {
+    // Named copies: a lambda may not capture the names a structured binding brings in.
+    const auto& operation = entry.first;
+    const auto& call = entry.second;
     std::vector<std::string> refused = {"kivo_fileName", "./dot/kivo_testDirectory",
                                         "../dot-dot/kivo_testDirectory",
                                         "/kivo_testDirectory/../..", "/a/./b"};
@@ -178,7 +181,8 @@ TEST_F(FilesFileSystem, CopyOntoItselfIsAnInvalidNameForFilesAndDirectories) {
   const std::pair<const char*, const char*> pairs[] = {{"/kivo_file", "/kivo_file"},
                                                        {"/kivo_directory", "/kivo_directory"},
                                                        {"/kivo_file", "//kivo_file/"}};
-  for (const auto& [from, to] : pairs) invalidNameError([&] { ref()->copy(from, to); });
+  for (const auto& pair : pairs)
+    invalidNameError([&] { ref()->copy(pair.first, pair.second); });
   EXPECT_EQ(readFile(ref(), "/kivo_file"), bytes(octets(3)));
 }
 
