@@ -6,6 +6,9 @@
 
 #include "CoreStatusCodes.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -26,7 +29,7 @@ TEST(StationHarnessTest, OrbStartsAgainstTheRadioAndTheFixturePasses) {
 }
 
 TEST(StationHarnessTest, TheFixtureFailsUnderTheFaultAndWhenMisused) {
-  StationHarness harness({"identifierNotDmdId"});
+  StationHarness harness({fault::kIdentifierNotDmdId});
   ASSERT_EQ(0u, harness.initializeOrb().status);
   harness.loadPlugin(kPlugin);
 
@@ -49,7 +52,7 @@ TEST(StationHarnessTest, TheFixtureFailsUnderTheFaultAndWhenMisused) {
   }
 
   // The same radio made compliant again passes.
-  harness.radio().setFault("identifierNotDmdId", false);
+  harness.radio().setFault(fault::kIdentifierNotDmdId, false);
   EXPECT_EQ(0u, harness.runTest(kTest, "(DomainManager)").status);
 }
 

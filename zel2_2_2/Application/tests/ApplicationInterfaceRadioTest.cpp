@@ -24,6 +24,9 @@
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -145,8 +148,8 @@ TEST_F(ApplicationInterfaceRadioTest, TheWrappersChecksBothWays) {
   const auto created = [&] { return create(application); };
   wrappertest::expectBothWays(
       harness,
-      {{"appCreateReturnsNil", created, 0, ApplicationStatusTable::kInvalidParameter},
-       {"appNamingContextsEmpty",
+      {{fault::kAppCreateReturnsNil, created, 0, ApplicationStatusTable::kInvalidParameter},
+       {fault::kAppNamingContextsEmpty,
         [&] {
           CORBA::Object_var controller;
           const uint32_t made = created();
@@ -155,7 +158,7 @@ TEST_F(ApplicationInterfaceRadioTest, TheWrappersChecksBothWays) {
                                                                                controller, results);
         },
         0, ApplicationStatusTable::kComponentNotFound},
-       {"pwCreateResourceNil",
+       {fault::kPwCreateResourceNil,
         [&] {
           ResourceFactoryInterface resourceFactory;
           uint32_t code = created();
@@ -170,7 +173,7 @@ TEST_F(ApplicationInterfaceRadioTest, TheWrappersChecksBothWays) {
                                                             errorNumber, message, results);
         },
         0, ResourceFactoryStatusTable::kNoResourceCreated},
-       {"appStaysActive",
+       {fault::kAppStaysActive,
         [&] {
           uint32_t code = created();
           if (code == 0) code = application.releaseObject(results);
@@ -178,7 +181,7 @@ TEST_F(ApplicationInterfaceRadioTest, TheWrappersChecksBothWays) {
           return code != 0 ? code : application.identifier(identifier, results);
         },
         ResourceStatusTable::kObjectNotExist, 0},
-       {"pwPartialAsInvalid",
+       {fault::kPwPartialAsInvalid,
         [&] {
           CF::Properties mixed = one("ASSEMBLYCONTROLLER_WRITEONLY", ulong(7));
           mixed.length(2);
@@ -189,7 +192,7 @@ TEST_F(ApplicationInterfaceRadioTest, TheWrappersChecksBothWays) {
         },
         PropertySetStatusTable::kPartialConfiguration,
         PropertySetStatusTable::kInvalidConfiguration},
-       {"pwOccupiedPortReplaced",
+       {fault::kPwOccupiedPortReplaced,
         [&] {
           uint32_t code = created();
           CORBA::Object_var object;

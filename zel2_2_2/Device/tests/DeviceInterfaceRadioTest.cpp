@@ -11,6 +11,9 @@
 #include "DeviceManager/tests/RadioDeviceManagers.h"
 #include "StationHarness.h"
 #include "Utils/tests/WrapperTestSupport.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -92,7 +95,7 @@ TEST_F(DeviceInterfaceRadioTest, CapacitiesAndTheirRefusalBothWays) {
   const struct {
     const char* fault;  // nullptr: the compliant radio
     uint32_t code;
-  } radios[] = {{nullptr, Codes::kInvalidCapacity}, {"deviceInvalidCapacityAccepted", 0}};
+  } radios[] = {{nullptr, Codes::kInvalidCapacity}, {fault::kDeviceInvalidCapacityAccepted, 0}};
   for (const auto& radio : radios) {
     SCOPED_TRACE(radio.fault ? radio.fault : "compliant");
     if (radio.fault) harness.radio().setFault(radio.fault, true);
@@ -126,9 +129,9 @@ TEST_F(DeviceInterfaceRadioTest, AdministrativeStateSetAndWaitedForBothWays) {
   EXPECT_EQ(antenna.setAdminStateAndWait(CF::Device::SHUTTING_DOWN, previous, results),
             Codes::kAdminStateTimeout);
   EXPECT_EQ(previous, CF::Device::UNLOCKED);
-  harness.radio().setFault("deviceShuttingDownAccepted", true);
+  harness.radio().setFault(fault::kDeviceShuttingDownAccepted, true);
   EXPECT_EQ(antenna.setAdminStateAndWait(CF::Device::SHUTTING_DOWN, previous, results), 0u);
-  harness.radio().setFault("deviceShuttingDownAccepted", false);
+  harness.radio().setFault(fault::kDeviceShuttingDownAccepted, false);
   EXPECT_EQ(antenna.setAdminStateAndWait(CF::Device::UNLOCKED, previous, results), 0u);
   EXPECT_EQ(previous, CF::Device::SHUTTING_DOWN);
   CF::Device::AdminType now = CF::Device::LOCKED;

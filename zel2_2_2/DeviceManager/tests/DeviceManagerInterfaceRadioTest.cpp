@@ -17,6 +17,9 @@
 #include "FileSystem/tests/ScriptedFileSystem.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -110,7 +113,7 @@ TEST_F(DeviceManagerInterfaceRadioTest, AFileSystemThatIsNilBothWays) {
   const struct {
     const char* fault;  // nullptr: the compliant radio
     uint32_t code;
-  } radios[] = {{nullptr, 0}, {"deviceManagerFileSysNil", Codes::kFileSysNil}};
+  } radios[] = {{nullptr, 0}, {fault::kDeviceManagerFileSysNil, Codes::kFileSysNil}};
   for (const auto& radio : radios) {
     SCOPED_TRACE(radio.fault ? radio.fault : "compliant");
     if (radio.fault) harness.radio().setFault(radio.fault, true);

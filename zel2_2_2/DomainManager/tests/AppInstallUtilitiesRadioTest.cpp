@@ -31,6 +31,9 @@
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/LiveServants.h"
 #include "idl/tests/ServantTestSupport.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -127,9 +130,9 @@ TEST_F(AppInstallUtilitiesRadioTest, MountAndUnmountTheStationsFileSystem) {
             FileManagerStatusTable::kNonExistentMount);
   EXPECT_EQ(verdictsOn("OE0578"),
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0578", CLogMsg::FAILED}}));
-  harness().radio().setFault("unmountUnknownSilently", true);
+  harness().radio().setFault(fault::kUnmountUnknownSilently, true);
   EXPECT_EQ(utilities->cleanupKivoFileSystem(true, results), 0u);
-  harness().radio().setFault("unmountUnknownSilently", false);
+  harness().radio().setFault(fault::kUnmountUnknownSilently, false);
 }
 
 TEST_F(AppInstallUtilitiesRadioTest, AMountLeftAtKivoFileSystemIsReplaced) {
@@ -183,13 +186,13 @@ TEST_F(AppInstallUtilitiesRadioTest, TheTestDeviceManagerRegistersAndUnregisters
             0u);
 
   // Without the radio's event the check fails.
-  harness().radio().setFault("noObjectAddedEvent", true);
+  harness().radio().setFault(fault::kNoObjectAddedEvent, true);
   AppInstallUtilities silent;
   silent.setDomainManagerInterface(domainManager);
   CF::DeviceManager_var unannounced;
   consumer->clearEvents();
   EXPECT_EQ(silent.registerKivoTestDeviceManager(unannounced, true, "", results), 0u);
-  harness().radio().setFault("noObjectAddedEvent", false);
+  harness().radio().setFault(fault::kNoObjectAddedEvent, false);
   events = consumer->getEvents();
   EXPECT_NE(checker.validateObjectAddedEventRecord(
                 events.in(), kBasicDcdId, AppInstallUtilities::kTestDeviceManagerLabel,

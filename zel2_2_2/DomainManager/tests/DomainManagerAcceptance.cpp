@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "StationAcceptance.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -55,7 +58,7 @@ RadioKind withoutEventChannels() {
 }
 
 RadioKind contextWithKind() {
-  RadioKind kind = startedWith("domainContextWithKind");
+  RadioKind kind = startedWith(fault::kDomainContextWithKind);
   kind.context = "SimRadio.ctx";
   return kind;
 }
@@ -83,62 +86,62 @@ const std::vector<AcceptanceRow> kRows = {
      all({"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}, FAILED)},
     {"NamingNotADomainManager", kNaming, "(Log)", {}, 0x40079,
      all({"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}, FAILED)},
-    {"NamingSubcontextListRefused", kNaming, "(DomainManager)", {"namingSubcontextListRefused"}, 0x400BE,
+    {"NamingSubcontextListRefused", kNaming, "(DomainManager)", {fault::kNamingSubcontextListRefused}, 0x400BE,
      {{"OE0007", FAILED}, {"OE0745", PASSED}, {"OE0720", PASSED}}},
     {"NamingNotTheDmdName", kNaming, "(domainmanager)", {}, 0x400BA,
      {{"OE0745", FAILED}, {"OE0007", UNTESTED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0746", PASSED}},
-     startedWith("dmNameNotDmdName")},
+     startedWith(fault::kDmNameNotDmdName)},
     {"NamingFirstComponentKind", kNaming, "(DomainManager)", {}, 0x400B6,
      {{"OE0007", FAILED}, {"OE0720", FAILED}, {"OE0745", FAILED}, {"OE0215", PASSED}, {"OE0746", PASSED}},
      contextWithKind()},
     {"NamingBindingWithKind", kNaming, "(DomainManager)", {}, 0x400B6,
      {{"OE0007", FAILED}, {"OE0720", PASSED}, {"OE0745", PASSED}},
-     startedWith("bindingWithKind")},
+     startedWith(fault::kBindingWithKind)},
     {"NamingBindingWithEmptyName", kNaming, "(DomainManager)", {}, 0x400BD,
      {{"OE0007", FAILED}, {"OE0745", PASSED}},
-     startedWith("bindingWithEmptyName")},
+     startedWith(fault::kBindingWithEmptyName)},
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},
-    {"IdentifierNotDmdId", kIdentifier, "", {"identifierNotDmdId"}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
-    {"IdentifierCaseDiffers", kIdentifier, "", {"identifierCaseDiffers"}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
-    {"IdentifierEmpty", kIdentifier, "", {"identifierEmpty"}, 0x400AF, {{"OE0213", FAILED}, {"OE0214", FAILED}}},
+    {"IdentifierNotDmdId", kIdentifier, "", {fault::kIdentifierNotDmdId}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
+    {"IdentifierCaseDiffers", kIdentifier, "", {fault::kIdentifierCaseDiffers}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
+    {"IdentifierEmpty", kIdentifier, "", {fault::kIdentifierEmpty}, 0x400AF, {{"OE0213", FAILED}, {"OE0214", FAILED}}},
 
     // DomainManager domainManagerProfile Attribute
     {"ProfileCompliant", kProfile, ""},
-    {"ProfileUndeclaredElement", kProfile, "", {"dmdUndeclaredElement"}, 0x1C0005,
+    {"ProfileUndeclaredElement", kProfile, "", {fault::kDmdUndeclaredElement}, 0x1C0005,
      {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}},
     // SCA lets the attribute hold the profile's XML itself; nothing is then checked.
-    {"ProfileAsXml", kProfile, "", {"dmProfileAsXml"}, 0, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
+    {"ProfileAsXml", kProfile, "", {fault::kDmProfileAsXml}, 0, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
 
     // DomainManager applications, applicationFactories and deviceManagers Attribute
     {"ApplicationsCompliant", kApplications, kWithLog},
     {"ApplicationsWithoutLogChecks", kApplications, kWithoutLog, {}, 0, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
-    {"ApplicationsNilMember", kApplications, kWithLog, {"dmApplicationsNilMember"}, 0x4009B, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
-    {"ApplicationsNotLogged", kApplications, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+    {"ApplicationsNilMember", kApplications, kWithLog, {fault::kDmApplicationsNilMember}, 0x4009B, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
+    {"ApplicationsNotLogged", kApplications, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     {"FactoriesCompliant", kFactories, kWithLog},
-    {"FactoriesNilMember", kFactories, kWithLog, {"dmFactoriesNilMember"}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
-    {"FactoriesNotLogged", kFactories, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0208", PASSED}, {"OE0209", FAILED}}},
+    {"FactoriesNilMember", kFactories, kWithLog, {fault::kDmFactoriesNilMember}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
+    {"FactoriesNotLogged", kFactories, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0208", PASSED}, {"OE0209", FAILED}}},
     {"ManagersCompliant", kManagers, kWithLog},
-    {"ManagersNilMember", kManagers, kWithLog, {"dmDeviceManagersNilMember"}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
-    {"ManagersNotLogged", kManagers, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
+    {"ManagersNilMember", kManagers, kWithLog, {fault::kDmDeviceManagersNilMember}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
+    {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
 
     // DomainManager fileMgr Attribute and Components
     {"FileMgrCompliant", kFileMgr, kWithLog},
     {"FileMgrWithoutLogChecks", kFileMgr, kWithoutLog, {}, 0, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
-    {"FileMgrNil", kFileMgr, kWithLog, {"dmFileMgrNil"}, 0x4000F, {{"OE0210", PASSED}, {"OE0211", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
-    {"FileMgrNotLogged", kFileMgr, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x30022, {{"OE0210", PASSED}, {"OE0211", FAILED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
-    {"FileMgrFileSysNil", kFileMgr, kWithLog, {"deviceManagerFileSysNil"}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
+    {"FileMgrNil", kFileMgr, kWithLog, {fault::kDmFileMgrNil}, 0x4000F, {{"OE0210", PASSED}, {"OE0211", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
+    {"FileMgrNotLogged", kFileMgr, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0210", PASSED}, {"OE0211", FAILED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+    {"FileMgrFileSysNil", kFileMgr, kWithLog, {fault::kDeviceManagerFileSysNil}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
     {"FileMgrNotMounted", kFileMgr, kWithLog, {}, 0x40011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
-     startedWith("registeredManagerNotMounted")},
+     startedWith(fault::kRegisteredManagerNotMounted)},
     {"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
-     startedWith("managerMountOtherFileSystem")},
+     startedWith(fault::kManagerMountOtherFileSystem)},
 
     // DomainManager Update Attributes List
     keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
-    keepingItsChannel({"UpdateNotMounted", kUpdate, "", {"registeredManagerNotMounted"}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
+    keepingItsChannel({"UpdateNotMounted", kUpdate, "", {fault::kRegisteredManagerNotMounted}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
     // Registered but not listed: nothing is judged, and the manager is still unregistered.
-    keepingItsChannel({"UpdateNotListed", kUpdate, "", {"dmDeviceManagersOmitLatest"}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
+    keepingItsChannel({"UpdateNotListed", kUpdate, "", {fault::kDmDeviceManagersOmitLatest}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
 
     // Radios unlike ours: no log service, no event channels. Each test ends with its verdicts
     // where it could check and a code where it could not.

@@ -9,6 +9,9 @@
 #include "QuietPushConsumer.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -61,8 +64,8 @@ TEST_F(DomainManagerInterfaceRadioTest, RegistrationsAndRefusalsBothWays) {
     uint32_t nilDeviceUnregistered;
   } radios[] = {
       {nullptr, Codes::kAlreadyConnected, Codes::kInvalidObjectReference},
-      {"eventChannelDuplicateConnection", 0, Codes::kInvalidObjectReference},
-      {"nilDeviceUnregisterAccepted", Codes::kAlreadyConnected, 0},
+      {fault::kEventChannelDuplicateConnection, 0, Codes::kInvalidObjectReference},
+      {fault::kNilDeviceUnregisterAccepted, Codes::kAlreadyConnected, 0},
   };
   for (const auto& radio : radios) {
     SCOPED_TRACE(radio.fault ? radio.fault : "compliant");

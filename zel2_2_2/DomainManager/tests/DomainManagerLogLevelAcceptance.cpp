@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "StationAcceptance.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -48,18 +51,18 @@ RadioKind withoutEventChannels() {
 const std::vector<AcceptanceRow> kRows = {
     {"Compliant", kLogLevel, kWithLog},
     // Nothing logged while the levels are enabled: the second phase never runs.
-    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {"dmNoFailureAlarmRecords"}, 0x400B4,
+    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400B4,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
-    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {"dmNoAdministrativeEventRecords"}, 0x400B4,
+    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x400B4,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
     // Still logged once the levels are removed: both levels, and ADMINISTRATIVE_EVENT alone (its
     // record comes after the FAILURE_ALARM search, which must not hide it).
-    {"LevelsIgnored", kLogLevel, kWithLog, {"logLevelFilterIgnored"}, 0x400B4,
+    {"LevelsIgnored", kLogLevel, kWithLog, {fault::kLogLevelFilterIgnored}, 0x400B4,
      with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
-    {"AdministrativeEventUnfiltered", kLogLevel, kWithLog, {"dmAdministrativeEventsUnfiltered"}, 0x400B4,
+    {"AdministrativeEventUnfiltered", kLogLevel, kWithLog, {fault::kDmAdministrativeEventsUnfiltered}, 0x400B4,
      with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
     // Levels that cannot be read are neither changed nor put back.
-    {"LevelsOfWrongType", kLogLevel, kWithLog, {"dmLogLevelsWrongType"}, 0x4008F,
+    {"LevelsOfWrongType", kLogLevel, kWithLog, {fault::kDmLogLevelsWrongType}, 0x4008F,
      with({{"OE0747", FAILED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED)},
 
     {"NoLogServiceParameter", kLogLevel, kWithoutLog, {}, 0x3003E, with({}, kPaired, UNTESTED)},

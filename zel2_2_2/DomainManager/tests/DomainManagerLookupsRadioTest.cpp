@@ -21,6 +21,9 @@
 #include "MessageCapture.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -286,13 +289,13 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
        {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
         passed("OE0511"), passed("OE0523")}},
       {"a radio that finds no file",
-       "existsAlwaysFalse",
+       fault::kExistsAlwaysFalse,
        text,
        Codes::kFileDoesNotExist,
        "before:",
        {passed("OE0210"), passed("OE0538"), passed("OE0539")}},
       {"a radio that reads short",
-       "readShort",
+       fault::kReadShort,
        text,
        FileStatusTable::kReadWrongCount,
        "before:",

@@ -15,6 +15,9 @@
 #include "COrbSession.h"
 #include "Core.h"
 #include "StationAcceptance.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -106,24 +109,24 @@ AcceptanceRow registering(AcceptanceRow row, std::vector<std::string> kept = {})
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager CosEventComm Connect
     registering({"ConnectCompliant", kConnect, "()"}),
-    {"ConnectChannelNotCreated", kConnect, "()", {"dcdChannelNotCreated"}, 0x4000B,
+    {"ConnectChannelNotCreated", kConnect, "()", {fault::kDcdChannelNotCreated}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
     // Nothing takes the supplier port's push: the connection the check is about is missing.
-    registering({"ConnectSupplierNotConnected", kConnect, "()", {"dcdSupplierPortNotConnected"}, 0x4000D,
+    registering({"ConnectSupplierNotConnected", kConnect, "()", {fault::kDcdSupplierPortNotConnected}, 0x4000D,
                  {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
-    registering({"ConnectConsumerNotConnected", kConnect, "()", {"dcdConsumerPortNotConnected"}, 0x4008D,
+    registering({"ConnectConsumerNotConnected", kConnect, "()", {fault::kDcdConsumerPortNotConnected}, 0x4008D,
                  {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
-    registering({"ConnectChannelAltersEvents", kConnect, "()", {"channelAltersEvents"}, 0x4008F,
+    registering({"ConnectChannelAltersEvents", kConnect, "()", {fault::kChannelAltersEvents}, 0x4008F,
                  {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
 
     // DomainManager RegisterDeviceManager Non-Existent Object
     registering({"SameIdCompliant", kSameId, kSameIdParams}),
-    registering({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {"sameIdDeviceManagerAdded"}, 0x10017,
+    registering({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {fault::kSameIdDeviceManagerAdded}, 0x10017,
                  {{"OE0713", FAILED}, {"OE0714", UNTESTED}}}),
     // SCA leaves the refusal's form open: a silent one passes as well.
-    registering({"SameIdRefusedSilently", kSameId, kSameIdParams, {"sameIdRefusedSilently"}, 0,
+    registering({"SameIdRefusedSilently", kSameId, kSameIdParams, {fault::kSameIdRefusedSilently}, 0,
                  all(kSameIdPairs, PASSED)}),
-    registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {"dmNoAdministrativeEventRecords"}, 0x30022,
+    registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
     registering({"SameIdWithoutLogParameter", kSameId, "(false, 10)", {}, 0,
                  {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
@@ -134,32 +137,32 @@ const std::vector<AcceptanceRow> kRows = {
     // DomainManager registerDeviceManager unregisterDeviceManager
     registering({"RegisterCompliant", kRegister, "()"}),
     // Its devices and service stay with it; the first failing check's code.
-    registering({"RegisterManagerStaysListed", kRegister, "()", {"unregisteredManagerListed"}, 0x400C4,
+    registering({"RegisterManagerStaysListed", kRegister, "()", {fault::kUnregisteredManagerListed}, 0x400C4,
                  {{"OE0275", PASSED}, {"OE0274", FAILED}, {"OE0273", FAILED}, {"OE0276", PASSED},
                   {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}},
                 {"deviceManager="}),
-    registering({"RegisterConnectionsLeft", kRegister, "()", {"dcdConnectionsLeftOnUnregister"}, 0x40092,
+    registering({"RegisterConnectionsLeft", kRegister, "()", {fault::kDcdConnectionsLeftOnUnregister}, 0x40092,
                  allBut(kRegisterPairs, {{"OE0275", FAILED}})},
                 {"connection="}),
-    registering({"RegisterMountKept", kRegister, "()", {"unregisteredManagerMountKept"}, 0x40048,
+    registering({"RegisterMountKept", kRegister, "()", {fault::kUnregisteredManagerMountKept}, 0x40048,
                  allBut(kRegisterPairs, {{"OE0276", FAILED}})},
                 {"mount="}),
-    registering({"RegisterNoRemovedEvent", kRegister, "()", {"noObjectRemovedEvent"}, 0x1E000A,
+    registering({"RegisterNoRemovedEvent", kRegister, "()", {fault::kNoObjectRemovedEvent}, 0x1E000A,
                  allBut(kRegisterPairs, {{"OE0279", FAILED}, {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
                                          {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
-    registering({"RegisterNoAdministrativeRecord", kRegister, "()", {"dmNoAdministrativeEventRecords"}, 0x30022,
+    registering({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
 
     // DomainManager installApplication InvalidFileName
     {"FileNameCompliant", kFileName, kLogged},
-    {"FileNameCodeFileUnchecked", kFileName, kLogged, {"installCodeFileUnchecked"}, 0x40032,
+    {"FileNameCodeFileUnchecked", kFileName, kLogged, {fault::kInstallCodeFileUnchecked}, 0x40032,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}, {"OE0270", UNTESTED},
       {"OE0261", UNTESTED}, {"OE0599", UNTESTED}}},
     {"FileNameMissingDtdAsInvalidProfile", kFileName, kLogged, {"installMissingDtdAsInvalidProfile"}, 0x40021,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNonAbsoluteIgnored", kFileName, kLogged, {"installNonAbsoluteIgnored"}, 0x10011,
+    {"FileNameNonAbsoluteIgnored", kFileName, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x10011,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNoFailureAlarm", kFileName, kLogged, {"dmNoFailureAlarmRecords"}, 0x30021,
+    {"FileNameNoFailureAlarm", kFileName, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
      allBut(kFileNamePairs, {{"OE0270", FAILED}, {"OE0261", FAILED}})},
     {"FileNameParameterTooMany", kFileName, "(true, Empty Param, Empty Param, Empty Param, Empty Param, 10, 1)",
      {}, 0x1000B, all(kFileNamePairs, UNTESTED)},
@@ -169,46 +172,46 @@ const std::vector<AcceptanceRow> kRows = {
 
     // DomainManager installApplication InvalidProfile
     {"ProfileCompliant", kProfile, kLogged},
-    {"ProfileDtdIgnored", kProfile, kLogged, {"installDtdIgnored"}, 0x40028,
+    {"ProfileDtdIgnored", kProfile, kLogged, {fault::kInstallDtdIgnored}, 0x40028,
      {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
     {"ProfileAsInstallationError", kProfile, kLogged, {"invalidProfileAsInstallationError"}, 0x40029,
      {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-    {"ProfileNoFailureAlarm", kProfile, kLogged, {"dmNoFailureAlarmRecords"}, 0x30021,
+    {"ProfileNoFailureAlarm", kProfile, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
      {{"OE0271", PASSED}, {"OE0272", FAILED}, {"OE0272-C058", FAILED}, {"OE0261", FAILED}}},
     {"ProfileWithoutLogParameter", kProfile, kUnlogged, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
     // DomainManager installApplication ApplicationAlreadyInstalled
     {"AlreadyCompliant", kAlready, kLogged},
-    {"AlreadyReinstallIgnored", kAlready, kLogged, {"reinstallIgnored"}, 0x40095,
+    {"AlreadyReinstallIgnored", kAlready, kLogged, {fault::kReinstallIgnored}, 0x40095,
      {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyReinstallInstallationError", kAlready, kLogged, {"reinstallInstallationError"}, 0x40096,
+    {"AlreadyReinstallInstallationError", kAlready, kLogged, {fault::kReinstallInstallationError}, 0x40096,
      {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyNoFailureAlarm", kAlready, kLogged, {"dmNoFailureAlarmRecords"}, 0x30022,
+    {"AlreadyNoFailureAlarm", kAlready, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30022,
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
-    {"AlreadyUninstallRaises", kAlready, kLogged, {"uninstallRaisesAfterRemoving"}, 0x4000E,
+    {"AlreadyUninstallRaises", kAlready, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
 
     // DomainManager installApplication uninstallApplication
     {"InstallCompliant", kInstall, kLogged},
-    {"InstallNonPathAccepted", kInstall, kLogged, {"installNonAbsoluteIgnored"}, 0x40018,
+    {"InstallNonPathAccepted", kInstall, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x40018,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
-    {"InstallFactoryIdNotSadId", kInstall, kLogged, {"factoryIdentifierNotSadId"}, 0x4004C,
+    {"InstallFactoryIdNotSadId", kInstall, kLogged, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
      {{"OE0259-C052", PASSED}, {"OE0260", PASSED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED},
       {"OE0303", UNTESTED}}},
-    {"InstallNoAddedEvent", kInstall, kLogged, {"noObjectAddedEvent"}, 0x1E0009,
+    {"InstallNoAddedEvent", kInstall, kLogged, {fault::kNoObjectAddedEvent}, 0x1E0009,
      {{"OE0259", PASSED}, {"OE0262", FAILED}, {"OE0299-C02", PASSED}, {"OE0299", PASSED},
       {"OE0303", UNTESTED}}},
-    {"InstallNoRemovedEvent", kInstall, kLogged, {"noObjectRemovedEvent"}, 0x1E000A,
+    {"InstallNoRemovedEvent", kInstall, kLogged, {fault::kNoObjectRemovedEvent}, 0x1E000A,
      allBut(kInstallPairs, {{"OE0303", FAILED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
-    {"InstallUninstallRaises", kInstall, kLogged, {"uninstallRaisesAfterRemoving"}, 0x4000E,
+    {"InstallUninstallRaises", kInstall, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
       {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
-    keeping({"InstallFactoryKept", kInstall, kLogged, {"uninstalledFactoryListed"}, 0x4007B,
+    keeping({"InstallFactoryKept", kInstall, kLogged, {fault::kUninstalledFactoryListed}, 0x4007B,
              {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
             {"applicationFactory="}),
-    {"InstallNoAdministrativeRecords", kInstall, kLogged, {"dmNoAdministrativeEventRecords"}, 0x30022,
+    {"InstallNoAdministrativeRecords", kInstall, kLogged, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", UNTESTED}, {"OE0299", PASSED}}},
     {"InstallWithoutLogParameter", kInstall, kUnlogged, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},

@@ -9,6 +9,9 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "MessageCapture.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -40,12 +43,12 @@ TEST_F(InstallPrecautionRadioTest, AnInstalledApplicationGoesFirstOnlyWhenAsked)
 
 // A failed uninstallation of the precaution is a warning; the installation is still asked for.
 TEST_F(InstallPrecautionRadioTest, AFailedUninstallationOnlyWarns) {
-  harness.radio().setFault("uninstallRaisesAfterRemoving", true);
+  harness.radio().setFault(fault::kUninstallRaisesAfterRemoving, true);
   MessageCapture capture;
   EXPECT_EQ(domainManager.installApplication(kSad, results, true), 0u);
   EXPECT_TRUE(saw(capture, CLogMsg::WRN,
                   std::string("Kivo was not able to uninstall ") + kAssemblyId + "."));
-  harness.radio().setFault("uninstallRaisesAfterRemoving", false);
+  harness.radio().setFault(fault::kUninstallRaisesAfterRemoving, false);
 }
 
 TEST_F(InstallPrecautionRadioTest, AProfileThatIsNoSadOnlyWarnsAndTheRadioDecides) {

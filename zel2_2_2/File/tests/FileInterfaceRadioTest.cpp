@@ -13,6 +13,9 @@
 #include "FileManager/FileManagerInterface.h"
 #include "StationHarness.h"
 #include "Utils/tests/FaultChecks.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -91,7 +94,7 @@ TEST_F(FileInterfaceRadioTest, EveryOperationSucceedsOnTheCompliantRadio) {
 TEST_F(FileInterfaceRadioTest, AFileThatIsGoneBothWays) {
   const std::vector<wrappertest::FaultCheck> checks = {
       // A closed File is gone; one that stays refuses the call as a closed file.
-      {"closedFileStillUsable",
+      {fault::kClosedFileStillUsable,
        [&] {
          FileInterface file;
          uint32_t code = create(file);
@@ -101,7 +104,7 @@ TEST_F(FileInterfaceRadioTest, AFileThatIsGoneBothWays) {
        },
        Codes::kObjectNotExist, Codes::kFileException},
       // A File whose file was removed answers FileException, not as an object that is gone.
-      {"sizeOfAfterRemoveObjectNotExist",
+      {fault::kSizeOfAfterRemoveObjectNotExist,
        [&] {
          FileInterface file;
          uint32_t code = create(file);

@@ -17,6 +17,9 @@
 #include "ServantLifetime.h"
 #include "StationHarness.h"
 #include "Utils/tests/FaultChecks.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -102,7 +105,7 @@ TEST_F(FileManagerInterfaceRadioTest, EveryOperationSucceedsOnTheCompliantRadio)
 TEST_F(FileManagerInterfaceRadioTest, TheLookUpsBothWays) {
   const std::vector<wrappertest::FaultCheck> checks = {
       // An unmounted file system is no longer handed out.
-      {"unmountNoop",
+      {fault::kUnmountNoop,
        [&] {
          FileSystemInterface mounted;
          uint32_t code = fileManager.mount(stationFileSystem(), kMountPoint, results);
@@ -111,7 +114,7 @@ TEST_F(FileManagerInterfaceRadioTest, TheLookUpsBothWays) {
        },
        Codes::kNoFileSystemFound, 0},
       // A nil file system is never handed out as one.
-      {"nilFsAccepted",
+      {fault::kNilFsAccepted,
        [&] {
          FileSystemInterface mounted;
          const uint32_t code = fileManager.mount(CF::FileSystem::_nil(), kMountPoint, results);

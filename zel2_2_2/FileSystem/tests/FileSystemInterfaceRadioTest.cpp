@@ -8,6 +8,9 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "StationHarness.h"
 #include "Utils/tests/FaultChecks.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -80,16 +83,17 @@ TEST_F(FileSystemInterfaceRadioTest, TheWrappersOwnChecksBothWays) {
   file->close();
 
   const std::vector<wrappertest::FaultCheck> checks = {
-      {"pointerNonZeroOnOpen", [&] { return openAndClose("/data/c/f"); }, 0,
+      {fault::kPointerNonZeroOnOpen, [&] { return openAndClose("/data/c/f"); }, 0,
        Codes::kFilePointerNotZero},
-      {"openReturnsNil", [&] { return openAndClose("/data/c/f"); }, 0, Codes::kOpenReturnedNoFile},
-      {"existsAlwaysTrue",
+      {fault::kOpenReturnsNil, [&] { return openAndClose("/data/c/f"); }, 0,
+       Codes::kOpenReturnedNoFile},
+      {fault::kExistsAlwaysTrue,
        [&] {
          const uint32_t code = fileSystem.mkdir("/data/c/d", results);
          return code != 0 ? code : fileSystem.rmdir("/data/c/d", results);
        },
        0, Codes::kRmdirFailed},
-      {"existsAlwaysTrue",
+      {fault::kExistsAlwaysTrue,
        [&] {
          CF::File_var made;
          const uint32_t code = fileSystem.create(made, "/data/c/g", results);

@@ -8,6 +8,9 @@
 #include "LoadableDevice/LoadableDeviceInterface.h"
 #include "LoadableDevice/LoadableDeviceStatusTable.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -69,7 +72,7 @@ TEST_F(LoadableDeviceInterfaceRadioTest, UnloadBeyondTheLoadsBothWays) {
   const struct {
     const char* fault;  // nullptr: the compliant radio
     uint32_t code;
-  } radios[] = {{nullptr, Codes::kInvalidFileName}, {"deviceUnloadBeyondLoads", 0}};
+  } radios[] = {{nullptr, Codes::kInvalidFileName}, {fault::kDeviceUnloadBeyondLoads, 0}};
   for (const auto& radio : radios) {
     SCOPED_TRACE(radio.fault ? radio.fault : "compliant");
     if (radio.fault) harness.radio().setFault(radio.fault, true);

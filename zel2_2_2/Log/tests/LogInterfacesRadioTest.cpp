@@ -11,6 +11,9 @@
 #include "Log/LogStatusTable.h"
 #include "StationHarness.h"
 #include "Utils/NamingPathHelper.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -167,18 +170,18 @@ TEST_F(LogInterfacesRadioTest, ARefusedSizeBothWays) {
   ASSERT_EQ(consumer.getNumRecords(count, results), 0u);
   ASSERT_GT(count, 0u);
   EXPECT_EQ(admin.setMaxSize(0, results), Codes::kInvalidParam);
-  harness.radio().setFault("logMaxSizeAnyAccepted", true);
+  harness.radio().setFault(fault::kLogMaxSizeAnyAccepted, true);
   EXPECT_EQ(admin.setMaxSize(0, results), 0u);
-  harness.radio().setFault("logMaxSizeAnyAccepted", false);
+  harness.radio().setFault(fault::kLogMaxSizeAnyAccepted, false);
   EXPECT_EQ(admin.clearLog(results), 0u);
   restoreSettings();
 }
 
 TEST_F(LogInterfacesRadioTest, ADestroyedLogIsObjectNotExistAndAStoppedRadioTransient) {
   // Refused: the log stays and answers.
-  harness.radio().setFault("logDestroyRefused", true);
+  harness.radio().setFault(fault::kLogDestroyRefused, true);
   EXPECT_EQ(admin.destroy(results), kCoreSystemException);
-  harness.radio().setFault("logDestroyRefused", false);
+  harness.radio().setFault(fault::kLogDestroyRefused, false);
   CORBA::ULongLong count = 0;
   EXPECT_EQ(consumer.getNumRecords(count, results), 0u);
 

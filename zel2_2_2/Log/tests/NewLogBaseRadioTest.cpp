@@ -11,6 +11,9 @@
 #include "Log/NewLogBase.h"
 #include "MessageCapture.h"
 #include "StationHarness.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -258,7 +261,7 @@ TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
 
 TEST_F(NewLogBaseRadioTest, ALogWhoseIdsWentBackIsSearchedWhole) {
   // Cleared on a radio that starts its ids again: the next id lies before the test's start.
-  harness.radio().setFault("logIdsRestartOnClear", true);
+  harness.radio().setFault(fault::kLogIdsRestartOnClear, true);
   CResultsString results;
   ExposedLogTest test;
   ready(test);
@@ -296,7 +299,7 @@ TEST_F(NewLogBaseRadioTest, ALogWhoseIdsWentBackIsSearchedWhole) {
               lines.end());
   }
   test.resetLogToPretestConditions();
-  harness.radio().setFault("logIdsRestartOnClear", false);
+  harness.radio().setFault(fault::kLogIdsRestartOnClear, false);
 }
 
 }  // namespace

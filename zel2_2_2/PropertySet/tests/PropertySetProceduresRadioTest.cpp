@@ -14,6 +14,9 @@
 #include "Utils/tests/WrapperTestSupport.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/tests/XmlTestData.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -97,19 +100,19 @@ TEST_F(PropertySetProceduresRadioTest, EachProcedureBothWays) {
     const char* warningUnderFault;
   };
   const Row rows[] = {
-      {"componentQueryAllOmitsOne", queryAll, "OE0097", Codes::kQueryAllIncomplete, CLogMsg::FAILED,
-       nullptr},
+      {fault::kComponentQueryAllOmitsOne, queryAll, "OE0097", Codes::kQueryAllIncomplete,
+       CLogMsg::FAILED, nullptr},
       // A value of another type than the PRF's is only a warning.
-      {"componentULongAsLong", queryAll, "OE0097", 0, CLogMsg::PASSED,
+      {fault::kComponentULongAsLong, queryAll, "OE0097", 0, CLogMsg::PASSED,
        "The type of query element Antenna_SAMPLE_RATE doesn't match the type specified in the "
        "PRF file."},
-      {"componentUnknownAnswered", unknown, "OE0098", Codes::kUnknownQueryAccepted, CLogMsg::FAILED,
-       nullptr},
+      {fault::kComponentUnknownAnswered, unknown, "OE0098", Codes::kUnknownQueryAccepted,
+       CLogMsg::FAILED, nullptr},
       {"componentInvalidConfigureAccepted", invalid, "OE0094", Codes::kInvalidConfigureAccepted,
        CLogMsg::FAILED, nullptr},
-      {"componentLogLevelsOneMore", levels, "OE0091", Codes::kLogLevelsSize, CLogMsg::FAILED,
+      {fault::kComponentLogLevelsOneMore, levels, "OE0091", Codes::kLogLevelsSize, CLogMsg::FAILED,
        nullptr},
-      {"componentPartialAsInvalid", partial, "OE0093", Codes::kPartialConfigureWrongException,
+      {fault::kComponentPartialAsInvalid, partial, "OE0093", Codes::kPartialConfigureWrongException,
        CLogMsg::FAILED, nullptr},
       {"componentInvalidConfigureAccepted", partial, "OE0093", Codes::kPartialConfigureAccepted,
        CLogMsg::FAILED, nullptr},

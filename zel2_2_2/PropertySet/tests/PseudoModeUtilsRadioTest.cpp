@@ -10,6 +10,9 @@
 #include "PropertySet/PseudoModeUtils.h"
 #include "Resource/ResourceStatusTable.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -72,12 +75,12 @@ class PseudoModeUtilsRadioTest : public waveformtest::InstalledWaveform {
 
 TEST_F(PseudoModeUtilsRadioTest, ALostExceptionAndALostCallEachHaveTheirVerdict) {
   EXPECT_EQ(startVerdict(), 0u);
-  harness.radio().setFault("appStartErrorSwallowed", true);
+  harness.radio().setFault(fault::kAppStartErrorSwallowed, true);
   EXPECT_EQ(startVerdict(), Codes::kExceptionLost);
-  harness.radio().setFault("appStartErrorSwallowed", false);
-  harness.radio().setFault("appStartNotForwarded", true);
+  harness.radio().setFault(fault::kAppStartErrorSwallowed, false);
+  harness.radio().setFault(fault::kAppStartNotForwarded, true);
   EXPECT_EQ(startVerdict(), Codes::kCallLost);
-  harness.radio().setFault("appStartNotForwarded", false);
+  harness.radio().setFault(fault::kAppStartNotForwarded, false);
   EXPECT_EQ(startVerdict(), 0u);
 }
 

@@ -15,6 +15,9 @@
 #include "XmlRadio.h"
 #include "XmlRender.h"
 #include "XmlTestData.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 using Line = MessageCapture::Line;
@@ -93,7 +96,7 @@ TEST_F(XMLUtilsRadio, ReadsByNameReportWhatOpenFileReports) {
        false,
        DomainManagerStatusTable::kFileDoesNotExist,
        {passed("OE0538"), passed("OE0539")}},
-      {"a radio that reads short", "readShort", file, false, FileStatusTable::kReadWrongCount,
+      {"a radio that reads short", fault::kReadShort, file, false, FileStatusTable::kReadWrongCount,
        shortRead},
   };
   for (const auto& row : rows) {

@@ -16,6 +16,9 @@
 #include "eventservice/EventServiceStatusTable.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -79,8 +82,8 @@ TEST_F(EventChannelCheckerRadioTest, RegistrationEventsPassAndFailWithoutThem) {
     bool addedFound, removedFound;
   } radios[] = {
       {nullptr, true, true},
-      {"noObjectAddedEvent", false, true},
-      {"noObjectRemovedEvent", true, false},
+      {fault::kNoObjectAddedEvent, false, true},
+      {fault::kNoObjectRemovedEvent, true, false},
   };
   for (const auto& radio : radios) {
     SCOPED_TRACE(radio.fault ? radio.fault : "compliant");

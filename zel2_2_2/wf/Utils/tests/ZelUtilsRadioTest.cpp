@@ -22,6 +22,9 @@
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
 #include "wf/Utils/ZelUtils.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 namespace {
 
@@ -148,12 +151,12 @@ TEST_F(ZelUtilsRadioTest, FactoriesResourcesAndPortsAmongTheComponents) {
             ResourceStatusTable::kNoResource);
 
   // A radio that names no component's naming context leaves nothing to find.
-  harness.radio().setFault("appNamingContextsEmpty", true);
+  harness.radio().setFault(fault::kAppNamingContextsEmpty, true);
   EXPECT_EQ(ZelUtils::findResource(kControllerId, application, resource, results),
             ApplicationStatusTable::kComponentNotFound);
   EXPECT_EQ(ZelUtils::findResourceFactory(kFactoryId, application, factory, results),
             ApplicationStatusTable::kComponentNotFound);
-  harness.radio().setFault("appNamingContextsEmpty", false);
+  harness.radio().setFault(fault::kAppNamingContextsEmpty, false);
 }
 
 TEST_F(ZelUtilsRadioTest, NamingContextsMatchedWithTheOperatorsIds) {
