@@ -110,9 +110,9 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   settings.name = profile.name();
   settings.domain = options_.domain;
   settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
-  domainManager_ =
-      sca::activate(poa_.in(), new DomainManager_i(settings, poa_, fileManagerRef_, logStore_,
-                                                   outgoing_, *registrations_));
+  domainManager_ = sca::activate(
+      poa_.in(),
+      new DomainManager_i(settings, poa_, fileManagerRef_, logStore_, outgoing_, *registrations_));
   domainManagerRef_ = domainManager_.reference<CF::DomainManager>();
 
   bindNames();

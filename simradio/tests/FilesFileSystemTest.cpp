@@ -181,8 +181,7 @@ TEST_F(FilesFileSystem, CopyOntoItselfIsAnInvalidNameForFilesAndDirectories) {
   const std::pair<const char*, const char*> pairs[] = {{"/kivo_file", "/kivo_file"},
                                                        {"/kivo_directory", "/kivo_directory"},
                                                        {"/kivo_file", "//kivo_file/"}};
-  for (const auto& pair : pairs)
-    invalidNameError([&] { ref()->copy(pair.first, pair.second); });
+  for (const auto& pair : pairs) invalidNameError([&] { ref()->copy(pair.first, pair.second); });
   EXPECT_EQ(readFile(ref(), "/kivo_file"), bytes(octets(3)));
 }
 

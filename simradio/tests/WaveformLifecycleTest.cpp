@@ -145,9 +145,9 @@ TEST_F(WaveformLifecycleTest, AComponentHasThePropertiesOfThePrfItIsLaunchedWith
   controller->configure(props({{"EXTRA", any(CORBA::Short(9))},
                                {"ASSEMBLYCONTROLLER_OPERATION_MODE", any(PSEUDO_STOP_ERROR)}}));
   EXPECT_TRUE((query(controller, {"EXTRA"})[0].value >>= value) && value == 9);
-  EXPECT_THROW(controller->configure(
-                   props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(CORBA::ULong(0))}})),
-               CF::PropertySet::InvalidConfiguration);
+  EXPECT_THROW(
+      controller->configure(props({{"ASSEMBLYCONTROLLER_OPERATION_MODE", any(CORBA::ULong(0))}})),
+      CF::PropertySet::InvalidConfiguration);
   EXPECT_THROW(controller->stop(), CF::Resource::StopError);
   EXPECT_TRUE(components.terminate(ac.processId));
 }
@@ -250,9 +250,8 @@ TEST_F(WaveformLifecycleTest, ServiceNameComponentAnswersTheConnectedServiceName
       [&](CORBA::Object_ptr object) {
         return object->_is_equivalent(service) ? std::string("KivoTestService") : std::string();
       });
-  auto launched =
-      components.launch(waveform::kServiceNameComponentImplementation, CF::Properties(),
-                        waveformPrf("KivoServiceNameComponent.prf.xml"));
+  auto launched = components.launch(waveform::kServiceNameComponentImplementation, CF::Properties(),
+                                    waveformPrf("KivoServiceNameComponent.prf.xml"));
   CF::Resource_var component = CF::Resource::_narrow(launched.reference);
   auto name = [&] {
     CF::Properties p = query(component, {"KIVO_SERVICE_NAME"});

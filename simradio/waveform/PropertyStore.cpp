@@ -37,11 +37,8 @@ PropertyStore::PropertyStore(const PropertyFile& prf) {
   for (const PropertyDefinition& p : prf.properties()) {
     const PropertyOverride* override = propertyOverride(p.id);
     definitions_.push_back(
-        {p.id,
-         override ? CORBA::TypeCode::_duplicate(override->type) : typeOf(p),
-         p.readable(),
-         p.writable() || (override && override->configurable),
-         !p.writable()});
+        {p.id, override ? CORBA::TypeCode::_duplicate(override->type) : typeOf(p), p.readable(),
+         p.writable() || (override && override->configurable), !p.writable()});
     // An overridden type has no PRF text for its values: the component sets them.
     if (override) continue;
     if (auto value = PropertyValue::initial(p)) values_[p.id] = *value;

@@ -74,9 +74,8 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
       return resource_->reference<CF::Resource>();
     }
   }
-  auto made = std::make_shared<sca::ActiveServant<Resource_i>>(
-      sca::activate(launch_.poa.in(),
-                    new Resource_i(launch_.poa, id, launch_.madeProperties, route_)));
+  auto made = std::make_shared<sca::ActiveServant<Resource_i>>(sca::activate(
+      launch_.poa.in(), new Resource_i(launch_.poa, id, launch_.madeProperties, route_)));
   made->keep();
   CF::Resource_var reference = made->reference<CF::Resource>();
   Made previous;

@@ -64,8 +64,9 @@ void Resource_i::controllerConnected(CORBA::Object_ptr connection) {
   CF::Resource_var self = self_.reference<CF::Resource>();
   std::shared_ptr<ShutdownReportHub> hub;
   const bool local = sca::useServant<AssemblyController_i>(
-      poa_, connection,
-      [&](AssemblyController_i& controller) { hub = controller.attachResource(self, properties_); });
+      poa_, connection, [&](AssemblyController_i& controller) {
+        hub = controller.attachResource(self, properties_);
+      });
   if (!local) return;
   route_->attach(hub);
   std::lock_guard<std::mutex> guard(mutex_);
