@@ -166,6 +166,14 @@ inline constexpr const char* kDmAdministrativeEventsUnfiltered = "dmAdministrati
 inline constexpr const char* kDmLogLevelsWrongType = "dmLogLevelsWrongType";
 inline constexpr const char* kRegisteredManagerNotMounted = "registeredManagerNotMounted";
 inline constexpr const char* kManagerMountOtherFileSystem = "managerMountOtherFileSystem";
+inline constexpr const char* kDmProfileNamesMissingDmd = "dmProfileNamesMissingDmd";
+inline constexpr const char* kDmLogLevelsConfigureDropsLast = "dmLogLevelsConfigureDropsLast";
+inline constexpr const char* kDmInvalidConfigureAccepted = "dmInvalidConfigureAccepted";
+inline constexpr const char* kDmPartialAsInvalid = "dmPartialAsInvalid";
+inline constexpr const char* kDmPartialListsFirstOnly = "dmPartialListsFirstOnly";
+inline constexpr const char* kDmQueryAllEmpty = "dmQueryAllEmpty";
+inline constexpr const char* kDmQueryAllExtraProperty = "dmQueryAllExtraProperty";
+inline constexpr const char* kDmUnknownPropertyAnswered = "dmUnknownPropertyAnswered";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
 inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
 inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
@@ -475,6 +483,25 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerMountOtherFileSystem, FaultGroup::Domain,
      "registerDeviceManager mounts the domain's root file system at /<domain>/<label>, not the "
      "DeviceManager's own"},
+    {fault::kDmProfileNamesMissingDmd, FaultGroup::Domain,
+     "domainManagerProfile names a DMD beside the domain's own that does not exist"},
+    {fault::kDmLogLevelsConfigureDropsLast, FaultGroup::Domain,
+     "the DomainManager's configure keeps PRODUCER_LOG_LEVEL without the last level it was given"},
+    {fault::kDmInvalidConfigureAccepted, FaultGroup::Domain,
+     "the DomainManager's configure ignores what it cannot take instead of raising"},
+    {fault::kDmPartialAsInvalid, FaultGroup::Domain,
+     "the DomainManager's configure with valid and invalid properties takes the valid ones and "
+     "raises InvalidConfiguration, not PartialConfiguration"},
+    {fault::kDmPartialListsFirstOnly, FaultGroup::Domain,
+     "(allowed) the DomainManager's PartialConfiguration lists only the first property it "
+     "refused"},
+    {fault::kDmQueryAllEmpty, FaultGroup::Domain,
+     "the DomainManager's query with no ids answers no properties"},
+    {fault::kDmQueryAllExtraProperty, FaultGroup::Domain,
+     "(allowed) the DomainManager's query with no ids also answers a property its PRF does not "
+     "name"},
+    {fault::kDmUnknownPropertyAnswered, FaultGroup::Domain,
+     "the DomainManager's query answers an unknown id as it was sent, without UnknownProperties"},
     // events
     {fault::kProxyAliveAfterDisconnect, FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "

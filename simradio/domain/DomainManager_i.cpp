@@ -23,6 +23,10 @@ const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
 // A DMD beside the domain's own, with an element its DTD does not declare.
 const char* const kUndeclaredDmd = "kivoInvalidDomainManager.dmd.xml";
+// A DMD beside the domain's own that is not there.
+const char* const kMissingDmd = "kivoMissingDomainManager.dmd.xml";
+// A property the DomainManager's PRF does not name.
+const char* const kUndeclaredProperty = "SIMRADIO_UPTIME";
 
 // The element an object sequence grows by is nil.
 template <class Sequence>
@@ -161,12 +165,21 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
     const bool known = std::string(property.id.in()) == kProducerLogLevel;
     if (!known || !log_.levels().fromAny(property.value))
       appendProperty(invalid, property.id.in(), property.value);
+    else if (Faults::on(fault::kDmLogLevelsConfigureDropsLast))
+      dropLastLevel();
   }
-  if (invalid.length() == 0) return;
-  if (invalid.length() == configProperties.length())
+  if (invalid.length() == 0 || Faults::on(fault::kDmInvalidConfigureAccepted)) return;
+  if (invalid.length() == configProperties.length() || Faults::on(fault::kDmPartialAsInvalid))
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
+  if (Faults::on(fault::kDmPartialListsFirstOnly)) invalid.length(1);
   throw CF::PropertySet::PartialConfiguration(invalid);
+}
+
+void DomainManager_i::dropLastLevel() {
+  std::vector<uint16_t> levels = log_.levels().levels();
+  if (!levels.empty()) levels.pop_back();
+  log_.levels().setLevels(std::move(levels));
 }
 
 void DomainManager_i::query(CF::Properties& configProperties) {
@@ -181,7 +194,13 @@ void DomainManager_i::query(CF::Properties& configProperties) {
     return value;
   };
   if (configProperties.length() == 0) {
+    if (Faults::on(fault::kDmQueryAllEmpty)) return;
     appendProperty(configProperties, kProducerLogLevel, levelsValue());
+    if (Faults::on(fault::kDmQueryAllExtraProperty)) {
+      CORBA::Any extra;
+      extra <<= CORBA::ULong(1);
+      appendProperty(configProperties, kUndeclaredProperty, extra);
+    }
     return;
   }
   CF::Properties unknown;
@@ -191,7 +210,8 @@ void DomainManager_i::query(CF::Properties& configProperties) {
     else
       appendProperty(unknown, configProperties[i].id.in(), configProperties[i].value);
   }
-  if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
+  if (unknown.length() != 0 && !Faults::on(fault::kDmUnknownPropertyAnswered))
+    throw CF::UnknownProperties(unknown);
 }
 
 // ---- Attributes
@@ -206,6 +226,8 @@ char* DomainManager_i::domainManagerProfile() {
   std::string file = settings_.profileFileName;
   if (Faults::on(fault::kDmdUndeclaredElement))
     file = ProfileFiles::directoryOf(file) + "/" + kUndeclaredDmd;
+  if (Faults::on(fault::kDmProfileNamesMissingDmd))
+    file = ProfileFiles::directoryOf(file) + "/" + kMissingDmd;
   const std::string element = "<profile filename=\"" + file + "\" type=\"DMD\"/>";
   return CORBA::string_dup(element.c_str());
 }

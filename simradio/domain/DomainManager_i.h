@@ -93,6 +93,8 @@ class DomainManager_i : public POA_CF::DomainManager {
 
  private:
   [[noreturn]] void refuseInvalidObject(const std::string& text);
+  // PRODUCER_LOG_LEVEL loses the last level it holds.
+  void dropLastLevel();
   [[noreturn]] void refuseInvalidProfile(const std::string& text);
   std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(
       CF::DeviceManager_ptr manager);
