@@ -124,10 +124,12 @@ class PropertySetInterface {
  private:
   // A call that must raise `expected` (its wrapper code): 0 and requirement PASSED when it did;
   // otherwise requirement FAILED and `accepted` for a normal return, `wrongException` for any
-  // other outcome, with the code's text.
-  static uint32_t judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
-                               uint32_t wrongException, const char* requirement,
-                               CResultsString& results);
+  // other answer, with the code's text. A system exception from a component that no longer
+  // answers gives no verdict and is returned as it is.
+  uint32_t judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
+                        uint32_t wrongException, const char* requirement, CResultsString& results);
+  // True when the held object cannot be reached or is gone.
+  bool unreachable();
 
   WrappedObject<CF::PropertySet> propertySet_;
 };

@@ -127,6 +127,7 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   announceNewLevels(results, saved, fresh);
 
   // Once the saved levels are known they go back, whatever happens here.
+  bool failedOE0091 = false;
   const uint32_t result = [&]() -> uint32_t {
     const uint32_t configured = configure(logLevelProperty(fresh), results);
     secondary(results, "OE0747", configured);
@@ -158,13 +159,17 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
       results << CLogMsg::ERR << "Configure did not use the values from configProperties\n";
     }
     primary(results, "OE0091", compared);
+    failedOE0091 = compared != 0;
     return compared;
   }();
 
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
-  secondary(results, "OE0091", configure(logLevelProperty(saved), results));
-  return result;
+  // A restore that worked does not pass OE0091 once the comparison failed it.
+  const uint32_t restored = configure(logLevelProperty(saved), results);
+  if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restored);
+  // Levels left changed on the radio are a failure of their own.
+  return result != 0 ? result : restored;
 }
 
 uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsString& results) {
@@ -248,8 +253,9 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
-  secondary(results, "OE0091", configure(logLevelProperty(saved), results));
-  return queried;
+  const uint32_t restored = configure(logLevelProperty(saved), results);
+  secondary(results, "OE0091", restored);
+  return queried != 0 ? queried : restored;
 }
 
 uint32_t PropertySetInterface::addProducerLogLevel(CORBA::UShort level, CResultsString& results) {

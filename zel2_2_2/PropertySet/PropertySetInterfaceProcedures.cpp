@@ -187,10 +187,15 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
   }();
 
   results << CLogMsg::INF << "Calling query for a single property.\n";
-  // The zero-length query's first property, or a property without id when it gave none.
+  // The zero-length query's first property. When it gave none, the PRF's first queriable one:
+  // an id the component does not know would be refused rightly and judged as a failed query.
+  // With neither, a property without id.
   CF::Properties single;
   single.length(1);
-  if (answer.length() != 0) single[0] = answer[0];
+  if (answer.length() != 0)
+    single[0] = answer[0];
+  else if (!elements.empty())
+    single[0].id = elements.front().id.c_str();
   const std::string requested = single[0].id.in();
   uint32_t singleResult = query(single, results);
   if (singleResult != 0) {
@@ -321,10 +326,24 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, 
     reportPrimary(results, requirement, true);
     return 0;
   }
+  // A call that never reached the component tells nothing of how it refuses.
+  if (status == kCoreSystemException && unreachable()) {
+    results << CLogMsg::ERR << "The component no longer answers; " << requirement
+            << " cannot be judged.\n";
+    return status;
+  }
   const uint32_t result = status == 0 ? accepted : wrongException;
   LogErrorMessage(result, results);
   reportPrimary(results, requirement, false);
   return result;
+}
+
+bool PropertySetInterface::unreachable() {
+  try {
+    return propertySet_->_non_existent();
+  } catch (const CORBA::SystemException&) {
+    return true;
+  }
 }
 
 uint32_t PropertySetInterface::selectInvalidConfigValue(

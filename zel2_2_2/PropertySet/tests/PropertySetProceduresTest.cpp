@@ -184,6 +184,17 @@ TEST_F(PropertySetProceduresTest, AnUnreadablePrfStillRunsTheSingleQuery) {
   EXPECT_EQ(servant->count("query"), 1);
 }
 
+TEST_F(PropertySetProceduresTest, AnEmptyZeroLengthAnswerHasTheSingleQueryAskForAPrfProperty) {
+  // Nothing stored: the zero-length query answers nothing.
+  EXPECT_EQ(propertySet.validateQueryProperties(kPrf, results), Codes::kQueryAllIncomplete);
+  expectPrimary("OE0095", CLogMsg::FAILED);
+  expectPrimary("OE0097", CLogMsg::FAILED);
+  // The PRF's first queriable property, which the component knows.
+  expectPrimary("OE0096", CLogMsg::PASSED);
+  EXPECT_TRUE(
+      xmltest::hasLine(capture, CLogMsg::DBG, "XML property matches query property 0 RATE."));
+}
+
 TEST_F(PropertySetProceduresTest, AFailedZeroLengthQueryAndASecondFailureKeepTheFirstCode) {
   servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
   servant->script.raiseAt(2, raising(CF::UnknownProperties()));
@@ -281,6 +292,14 @@ TEST_F(PropertySetProceduresTest, QueryOfTheUnknownId) {
   servant->script.raiseNext(unknownList("OTHER", 5));
   EXPECT_EQ(propertySet.verifyQueryUnknownProperty(results, false), 0u);
   EXPECT_EQ(capture.verdicts().size(), 1u);
+}
+
+// A component that is gone has not answered how it refuses: no verdict, and the call's code.
+TEST_F(PropertySetProceduresTest, ARefusalCheckOnAComponentThatIsGoneGivesNoVerdict) {
+  ASSERT_TRUE(servant.deactivate());
+  EXPECT_EQ(propertySet.verifyQueryUnknownProperty(results, true), kCoreSystemException);
+  EXPECT_EQ(propertySet.configureInvalidConfiguration(kPrf, results), kCoreSystemException);
+  EXPECT_TRUE(capture.verdicts().empty());
 }
 
 TEST_F(PropertySetProceduresTest, ConfigureWithAnInvalidValue) {
