@@ -1,0 +1,65 @@
+// The domain manager's configure refuses, with InvalidConfiguration, a list of which it can take
+// nothing: an id it does not know and one of its configurable properties with a value of another
+// type.
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager configure InvalidConfiguration";
+const char* const kClass = "DomainMgrConfigureInvalidConfiguration";
+
+class DomainMgrConfigureInvalidConfiguration : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const std::string operation = std::string(kClass) + "::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kTestName, "1.1.0", "Nov, 2007", results);
+    uint32_t code = 0;
+    if (!checkParameterEnd(params)) {
+      results << "Unexpected parameters in list\n";
+      code = kCoreTooManyParameters;
+    } else {
+      code = domainMgrConfigureInvalidConfiguration(results);
+    }
+    ZelUtils::printTestBanner("End", kTestName, "1.1.0", "Nov, 2007", results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t domainMgrConfigureInvalidConfiguration(CResultsString& results) {
+    const std::string operation = std::string(kClass) + "::domainMgrConfigureInvalidConfiguration";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    const uint32_t code = check(results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return code;
+  }
+
+ private:
+  uint32_t check(CResultsString& results) {
+    if (initializeDomainManager(results) != 0) {
+      LogErrorMessage(Codes::kNotInitialized, results);
+      return Codes::kNotInitialized;
+    }
+    results << CLogMsg::INF << "Testing the DomainManager Configure operation.\n";
+    std::string prfPath;
+    if (const uint32_t code = domainManager.getPropertyFileName(prfPath, results)) {
+      LogErrorMessage(code, results);
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Call configureInvalidConfiguration from the PropertySet Interface.\n";
+    const uint32_t code = domainManager.configureInvalidConfiguration(prfPath, results);
+    if (code != 0) LogErrorMessage(code, results);
+    return code;
+  }
+};
+
+const TestRegistrar<DomainMgrConfigureInvalidConfiguration> reg(kTestName, {"OE0094"});
+
+}  // namespace

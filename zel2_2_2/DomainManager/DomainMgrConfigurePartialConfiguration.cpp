@@ -1,0 +1,51 @@
+// The domain manager's configure takes the valid part of a list it can only partly take, and says
+// so with PartialConfiguration: an id it does not know, a valid PRODUCER_LOG_LEVEL and a second
+// PRODUCER_LOG_LEVEL of another type, which must not undo the first.
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager configure PartialConfiguration";
+const char* const kClass = "DomainMgrConfigurePartialConfiguration";
+
+class DomainMgrConfigurePartialConfiguration : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const std::string operation = std::string(kClass) + "::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kTestName, "1.1.0", "Nov, 2007", results);
+    uint32_t code = 0;
+    if (!checkParameterEnd(params)) {
+      results << "Unexpected parameters in list\n";
+      code = kCoreTooManyParameters;
+    } else {
+      code = domainMgrConfigurePartialConfiguration(results);
+    }
+    ZelUtils::printTestBanner("End", kTestName, "1.1.0", "Nov, 2007", results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t domainMgrConfigurePartialConfiguration(CResultsString& results) {
+    const std::string operation = std::string(kClass) + "::domainMgrConfigurePartialConfiguration";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    uint32_t code = Codes::kNotInitialized;
+    if (initializeDomainManager(results) != 0) {
+      LogErrorMessage(code, results);
+    } else if ((code = domainManager.verifyConfigurePartialConfiguration(results)) != 0) {
+      LogErrorMessage(code, results);
+    }
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return code;
+  }
+};
+
+const TestRegistrar<DomainMgrConfigurePartialConfiguration> reg(kTestName, {"OE0093"});
+
+}  // namespace
