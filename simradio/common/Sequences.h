@@ -1,5 +1,5 @@
 #pragma once
-// Growing a CORBA sequence of structs by one element, and CF::Properties built and read, written
+// Growing a CORBA sequence by one element, and CF::Properties built and read, written
 // once for the radio.
 #include <string>
 
@@ -19,6 +19,13 @@ auto& appendNew(Sequence& sequence) {
 template <class Sequence, class Element>
 void append(Sequence& sequence, const Element& element) {
   appendNew(sequence) = element;
+}
+
+// Grows a sequence of object references by one nil reference (its elements are handles, not
+// structs, so appendNew does not serve).
+template <class Sequence>
+void appendNil(Sequence& sequence) {
+  sequence.length(sequence.length() + 1);
 }
 
 inline void appendProperty(CF::Properties& list, const char* id,

@@ -28,12 +28,6 @@ const char* const kMissingDmd = "kivoMissingDomainManager.dmd.xml";
 // A property the DomainManager's PRF does not name.
 const char* const kUndeclaredProperty = "SIMRADIO_UPTIME";
 
-// The element an object sequence grows by is nil.
-template <class Sequence>
-void appendNil(Sequence& sequence) {
-  sequence.length(sequence.length() + 1);
-}
-
 // A registered object whose servant or process has gone answers
 // OBJECT_NOT_EXIST or cannot be reached at all; both count as gone.
 bool objectGone(CORBA::Object_ptr object) {
