@@ -65,7 +65,7 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
 uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServiceParameters& parameters,
                                                      CResultsString& results) {
   if (getBoolParameter(parameters.present, params) != 0)
-    results << CLogMsg::ERR << "Error retrieving logServicePresent parameter.\n";
+    results << CLogMsg::ERR << "Error retrieving LogService Present parameter.\n";
   const struct {
     std::string* value;
     const char* missing;

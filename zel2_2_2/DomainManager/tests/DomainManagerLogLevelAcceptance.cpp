@@ -96,6 +96,15 @@ TEST(DomainManagerLogLevelRegistration, PairsItsRequirementsInOrder) {
   EXPECT_EQ(kPaired, StationAcceptance::pairedRequirements(kLogLevel));
 }
 
+// Parameters missing from the first on: each missing one is named as the operator knows it.
+TEST(DomainManagerLogLevelParameters, EachMissingParameterIsNamed) {
+  const StationHarness::TestRun run =
+      acceptance().run({"NoParameters", kLogLevel, "", {}, 0x10009});
+  for (const char* line : {"Error retrieving LogService Present parameter.",
+                           "Error retrieving Log Service name parameter."})
+    EXPECT_TRUE(run.saw(line)) << line;
+}
+
 TEST(DomainManagerLogLevelDyingRadio, EndsWithAClearResult) {
   acceptance().checkDyingRadio({{kLogLevel, kWithLog}});
 }
