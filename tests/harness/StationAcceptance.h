@@ -34,6 +34,14 @@ struct ExpectedVerdict {
   CLogMsg::EReqStatus status;
 };
 
+// The same final verdict for each requirement named.
+inline std::vector<ExpectedVerdict> all(const std::vector<std::string>& requirements,
+                                        CLogMsg::EReqStatus status) {
+  std::vector<ExpectedVerdict> verdicts;
+  for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
+  return verdicts;
+}
+
 // A radio other than the shared compliant one.
 struct RadioKind {
   std::vector<std::string> startFaults;  // on from the radio's start
@@ -46,6 +54,23 @@ struct RadioKind {
            withEvents == other.withEvents && context == other.context;
   }
   bool operator!=(const RadioKind& other) const { return !(*this == other); }
+
+  // The kinds every group's table asks for.
+  static RadioKind startedWith(const std::string& fault) {
+    RadioKind kind;
+    kind.startFaults = {fault};
+    return kind;
+  }
+  static RadioKind withoutLogService() {
+    RadioKind kind;
+    kind.withLog = false;
+    return kind;
+  }
+  static RadioKind withoutEventChannels() {
+    RadioKind kind;
+    kind.withEvents = false;
+    return kind;
+  }
 };
 
 struct AcceptanceRow {

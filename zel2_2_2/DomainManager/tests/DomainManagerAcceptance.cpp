@@ -39,26 +39,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kPairs = {
     {kUpdate, {"OE0224", "OE0225", "OE0230"}},
 };
 
-RadioKind startedWith(const char* fault) {
-  RadioKind kind;
-  kind.startFaults = {fault};
-  return kind;
-}
-
-RadioKind withoutLogService() {
-  RadioKind kind;
-  kind.withLog = false;
-  return kind;
-}
-
-RadioKind withoutEventChannels() {
-  RadioKind kind;
-  kind.withEvents = false;
-  return kind;
-}
-
 RadioKind contextWithKind() {
-  RadioKind kind = startedWith(fault::kDomainContextWithKind);
+  RadioKind kind = RadioKind::startedWith(fault::kDomainContextWithKind);
   kind.context = "SimRadio.ctx";
   return kind;
 }
@@ -68,13 +50,6 @@ AcceptanceRow keepingItsChannel(AcceptanceRow row) {
   row.keptByRadio = {"channel="};
   row.resetAfter = true;
   return row;
-}
-
-std::vector<ExpectedVerdict> all(const std::vector<std::string>& requirements,
-                                 CLogMsg::EReqStatus status) {
-  std::vector<ExpectedVerdict> verdicts;
-  for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
-  return verdicts;
 }
 
 // One row a line where it fits: the table reads as what each fault does to each test.
@@ -90,16 +65,16 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0007", FAILED}, {"OE0745", PASSED}, {"OE0720", PASSED}}},
     {"NamingNotTheDmdName", kNaming, "(domainmanager)", {}, 0x400BA,
      {{"OE0745", FAILED}, {"OE0007", UNTESTED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0746", PASSED}},
-     startedWith(fault::kDmNameNotDmdName)},
+     RadioKind::startedWith(fault::kDmNameNotDmdName)},
     {"NamingFirstComponentKind", kNaming, "(DomainManager)", {}, 0x400B6,
      {{"OE0007", FAILED}, {"OE0720", FAILED}, {"OE0745", FAILED}, {"OE0215", PASSED}, {"OE0746", PASSED}},
      contextWithKind()},
     {"NamingBindingWithKind", kNaming, "(DomainManager)", {}, 0x400B6,
      {{"OE0007", FAILED}, {"OE0720", PASSED}, {"OE0745", PASSED}},
-     startedWith(fault::kBindingWithKind)},
+     RadioKind::startedWith(fault::kBindingWithKind)},
     {"NamingBindingWithEmptyName", kNaming, "(DomainManager)", {}, 0x400BD,
      {{"OE0007", FAILED}, {"OE0745", PASSED}},
-     startedWith(fault::kBindingWithEmptyName)},
+     RadioKind::startedWith(fault::kBindingWithEmptyName)},
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},
@@ -133,9 +108,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"FileMgrNotLogged", kFileMgr, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0210", PASSED}, {"OE0211", FAILED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
     {"FileMgrFileSysNil", kFileMgr, kWithLog, {fault::kDeviceManagerFileSysNil}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
     {"FileMgrNotMounted", kFileMgr, kWithLog, {}, 0x40011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
-     startedWith(fault::kRegisteredManagerNotMounted)},
+     RadioKind::startedWith(fault::kRegisteredManagerNotMounted)},
     {"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
-     startedWith(fault::kManagerMountOtherFileSystem)},
+     RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
 
     // DomainManager Update Attributes List
     keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
@@ -145,22 +120,22 @@ const std::vector<AcceptanceRow> kRows = {
 
     // Radios unlike ours: no log service, no event channels. Each test ends with its verdicts
     // where it could check and a code where it could not.
-    {"NamingNoLogService", kNaming, "(DomainManager)", {}, 0, {}, withoutLogService()},
-    {"IdentifierNoLogService", kIdentifier, "", {}, 0, {}, withoutLogService()},
-    {"ProfileNoLogService", kProfile, "", {}, 0, {}, withoutLogService()},
-    {"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, withoutLogService()},
-    {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, withoutLogService()},
-    {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, withoutLogService()},
-    {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, withoutLogService()},
-    keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, {}, withoutLogService()}),
-    {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, {}, withoutEventChannels()},
-    {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, {}, withoutEventChannels()},
-    {"ProfileNoEventChannels", kProfile, "", {}, 0, {}, withoutEventChannels()},
-    {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, {}, withoutEventChannels()},
-    {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, {}, withoutEventChannels()},
-    {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, {}, withoutEventChannels()},
-    {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, {}, withoutEventChannels()},
-    keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, {}, withoutEventChannels()}),
+    {"NamingNoLogService", kNaming, "(DomainManager)", {}, 0, {}, RadioKind::withoutLogService()},
+    {"IdentifierNoLogService", kIdentifier, "", {}, 0, {}, RadioKind::withoutLogService()},
+    {"ProfileNoLogService", kProfile, "", {}, 0, {}, RadioKind::withoutLogService()},
+    {"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, RadioKind::withoutLogService()},
+    {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, RadioKind::withoutLogService()},
+    {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, RadioKind::withoutLogService()},
+    {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, RadioKind::withoutLogService()},
+    keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, {}, RadioKind::withoutLogService()}),
+    {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"ProfileNoEventChannels", kProfile, "", {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
+    {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
+    keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, {}, RadioKind::withoutEventChannels()}),
 };
 // clang-format on
 

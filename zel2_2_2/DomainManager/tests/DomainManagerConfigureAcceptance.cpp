@@ -36,18 +36,6 @@ std::vector<ExpectedVerdict> allPaired(const std::string& test, CLogMsg::EReqSta
   return verdicts;
 }
 
-RadioKind withoutLogService() {
-  RadioKind kind;
-  kind.withLog = false;
-  return kind;
-}
-
-RadioKind withoutEventChannels() {
-  RadioKind kind;
-  kind.withEvents = false;
-  return kind;
-}
-
 // The fault leaves PRODUCER_LOG_LEVEL other than the radio started with: the levels put back lose
 // their last one too.
 AcceptanceRow thenReset(AcceptanceRow row) {
@@ -97,8 +85,9 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownAnswered", kUnknown, "", {fault::kDmUnknownPropertyAnswered}, 0xB0029, {{"OE0098", FAILED}}},
   };
   // clang-format on
-  for (auto& row : passingOn("NoLogService", withoutLogService())) rows.push_back(row);
-  for (auto& row : passingOn("NoEventChannels", withoutEventChannels())) rows.push_back(row);
+  for (auto& row : passingOn("NoLogService", RadioKind::withoutLogService())) rows.push_back(row);
+  for (auto& row : passingOn("NoEventChannels", RadioKind::withoutEventChannels()))
+    rows.push_back(row);
   return rows;
 }
 

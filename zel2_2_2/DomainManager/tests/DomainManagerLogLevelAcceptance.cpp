@@ -35,18 +35,6 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
   return verdicts;
 }
 
-RadioKind withoutLogService() {
-  RadioKind kind;
-  kind.withLog = false;
-  return kind;
-}
-
-RadioKind withoutEventChannels() {
-  RadioKind kind;
-  kind.withEvents = false;
-  return kind;
-}
-
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     {"Compliant", kLogLevel, kWithLog},
@@ -73,8 +61,8 @@ const std::vector<AcceptanceRow> kRows = {
 
     // Radios unlike ours.
     {"NoLogService", kLogLevel, kWithLog, {}, 0x30054,
-     with({{"OE0747", PASSED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED), withoutLogService()},
-    {"NoEventChannels", kLogLevel, kWithLog, {}, 0, with({}, kPaired, PASSED), withoutEventChannels()},
+     with({{"OE0747", PASSED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED), RadioKind::withoutLogService()},
+    {"NoEventChannels", kLogLevel, kWithLog, {}, 0, with({}, kPaired, PASSED), RadioKind::withoutEventChannels()},
 };
 // clang-format on
 

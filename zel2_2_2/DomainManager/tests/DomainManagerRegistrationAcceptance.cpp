@@ -58,13 +58,6 @@ const std::vector<std::string> kInstallPairs = {
     "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299",      "OE0300",      "OE0303",
     "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"};
 
-std::vector<ExpectedVerdict> all(const std::vector<std::string>& requirements,
-                                 CLogMsg::EReqStatus status) {
-  std::vector<ExpectedVerdict> verdicts;
-  for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
-  return verdicts;
-}
-
 // Every requirement of the list PASSED but those named.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions) {
@@ -75,18 +68,6 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
     if (!named) verdicts.push_back({requirement, PASSED});
   }
   return verdicts;
-}
-
-RadioKind withoutLog() {
-  RadioKind kind;
-  kind.withLog = false;
-  return kind;
-}
-
-RadioKind withoutEvents() {
-  RadioKind kind;
-  kind.withEvents = false;
-  return kind;
 }
 
 // A row whose fault makes the radio keep what the test undid, as far as the radio let it.
@@ -218,34 +199,34 @@ const std::vector<AcceptanceRow> kRows = {
 
     // Radios unlike ours. Without a log service the operator's "present" finds none: the log
     // service's code (no LogConsumer), and no verdict for what could not be checked.
-    {"FileNameNoLogService", kFileName, kLogged, {}, 0x30054, all(kFileNamePairs, UNTESTED), withoutLog()},
+    {"FileNameNoLogService", kFileName, kLogged, {}, 0x30054, all(kFileNamePairs, UNTESTED), RadioKind::withoutLogService()},
     {"ProfileNoLogService", kProfile, kLogged, {}, 0x30054,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}},
-     withoutLog()},
+     RadioKind::withoutLogService()},
     {"AlreadyNoLogService", kAlready, kLogged, {}, 0x30054,
-     {{"OE0722", PASSED}, {"OE0261", UNTESTED}}, withoutLog()},
+     {{"OE0722", PASSED}, {"OE0261", UNTESTED}}, RadioKind::withoutLogService()},
     {"InstallNoLogService", kInstall, kLogged, {}, 0x30054,
-     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}}), withoutLog()},
+     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}}), RadioKind::withoutLogService()},
     // Without event channels only the events go unchecked.
     {"InstallNoEventChannels", kInstall, kLogged, {}, 0x4000B,
      allBut(kInstallPairs, {{"OE0262", UNTESTED}, {"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED},
                             {"OE0262-C055", UNTESTED}, {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED},
                             {"OE0303", UNTESTED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}}),
-     withoutEvents()},
-    {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), withoutEvents()},
-    {"ProfileNoEventChannels", kProfile, kLogged, {}, 0, all(kProfilePairs, PASSED), withoutEvents()},
-    {"AlreadyNoEventChannels", kAlready, kLogged, {}, 0, all(kAlreadyPairs, PASSED), withoutEvents()},
+     RadioKind::withoutEventChannels()},
+    {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), RadioKind::withoutEventChannels()},
+    {"ProfileNoEventChannels", kProfile, kLogged, {}, 0, all(kProfilePairs, PASSED), RadioKind::withoutEventChannels()},
+    {"AlreadyNoEventChannels", kAlready, kLogged, {}, 0, all(kAlreadyPairs, PASSED), RadioKind::withoutEventChannels()},
     // The registration tests on a radio without a log service or without event channels.
-    registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), withoutLog()}),
+    registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),
     registering({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
-                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}, withoutLog()}),
+                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}, RadioKind::withoutLogService()}),
     registering({"RegisterNoLogService", kRegister, "()", {}, 0,
-                 allBut(kRegisterPairs, {{"OE0277", UNTESTED}}), withoutLog()}),
+                 allBut(kRegisterPairs, {{"OE0277", UNTESTED}}), RadioKind::withoutLogService()}),
     {"ConnectNoEventChannels", kConnect, "()", {}, 0x4000B,
-     {{"OE0229", FAILED}, {"OE0228", UNTESTED}}, withoutEvents()},
-    {"SameIdNoEventChannels", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED), withoutEvents()},
-    {"RegisterNoEventChannels", kRegister, "()", {}, 0x4000D, all(kRegisterPairs, UNTESTED), withoutEvents()},
+     {{"OE0229", FAILED}, {"OE0228", UNTESTED}}, RadioKind::withoutEventChannels()},
+    {"SameIdNoEventChannels", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED), RadioKind::withoutEventChannels()},
+    {"RegisterNoEventChannels", kRegister, "()", {}, 0x4000D, all(kRegisterPairs, UNTESTED), RadioKind::withoutEventChannels()},
 };
 // clang-format on
 
