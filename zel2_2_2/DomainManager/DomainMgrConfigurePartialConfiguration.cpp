@@ -17,19 +17,9 @@ const char* const kClass = "DomainMgrConfigurePartialConfiguration";
 class DomainMgrConfigurePartialConfiguration : public TestDomainManager {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    const std::string operation = std::string(kClass) + "::RunTest";
-    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-    ZelUtils::printTestBanner("Start", kTestName, "1.1.0", "Nov, 2007", results);
-    uint32_t code = 0;
-    if (!checkParameterEnd(params)) {
-      results << "Unexpected parameters in list\n";
-      code = kCoreTooManyParameters;
-    } else {
-      code = domainMgrConfigurePartialConfiguration(results);
-    }
-    ZelUtils::printTestBanner("End", kTestName, "1.1.0", "Nov, 2007", results);
-    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
-    return code;
+    return runWithoutParameters(kClass, kTestName, params, results, [this](CResultsString& out) {
+      return domainMgrConfigurePartialConfiguration(out);
+    });
   }
 
   uint32_t domainMgrConfigurePartialConfiguration(CResultsString& results) {

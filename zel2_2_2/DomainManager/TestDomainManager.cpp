@@ -2,6 +2,7 @@
 
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
 
 TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.registerRows(); }
 
@@ -131,4 +132,22 @@ bool TestDomainManager::startLogCheck(const LogServiceParameters& log, TestStatu
                                        log.logConsumerName, log.delay, results)) != 0)
     return false;
   return logStatus.push(findNextLogRecord(nextRecord, results)) == 0;
+}
+
+uint32_t TestDomainManager::runWithoutParameters(
+    const char* className, const char* testName, char* params, CResultsString& results,
+    const std::function<uint32_t(CResultsString&)>& body) {
+  const std::string operation = std::string(className) + "::RunTest";
+  ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+  ZelUtils::printTestBanner("Start", testName, "1.1.0", "Nov, 2007", results);
+  uint32_t code = 0;
+  if (!checkParameterEnd(params)) {
+    results << "Unexpected parameters in list\n";
+    code = kCoreTooManyParameters;
+  } else {
+    code = body(results);
+  }
+  ZelUtils::printTestBanner("End", testName, "1.1.0", "Nov, 2007", results);
+  ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+  return code;
 }

@@ -38,6 +38,12 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // such as 0x40004.
   uint32_t initializeDomainManager(CResultsString& results);
 
+  // The entry of a test that takes no parameters: its traces and banners around `body`, or
+  // 0x1000B when parameters are given.
+  uint32_t runWithoutParameters(const char* className, const char* testName, char* params,
+                                CResultsString& results,
+                                const std::function<uint32_t(CResultsString&)>& body);
+
   // Finds and readies the log service, then has the domain manager log FAILURE_ALARM and
   // ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put back.
   uint32_t prepareLogService(const std::string& logName, const std::string& logAdminName,
