@@ -15,30 +15,32 @@ namespace {
 using Line = MessageCapture::Line;
 using Verdict = MessageCapture::Verdict;
 
-TempDirectory* g_fsDirectory = nullptr;
-
-// Loaded once per process, as the test manager loads a library once per test set.
-class PluginEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    g_fsDirectory = new TempDirectory();
-    setenv("KIVO_FS_DIRECTORY", g_fsDirectory->path().c_str(), 1);
+// Loaded once per process, as the test manager loads a library once per test set, and only in
+// the processes that run these tests.
+struct LoadedPlugin {
+  LoadedPlugin() {
+    setenv("KIVO_FS_DIRECTORY", fsDirectory.path().c_str(), 1);
     setLibraryName("CorePlugin");
-    m_plugin = dlopen(CORE_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(m_plugin, nullptr) << dlerror();
+    handle = dlopen(CORE_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) error = dlerror();
   }
-  void TearDown() override {
-    if (m_plugin) dlclose(m_plugin);
-    delete g_fsDirectory;
+  ~LoadedPlugin() {
+    if (handle) dlclose(handle);
   }
-
- private:
-  void* m_plugin = nullptr;
+  TempDirectory fsDirectory;
+  void* handle = nullptr;
+  std::string error;
 };
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new PluginEnvironment);
+
+const LoadedPlugin& plugin() {
+  static const LoadedPlugin loaded;
+  return loaded;
+}
 
 class RunTestTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { ASSERT_NE(plugin().handle, nullptr) << plugin().error; }
+
   bool run(const char* name, const char* params) {
     if (name) resetReqUsage(name);
     return runTest(name, "CorePlugin", params, results, status);
@@ -188,7 +190,7 @@ TEST_F(RunTestTest, DuplicateRegistrationKeepsFirstCreatorAndLogsOnce) {
   EXPECT_TRUE(run("Passing Test", ""));
   EXPECT_EQ(status, 0u);
 
-  std::ifstream file(g_fsDirectory->path() + "/Err.txt");
+  std::ifstream file(plugin().fsDirectory.path() + "/Err.txt");
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_EQ(text.str(), "Failed to insert CorePlugin - Passing Test\n");

@@ -21,7 +21,7 @@
 namespace {
 
 // The precaution parses the SAD against the project's DTDs; the ORB is Core's.
-const bool kCoreOrbWanted = (xmltest::coreOrbWanted() = true);
+const bool kCoreOrbWanted = xmltest::wantCoreOrb(__FILE__);
 
 using wrappertest::raising;
 using wrappertest::texts;

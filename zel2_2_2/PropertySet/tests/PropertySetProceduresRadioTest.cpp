@@ -22,7 +22,7 @@ namespace {
 
 using Codes = PropertySetStatusTable;
 
-const bool kCoreOrb = (xmltest::coreOrbWanted() = true);
+const bool kCoreOrb = xmltest::wantCoreOrb(__FILE__);
 
 class PropertySetProceduresRadioTest : public ::testing::Test {
  protected:

@@ -24,7 +24,7 @@ using wrappertest::textsAt;
 using Strings = std::vector<std::string>;
 using Verdict = MessageCapture::Verdict;
 
-const bool kCoreOrb = (xmltest::coreOrbWanted() = true);
+const bool kCoreOrb = xmltest::wantCoreOrb(__FILE__);
 
 // A ulong "RATE", the log levels, a struct "POINT", a writeonly struct "SECRET" and a
 // structsequence "POINTS" of POINT.

@@ -19,8 +19,8 @@
 
 namespace xmltest {
 
-// Core's ORB, not a test ORB of its own, in the programs that include this.
-inline const bool kCoreOrbWanted = (coreOrbWanted() = true);
+// Core's ORB, not a test ORB of its own, for the tests of the file that includes this.
+static const bool kCoreOrbWanted = wantCoreOrb(__BASE_FILE__);
 
 class RadioProfiles : public ::testing::Test {
  protected:

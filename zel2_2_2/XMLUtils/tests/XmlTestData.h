@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -80,19 +81,35 @@ class ScopedStationDirectory {
   std::string old_;
 };
 
-// Set in programs whose tests start Core's ORB against the radio themselves (XmlRadio.h).
-inline bool& coreOrbWanted() {
-  static bool wanted = false;
-  return wanted;
+// The source files whose tests start Core's ORB against the radio themselves (XmlRadio.h); a
+// file says so once, with its own name. One program holds the tests of several files.
+inline std::set<std::string>& filesWantingCoreOrb() {
+  static std::set<std::string> files;
+  return files;
+}
+inline bool wantCoreOrb(const char* file) { return filesWantingCoreOrb().insert(file).second; }
+
+// Whether a test that this run of the program runs starts Core's ORB itself. ctest runs one test
+// a process.
+inline bool coreOrbWantedByTheRun() {
+  const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+  for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+    const ::testing::TestSuite* suite = unit->GetTestSuite(i);
+    for (int j = 0; j < suite->total_test_count(); ++j) {
+      const ::testing::TestInfo* test = suite->GetTestInfo(j);
+      if (test->should_run() && filesWantingCoreOrb().count(test->file()) != 0) return true;
+    }
+  }
+  return false;
 }
 
-// Every XML test program runs with the project's DTDs as the station's, and with an ORB: omniORB's
-// anys and type codes need one, as they have in the station.
+// Every XML test runs with the project's DTDs as the station's, and with an ORB: omniORB's anys
+// and type codes need one, as they have in the station.
 class StationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
-    if (!coreOrbWanted()) LoopbackOrb::instance();
+    if (!coreOrbWantedByTheRun()) LoopbackOrb::instance();
   }
 };
 
