@@ -42,7 +42,22 @@ void LogDelay::set(unsigned long seconds, TestStatus& status) {
 }
 
 void LogDelay::wait(CResultsString& results) const {
+  if (search_ && search_->waited_) return;
   results << CLogMsg::DBG << "Delay " << milliseconds_ / 1000
           << " seconds in case a log was written.\n";
   std::this_thread::sleep_for(scaledWait(std::chrono::milliseconds(milliseconds_)));
+  if (search_) search_->waited_ = true;
+}
+
+LogDelay::Search::Search(std::initializer_list<LogDelay*> delays) {
+  // A search within a search is part of the outer one.
+  for (LogDelay* delay : delays) {
+    if (delay->search_) continue;
+    delay->search_ = this;
+    delays_.push_back(delay);
+  }
+}
+
+LogDelay::Search::~Search() {
+  for (LogDelay* delay : delays_) delay->search_ = nullptr;
 }

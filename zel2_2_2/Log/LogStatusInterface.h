@@ -29,6 +29,8 @@ class LogStatusInterface {
   void uninitialize(CResultsString results);
   // Needs no initialisation and makes no remote call.
   void setDelay(unsigned long seconds, TestStatus& status);
+  // For a search of new records made through several calls (LogDelay::Search).
+  LogDelay& delay() { return delay_; }
 
  protected:
   explicit LogStatusInterface(const WrapperFamily& family);

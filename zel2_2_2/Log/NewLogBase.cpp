@@ -800,6 +800,7 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
 uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records,
                                         CResultsString& results) {
   const Traced traced("retrieveAllRecords", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
   if (!consumerReady) {
     results << CLogMsg::ERR << kConsumerNotReady << endl;
     return Codes::kLogConsumerNotReady;
@@ -836,6 +837,7 @@ uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records
 uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
                                           CResultsString& results) {
   const Traced traced("retrieveAllRecordIds", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
   if (!consumerReady) {
     results << CLogMsg::ERR << kConsumerNotReady << endl;
     return Codes::kLogConsumerNotReady;
@@ -903,6 +905,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                               double timeOfAction) {
   CResultsString results;
   const Traced traced("validateLogRecordGeneric", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
   CosLwLog::RecordId nextId = 0;
   if (const uint32_t status = findNextLogRecord(nextId, results)) return status;
 

@@ -119,6 +119,11 @@ class NewLogBase : public CBaseTest {
 
   // ---- Checking a record
 
+  // One search of the records written since a mark, through any of the three wrappers: the log
+  // delay is waited once, before its first query (LogDelay::Search).
+  LogDelay::Search searchOfNewRecords() {
+    return LogDelay::Search{&logAdmin.delay(), &logProducer.delay(), &logConsumer.delay()};
+  }
   uint32_t findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results);
   // Searches the records written since startId for one of that producer id and level whose log
   // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId

@@ -591,3 +591,37 @@ TEST_F(LogInterfacesTest, TheDelayIsHeldBetweenItsBoundsAndWarnsWhenShort) {
 }
 
 }  // namespace
+
+// A search of new records waits the delay once, before its first query of whichever wrapper; the
+// queries that follow within it, and a search opened inside it, do not wait again. Outside a search
+// every delayed query waits.
+TEST_F(LogInterfacesTest, ASearchOfNewRecordsWaitsTheDelayOnce) {
+  const auto delayLines = [&] {
+    Strings delays;
+    for (const auto& line : textsAt(capture.take().lines, CLogMsg::DBG))
+      if (line == kDelay10) delays.push_back(line);
+    return delays.size();
+  };
+  const auto query = [&] {
+    CResultsString results;
+    CORBA::ULongLong size = 0;
+    CosLwLog::RecordId id = 0;
+    EXPECT_EQ(log.consumer.getRecordIdFromTime({0, 0}, id, results), 0u);
+    EXPECT_EQ(log.admin.getCurrentSize(size, results), 0u);
+    EXPECT_EQ(log.consumer.getRecordIdFromTime({0, 0}, id, results), 0u);
+  };
+  query();
+  EXPECT_EQ(delayLines(), 3u);
+  {
+    const LogDelay::Search search{&log.admin.delay(), &log.consumer.delay()};
+    query();
+    {
+      const LogDelay::Search inner{&log.consumer.delay()};
+      query();
+    }
+    query();
+  }
+  EXPECT_EQ(delayLines(), 1u);
+  query();
+  EXPECT_EQ(delayLines(), 3u);
+}
