@@ -107,6 +107,11 @@ void StationAcceptance::useRadio(const RadioKind& kind) {
   if (orb.status != 0) throw std::runtime_error("Core's ORB does not start against the radio");
 }
 
+StationHarness& StationAcceptance::compliantHarness() {
+  useRadio(RadioKind());
+  return *harness_;
+}
+
 void StationAcceptance::prepare() {
   for (const auto& call : preparation_) harness_->runTest(call.test, call.params);
 }
@@ -173,28 +178,35 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
     share.push_back(harness_->radio().domainManagerCalls() - first);
   }
 
+  // Each test meets the death at its first, its middle and its last call to the DomainManager, on
+  // a fresh radio each time; the next test of the run then meets a dead one.
   for (std::size_t dying = 0; dying < calls.size(); ++dying) {
     if (share[dying] == 0) continue;
-    SCOPED_TRACE("the DomainManager dies in " + calls[dying].test + " after " +
-                 std::to_string(share[dying] / 2) + " of its " + std::to_string(share[dying]) +
-                 " calls");
-    dead_ = true;
-    useRadio(RadioKind());
-    prepare();
-    harness_->radio().dieAfter(share[dying] / 2);
-    for (std::size_t i = dying; i < calls.size(); ++i) {
-      SCOPED_TRACE(calls[i].test);
-      const StationHarness::TestRun run = harness_->runTest(calls[i].test, calls[i].params);
+    std::set<unsigned long> points = {0, share[dying] / 2, share[dying] - 1};
+    for (const unsigned long point : points) {
+      SCOPED_TRACE("the DomainManager dies in " + calls[dying].test + " after " +
+                   std::to_string(point) + " of its " + std::to_string(share[dying]) + " calls");
+      dead_ = true;
+      useRadio(RadioKind());
+      prepare();
+      harness_->radio().dieAfter(point);
+      const std::set<std::string> before = primaryWith(compliant[dying], CLogMsg::PASSED);
+      const StationHarness::TestRun run = harness_->runTest(calls[dying].test, calls[dying].params);
       checkEveryRun(run);
-      EXPECT_NE(0u, run.status) << "a test on a dead radio returned 0";
       const std::set<std::string> passed = primaryWith(run, CLogMsg::PASSED);
-      if (i == dying) {
-        const std::set<std::string> before = primaryWith(compliant[i], CLogMsg::PASSED);
-        for (const auto& requirement : passed)
-          EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
-      } else {
-        EXPECT_TRUE(passed.empty()) << *passed.begin() << " PASSED on a dead radio";
-      }
+      for (const auto& requirement : passed)
+        EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
+      // Dying at the last call, the clean-up after every check had run, may leave status 0.
+      const bool everyCheckRan = point + 1 == share[dying] && passed == before;
+      if (!everyCheckRan) EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+
+      const TestCall& next = calls[(dying + 1) % calls.size()];
+      SCOPED_TRACE("then " + next.test);
+      const StationHarness::TestRun after = harness_->runTest(next.test, next.params);
+      checkEveryRun(after);
+      EXPECT_NE(0u, after.status) << "a test on a dead radio returned 0";
+      const std::set<std::string> passedAfter = primaryWith(after, CLogMsg::PASSED);
+      EXPECT_TRUE(passedAfter.empty()) << *passedAfter.begin() << " PASSED on a dead radio";
     }
   }
   dead_ = true;

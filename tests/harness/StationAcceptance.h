@@ -132,15 +132,18 @@ class StationAcceptance {
   // The test's paired requirements, in the order it registered them.
   static std::vector<std::string> pairedRequirements(const std::string& test);
 
-  // A Core Framework that dies in the middle of a run: for each call, the tests are run in order
-  // on a fresh radio whose DomainManager process ends halfway through that call's share of the
-  // DomainManager's calls (as counted on a compliant run). Every test must end with a clear result:
-  // before the death as on the compliant radio; the test that meets it with a non-zero status and
-  // no PASSED the compliant run did not give; every later test with a non-zero status and no
-  // PASSED at all.
+  // A Core Framework that dies in the middle of a run. Each test is run on fresh radios whose
+  // DomainManager process ends at the test's first, middle and last call to it (as counted on a
+  // compliant run of the tests in order), and the next test after it. The test that meets the
+  // death ends with a non-zero status (status 0 only when it died at its last call, its clean-up,
+  // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
+  // next one with a non-zero status and no PASSED at all. Linear in the number of tests: at most
+  // three radios each.
   void checkDyingRadio(const std::vector<TestCall>& calls);
 
   StationHarness& harness() { return *harness_; }
+  // The harness on a live compliant radio, for checks beyond the table.
+  StationHarness& compliantHarness();
 
  private:
   void useRadio(const RadioKind& kind);

@@ -3,18 +3,14 @@
 // FAILED verdict of the requirement the fault breaks; the radio holds nothing a test made.
 #include <gtest/gtest.h>
 
-#include "StationAcceptance.h"
+#include "AcceptanceTable.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
+using namespace acceptance;
 
 namespace {
 
-const auto PASSED = CLogMsg::PASSED;
-const auto FAILED = CLogMsg::FAILED;
-const auto UNTESTED = CLogMsg::UNTESTED;
-
-const char* const kNaming = "DomainManager Naming Service Register";
 const char* const kIdentifier = "DomainManager identifier Attribute";
 const char* const kProfile = "DomainManager domainManagerProfile Attribute";
 const char* const kApplications = "DomainManager applications Attribute";
@@ -23,12 +19,7 @@ const char* const kManagers = "DomainManager deviceManagers Attribute";
 const char* const kFileMgr = "DomainManager fileMgr Attribute and Components";
 const char* const kUpdate = "DomainManager Update Attributes List";
 
-// The log-service parameters: the radio's Log serves all three roles.
-const char* const kWithLog = "(true, Log, Empty Param, Empty Param, Empty Param, 1)";
-const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
-
-// The registered requirement pairs, in the order the tests pair them.
-const std::vector<std::pair<std::string, std::vector<std::string>>> kPairs = {
+const RequirementPairs kPairs = {
     {kNaming, {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}},
     {kIdentifier, {"OE0213", "OE0214"}},
     {kProfile, {"OE0212", "OE0212-C037", "OE0588"}},
@@ -46,11 +37,7 @@ RadioKind contextWithKind() {
 }
 
 // The domain may keep the event channel the test device manager's DCD had it create.
-AcceptanceRow keepingItsChannel(AcceptanceRow row) {
-  row.keptByRadio = {"channel="};
-  row.resetAfter = true;
-  return row;
-}
+AcceptanceRow keepingItsChannel(AcceptanceRow row) { return keeping(std::move(row), {"channel="}); }
 
 // One row a line where it fits: the table reads as what each fault does to each test.
 // clang-format off
@@ -139,36 +126,17 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-StationAcceptance& acceptance() {
-  return StationAcceptance::shared("Zel2_2_2", {{kNaming, "(DomainManager)"}});
-}
+const Group kGroup = {kPairs,
+                      kRows,
+                      {{kNaming, "(DomainManager)"},
+                       {kIdentifier, ""},
+                       {kProfile, ""},
+                       {kApplications, kWithLog},
+                       {kFactories, kWithLog},
+                       {kManagers, kWithLog},
+                       {kFileMgr, kWithLog},
+                       {kUpdate, ""}}};
 
-class DomainManagerAcceptance : public ::testing::TestWithParam<AcceptanceRow> {};
-
-TEST_P(DomainManagerAcceptance, Row) { acceptance().check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Each, DomainManagerAcceptance, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<AcceptanceRow>& info) {
-                           return info.param.name;
-                         });
-
-TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
-  acceptance();
-  for (const auto& [test, requirements] : kPairs)
-    EXPECT_EQ(requirements, StationAcceptance::pairedRequirements(test)) << test;
-}
-
-// A Core Framework that dies in the middle of any of these tests: each ends with a clear result
-// and the run goes on to the next.
-TEST(DomainManagerDyingRadio, EveryTestEndsWithAClearResult) {
-  acceptance().checkDyingRadio({{kNaming, "(DomainManager)"},
-                                {kIdentifier, ""},
-                                {kProfile, ""},
-                                {kApplications, kWithLog},
-                                {kFactories, kWithLog},
-                                {kManagers, kWithLog},
-                                {kFileMgr, kWithLog},
-                                {kUpdate, ""}});
-}
+KIVO_ACCEPTANCE_GROUP(DomainManagerAcceptance, kGroup);
 
 }  // namespace

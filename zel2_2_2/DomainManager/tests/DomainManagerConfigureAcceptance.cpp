@@ -5,53 +5,39 @@
 // without a log service or event channels and on one that dies mid-run.
 #include <gtest/gtest.h>
 
-#include "StationAcceptance.h"
+#include "AcceptanceTable.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
+using namespace acceptance;
 
 namespace {
 
-const auto PASSED = CLogMsg::PASSED;
-const auto FAILED = CLogMsg::FAILED;
-const auto UNTESTED = CLogMsg::UNTESTED;
-
-const char* const kNaming = "DomainManager Naming Service Register";
 const char* const kConfigure = "DomainManager configure";
 const char* const kInvalid = "DomainManager configure InvalidConfiguration";
 const char* const kPartial = "DomainManager configure PartialConfiguration";
 const char* const kQuery = "DomainManager query";
 const char* const kUnknown = "DomainManager query UnknownProperties";
 
-const std::vector<std::pair<std::string, std::vector<std::string>>> kPairs = {
+const RequirementPairs kPairs = {
     {kConfigure, {"OE0091", "OE0212-C037"}},  {kInvalid, {"OE0094"}}, {kPartial, {"OE0093"}},
     {kQuery, {"OE0095", "OE0096", "OE0097"}}, {kUnknown, {"OE0098"}},
 };
 
 std::vector<ExpectedVerdict> allPaired(const std::string& test, CLogMsg::EReqStatus status) {
-  std::vector<ExpectedVerdict> verdicts;
-  for (const auto& [name, requirements] : kPairs)
-    if (name == test)
-      for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
-  return verdicts;
+  return with({}, pairedWith(kPairs, test), status);
 }
 
 // The fault leaves PRODUCER_LOG_LEVEL other than the radio started with: the levels put back lose
 // their last one too.
 AcceptanceRow thenReset(AcceptanceRow row) {
-  row.keptByRadio = {"PRODUCER_LOG_LEVEL="};
-  row.resetAfter = true;
-  return row;
+  return keeping(std::move(row), {"PRODUCER_LOG_LEVEL="});
 }
 
-// Every test passes with all its requirements on a radio of this kind.
-std::vector<AcceptanceRow> passingOn(const std::string& prefix, const RadioKind& kind) {
-  std::vector<AcceptanceRow> rows;
-  const char* const names[] = {"Configure", "Invalid", "Partial", "Query", "Unknown"};
-  for (std::size_t i = 0; i < kPairs.size(); ++i)
-    rows.emplace_back(names[i] + prefix, kPairs[i].first, "", std::vector<std::string>{}, 0,
-                      allPaired(kPairs[i].first, PASSED), kind);
-  return rows;
+std::vector<TestCall> calls() {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : kPairs) calls.push_back({test, ""});
+  return calls;
 }
 
 std::vector<AcceptanceRow> rows() {
@@ -85,37 +71,15 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownAnswered", kUnknown, "", {fault::kDmUnknownPropertyAnswered}, 0xB0029, {{"OE0098", FAILED}}},
   };
   // clang-format on
-  for (auto& row : passingOn("NoLogService", RadioKind::withoutLogService())) rows.push_back(row);
-  for (auto& row : passingOn("NoEventChannels", RadioKind::withoutEventChannels()))
+  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutLogService(), "NoLogService"))
+    rows.push_back(row);
+  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
     rows.push_back(row);
   return rows;
 }
 
-StationAcceptance& acceptance() {
-  return StationAcceptance::shared("Zel2_2_2", {{kNaming, "(DomainManager)"}});
-}
+const Group kGroup = {kPairs, rows(), calls()};
 
-class DomainManagerConfigureAcceptance : public ::testing::TestWithParam<AcceptanceRow> {};
-
-TEST_P(DomainManagerConfigureAcceptance, Row) { acceptance().check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Each, DomainManagerConfigureAcceptance, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<AcceptanceRow>& info) {
-                           return info.param.name;
-                         });
-
-TEST(DomainManagerConfigureRegistration, EveryTestPairsItsRequirementsInOrder) {
-  acceptance();
-  for (const auto& [test, requirements] : kPairs)
-    EXPECT_EQ(requirements, StationAcceptance::pairedRequirements(test)) << test;
-}
-
-// A Core Framework that dies in the middle of any of these tests: each ends with a clear result
-// and the run goes on to the next.
-TEST(DomainManagerConfigureDyingRadio, EveryTestEndsWithAClearResult) {
-  std::vector<TestCall> calls;
-  for (const auto& [test, requirements] : kPairs) calls.push_back({test, ""});
-  acceptance().checkDyingRadio(calls);
-}
+KIVO_ACCEPTANCE_GROUP(DomainManagerConfigureAcceptance, kGroup);
 
 }  // namespace

@@ -5,35 +5,20 @@
 // holdings, which show levels that differ from the start).
 #include <gtest/gtest.h>
 
-#include "StationAcceptance.h"
+#include "AcceptanceTable.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
+using namespace acceptance;
 
 namespace {
 
-const auto PASSED = CLogMsg::PASSED;
-const auto FAILED = CLogMsg::FAILED;
-const auto UNTESTED = CLogMsg::UNTESTED;
-
-const char* const kNaming = "DomainManager Naming Service Register";
 const char* const kLogLevel = "DomainManager PRODUCER_LOG_LEVEL";
-
-// The radio's Log serves all three roles.
-const char* const kWithLog = "(true, Log, Empty Param, Empty Param, Empty Param, 1)";
-const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
 
 const std::vector<std::string> kPaired = {"OE0011", "OE0012", "OE0747", "OE0747-C135",
                                           "OE0747-C136"};
 // The requirements the second phase judges, levels removed.
 const std::vector<std::string> kDisabled = {"OE0011", "OE0747-C135", "OE0747-C136"};
-
-std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
-                                  const std::vector<std::string>& requirements,
-                                  CLogMsg::EReqStatus status) {
-  for (const auto& requirement : requirements) verdicts.push_back({requirement, status});
-  return verdicts;
-}
 
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
@@ -66,35 +51,17 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-StationAcceptance& acceptance() {
-  return StationAcceptance::shared("Zel2_2_2", {{kNaming, "(DomainManager)"}});
-}
+const Group kGroup = {{{kLogLevel, kPaired}}, kRows, {{kLogLevel, kWithLog}}};
 
-class DomainManagerLogLevelAcceptance : public ::testing::TestWithParam<AcceptanceRow> {};
-
-TEST_P(DomainManagerLogLevelAcceptance, Row) { acceptance().check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Each, DomainManagerLogLevelAcceptance, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<AcceptanceRow>& info) {
-                           return info.param.name;
-                         });
-
-TEST(DomainManagerLogLevelRegistration, PairsItsRequirementsInOrder) {
-  acceptance();
-  EXPECT_EQ(kPaired, StationAcceptance::pairedRequirements(kLogLevel));
-}
+KIVO_ACCEPTANCE_GROUP(DomainManagerLogLevelAcceptance, kGroup);
 
 // Parameters missing from the first on: each missing one is named as the operator knows it.
 TEST(DomainManagerLogLevelParameters, EachMissingParameterIsNamed) {
   const StationHarness::TestRun run =
-      acceptance().run({"NoParameters", kLogLevel, "", {}, 0x10009});
+      station(kGroup).run({"NoParameters", kLogLevel, "", {}, 0x10009});
   for (const char* line : {"Error retrieving LogService Present parameter.",
                            "Error retrieving Log Service name parameter."})
     EXPECT_TRUE(run.saw(line)) << line;
-}
-
-TEST(DomainManagerLogLevelDyingRadio, EndsWithAClearResult) {
-  acceptance().checkDyingRadio({{kLogLevel, kWithLog}});
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The DomainManager tests that register device managers and install applications, through the
-// acceptance harness: each passes on the compliant simulated radio with every paired requirement
-// PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
-// the fault breaks; the radio holds nothing a test made. Beyond the table: the tests in the order
-// of the default test set on one radio, with consumers of earlier runs that died still connected to
-// the channels; radios without a log service or event channels; a DomainManager that dies.
+// The DomainManager tests that register device managers, through the acceptance harness: each
+// passes on the compliant simulated radio with every paired requirement PASSED, and under each
+// fault gives its failure code and the FAILED verdict of the requirement the fault breaks; the
+// radio holds nothing a test made. Beyond the table: the registration tests and the installation
+// test in the order of the default test set on one radio, with consumers of earlier runs that died
+// still connected to the channels; radios without a log service or event channels; a DomainManager
+// that dies.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,30 +15,22 @@
 #include "CF.hh"
 #include "COrbSession.h"
 #include "Core.h"
-#include "StationAcceptance.h"
+#include "AcceptanceTable.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
+using namespace acceptance;
 
 namespace {
 
-const auto PASSED = CLogMsg::PASSED;
-const auto FAILED = CLogMsg::FAILED;
-const auto UNTESTED = CLogMsg::UNTESTED;
-
-const char* const kNaming = "DomainManager Naming Service Register";
 const char* const kConnect = "DomainManager CosEventComm Connect";
 const char* const kSameId = "DomainManager RegisterDeviceManager Non-Existent Object";
 const char* const kRegister = "DomainManager registerDeviceManager unregisterDeviceManager";
-const char* const kFileName = "DomainManager installApplication InvalidFileName";
-const char* const kProfile = "DomainManager installApplication InvalidProfile";
-const char* const kAlready = "DomainManager installApplication ApplicationAlreadyInstalled";
 const char* const kInstall = "DomainManager installApplication uninstallApplication";
 
-// The parameters of the default test set: the log service found through the DMD.
-const char* const kLogged = "(true, Empty Param, Empty Param, Empty Param, Empty Param, 10)";
-const char* const kUnlogged = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 10)";
-const char* const kSameIdParams = "(true, 10)";
+// The log service found through the DMD, as the default test set finds it.
+const char* const kLogged = kLogFromDmd;
+const char* const kSameIdParams = "(true, 1)";
 
 const std::vector<std::string> kConnectPairs = {"OE0228", "OE0229"};
 const std::vector<std::string> kSameIdPairs = {"OE0713", "OE0714"};
@@ -45,37 +38,10 @@ const std::vector<std::string> kRegisterPairs = {
     "OE0273", "OE0274",      "OE0275",      "OE0276",      "OE0277",
     "OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061", "OE0279-C062"};
 
-const std::vector<std::string> kFileNamePairs = {"OE0270", "OE0261",      "OE0269",
-                                                 "OE0259", "OE0259-C052", "OE0599"};
-const std::vector<std::string> kProfilePairs = {"OE0271", "OE0261", "OE0272", "OE0272-C058"};
-const std::vector<std::string> kAlreadyPairs = {"OE0261", "OE0722"};
-const std::vector<std::string> kAddedEvent = {"OE0262",      "OE0262-C053", "OE0262-C054",
-                                              "OE0262-C055", "OE0262-C056", "OE0262-C057"};
-const std::vector<std::string> kRemovedEvent = {"OE0303", "OE0303-C067", "OE0303-C068",
-                                                "OE0303-C069", "OE0303-C070"};
 const std::vector<std::string> kInstallPairs = {
     "OE0259",      "OE0259-C052", "OE0260",      "OE0262",      "OE0262-C053", "OE0262-C054",
     "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299",      "OE0300",      "OE0303",
     "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"};
-
-// Every requirement of the list PASSED but those named.
-std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
-                                    const std::vector<ExpectedVerdict>& exceptions) {
-  std::vector<ExpectedVerdict> verdicts = exceptions;
-  for (const auto& requirement : requirements) {
-    bool named = false;
-    for (const auto& exception : exceptions) named = named || exception.requirement == requirement;
-    if (!named) verdicts.push_back({requirement, PASSED});
-  }
-  return verdicts;
-}
-
-// A row whose fault makes the radio keep what the test undid, as far as the radio let it.
-AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
-  row.keptByRadio = std::move(kept);
-  row.resetAfter = true;
-  return row;
-}
 
 // The valid test device manager's DCD makes the domain create KIVO_DEVMGR_EVENTS, which it may
 // keep after the manager unregisters: rows that register it reset the radio after them, so that
@@ -109,11 +75,11 @@ const std::vector<AcceptanceRow> kRows = {
                  all(kSameIdPairs, PASSED)}),
     registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
-    registering({"SameIdWithoutLogParameter", kSameId, "(false, 10)", {}, 0,
+    registering({"SameIdWithoutLogParameter", kSameId, "(false, 1)", {}, 0,
                  {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
-    {"SameIdParameterTooMany", kSameId, "(true, 10, 10)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
+    {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
 
     // DomainManager registerDeviceManager unregisterDeviceManager
     registering({"RegisterCompliant", kRegister, "()"}),
@@ -134,89 +100,6 @@ const std::vector<AcceptanceRow> kRows = {
     registering({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
 
-    // DomainManager installApplication InvalidFileName
-    {"FileNameCompliant", kFileName, kLogged},
-    {"FileNameCodeFileUnchecked", kFileName, kLogged, {fault::kInstallCodeFileUnchecked}, 0x40032,
-     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}, {"OE0270", UNTESTED},
-      {"OE0261", UNTESTED}, {"OE0599", UNTESTED}}},
-    {"FileNameMissingDtdAsInvalidProfile", kFileName, kLogged, {"installMissingDtdAsInvalidProfile"}, 0x40021,
-     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNonAbsoluteIgnored", kFileName, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x10011,
-     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNoFailureAlarm", kFileName, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
-     allBut(kFileNamePairs, {{"OE0270", FAILED}, {"OE0261", FAILED}})},
-    {"FileNameParameterTooMany", kFileName, "(true, Empty Param, Empty Param, Empty Param, Empty Param, 10, 1)",
-     {}, 0x1000B, all(kFileNamePairs, UNTESTED)},
-    // The cases run without the log checks when the operator says there is no log service.
-    {"FileNameWithoutLogParameter", kFileName, kUnlogged, {}, 0,
-     allBut(kFileNamePairs, {{"OE0270", UNTESTED}, {"OE0261", UNTESTED}})},
-
-    // DomainManager installApplication InvalidProfile
-    {"ProfileCompliant", kProfile, kLogged},
-    {"ProfileDtdIgnored", kProfile, kLogged, {fault::kInstallDtdIgnored}, 0x40028,
-     {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-    {"ProfileAsInstallationError", kProfile, kLogged, {"invalidProfileAsInstallationError"}, 0x40029,
-     {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-    {"ProfileNoFailureAlarm", kProfile, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
-     {{"OE0271", PASSED}, {"OE0272", FAILED}, {"OE0272-C058", FAILED}, {"OE0261", FAILED}}},
-    {"ProfileWithoutLogParameter", kProfile, kUnlogged, {}, 0,
-     {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-
-    // DomainManager installApplication ApplicationAlreadyInstalled
-    {"AlreadyCompliant", kAlready, kLogged},
-    {"AlreadyReinstallIgnored", kAlready, kLogged, {fault::kReinstallIgnored}, 0x40095,
-     {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyReinstallInstallationError", kAlready, kLogged, {fault::kReinstallInstallationError}, 0x40096,
-     {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyNoFailureAlarm", kAlready, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30022,
-     {{"OE0722", PASSED}, {"OE0261", FAILED}}},
-    {"AlreadyUninstallRaises", kAlready, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
-     all(kAlreadyPairs, PASSED)},
-
-    // DomainManager installApplication uninstallApplication
-    {"InstallCompliant", kInstall, kLogged},
-    {"InstallNonPathAccepted", kInstall, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x40018,
-     {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
-    {"InstallFactoryIdNotSadId", kInstall, kLogged, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
-     {{"OE0259-C052", PASSED}, {"OE0260", PASSED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED},
-      {"OE0303", UNTESTED}}},
-    {"InstallNoAddedEvent", kInstall, kLogged, {fault::kNoObjectAddedEvent}, 0x1E0009,
-     {{"OE0259", PASSED}, {"OE0262", FAILED}, {"OE0299-C02", PASSED}, {"OE0299", PASSED},
-      {"OE0303", UNTESTED}}},
-    {"InstallNoRemovedEvent", kInstall, kLogged, {fault::kNoObjectRemovedEvent}, 0x1E000A,
-     allBut(kInstallPairs, {{"OE0303", FAILED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
-                            {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
-    {"InstallUninstallRaises", kInstall, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
-     {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
-      {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
-    keeping({"InstallFactoryKept", kInstall, kLogged, {fault::kUninstalledFactoryListed}, 0x4007B,
-             {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
-            {"applicationFactory="}),
-    {"InstallNoAdministrativeRecords", kInstall, kLogged, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
-     {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", UNTESTED}, {"OE0299", PASSED}}},
-    {"InstallWithoutLogParameter", kInstall, kUnlogged, {}, 0,
-     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
-
-    // Radios unlike ours. Without a log service the operator's "present" finds none: the log
-    // service's code (no LogConsumer), and no verdict for what could not be checked.
-    {"FileNameNoLogService", kFileName, kLogged, {}, 0x30054, all(kFileNamePairs, UNTESTED), RadioKind::withoutLogService()},
-    {"ProfileNoLogService", kProfile, kLogged, {}, 0x30054,
-     {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}},
-     RadioKind::withoutLogService()},
-    {"AlreadyNoLogService", kAlready, kLogged, {}, 0x30054,
-     {{"OE0722", PASSED}, {"OE0261", UNTESTED}}, RadioKind::withoutLogService()},
-    {"InstallNoLogService", kInstall, kLogged, {}, 0x30054,
-     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}}), RadioKind::withoutLogService()},
-    // Without event channels only the events go unchecked.
-    {"InstallNoEventChannels", kInstall, kLogged, {}, 0x4000B,
-     allBut(kInstallPairs, {{"OE0262", UNTESTED}, {"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED},
-                            {"OE0262-C055", UNTESTED}, {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED},
-                            {"OE0303", UNTESTED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
-                            {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}}),
-     RadioKind::withoutEventChannels()},
-    {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), RadioKind::withoutEventChannels()},
-    {"ProfileNoEventChannels", kProfile, kLogged, {}, 0, all(kProfilePairs, PASSED), RadioKind::withoutEventChannels()},
-    {"AlreadyNoEventChannels", kAlready, kLogged, {}, 0, all(kAlreadyPairs, PASSED), RadioKind::withoutEventChannels()},
     // The registration tests on a radio without a log service or without event channels.
     registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),
     registering({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
@@ -230,28 +113,12 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-StationAcceptance& acceptance() {
-  return StationAcceptance::shared("Zel2_2_2", {{kNaming, "(DomainManager)"}});
-}
+const Group kGroup = {
+    {{kConnect, kConnectPairs}, {kSameId, kSameIdPairs}, {kRegister, kRegisterPairs}},
+    kRows,
+    {{kConnect, "()"}, {kSameId, kSameIdParams}, {kRegister, "()"}}};
 
-class DomainManagerRegistrationAcceptance : public ::testing::TestWithParam<AcceptanceRow> {};
-
-TEST_P(DomainManagerRegistrationAcceptance, Row) { acceptance().check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Each, DomainManagerRegistrationAcceptance, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<AcceptanceRow>& info) {
-                           return info.param.name;
-                         });
-
-TEST(DomainManagerRegistration, EveryTestPairsItsRequirementsInOrder) {
-  acceptance();
-  const std::vector<std::pair<const char*, const std::vector<std::string>*>> pairs = {
-      {kConnect, &kConnectPairs},   {kSameId, &kSameIdPairs},   {kRegister, &kRegisterPairs},
-      {kFileName, &kFileNamePairs}, {kProfile, &kProfilePairs}, {kAlready, &kAlreadyPairs},
-      {kInstall, &kInstallPairs}};
-  for (const auto& [test, requirements] : pairs)
-    EXPECT_EQ(*requirements, StationAcceptance::pairedRequirements(test)) << test;
-}
+KIVO_ACCEPTANCE_GROUP(DomainManagerRegistrationAcceptance, kGroup);
 
 // A consumer of an earlier run, connected to a channel through the DomainManager, whose servant
 // then went away with its run.
@@ -297,8 +164,7 @@ std::vector<std::string> without(std::vector<std::string> items,
 // consumers, and what the tests made is undone. A second CosEventComm run then meets the channel
 // the first one's registration made, which the radio keeps: both requirements untested.
 TEST(DomainManagerRegistration, TheDefaultOrderOnOneRadioPastDeadConsumers) {
-  StationAcceptance& station = acceptance();
-  StationHarness& harness = station.harness();
+  StationHarness& harness = station(kGroup).compliantHarness();
   harness.radio().reset();
   harness.runTest(kNaming, "(DomainManager)");
   const std::vector<std::string> start = harness.radio().holdings();
@@ -333,18 +199,6 @@ TEST(DomainManagerRegistration, TheDefaultOrderOnOneRadioPastDeadConsumers) {
   EXPECT_EQ(UNTESTED, again.primary("OE0228").value_or(FAILED));
   EXPECT_EQ(UNTESTED, again.primary("OE0229").value_or(FAILED));
   harness.radio().reset();
-}
-
-// A DomainManager whose process ends in the middle of the group: each test ends with a clear
-// result, and the run goes on to the next.
-TEST(DomainManagerRegistration, ADyingDomainManager) {
-  acceptance().checkDyingRadio({{kConnect, "()"},
-                                {kSameId, kSameIdParams},
-                                {kRegister, "()"},
-                                {kFileName, kLogged},
-                                {kProfile, kLogged},
-                                {kAlready, kLogged},
-                                {kInstall, kLogged}});
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// What every test group's acceptance file shares, so that the file holds its table and what is
+// particular to its group and nothing else: the verdict names, the log-service parameters of the
+// tests that check log records, the row helpers, and the registration of the group's gtest cases:
+//
+//   KIVO_ACCEPTANCE_GROUP(DomainManagerAcceptance, kGroup);
+//
+// registers
+//   Each/DomainManagerAcceptance.Row/<row name>          a case per row of the table
+//   DomainManagerAcceptance_Pairs.EveryTestPairsItsRequirementsInOrder
+//   DomainManagerAcceptance_DyingRadio.EveryTestEndsWithAClearResult
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StationAcceptance.h"
+
+namespace acceptance {
+
+constexpr CLogMsg::EReqStatus PASSED = CLogMsg::PASSED;
+constexpr CLogMsg::EReqStatus FAILED = CLogMsg::FAILED;
+constexpr CLogMsg::EReqStatus UNTESTED = CLogMsg::UNTESTED;
+
+// The leading log-service parameters of the tests that check log records: present, the Log, the
+// LogAdministrator, LogProducer and LogConsumer names, and the delay. The radio's Log serves all
+// three roles; the delay of 1 s is scaled down further by the harness.
+extern const char* const kWithLog;
+// The log service found through the domain manager's DMD, as the default test set finds it.
+extern const char* const kLogFromDmd;
+// The operator says the radio has no log service.
+extern const char* const kWithoutLog;
+
+// The naming test every group's rows run after, so that the DomainManager's path is set.
+extern const char* const kNaming;
+
+// Each test of the group with the requirements it pairs, in the order it registers them.
+using RequirementPairs = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The requirements a test pairs, as the group's table lists them.
+const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test);
+
+// The verdicts given, then the requirements named with one status.
+std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
+                                  const std::vector<std::string>& requirements,
+                                  CLogMsg::EReqStatus status);
+// Every requirement of the list PASSED but those given otherwise.
+std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
+                                    const std::vector<ExpectedVerdict>& exceptions);
+
+// A row after which the radio keeps holdings of these kinds ("mount=", "channel=" ...) that the
+// test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
+// keep. The radio is reset after the row.
+AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+
+// A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
+// the row is named after the test and the suffix.
+std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
+                                     const RequirementPairs& pairs, const RadioKind& kind,
+                                     const std::string& suffix);
+
+struct Group {
+  RequirementPairs pairs;  // every test the table covers
+  std::vector<AcceptanceRow> rows;
+  // The tests as a run of the group calls them, for the dying-radio check (every group has one).
+  std::vector<TestCall> dying;
+  std::vector<TestCall> preparation = {{kNaming, "(DomainManager)"}};
+  std::string plugin = "Zel2_2_2";
+};
+
+// The group's one station of the test program.
+StationAcceptance& station(const Group& group);
+void checkPairs(const Group& group);
+void checkDyingRadio(const Group& group);
+
+struct RowName {
+  std::string operator()(const ::testing::TestParamInfo<AcceptanceRow>& info) const {
+    return info.param.name;
+  }
+};
+
+}  // namespace acceptance
+
+#define KIVO_ACCEPTANCE_GROUP(Suite, group)                                                      \
+  class Suite : public ::testing::TestWithParam<AcceptanceRow> {};                               \
+  TEST_P(Suite, Row) { ::acceptance::station(group).check(GetParam()); }                         \
+  INSTANTIATE_TEST_SUITE_P(Each, Suite, ::testing::ValuesIn((group).rows),                       \
+                           ::acceptance::RowName());                                             \
+  TEST(Suite##_Pairs, EveryTestPairsItsRequirementsInOrder) { ::acceptance::checkPairs(group); } \
+  TEST(Suite##_DyingRadio, EveryTestEndsWithAClearResult) {                                      \
+    ::acceptance::checkDyingRadio(group);                                                        \
+  }                                                                                              \
+  static_assert(true, "")
