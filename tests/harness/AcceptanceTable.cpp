@@ -41,6 +41,11 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.advisory = std::move(requirements);
+  return row;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {

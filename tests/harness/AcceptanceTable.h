@@ -54,6 +54,10 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
 
+// A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
+// advisory, whose failure leaves the status as it is.
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,

@@ -46,11 +46,14 @@ std::set<std::string> primaryWith(const StationHarness::TestRun& run, CLogMsg::E
   return requirements;
 }
 
-// What holds of every run, whatever the radio did.
-void checkEveryRun(const StationHarness::TestRun& run) {
+// What holds of every run, whatever the radio did. An advisory requirement may fail with status 0.
+void checkEveryRun(const StationHarness::TestRun& run,
+                   const std::vector<std::string>& advisory = {}) {
   const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
-  if (!failed.empty()) {
-    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *failed.begin() << ") with status 0";
+  std::set<std::string> coded = failed;
+  for (const auto& requirement : advisory) coded.erase(requirement);
+  if (!coded.empty()) {
+    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *coded.begin() << ") with status 0";
   }
   for (const auto& requirement : primaryWith(run, CLogMsg::PASSED))
     EXPECT_EQ(0u, failed.count(requirement)) << requirement << " both PASSED and FAILED";
@@ -158,7 +161,7 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }
-  checkEveryRun(run);
+  checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);
   return run;
 }

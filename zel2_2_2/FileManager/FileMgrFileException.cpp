@@ -1,0 +1,49 @@
+// FileMgr's run of a FileException test: the station's file system fails every operation with
+// FileException CF_EMFILE, and the FileManager must hand that exception back unchanged.
+#include "Core.h"
+#include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
+
+uint32_t FileMgr::runFileExceptionTest(const std::string& identifier, const FileExceptionTest& test,
+                                       CResultsString& results) {
+  results << CLogMsg::INF << "Obtain a valid FileManager "
+          << "object reference for testing using the provided identifier / software profile. \n";
+  if ((status = getFileManager(identifier, results)) != 0) return status;
+  results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+  Servant servant;
+  CF::FileSystem_var fileSystem;
+  if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) return status;
+
+  results << CLogMsg::INF << "Configure the Kivo FileSystem to FS_FILE_EXCEPTION_MODE mode.\n";
+  if ((status = setKivoFileSystemMode(KivoFileSystem::FS_FILE_ERROR_MODE, servant, results)) != 0) {
+    results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
+  } else {
+    results << CLogMsg::INF << "Generate a FileException exception.\n"
+            << "Verify that the exception was thrown.\n"
+            << "Verify the returned errorNumber (EMFILE) and msg parameters contain information.\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t received = test.call(errorNumber, message, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    bool judged = true;
+    status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
+                                                 server.in(), judged, results);
+    if (judged && status != 0) {
+      results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
+              << "This exception should have been thrown by the Kivo FileSystem, "
+              << "caught by the FileManager and rethrown.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::FAILED);
+    } else if (judged) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::PASSED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::PASSED);
+      status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
+                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+  }
+  results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
+  const uint32_t code = unmountKivoFileSystem(kMountPoint, &servant, results);
+  if (status == 0) status = code;
+  return status;
+}
