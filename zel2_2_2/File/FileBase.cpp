@@ -1,9 +1,28 @@
 #include "File/FileBase.h"
 
 #include "Core.h"
+#include "wf/Utils/ZelUtils.h"
 
 const std::string FileBase::kTestFile =
     std::string(FileUtility::kTestDirectory) + FileUtility::kTestFileName;
+
+uint32_t FileBase::runFileTest(char* params, CResultsString& results, const Body& body,
+                               const char* tracedFile) {
+  const auto trace = [&] {
+    if (tracedFile) ZelUtils::traceExit(tracedFile, __LINE__, results);
+  };
+  trace();
+  std::string identifier;
+  std::string mountPoint;
+  uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
+  if (code == 0) {
+    trace();
+    code = body(identifier, mountPoint, results);
+    trace();
+  }
+  trace();
+  return code;
+}
 
 uint32_t FileBase::makeAndVerifyDirectory(FileSystemInterface& fileSystem,
                                           const std::string& directoryName, bool& directoryFlag,

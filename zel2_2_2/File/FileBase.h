@@ -4,6 +4,7 @@
 // and removes with the directory at its end. The combined steps give their secondary verdicts and
 // do nothing for what the flags say is already made (or not made, for the removals).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CResultsString.h"
@@ -15,6 +16,13 @@ class FileBase : public FileParameterTest {
  protected:
   // /kivo_testDirectory/kivo_fileName
   static const std::string kTestFile;
+
+  using Body = std::function<uint32_t(const std::string& identifier, const std::string& mountPoint,
+                                      CResultsString& results)>;
+  // The entry of a File test: its two parameters read, then body run with them. With tracedFile
+  // (the test's own source), trace lines on entering and leaving the entry and the body.
+  uint32_t runFileTest(char* params, CResultsString& results, const Body& body,
+                       const char* tracedFile = nullptr);
 
   uint32_t makeAndVerifyDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                                   bool& directoryFlag, CResultsString& results);

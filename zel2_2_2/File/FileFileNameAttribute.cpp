@@ -11,10 +11,11 @@ using Codes = FileStatusTable;
 class FileFileNameAttribute : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileFileNameAttribute(identifier, mountPoint, results);
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileFileNameAttribute(identifier, mountPoint, lines);
+                       });
   }
 
   uint32_t fileFileNameAttribute(const std::string& identifier, const std::string& mountPoint,

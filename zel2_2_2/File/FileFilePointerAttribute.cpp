@@ -14,10 +14,11 @@ const CORBA::ULong kOctets = 16;
 class FileFilePointerAttribute : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileFilePointerAttribute(identifier, mountPoint, results);
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileFilePointerAttribute(identifier, mountPoint, lines);
+                       });
   }
 
   uint32_t fileFilePointerAttribute(const std::string& identifier, const std::string& mountPoint,

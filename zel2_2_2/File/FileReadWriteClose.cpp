@@ -16,10 +16,11 @@ const CORBA::ULong kWholeFile = 1000;
 class FileReadWriteClose : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileReadWriteClose(identifier, mountPoint, results);
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileReadWriteClose(identifier, mountPoint, lines);
+                       });
   }
 
   uint32_t fileReadWriteClose(const std::string& identifier, const std::string& mountPoint,

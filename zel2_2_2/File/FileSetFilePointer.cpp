@@ -16,10 +16,11 @@ const CORBA::ULong kRewrittenLength = 3 * FileUtility::kTestDataLength / 2;
 class FileSetFilePointer : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileSetFilePointer(identifier, mountPoint, results);
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileSetFilePointer(identifier, mountPoint, lines);
+                       });
   }
 
   uint32_t fileSetFilePointer(const std::string& identifier, const std::string& mountPoint,

@@ -11,10 +11,11 @@ using Codes = FileStatusTable;
 class FileSetFilePointerInvalidFilePointer : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileSetFilePointerInvalidFilePointer(identifier, mountPoint, results);
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileSetFilePointerInvalidFilePointer(identifier, mountPoint, lines);
+                       });
   }
 
   uint32_t fileSetFilePointerInvalidFilePointer(const std::string& identifier,

@@ -11,10 +11,10 @@ using Codes = FileStatusTable;
 class FileSizeOf : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    std::string mountPoint;
-    const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    return code != 0 ? code : fileSizeOf(identifier, mountPoint, results);
+    return runFileTest(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint,
+               CResultsString& lines) { return fileSizeOf(identifier, mountPoint, lines); });
   }
 
   uint32_t fileSizeOf(const std::string& identifier, const std::string& mountPoint,

@@ -3,7 +3,6 @@
 #include "File/FileBase.h"
 #include "File/FileStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -15,18 +14,17 @@ const FileUtility::ErrorNumberTexts kErrorNumberTexts = {"FileException", "Retur
 class FileSizeOfFileException : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    std::string identifier;
-    std::string mountPoint;
-    uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    if (code == 0) code = fileSizeOfFileException(identifier, mountPoint, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
+    return runFileTest(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint,
+               CResultsString& lines) {
+          return fileSizeOfFileException(identifier, mountPoint, lines);
+        },
+        __FILE__);
   }
 
   uint32_t fileSizeOfFileException(const std::string& identifier, const std::string& mountPoint,
                                    CResultsString& results) {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     FileSystemInterface fileSystem;
     FileInterface file;
     FileUtility::StepFlags flags;
@@ -48,7 +46,6 @@ class FileSizeOfFileException : public FileBase {
     }
     status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
                                          results));
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status.code();
   }
 

@@ -18,18 +18,17 @@ const FileUtility::ErrorNumberTexts kErrorNumberTexts = {"IOException", "Returne
 class FileWriteIOException : public FileBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    std::string identifier;
-    std::string mountPoint;
-    uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
-    if (code == 0) code = fileWriteIOException(identifier, mountPoint, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
+    return runFileTest(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint,
+               CResultsString& lines) {
+          return fileWriteIOException(identifier, mountPoint, lines);
+        },
+        __FILE__);
   }
 
   uint32_t fileWriteIOException(const std::string& identifier, const std::string& mountPoint,
                                 CResultsString& results) {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     FileSystemInterface fileSystem;
     FileInterface file;
     FileUtility::StepFlags flags;
@@ -46,7 +45,6 @@ class FileWriteIOException : public FileBase {
         writeToReadOnlyFile(fileSystem, file, status, results);
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status.code();
   }
 

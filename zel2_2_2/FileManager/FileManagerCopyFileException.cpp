@@ -2,26 +2,14 @@
 // FileManager unchanged, with its error number.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerCopyFileException : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    if (code == 0) code = fileManagerCopyFileException(identifier, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
-  }
-
-  uint32_t fileManagerCopyFileException(const std::string& identifier, CResultsString& results) {
     const FileExceptionTest test = {
-        "OE0536",
+        __FILE__, "OE0536",
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
           const std::string source = std::string(kMountPoint) + "/kivo_file";
           const std::string destination = source + "_copy";
@@ -29,7 +17,7 @@ class FileManagerCopyFileException : public FileMgr {
                 << " and destinationFileName " << destination << ".\n";
           return fileManager.copy(source, destination, errorNumber, message, lines);
         }};
-    return runFileExceptionTest(identifier, test, results);
+    return runFileExceptionTest(params, test, results);
   }
 };
 

@@ -3,23 +3,15 @@
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerCopyInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerCopyInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerCopyInvalidFileName(const std::string& identifier, CResultsString& results) {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     const InvalidFileNameTest test = {
+        __FILE__,
+        "Unexpected parameters in list.\n",
         "OE0537",
         {"array by calling copy() with legal sourceFileName and a destinationFileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -44,9 +36,7 @@ class FileManagerCopyInvalidFileName : public FileMgr {
         },
         "  The FileManager did NOT catch any of the invalid characters.\n",
         false};
-    const uint32_t code = runInvalidFileNameTest(identifier, test, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

@@ -2,26 +2,14 @@
 // FileManager unchanged, with its error number.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerCreateFileException : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    if (code == 0) code = fileManagerCreateFileException(identifier, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
-  }
-
-  uint32_t fileManagerCreateFileException(const std::string& identifier, CResultsString& results) {
     const FileExceptionTest test = {
-        "OE0550",
+        __FILE__, "OE0550",
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
           const std::string name = std::string(kMountPoint) + "/kivo_file";
           lines << CLogMsg::DBG << "Call create() using " << name << ".\n";
@@ -30,7 +18,7 @@ class FileManagerCreateFileException : public FileMgr {
           FileUtility::closeQuietly(file.in());
           return code;
         }};
-    return runFileExceptionTest(identifier, test, results);
+    return runFileExceptionTest(params, test, results);
   }
 };
 

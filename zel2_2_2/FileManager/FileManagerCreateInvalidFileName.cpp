@@ -3,24 +3,15 @@
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerCreateInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerCreateInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerCreateInvalidFileName(const std::string& identifier,
-                                            CResultsString& results) {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     const InvalidFileNameTest test = {
+        __FILE__,
+        "Unexpected parameters in list.\n",
         "OE0551",
         {"array by calling create() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -47,9 +38,7 @@ class FileManagerCreateInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    const uint32_t code = runInvalidFileNameTest(identifier, test, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

@@ -3,24 +3,15 @@
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerExistsInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerExistsInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerExistsInvalidFileName(const std::string& identifier,
-                                            CResultsString& results) {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
     const InvalidFileNameTest test = {
+        __FILE__,
+        "Unexpected parameters in list.\n",
         "OE0540",
         {"array by calling exists() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -43,9 +34,7 @@ class FileManagerExistsInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    const uint32_t code = runInvalidFileNameTest(identifier, test, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

@@ -9,15 +9,9 @@ namespace {
 class FileManagerListInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerListInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerListInvalidFileName(const std::string& identifier, CResultsString& results) {
     const InvalidFileNameTest test = {
+        nullptr,
+        "Unexpected parameters in list.\n",
         "OE0545",
         {"array by calling list() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -40,7 +34,7 @@ class FileManagerListInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         true};
-    return runInvalidFileNameTest(identifier, test, results);
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

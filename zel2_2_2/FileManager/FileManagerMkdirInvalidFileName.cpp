@@ -9,15 +9,9 @@ namespace {
 class FileManagerMkdirInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in mkdir.\n", results);
-    return code != 0 ? code : fileManagerMkdirInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerMkdirInvalidFileName(const std::string& identifier, CResultsString& results) {
     const InvalidFileNameTest test = {
+        nullptr,
+        "Unexpected parameters in mkdir.\n",
         "OE0563",
         {"array by calling mkdir() with a directoryName of ",
          "'/kivo_directory_X' (where X represents one of the defined "},
@@ -38,7 +32,7 @@ class FileManagerMkdirInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    return runInvalidFileNameTest(identifier, test, results);
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

@@ -10,15 +10,9 @@ namespace {
 class FileManagerOpenInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerOpenInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerOpenInvalidFileName(const std::string& identifier, CResultsString& results) {
     const InvalidFileNameTest test = {
+        nullptr,
+        "Unexpected parameters in list.\n",
         "OE0559",
         {"array by calling open() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -37,7 +31,7 @@ class FileManagerOpenInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    return runInvalidFileNameTest(identifier, test, results);
+    return runInvalidFileNameTest(params, test, results);
   }
 
  private:

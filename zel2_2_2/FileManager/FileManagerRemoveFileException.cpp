@@ -2,32 +2,20 @@
 // FileManager unchanged, with its error number.
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 class FileManagerRemoveFileException : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in list.\n", results);
-    if (code == 0) code = fileManagerRemoveFileException(identifier, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return code;
-  }
-
-  uint32_t fileManagerRemoveFileException(const std::string& identifier, CResultsString& results) {
     const FileExceptionTest test = {
-        "OE0534",
+        __FILE__, "OE0534",
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
           const std::string name = std::string(kMountPoint) + "/kivo_file";
           lines << CLogMsg::DBG << "Call remove() using " << name << ".\n";
           return fileManager.remove(name, errorNumber, message, lines);
         }};
-    return runFileExceptionTest(identifier, test, results);
+    return runFileExceptionTest(params, test, results);
   }
 };
 

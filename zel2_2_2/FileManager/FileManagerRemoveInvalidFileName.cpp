@@ -9,16 +9,9 @@ namespace {
 class FileManagerRemoveInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in remove.\n", results);
-    return code != 0 ? code : fileManagerRemoveInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerRemoveInvalidFileName(const std::string& identifier,
-                                            CResultsString& results) {
     const InvalidFileNameTest test = {
+        nullptr,
+        "Unexpected parameters in remove.\n",
         "OE0533",
         {"array by calling remove() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
@@ -39,7 +32,7 @@ class FileManagerRemoveInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    return runInvalidFileNameTest(identifier, test, results);
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

@@ -9,15 +9,9 @@ namespace {
 class FileManagerRmdirInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in rmdir.\n", results);
-    return code != 0 ? code : fileManagerRmdirInvalidFileName(identifier, results);
-  }
-
-  uint32_t fileManagerRmdirInvalidFileName(const std::string& identifier, CResultsString& results) {
     const InvalidFileNameTest test = {
+        nullptr,
+        "Unexpected parameters in rmdir.\n",
         "OE0566",
         {"array by calling rmdir() with a directoryName of ",
          "'/kivo_directory_X' (where X represents one of the defined "},
@@ -38,7 +32,7 @@ class FileManagerRmdirInvalidFileName : public FileMgr {
         },
         "  The FileManager did not catch any of the invalid characters.\n",
         false};
-    return runInvalidFileNameTest(identifier, test, results);
+    return runInvalidFileNameTest(params, test, results);
   }
 };
 

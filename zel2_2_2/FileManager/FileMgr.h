@@ -102,6 +102,7 @@ class FileMgr : public FileSystemBase {
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the
   // FileManager hand it an operation, which must come back as the file system's FileException.
   struct FileExceptionTest {
+    const char* sourceFile;   // the test's own, for its traces
     const char* requirement;  // the operation's own
     // The operation on the FileManager below the mount point, its DBG line first; the error number
     // and message of a FileException copied out.
@@ -109,16 +110,19 @@ class FileMgr : public FileSystemBase {
                            CResultsString& results)>
         call;
   };
-  uint32_t runFileExceptionTest(const std::string& identifier, const FileExceptionTest& test,
+  // The whole test: its parameter, traces and steps.
+  uint32_t runFileExceptionTest(char* params, const FileExceptionTest& test,
                                 CResultsString& results);
 
   // One of the tests that mount the station's file system in FS_INVALID_FILENAME_MODE and hand
   // the FileManager names holding each invalid character, and one that is not absolute.
   struct InvalidFileNameTest {
-    const char* requirement;  // the operation's own
-    const char* pieces[2];    // the third and fourth pieces of the opening line
-    bool directory;           // names are directory names
-    bool withWildcards;       // the set holds '*' and '?'
+    const char* sourceFile;    // the test's own, for its traces; null: none
+    const char* extraMessage;  // ERR, for a parameter too many
+    const char* requirement;   // the operation's own
+    const char* pieces[2];     // the third and fourth pieces of the opening line
+    bool directory;            // names are directory names
+    bool withWildcards;        // the set holds '*' and '?'
     // The DBG line before the call for one invalid name (the mount point in front).
     std::function<std::string(const std::string& name)> callLine;
     // The operation with that name; the error number and message of an InvalidFileName copied
@@ -133,7 +137,8 @@ class FileMgr : public FileSystemBase {
     const char* noneCaught;  // the summary line when every name was passed on
     bool listWildcards;      // the list test's patterns with a wildcard in a directory name
   };
-  uint32_t runInvalidFileNameTest(const std::string& identifier, const InvalidFileNameTest& test,
+  // The whole test: its parameter, traces and steps.
+  uint32_t runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
                                   CResultsString& results);
 
   // Whether the FileManager lists the mount point (no verdict on the listing).
@@ -143,4 +148,10 @@ class FileMgr : public FileSystemBase {
   FileManagerInterface fileManager;
   // The running status of the tests that keep it here.
   uint32_t status = 0;
+
+ private:
+  uint32_t fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
+                              CResultsString& results);
+  uint32_t invalidFileNameSteps(const std::string& identifier, const InvalidFileNameTest& test,
+                                CResultsString& results);
 };

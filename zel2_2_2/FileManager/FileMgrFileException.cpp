@@ -3,9 +3,22 @@
 #include "Core.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
 
-uint32_t FileMgr::runFileExceptionTest(const std::string& identifier, const FileExceptionTest& test,
+uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& test,
                                        CResultsString& results) {
+  ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  std::string identifier;
+  uint32_t code = readIdentifier(params, identifier,
+                                 "Error retrieving the identifier / software profile parameter.\n",
+                                 "Unexpected parameters in list.\n", results);
+  if (code == 0) code = fileExceptionSteps(identifier, test, results);
+  ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  return code;
+}
+
+uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
+                                     CResultsString& results) {
   results << CLogMsg::INF << "Obtain a valid FileManager "
           << "object reference for testing using the provided identifier / software profile. \n";
   if ((status = getFileManager(identifier, results)) != 0) return status;

@@ -6,6 +6,7 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "Utils/PosixErrorUtils.h"
+#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -63,8 +64,21 @@ uint32_t printSummary(const Outcome& outcome, const char* noneCaught, const Posi
 
 }  // namespace
 
-uint32_t FileMgr::runInvalidFileNameTest(const std::string& identifier,
-                                         const InvalidFileNameTest& test, CResultsString& results) {
+uint32_t FileMgr::runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
+                                         CResultsString& results) {
+  std::string identifier;
+  uint32_t code = readIdentifier(params, identifier,
+                                 "Error retrieving the identifier / software profile parameter.\n",
+                                 test.extraMessage, results);
+  if (code != 0) return code;
+  if (test.sourceFile) ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  code = invalidFileNameSteps(identifier, test, results);
+  if (test.sourceFile) ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  return code;
+}
+
+uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
+                                       const InvalidFileNameTest& test, CResultsString& results) {
   const PosixErrorUtils posix;
   results << CLogMsg::INF << "Obtain a valid FileManager "
           << "object reference for testing using the provided identifier / software profile. \n";

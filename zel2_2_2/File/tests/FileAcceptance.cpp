@@ -125,11 +125,7 @@ std::vector<AcceptanceRow> rows() {
      allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0519-C110", FAILED}})}, {"OE0519-C110"}),
   };
   // clang-format on
-  // Radios unlike ours: without a log service or event channels every test passes as on ours.
-  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
-    for (AcceptanceRow& row : passingOn(
-             kCalls, kPairs, kind, kind.withLog ? "WithoutEventChannels" : "WithoutLogService"))
-      rows.push_back(std::move(row));
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
 

@@ -88,11 +88,7 @@ std::vector<AcceptanceRow> rows() {
     {"QueryUnknownNotRaised", kQueryUnknown, kDomain, {fault::kUnknownNotRaised}, 0x200E7, all({"OE0587", "OE0739"}, FAILED)},
     {"QueryUnknownOtherId", kQueryUnknown, kDomain, {fault::kWrongInvalidProps}, 0x200E7, {{"OE0587", FAILED}, {"OE0739", PASSED}}},
   };
-  // clang-format on
-  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
-    for (AcceptanceRow& row : passingOn(
-             kCalls, kPairs, kind, kind.withLog ? "WithoutEventChannels" : "WithoutLogService"))
-      rows.push_back(std::move(row));
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
 

@@ -78,11 +78,7 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
-  // clang-format on
-  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
-    for (AcceptanceRow& row : passingOn(
-             kCalls, kPairs, kind, kind.withLog ? "WithoutEventChannels" : "WithoutLogService"))
-      rows.push_back(std::move(row));
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
 
