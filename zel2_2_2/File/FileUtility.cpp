@@ -168,8 +168,10 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
           << (readOnly ? "true" : "false") << ".\n";
   CF::File_var opened;
   uint32_t code = fileSystem.open(opened, fileName, readOnly, results);
-  // The wrapper names a nil File as a failed open; here the open worked and the nil is judged.
+  // The wrapper names a nil File or a File not at its start as a failed open; here the open
+  // worked, and the nil or the pointer is judged by the requirement it breaks.
   if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
+  if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
   CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code != 0) {
     LogErrorMessage(code, results);

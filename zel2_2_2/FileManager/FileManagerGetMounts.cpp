@@ -20,11 +20,9 @@ class FileManagerGetMounts : public FileMgr {
 
   uint32_t fileManagerGetMounts(const std::string& identifier, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
     Servant servant;
     CF::FileSystem_var fileSystem;
-    if ((status = getFileManager(identifier, results)) == 0) {
+    if ((status = obtainFileManager(identifier, results)) == 0) {
       results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
       if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) == 0) {
         status = checkMounts(results);

@@ -36,9 +36,7 @@ class FileManagerMountInvalidFileName : public FileMgr {
       LogErrorMessage(FileManagerStatusTable::kNoKivoFileSystem, results);
       return FileManagerStatusTable::kNoKivoFileSystem;
     }
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
-    if ((status = getFileManager(identifier, results)) != 0) return status;
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
     results << CLogMsg::INF << "Generate InvalidFileName exceptions for "
             << "each character in the defined invalid POSIX character "
             << "array by calling mount() with a mountPoint of "

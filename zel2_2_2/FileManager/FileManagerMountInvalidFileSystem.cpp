@@ -20,9 +20,7 @@ class FileManagerMountInvalidFileSystem : public FileMgr {
 
   uint32_t fileManagerMountInvalidFileSystem(const std::string& identifier,
                                              CResultsString& results) {
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
-    if ((status = getFileManager(identifier, results)) != 0) return status;
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
     results << CLogMsg::INF
             << "Generate the InvalidFileSystem exception by calling mount() with a valid "
             << "mountPoint of '/kivo_mountPoint' and a NIL FileSystem.\n"

@@ -33,9 +33,7 @@ class FileManagerOpen : public FileMgr {
   }
 
   uint32_t fileManagerOpen(const std::string& identifier, CResultsString& results) {
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
-    if ((status = getFileManager(identifier, results)) != 0) return status;
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
     if ((status = restoreFixture(results)) != 0) return status;
     results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
     Servant servant;

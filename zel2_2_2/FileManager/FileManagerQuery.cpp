@@ -31,9 +31,7 @@ class FileManagerQuery : public FileMgr {
   }
 
   uint32_t fileManagerQuery(const std::string& identifier, CResultsString& results) {
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
-    if ((status = getFileManager(identifier, results)) != 0) return status;
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
     const std::string mountPoints[] = {kMountPoint, std::string(kMountPoint) + "2"};
     Servant servants[2];
     bool mounted[2] = {};

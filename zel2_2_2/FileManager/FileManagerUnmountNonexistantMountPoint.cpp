@@ -22,9 +22,7 @@ class FileManagerUnmountNonexistantMountPoint : public FileMgr {
 
   uint32_t fileManagerUnmountNonexistantMountPoint(const std::string& identifier,
                                                    CResultsString& results) {
-    results << CLogMsg::INF << "Obtain a valid FileManager "
-            << "object reference for testing using the provided identifier / software profile. \n";
-    if ((status = getFileManager(identifier, results)) != 0) return status;
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
     results << CLogMsg::INF
             << "Generate the NonExistentMount exception by calling unmount() with the mountPoint "
             << kNonexistentMountPoint << ".\n";

@@ -85,3 +85,9 @@ uint32_t FileMgr::getFileManager(const std::string& identifier, CResultsString& 
   results << CLogMsg::DBG << "FileManager object found and FileManagerInterface initialized\n";
   return 0;
 }
+
+uint32_t FileMgr::obtainFileManager(const std::string& identifier, CResultsString& results) {
+  results << CLogMsg::INF << "Obtain a valid FileManager "
+          << "object reference for testing using the provided identifier / software profile. \n";
+  return getFileManager(identifier, results);
+}

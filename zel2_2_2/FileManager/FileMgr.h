@@ -41,6 +41,8 @@ class FileMgr : public FileSystemBase {
 
   // Initialises fileManager on the FileManager under test: 0, the lookup's code, or 0x20008.
   uint32_t getFileManager(const std::string& identifier, CResultsString& results);
+  // The same after the line most FileManager tests begin with.
+  uint32_t obtainFileManager(const std::string& identifier, CResultsString& results);
 
   // A new station file system in servant, its reference in fileSystem, mounted at mountPoint; a
   // mount found there is unmounted and the mount tried once more. 0x20066 when the servant cannot
@@ -52,6 +54,11 @@ class FileMgr : public FileSystemBase {
   // the mount stays listed.
   uint32_t unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                  CResultsString& results);
+  // The station's file system mounted at kMountPoint and set to the mode (modeName for the line
+  // before); a mode that cannot be set writes its line, and the caller still unmounts.
+  uint32_t mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,
+                       Servant& servant, CF::FileSystem_var& fileSystem, bool& mounted,
+                       CResultsString& results);
   // Sets the servant's FS_OPERATION_MODE by a call on the servant itself.
   uint32_t setKivoFileSystemMode(KivoFileSystem::EFSOperationMode mode, Servant& servant,
                                  CResultsString& results);

@@ -19,18 +19,14 @@ uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& te
 
 uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
                                      CResultsString& results) {
-  results << CLogMsg::INF << "Obtain a valid FileManager "
-          << "object reference for testing using the provided identifier / software profile. \n";
-  if ((status = getFileManager(identifier, results)) != 0) return status;
-  results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+  if ((status = obtainFileManager(identifier, results)) != 0) return status;
   Servant servant;
   CF::FileSystem_var fileSystem;
-  if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) return status;
-
-  results << CLogMsg::INF << "Configure the Kivo FileSystem to FS_FILE_EXCEPTION_MODE mode.\n";
-  if ((status = setKivoFileSystemMode(KivoFileSystem::FS_FILE_ERROR_MODE, servant, results)) != 0) {
-    results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
-  } else {
+  bool mounted = false;
+  status = mountInMode(KivoFileSystem::FS_FILE_ERROR_MODE, "FS_FILE_EXCEPTION_MODE", servant,
+                       fileSystem, mounted, results);
+  if (!mounted) return status;
+  if (status == 0) {
     results << CLogMsg::INF << "Generate a FileException exception.\n"
             << "Verify that the exception was thrown.\n"
             << "Verify the returned errorNumber (EMFILE) and msg parameters contain information.\n";

@@ -80,18 +80,14 @@ uint32_t FileMgr::runInvalidFileNameTest(char* params, const InvalidFileNameTest
 uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
                                        const InvalidFileNameTest& test, CResultsString& results) {
   const PosixErrorUtils posix;
-  results << CLogMsg::INF << "Obtain a valid FileManager "
-          << "object reference for testing using the provided identifier / software profile. \n";
-  if ((status = getFileManager(identifier, results)) != 0) return status;
-  results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+  if ((status = obtainFileManager(identifier, results)) != 0) return status;
   Servant servant;
   CF::FileSystem_var fileSystem;
-  if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) return status;
-  results << CLogMsg::INF << "Configure the Kivo FileSystem to FS_INVALID_FILENAME_MODE mode.\n";
-  if ((status = setKivoFileSystemMode(KivoFileSystem::FS_INVALID_FILENAME_MODE, servant,
-                                      results)) != 0) {
-    results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
-    unmountKivoFileSystem(kMountPoint, &servant, results);
+  bool mounted = false;
+  status = mountInMode(KivoFileSystem::FS_INVALID_FILENAME_MODE, "FS_INVALID_FILENAME_MODE",
+                       servant, fileSystem, mounted, results);
+  if (status != 0) {
+    if (mounted) unmountKivoFileSystem(kMountPoint, &servant, results);
     return status;
   }
 

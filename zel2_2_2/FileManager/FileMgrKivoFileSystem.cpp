@@ -84,6 +84,19 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   return code;
 }
 
+uint32_t FileMgr::mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,
+                              Servant& servant, CF::FileSystem_var& fileSystem, bool& mounted,
+                              CResultsString& results) {
+  results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+  uint32_t code = mountKivoFileSystem(kMountPoint, servant, results, fileSystem);
+  mounted = code == 0;
+  if (code != 0) return code;
+  results << CLogMsg::INF << "Configure the Kivo FileSystem to " << modeName << " mode.\n";
+  if ((code = setKivoFileSystemMode(mode, servant, results)) != 0)
+    results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
+  return code;
+}
+
 uint32_t FileMgr::setKivoFileSystemMode(KivoFileSystem::EFSOperationMode mode, Servant& servant,
                                         CResultsString& results) {
   CF::Properties properties;
