@@ -15,14 +15,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerCopy : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceEntering("FileManagerCopy::RunTest", __FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(params, identifier,
-                                   "Error retrieving identifier/software profile parameter.\n",
-                                   nullptr, results);
-    if (code == 0) code = copyAllMountedFS(identifier, results);
-    ZelUtils::traceExiting("FileManagerCopy::RunTest", __FILE__, __LINE__, results);
-    return code;
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return copyAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerCopy::RunTest", __FILE__);
   }
 
   uint32_t copyAllMountedFS(const std::string& identifier, CResultsString& results) {

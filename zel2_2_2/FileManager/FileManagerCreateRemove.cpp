@@ -16,14 +16,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerCreateRemove : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceEntering("FileManagerCreateRemove::RunTest", __FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(params, identifier,
-                                   "Error retrieving identifier/software profile parameter.\n",
-                                   nullptr, results);
-    if (code == 0) code = createRemoveAllMountedFS(identifier, results);
-    ZelUtils::traceExiting("FileManagerCreateRemove::RunTest", __FILE__, __LINE__, results);
-    return code;
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return createRemoveAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerCreateRemove::RunTest", __FILE__);
   }
 
   uint32_t createRemoveAllMountedFS(const std::string& identifier, CResultsString& results) {

@@ -18,11 +18,12 @@ const int kNested = 2;
 class FileManagerDistributedFileSystem : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving identifier/software profile parameter.\n", nullptr,
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerDistributedFileSystem(identifier, lines);
+        },
         results);
-    return code != 0 ? code : fileManagerDistributedFileSystem(identifier, results);
   }
 
   uint32_t fileManagerDistributedFileSystem(const std::string& identifier,

@@ -15,13 +15,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerExists : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceEntering("FileManagerExists::RunTest", __FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving mountPoint name parameter.\n", nullptr, results);
-    if (code == 0) code = existsAllMountedFS(identifier, results);
-    ZelUtils::traceExiting("FileManagerExists::RunTest", __FILE__, __LINE__, results);
-    return code;
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return existsAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerExists::RunTest", __FILE__);
   }
 
   uint32_t existsAllMountedFS(const std::string& identifier, CResultsString& results) {

@@ -12,10 +12,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerGetMounts : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving mountPoint name parameter.\n", nullptr, results);
-    return code != 0 ? code : fileManagerGetMounts(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerGetMounts(identifier, lines);
+        },
+        results);
   }
 
   uint32_t fileManagerGetMounts(const std::string& identifier, CResultsString& results) {

@@ -19,10 +19,12 @@ const char* const kListRequirements[] = {"OE0528", "OE0542", "OE0543"};
 class FileManagerList : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving mountPoint name parameter.\n", nullptr, results);
-    return code != 0 ? code : listAllMountedFS(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return listAllMountedFS(identifier, lines);
+        },
+        results);
   }
 
   uint32_t listAllMountedFS(const std::string& identifier, CResultsString& results) {

@@ -17,13 +17,12 @@ using FileSystemCodes = FileSystemStatusTable;
 class FileManagerMkdirRmdir : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    ZelUtils::traceEntering("FileManagerMkdirRmdir::RunTest", __FILE__, __LINE__, results);
-    std::string identifier;
-    uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving mountPoint name parameter.\n", nullptr, results);
-    if (code == 0) code = mkdirRmdirAllMountedFS(identifier, results);
-    ZelUtils::traceExiting("FileManagerMkdirRmdir::RunTest", __FILE__, __LINE__, results);
-    return code;
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return mkdirRmdirAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerMkdirRmdir::RunTest", __FILE__);
   }
 
   uint32_t mkdirRmdirAllMountedFS(const std::string& identifier, CResultsString& results) {

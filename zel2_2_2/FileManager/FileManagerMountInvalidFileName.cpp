@@ -16,11 +16,13 @@ using Codes = FileSystemStatusTable;
 class FileManagerMountInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving the identifier / software profile parameter.\n",
-        "Unexpected parameters in mount.\n", results);
-    return code != 0 ? code : fileManagerMountInvalidFileName(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving the identifier / software profile parameter.\n",
+        "Unexpected parameters in mount.\n",
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerMountInvalidFileName(identifier, lines);
+        },
+        results);
   }
 
   uint32_t fileManagerMountInvalidFileName(const std::string& identifier, CResultsString& results) {

@@ -11,11 +11,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerMountInvalidFileSystem : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving identifier/software profile parameter.\n", nullptr,
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerMountInvalidFileSystem(identifier, lines);
+        },
         results);
-    return code != 0 ? code : fileManagerMountInvalidFileSystem(identifier, results);
   }
 
   uint32_t fileManagerMountInvalidFileSystem(const std::string& identifier,

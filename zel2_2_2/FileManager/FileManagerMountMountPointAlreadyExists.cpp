@@ -12,11 +12,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerMountMountPointAlreadyExists : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving identifier/software profile parameter.\n", nullptr,
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerMountMountPointAlreadyExists(identifier, lines);
+        },
         results);
-    return code != 0 ? code : fileManagerMountMountPointAlreadyExists(identifier, results);
   }
 
   uint32_t fileManagerMountMountPointAlreadyExists(const std::string& identifier,

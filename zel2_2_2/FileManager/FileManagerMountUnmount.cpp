@@ -13,11 +13,12 @@ using Codes = FileManagerStatusTable;
 class FileManagerMountUnmount : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving identifier/software profile parameter.\n", nullptr,
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerMountUnmount(identifier, lines);
+        },
         results);
-    return code != 0 ? code : fileManagerMountUnmount(identifier, results);
   }
 
   uint32_t fileManagerMountUnmount(const std::string& identifier, CResultsString& results) {

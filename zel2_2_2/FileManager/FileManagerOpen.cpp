@@ -26,10 +26,12 @@ const char* const kMaster = "XML/FileManagerTest/kivo_file";
 class FileManagerOpen : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code =
-        readIdentifier(params, identifier, "Error retrieving parameter.\n", nullptr, results);
-    return code != 0 ? code : fileManagerOpen(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerOpen(identifier, lines);
+        },
+        results);
   }
 
   uint32_t fileManagerOpen(const std::string& identifier, CResultsString& results) {

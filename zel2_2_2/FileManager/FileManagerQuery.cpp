@@ -23,11 +23,13 @@ void askFor(CF::Properties& properties, std::initializer_list<const char*> ids) 
 class FileManagerQuery : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code =
-        readIdentifier(params, identifier, "Error retrieving the DMD or DCD for the FileManager.\n",
-                       "Unexpected parameters in list.\n", results);
-    return code != 0 ? code : fileManagerQuery(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving the DMD or DCD for the FileManager.\n",
+        "Unexpected parameters in list.\n",
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerQuery(identifier, lines);
+        },
+        results);
   }
 
   uint32_t fileManagerQuery(const std::string& identifier, CResultsString& results) {

@@ -14,10 +14,12 @@ const char* const kUnknownProperty = "KIVO_UNKNOWN_PROPERTY";
 class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    std::string identifier;
-    const uint32_t code = readIdentifier(
-        params, identifier, "Error retrieving mountPoint name parameter.\n", nullptr, results);
-    return code != 0 ? code : fileManagerQueryUnknownFileSystemProperties(identifier, results);
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerQueryUnknownFileSystemProperties(identifier, lines);
+        },
+        results);
   }
 
   uint32_t fileManagerQueryUnknownFileSystemProperties(const std::string& identifier,

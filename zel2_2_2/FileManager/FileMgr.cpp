@@ -36,6 +36,17 @@ uint32_t FileMgr::readIdentifier(char* params, std::string& identifier, const ch
   return kCoreTooManyParameters;
 }
 
+uint32_t FileMgr::runOnIdentifier(char* params, const char* missing, const char* extra,
+                                  const IdentifierSteps& steps, CResultsString& results,
+                                  const char* traceName, const char* sourceFile) {
+  if (traceName) ZelUtils::traceEntering(traceName, sourceFile, __LINE__, results);
+  std::string identifier;
+  uint32_t code = readIdentifier(params, identifier, missing, extra, results);
+  if (code == 0) code = steps(identifier, results);
+  if (traceName) ZelUtils::traceExiting(traceName, sourceFile, __LINE__, results);
+  return code;
+}
+
 uint32_t FileMgr::getFileManager(const std::string& identifier, CResultsString& results) {
   DomainManagerInterface domainManager;
   if (const uint32_t code = domainManager.initializeInterface(results)) {

@@ -39,6 +39,15 @@ class FileMgr : public FileSystemBase {
   uint32_t readIdentifier(char* params, std::string& identifier, const char* missingMessage,
                           const char* extraMessage, CResultsString& results);
 
+  using IdentifierSteps =
+      std::function<uint32_t(const std::string& identifier, CResultsString& results)>;
+  // A whole test on its one parameter: the steps on the identifier read, or the parameter's code
+  // (missing and extra as readIdentifier takes them); between the test's traces when it names
+  // them ("FileManagerCopy::RunTest" in its sourceFile).
+  uint32_t runOnIdentifier(char* params, const char* missing, const char* extra,
+                           const IdentifierSteps& steps, CResultsString& results,
+                           const char* traceName = nullptr, const char* sourceFile = nullptr);
+
   // Initialises fileManager on the FileManager under test: 0, the lookup's code, or 0x20008.
   uint32_t getFileManager(const std::string& identifier, CResultsString& results);
   // The same after the line most FileManager tests begin with.
