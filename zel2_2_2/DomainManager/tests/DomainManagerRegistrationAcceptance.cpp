@@ -75,11 +75,17 @@ const std::vector<AcceptanceRow> kRows = {
                  all(kSameIdPairs, PASSED)}),
     registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
+    // Its count of the managers after the refusal is logged too, with the words the check looks
+    // for: the search comes first.
+    registering({"SameIdRefusalNotLogged", kSameId, kSameIdParams, {fault::kSameIdRefusalNotLogged}, 0x30022,
+                 {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
     registering({"SameIdWithoutLogParameter", kSameId, "(false, 1)", {}, 0,
                  {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
+    showingOnce({"SameIdNoParameters", kSameId, "", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
 
     // DomainManager registerDeviceManager unregisterDeviceManager
     registering({"RegisterCompliant", kRegister, "()"}),
@@ -94,11 +100,24 @@ const std::vector<AcceptanceRow> kRows = {
     registering({"RegisterMountKept", kRegister, "()", {fault::kUnregisteredManagerMountKept}, 0x40048,
                  allBut(kRegisterPairs, {{"OE0276", FAILED}})},
                 {"mount="}),
-    registering({"RegisterNoRemovedEvent", kRegister, "()", {fault::kNoObjectRemovedEvent}, 0x1E000A,
+    registering({"RegisterNoRemovedEvent", kRegister, "()", {fault::kNoObjectRemovedEvent}, 0x1E0009,
                  allBut(kRegisterPairs, {{"OE0279", FAILED}, {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
                                          {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
     registering({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                  allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    // The checks after the unregistration call the domain manager, which logs them: the record
+    // of the unregistration is looked for before they run.
+    registering({"RegisterUnregistrationNotLogged", kRegister, "()", {fault::kUnregisteredManagerNotLogged}, 0x30022,
+                 allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    // The probe cannot join the channel and the manager's supplier still can push: nothing seen.
+    registering({"RegisterProbeRefused", kRegister, "()",
+                 {fault::kDcdConnectionsLeftOnUnregister, fault::kOtherChannelsRefuseConsumers}, 0x4000B,
+                 allBut(kRegisterPairs, {{"OE0275", UNTESTED}})},
+                {"connection="}),
+    // The lists the checks read are left unanswered: neither kept nor gone.
+    registering({"RegisterListsUnanswered", kRegister, "()", {fault::kDeviceManagersUnansweredAfterUnregister}, 0x10007,
+                 {{"OE0275", PASSED}, {"OE0274", UNTESTED}, {"OE0273", UNTESTED}, {"OE0276", PASSED},
+                  {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}}),
 
     // The registration tests on a radio without a log service or without event channels.
     registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),
