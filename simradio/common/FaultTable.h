@@ -535,8 +535,6 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the fileMgr attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
     {fault::kDmFileMgrNotImplemented, FaultGroup::Domain,
      "the fileMgr attribute raises NO_IMPLEMENT"},
-    {fault::kInstallApplicationUnanswered, FaultGroup::Domain,
-     "installApplication raises TRANSIENT, as a DomainManager that cannot be reached"},
     {fault::kDeviceManagersUnansweredAfterUnregister, FaultGroup::Domain,
      "once a DeviceManager unregistered, and until one registers, the deviceManagers attribute "
      "raises TRANSIENT, as a DomainManager that stopped answering"},
@@ -656,6 +654,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppStartErrorSwallowed, FaultGroup::Applications,
      "Application::start returns normally when the assembly controller raises StartError"},
     // applications: the DomainManager tests, second pass
+    {fault::kInstallApplicationUnanswered, FaultGroup::Applications,
+     "installApplication raises TRANSIENT, as a DomainManager that cannot be reached"},
     {fault::kNonAbsoluteAsInstallationError, FaultGroup::Applications,
      "installApplication refuses a profile name that is no absolute path with "
      "ApplicationInstallationError, not InvalidFileName"},
