@@ -46,6 +46,11 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
   row.linesOnce = std::move(lines);
   return row;

@@ -56,6 +56,9 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A row whose test registers a device manager whose DCD has the domain create an event channel,
+// which the domain may keep once the manager unregistered, with what else its fault keeps.
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
 
 // A row whose run writes each of these texts on exactly one line.
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);

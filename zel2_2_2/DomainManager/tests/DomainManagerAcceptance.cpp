@@ -36,9 +36,6 @@ RadioKind contextWithKind() {
   return kind;
 }
 
-// The domain may keep the event channel the test device manager's DCD had it create.
-AcceptanceRow keepingItsChannel(AcceptanceRow row) { return keeping(std::move(row), {"channel="}); }
-
 // One row a line where it fits: the table reads as what each fault does to each test.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
@@ -108,10 +105,10 @@ const std::vector<AcceptanceRow> kRows = {
      RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
 
     // DomainManager Update Attributes List
-    keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
-    keepingItsChannel({"UpdateNotMounted", kUpdate, "", {fault::kRegisteredManagerNotMounted}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
+    keepingDcdChannel({"UpdateCompliant", kUpdate, ""}),
+    keepingDcdChannel({"UpdateNotMounted", kUpdate, "", {fault::kRegisteredManagerNotMounted}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
     // Registered but not listed: nothing is judged, and the manager is still unregistered.
-    keepingItsChannel({"UpdateNotListed", kUpdate, "", {fault::kDmDeviceManagersOmitLatest}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
+    keepingDcdChannel({"UpdateNotListed", kUpdate, "", {fault::kDmDeviceManagersOmitLatest}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
 
     // A log that cannot be searched judges nothing of the record.
     {"ApplicationsLogUnsearchable", kApplications, kWithLog, {fault::kLogRetrieveUnanswered}, 0x30005,
@@ -138,7 +135,7 @@ const std::vector<AcceptanceRow> kRows = {
     {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, RadioKind::withoutLogService()},
     {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, RadioKind::withoutLogService()},
     {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, RadioKind::withoutLogService()},
-    keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutLogService()}),
+    keepingDcdChannel({"UpdateNoLogService", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutLogService()}),
     {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, allPaired(kPairs, kNaming, PASSED), RadioKind::withoutEventChannels()},
     {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, allPaired(kPairs, kIdentifier, PASSED), RadioKind::withoutEventChannels()},
     {"ProfileNoEventChannels", kProfile, "", {}, 0, allPaired(kPairs, kProfile, PASSED), RadioKind::withoutEventChannels()},
@@ -146,7 +143,7 @@ const std::vector<AcceptanceRow> kRows = {
     {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, allPaired(kPairs, kFactories, PASSED), RadioKind::withoutEventChannels()},
     {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED), RadioKind::withoutEventChannels()},
     {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, allPaired(kPairs, kFileMgr, PASSED), RadioKind::withoutEventChannels()},
-    keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutEventChannels()}),
+    keepingDcdChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutEventChannels()}),
 };
 // clang-format on
 

@@ -53,6 +53,9 @@ const std::vector<AcceptanceRow> kRows = {
      with({{"OE0747", FAILED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED)},
 
     {"NoLogServiceParameter", kLogLevel, kWithoutLog, {}, 0x3003E, with({}, kPaired, UNTESTED)},
+    // Parameters missing from the first on: each missing one is named as the operator knows it.
+    showingOnce({"NoParameters", kLogLevel, "", {}, 0x10009, with({}, kPaired, UNTESTED)},
+                {"Error retrieving logServicePresent parameter.", "Error retrieving Log Service name parameter."}),
     {"MissingParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      with({}, kPaired, UNTESTED)},
     {"ExtraParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
@@ -68,14 +71,5 @@ const std::vector<AcceptanceRow> kRows = {
 const Group kGroup = {{{kLogLevel, kPaired}}, kRows, {{kLogLevel, kWithLog}}};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerLogLevelAcceptance, kGroup);
-
-// Parameters missing from the first on: each missing one is named as the operator knows it.
-TEST(DomainManagerLogLevelParameters, EachMissingParameterIsNamed) {
-  const StationHarness::TestRun run =
-      station(kGroup).run({"NoParameters", kLogLevel, "", {}, 0x10009});
-  for (const char* line : {"Error retrieving logServicePresent parameter.",
-                           "Error retrieving Log Service name parameter."})
-    EXPECT_EQ(1u, run.count(line)) << line;
-}
 
 }  // namespace
