@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
@@ -198,7 +199,7 @@ uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
   }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, status, results);
-  if (result == 0x10011) uninstallUnexpectedApplication(fileName, results);
+  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;
@@ -244,7 +245,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::translateToFileSpecificError(
   } rows[] = {{"SAD", 0x40018, 0x40019}, {"SPD", 0x4001A, 0x4001B}, {"PRF", 0x4001C, 0x4001D},
               {"SCD", 0x4001E, 0x4001F}, {"DTD", 0x40020, 0x40021}, {"CODE", 0x40032, 0x40033}};
   for (const auto& row : rows)
-    if (fileCase == row.fileCase) return code == 0x10011 ? row.accepted : row.otherException;
+    if (fileCase == row.fileCase)
+      return code == kCoreNoExceptionThrown ? row.accepted : row.otherException;
   return code;
 }
 

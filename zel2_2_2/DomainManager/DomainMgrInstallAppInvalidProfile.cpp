@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
@@ -135,7 +136,7 @@ uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::str
   }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidProfile, status, results);
-  if (result == 0x10011) uninstallUnexpectedApplication(fileName, results);
+  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;
@@ -183,7 +184,8 @@ uint32_t DomainMgrInstallAppInvalidProfile::translateToFileSpecificError(
               {"SCD", 0x40026, 0x40027},
               {"PRF", 0x40028, 0x40029}};
   for (const auto& row : rows)
-    if (fileCase == row.fileCase) return code == 0x10011 ? row.accepted : row.otherException;
+    if (fileCase == row.fileCase)
+      return code == kCoreNoExceptionThrown ? row.accepted : row.otherException;
   return code;
 }
 

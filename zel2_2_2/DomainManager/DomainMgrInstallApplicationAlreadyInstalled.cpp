@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
@@ -95,7 +96,7 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
       // The radio's answer never came: OE0722 is not judged.
       T.push(second);
     } else if (r != 0) {
-      installedTwice = r == 0x10011;
+      installedTwice = r == kCoreNoExceptionThrown;
       T.push(installedTwice ? kSecondInstallAccepted : kSecondInstallOtherException);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::FAILED);
     } else {

@@ -28,7 +28,6 @@ const char* const kConnectionId = "RegisterWithKivoChannel";
 const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager.dcd.xml";
 const uint32_t kChannelExisted = 0x400C1;
 const uint32_t kNoEventReceived = 0x4008D;
-const uint32_t kNotTheExpectedType = 0x4008F;
 
 class domainmgrcoseventcommconnect : public TestDomainManager {
  public:
@@ -238,7 +237,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                           "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
     } else {
       results << CLogMsg::ERR << "Could not extract the event correctly.\n";
-      reportPrimary(results, "OE0228", status.push(kNotTheExpectedType));
+      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed));
     }
     return;
   }

@@ -29,7 +29,6 @@ const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager
 const char* const kBasicDcd = "/Zel2_2_2/DomainManagerXML/kivoBasicDeviceManager.dcd.xml";
 const char* const kBasicLabel = "BasicDeviceManager";
 const int kNeitherServicesNorDevices = 3;
-const uint32_t kCannotCreateDeviceManager = 0x40074;
 const uint32_t kCannotNullify = 0x400C0;
 
 class domainmgrdevmgrnonexistentobj : public TestDomainManager {
@@ -175,7 +174,7 @@ uint32_t domainmgrdevmgrnonexistentobj::createBasicDeviceManager(
   }
   if (created) return 0;
   if (failureLine != nullptr) results << CLogMsg::ERR << failureLine;
-  return kCannotCreateDeviceManager;
+  return Codes::kNoTestDeviceManager;
 }
 
 uint32_t domainmgrdevmgrnonexistentobj::countDeviceManagers(std::size_t& count,
@@ -205,7 +204,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     if (CORBA::is_nil(firstReference)) {
       results << CLogMsg::ERR
               << "Kivo is unable to create a CORBA object for Kivo's Basic DeviceManager #1 .\n";
-      status = kCannotCreateDeviceManager;
+      status = Codes::kNoTestDeviceManager;
       break;
     }
     if ((status = domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(firstReference),
