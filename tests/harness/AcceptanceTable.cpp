@@ -61,6 +61,12 @@ AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verd
   return row;
 }
 
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params) {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : pairs) calls.push_back({test, params});
+  return calls;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {

@@ -65,6 +65,9 @@ AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
 // A row whose run gives these secondary verdicts, and no other on the requirements named.
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
 
+// Every test of the table called with the same parameters, in the table's order.
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,

@@ -30,12 +30,6 @@ AcceptanceRow thenReset(AcceptanceRow row) {
   return keeping(std::move(row), {"PRODUCER_LOG_LEVEL="});
 }
 
-std::vector<TestCall> calls() {
-  std::vector<TestCall> calls;
-  for (const auto& [test, requirements] : kPairs) calls.push_back({test, ""});
-  return calls;
-}
-
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   std::vector<AcceptanceRow> rows = {
@@ -74,14 +68,15 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownAnswered", kUnknown, "", {fault::kDmUnknownPropertyAnswered}, 0xB0029, {{"OE0098", FAILED}}},
   };
   // clang-format on
-  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutLogService(), "NoLogService"))
+  const std::vector<TestCall> calls = eachCalledWith(kPairs, "");
+  for (auto& row : passingOn(calls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
     rows.push_back(row);
-  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
+  for (auto& row : passingOn(calls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
     rows.push_back(row);
   return rows;
 }
 
-const Group kGroup = {kPairs, rows(), calls()};
+const Group kGroup = {kPairs, rows(), eachCalledWith(kPairs, "")};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerConfigureAcceptance, kGroup);
 
