@@ -28,8 +28,6 @@ const char* const kSameId = "DomainManager RegisterDeviceManager Non-Existent Ob
 const char* const kRegister = "DomainManager registerDeviceManager unregisterDeviceManager";
 const char* const kInstall = "DomainManager installApplication uninstallApplication";
 
-// The log service found through the DMD, as the default test set finds it.
-const char* const kLogged = kLogFromDmd;
 const char* const kSameIdParams = "(true, 1)";
 
 const std::vector<std::string> kConnectPairs = {"OE0228", "OE0229"};
@@ -181,7 +179,7 @@ TEST(DomainManagerRegistration, TheDefaultOrderOnOneRadioPastDeadConsumers) {
   connectDeadConsumer("EarlierRunODM", "ODM_Channel");
 
   const TestCall order[] = {
-      {kConnect, "()"}, {kSameId, kSameIdParams}, {kRegister, "()"}, {kInstall, kLogged}};
+      {kConnect, "()"}, {kSameId, kSameIdParams}, {kRegister, "()"}, {kInstall, kLogFromDmd}};
   for (const auto& step : order) {
     SCOPED_TRACE(step.test);
     const StationHarness::TestRun run = harness.runTest(step.test, step.params);
