@@ -39,16 +39,7 @@ const RequirementPairs kPairs = {
 const char* const kExecFileManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000, /files)";
 const char* const kBasicFileSystem = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000, Empty Param)";
 
-const std::vector<TestCall> kCalls = {
-    {kFileName, kDomainMount},
-    {kFilePointer, kDomainMount},
-    {kReadWriteClose, kDomainMount},
-    {kSetFilePointer, kDomainMount},
-    {kInvalidFilePointer, kDomainMount},
-    {kSizeOf, kDomainMount},
-    {kSizeOfFileException, kDomainMount},
-    {kWriteIOException, kDomainMount},
-};
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomainMount);
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off

@@ -40,12 +40,6 @@ RequirementPairs pairs() {
   return pairs;
 }
 
-std::vector<TestCall> calls() {
-  std::vector<TestCall> calls;
-  for (const Operation& operation : kOperations) calls.push_back({testOf(operation), kDomain});
-  return calls;
-}
-
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows;
   for (const Operation& operation : kOperations) {
@@ -65,11 +59,11 @@ std::vector<AcceptanceRow> rows() {
     under(fault::kErrnoNotForwarded, "ErrnoNotForwarded", 0x110035,
           {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0598", FAILED}});
   }
-  addPassingOnRadiosUnlikeOurs(rows, calls(), pairs());
+  addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }
 
-const Group kGroup = {pairs(), rows(), calls()};
+const Group kGroup = {pairs(), rows(), eachCalledWith(pairs(), kDomain)};
 
 KIVO_ACCEPTANCE_GROUP(FileManagerFileExceptionAcceptance, kGroup);
 

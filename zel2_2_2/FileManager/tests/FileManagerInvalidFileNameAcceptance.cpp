@@ -36,12 +36,6 @@ RequirementPairs pairs() {
   return pairs;
 }
 
-std::vector<TestCall> calls() {
-  std::vector<TestCall> calls;
-  for (const Operation& operation : kOperations) calls.push_back({testOf(operation), kDomain});
-  return calls;
-}
-
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows;
   for (const Operation& operation : kOperations) {
@@ -62,11 +56,11 @@ std::vector<AcceptanceRow> rows() {
     under(fault::kManagerInvalidNameErrnoNotSet, "ErrnoNotSet", 0x110033,
           {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0599", FAILED}});
   }
-  addPassingOnRadiosUnlikeOurs(rows, calls(), pairs());
+  addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }
 
-const Group kGroup = {pairs(), rows(), calls()};
+const Group kGroup = {pairs(), rows(), eachCalledWith(pairs(), kDomain)};
 
 KIVO_ACCEPTANCE_GROUP(FileManagerInvalidFileNameAcceptance, kGroup);
 

@@ -36,13 +36,7 @@ const RequirementPairs kPairs = {
     {kQueryUnknown, {"OE0587", "OE0739"}},
 };
 
-const std::vector<TestCall> kCalls = {
-    {kGetMounts, kDomain},        {kMountUnmount, kDomain},
-    {kAlreadyExists, kDomain},    {kInvalidFileSystem, kDomain},
-    {kNonExistentMount, kDomain}, {kMountInvalidFileName, kDomain},
-    {kDistributed, kDomain},      {kQuery, kDomain},
-    {kQueryUnknown, kDomain},
-};
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off

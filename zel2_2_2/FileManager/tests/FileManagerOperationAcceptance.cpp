@@ -32,10 +32,7 @@ const RequirementPairs kPairs = {
     {kMkdirRmdir, {"OE0560", "OE0564", "OE0582", "OE0583", "OE0738"}},
 };
 
-const std::vector<TestCall> kCalls = {
-    {kOpen, kDomain},   {kCopy, kDomain}, {kCreateRemove, kDomain},
-    {kExists, kDomain}, {kList, kDomain}, {kMkdirRmdir, kDomain},
-};
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
