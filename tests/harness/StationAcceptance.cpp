@@ -213,7 +213,9 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
         EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
       // Dying at the last call, the clean-up after every check had run, may leave status 0.
       const bool everyCheckRan = point + 1 == share[dying] && passed == before;
-      if (!everyCheckRan) EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      if (!everyCheckRan) {
+        EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      }
 
       const TestCall& next = calls[(dying + 1) % calls.size()];
       SCOPED_TRACE("then " + next.test);
