@@ -160,6 +160,7 @@ void NamingContext_i::destroy() {
     if (isRoot_ && Faults::on(fault::kNamingRootDestroyNotEmpty)) throw Ctx::NotEmpty();
     if (!bindings_.empty() && !Faults::on(fault::kNamingDestroyNonEmpty)) throw Ctx::NotEmpty();
     if (isRoot_ && Faults::on(fault::kNamingDestroyedRootUsable)) return;
+    if (!isRoot_ && Faults::on(fault::kNamingDestroyedContextUsable)) return;
     // A destroyed context stays bound wherever it was bound; only the object
     // behind the reference goes.
     destroyed_ = true;

@@ -45,6 +45,11 @@ const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const 
 std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
                                   const std::vector<std::string>& requirements,
                                   CLogMsg::EReqStatus status);
+// The requirements of the list by their place in it: those at the places failed FAILED, at the
+// places passed PASSED, the others UNTESTED.
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed = {});
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -54,11 +59,21 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
 
+// A row after which the radio is reset: the test, or its fault, leaves the radio unlike the start
+// in what later rows rely on (a destroyed log or naming root, record times set ahead).
+AcceptanceRow resettingAfter(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
+
+// A row per call, each on a radio of this kind, the test ending with the status and every
+// requirement it pairs UNTESTED: a radio whose lack leaves the test nothing to judge.
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

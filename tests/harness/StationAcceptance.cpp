@@ -154,8 +154,8 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
   if (row.faults.empty() && row.radio == RadioKind() && row.status == 0 && row.verdicts.empty()) {
+    // A tool pairs none; a name no test registers does not return 0 (kCoreUnknownTest).
     const std::vector<std::string> paired = pairedRequirements(row.test);
-    EXPECT_FALSE(paired.empty()) << row.test << " is not registered";
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }

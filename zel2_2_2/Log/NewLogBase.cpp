@@ -13,7 +13,7 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wf/Utils/TraceScope.h"
 
 namespace {
 
@@ -31,19 +31,10 @@ std::atomic<int32_t> logDataCounter{0};
 constexpr std::chrono::milliseconds kWaitAfterRecord(50);
 
 // "-> Entering NewLogBase::<operation>" on construction, "<- Exiting ..." when it goes.
-class Traced {
+class Traced : public TraceScope {
  public:
   Traced(const char* operation, CResultsString& results, int line)
-      : operation_(std::string("NewLogBase::") + operation), results_(results) {
-    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
-  }
-  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
-  Traced(const Traced&) = delete;
-  Traced& operator=(const Traced&) = delete;
-
- private:
-  std::string operation_;
-  CResultsString& results_;
+      : TraceScope(std::string("NewLogBase::") + operation, __FILE__, line, results) {}
 };
 
 // A narrow of a reference the radio handed over; a narrow that raises counts as no such interface.
@@ -877,6 +868,13 @@ uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
   results << CLogMsg::DBG << "Retrieved " << static_cast<unsigned long long>(ids.size())
           << " record ids.\n";
   return 0;
+}
+
+bool NewLogBase::logAnswered(uint32_t status) const {
+  if (status == 0) return true;
+  if (consumerReady) return logConsumer.reachable();
+  if (adminReady) return logAdmin.reachable();
+  return producerReady && logProducer.reachable();
 }
 
 // ---- Checking a record

@@ -117,6 +117,11 @@ class NewLogBase : public CBaseTest {
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
   uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
 
+  // Whether a call that returned status was answered by the log: 0, or a failure the log itself
+  // gave. A log that no longer answers at all (COMM_FAILURE, TRANSIENT, TIMEOUT) has told nothing,
+  // and its failure is never a verdict.
+  bool logAnswered(uint32_t status) const;
+
   // ---- Checking a record
 
   // One search of the records written since a mark, through any of the three wrappers: the log
