@@ -77,10 +77,10 @@ class LogGetAvailabilityStatus : public LogTestFrame {
     results << CLogMsg::INF << "The OPERATIONAL STATE of the Log Service is: " << state << ".\n";
 
     results << CLogMsg::INF << "Retrieve the Log Service availability status...\n";
-    CosLwLog::AvailabilityStatus availability = {false, false};
+    CosLwLog::AvailabilityStatus availability;
     if (const uint32_t read = getAvailabilityStatus(availability, results)) {
-      results << CLogMsg::ERR << "ERROR ----< Could NOT GET the AVAILABILITY STATE to :"
-              << static_cast<unsigned char>(availability.off_duty) << ".\n";
+      // A read that failed set no flag to print.
+      results << CLogMsg::ERR << "ERROR ----< Could NOT GET the AVAILABILITY STATE.\n";
       return end(read, Codes::kAvailabilityStatusFailed);
     }
     if (availability.off_duty) {

@@ -12,8 +12,10 @@ namespace {
 
 using Codes = NamingServiceStatusTable;
 
-// Bindings asked for in one call of the walk.
+// Bindings asked for in one call of the walk, and the most calls of a context's iterator: a
+// context of more bindings than these is one the walk gives up on.
 constexpr CORBA::ULong kBindingsPerCall = 100;
+constexpr int kMostIteratorCalls = 100;
 
 class NamingServiceDestroy : public NamingServiceBase {
  public:
@@ -160,7 +162,13 @@ class NamingServiceDestroy : public NamingServiceBase {
       context->list(kBindingsPerCall, first.out(), iterator.out());
       lines << CLogMsg::INF << "Naming Service does support list." << endl;
       bindings = first.in();
-      while (!CORBA::is_nil(iterator)) {
+      for (int calls = 0; !CORBA::is_nil(iterator); ++calls) {
+        if (calls == kMostIteratorCalls) {
+          lines << CLogMsg::WRN << "The context lists more than "
+                << kBindingsPerCall * (kMostIteratorCalls + 1) << " bindings; the rest stay bound."
+                << endl;
+          break;
+        }
         CosNaming::BindingList_var more;
         const bool left = iterator->next_n(kBindingsPerCall, more.out());
         const CORBA::ULong had = bindings.length();
@@ -168,8 +176,6 @@ class NamingServiceDestroy : public NamingServiceBase {
         for (CORBA::ULong i = 0; i < more->length(); ++i) bindings[had + i] = more[i];
         if (!left || more->length() == 0) break;
       }
-      if (!CORBA::is_nil(iterator)) iterator->destroy();
-      return true;
     } catch (...) {
       lines << CLogMsg::WRN
             << "Naming Service does not support list, unable to programatically unbind entries!"
@@ -180,6 +186,12 @@ class NamingServiceDestroy : public NamingServiceBase {
             << "then you must manually unbind all of the entries and rerun this test." << endl;
       return false;
     }
+    try {
+      if (!CORBA::is_nil(iterator)) iterator->destroy();
+    } catch (const CORBA::Exception&) {
+      // An iterator the service already ended is gone all the same.
+    }
+    return true;
   }
 
   // The context bound under the name, or nil (written at INF) when it cannot be had.
