@@ -93,6 +93,12 @@ std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
   return endingOn(calls, pairs, kind, suffix, status, UNTESTED);
 }
 
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists) {
+  std::vector<AcceptanceRow> rows;
+  for (const auto& list : lists) rows.insert(rows.end(), list.begin(), list.end());
+  return rows;
+}
+
 StationAcceptance& station(const Group& group) {
   return StationAcceptance::shared(group.plugin, group.preparation);
 }

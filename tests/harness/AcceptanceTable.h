@@ -75,6 +75,9 @@ std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
                                       const RequirementPairs& pairs, const RadioKind& kind,
                                       const std::string& suffix, uint32_t status);
 
+// The rows of the lists, in their order.
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists);
+
 struct Group {
   RequirementPairs pairs;  // every test the table covers
   std::vector<AcceptanceRow> rows;

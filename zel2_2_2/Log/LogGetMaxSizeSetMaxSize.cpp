@@ -227,7 +227,7 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       return cleared;
     }
     CORBA::ULongLong size = 0, count = 0;
-    if (const uint32_t read = readSizeAndCount(size, count, results)) return read;
+    if (const uint32_t read = getNumRecordsAndCurrentSize(count, size, results)) return read;
     if (count == 0 && size != 0) {
       results << CLogMsg::ERR << "Current size not 0 following clear log.\n";
       noteFailure(getCurrentSizeFailed_, 0);
@@ -241,24 +241,17 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         noteFailure(getCurrentSizeFailed_, 0);
         return Codes::kCurrentSizeFailed;
       }
-      CosLwLog::ProducerLogRecord record;
-      {
-        std::string id, name, logData;
-        CosLwLog::LogLevel level = 0;
-        buildTestRecordValues(id, name, level, logData, results);
-        record.producerId = id.c_str();
-        record.producerName = name.c_str();
-        record.level = level;
-        record.logData = logData.c_str();
-      }
+      const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
       CORBA::ULongLong countBefore = 0, sizeBefore = 0, countAfter = 0, sizeAfter = 0;
-      if (const uint32_t read = readSizeAndCount(sizeBefore, countBefore, results)) return read;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+        return read;
       results << CLogMsg::INF << "Writing a record...\n";
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = readSizeAndCount(sizeAfter, countAfter, results)) return read;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+        return read;
       results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
               << "Pre-Write Size: " << sizeBefore << ".\n"
               << "Post-Write Record Count: " << countAfter << ".\n"
@@ -319,19 +312,6 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       results << CLogMsg::ERR << "get_current_size failed.\n";
       noteFailure(getCurrentSizeFailed_, read);
       return Codes::kCurrentSizeFailed;
-    }
-    return 0;
-  }
-
-  uint32_t readSizeAndCount(CORBA::ULongLong& size, CORBA::ULongLong& count,
-                            CResultsString& results) {
-    if (const uint32_t read = getNumRecords(count, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return read;
-    }
-    if (const uint32_t read = getCurrentSize(size, results)) {
-      results << CLogMsg::ERR << "get_current_size failed.\n";
-      return read;
     }
     return 0;
   }

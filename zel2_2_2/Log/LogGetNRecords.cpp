@@ -128,12 +128,14 @@ class LogGetNRecords : public StagedLogTest {
       results << CLogMsg::DBG << "Determining size of one record...\n";
       const CosLwLog::ProducerLogRecord record = nextRecord(results);
       CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
-      if (const uint32_t read = countAndSize(countBefore, sizeBefore, results)) return read;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+        return read;
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = countAndSize(countAfter, sizeAfter, results)) return read;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+        return read;
       if (countAfter == countBefore + 1) {
         recordSize_ = sizeAfter - sizeBefore;
         results << CLogMsg::DBG << "Size of one record is " << recordSize_ << ".\n";
@@ -144,18 +146,6 @@ class LogGetNRecords : public StagedLogTest {
     }
     if (recordSize_ == 0)
       results << CLogMsg::ERR << "Failed to determine size of a single record.\n";
-    return 0;
-  }
-
-  uint32_t countAndSize(CORBA::ULongLong& count, CORBA::ULongLong& size, CResultsString& results) {
-    if (const uint32_t read = getNumRecords(count, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return read;
-    }
-    if (const uint32_t read = getCurrentSize(size, results)) {
-      results << CLogMsg::ERR << "get_current_size failed.\n";
-      return read;
-    }
     return 0;
   }
 
@@ -323,17 +313,10 @@ class LogGetNRecords : public StagedLogTest {
     return 0;
   }
 
+  // The next test record, numbered.
   CosLwLog::ProducerLogRecord nextRecord(CResultsString& results) {
     ++testRecordNumber_;
-    std::string id, name, logData;
-    CosLwLog::LogLevel level = 0;
-    buildTestRecordValues(id, name, level, logData, results);
-    CosLwLog::ProducerLogRecord record;
-    record.producerId = id.c_str();
-    record.producerName = name.c_str();
-    record.level = level;
-    record.logData = logData.c_str();
-    return record;
+    return buildTestRecord(results);
   }
 
   CORBA::ULongLong expectedRecordCount_ = 0;

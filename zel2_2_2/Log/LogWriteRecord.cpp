@@ -60,7 +60,9 @@ class LogWriteRecord : public LogWriteTest {
               << (added == 1 ? " byte" : " bytes") << " added.\n";
       return haltFailed();
     }
-    if (const uint32_t examined = examineHaltContent(nextId, results)) return examined;
+    bool unexpected = false;
+    if (const uint32_t examined = examineHaltContent(nextId, {}, unexpected, results))
+      return unexpected ? haltFailed() : examined;
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     return 0;
   }
@@ -87,30 +89,6 @@ class LogWriteRecord : public LogWriteTest {
   }
 
  private:
-  uint32_t examineHaltContent(CosLwLog::RecordId nextId, CResultsString& results) {
-    results << CLogMsg::DBG << "Examining log contents...\n";
-    CORBA::ULong howMany = 10;
-    CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
-      results << CLogMsg::ERR << "retrieve_records failed.\n";
-      return read;
-    }
-    if (records.operator->() == nullptr || records->length() == 0) {
-      results << CLogMsg::INF << "No records were retrieved as expected.\n";
-      return 0;
-    }
-    for (CORBA::ULong i = 0; i < records->length(); ++i) {
-      const long number = testRecordNumber(records[i].info.logData.in());
-      if (number >= 0) {
-        results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
-        return haltFailed();
-      }
-      results << CLogMsg::INF << "Found record from another source.\n";
-    }
-    results << CLogMsg::INF << "No test records found as expected.\n";
-    return 0;
-  }
-
   // A full HALT log that still stores or grows fails HALT.
   uint32_t haltFailed() {
     fail(1);

@@ -80,8 +80,11 @@ class LogWriteRecords : public LogWriteTest {
       return prefixFailed();
     }
     results << CLogMsg::DBG << "Remaining size is " << remaining << ".\n";
-    if (const uint32_t examined = examineHaltContent(nextId, countAtStart, results))
-      return examined;
+    bool unexpected = false;
+    const long first = static_cast<long>(countAtStart);
+    if (const uint32_t examined =
+            examineHaltContent(nextId, {first + 1, first + 2}, unexpected, results))
+      return unexpected ? prefixFailed() : examined;
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     pass(5);
     return 0;
@@ -117,35 +120,6 @@ class LogWriteRecords : public LogWriteTest {
   }
 
  private:
-  uint32_t examineHaltContent(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
-                              CResultsString& results) {
-    results << CLogMsg::DBG << "Examining log contents...\n";
-    CORBA::ULong howMany = 10;
-    CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
-      results << CLogMsg::ERR << "retrieve_records failed.\n";
-      return read;
-    }
-    if (records.operator->() == nullptr || records->length() == 0) {
-      results << CLogMsg::ERR << "No records were retrieved.\n";
-      return Codes::kHaltNotAsExpected;
-    }
-    for (CORBA::ULong i = 0; i < records->length(); ++i) {
-      const long number = testRecordNumber(records[i].info.logData.in());
-      if (number < 0) {
-        results << CLogMsg::INF << "Found record from another source.\n";
-      } else if (static_cast<CORBA::ULongLong>(number) == countAtStart + 1 ||
-                 static_cast<CORBA::ULongLong>(number) == countAtStart + 2) {
-        results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
-      } else {
-        results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
-        return prefixFailed();
-      }
-    }
-    results << CLogMsg::INF << "Only the expected records were found in the log.\n";
-    return 0;
-  }
-
   uint32_t prefixFailed() {
     fail(5);
     return Codes::kHaltNotAsExpected;

@@ -87,6 +87,14 @@ class LogWriteTest : public StagedLogTest {
   uint32_t isLogFull(bool& full, CResultsString& results);
   uint32_t readCountSizeMax(CORBA::ULongLong& count, CORBA::ULongLong& size,
                             CORBA::ULongLong& maxSize, CResultsString& results);
+  // The full action set, the log filled nearly full and not yet saying it is full.
+  uint32_t prepareFullAction(CosLwLog::LogFullAction action, CORBA::ULongLong& countBefore,
+                             CORBA::ULongLong& sizeBefore, CResultsString& results);
+  // The records behind the HALT fill, at most ten from the next id: only the test records of
+  // the numbers expected may be there, and with none expected, none at all. unexpected tells a
+  // test record that may not be there.
+  uint32_t examineHaltContent(CosLwLog::RecordId nextId, const std::vector<long>& expected,
+                              bool& unexpected, CResultsString& results);
   // Clears the log, shrinks it to 5000 bytes and fills it until the variant's records still fit.
   uint32_t fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULongLong& sizeBefore,
                           CResultsString& results);

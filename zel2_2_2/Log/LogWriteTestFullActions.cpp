@@ -21,23 +21,9 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
   if (requirementResults.size() > 5) results << " " << requirement(5);
   results << ")...\n\n";
 
-  results << CLogMsg::DBG << "Setting up log for HALT test...\n";
-  results << CLogMsg::INF << "Setting log full action = HALT...\n";
-  if (const uint32_t set = setLogFullAction(CosLwLog::HALT, results)) {
-    results << CLogMsg::ERR << "set_log_full_action failed.\n";
-    return set;
-  }
-  results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
   CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
-  results << CLogMsg::INF << "Verifying log_full = false...\n";
-  bool full = false;
-  if (const uint32_t read = isLogFull(full, results)) return read;
-  if (full) {
-    results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
-    return variant.fullBeforeHaltCode;
-  }
-  results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
+  if (const uint32_t prepared = prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
+    return prepared;
   CosLwLog::RecordId nextId = 0;
   if (const uint32_t read = getLastRecordId(nextId, results)) {
     results << CLogMsg::ERR << "Unable to get the id of the next record "
@@ -46,6 +32,7 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
   }
 
   const CORBA::ULongLong countAtStart = testRecordCount;
+  bool full = false;
   for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
     SetWritten setWritten;
     if (const uint32_t written = writeTestSet(set, setWritten, results)) {
@@ -74,26 +61,9 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   results << CLogMsg::INF << "\nTesting " << variant.operation << " with log "
           << "full action = WRAP (" << requirement(2) << ")...\n\n";
 
-  results << CLogMsg::DBG << "Setting up log for WRAP test...\n";
-  results << CLogMsg::INF << "Setting log full action = WRAP...\n";
-  if (const uint32_t set = setLogFullAction(CosLwLog::WRAP, results)) {
-    results << CLogMsg::ERR << "set_log_full_action failed.\n";
-    return set;
-  }
-  results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
   CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
-  results << CLogMsg::INF << "Verifying log_full = false...\n";
-  bool full = false;
-  if (const uint32_t read = isLogFull(full, results)) return read;
-  if (full) {
-    results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
-    if (variant.fullBeforeWrapCode == Codes::kWrapNotAsExpected)
-      results << CLogMsg::WRN << "Test assumes setting log full action = WRAP "
-              << "will clear the log full flag.\n";
-    return variant.fullBeforeWrapCode;
-  }
-  results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
+  if (const uint32_t prepared = prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, results))
+    return prepared;
   CosLwLog::RecordId firstId = 0;
   if (const uint32_t read = getFirstRecordId(firstId, results)) {
     results << CLogMsg::ERR << "getFirstRecordId failed.\n";
@@ -116,6 +86,7 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
 
   const CORBA::ULongLong countAtStart = testRecordCount;
   CORBA::ULongLong written = 0;
+  bool full = false;
   for (int set = kFirstWrapSet; set < kSets; ++set) {
     SetWritten setWritten;
     if (const uint32_t status = writeTestSet(set, setWritten, results)) {
@@ -148,6 +119,70 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   results << CLogMsg::INF << "\n"
           << variant.operation << " testing with log full action "
           << "= WRAP complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
+                                         CORBA::ULongLong& countBefore,
+                                         CORBA::ULongLong& sizeBefore, CResultsString& results) {
+  results << CLogMsg::DBG << "Setting up log for " << action << " test...\n";
+  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
+  if (const uint32_t set = setLogFullAction(action, results)) {
+    results << CLogMsg::ERR << "set_log_full_action failed.\n";
+    return set;
+  }
+  results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
+  if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
+  results << CLogMsg::INF << "Verifying log_full = false...\n";
+  bool full = false;
+  if (const uint32_t read = isLogFull(full, results)) return read;
+  if (full) {
+    results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
+    const uint32_t code =
+        action == CosLwLog::HALT ? variant.fullBeforeHaltCode : variant.fullBeforeWrapCode;
+    if (code == Codes::kWrapNotAsExpected)
+      results << CLogMsg::WRN << "Test assumes setting log full action = WRAP "
+              << "will clear the log full flag.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::examineHaltContent(CosLwLog::RecordId nextId,
+                                          const std::vector<long>& expected, bool& unexpected,
+                                          CResultsString& results) {
+  results << CLogMsg::DBG << "Examining log contents...\n";
+  unexpected = false;
+  CORBA::ULong howMany = 10;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  if (records.operator->() == nullptr || records->length() == 0) {
+    if (expected.empty()) {
+      results << CLogMsg::INF << "No records were retrieved as expected.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    return Codes::kHaltNotAsExpected;
+  }
+  for (CORBA::ULong i = 0; i < records->length(); ++i) {
+    const long number = testRecordNumber(records[i].info.logData.in());
+    if (number < 0) {
+      results << CLogMsg::INF << "Found record from another source.\n";
+    } else if (std::find(expected.begin(), expected.end(), number) != expected.end()) {
+      results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
+    } else {
+      results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
+      unexpected = true;
+      return Codes::kHaltNotAsExpected;
+    }
+  }
+  results << CLogMsg::INF
+          << (expected.empty() ? "No test records found as expected.\n"
+                               : "Only the expected records were found in the log.\n");
   return 0;
 }
 

@@ -545,6 +545,31 @@ void NewLogBase::buildTestRecordValues(std::string& recordProducerId,
   buildLogData(logData, level);
 }
 
+CosLwLog::ProducerLogRecord NewLogBase::buildTestRecord(CResultsString& results) {
+  std::string recordProducerId, recordProducerName, logData;
+  CosLwLog::LogLevel level = 0;
+  buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
+  CosLwLog::ProducerLogRecord record;
+  record.producerId = recordProducerId.c_str();
+  record.producerName = recordProducerName.c_str();
+  record.level = level;
+  record.logData = logData.c_str();
+  return record;
+}
+
+uint32_t NewLogBase::getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                                 CResultsString& results) {
+  if (const uint32_t read = getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  if (const uint32_t read = getCurrentSize(size, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return read;
+  }
+  return 0;
+}
+
 CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
   return testMaxSize;
 }
@@ -672,16 +697,7 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
   for (int attempt = 1; attempt <= 10; ++attempt) {
     results << CLogMsg::DBG << "Determining size of one record "
             << "(attempt " << attempt << ").\n";
-    CosLwLog::ProducerLogRecord record;
-    {
-      std::string recordProducerId, recordProducerName, logData;
-      CosLwLog::LogLevel level = 0;
-      buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
-      record.producerId = recordProducerId.c_str();
-      record.producerName = recordProducerName.c_str();
-      record.level = level;
-      record.logData = logData.c_str();
-    }
+    const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
     CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
     if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
       results << CLogMsg::ERR << "get_n_records failed.\n";

@@ -95,6 +95,11 @@ class NewLogBase : public CBaseTest {
   virtual void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
                                      CosLwLog::LogLevel& level, std::string& logData,
                                      CResultsString& results);
+  // A record of the values buildTestRecordValues gives next.
+  CosLwLog::ProducerLogRecord buildTestRecord(CResultsString& results);
+  // get_n_records, then get_current_size; a failed read is written at ERR and its status returned.
+  uint32_t getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                       CResultsString& results);
   // The maximum size the test needs, given the size of one record: testMaxSize.
   virtual CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord);
   // "This is a test message at level <name><nnnn>", numbered across the process from 1.

@@ -66,11 +66,9 @@ std::vector<AcceptanceRow> rows() {
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
-  for (auto more :
-       {untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
-        passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")})
-    for (AcceptanceRow& row : more) rows.push_back(std::move(row));
-  return rows;
+  return joined(
+      {rows, untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
 }
 
 const Group kGroup = {kPairs, rows(), kCalls};

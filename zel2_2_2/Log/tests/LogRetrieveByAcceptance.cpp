@@ -73,15 +73,13 @@ std::vector<AcceptanceRow> rowsOf(const std::string& name, const std::string& te
 }
 
 std::vector<AcceptanceRow> rows() {
-  std::vector<AcceptanceRow> rows;
-  for (auto more :
-       {rowsOf("ByLevel", kByLevel, 0x3004D), rowsOf("ByProducerId", kByProducerId, 0x30041),
-        rowsOf("ByProducerName", kByProducerName, 0x30041),
-        // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
-        untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
-        passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")})
-    for (AcceptanceRow& row : more) rows.push_back(std::move(row));
-  return rows;
+  return joined(
+      {rowsOf("ByLevel", kByLevel, 0x3004D), rowsOf("ByProducerId", kByProducerId, 0x30041),
+       rowsOf("ByProducerName", kByProducerName, 0x30041),
+       // Radios unlike ours. Without a log service there is nothing to check: a code, no
+       // verdict.
+       untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
 }
 
 const Group kGroup = {kPairs, rows(), kCalls};

@@ -149,7 +149,6 @@ const std::vector<TestCall> kCalls = {{kClearLog, kLog},         {kAdministrativ
                                       {kInformationTool, kLog},  {kDestroy, kDestroyEnabled}};
 
 std::vector<AcceptanceRow> rows() {
-  std::vector<AcceptanceRow> rows = kRows;
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
   std::vector<TestCall> withoutLog;
   std::vector<TestCall> withoutEvents;
@@ -157,11 +156,10 @@ std::vector<AcceptanceRow> rows() {
     if (call.test != kAvailability) withoutLog.push_back(call);
     if (call.test != kDestroy) withoutEvents.push_back(call);
   }
-  for (auto more :
-       {untestedOn(withoutLog, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
-        passingOn(withoutEvents, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")})
-    for (AcceptanceRow& row : more) rows.push_back(std::move(row));
-  return rows;
+  return joined(
+      {kRows,
+       untestedOn(withoutLog, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(withoutEvents, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
 }
 
 const Group kGroup = {kPairs, rows(), kCalls};

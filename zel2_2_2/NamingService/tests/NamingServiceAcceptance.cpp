@@ -51,18 +51,20 @@ std::vector<AcceptanceRow> rows() {
                  {{"OE0746", FAILED}}}),
   };
   // clang-format on
-  const std::vector<TestCall> calls = {{kFunctions, "()"}};
-  for (auto more : {passingOn(calls, kPairs, RadioKind::withoutLogService(), "NoLogService"),
-                    passingOn(calls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")})
-    for (AcceptanceRow& row : more) rows.push_back(std::move(row));
-  for (RadioKind kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
-    rows.push_back(resettingAfter({kind.withLog ? "DestroyNoEventChannels" : "DestroyNoLogService",
-                                   kDestroy,
-                                   "(true)",
-                                   {},
-                                   0,
-                                   {{"OE0746", PASSED}},
-                                   kind}));
+  // Radios unlike ours: the naming service is all the same, and so are the tests' results.
+  for (const auto& [kind, suffix] :
+       {std::make_pair(RadioKind::withoutLogService(), "NoLogService"),
+        std::make_pair(RadioKind::withoutEventChannels(), "NoEventChannels")}) {
+    rows.push_back({std::string("Functions") + suffix,
+                    kFunctions,
+                    "()",
+                    {},
+                    0,
+                    all({"OE0746", "OE0746-C134"}, PASSED),
+                    kind});
+    rows.push_back(resettingAfter(
+        {std::string("Destroy") + suffix, kDestroy, "(true)", {}, 0, {{"OE0746", PASSED}}, kind}));
+  }
   return rows;
 }
 
