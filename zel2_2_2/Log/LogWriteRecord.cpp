@@ -51,18 +51,18 @@ class LogWriteRecord : public LogWriteTest {
       const CORBA::ULongLong added = countAfter - countBefore;
       results << CLogMsg::ERR << "Expecting 0 records to have been written to the log. " << added
               << (added == 1 ? " has" : " have") << " been added.\n";
-      return haltFailed();
+      return haltFailed(1);
     }
     results << CLogMsg::INF << "No records added to the log as expected.\n";
     if (sizeAfter != sizeBefore) {
       const CORBA::ULongLong added = sizeAfter - sizeBefore;
       results << CLogMsg::ERR << "Expecting no bytes to have been written to the log. " << added
               << (added == 1 ? " byte" : " bytes") << " added.\n";
-      return haltFailed();
+      return haltFailed(1);
     }
     bool unexpected = false;
     if (const uint32_t examined = examineHaltContent(nextId, {}, unexpected, results))
-      return unexpected ? haltFailed() : examined;
+      return unexpected ? haltFailed(1) : examined;
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     return 0;
   }
@@ -86,13 +86,6 @@ class LogWriteRecord : public LogWriteTest {
       status = Codes::kWrapNotAsExpected;
     }
     return status;
-  }
-
- private:
-  // A full HALT log that still stores or grows fails HALT.
-  uint32_t haltFailed() {
-    fail(1);
-    return Codes::kHaltNotAsExpected;
   }
 };
 

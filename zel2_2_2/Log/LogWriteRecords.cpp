@@ -65,7 +65,7 @@ class LogWriteRecords : public LogWriteTest {
       results << (increase == 0 ? CLogMsg::ERR : CLogMsg::WRN)
               << "Expecting 2 records to have been written to the log. " << increase
               << (increase == 1 ? " has" : " have") << " been added.\n";
-      if (increase == 0) return prefixFailed();
+      if (increase == 0) return haltFailed(5);
     }
     const long long sizeIncrease =
         static_cast<long long>(sizeAfter) - static_cast<long long>(sizeBefore);
@@ -77,14 +77,14 @@ class LogWriteRecords : public LogWriteTest {
     if (remaining > static_cast<long long>(recordSize)) {
       results << CLogMsg::ERR << "Remaining size is greater than the size of "
               << "one record.  This is larger than expected.\n";
-      return prefixFailed();
+      return haltFailed(5);
     }
     results << CLogMsg::DBG << "Remaining size is " << remaining << ".\n";
     bool unexpected = false;
     const long first = static_cast<long>(countAtStart);
     if (const uint32_t examined =
             examineHaltContent(nextId, {first + 1, first + 2}, unexpected, results))
-      return unexpected ? prefixFailed() : examined;
+      return unexpected ? haltFailed(5) : examined;
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     pass(5);
     return 0;
@@ -117,12 +117,6 @@ class LogWriteRecords : public LogWriteTest {
       results << CLogMsg::DBG << "Remaining size is " << remaining << ".\n";
     }
     return status;
-  }
-
- private:
-  uint32_t prefixFailed() {
-    fail(5);
-    return Codes::kHaltNotAsExpected;
   }
 };
 

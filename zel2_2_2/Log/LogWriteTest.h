@@ -95,6 +95,8 @@ class LogWriteTest : public StagedLogTest {
   // test record that may not be there.
   uint32_t examineHaltContent(CosLwLog::RecordId nextId, const std::vector<long>& expected,
                               bool& unexpected, CResultsString& results);
+  // A full HALT log that took what it should not fails the entry; its code.
+  uint32_t haltFailed(std::size_t entry);
   // Clears the log, shrinks it to 5000 bytes and fills it until the variant's records still fit.
   uint32_t fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULongLong& sizeBefore,
                           CResultsString& results);

@@ -43,8 +43,7 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
     if (const uint32_t read = isLogFull(full, results)) return read;
     if (!full) {
       results << CLogMsg::ERR << "Log full flag not true as expected.\n";
-      fail(1);
-      return Codes::kHaltNotAsExpected;
+      return haltFailed(1);
     }
   }
   if (const uint32_t validated =
@@ -147,6 +146,11 @@ uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
   }
   results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
   return 0;
+}
+
+uint32_t LogWriteTest::haltFailed(std::size_t entry) {
+  fail(entry);
+  return Codes::kHaltNotAsExpected;
 }
 
 uint32_t LogWriteTest::examineHaltContent(CosLwLog::RecordId nextId,
