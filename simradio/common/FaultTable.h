@@ -156,6 +156,8 @@ inline constexpr const char* kLogClockAhead = "logClockAhead";
 inline constexpr const char* kLogClockStepsBack = "logClockStepsBack";
 inline constexpr const char* kLogHaltAllOrNothing = "logHaltAllOrNothing";
 inline constexpr const char* kNamingDestroyedContextUsable = "namingDestroyedContextUsable";
+inline constexpr const char* kLogEndsAtRetrieve = "logEndsAtRetrieve";
+inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewContext";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -472,6 +474,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "under HALT, write_records stores nothing of a sequence that does not fit entirely"},
     {fault::kNamingDestroyedContextUsable, FaultGroup::Naming,
      "destroy of an empty context other than the root returns but the context stays usable"},
+    {fault::kLogEndsAtRetrieve, FaultGroup::Log,
+     "the radio's process ends at the log's next retrieval of records: a radio that stops "
+     "answering"},
+    {fault::kNamingEndsAtBindNewContext, FaultGroup::Naming,
+     "the radio's process ends at the naming service's next bind_new_context: a radio that stops "
+     "answering"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 
 namespace simradio {
 
@@ -72,6 +73,7 @@ CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromT
 
 CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                              const LogRecordStore::Match& match) {
+  if (Faults::on(fault::kLogEndsAtRetrieve)) endProcessAsAsked("Log's");
   checkReadable();
   uint64_t id = currentId;
   uint32_t count = howMany;

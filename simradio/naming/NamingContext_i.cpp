@@ -1,6 +1,7 @@
 #include "naming/NamingContext_i.h"
 
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 #include "naming/NameText.h"
 #include "naming/NamingService.h"
 
@@ -135,6 +136,7 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
     CosNaming::NamingContext_var next = nextContext(n);
     return next->bind_new_context(rest(n));
   }
+  if (Faults::on(fault::kNamingEndsAtBindNewContext)) endProcessAsAsked("naming service's");
   if (Faults::on(fault::kNamingNewContextNil)) return CosNaming::NamingContext::_nil();
   const bool replace = Faults::on(fault::kNamingBindNewContextTwice);
   {

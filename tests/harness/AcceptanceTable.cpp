@@ -60,6 +60,11 @@ AcceptanceRow resettingAfter(AcceptanceRow row) {
   return row;
 }
 
+AcceptanceRow endingRadio(AcceptanceRow row) {
+  row.radioEnds = true;
+  return row;
+}
+
 namespace {
 
 // The rows of the calls on a radio of this kind, each ending with the status and every requirement

@@ -63,6 +63,9 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
 // in what later rows rely on (a destroyed log or naming root, record times set ahead).
 AcceptanceRow resettingAfter(AcceptanceRow row);
 
+// A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
+AcceptanceRow endingRadio(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,

@@ -135,6 +135,11 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
+  if (row.radioEnds) {
+    dead_ = true;
+    checkOutcome(row, run);
+    return run;
+  }
   for (const auto& fault : row.faults) radio.setFault(fault, false);
   std::vector<std::string> after = radio.holdings();
   after.erase(std::remove_if(after.begin(), after.end(),
@@ -148,7 +153,11 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
               after.end());
   EXPECT_EQ(before, after) << "the radio holds what the test made";
   if (row.resetAfter) radio.reset();
+  checkOutcome(row, run);
+  return run;
+}
 
+void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run) {
   EXPECT_EQ(hex(row.status), hex(run.status));
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
@@ -161,7 +170,6 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   }
   checkEveryRun(run);
   if (::testing::Test::HasFailure()) printRun(run);
-  return run;
 }
 
 void StationAcceptance::check(const AcceptanceRow& row) { run(row); }

@@ -101,6 +101,9 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // The radio's process ends during the row (a fault that ends it): what it holds afterwards
+  // cannot be asked, and the next row gets a fresh radio.
+  bool radioEnds = false;
 };
 
 // gtest names a row by its name.
@@ -148,6 +151,8 @@ class StationAcceptance {
  private:
   void useRadio(const RadioKind& kind);
   void prepare();
+  // The row's status and verdicts, and what holds of every run.
+  void checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run);
 
   std::string plugin_;
   std::vector<TestCall> preparation_;

@@ -36,6 +36,10 @@ std::vector<AcceptanceRow> rows() {
        {{"OE0746", FAILED}, {"OE0746-C134", UNTESTED}}},
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+      // The radio stops answering after the test bound its object: nothing is judged, and the
+      // status is the last step's code, the unbind's.
+      endingRadio({"FunctionsRadioEnds", kFunctions, "()", {fault::kNamingEndsAtBindNewContext}, 0x200006,
+                   all({"OE0746", "OE0746-C134"}, UNTESTED)}),
       resettingAfter({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
                  0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}),
 
