@@ -159,7 +159,15 @@ std::vector<AcceptanceRow> rows() {
   return joined(
       {kRows,
        untestedOn(withoutLog, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
-       passingOn(withoutEvents, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
+       passingOn(withoutEvents, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"),
+       // The destroyed log comes back only with a reset of the radio.
+       {resettingAfter({"DestroyNoEventChannels",
+                        kDestroy,
+                        kDestroyEnabled,
+                        {},
+                        0,
+                        {{"OE0700-C238", PASSED}},
+                        RadioKind::withoutEventChannels()})}});
 }
 
 const Group kGroup = {kPairs, rows(), kCalls};
