@@ -74,6 +74,7 @@ CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromT
 CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                              const LogRecordStore::Match& match) {
   if (Faults::on(fault::kLogEndsAtRetrieve)) endProcessAsAsked("Log's");
+  if (Faults::on(fault::kLogRetrieveUnanswered)) throw CORBA::TRANSIENT();
   checkReadable();
   uint64_t id = currentId;
   uint32_t count = howMany;

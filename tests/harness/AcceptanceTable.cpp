@@ -25,6 +25,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
   return verdicts;
 }
 
+std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
+                                       CLogMsg::EReqStatus status) {
+  return with({}, pairedWith(pairs, test), status);
+}
+
 std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
                                      const std::vector<std::size_t>& failed,
                                      const std::vector<std::size_t>& passed) {
@@ -55,6 +60,27 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
+AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
+  row.linesOnce = std::move(lines);
+  return row;
+}
+
+AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
+  row.secondary = std::move(verdicts);
+  return row;
+}
+
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params) {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : pairs) calls.push_back({test, params});
+  return calls;
+}
+
 AcceptanceRow resettingAfter(AcceptanceRow row) {
   row.resetAfter = true;
   return row;
@@ -79,7 +105,7 @@ std::vector<AcceptanceRow> endingOn(const std::vector<TestCall>& calls,
     for (const char c : call.test)
       if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, status,
-                      with({}, pairedWith(pairs, call.test), verdict), kind);
+                      allPaired(pairs, call.test, verdict), kind);
   }
   return rows;
 }

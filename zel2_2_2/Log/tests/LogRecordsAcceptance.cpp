@@ -50,10 +50,10 @@ std::vector<AcceptanceRow> rows() {
        byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
       {"RetrieveRecordsEmptyCurrentIdKept", kRetrieveRecords, kLog, {fault::kLogEmptyCurrentIdKept}, 0x30047,
        byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
-      // The radio stops answering at the first read of the records the test wrote: the record is
-      // not found, and nothing is judged.
+      // The radio stops answering at the first read of the records the test wrote: the read's
+      // own code, and nothing is judged.
       endingRadio({"RetrieveRecordsRadioEnds", kRetrieveRecords, kLog, {fault::kLogEndsAtRetrieve},
-                   0x30021, all(kRetrieveRequirements, UNTESTED)}),
+                   0x10007, all(kRetrieveRequirements, UNTESTED)}),
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
 
