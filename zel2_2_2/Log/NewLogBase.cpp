@@ -118,6 +118,7 @@ uint32_t NewLogBase::getLogInterface(const std::string& logName, const std::stri
                                      const std::string& consumerName, unsigned long delaySeconds) {
   CResultsString results;
   const Traced traced("getLogInterface", results, __LINE__);
+  communication_.emplace();
   DomainManagerInterface domainManager;
   CosLwLog::Log_var log;
   CosLwLog::LogAdministrator_var admin;
@@ -890,6 +891,7 @@ uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
 
 bool NewLogBase::logAnswered(uint32_t status) const {
   if (status == 0) return true;
+  if (communication_ && communication_->unanswered()) return false;
   if (consumerReady) return logConsumer.reachable();
   if (adminReady) return logAdmin.reachable();
   return producerReady && logProducer.reachable();

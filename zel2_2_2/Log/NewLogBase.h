@@ -11,6 +11,7 @@
 //
 // Operations without a CResultsString write into one of their own; its lines reach the log at once.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Log/LogAdminInterface.h"
 #include "Log/LogConsumerInterface.h"
 #include "Log/LogProducerInterface.h"
+#include "Utils/CommunicationWatch.h"
 
 class TestStatus;
 
@@ -126,7 +128,8 @@ class NewLogBase : public CBaseTest {
 
   // Whether a call that returned status was answered by the log: 0, or a failure the log itself
   // gave. A log that no longer answers at all (COMM_FAILURE, TRANSIENT, TIMEOUT) has told nothing,
-  // and its failure is never a verdict.
+  // and its failure is never a verdict; nor is any failure once a call of the test on the log's
+  // service went unanswered, even if the log answers again.
   bool logAnswered(uint32_t status) const;
 
   // ---- Checking a record
@@ -188,4 +191,8 @@ class NewLogBase : public CBaseTest {
   bool adminStateSaved = false;
   bool fullActionSaved = false;
   bool maxSizeSaved = false;
+
+ private:
+  // The calls left unanswered since the log service was looked up, on the test's thread.
+  std::optional<CommunicationWatch> communication_;
 };

@@ -54,6 +54,10 @@ std::vector<AcceptanceRow> rows() {
       // own code, and nothing is judged.
       endingRadio({"RetrieveRecordsRadioEnds", kRetrieveRecords, kLog, {fault::kLogEndsAtRetrieve},
                    0x10007, all(kRetrieveRequirements, UNTESTED)}),
+      // A log that cannot be reached while it is searched, though it answers otherwise: nothing
+      // is judged.
+      {"RetrieveRecordsUnanswered", kRetrieveRecords, kLog, {fault::kLogRetrieveUnanswered}, 0x30005,
+       all(kRetrieveRequirements, UNTESTED)},
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
 

@@ -344,6 +344,21 @@ TEST(NewLogBaseAnswerTest, AFailureIsAnAnswerOnlyWhileTheLogStillAnswers) {
   const uint32_t refused = test.destroy(results);
   EXPECT_NE(refused, 0u);
   EXPECT_TRUE(test.logAnswered(refused));
+  harness.radio().setFault(fault::kLogDestroyRefused, false);
+
+  // A search left unanswered tells nothing, and nor does a later refusal: the log answered again
+  // only after a call of the test went unanswered.
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, true);
+  CosLwLog::RecordId currentId = 0;
+  CORBA::ULong howMany = 1;
+  CosLwLog::LogRecordSequence_var records;
+  const uint32_t unanswered = test.retrieveRecords(currentId, howMany, records, results);
+  EXPECT_NE(unanswered, 0u);
+  EXPECT_FALSE(test.logAnswered(unanswered));
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, false);
+  harness.radio().setFault(fault::kLogDestroyRefused, true);
+  EXPECT_FALSE(test.logAnswered(test.destroy(results)));
+  harness.radio().setFault(fault::kLogDestroyRefused, false);
 
   harness.radio().stop();
   CORBA::ULongLong size = 0;
