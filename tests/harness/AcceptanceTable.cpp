@@ -1,5 +1,6 @@
 #include "AcceptanceTable.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace acceptance {
@@ -27,6 +28,19 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
 std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
                                        CLogMsg::EReqStatus status) {
   return with({}, pairedWith(pairs, test), status);
+}
+
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed) {
+  std::vector<ExpectedVerdict> verdicts;
+  for (std::size_t place = 0; place < requirements.size(); ++place) {
+    CLogMsg::EReqStatus status = UNTESTED;
+    if (std::find(passed.begin(), passed.end(), place) != passed.end()) status = PASSED;
+    if (std::find(failed.begin(), failed.end(), place) != failed.end()) status = FAILED;
+    verdicts.push_back({requirements[place], status});
+  }
+  return verdicts;
 }
 
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
@@ -86,17 +100,52 @@ std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::s
   return calls;
 }
 
-std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
-                                     const RequirementPairs& pairs, const RadioKind& kind,
-                                     const std::string& suffix) {
+AcceptanceRow resettingAfter(AcceptanceRow row) {
+  row.resetAfter = true;
+  return row;
+}
+
+AcceptanceRow endingRadio(AcceptanceRow row) {
+  row.radioEnds = true;
+  return row;
+}
+
+namespace {
+
+// The rows of the calls on a radio of this kind, each ending with the status and every requirement
+// it pairs at the one verdict; each row is named after its test and the suffix.
+std::vector<AcceptanceRow> endingOn(const std::vector<TestCall>& calls,
+                                    const RequirementPairs& pairs, const RadioKind& kind,
+                                    const std::string& suffix, uint32_t status,
+                                    CLogMsg::EReqStatus verdict) {
   std::vector<AcceptanceRow> rows;
   for (const auto& call : calls) {
     std::string name;
     for (const char c : call.test)
       if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, 0,
-                      with({}, pairedWith(pairs, call.test), PASSED), kind);
+    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, status,
+                      allPaired(pairs, call.test, verdict), kind);
   }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
+                                     const RequirementPairs& pairs, const RadioKind& kind,
+                                     const std::string& suffix) {
+  return endingOn(calls, pairs, kind, suffix, 0, PASSED);
+}
+
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status) {
+  return endingOn(calls, pairs, kind, suffix, status, UNTESTED);
+}
+
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists) {
+  std::vector<AcceptanceRow> rows;
+  for (const auto& list : lists) rows.insert(rows.end(), list.begin(), list.end());
   return rows;
 }
 

@@ -48,6 +48,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
 // Every requirement the test pairs, as the group's table lists them, with one status.
 std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
                                        CLogMsg::EReqStatus status);
+// The requirements of the list by their place in it: those at the places failed FAILED, at the
+// places passed PASSED, the others UNTESTED.
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed = {});
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -76,6 +81,13 @@ AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements)
 // "FileManager copy FileException" gives "FileManagerCopyFileException".
 std::string rowName(const std::string& words);
 
+// A row after which the radio is reset: the test, or its fault, leaves the radio unlike the start
+// in what later rows rely on (a destroyed log or naming root, record times set ahead).
+AcceptanceRow resettingAfter(AcceptanceRow row);
+
+// A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
+AcceptanceRow endingRadio(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
@@ -87,6 +99,15 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
 void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
                                   const std::vector<TestCall>& calls,
                                   const RequirementPairs& pairs);
+
+// A row per call, each on a radio of this kind, the test ending with the status and every
+// requirement it pairs UNTESTED: a radio whose lack leaves the test nothing to judge.
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status);
+
+// The rows of the lists, in their order.
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

@@ -108,6 +108,9 @@ struct AcceptanceRow {
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.
   std::vector<ExpectedVerdict> secondary;
+  // The radio's process ends during the row (a fault that ends it): what it holds afterwards
+  // cannot be asked, and the next row gets a fresh radio.
+  bool radioEnds = false;
 };
 
 // gtest names a row by its name.
@@ -155,6 +158,8 @@ class StationAcceptance {
  private:
   void useRadio(const RadioKind& kind);
   void prepare();
+  // The row's status and verdicts, and what holds of every run.
+  void checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run);
 
   std::string plugin_;
   std::vector<TestCall> preparation_;
