@@ -41,6 +41,23 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio) {
+  return AcceptanceRow(std::move(name), call.test, call.params, std::move(faults), status,
+                       allBut(pairedWith(pairs, call.test), exceptions), std::move(radio));
+}
+
+AcceptanceRow registeringValidManager(AcceptanceRow row, std::vector<std::string> kept) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
+AcceptanceRow withoutRestart(AcceptanceRow row) {
+  row.restartWithheld = true;
+  return row;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {

@@ -54,6 +54,18 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
 
+// A row in which every requirement the test pairs passes but those given otherwise.
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio = {});
+
+// A row whose test registers the station's valid test device manager: its DCD makes the domain
+// create KIVO_DEVMGR_EVENTS, which the domain may keep, and the radio is reset after the row.
+AcceptanceRow registeringValidManager(AcceptanceRow row, std::vector<std::string> kept = {});
+
+// A row whose test's request to restart the Core Framework is answered without a restart.
+AcceptanceRow withoutRestart(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
