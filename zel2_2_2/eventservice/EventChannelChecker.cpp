@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -29,6 +31,16 @@ const char* categoryName(StandardEvent::SourceCategoryType category) {
     default:
       return "NOT A SOURCECATEGORYTYPE!";
   }
+}
+
+// A connection an earlier run left under the id is undone, and the connection made again.
+uint32_t connectAfresh(const std::function<uint32_t()>& connect,
+                       const std::function<uint32_t()>& disconnect, CResultsString& results) {
+  const uint32_t code = connect();
+  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
+  results << CLogMsg::DBG << "A registration left under the same id is undone first.\n";
+  disconnect();
+  return connect();
 }
 
 std::string hostName() {
@@ -149,6 +161,18 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
     code = domainManager_.registerWithEventChannel(
         CORBA::Object::_duplicate(consumerReference.in()), connectionId, channelName, results);
   return code;
+}
+
+uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results) {
+  return connectAfresh([&] { return connectToODM(consumer, results); },
+                       [&] { return disconnectFromODM(results); }, results);
+}
+
+uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results) {
+  return connectAfresh([&] { return connectToIDM(consumer, results); },
+                       [&] { return disconnectFromIDM(results); }, results);
 }
 
 uint32_t EventChannelChecker::disconnectFromODM(CResultsString& results) {

@@ -43,6 +43,10 @@ class EventChannelChecker {
   uint32_t connectToEventChannel(KivoEvent_PushConsumer_i* consumer,
                                  CORBA::Object_var& consumerReference, std::string& connectionId,
                                  std::string channelName, CResultsString& results);
+  // The same, but a registration an earlier run left under the id (AlreadyConnected) is undone
+  // and made again.
+  uint32_t reconnectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
+  uint32_t reconnectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   uint32_t disconnectFromODM(CResultsString& results);
   uint32_t disconnectFromIDM(CResultsString& results);
   uint32_t disconnectFromEventChannel(const std::string& connectionId,
