@@ -47,7 +47,7 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
       results << CLogMsg::INF << member_.logLine;
       logStatus.push(
           validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm));
-      reportPrimary(results, member_.logRequirement, 0 == logStatus);
+      reportHeld(results, member_.logRequirement, 0 == logStatus);
     }
   }
   status += logStatus;

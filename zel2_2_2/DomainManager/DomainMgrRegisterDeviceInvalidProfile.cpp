@@ -90,8 +90,8 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
                      (result != 0 && result != kind.notRaised && result != kind.otherException);
         status.push(result);
       }
-      if (refusalFailed || !unanswered) reportPrimary(results, "OE0255", !refusalFailed);
-      if (recordLookedFor) reportPrimary(results, "OE0245", !recordMissing);
+      if (refusalFailed || !unanswered) reportHeld(results, "OE0255", !refusalFailed);
+      if (recordLookedFor) reportHeld(results, "OE0245", !recordMissing);
     }
     status += logStatus;
     unregisterKivoTestDeviceManager(parent, results);

@@ -7,7 +7,6 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "FileManager/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -83,26 +82,23 @@ class DomainMgrRegisterDeviceManagerFileSystem : public TestDomainManager {
             << "Kivo will attempt to locate the DevMgr's FileSystem based \n"
             << "upon the DeviceManager's mount point of = " << mountPoint
             << ". Within the context of the DomainManager. \n";
-    CF::FileSystem_var mounted;
-    const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results);
-    // Only a FileManager that answered "nothing mounted there" fails the requirement.
-    if (found != 0 && found != FileManagerStatusTable::kNoFileSystemFound) return found;
-    uint32_t code = 0;
-    if (found != 0) {
+    const uint32_t code = compareMountedFileSystem(mountPoint, own.in(), results);
+    if (code == Codes::kFileSystemNotMounted) {
       results << CLogMsg::ERR << "Kivo was unable to find the DeviceManager's FileSystem "
               << "that was registered to the DomainManager.\n";
-      code = Codes::kFileSystemNotMounted;
-    } else if (CORBA::is_nil(mounted.in()) || !mounted->_is_equivalent(own.in())) {
+    } else if (code == Codes::kOtherFileSystemAtMountPoint) {
       results << CLogMsg::ERR << "A FileSystem with a mount point of = " << mountPoint
               << " was found in the DomainManager, HOWEVER "
               << "it is not the DeviceManager's FileSystem.\n";
-      code = Codes::kOtherFileSystemAtMountPoint;
+    } else if (code != 0) {
+      // Only a FileManager that answered judges the requirement.
+      return code;
     } else {
       results << CLogMsg::INF << "Successfully located the DeviceManager's FileSystem"
               << " that registered with the DomainManager.\n\n";
     }
     if (code != 0) LogErrorMessage(code, results);
-    reportPrimary(results, "OE0231", code == 0);
+    reportPrimary(results, "OE0231", code);
     return code;
   }
 };

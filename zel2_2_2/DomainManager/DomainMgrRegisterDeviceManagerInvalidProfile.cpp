@@ -67,7 +67,7 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
         logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
-        reportPrimary(results, "OE0233", 0 == logStatus);
+        reportHeld(results, "OE0233", 0 == logStatus);
       }
     }
     unregisterKivoTestDeviceManager(manager, results);

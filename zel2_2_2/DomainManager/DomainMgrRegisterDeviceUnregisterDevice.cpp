@@ -200,7 +200,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
     const uint32_t pushed = pushReaches(arrived, results);
     if (pushed == 0 || pushed == Codes::kAnyExtractionFailed ||
         pushed == Codes::kDeviceChannelNotConnected) {
-      reportPrimary(results, "OE0288", !arrived);
+      reportHeld(results, "OE0288", !arrived);
       if (arrived) channelStatus.push(Codes::kDeviceChannelNotDisconnected);
     } else {
       channelStatus.push(pushed);
@@ -314,7 +314,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     registerLogStatus.push(
         validateDomainManagerLogRecord(mark, registerKeywords, kAdministrativeEvent));
-    reportPrimary(results, "OE0244", 0 == registerLogStatus);
+    reportHeld(results, "OE0244", 0 == registerLogStatus);
   } else {
     recordUntested(log, "OE0244", results);
   }
@@ -391,7 +391,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
     // The domain could not place the component although the device it needs is registered.
     judged = true;
   }
-  if (judged) reportPrimary(results, "OE0242", found);
+  if (judged) reportHeld(results, "OE0242", found);
   releaseAndUninstall(assemblyId, application, deviceAppStatus.top());
 }
 
@@ -438,7 +438,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   } else {
     results << CLogMsg::INF << "Event channel was re-connected as expected.\n";
   }
-  reportPrimary(results, "OE0724", reconnectCode == 0);
+  reportHeld(results, "OE0724", reconnectCode == 0);
 }
 
 void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServiceParameters& log,
@@ -464,7 +464,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     unregisterLogStatus.push(
         validateDomainManagerLogRecord(mark, unregisterKeywords, kAdministrativeEvent));
-    reportPrimary(results, "OE0289", 0 == unregisterLogStatus);
+    reportHeld(results, "OE0289", 0 == unregisterLogStatus);
   } else {
     recordUntested(log, "OE0289", results);
   }
@@ -498,8 +498,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
   if (!judged && created != 0) noDeviceAppStatus.push(created);
   releaseAndUninstall(assemblyId, application, created);
   if (judged) {
-    reportPrimary(results, "OE0286", created != 0);
-    reportPrimary(results, "OE0287", created != 0);
+    reportHeld(results, "OE0286", created != 0);
+    reportHeld(results, "OE0287", created != 0);
   }
 }
 
@@ -550,7 +550,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
     else
       results << CLogMsg::INF << "Device is unregistered.\n";
   }
-  if (judged) reportPrimary(results, "OE0716", status == 0);
+  if (judged) reportHeld(results, "OE0716", status == 0);
   results << CLogMsg::INF << "Exit regDevSameId.\n";
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return status;
@@ -595,7 +595,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   if (status != 0) {
     // The registration of the first object, whose object is gone, is taken back.
     domainManager.unregisterDevice(CF::Device::_duplicate(firstReference.in()), results);
-    if (PiloCommon::isAnswer(status)) reportPrimary(results, "OE0717", false);
+    if (PiloCommon::isAnswer(status)) reportHeld(results, "OE0717", false);
     results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
     return status;
   }
@@ -607,9 +607,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     results << CLogMsg::ERR << "Did not receive a DomainManagementObjectAddedType.\n";
     checks.push(Codes::kCouldNotRegisterDevice);
   }
-  reportPrimary(results, "OE0717", added);
+  reportHeld(results, "OE0717", added);
   const uint32_t adminCode = checks.push(adminEventLogged(logReady, mark, "OE0718", results));
-  if (logReady) reportPrimary(results, "OE0718", adminCode == 0);
+  if (logReady) reportHeld(results, "OE0718", adminCode == 0);
   results << CLogMsg::INF << "Unregistering the device...\n";
   status = domainManager.unregisterDevice(CF::Device::_duplicate(secondReference.in()), results);
   if (status != 0)

@@ -59,9 +59,9 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
     if (code == 0) {
       checkExceptionMessage("Verify the exception contains a component-dependent message.\n",
                             message, results);
-      if (passedCounts) reportPrimary(results, "OE0339", true);
+      if (passedCounts) reportHeld(results, "OE0339", true);
     } else if (code == kCoreNoExceptionThrown || code == kCoreWrongException) {
-      reportPrimary(results, "OE0339", false);
+      reportHeld(results, "OE0339", false);
     }
     if (code == kCoreNoExceptionThrown) {
       results << CLogMsg::INF << "Cleaning up by unregistering " << kId << " from " << kChannel

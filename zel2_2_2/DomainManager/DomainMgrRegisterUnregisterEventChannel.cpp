@@ -90,7 +90,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
         results << CLogMsg::INF
                 << "If either event channel was registered, the CF provides an EventService "
                    "interface.\n";
-        reportPrimary(results, "OE0222", idmRegister == 0 || odmRegister == 0);
+        reportHeld(results, "OE0222", idmRegister == 0 || odmRegister == 0);
       }
       if (odmRegister != 0) status = odmRegister;
     }
@@ -127,7 +127,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
                    "EventChannel.\n";
         const std::size_t final = eventCount(*outgoing);
         results << CLogMsg::DBG << "Number of events after uninstall " << final << ".\n";
-        reportPrimary(results, "OE0342", final == mark);
+        reportHeld(results, "OE0342", final == mark);
         if (final != mark && status == 0) status = Codes::kEventAfterUnregistration;
       }
     }
@@ -151,7 +151,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
   // A registration refused fails its requirement; one without an answer gives no verdict.
   static void judgeRegistration(const char* requirement, uint32_t code, CResultsString& results) {
     if (code != 0) LogErrorMessage(code, results);
-    if (PiloCommon::isAnswer(code)) reportPrimary(results, requirement, code == 0);
+    if (PiloCommon::isAnswer(code)) reportHeld(results, requirement, code == 0);
   }
 
   // Installs the application (an installation left by an earlier run is undone first) and checks
@@ -176,8 +176,8 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     results << CLogMsg::INF << "Verify that an event was received.\n";
     const std::size_t after = eventCount(outgoing);
     results << CLogMsg::DBG << "Number of events after install " << after << ".\n";
-    reportPrimary(results, "OE0064", after > before);
-    reportPrimary(results, "OE0338", after > before);
+    reportHeld(results, "OE0064", after > before);
+    reportHeld(results, "OE0338", after > before);
     if (after <= before) status = Codes::kNoEventReceived;
     return true;
   }

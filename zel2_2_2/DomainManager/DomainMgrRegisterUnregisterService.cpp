@@ -257,7 +257,7 @@ void DomainMgrRegisterUnregisterService::checkRecord(const char* requirement,
   if (logPresent_ && 0 == logStatus) {
     results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent));
-    reportPrimary(results, requirement, 0 == logStatus);
+    reportHeld(results, requirement, 0 == logStatus);
   } else if (!logPresent_) {
     results << CLogMsg::INF << "Requirement can't be verified since no log service is present.\n";
   } else {
@@ -310,7 +310,7 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
             << "Verifying application with pending Service connection was connected.\n";
     if (app.named == 0 || app.named == Codes::kServiceConnectionWrong ||
         app.named == Codes::kAnyExtractionFailed)
-      reportPrimary(results, "OE0315", app.named == 0);
+      reportHeld(results, "OE0315", app.named == 0);
     results << CLogMsg::INF
             << "Call releaseObject() on the application with the service connection.\n";
   }
@@ -346,8 +346,8 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
     mainStatus.push(app.named);
   }
   if (app.created || PiloCommon::isAnswer(app.named)) {
-    reportPrimary(results, "OE0312", app.created);
-    reportPrimary(results, "OE0313", app.created);
+    reportHeld(results, "OE0312", app.created);
+    reportHeld(results, "OE0313", app.created);
   }
 }
 
@@ -371,8 +371,8 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
     CORBA::Boolean processExists = false;
     if (deviceStatus.push(queryTestDeviceState(device, executable, processId, fileLoaded,
                                                processExists, results)) == 0) {
-      reportPrimary(results, "OE0134", !processExists);
-      reportPrimary(results, "OE0135", !fileLoaded);
+      reportHeld(results, "OE0134", !processExists);
+      reportHeld(results, "OE0135", !fileLoaded);
       if (processExists || fileLoaded) deviceStatus.push(Codes::kComponentLeftOnDevice);
     }
   }
@@ -414,7 +414,7 @@ void DomainMgrRegisterUnregisterService::checkApplicationAfterUnregistration(
             << "Verify the application is not connected to the Service that was unregistered.\n";
     // Only an application that names another service, or this one, is judged.
     if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
-      reportPrimary(results, "OE0327", app.named == Codes::kServiceConnectionWrong);
+      reportHeld(results, "OE0327", app.named == Codes::kServiceConnectionWrong);
     else
       mainStatus.push(app.named);
     if (app.named == 0) serviceAppStatus.push(Codes::kServiceStillConnected);
@@ -446,7 +446,7 @@ void DomainMgrRegisterUnregisterService::checkApplicationWithoutManager(CResults
         noServiceAppStatus.push(app.named);
       }
       if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
-        reportPrimary(results, "OE0314", app.named != 0);
+        reportHeld(results, "OE0314", app.named != 0);
       results << CLogMsg::INF
               << "Call releaseObject on the application object and uninstall the application.\n";
     }
@@ -488,11 +488,11 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
     CosLwLog::RecordId from = mark;
     const uint32_t registered = logStatus.push(
         validateDomainManagerLogRecord(from, registerKeywords, kAdministrativeEvent));
-    reportPrimary(results, "OE0725", registered == 0);
+    reportHeld(results, "OE0725", registered == 0);
     from = mark;
     const uint32_t replaced = logStatus.push(
         validateDomainManagerLogRecord(from, nonexistentKeywords, kAdministrativeEvent));
-    reportPrimary(results, "OE0726", replaced == 0);
+    reportHeld(results, "OE0726", replaced == 0);
   } else if (!logPresent_) {
     results << CLogMsg::INF << "OE0725"
             << " and "
@@ -515,7 +515,7 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
       verifyApplicationServiceName(pending_, serviceName_.c_str(), results);
   if (disconnected != Codes::kServiceConnectionWrong) {
     // Still connected to the service, or the application did not answer: nothing more is judged.
-    if (disconnected == 0) reportPrimary(results, "OE0727", false);
+    if (disconnected == 0) reportHeld(results, "OE0727", false);
     mainStatus.push(disconnected == 0 ? Codes::kServiceNotDisconnected : disconnected);
     return;
   }
@@ -524,7 +524,7 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
   const uint32_t reconnected =
       verifyApplicationServiceName(pending_, serviceName_.c_str(), results);
   if (reconnected == 0 || reconnected == Codes::kServiceConnectionWrong)
-    reportPrimary(results, "OE0727", reconnected == 0);
+    reportHeld(results, "OE0727", reconnected == 0);
   mainStatus.push(reconnected);
 }
 

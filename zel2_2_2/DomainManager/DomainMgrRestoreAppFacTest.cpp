@@ -148,8 +148,8 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
           native.push(domainManager.findApplicationFactoryById(nativeId_, nativeFactory, results));
       nativeFound = nativeLookup == 0;
       if (nativeFound || nativeLookup == Codes::kApplicationFactoryNotFound) {
-        reportPrimary(results, "OE0220", nativeFound);
-        reportPrimary(results, "OE0221", nativeFound);
+        reportHeld(results, "OE0220", nativeFound);
+        reportHeld(results, "OE0221", nativeFound);
         if (!nativeFound && !kivoFound) main.push(Codes::kFactoriesNotRestored);
       }
     }

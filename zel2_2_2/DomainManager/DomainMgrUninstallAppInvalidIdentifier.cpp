@@ -49,7 +49,7 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
     if (0 == main && log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
       logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
-      reportPrimary(results, "OE0301", 0 == logStatus);
+      reportHeld(results, "OE0301", 0 == logStatus);
     }
     main += logStatus;
     return static_cast<uint32_t>(main.top());

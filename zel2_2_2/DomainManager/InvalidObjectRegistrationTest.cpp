@@ -75,7 +75,7 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
     if (log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
       logStatus.push(validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
-      if (!requirements.empty()) reportPrimary(results, member_.logRequirement, 0 == logStatus);
+      if (!requirements.empty()) reportHeld(results, member_.logRequirement, 0 == logStatus);
     }
     return 0;
   };

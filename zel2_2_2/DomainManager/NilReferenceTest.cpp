@@ -38,7 +38,7 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
       results << CLogMsg::INF << member_.logAnnouncement;
       logStatus.push(
           validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm));
-      reportPrimary(results, member_.logRequirement, 0 == logStatus);
+      reportHeld(results, member_.logRequirement, 0 == logStatus);
     }
   }
   stepStatus.push(refused);

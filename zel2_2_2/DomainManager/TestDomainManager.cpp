@@ -3,10 +3,20 @@
 #include "Application/ApplicationInterface.h"
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "Utils/CommunicationWatch.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "eventservice/EventChannelChecker.h"
 #include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+}  // namespace
 
 TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.registerRows(); }
 
@@ -43,6 +53,18 @@ uint32_t TestDomainManager::prepareLogService(const LogServiceParameters& log,
                            log.delay, results);
 }
 
+uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
+                                              CResultsString& results) {
+  logProducerId_.clear();
+  std::string identifier;
+  const uint32_t code = domainManager.identifier(identifier, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
+                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (code != 0) return code;
+  logProducerId_ = identifier;
+  return NewLogBase::findNextLogRecord(nextRecordId, results);
+}
+
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
                                                            const std::vector<std::string>& keywords,
                                                            CosLwLog::LogLevel level) {
@@ -53,11 +75,13 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   const std::string expectedProducerName = domainManager.getDomainManagerName();
   results << CLogMsg::INF
           << "Using DomainManager's identifier attribute as the producerId for the Log Record.\n";
-  std::string expectedProducerId;
-  const uint32_t code = domainManager.identifier(expectedProducerId, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-  if (code != 0) return code;
+  std::string expectedProducerId = logProducerId_;
+  if (expectedProducerId.empty()) {
+    const uint32_t code = domainManager.identifier(expectedProducerId, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
+                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (code != 0) return code;
+  }
   return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
                                   level, false, 0.0);
 }
@@ -110,23 +134,26 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   CosLwLog::RecordId nextRecord = 0;
   const bool checkLog = startLogCheck(log, logStatus, nextRecord, results);
   results << CLogMsg::INF << access.accessMessage;
+  const CommunicationWatch watch;
   access.readAndCheck(status, results);
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.attributeRequirement,
-                    0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+  if (watch.unanswered()) {
+    status += logStatus;
+    return static_cast<uint32_t>(status.top());
+  }
+  reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()));
   if (0 == status && checkLog) {
     results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";
-    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword));
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.logRequirement,
-                      0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportLogSearch(results, access.logRequirement,
+                    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)));
   }
   status += logStatus;
   return static_cast<uint32_t>(status.top());
 }
 
 uint32_t TestDomainManager::readLogTestParameters(char* params, LogServiceParameters& parameters,
-                                                  CResultsString& results,
-                                                  const char* extraMessage) {
-  const uint32_t code = readLogServiceParameters(params, parameters, results);
+                                                  CResultsString& results, const char* extraMessage,
+                                                  const char* presentMissing) {
+  const uint32_t code = readLogServiceParameters(params, parameters, results, presentMissing);
   if (code != 0 || checkParameterEnd(nullptr)) return code;
   if (extraMessage)
     results << CLogMsg::ERR << extraMessage;
@@ -192,7 +219,7 @@ uint32_t TestDomainManager::judgeRefusal(const std::vector<const char*>& require
     case Answer::NoAnswer:
       return received;
   }
-  for (const char* requirement : requirements) reportPrimary(results, requirement, code == 0);
+  for (const char* requirement : requirements) reportPrimary(results, requirement, code);
   return code;
 }
 
@@ -210,12 +237,6 @@ bool TestDomainManager::checkExceptionMessage(const char* announcement, const st
   else
     LogWarningMessage(DomainManagerStatusTable::kEmptyExceptionMessage, results);
   return true;
-}
-
-void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,
-                                      bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
 }
 
 uint32_t TestDomainManager::runBody(char* params, CResultsString& results,
@@ -270,4 +291,45 @@ uint32_t TestDomainManager::verifyApplicationServiceName(ApplicationInterface& a
   return std::string(name) == expectedServiceName
              ? 0
              : DomainManagerStatusTable::kServiceConnectionWrong;
+}
+
+void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
+                                        uint32_t code) {
+  if (searchMade(code)) reportPrimary(results, requirement, code);
+}
+
+void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,
+                                      uint32_t code) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+void TestDomainManager::reportHeld(CResultsString& results, const char* requirement, bool held) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+uint32_t TestDomainManager::connectToODM(EventChannelChecker& checker,
+                                         KivoEvent_PushConsumer_i* consumer,
+                                         CResultsString& results,
+                                         const std::function<void(CResultsString&)>& leftOver) {
+  return checker.reconnectToODM(consumer, results, leftOver);
+}
+
+uint32_t TestDomainManager::compareMountedFileSystem(const std::string& mountPoint,
+                                                     CF::FileSystem_ptr own,
+                                                     CResultsString& results) {
+  CF::FileSystem_var mounted;
+  const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results);
+  if (found == FileManagerStatusTable::kNoFileSystemFound) return Codes::kFileSystemNotMounted;
+  if (found != 0) return found;
+  try {
+    if (!CORBA::is_nil(own) && !CORBA::is_nil(mounted) && own->_is_equivalent(mounted.in()))
+      return 0;
+  } catch (const CORBA::Exception& e) {
+    // _is_equivalent may ask the objects themselves; one that does not answer tells nothing.
+    results << CLogMsg::ERR << "Comparing the file systems raised " << e._name() << ".\n";
+    if (CommunicationWatch::isUnanswered(e)) return kCoreSystemException;
+  }
+  return Codes::kOtherFileSystemAtMountPoint;
 }

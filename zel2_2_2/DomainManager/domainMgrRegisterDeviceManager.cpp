@@ -97,7 +97,7 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
                "sequence.\n";
     DeviceManagerInterface listed;
     const uint32_t found = domainManager.findDeviceManager(identifier, listed, results);
-    if (PiloCommon::isAnswer(found)) reportPrimary(results, "OE0223", found == 0);
+    if (PiloCommon::isAnswer(found)) reportHeld(results, "OE0223", found == 0);
     if (status.push(found) != 0) return;
 
     if (odmConnected) {
@@ -130,7 +130,7 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
     if (again != 0 || errorNumber != CF::CF_NOTSET)
       results << CLogMsg::ERR << "Kivo Valid DeviceManager could NOT re-register a 2nd time.\n"
               << "This is a pre-condition for OE0712.\n";
-    if (PiloCommon::isAnswer(again)) reportPrimary(results, "OE0712", again == 0);
+    if (PiloCommon::isAnswer(again)) reportHeld(results, "OE0712", again == 0);
     status.push(again);
   }
 

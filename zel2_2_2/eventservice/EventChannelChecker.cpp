@@ -33,12 +33,17 @@ const char* categoryName(StandardEvent::SourceCategoryType category) {
   }
 }
 
-// A connection an earlier run left under the id is undone, and the connection made again.
+// A connection an earlier run left under the id is undone, and the connection made again: its
+// consumer is gone with the test that made it, and this test's takes its place.
 uint32_t connectAfresh(const std::function<uint32_t()>& connect,
-                       const std::function<uint32_t()>& disconnect, CResultsString& results) {
+                       const std::function<uint32_t()>& disconnect, CResultsString& results,
+                       const std::function<void(CResultsString&)>& leftOver = nullptr) {
   const uint32_t code = connect();
   if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
-  results << CLogMsg::DBG << "A registration left under the same id is undone first.\n";
+  if (leftOver)
+    leftOver(results);
+  else
+    results << CLogMsg::DBG << "A registration left under the same id is undone first.\n";
   disconnect();
   return connect();
 }
@@ -164,9 +169,10 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
 }
 
 uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
-                                             CResultsString& results) {
+                                             CResultsString& results,
+                                             const std::function<void(CResultsString&)>& leftOver) {
   return connectAfresh([&] { return connectToODM(consumer, results); },
-                       [&] { return disconnectFromODM(results); }, results);
+                       [&] { return disconnectFromODM(results); }, results, leftOver);
 }
 
 uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,

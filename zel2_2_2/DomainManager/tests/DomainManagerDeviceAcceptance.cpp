@@ -25,41 +25,41 @@ const std::vector<ExpectedVerdict> kLogUntested = {
 
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
-    registeringValidManager({"DeviceCompliant", kDevice, kWithLog}),
-    registeringValidManager({"DeviceSameObjectAnnounced", kDevice, kWithLog, {fault::kRepeatDeviceAnnounced}, 0x40037,
+    keepingDcdChannel({"DeviceCompliant", kDevice, kWithLog}),
+    keepingDcdChannel({"DeviceSameObjectAnnounced", kDevice, kWithLog, {fault::kRepeatDeviceAnnounced}, 0x40037,
                              allBut(kPairs, {{"OE0716", FAILED}})}),
-    registeringValidManager({"DeviceNotAnnounced", kDevice, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
+    keepingDcdChannel({"DeviceNotAnnounced", kDevice, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                              {{"OE0716", PASSED}, {"OE0717", FAILED}, {"OE0718", PASSED}, {"OE0249", FAILED}}}),
     // The source object of the added event is the one field a mismatch cannot fail.
-    registeringValidManager({"DeviceEventsScrambled", kDevice, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
+    keepingDcdChannel({"DeviceEventsScrambled", kDevice, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
                              allBut(kPairs, {{"OE0249", FAILED}, {"OE0249-C047", FAILED}, {"OE0249-C048", FAILED},
                                              {"OE0249-C049", FAILED}, {"OE0249-C051", FAILED}, {"OE0291", FAILED},
                                              {"OE0291-C063", FAILED}, {"OE0291-C064", FAILED}, {"OE0291-C065", FAILED},
                                              {"OE0291-C066", FAILED}})}),
-    registeringValidManager({"DeviceRemovalNotAnnounced", kDevice, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
+    keepingDcdChannel({"DeviceRemovalNotAnnounced", kDevice, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
                              allBut(kPairs, {{"OE0291", FAILED}, {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED},
                                              {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}})}),
-    registeringValidManager({"DeviceNotLogged", kDevice, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
+    keepingDcdChannel({"DeviceNotLogged", kDevice, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                              {{"OE0718", FAILED}, {"OE0244", FAILED}, {"OE0289", FAILED}, {"OE0717", PASSED}}}),
-    registeringValidManager({"DeviceChannelNotConnected", kDevice, kWithLog, {fault::kDcdConsumerPortNotConnected}, 0x400A5,
+    keepingDcdChannel({"DeviceChannelNotConnected", kDevice, kWithLog, {fault::kDcdConsumerPortNotConnected}, 0x400A5,
                              allBut(kPairs, {{"OE0724", FAILED}, {"OE0288", UNTESTED}})}),
-    registeringValidManager({"DeviceChannelLeftConnected", kDevice, kWithLog, {fault::kDcdConnectionsLeftOnUnregister}, 0x40097,
+    keepingDcdChannel({"DeviceChannelLeftConnected", kDevice, kWithLog, {fault::kDcdConnectionsLeftOnUnregister}, 0x40097,
                              allBut(kPairs, {{"OE0288", FAILED}})}),
-    registeringValidManager({"DeviceNotUsedForApplications", kDevice, kWithLog, {fault::kRemoteDevicesNotDeployable}, 0x70004,
+    keepingDcdChannel({"DeviceNotUsedForApplications", kDevice, kWithLog, {fault::kRemoteDevicesNotDeployable}, 0x70004,
                              {{"OE0242", FAILED}}}),
-    registeringValidManager({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
+    keepingDcdChannel({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
                              allBut(kPairs, {{"OE0286", FAILED}, {"OE0287", FAILED}})}),
-    registeringValidManager({"DeviceWithoutLogChecks", kDevice, kWithoutLog, {}, 0, allBut(kPairs, kLogUntested)}),
+    keepingDcdChannel({"DeviceWithoutLogChecks", kDevice, kWithoutLog, {}, 0, allBut(kPairs, kLogUntested)}),
     {"DeviceDelayMissing", kDevice, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      all(kPairs, UNTESTED)},
 
     // Without event channels: no ODM events to check and no channel for the device; the push of
     // the device manager's test event finds no channel.
-    registeringValidManager({"DeviceNoEventChannels", kDevice, kWithLog, {}, 0x4000D,
+    keepingDcdChannel({"DeviceNoEventChannels", kDevice, kWithLog, {}, 0x4000D,
                              {{"OE0242", PASSED}, {"OE0244", PASSED}, {"OE0249", UNTESTED}, {"OE0716", UNTESTED}, {"OE0724", UNTESTED}},
                              RadioKind::withoutEventChannels()}),
     // Without a log service the log requirements are untested; the log's failure is not the test's.
-    registeringValidManager({"DeviceNoLogService", kDevice, kWithLog, {}, 0, allBut(kPairs, kLogUntested),
+    keepingDcdChannel({"DeviceNoLogService", kDevice, kWithLog, {}, 0, allBut(kPairs, kLogUntested),
                              RadioKind::withoutLogService()}),
 };
 // clang-format on

@@ -29,32 +29,32 @@ const std::vector<TestCall> kCalls = {{kManager, "()"}, {kMount, "()"}};
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager registerDeviceManager
-    registeringValidManager({"ManagerCompliant", kManager, "()"}),
-    registeringValidManager({"ManagerNotListed", kManager, "()", {fault::kDmDeviceManagersOmitLatest}, 0x4004A,
+    keepingDcdChannel({"ManagerCompliant", kManager, "()"}),
+    keepingDcdChannel({"ManagerNotListed", kManager, "()", {fault::kDmDeviceManagersOmitLatest}, 0x4004A,
                              with({{"OE0223", FAILED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
-    registeringValidManager({"ManagerNotAnnounced", kManager, "()", {fault::kNoObjectAddedEvent}, 0x1E0009,
+    keepingDcdChannel({"ManagerNotAnnounced", kManager, "()", {fault::kNoObjectAddedEvent}, 0x1E0009,
                              with({{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0712", UNTESTED}}, kEventParts, UNTESTED)}),
     // The event's source object is the one field a mismatch cannot fail: references that differ
     // may name one object.
-    registeringValidManager({"ManagerEventScrambled", kManager, "()", {fault::kEventFieldsScrambled}, 0x1E000A,
+    keepingDcdChannel({"ManagerEventScrambled", kManager, "()", {fault::kEventFieldsScrambled}, 0x1E000A,
                              {{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0234-C041", FAILED}, {"OE0234-C042", FAILED},
                               {"OE0234-C043", FAILED}, {"OE0234-C045", FAILED}, {"OE0712", UNTESTED}}}),
-    registeringValidManager({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
+    keepingDcdChannel({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
                              allBut(kManagerPairs, {{"OE0712", FAILED}})}),
 
     // DomainManager registerDeviceManager MountFileSystem
-    registeringValidManager({"MountCompliant", kMount, "()"}),
-    registeringValidManager({"MountMissing", kMount, "()", {fault::kRegisteredManagerNotMounted}, 0x40011, {{"OE0231", FAILED}}}),
-    registeringValidManager({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
+    keepingDcdChannel({"MountCompliant", kMount, "()"}),
+    keepingDcdChannel({"MountMissing", kMount, "()", {fault::kRegisteredManagerNotMounted}, 0x40011, {{"OE0231", FAILED}}}),
+    keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
 
     // Without event channels no ODM event can be checked; the rest is.
-    registeringValidManager({"ManagerNoEventChannels", kManager, "()", {}, 0,
+    keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
                              with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
                              RadioKind::withoutEventChannels()}),
-    registeringValidManager({"MountNoEventChannels", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutEventChannels()}),
+    keepingDcdChannel({"MountNoEventChannels", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutEventChannels()}),
     // Neither test looks at log records.
-    registeringValidManager({"ManagerNoLogService", kManager, "()", {}, 0, all(kManagerPairs, PASSED), RadioKind::withoutLogService()}),
-    registeringValidManager({"MountNoLogService", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutLogService()}),
+    keepingDcdChannel({"ManagerNoLogService", kManager, "()", {}, 0, all(kManagerPairs, PASSED), RadioKind::withoutLogService()}),
+    keepingDcdChannel({"MountNoLogService", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutLogService()}),
 };
 // clang-format on
 

@@ -32,34 +32,34 @@ const std::vector<ExpectedVerdict> kLogUntested = {
 
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
-    registeringValidManager({"ServiceCompliant", kService, kWithLog, {}, 0, passingBut({})}),
-    registeringValidManager({"ServiceNotLogged", kService, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
+    keepingDcdChannel({"ServiceCompliant", kService, kWithLog, {}, 0, passingBut({})}),
+    keepingDcdChannel({"ServiceNotLogged", kService, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                              {{"OE0316", FAILED}, {"OE0329", UNTESTED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED}, {"OE0315", PASSED}}}),
-    registeringValidManager({"ServiceNotAnnounced", kService, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
+    keepingDcdChannel({"ServiceNotAnnounced", kService, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                              {{"OE0318", FAILED}, {"OE0331", PASSED}, {"OE0315", PASSED}}}),
-    registeringValidManager({"ServiceRemovalNotAnnounced", kService, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
+    keepingDcdChannel({"ServiceRemovalNotAnnounced", kService, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
                              {{"OE0331", FAILED}, {"OE0318", PASSED}}}),
     // The source object of the added event is the one field a mismatch cannot fail.
-    registeringValidManager({"ServiceEventsScrambled", kService, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
+    keepingDcdChannel({"ServiceEventsScrambled", kService, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
                              {{"OE0318", FAILED}, {"OE0318-C072", FAILED}, {"OE0318-C073", FAILED}, {"OE0318-C074", FAILED},
                               {"OE0318-C076", FAILED}, {"OE0331", FAILED}, {"OE0331-C077", FAILED}, {"OE0331-C078", FAILED},
                               {"OE0331-C079", FAILED}, {"OE0331-C080", FAILED}}}),
-    registeringValidManager({"ServiceNotConnected", kService, kWithLog, {fault::kServiceNameAlwaysEmpty}, 0x4008E,
+    keepingDcdChannel({"ServiceNotConnected", kService, kWithLog, {fault::kServiceNameAlwaysEmpty}, 0x4008E,
                              {{"OE0315", FAILED}, {"OE0727", FAILED}}}),
-    registeringValidManager({"ServiceStillServedAfterUnregistration", kService, kWithLog, {fault::kUnregisteredServiceServed}, 0x40090,
+    keepingDcdChannel({"ServiceStillServedAfterUnregistration", kService, kWithLog, {fault::kUnregisteredServiceServed}, 0x40090,
                              {{"OE0327", FAILED}, {"OE0314", FAILED}, {"OE0727", FAILED}, {"OE0315", PASSED}}}),
-    registeringValidManager({"ServiceComponentLeftRunning", kService, kWithLog, {fault::kReleaseLeavesComponentsRunning}, 0x4007D,
+    keepingDcdChannel({"ServiceComponentLeftRunning", kService, kWithLog, {fault::kReleaseLeavesComponentsRunning}, 0x4007D,
                              {{"OE0134", FAILED}, {"OE0135", FAILED}, {"OE0312", PASSED}, {"OE0313", PASSED}}}),
-    registeringValidManager({"ServiceWithoutLogChecks", kService, kWithoutLog, {}, 0, passingBut(kLogUntested)}),
+    keepingDcdChannel({"ServiceWithoutLogChecks", kService, kWithoutLog, {}, 0, passingBut(kLogUntested)}),
     {"ServiceParameterTooMany", kService, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
      all(kPairs, UNTESTED)},
 
     // Without event channels no ODM event can be checked; the rest is.
-    registeringValidManager({"ServiceNoEventChannels", kService, kWithLog, {}, 0,
+    keepingDcdChannel({"ServiceNoEventChannels", kService, kWithLog, {}, 0,
                              {{"OE0316", PASSED}, {"OE0318", UNTESTED}, {"OE0331", UNTESTED}, {"OE0727", PASSED}},
                              RadioKind::withoutEventChannels()}),
     // Without a log service the log requirements are untested and the missing log's code ends it.
-    registeringValidManager({"ServiceNoLogService", kService, kWithLog, {}, 0x30054, passingBut(kLogUntested),
+    keepingDcdChannel({"ServiceNoLogService", kService, kWithLog, {}, 0x30054, passingBut(kLogUntested),
                              RadioKind::withoutLogService()}),
 };
 // clang-format on
