@@ -103,6 +103,9 @@ struct AcceptanceRow {
   std::vector<std::string> keptByRadio;
   // The test's request to restart the Core Framework is answered OK without a restart.
   bool restartWithheld = false;
+  // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
+  // is, so it may come with status 0.
+  std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.
