@@ -281,6 +281,25 @@ inline constexpr const char* kPdUnregisterAtOnce = "pdUnregisterAtOnce";
 inline constexpr const char* kPdReleaseNotCounted = "pdReleaseNotCounted";
 inline constexpr const char* kPdDeallocateIgnored = "pdDeallocateIgnored";
 inline constexpr const char* kPdPortConnectionNotCounted = "pdPortConnectionNotCounted";
+// The DomainManager tests of registrations, event channels and restored factories.
+inline constexpr const char* kUnregisterLeavesConsumerConnected =
+    "unregisterLeavesConsumerConnected";
+inline constexpr const char* kOdmChannelMissing = "odmChannelMissing";
+inline constexpr const char* kNonConsumerRegistrationAccepted = "nonConsumerRegistrationAccepted";
+inline constexpr const char* kUnknownChannelCreated = "unknownChannelCreated";
+inline constexpr const char* kUnconnectedUnregisterAccepted = "unconnectedUnregisterAccepted";
+inline constexpr const char* kUnregisteredManagerAccepted = "unregisteredManagerAccepted";
+inline constexpr const char* kReregisteredManagerRefused = "reregisteredManagerRefused";
+inline constexpr const char* kEventFieldsScrambled = "eventFieldsScrambled";
+inline constexpr const char* kNilParentAccepted = "nilParentAccepted";
+inline constexpr const char* kNilParentRefusalNotLogged = "nilParentRefusalNotLogged";
+inline constexpr const char* kNilComponentAccepted = "nilComponentAccepted";
+inline constexpr const char* kUnregisteredDeviceDeployable = "unregisteredDeviceDeployable";
+inline constexpr const char* kUnregisteredServiceServed = "unregisteredServiceServed";
+inline constexpr const char* kRemoteDevicesNotDeployable = "remoteDevicesNotDeployable";
+inline constexpr const char* kReleaseLeavesComponentsRunning = "releaseLeavesComponentsRunning";
+inline constexpr const char* kUninstallUnknownAccepted = "uninstallUnknownAccepted";
+inline constexpr const char* kFactoriesNotRestored = "factoriesNotRestored";
 }  // namespace fault
 
 struct FaultInfo {
@@ -790,6 +809,56 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the PseudoDevice's deallocateCapacity returns without giving the counts back"},
     {fault::kPdPortConnectionNotCounted, FaultGroup::Pseudo,
      "PD_PW_PORT_COUNTER does not rise on a connection to PD_KIVO_PORT"},
+    // the DomainManager tests of registrations, event channels and restored factories
+    {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
+     "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
+     "disconnect_push_consumer, and events still reach it"},
+    {fault::kOdmChannelMissing, FaultGroup::Events,
+     "(at start) the domain has no ODM_Channel: registrations with it are refused with "
+     "InvalidEventChannelName and no domain event is published"},
+    {fault::kNonConsumerRegistrationAccepted, FaultGroup::Events,
+     "registerWithEventChannel connects an object that is no CosEventComm::PushConsumer instead of "
+     "raising InvalidObjectReference"},
+    {fault::kUnknownChannelCreated, FaultGroup::Events,
+     "an event channel name the domain does not know is created on demand: "
+     "registerWithEventChannel connects to it, unregisterFromEventChannel raises NotConnected for "
+     "it"},
+    {fault::kUnconnectedUnregisterAccepted, FaultGroup::Events,
+     "unregisterFromEventChannel of an id not connected to the channel returns quietly instead of "
+     "raising NotConnected"},
+    {fault::kUnregisteredManagerAccepted, FaultGroup::Domain,
+     "registerDevice and registerService return normally, registering nothing, when the "
+     "DeviceManager is not registered"},
+    {fault::kReregisteredManagerRefused, FaultGroup::Domain,
+     "registerDeviceManager of a registered DeviceManager again raises RegisterError"},
+    {fault::kEventFieldsScrambled, FaultGroup::Domain,
+     "ObjectAdded and ObjectRemoved events carry the source identifier as producerId, swap "
+     "sourceId and sourceName, and give the next source category"},
+    {fault::kNilParentAccepted, FaultGroup::Domain,
+     "registerDevice and registerService return normally, registering nothing, when the "
+     "DeviceManager reference is nil"},
+    {fault::kNilParentRefusalNotLogged, FaultGroup::Domain,
+     "registerDevice and registerService refuse a nil DeviceManager reference without a "
+     "FAILURE_ALARM record"},
+    {fault::kNilComponentAccepted, FaultGroup::Domain,
+     "registerDeviceManager, unregisterDeviceManager and unregisterService return without "
+     "InvalidObjectReference for a nil reference"},
+    {fault::kUnregisteredDeviceDeployable, FaultGroup::Domain,
+     "unregisterDevice leaves the Device offered to applications: ApplicationFactory::create still "
+     "places components on it"},
+    {fault::kUnregisteredServiceServed, FaultGroup::Domain,
+     "an unregistered Service stays offered to applications: those connected to it stay connected, "
+     "new ones are connected to it"},
+    {fault::kRemoteDevicesNotDeployable, FaultGroup::Applications,
+     "ApplicationFactory::create places components only on the radio's own devices, never on a "
+     "registered Device served elsewhere"},
+    {fault::kReleaseLeavesComponentsRunning, FaultGroup::Applications,
+     "Application::releaseObject neither terminates its components' processes nor unloads their "
+     "files on the devices"},
+    {fault::kUninstallUnknownAccepted, FaultGroup::Applications,
+     "uninstallApplication of an identifier no factory has returns without InvalidIdentifier"},
+    {fault::kFactoriesNotRestored, FaultGroup::Applications,
+     "a restart of the Core Framework restores no installed application factory"},
 };
 
 }  // namespace simradio

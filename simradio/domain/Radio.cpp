@@ -94,11 +94,13 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
 
   if (!options_.eventsAddress.empty()) {
     channels_ = std::make_unique<DomainEventChannels>(orb_, options_.eventsAddress);
-    CosEventChannelAdmin::EventChannel_var outgoing =
-        channels_->create(DomainEventChannels::kOutgoing);
+    if (!Faults::on(fault::kOdmChannelMissing)) {
+      CosEventChannelAdmin::EventChannel_var outgoing =
+          channels_->create(DomainEventChannels::kOutgoing);
+      outgoing_ = std::make_shared<EventPublisher>(outgoing);
+    }
     CosEventChannelAdmin::EventChannel_var incoming =
         channels_->create(DomainEventChannels::kIncoming);
-    outgoing_ = std::make_shared<EventPublisher>(outgoing);
     incoming_ = std::make_shared<EventPublisher>(incoming);
   } else {
     channels_ = std::make_unique<DomainEventChannels>(orb_, std::string());
@@ -290,7 +292,10 @@ void Radio::restart() {
   domainManager_->releaseApplications();
   stopDeviceManagers();
   domainManager_->reset();
-  domainManager_->restoreApplications(installed);
+  if (!Faults::on(fault::kFactoriesNotRestored)) domainManager_->restoreApplications(installed);
+  // The mounts go with the device managers and clients that made them; a profile is read before,
+  // as a radio keeps its installed profiles.
+  unmountForeign();
   startDeviceManagers();
 }
 

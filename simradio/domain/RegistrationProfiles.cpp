@@ -167,4 +167,25 @@ std::optional<std::string> RegistrationProfiles::deviceManagerProblem(
   return deviceConfigurationProblem(fileSys, path);
 }
 
+std::string RegistrationProfiles::serviceInstantiationId(CF::DeviceManager_ptr manager,
+                                                         const std::string& serviceName) {
+  try {
+    const std::string path =
+        profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
+    CF::FileSystem_var fileSys = fileSystemOf(manager);
+    if (path.empty() || CORBA::is_nil(fileSys)) return {};
+    auto dcd = ProfileReader(fileSys, false).readProfile(path, "deviceconfiguration");
+    std::vector<const XmlElement*> placed;
+    dcd->collect("componentinstantiation", placed);
+    for (const XmlElement* instantiation : placed) {
+      const XmlElement* usage = instantiation->child("usagename");
+      if (usage && usage->text == serviceName) return instantiation->attribute("id");
+    }
+  } catch (const CORBA::SystemException&) {
+    // The manager cannot be asked, or its DCD read: the service goes by its name.
+  } catch (const std::exception&) {
+  }
+  return {};
+}
+
 }  // namespace simradio

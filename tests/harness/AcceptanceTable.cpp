@@ -60,6 +60,13 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio) {
+  return AcceptanceRow(std::move(name), call.test, call.params, std::move(faults), status,
+                       allBut(pairedWith(pairs, call.test), exceptions), std::move(radio));
+}
+
 std::string rowName(const std::string& words) {
   std::string name;
   bool wordStart = true;
@@ -82,6 +89,11 @@ AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements)
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
   kept.push_back("channel=");
   return keeping(std::move(row), std::move(kept));
+}
+
+AcceptanceRow withoutRestart(AcceptanceRow row) {
+  row.restartWithheld = true;
+  return row;
 }
 
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {

@@ -73,6 +73,14 @@ AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verd
 // Every test of the table called with the same parameters, in the table's order.
 std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
 
+// A row in which every requirement the test pairs passes but those given otherwise.
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio = {});
+
+// A row whose test's request to restart the Core Framework is answered without a restart.
+AcceptanceRow withoutRestart(AcceptanceRow row);
+
 // A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
 // advisory, whose failure leaves the status as it is.
 AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);

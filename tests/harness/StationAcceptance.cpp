@@ -137,7 +137,10 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   simradio::RadioLauncher& radio = harness_->radio();
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
+  if (row.restartWithheld)
+    harness_->answerRestartWith(StationHarness::RestartAnswer::OkWithoutRestart);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
+  harness_->answerRestartWith(StationHarness::RestartAnswer::Restart);
   if (row.radioEnds) {
     dead_ = true;
     checkOutcome(row, run);

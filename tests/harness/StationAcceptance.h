@@ -101,6 +101,8 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // The test's request to restart the Core Framework is answered OK without a restart.
+  bool restartWithheld = false;
   // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
   // is, so it may come with status 0.
   std::vector<std::string> advisory;
