@@ -73,6 +73,15 @@ CF::DeviceManager_ptr DeviceManagerNode::reference() const {
   return CF::DeviceManager::_duplicate(reference_);
 }
 
+std::vector<std::string> DeviceManagerNode::holdings() {
+  std::vector<std::string> out;
+  // A released device's servant is gone with its object.
+  for (auto& device : devices_)
+    if (device.activation().active())
+      for (auto& held : device->holdings()) out.push_back(std::move(held));
+  return out;
+}
+
 void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
   manager_->setDomainManager(domainManager);
   domainManager->registerDeviceManager(reference_);

@@ -41,6 +41,12 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended) {
+  row.endedByTest = std::move(ended);
+  row.resetAfter = true;
+  return row;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {
@@ -53,6 +59,25 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                       with({}, pairedWith(pairs, call.test), PASSED), kind);
   }
   return rows;
+}
+
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix) {
+  std::vector<AcceptanceRow> copies;
+  for (AcceptanceRow row : rows) {
+    row.name += suffix;
+    row.radio = kind;
+    if (row.verdicts.empty()) row.verdicts = with({}, pairedWith(pairs, row.test), PASSED);
+    copies.push_back(std::move(row));
+  }
+  return copies;
+}
+
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows) {
+  std::vector<TestCall> list;
+  for (const auto& row : rows) list.push_back({row.test, row.params});
+  return list;
 }
 
 StationAcceptance& station(const Group& group) {

@@ -53,12 +53,23 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A row whose test ends holdings of these kinds for good ("device=" for a released device); the
+// radio is reset after the row.
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended);
 
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
+
+// The rows again on a radio of this kind, each named with the suffix; a row that names no
+// verdicts expects every requirement its test pairs PASSED.
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix);
+// The tests of the rows with their parameters, in the rows' order.
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

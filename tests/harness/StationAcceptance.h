@@ -101,6 +101,9 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // Kinds of holdings the test ends for good, as its Part says it does (a released device): those
+  // held before may be gone after the row. The radio should be reset after it.
+  std::vector<std::string> endedByTest;
 };
 
 // gtest names a row by its name.
