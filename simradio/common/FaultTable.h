@@ -232,6 +232,7 @@ inline constexpr const char* kLoadMissingFileLoadFail = "loadMissingFileLoadFail
 inline constexpr const char* kLoadAnyKind = "loadAnyKind";
 inline constexpr const char* kLoadFailNoMessage = "loadFailNoMessage";
 inline constexpr const char* kLoadReadFailureInvalidFileName = "loadReadFailureInvalidFileName";
+inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
 inline constexpr const char* kPwStartErrorNumberNotSet = "pwStartErrorNumberNotSet";
@@ -610,7 +611,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceSpdMissing, FaultGroup::Devices,
      "a device's softwareProfile names an SPD beside its own that does not exist"},
     {fault::kDeviceSpdUndeclaredElement, FaultGroup::Devices,
-     "a device's softwareProfile names <label>Undeclared.spd.xml beside its own SPD, which "
+     "a device's softwareProfile names kivoInvalid<label>.spd.xml beside its own SPD, which "
      "holds an element its DTD does not declare (the GPP has one)"},
     {fault::kDeviceSpdNotPlaced, FaultGroup::Devices,
      "a device's softwareProfile names <label>Unplaced.spd.xml beside its own SPD, valid but "
@@ -670,6 +671,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLoadReadFailureInvalidFileName, FaultGroup::Devices,
      "load turns its file system's failure to open or read the file into InvalidFileName, not "
      "LoadFail"},
+    {fault::kComponentQueryOneNoId, FaultGroup::Devices,
+     "a device's or device manager's query of a single id answers its value under an empty id"},
     // waveform
     {fault::kPwCountsStatusReads, FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},

@@ -124,6 +124,7 @@ void ComponentProperties::query(CF::Properties& properties) const {
       appendProperty(unknown, id.c_str(), properties[i].value);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
+  if (properties.length() == 1 && Faults::on(fault::kComponentQueryOneNoId)) properties[0].id = "";
 }
 
 void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) const {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/BestEffort.h"
+#include "common/Faults.h"
 
 #include "devices/CompositeDevice_i.h"
 #include "devices/DeviceFactory.h"
@@ -129,6 +130,9 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
 }
 
 void DeviceManagerNode::stop() {
+  // The radio stopping its own manager is no client's call: a device that a fault keeps from
+  // unregistering would hold the stop for the manager's whole wait.
+  const Faults::Suspended own;
   if (manager_ && !manager_->isShutDown()) {
     bestEffort("stopping the device manager " + options_.name, [&] { reference_->shutdown(); });
   }

@@ -229,13 +229,16 @@ char* Device_i::identifier() {
 }
 
 char* Device_i::softwareProfile() {
-  // The faults name a file beside the device's own SPD: <label><suffix>.spd.xml.
+  // The faults name a file beside the device's own SPD.
   std::string spd = settings_.softwareProfile;
-  const char* other = Faults::on(fault::kDeviceSpdMissing)             ? "Missing"
-                      : Faults::on(fault::kDeviceSpdUndeclaredElement) ? "Undeclared"
-                      : Faults::on(fault::kDeviceSpdNotPlaced)         ? "Unplaced"
-                                                                       : nullptr;
-  if (other) spd = spd.substr(0, spd.find_last_of('/') + 1) + settings_.label + other + ".spd.xml";
+  std::string other;
+  if (Faults::on(fault::kDeviceSpdMissing))
+    other = settings_.label + "Missing";
+  else if (Faults::on(fault::kDeviceSpdUndeclaredElement))
+    other = "kivoInvalid" + settings_.label;
+  else if (Faults::on(fault::kDeviceSpdNotPlaced))
+    other = settings_.label + "Unplaced";
+  if (!other.empty()) spd = spd.substr(0, spd.find_last_of('/') + 1) + other + ".spd.xml";
   const std::string element = "<profile filename=\"" + spd + "\" type=\"SPD\"/>";
   return CORBA::string_dup(element.c_str());
 }

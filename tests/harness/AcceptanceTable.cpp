@@ -74,6 +74,18 @@ std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
   return copies;
 }
 
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs) {
+  std::vector<AcceptanceRow> rows = compliant;
+  rows.insert(rows.end(), faultRows.begin(), faultRows.end());
+  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
+    for (auto& row :
+         onRadio(compliant, pairs, kind, kind.withLog ? "NoEventChannels" : "NoLogService"))
+      rows.push_back(std::move(row));
+  return rows;
+}
+
 std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows) {
   std::vector<TestCall> list;
   for (const auto& row : rows) list.push_back({row.test, row.params});

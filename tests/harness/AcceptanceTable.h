@@ -68,6 +68,12 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
 std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
                                    const RequirementPairs& pairs, const RadioKind& kind,
                                    const std::string& suffix);
+// A group's table: its compliant rows first, then its fault rows, then the compliant rows again on
+// a radio without a log service and on one without event channels (suffixes "NoLogService" and
+// "NoEventChannels").
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs);
 // The tests of the rows with their parameters, in the rows' order.
 std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
 

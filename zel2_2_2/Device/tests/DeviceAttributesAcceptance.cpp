@@ -62,7 +62,7 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     // Device adminState Attribute
     {"AdminStateParent", kAdminState, kChassisAdminState},
     {"AdminStateParentNamesItself", kAdminState, kChassisAdminState, {fault::kCompositeNamesItself}},
@@ -117,18 +117,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
+  std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
   // Without event channels the adminState test cannot watch its events: it gives no verdict.
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")) {
-    if (row.test == kAdminState) {
+  for (auto& row : rows)
+    if (!row.radio.withEvents && row.test == kAdminState) {
       row.status = 0x60015;
       row.verdicts = all(kAdminStatePairs, UNTESTED);
     }
-    rows.push_back(row);
-  }
   return rows;
 }
 

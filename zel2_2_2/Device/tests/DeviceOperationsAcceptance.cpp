@@ -57,7 +57,7 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     // The getPort tests
     {"GetPortNil", kGetPort, gpp(), {fault::kDevicePortNil}, 0x60023, {{"OE0089", FAILED}}},
     {"UnknownPortNil", kUnknownPort, gpp(), {fault::kDevicePortNil}, 0x10011, {{"OE0090", FAILED}}},
@@ -95,18 +95,12 @@ std::vector<AcceptanceRow> rows() {
             allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
+  std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
   // Without event channels the release cannot watch its events: the device is not released.
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")) {
-    if (row.test == kRelease) {
+  for (auto& row : rows)
+    if (!row.radio.withEvents && row.test == kRelease)
       row = AcceptanceRow(row.name, row.test, row.params, {}, 0x60015, all(kReleasePairs, UNTESTED),
                           row.radio);
-    }
-    rows.push_back(row);
-  }
   return rows;
 }
 

@@ -56,7 +56,7 @@ AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {"lo
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     // The capacity tests
     {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
     {"AllocateCapacityAccepted", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
@@ -76,17 +76,13 @@ std::vector<AcceptanceRow> rows() {
     // The one-property query then asks for the PRF's property, which the device answers.
     {"QueryOmitsOne", kQuery, gpp(), {fault::kComponentQueryAllOmitsOne}, 0xB0016,
      {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
+    {"QueryOneAnswersNoId", kQuery, gpp(), {fault::kComponentQueryOneNoId}, 0xB002F,
+     {{"OE0096", FAILED}, {"OE0095", PASSED}, {"OE0097", PASSED}}},
     {"QueryUnknownAnswered", kQueryUnknown, gpp(), {fault::kComponentUnknownAnswered}, 0xB0029, {{"OE0098", FAILED}}},
 
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    rows.push_back(row);
-  return rows;
+  return tableOf(kCompliant, faultRows, kPairs);
 }
 
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};

@@ -56,7 +56,7 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     {"ExecuteFailAsInvalidFileName", kExecuteFail, gpp(), {fault::kExecuteNonProgramInvalidFileName}, 0x10012,
      {{"OE0455", FAILED}, {"OE0444", UNTESTED}}},
     {"InvalidFileNameExecuteFail", kInvalidFileName, gpp(), {fault::kExecuteUnloadedExecuteFail}, 0x15000A,
@@ -78,13 +78,7 @@ std::vector<AcceptanceRow> rows() {
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    rows.push_back(row);
-  return rows;
+  return tableOf(kCompliant, faultRows, kPairs);
 }
 
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};

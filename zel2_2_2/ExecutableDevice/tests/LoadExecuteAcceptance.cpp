@@ -21,9 +21,10 @@ const std::vector<std::string> kLifeCyclePairs = {
 
 const RequirementPairs kPairs = {{kLifeCycle, kLifeCyclePairs}};
 
-// The module's lookups wait a second each, scaled down by the harness.
+// The module's lookups wait three seconds each, scaled down by the harness: on a loaded machine a
+// new process may take more than the ten shortened seconds to bind its name.
 std::string lifeCycle(const char* loadType) {
-  return params({kExecManager, kGpp, loadType, "KivoLoadAndExecute", "10"});
+  return params({kExecManager, kGpp, loadType, "KivoLoadAndExecute", "30"});
 }
 
 // The process a fault left running goes with the radio's reset.
@@ -35,7 +36,7 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     // Device load execute terminate unload
     {"LifeCycleNoLoadTypeGiven", kLifeCycle, lifeCycle("Empty Param"), {}, 0,
      allBut(kLifeCyclePairs, {{"OE0427", UNTESTED}})},
@@ -55,13 +56,7 @@ std::vector<AcceptanceRow> rows() {
      allBut(kLifeCyclePairs, {{"OE0434", FAILED}})},
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    rows.push_back(row);
-  return rows;
+  return tableOf(kCompliant, faultRows, kPairs);
 }
 
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};

@@ -45,7 +45,7 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 std::vector<AcceptanceRow> rows() {
   // clang-format off
-  std::vector<AcceptanceRow> rows = {
+  const std::vector<AcceptanceRow> faultRows = {
     {"LoadFileNameOnExecutable", kLoadFileName, params({kExecManager, kGpp, kGppLoadType})},
     {"LoadFileNameAsLoadFail", kLoadFileName, kFpgaLoadTypeGiven, {fault::kLoadMissingFileLoadFail}, 0x10012, {{"OE0431", FAILED}}},
     {"LoadKindAccepted", kLoadKind, fpga(), {fault::kLoadAnyKind}, 0x10011, {{"OE0430", FAILED}}},
@@ -60,13 +60,7 @@ std::vector<AcceptanceRow> rows() {
     {"UnloadStateServed", kUnloadState, fpga(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0435", FAILED}}},
   };
   // clang-format on
-  rows.insert(rows.begin(), kCompliant.begin(), kCompliant.end());
-  for (auto& row : onRadio(kCompliant, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    rows.push_back(row);
-  for (auto& row :
-       onRadio(kCompliant, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    rows.push_back(row);
-  return rows;
+  return tableOf(kCompliant, faultRows, kPairs);
 }
 
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};
