@@ -101,6 +101,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
               << "The UUID of this allocation property was not provided as a test parameter, "
                  "therefore it cannot be tested.\n";
       LogWarningMessage(typed, results);
+    } else if (typed != 0 && (deviceUnreachable() || radioUnreachable())) {
+      // A profile that a radio no longer answering could not hand over judges nothing.
+      LogErrorMessage(typed, results);
+      return typed;
     } else {
       if (typed != 0) LogErrorMessage(typed, results);
       report("OE0427", typed == 0, results);
