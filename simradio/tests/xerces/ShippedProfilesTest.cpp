@@ -64,10 +64,8 @@ TEST_F(ShippedProfilesTest, TheInvalidDeviceSpdBreaksItsDtdByItsUndeclaredElemen
   for (const auto& message : messages)
     EXPECT_NE(std::string::npos, message.find("KivoUndeclaredElement")) << message;
 
-  std::string text = read(invalid);
-  const std::string element = "  <KivoUndeclaredElement/>\n";
-  ASSERT_NE(std::string::npos, text.find(element));
-  text.erase(text.find(element), element.size());
+  const std::string text = readWithout(invalid, "  <KivoUndeclaredElement/>\n");
+  ASSERT_FALSE(text.empty());
   EXPECT_EQ("", validateText(text, &resolver, true).report);
 }
 
