@@ -106,6 +106,16 @@ inline constexpr const char* kSizeNotSummed = "sizeNotSummed";
 inline constexpr const char* kAvailOffOver1MiB = "availOffOver1MiB";
 inline constexpr const char* kWrongCount = "wrongCount";
 inline constexpr const char* kUnknownNotRaised = "unknownNotRaised";
+// files: the File and FileManager tests
+inline constexpr const char* kWriteRefused = "writeRefused";
+inline constexpr const char* kReadCorrupts = "readCorrupts";
+inline constexpr const char* kSizeOfStale = "sizeOfStale";
+inline constexpr const char* kFileErrnoNotSet = "fileErrnoNotSet";
+inline constexpr const char* kForwardReadWrite = "forwardReadWrite";
+inline constexpr const char* kManagerOpenReturnsNil = "managerOpenReturnsNil";
+inline constexpr const char* kManagerOpenPointerMoved = "managerOpenPointerMoved";
+inline constexpr const char* kGetMountsOmitsLatest = "getMountsOmitsLatest";
+inline constexpr const char* kManagerInvalidNameErrnoNotSet = "managerInvalidNameErrnoNotSet";
 inline constexpr const char* kLogIdsRestartOnClear = "logIdsRestartOnClear";
 inline constexpr const char* kLogUnknownIdNotZero = "logUnknownIdNotZero";
 inline constexpr const char* kLogEmptyCurrentIdKept = "logEmptyCurrentIdKept";
@@ -131,6 +141,33 @@ inline constexpr const char* kNamingUnbindSystemException = "namingUnbindSystemE
 inline constexpr const char* kNamingDestroyedRootUsable = "namingDestroyedRootUsable";
 inline constexpr const char* kNamingRootDestroyNotEmpty = "namingRootDestroyNotEmpty";
 inline constexpr const char* kNamingSubcontextListRefused = "namingSubcontextListRefused";
+// the log-service and naming-service tests
+inline constexpr const char* kLogWritesDropped = "logWritesDropped";
+inline constexpr const char* kLogLockIgnored = "logLockIgnored";
+inline constexpr const char* kLogLockedStateUnreadable = "logLockedStateUnreadable";
+inline constexpr const char* kLogLockedRefusesReads = "logLockedRefusesReads";
+inline constexpr const char* kLogFullWhenEmpty = "logFullWhenEmpty";
+inline constexpr const char* kLogFullActionIgnored = "logFullActionIgnored";
+inline constexpr const char* kLogHaltActionUnreadable = "logHaltActionUnreadable";
+inline constexpr const char* kLogMaxSizeIgnored = "logMaxSizeIgnored";
+inline constexpr const char* kLogMaxSizeNotEnforced = "logMaxSizeNotEnforced";
+inline constexpr const char* kLogMaxSizeBadParam = "logMaxSizeBadParam";
+inline constexpr const char* kLogCurrentSizeWithHeader = "logCurrentSizeWithHeader";
+inline constexpr const char* kLogRecordCountOneLow = "logRecordCountOneLow";
+inline constexpr const char* kLogRetrieveNewestFirst = "logRetrieveNewestFirst";
+inline constexpr const char* kLogNextIdCurrentIdZeroed = "logNextIdCurrentIdZeroed";
+inline constexpr const char* kLogEndCurrentIdLast = "logEndCurrentIdLast";
+inline constexpr const char* kLogRetrieveByUnfiltered = "logRetrieveByUnfiltered";
+inline constexpr const char* kLogRetrieveByFromFirst = "logRetrieveByFromFirst";
+inline constexpr const char* kLogRetrieveByShort = "logRetrieveByShort";
+inline constexpr const char* kLogIdFromTimeFloors = "logIdFromTimeFloors";
+inline constexpr const char* kLogProducerNameDropped = "logProducerNameDropped";
+inline constexpr const char* kLogClockAhead = "logClockAhead";
+inline constexpr const char* kLogClockStepsBack = "logClockStepsBack";
+inline constexpr const char* kLogHaltAllOrNothing = "logHaltAllOrNothing";
+inline constexpr const char* kNamingDestroyedContextUsable = "namingDestroyedContextUsable";
+inline constexpr const char* kLogEndsAtRetrieve = "logEndsAtRetrieve";
+inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewContext";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -411,6 +448,24 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::query answers both SIZE and AVAILABLE_SPACE whatever was asked"},
     {fault::kUnknownNotRaised, FaultGroup::Files,
      "FileManager::query drops an unknown id instead of raising UnknownFileSystemProperties"},
+    // files: the File and FileManager tests
+    {fault::kWriteRefused, FaultGroup::Files,
+     "File::write refuses every write with IOException CF_EIO, also on a File opened for writing"},
+    {fault::kReadCorrupts, FaultGroup::Files, "File::read returns the first octet it read changed"},
+    {fault::kSizeOfStale, FaultGroup::Files,
+     "File::sizeOf answers the size the file had when it was created or opened"},
+    {fault::kFileErrnoNotSet, FaultGroup::Files,
+     "a File's FileException (sizeOf, close, setFilePointer) carries errorNumber CF_NOTSET"},
+    {fault::kForwardReadWrite, FaultGroup::Files,
+     "the FileManager hands open on with read_Only false"},
+    {fault::kManagerOpenReturnsNil, FaultGroup::Files,
+     "FileManager::open closes the File the mounted file system opened and returns a nil File"},
+    {fault::kManagerOpenPointerMoved, FaultGroup::Files,
+     "FileManager::open reads the first octet of the File it hands out, so its filePointer is 1"},
+    {fault::kGetMountsOmitsLatest, FaultGroup::Files,
+     "FileManager::getMounts leaves out the mount made last"},
+    {fault::kManagerInvalidNameErrnoNotSet, FaultGroup::Files,
+     "the FileManager's own InvalidFileName for a name it refuses carries errorNumber CF_NOTSET"},
     // log
     {fault::kLogIdsRestartOnClear, FaultGroup::Log,
      "clear_log restarts record ids, so ids are reused"},
@@ -436,7 +491,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogMaxSizeAnyAccepted, FaultGroup::Log,
      "set_max_size accepts sizes below the current size or above the capacity"},
     {fault::kLogClearResetsMaxSize, FaultGroup::Log,
-     "clear_log sets the maximum size back to its default"},
+     "clear_log sets the maximum size back to 8 KiB, whatever it was set to"},
     {fault::kLogDestroyRefused, FaultGroup::Log, "destroy raises NO_PERMISSION"},
     {fault::kLogLevelFilterIgnored, FaultGroup::Log,
      "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
@@ -460,6 +515,62 @@ inline constexpr FaultInfo kFaultTable[] = {
      "destroy of the empty root context raises NotEmpty"},
     {fault::kNamingSubcontextListRefused, FaultGroup::Naming,
      "list of any context but the root raises NO_PERMISSION"},
+    // the log-service and naming-service tests
+    {fault::kLogWritesDropped, FaultGroup::Log,
+     "write_record and write_records return but store nothing"},
+    {fault::kLogLockIgnored, FaultGroup::Log,
+     "set_administrative_state(locked) leaves the log unlocked"},
+    {fault::kLogLockedStateUnreadable, FaultGroup::Log,
+     "get_administrative_state raises NO_IMPLEMENT while the log is locked"},
+    {fault::kLogLockedRefusesReads, FaultGroup::Log,
+     "a LOCKED log refuses get_record_id_from_time and retrieve_records with NO_PERMISSION"},
+    {fault::kLogFullWhenEmpty, FaultGroup::Log,
+     "log_full is reported while the log holds no record"},
+    {fault::kLogFullActionIgnored, FaultGroup::Log,
+     "set_log_full_action returns but leaves the full action as it was"},
+    {fault::kLogHaltActionUnreadable, FaultGroup::Log,
+     "get_log_full_action raises NO_IMPLEMENT while the full action is HALT"},
+    {fault::kLogMaxSizeIgnored, FaultGroup::Log,
+     "set_max_size returns but keeps the maximum size the log had"},
+    {fault::kLogMaxSizeNotEnforced, FaultGroup::Log,
+     "records are stored beyond the maximum size: WRAP evicts nothing, HALT refuses nothing"},
+    {fault::kLogMaxSizeBadParam, FaultGroup::Log,
+     "set_max_size refuses a size with BAD_PARAM, not InvalidParam"},
+    {fault::kLogCurrentSizeWithHeader, FaultGroup::Log,
+     "get_current_size counts a header of 24 bytes, so an empty log answers 24"},
+    {fault::kLogRecordCountOneLow, FaultGroup::Log,
+     "get_n_records answers one less than the log holds (0 for an empty log)"},
+    {fault::kLogRetrieveNewestFirst, FaultGroup::Log,
+     "retrieve_records asked for more than one record returns them newest first"},
+    {fault::kLogNextIdCurrentIdZeroed, FaultGroup::Log,
+     "a retrieval from the id of the next record to be written answers currentId 0 instead of "
+     "leaving it"},
+    {fault::kLogEndCurrentIdLast, FaultGroup::Log,
+     "a retrieval that reaches the end of the log answers the id of its last record as currentId, "
+     "not the next id"},
+    {fault::kLogRetrieveByUnfiltered, FaultGroup::Log,
+     "the retrieve_records_by_* operations return records their value list does not select"},
+    {fault::kLogRetrieveByFromFirst, FaultGroup::Log,
+     "the retrieve_records_by_* operations search from the oldest record, not from currentId"},
+    {fault::kLogRetrieveByShort, FaultGroup::Log,
+     "the retrieve_records_by_* operations return at most one record fewer than asked"},
+    {fault::kLogIdFromTimeFloors, FaultGroup::Log,
+     "get_record_id_from_time of a time between two records answers the earlier one"},
+    {fault::kLogProducerNameDropped, FaultGroup::Log,
+     "records written by clients are stored without their producer name"},
+    {fault::kLogClockAhead, FaultGroup::Log, "the log stamps records 300 s ahead of its clock"},
+    {fault::kLogClockStepsBack, FaultGroup::Log,
+     "the log stamps each record 1 ms before the record stored before it"},
+    {fault::kLogHaltAllOrNothing, FaultGroup::Log,
+     "under HALT, write_records stores nothing of a sequence that does not fit entirely"},
+    {fault::kNamingDestroyedContextUsable, FaultGroup::Naming,
+     "destroy of an empty context other than the root returns but the context stays usable"},
+    {fault::kLogEndsAtRetrieve, FaultGroup::Log,
+     "the radio's process ends at the log's next retrieval of records: a radio that stops "
+     "answering"},
+    {fault::kNamingEndsAtBindNewContext, FaultGroup::Naming,
+     "the radio's process ends at the naming service's next bind_new_context: a radio that stops "
+     "answering"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},

@@ -11,6 +11,7 @@
 #include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 #include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
 #include "waveform/WaveformComponents.h"
@@ -123,10 +124,7 @@ CORBA::Boolean DomainManager_i::_dispatch(omniCallHandle& handle) {
   long left = callsLeft_.load();
   while (left >= 0 && !callsLeft_.compare_exchange_weak(left, left - 1)) {
   }
-  if (left == 0) {
-    std::cerr << "simradio: the DomainManager's process ends, as asked" << std::endl;
-    std::_Exit(4);
-  }
+  if (left == 0) endProcessAsAsked("DomainManager's");
   return POA_CF::DomainManager::_dispatch(handle);
 }
 

@@ -1,5 +1,6 @@
 #include "AcceptanceTable.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace acceptance {
@@ -29,6 +30,19 @@ std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std:
   return with({}, pairedWith(pairs, test), status);
 }
 
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed) {
+  std::vector<ExpectedVerdict> verdicts;
+  for (std::size_t place = 0; place < requirements.size(); ++place) {
+    CLogMsg::EReqStatus status = UNTESTED;
+    if (std::find(passed.begin(), passed.end(), place) != passed.end()) status = PASSED;
+    if (std::find(failed.begin(), failed.end(), place) != failed.end()) status = FAILED;
+    verdicts.push_back({requirements[place], status});
+  }
+  return verdicts;
+}
+
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions) {
   std::vector<ExpectedVerdict> verdicts = exceptions;
@@ -49,6 +63,25 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
 AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended) {
   row.endedByTest = std::move(ended);
   row.resetAfter = true;
+  return row;
+}
+
+std::string rowName(const std::string& words) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : words) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
+
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.advisory = std::move(requirements);
   return row;
 }
 
@@ -73,18 +106,62 @@ std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::s
   return calls;
 }
 
-std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
-                                     const RequirementPairs& pairs, const RadioKind& kind,
-                                     const std::string& suffix) {
+AcceptanceRow resettingAfter(AcceptanceRow row) {
+  row.resetAfter = true;
+  return row;
+}
+
+AcceptanceRow endingRadio(AcceptanceRow row) {
+  row.radioEnds = true;
+  return row;
+}
+
+namespace {
+
+// The rows of the calls on a radio of this kind, each ending with the status and every requirement
+// it pairs at the one verdict; each row is named after its test and the suffix.
+std::vector<AcceptanceRow> endingOn(const std::vector<TestCall>& calls,
+                                    const RequirementPairs& pairs, const RadioKind& kind,
+                                    const std::string& suffix, uint32_t status,
+                                    CLogMsg::EReqStatus verdict) {
   std::vector<AcceptanceRow> rows;
   for (const auto& call : calls) {
     std::string name;
     for (const char c : call.test)
       if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, 0,
-                      with({}, pairedWith(pairs, call.test), PASSED), kind);
+    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, status,
+                      allPaired(pairs, call.test, verdict), kind);
   }
   return rows;
+}
+
+}  // namespace
+
+std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
+                                     const RequirementPairs& pairs, const RadioKind& kind,
+                                     const std::string& suffix) {
+  return endingOn(calls, pairs, kind, suffix, 0, PASSED);
+}
+
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status) {
+  return endingOn(calls, pairs, kind, suffix, status, UNTESTED);
+}
+
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists) {
+  std::vector<AcceptanceRow> rows;
+  for (const auto& list : lists) rows.insert(rows.end(), list.begin(), list.end());
+  return rows;
+}
+
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs) {
+  for (const auto& [kind, suffix] :
+       {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
+        {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
+    for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
 }
 
 std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,

@@ -48,6 +48,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
 // Every requirement the test pairs, as the group's table lists them, with one status.
 std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
                                        CLogMsg::EReqStatus status);
+// The requirements of the list by their place in it: those at the places failed FAILED, at the
+// places passed PASSED, the others UNTESTED.
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed = {});
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -71,6 +76,21 @@ AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verd
 // Every test of the table called with the same parameters, in the table's order.
 std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
 
+// A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
+// advisory, whose failure leaves the status as it is.
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);
+
+// A row's name made of the words given, each begun with a capital, letters and digits only:
+// "FileManager copy FileException" gives "FileManagerCopyFileException".
+std::string rowName(const std::string& words);
+
+// A row after which the radio is reset: the test, or its fault, leaves the radio unlike the start
+// in what later rows rely on (a destroyed log or naming root, record times set ahead).
+AcceptanceRow resettingAfter(AcceptanceRow row);
+
+// A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
+AcceptanceRow endingRadio(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
@@ -90,6 +110,20 @@ std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
                                    const RequirementPairs& pairs);
 // The tests of the rows with their parameters, in the rows' order.
 std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
+// Appends to rows a row per call on a radio without a log service and one per call on a radio
+// without event channels, each test passing with every requirement it pairs.
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs);
+
+// A row per call, each on a radio of this kind, the test ending with the status and every
+// requirement it pairs UNTESTED: a radio whose lack leaves the test nothing to judge.
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status);
+
+// The rows of the lists, in their order.
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

@@ -46,11 +46,14 @@ std::set<std::string> primaryWith(const StationHarness::TestRun& run, CLogMsg::E
   return requirements;
 }
 
-// What holds of every run, whatever the radio did.
-void checkEveryRun(const StationHarness::TestRun& run) {
+// What holds of every run, whatever the radio did. An advisory requirement may fail with status 0.
+void checkEveryRun(const StationHarness::TestRun& run,
+                   const std::vector<std::string>& advisory = {}) {
   const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
-  if (!failed.empty()) {
-    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *failed.begin() << ") with status 0";
+  std::set<std::string> coded = failed;
+  for (const auto& requirement : advisory) coded.erase(requirement);
+  if (!coded.empty()) {
+    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *coded.begin() << ") with status 0";
   }
   for (const auto& requirement : primaryWith(run, CLogMsg::PASSED))
     EXPECT_EQ(0u, failed.count(requirement)) << requirement << " both PASSED and FAILED";
@@ -135,6 +138,11 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
+  if (row.radioEnds) {
+    dead_ = true;
+    checkOutcome(row, run);
+    return run;
+  }
   for (const auto& fault : row.faults) radio.setFault(fault, false);
   std::vector<std::string> after = radio.holdings();
   after.erase(std::remove_if(after.begin(), after.end(),
@@ -158,14 +166,18 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
                  expected.end());
   EXPECT_EQ(expected, after) << "the radio holds what the test made";
   if (row.resetAfter) radio.reset();
+  checkOutcome(row, run);
+  return run;
+}
 
+void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run) {
   EXPECT_EQ(hex(row.status), hex(run.status));
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
   if (row.faults.empty() && row.radio == RadioKind() && row.status == 0 && row.verdicts.empty()) {
+    // A tool pairs none; a name no test registers does not return 0 (kCoreUnknownTest).
     const std::vector<std::string> paired = pairedRequirements(row.test);
-    EXPECT_FALSE(paired.empty()) << row.test << " is not registered";
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }
@@ -178,9 +190,8 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
       EXPECT_STREQ(verdictName(expected.status), verdictName(status))
           << "secondary " << expected.requirement;
   }
-  checkEveryRun(run);
+  checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);
-  return run;
 }
 
 void StationAcceptance::check(const AcceptanceRow& row) { run(row); }
@@ -220,7 +231,9 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
         EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
       // Dying at the last call, the clean-up after every check had run, may leave status 0.
       const bool everyCheckRan = point + 1 == share[dying] && passed == before;
-      if (!everyCheckRan) EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      if (!everyCheckRan) {
+        EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      }
 
       const TestCall& next = calls[(dying + 1) % calls.size()];
       SCOPED_TRACE("then " + next.test);

@@ -104,10 +104,16 @@ struct AcceptanceRow {
   // Kinds of holdings the test ends for good, as its Part says it does (a released device): those
   // held before may be gone after the row. The radio should be reset after it.
   std::vector<std::string> endedByTest;
+  // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
+  // is, so it may come with status 0.
+  std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.
   std::vector<ExpectedVerdict> secondary;
+  // The radio's process ends during the row (a fault that ends it): what it holds afterwards
+  // cannot be asked, and the next row gets a fresh radio.
+  bool radioEnds = false;
 };
 
 // gtest names a row by its name.
@@ -155,6 +161,8 @@ class StationAcceptance {
  private:
   void useRadio(const RadioKind& kind);
   void prepare();
+  // The row's status and verdicts, and what holds of every run.
+  void checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run);
 
   std::string plugin_;
   std::vector<TestCall> preparation_;
