@@ -242,6 +242,50 @@ inline constexpr const char* kComponentInvalidConfigureAccepted =
     "componentInvalidConfigureAccepted";
 inline constexpr const char* kComponentPartialAsInvalid = "componentPartialAsInvalid";
 inline constexpr const char* kComponentLogLevelsOneMore = "componentLogLevelsOneMore";
+// Device, LoadableDevice and ExecutableDevice tests
+inline constexpr const char* kDeviceEventWrongProducer = "deviceEventWrongProducer";
+inline constexpr const char* kDeviceEventWrongSource = "deviceEventWrongSource";
+inline constexpr const char* kDeviceEventWrongCategory = "deviceEventWrongCategory";
+inline constexpr const char* kDeviceEventFromIsTo = "deviceEventFromIsTo";
+inline constexpr const char* kDeviceAdminStateIgnored = "deviceAdminStateIgnored";
+inline constexpr const char* kAggregateListsItself = "aggregateListsItself";
+inline constexpr const char* kCompositeNamesItself = "compositeNamesItself";
+inline constexpr const char* kDeviceCompositeNil = "deviceCompositeNil";
+inline constexpr const char* kStandaloneCompositeSelf = "standaloneCompositeSelf";
+inline constexpr const char* kDeviceIdentifierIsLabel = "deviceIdentifierIsLabel";
+inline constexpr const char* kDeviceLabelLowerCase = "deviceLabelLowerCase";
+inline constexpr const char* kDeviceStateReadsRefused = "deviceStateReadsRefused";
+inline constexpr const char* kDeviceSpdMissing = "deviceSpdMissing";
+inline constexpr const char* kDeviceSpdUndeclaredElement = "deviceSpdUndeclaredElement";
+inline constexpr const char* kDeviceSpdNotPlaced = "deviceSpdNotPlaced";
+inline constexpr const char* kDeviceInvalidCapacityNoMessage = "deviceInvalidCapacityNoMessage";
+inline constexpr const char* kDeviceLockedServes = "deviceLockedServes";
+inline constexpr const char* kDevicePortNil = "devicePortNil";
+inline constexpr const char* kRunTestUnknownIgnored = "runTestUnknownIgnored";
+inline constexpr const char* kRunTestUnknownListEmpty = "runTestUnknownListEmpty";
+inline constexpr const char* kRunTestUnknownIdAccepted = "runTestUnknownIdAccepted";
+inline constexpr const char* kDeviceStopRefused = "deviceStopRefused";
+inline constexpr const char* kDeviceStoppedConfigureRefused = "deviceStoppedConfigureRefused";
+inline constexpr const char* kReleasedDeviceStaysActive = "releasedDeviceStaysActive";
+inline constexpr const char* kReleasedDeviceStaysInAggregate = "releasedDeviceStaysInAggregate";
+inline constexpr const char* kReleasedDeviceStaysRegistered = "releasedDeviceStaysRegistered";
+inline constexpr const char* kReleasedCompositeKeepsMembers = "releasedCompositeKeepsMembers";
+inline constexpr const char* kExecuteNonProgramInvalidFileName = "executeNonProgramInvalidFileName";
+inline constexpr const char* kExecuteUnloadedExecuteFail = "executeUnloadedExecuteFail";
+inline constexpr const char* kTerminateUnknownAccepted = "terminateUnknownAccepted";
+inline constexpr const char* kTerminateLeavesProcess = "terminateLeavesProcess";
+inline constexpr const char* kExecuteWrongProcessId = "executeWrongProcessId";
+inline constexpr const char* kExecuteExtraArgument = "executeExtraArgument";
+inline constexpr const char* kExecuteNoArguments = "executeNoArguments";
+inline constexpr const char* kUnloadedFileExecutes = "unloadedFileExecutes";
+inline constexpr const char* kExecuteOptionsUnchecked = "executeOptionsUnchecked";
+inline constexpr const char* kExecuteParametersUnchecked = "executeParametersUnchecked";
+inline constexpr const char* kInvalidParametersEmpty = "invalidParametersEmpty";
+inline constexpr const char* kLoadMissingFileLoadFail = "loadMissingFileLoadFail";
+inline constexpr const char* kLoadAnyKind = "loadAnyKind";
+inline constexpr const char* kLoadFailNoMessage = "loadFailNoMessage";
+inline constexpr const char* kLoadReadFailureInvalidFileName = "loadReadFailureInvalidFileName";
+inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
 inline constexpr const char* kPwStartErrorNumberNotSet = "pwStartErrorNumberNotSet";
@@ -711,6 +755,99 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kComponentLogLevelsOneMore, FaultGroup::Devices,
      "a device's or device manager's query answers PRODUCER_LOG_LEVEL with one level more than "
      "it holds"},
+    // Device, LoadableDevice and ExecutableDevice tests
+    {fault::kDeviceEventWrongProducer, FaultGroup::Devices,
+     "a device's StateChangeEvents name its label as producerId, not its identifier"},
+    {fault::kDeviceEventWrongSource, FaultGroup::Devices,
+     "a device's StateChangeEvents name its label as sourceId, not its identifier"},
+    {fault::kDeviceEventWrongCategory, FaultGroup::Devices,
+     "a device's StateChangeEvents for its adminState carry the category "
+     "OPERATIONAL_STATE_EVENT"},
+    {fault::kDeviceEventFromIsTo, FaultGroup::Devices,
+     "a device's StateChangeEvents name the new state as stateChangeFrom too"},
+    {fault::kDeviceAdminStateIgnored, FaultGroup::Devices,
+     "a device takes a set of its adminState without changing it"},
+    {fault::kAggregateListsItself, FaultGroup::Devices,
+     "an AggregateDevice's devices attribute lists the aggregate itself among its members"},
+    {fault::kCompositeNamesItself, FaultGroup::Devices,
+     "(allowed) a composite device answers itself, the aggregate of its members, as its "
+     "compositeDevice"},
+    {fault::kDeviceCompositeNil, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers a nil compositeDevice"},
+    {fault::kStandaloneCompositeSelf, FaultGroup::Devices,
+     "a device that belongs to no aggregate and holds none answers its own reference as "
+     "compositeDevice"},
+    {fault::kDeviceIdentifierIsLabel, FaultGroup::Devices,
+     "a device's identifier answers its label, not its componentinstantiation id"},
+    {fault::kDeviceLabelLowerCase, FaultGroup::Devices,
+     "a device's label answers its usage name in lower case"},
+    {fault::kDeviceStateReadsRefused, FaultGroup::Devices,
+     "a device's operationalState and usageState reads raise NO_PERMISSION"},
+    {fault::kDeviceSpdMissing, FaultGroup::Devices,
+     "a device's softwareProfile names an SPD beside its own that does not exist"},
+    {fault::kDeviceSpdUndeclaredElement, FaultGroup::Devices,
+     "a device's softwareProfile names kivoInvalid<label>.spd.xml beside its own SPD, which "
+     "holds an element its DTD does not declare (the GPP has one)"},
+    {fault::kDeviceSpdNotPlaced, FaultGroup::Devices,
+     "a device's softwareProfile names <label>Unplaced.spd.xml beside its own SPD, valid but "
+     "placed by no componentfile of the DCD (the GPP has one)"},
+    {fault::kDeviceInvalidCapacityNoMessage, FaultGroup::Devices,
+     "InvalidCapacity of allocateCapacity and deallocateCapacity carries an empty msg"},
+    {fault::kDeviceLockedServes, FaultGroup::Devices,
+     "a LOCKED device takes allocateCapacity, deallocateCapacity, load, unload, execute and "
+     "terminate instead of raising InvalidState"},
+    {fault::kDevicePortNil, FaultGroup::Devices,
+     "a device's getPort answers a nil object for every name, known or not"},
+    {fault::kRunTestUnknownIgnored, FaultGroup::Devices,
+     "a device's runTest takes input properties its test does not know"},
+    {fault::kRunTestUnknownListEmpty, FaultGroup::Devices,
+     "a device's runTest raises UnknownProperties with no properties in it"},
+    {fault::kRunTestUnknownIdAccepted, FaultGroup::Devices,
+     "a device's runTest of an id its PRF defines no test of returns without UnknownTest"},
+    {fault::kDeviceStopRefused, FaultGroup::Devices, "a device's stop raises StopError every time"},
+    {fault::kDeviceStoppedConfigureRefused, FaultGroup::Devices,
+     "a stopped device refuses every configure with InvalidConfiguration"},
+    {fault::kReleasedDeviceStaysActive, FaultGroup::Devices,
+     "a released device's object stays active and answers"},
+    {fault::kReleasedDeviceStaysInAggregate, FaultGroup::Devices,
+     "a released device does not leave its aggregate's devices"},
+    {fault::kReleasedDeviceStaysRegistered, FaultGroup::Devices,
+     "a released device stays in its device manager's registeredDevices"},
+    {fault::kReleasedCompositeKeepsMembers, FaultGroup::Devices,
+     "releasing a composite device leaves its members unreleased"},
+    {fault::kExecuteNonProgramInvalidFileName, FaultGroup::Devices,
+     "execute of a loaded file that names no program raises InvalidFileName, not ExecuteFail"},
+    {fault::kExecuteUnloadedExecuteFail, FaultGroup::Devices,
+     "execute of a file that is not loaded raises ExecuteFail, not InvalidFileName"},
+    {fault::kTerminateUnknownAccepted, FaultGroup::Devices,
+     "terminate of a process id the device did not start returns without InvalidProcess"},
+    {fault::kTerminateLeavesProcess, FaultGroup::Devices,
+     "terminate returns but leaves the process running"},
+    {fault::kExecuteWrongProcessId, FaultGroup::Devices,
+     "execute returns a process id one above the one it started"},
+    {fault::kExecuteExtraArgument, FaultGroup::Devices,
+     "execute passes the program one argument more than its parameters give"},
+    {fault::kExecuteNoArguments, FaultGroup::Devices,
+     "execute starts the program without the execute parameters"},
+    {fault::kUnloadedFileExecutes, FaultGroup::Devices,
+     "execute still runs a file whose loads were all unloaded"},
+    {fault::kExecuteOptionsUnchecked, FaultGroup::Devices,
+     "execute ignores options it does not know instead of raising InvalidOptions"},
+    {fault::kExecuteParametersUnchecked, FaultGroup::Devices,
+     "execute passes parameters whose values are not strings on as text instead of raising "
+     "InvalidParameters"},
+    {fault::kInvalidParametersEmpty, FaultGroup::Devices,
+     "InvalidParameters of execute carries no parameters"},
+    {fault::kLoadMissingFileLoadFail, FaultGroup::Devices,
+     "load of a file that does not exist raises LoadFail, not InvalidFileName"},
+    {fault::kLoadAnyKind, FaultGroup::Devices,
+     "load takes every load kind, also one outside LoadType"},
+    {fault::kLoadFailNoMessage, FaultGroup::Devices, "LoadFail carries an empty msg"},
+    {fault::kLoadReadFailureInvalidFileName, FaultGroup::Devices,
+     "load turns its file system's failure to open or read the file into InvalidFileName, not "
+     "LoadFail"},
+    {fault::kComponentQueryOneNoId, FaultGroup::Devices,
+     "a device's or device manager's query of a single id answers its value under an empty id"},
     // waveform
     {fault::kPwCountsStatusReads, FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},

@@ -243,8 +243,30 @@ std::vector<std::string> Radio::holdings() {
   for (const auto& registration : registrations_->registrations())
     out.push_back("registration=" + registration);
   for (const auto& channel : channels_->names()) out.push_back("channel=" + channel);
+  for (auto& node : nodes_)
+    for (auto& held : node->holdings()) out.push_back(std::move(held));
+  for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::vector<std::string> Radio::rootBindings() {
+  std::vector<std::string> names;
+  // A root a client destroyed lists nothing.
+  bestEffort("listing the naming service's root", [&] {
+    CosNaming::NamingContextExt_var root = naming_->root();
+    CosNaming::BindingList_var bindings;
+    CosNaming::BindingIterator_var rest;
+    root->list(1000, bindings.out(), rest.out());
+    for (CORBA::ULong i = 0; i < bindings->length(); ++i) {
+      const CosNaming::NameComponent& component = bindings[i].binding_name[0];
+      std::string name = component.id.in();
+      if (*component.kind.in()) name += std::string(".") + component.kind.in();
+      names.push_back(name);
+    }
+    if (!CORBA::is_nil(rest)) rest->destroy();
+  });
+  return names;
 }
 
 void Radio::dieAfter(unsigned long calls) { domainManager_->dieAfter(calls); }

@@ -144,6 +144,9 @@ std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr de
   std::string path;
   CF::FileSystem_var fileSys;
   try {
+    // Read as the device is, as its manager's file system is: a fault of the device's answer to
+    // clients does not keep it out of the domain.
+    const Faults::Suspended own;
     path = profilePath(CORBA::String_var(device->softwareProfile()).in());
     if (path.empty()) return std::nullopt;
     fileSys = fileSystemOf(manager);

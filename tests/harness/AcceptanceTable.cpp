@@ -67,6 +67,12 @@ AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const 
                        allBut(pairedWith(pairs, call.test), exceptions), std::move(radio));
 }
 
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended) {
+  row.endedByTest = std::move(ended);
+  row.resetAfter = true;
+  return row;
+}
+
 std::string rowName(const std::string& words) {
   std::string name;
   bool wordStart = true;
@@ -168,6 +174,37 @@ void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
        {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
         {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
     for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
+}
+
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix) {
+  std::vector<AcceptanceRow> copies;
+  for (AcceptanceRow row : rows) {
+    row.name += suffix;
+    row.radio = kind;
+    if (row.verdicts.empty()) row.verdicts = with({}, pairedWith(pairs, row.test), PASSED);
+    copies.push_back(std::move(row));
+  }
+  return copies;
+}
+
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs) {
+  std::vector<AcceptanceRow> rows = compliant;
+  rows.insert(rows.end(), faultRows.begin(), faultRows.end());
+  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
+    for (auto& row :
+         onRadio(compliant, pairs, kind, kind.withLog ? "NoEventChannels" : "NoLogService"))
+      rows.push_back(std::move(row));
+  return rows;
+}
+
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows) {
+  std::vector<TestCall> list;
+  for (const auto& row : rows) list.push_back({row.test, row.params});
+  return list;
 }
 
 StationAcceptance& station(const Group& group) {

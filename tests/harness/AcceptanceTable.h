@@ -61,6 +61,9 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A row whose test ends holdings of these kinds for good ("device=" for a released device); the
+// radio is reset after the row.
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended);
 // A row whose test registers a device manager whose DCD has the domain create an event channel,
 // which the domain may keep once the manager unregistered, with what else its fault keeps.
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
@@ -102,6 +105,19 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
 
+// The rows again on a radio of this kind, each named with the suffix; a row that names no
+// verdicts expects every requirement its test pairs PASSED.
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix);
+// A group's table: its compliant rows first, then its fault rows, then the compliant rows again on
+// a radio without a log service and on one without event channels (suffixes "NoLogService" and
+// "NoEventChannels").
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs);
+// The tests of the rows with their parameters, in the rows' order.
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
 // Appends to rows a row per call on a radio without a log service and one per call on a radio
 // without event channels, each test passing with every requirement it pairs.
 void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,

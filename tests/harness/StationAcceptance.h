@@ -103,6 +103,9 @@ struct AcceptanceRow {
   std::vector<std::string> keptByRadio;
   // The test's request to restart the Core Framework is answered OK without a restart.
   bool restartWithheld = false;
+  // Kinds of holdings the test ends for good, as its Part says it does (a released device): those
+  // held before may be gone after the row. The radio should be reset after it.
+  std::vector<std::string> endedByTest;
   // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
   // is, so it may come with status 0.
   std::vector<std::string> advisory;
