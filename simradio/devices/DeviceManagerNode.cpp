@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/BestEffort.h"
+#include "common/Faults.h"
 
 #include "devices/CompositeDevice_i.h"
 #include "devices/DeviceFactory.h"
@@ -115,12 +116,17 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     if (parent) parent->addDevice(ref);
     if (composite) parents[component.settings.identifier] = composite;
     devices_.push_back(std::move(device));
-    reference_->registerDevice(ref);
+    {
+      // The radio registering its own devices is no answer to a client.
+      const Faults::Suspended own;
+      reference_->registerDevice(ref);
+    }
   }
 }
 
 void DeviceManagerNode::stop() {
   if (manager_ && !manager_->isShutDown()) {
+    const Faults::Suspended own;
     bestEffort("stopping the device manager " + options_.name, [&] { reference_->shutdown(); });
   }
   for (auto& device : devices_) device.deactivate();

@@ -41,6 +41,12 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   return row;
 }
 
+AcceptanceRow destroying(AcceptanceRow row, std::vector<std::string> lost) {
+  row.lostByTest = std::move(lost);
+  row.resetAfter = true;
+  return row;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {
@@ -66,6 +72,8 @@ void checkPairs(const Group& group) {
 }
 
 void checkDyingRadio(const Group& group) {
+  if (group.dying.empty() && !group.dyingCheckedIn.empty())
+    GTEST_SKIP() << "these tests meet a dying radio in " << group.dyingCheckedIn;
   ASSERT_FALSE(group.dying.empty()) << "every group shows its tests on a radio that dies mid-run";
   station(group).checkDyingRadio(group.dying);
 }

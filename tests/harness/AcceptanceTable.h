@@ -53,6 +53,9 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A destructive row: the radio may lose holdings of these kinds ("deviceManager=" ...) to the
+// test, which ends what held them. The radio is reset after the row.
+AcceptanceRow destroying(AcceptanceRow row, std::vector<std::string> lost);
 
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
@@ -67,6 +70,10 @@ struct Group {
   std::vector<TestCall> dying;
   std::vector<TestCall> preparation = {{kNaming, "(DomainManager)"}};
   std::string plugin = "Zel2_2_2";
+  // A table split off from another program of its group, whose tests that program shows on a
+  // dying radio (named here) when the check would cost more than the table's own rows: `dying`
+  // is then empty.
+  std::string dyingCheckedIn = std::string();
 };
 
 // The group's one station of the test program.

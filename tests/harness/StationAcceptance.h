@@ -101,6 +101,10 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // Kinds of holdings a destructive test takes from the radio (what a device manager's shutdown
+  // ends): those of the kinds it held before may be gone after the row; the radio is reset after
+  // it.
+  std::vector<std::string> lostByTest;
 };
 
 // gtest names a row by its name.

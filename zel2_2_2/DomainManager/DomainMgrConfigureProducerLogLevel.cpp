@@ -8,30 +8,13 @@
 #include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 using Codes = DomainManagerStatusTable;
 using Levels = CosLwLog::LogLevelSequence;
-
-// The verdict a requirement gets once, at the end of the run: a later check may only make it
-// worse.
-class Verdict {
- public:
-  void passed() {
-    if (state_ == kNone) state_ = kPassed;
-  }
-  void failed() { state_ = kFailed; }
-  void report(CResultsString& results, const char* requirement) const {
-    if (state_ != kNone)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        state_ == kPassed ? CLogMsg::PASSED : CLogMsg::FAILED);
-  }
-
- private:
-  enum { kNone, kPassed, kFailed } state_ = kNone;
-};
 
 // What a search for a record answers when it could look through the log: the record was found
 // (0, or 0x30023 for a record found without a producer name), or it was not (0x30022, 0x30021).
@@ -75,7 +58,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
 
     Levels saved;
     bool wasSaved = false;
-    Verdict levelsHonoured;  // OE0747
+    RequirementVerdict levelsHonoured;  // OE0747
     if (0 == status) wasSaved = storeLevels(status, saved, levelsHonoured, results);
     if (0 == status) {
       results << CLogMsg::INF
@@ -105,7 +88,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
  private:
   // The levels the domain manager holds now, kept to be put back; false when they could not be
   // read as a level sequence.
-  bool storeLevels(TestStatus& status, Levels& saved, Verdict& levelsHonoured,
+  bool storeLevels(TestStatus& status, Levels& saved, RequirementVerdict& levelsHonoured,
                    CResultsString& results) {
     CF::Properties request;
     request.length(1);
@@ -165,7 +148,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
   }
 
   void checkDisabledLevelsSilent(TestStatus& status, CosLwLog::RecordId nextRecord,
-                                 Verdict& levelsHonoured, CResultsString& results) {
+                                 RequirementVerdict& levelsHonoured, CResultsString& results) {
     setDelay(10, status);
     results << CLogMsg::INF << "Verify no FAILURE_ALARM was logged.\n";
     const uint32_t alarm = searchFailureAlarm(nextRecord);
@@ -190,7 +173,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
 
   // Puts the saved levels back. A domain manager that refuses them breaks OE0747; one that could
   // not be reached judges nothing.
-  void restoreLevels(TestStatus& status, const Levels& saved, Verdict& levelsHonoured,
+  void restoreLevels(TestStatus& status, const Levels& saved, RequirementVerdict& levelsHonoured,
                      CResultsString& results) {
     results << CLogMsg::INF
             << "Resetting the DomainManager's orignal PRODUCER_LOG_LEVEL settings.\n";

@@ -17,20 +17,8 @@ uint32_t TestDomainManager::initializeDomainManager(CResultsString& results) {
 uint32_t TestDomainManager::prepareLogService(
     const std::string& logName, const std::string& logAdminName, const std::string& logProducerName,
     const std::string& logConsumerName, unsigned long logServiceDelay, CResultsString& results) {
-  results << CLogMsg::INF << "Attempting to get the Log Service Interface\n";
-  uint32_t code =
-      getLogInterface(logName, logAdminName, logProducerName, logConsumerName, logServiceDelay);
-  if (code != 0) {
-    results << CLogMsg::INF << "Log Service Interface not found.\n";
-    return code;
-  }
-  results << CLogMsg::INF << "Found Log Service Interface.\n"
-          << "Verify the Log Service is ready to use.\n";
-  if ((code = initLogService(results)) != 0) return code;
-  results << CLogMsg::INF << "Log Service is ready to use.\n";
-  code = domainManager.addProducerLogLevel(kFailureAlarm, results);
-  if (code == 0) code = domainManager.addProducerLogLevel(kAdministrativeEvent, results);
-  return code;
+  return prepareLogServiceFor(domainManager, logName, logAdminName, logProducerName,
+                              logConsumerName, logServiceDelay, results);
 }
 
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,

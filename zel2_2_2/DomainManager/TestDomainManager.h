@@ -63,9 +63,6 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                           CosLwLog::LogLevel level);
 
  protected:
-  static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
-  static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
-
   // Reads the log-service parameters in order, writing an ERR line for each that is missing.
   // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
   // caller checks the parameter end itself.

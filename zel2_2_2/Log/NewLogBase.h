@@ -23,6 +23,7 @@
 #include "Log/LogConsumerInterface.h"
 #include "Log/LogProducerInterface.h"
 
+class PropertySetInterface;
 class TestStatus;
 
 class NewLogBase : public CBaseTest {
@@ -53,6 +54,13 @@ class NewLogBase : public CBaseTest {
   // Unlocked, available, WRAP, at least testMaxSize; each setting found is saved first.
   uint32_t initLogService(CResultsString& results);
   uint32_t setRequiredMaxSize(CResultsString& results);
+  // Finds and readies the log service (getLogInterface, initLogService), then has `producer` log
+  // FAILURE_ALARM and ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put
+  // back.
+  uint32_t prepareLogServiceFor(PropertySetInterface& producer, const std::string& logName,
+                                const std::string& logAdminName, const std::string& logProducerName,
+                                const std::string& logConsumerName, unsigned long logServiceDelay,
+                                CResultsString& results);
   // Puts back each saved setting that differs; a setting that was never saved is left alone.
   void resetLogToPretestConditions();
 
@@ -150,6 +158,9 @@ class NewLogBase : public CBaseTest {
                      CResultsString& results);
 
  protected:
+  static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
+  static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+
   LogAdminInterface logAdmin;
   LogProducerInterface logProducer;
   LogConsumerInterface logConsumer;
