@@ -243,6 +243,8 @@ inline constexpr const char* kDevMgrUnknownPortServed = "devMgrUnknownPortServed
 inline constexpr const char* kDevMgrRegistrationsNotForwarded = "devMgrRegistrationsNotForwarded";
 inline constexpr const char* kDevMgrUnregisteredKept = "devMgrUnregisteredKept";
 inline constexpr const char* kDevMgrNilAccepted = "devMgrNilAccepted";
+inline constexpr const char* kDevMgrRegistrationsRefused = "devMgrRegistrationsRefused";
+inline constexpr const char* kComponentQueryByIdRefused = "componentQueryByIdRefused";
 inline constexpr const char* kDevMgrUnknownUnregisterAccepted = "devMgrUnknownUnregisterAccepted";
 inline constexpr const char* kDevMgrUnknownUnregisterNotLogged = "devMgrUnknownUnregisterNotLogged";
 inline constexpr const char* kDevMgrNoFailureAlarmRecords = "devMgrNoFailureAlarmRecords";
@@ -683,6 +685,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrUnregisteredKept, FaultGroup::Devices,
      "a device manager's unregisterDevice and unregisterService unregister the component from the "
      "domain but keep it listed"},
+    {fault::kDevMgrRegistrationsRefused, FaultGroup::Devices,
+     "a device manager's registerDevice and registerService raise InvalidObjectReference for a "
+     "live component"},
+    {fault::kComponentQueryByIdRefused, FaultGroup::Devices,
+     "a device's or device manager's query of named ids raises UnknownProperties for ids it has"},
     {fault::kDevMgrNilAccepted, FaultGroup::Devices,
      "a device manager's registerDevice, registerService, unregisterDevice and unregisterService "
      "return for a nil reference without InvalidObjectReference"},

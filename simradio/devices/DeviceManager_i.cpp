@@ -221,6 +221,7 @@ void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDe
     if (Faults::on(fault::kDevMgrNilAccepted)) return;
     refuse("registerDevice: refused a nil Device reference");
   }
+  if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerDevice: refused a Device");
   DeviceEntry entry;
   try {
     CORBA::String_var id = registeringDevice->identifier();
@@ -315,6 +316,7 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
     if (Faults::on(fault::kDevMgrNilAccepted)) return;
     refuse("registerService: refused a nil Service reference");
   }
+  if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerService: refused a Service");
   const std::string serviceName = name ? name : "";
   CF::DeviceManager_var self;
   CF::DomainManager_var domain;

@@ -101,6 +101,7 @@ std::vector<AcceptanceRow> rows() {
 
     {"QueryCompliant", kQuery, kPseudo},
     {"QueryAllOmitsOne", kQuery, kPseudo, {fault::kComponentQueryAllOmitsOne}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}}},
+    {"QueryOneRefused", kQuery, kPseudo, {fault::kComponentQueryByIdRefused}, 0xB0006, {{"OE0095", PASSED}, {"OE0097", PASSED}, {"OE0096", FAILED}}},
     {"UnknownCompliant", kUnknown, kPseudo},
     {"UnknownAnswered", kUnknown, kPseudo, {fault::kComponentUnknownAnswered}, 0x50038, {{"OE0098", FAILED}}},
 

@@ -57,11 +57,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0485", PASSED}, {"OE0486", FAILED}, {"OE0489", PASSED}, {"OE0490", FAILED}}},
     thenReset({"DeviceKeptListed", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept}, 0x50056,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", FAILED}, {"OE0490", PASSED}}}),
+    {"DeviceRefused", kDevice, kPseudo, {fault::kDevMgrRegistrationsRefused}, 0x5002B, {{"OE0485", FAILED}}},
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
+    {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
 
