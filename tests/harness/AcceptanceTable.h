@@ -11,6 +11,7 @@
 //   DomainManagerAcceptance_DyingRadio.EveryTestEndsWithAClearResult
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,9 @@ struct Group {
   // dying radio (named here) when the check would cost more than the table's own rows: `dying`
   // is then empty.
   std::string dyingCheckedIn = std::string();
+  // Where the radio dies in this program's check: a group whose test runs long each time spreads
+  // the points over two programs.
+  std::set<StationAcceptance::DeathPoint> dyingAt = StationAcceptance::kEveryDeathPoint;
 };
 
 // The group's one station of the test program.

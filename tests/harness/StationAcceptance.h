@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,8 +143,13 @@ class StationAcceptance {
   // death ends with a non-zero status (status 0 only when it died at its last call, its clean-up,
   // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
   // next one with a non-zero status and no PASSED at all. Linear in the number of tests: at most
-  // three radios each.
-  void checkDyingRadio(const std::vector<TestCall>& calls);
+  // three radios each. A test whose every run lasts long may spread the points over programs: this
+  // one checks those it is given.
+  enum class DeathPoint { First, Middle, Last };
+  inline static const std::set<DeathPoint> kEveryDeathPoint = {
+      DeathPoint::First, DeathPoint::Middle, DeathPoint::Last};
+  void checkDyingRadio(const std::vector<TestCall>& calls,
+                       const std::set<DeathPoint>& at = kEveryDeathPoint);
 
   StationHarness& harness() { return *harness_; }
   // The harness on a live compliant radio, for checks beyond the table.

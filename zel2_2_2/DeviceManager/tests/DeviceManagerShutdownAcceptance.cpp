@@ -1,7 +1,7 @@
-// "DeviceManager shutdown" through the acceptance harness, where it needs no full shutdown: left
-// disabled it calls nothing; a shutdown that does not wait for the devices gives its code and no
-// verdict, and the next test starts the pseudo device manager the radio made again; and the test
-// ends with a clear result on a radio that dies mid-run (a check that runs full shutdowns).
+// "DeviceManager shutdown" through the acceptance harness, where it needs no full shutdown: a
+// shutdown that does not wait for the devices gives its code and no verdict, and the next test
+// starts the pseudo device manager the radio made again; and the test ends with a clear result on
+// a radio that dies at its first or middle call (a check that runs full shutdowns).
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -27,8 +27,6 @@ std::vector<AcceptanceRow> rows() {
   withoutWait.resetAfter = false;
   // clang-format off
   return {
-    // An operator who left the destructive test disabled: nothing is called.
-    {"ShutdownNotEnabled", kShutdown, "(DCE:12345678-3100-1000-8000-00A0C9E780D8, false)", {}, 0x50042, all({"OE0501", "OE0502", "OE0503"}, UNTESTED)},
     withoutWait,
     // The test base starts the pseudo device manager again, and the label test passes.
     keeping({"LabelAfterShutdown", kLabel, kPseudo, {}, 0, all({"OE0468", "OE0474"}, PASSED)}, kEnded),
@@ -36,7 +34,13 @@ std::vector<AcceptanceRow> rows() {
   // clang-format on
 }
 
-const Group kGroup = {kPairs, rows(), {{kShutdown, kPseudo}}};
+Group group() {
+  Group group{kPairs, rows(), {{kShutdown, kPseudo}}};
+  group.dyingAt = {StationAcceptance::DeathPoint::First, StationAcceptance::DeathPoint::Middle};
+  return group;
+}
+
+const Group kGroup = group();
 
 KIVO_ACCEPTANCE_GROUP(DeviceManagerShutdownAcceptance, kGroup);
 

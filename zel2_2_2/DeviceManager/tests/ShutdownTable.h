@@ -1,7 +1,7 @@
 #pragma once
 // What the tables of "DeviceManager shutdown" share. A shutdown lasts ten seconds and more, the
-// radio's own timing: its rows are spread over programs of their own, and only the first of them
-// shows the test on a dying radio.
+// radio's own timing: its rows are spread over programs of their own, and two of them show the
+// test on a dying radio, one where it dies early in the test, one where it dies at its end.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +12,8 @@ namespace shutdown_table {
 
 inline constexpr const char* kShutdown = "DeviceManager shutdown";
 inline constexpr const char* kPseudo = "(DCE:12345678-3100-1000-8000-00A0C9E780D8)";
-inline constexpr const char* kDyingProgram = "DeviceManagerShutdownAcceptance";
+inline constexpr const char* kDyingProgram =
+    "DeviceManagerShutdownAcceptance and DeviceManagerShutdownLastCallAcceptance";
 
 inline const acceptance::RequirementPairs kPairs = {
     {kShutdown, {"OE0501", "OE0502", "OE0503"}},
