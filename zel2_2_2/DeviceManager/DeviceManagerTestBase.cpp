@@ -12,6 +12,7 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
+#include "wf/Utils/TracedOperation.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -24,19 +25,11 @@ const char* const kDomainManagerProperty = "PDM_DOMAINMANAGER";
 const char* const kFileSystemProperty = "PDM_FILESYSTEM";
 
 // "-> Entering DeviceManagerTestBase::<operation>" on construction, "<- Exiting ..." when it goes.
-class Traced {
+class Traced : public ZelUtils::TracedOperation {
  public:
   Traced(const char* operation, CResultsString& results, int line)
-      : operation_(std::string("DeviceManagerTestBase::") + operation), results_(results) {
-    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
-  }
-  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
-  Traced(const Traced&) = delete;
-  Traced& operator=(const Traced&) = delete;
-
- private:
-  std::string operation_;
-  CResultsString& results_;
+      : TracedOperation(std::string("DeviceManagerTestBase::") + operation, __FILE__, line,
+                        results) {}
 };
 
 // The station's file system the pseudo device manager serves from. It lives as long as the ORB
@@ -287,22 +280,10 @@ uint32_t DeviceManagerTestBase::readLogTestParameters(char* params, LogTestParam
               << "\n logServicePresent: " << static_cast<int>(parameters.logServicePresent) << "\n";
     if (missing) results << CLogMsg::ERR << texts.presentMissing;
   }
-  const struct {
-    std::string* value;
-    const char* missing;
-  } names[] = {
-      {&parameters.logName, "Error retrieving Log Service name parameter."},
-      {&parameters.logAdminName, "Error retrieving LogAdmin Service name parameter."},
-      {&parameters.logProducerName, "Error retrieving LogProducer Service name parameter."},
-  };
-  for (const auto& name : names)
-    if (getStringParameter(*name.value, nullptr) != 0)
-      results << CLogMsg::ERR << name.missing << endl;
-  uint32_t code = getStringParameter(parameters.logConsumerName, nullptr);
-  if (code != 0) {
-    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
-    return code;
-  }
+  uint32_t code =
+      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
+                          parameters.logConsumerName, results);
+  if (code != 0) return code;
   if ((code = getIntegerParameter(&parameters.logServiceDelay, nullptr)) != 0) {
     results << CLogMsg::ERR << texts.delayMissing;
     return code;

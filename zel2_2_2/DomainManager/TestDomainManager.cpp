@@ -55,22 +55,10 @@ uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServicePar
                                                      CResultsString& results) {
   if (getBoolParameter(parameters.present, params) != 0)
     results << CLogMsg::ERR << "Error retrieving LogService Present parameter.\n";
-  const struct {
-    std::string* value;
-    const char* missing;
-  } names[] = {
-      {&parameters.logName, "Error retrieving Log Service name parameter."},
-      {&parameters.logAdminName, "Error retrieving LogAdmin Service name parameter."},
-      {&parameters.logProducerName, "Error retrieving LogProducer Service name parameter."},
-  };
-  for (const auto& name : names)
-    if (getStringParameter(*name.value, nullptr) != 0)
-      results << CLogMsg::ERR << name.missing << endl;
-  uint32_t code = getStringParameter(parameters.logConsumerName, nullptr);
-  if (code != 0) {
-    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
-    return code;
-  }
+  uint32_t code =
+      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
+                          parameters.logConsumerName, results);
+  if (code != 0) return code;
   if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
     results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
   return code;

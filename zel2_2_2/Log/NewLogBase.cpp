@@ -14,6 +14,7 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
+#include "wf/Utils/TracedOperation.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -32,19 +33,10 @@ std::atomic<int32_t> logDataCounter{0};
 constexpr std::chrono::milliseconds kWaitAfterRecord(50);
 
 // "-> Entering NewLogBase::<operation>" on construction, "<- Exiting ..." when it goes.
-class Traced {
+class Traced : public ZelUtils::TracedOperation {
  public:
   Traced(const char* operation, CResultsString& results, int line)
-      : operation_(std::string("NewLogBase::") + operation), results_(results) {
-    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
-  }
-  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
-  Traced(const Traced&) = delete;
-  Traced& operator=(const Traced&) = delete;
-
- private:
-  std::string operation_;
-  CResultsString& results_;
+      : TracedOperation(std::string("NewLogBase::") + operation, __FILE__, line, results) {}
 };
 
 // A narrow of a reference the radio handed over; a narrow that raises counts as no such interface.
@@ -358,6 +350,26 @@ uint32_t NewLogBase::setRequiredMaxSize(CResultsString& results) {
   }
   results << CLogMsg::DBG << "Set the Log Service maximum size to " << testMaxSize << "\n";
   return logAdmin.setMaxSize(testMaxSize, results);
+}
+
+uint32_t NewLogBase::readLogServiceNames(std::string& logName, std::string& logAdminName,
+                                         std::string& logProducerName, std::string& logConsumerName,
+                                         CResultsString& results) {
+  const struct {
+    std::string* value;
+    const char* missing;
+  } names[] = {
+      {&logName, "Error retrieving Log Service name parameter."},
+      {&logAdminName, "Error retrieving LogAdmin Service name parameter."},
+      {&logProducerName, "Error retrieving LogProducer Service name parameter."},
+  };
+  for (const auto& name : names)
+    if (getStringParameter(*name.value, nullptr) != 0)
+      results << CLogMsg::ERR << name.missing << endl;
+  const uint32_t code = getStringParameter(logConsumerName, nullptr);
+  if (code != 0)
+    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
+  return code;
 }
 
 uint32_t NewLogBase::prepareLogServiceFor(PropertySetInterface& producer,

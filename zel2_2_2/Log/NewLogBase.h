@@ -63,6 +63,12 @@ class NewLogBase : public CBaseTest {
                                 CResultsString& results);
   // Puts back each saved setting that differs; a setting that was never saved is left alone.
   void resetLogToPretestConditions();
+  // Reads the Log, LogAdmin, LogProducer and LogConsumer names that follow the log service's
+  // present flag in a test's parameters, with an ERR line for each one missing; a missing
+  // LogConsumer name, the last, ends the reading with its code.
+  uint32_t readLogServiceNames(std::string& logName, std::string& logAdminName,
+                               std::string& logProducerName, std::string& logConsumerName,
+                               CResultsString& results);
 
   // ---- Pass-through operations (0x3004E, 0x3004F or 0x30050 while the wrapper is not ready)
 
