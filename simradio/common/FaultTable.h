@@ -106,6 +106,16 @@ inline constexpr const char* kSizeNotSummed = "sizeNotSummed";
 inline constexpr const char* kAvailOffOver1MiB = "availOffOver1MiB";
 inline constexpr const char* kWrongCount = "wrongCount";
 inline constexpr const char* kUnknownNotRaised = "unknownNotRaised";
+// files: the File and FileManager tests
+inline constexpr const char* kWriteRefused = "writeRefused";
+inline constexpr const char* kReadCorrupts = "readCorrupts";
+inline constexpr const char* kSizeOfStale = "sizeOfStale";
+inline constexpr const char* kFileErrnoNotSet = "fileErrnoNotSet";
+inline constexpr const char* kForwardReadWrite = "forwardReadWrite";
+inline constexpr const char* kManagerOpenReturnsNil = "managerOpenReturnsNil";
+inline constexpr const char* kManagerOpenPointerMoved = "managerOpenPointerMoved";
+inline constexpr const char* kGetMountsOmitsLatest = "getMountsOmitsLatest";
+inline constexpr const char* kManagerInvalidNameErrnoNotSet = "managerInvalidNameErrnoNotSet";
 inline constexpr const char* kLogIdsRestartOnClear = "logIdsRestartOnClear";
 inline constexpr const char* kLogUnknownIdNotZero = "logUnknownIdNotZero";
 inline constexpr const char* kLogEmptyCurrentIdKept = "logEmptyCurrentIdKept";
@@ -174,6 +184,22 @@ inline constexpr const char* kDmPartialListsFirstOnly = "dmPartialListsFirstOnly
 inline constexpr const char* kDmQueryAllEmpty = "dmQueryAllEmpty";
 inline constexpr const char* kDmQueryAllExtraProperty = "dmQueryAllExtraProperty";
 inline constexpr const char* kDmUnknownPropertyAnswered = "dmUnknownPropertyAnswered";
+// DomainManager tests, second pass
+inline constexpr const char* kUnregisteredManagerNotLogged = "unregisteredManagerNotLogged";
+inline constexpr const char* kSameIdRefusalNotLogged = "sameIdRefusalNotLogged";
+inline constexpr const char* kOtherChannelsRefuseConsumers = "otherChannelsRefuseConsumers";
+inline constexpr const char* kDmFileMgrUnanswered = "dmFileMgrUnanswered";
+inline constexpr const char* kDmFileMgrNotImplemented = "dmFileMgrNotImplemented";
+inline constexpr const char* kInstallApplicationUnanswered = "installApplicationUnanswered";
+inline constexpr const char* kDeviceManagersUnansweredAfterUnregister =
+    "deviceManagersUnansweredAfterUnregister";
+inline constexpr const char* kDmRecordsWithoutProducerName = "dmRecordsWithoutProducerName";
+inline constexpr const char* kDmProfileAsPlainPath = "dmProfileAsPlainPath";
+inline constexpr const char* kDmLogLevelUnknown = "dmLogLevelUnknown";
+inline constexpr const char* kDmLogLevelsReenableRefused = "dmLogLevelsReenableRefused";
+inline constexpr const char* kNonAbsoluteAsInstallationError = "nonAbsoluteAsInstallationError";
+inline constexpr const char* kMissingFileAlarmUnnamed = "missingFileAlarmUnnamed";
+inline constexpr const char* kLogRetrieveUnanswered = "logRetrieveUnanswered";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
 inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
 inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
@@ -379,6 +405,24 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::query answers both SIZE and AVAILABLE_SPACE whatever was asked"},
     {fault::kUnknownNotRaised, FaultGroup::Files,
      "FileManager::query drops an unknown id instead of raising UnknownFileSystemProperties"},
+    // files: the File and FileManager tests
+    {fault::kWriteRefused, FaultGroup::Files,
+     "File::write refuses every write with IOException CF_EIO, also on a File opened for writing"},
+    {fault::kReadCorrupts, FaultGroup::Files, "File::read returns the first octet it read changed"},
+    {fault::kSizeOfStale, FaultGroup::Files,
+     "File::sizeOf answers the size the file had when it was created or opened"},
+    {fault::kFileErrnoNotSet, FaultGroup::Files,
+     "a File's FileException (sizeOf, close, setFilePointer) carries errorNumber CF_NOTSET"},
+    {fault::kForwardReadWrite, FaultGroup::Files,
+     "the FileManager hands open on with read_Only false"},
+    {fault::kManagerOpenReturnsNil, FaultGroup::Files,
+     "FileManager::open closes the File the mounted file system opened and returns a nil File"},
+    {fault::kManagerOpenPointerMoved, FaultGroup::Files,
+     "FileManager::open reads the first octet of the File it hands out, so its filePointer is 1"},
+    {fault::kGetMountsOmitsLatest, FaultGroup::Files,
+     "FileManager::getMounts leaves out the mount made last"},
+    {fault::kManagerInvalidNameErrnoNotSet, FaultGroup::Files,
+     "the FileManager's own InvalidFileName for a name it refuses carries errorNumber CF_NOTSET"},
     // log
     {fault::kLogIdsRestartOnClear, FaultGroup::Log,
      "clear_log restarts record ids, so ids are reused"},
@@ -408,6 +452,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogDestroyRefused, FaultGroup::Log, "destroy raises NO_PERMISSION"},
     {fault::kLogLevelFilterIgnored, FaultGroup::Log,
      "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
+    // log: the DomainManager tests, second pass
+    {fault::kLogRetrieveUnanswered, FaultGroup::Log,
+     "retrieve raises TRANSIENT, as a log that cannot be reached while it is searched"},
     // SCA log
     {fault::kScaLogLevelNotMapped, FaultGroup::Log,
      "the SCA LogService face passes CosLwLog level numbers through unshifted, so FAILURE_ALARM "
@@ -530,6 +577,32 @@ inline constexpr FaultInfo kFaultTable[] = {
      "name"},
     {fault::kDmUnknownPropertyAnswered, FaultGroup::Domain,
      "the DomainManager's query answers an unknown id as it was sent, without UnknownProperties"},
+    // domain: the DomainManager tests, second pass
+    {fault::kUnregisteredManagerNotLogged, FaultGroup::Domain,
+     "unregisterDeviceManager writes no log record, for the DeviceManager nor for its devices and "
+     "services; the DomainManager's other operations still log"},
+    {fault::kSameIdRefusalNotLogged, FaultGroup::Domain,
+     "registerDeviceManager refuses a second live DeviceManager under a registered identifier "
+     "without a log record"},
+    {fault::kOtherChannelsRefuseConsumers, FaultGroup::Domain,
+     "registerWithEventChannel takes consumers on ODM_Channel and IDM_Channel only and refuses "
+     "them on any other channel with InvalidEventChannelName"},
+    {fault::kDmFileMgrUnanswered, FaultGroup::Domain,
+     "the fileMgr attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kDmFileMgrNotImplemented, FaultGroup::Domain,
+     "the fileMgr attribute raises NO_IMPLEMENT"},
+    {fault::kDeviceManagersUnansweredAfterUnregister, FaultGroup::Domain,
+     "once a DeviceManager unregistered, and until one registers, the deviceManagers attribute "
+     "raises TRANSIENT, as a DomainManager that stopped answering"},
+    {fault::kDmRecordsWithoutProducerName, FaultGroup::Domain,
+     "the DomainManager's log records carry an empty producerName"},
+    {fault::kDmProfileAsPlainPath, FaultGroup::Domain,
+     "domainManagerProfile answers the DMD's path, neither a profile element nor XML"},
+    {fault::kDmLogLevelUnknown, FaultGroup::Domain,
+     "the DomainManager's query raises UnknownProperties for PRODUCER_LOG_LEVEL"},
+    {fault::kDmLogLevelsReenableRefused, FaultGroup::Domain,
+     "the DomainManager's configure refuses, with InvalidConfiguration, a PRODUCER_LOG_LEVEL that "
+     "enables a level its levels lack"},
     // events
     {fault::kProxyAliveAfterDisconnect, FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "
@@ -636,6 +709,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "Application::start returns without passing the call on to the assembly controller"},
     {fault::kAppStartErrorSwallowed, FaultGroup::Applications,
      "Application::start returns normally when the assembly controller raises StartError"},
+    // applications: the DomainManager tests, second pass
+    {fault::kInstallApplicationUnanswered, FaultGroup::Applications,
+     "installApplication raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kNonAbsoluteAsInstallationError, FaultGroup::Applications,
+     "installApplication refuses a profile name that is no absolute path with "
+     "ApplicationInstallationError, not InvalidFileName"},
+    {fault::kMissingFileAlarmUnnamed, FaultGroup::Applications,
+     "the FAILURE_ALARM of an installation refused for a missing file names the profile being "
+     "installed, not the missing file"},
     // pseudo components
     {fault::kPdmRegisterNothing, FaultGroup::Pseudo,
      "registerPseudoDeviceManager returns without registering the pseudo device manager with the "

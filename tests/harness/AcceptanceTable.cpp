@@ -24,6 +24,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
   return verdicts;
 }
 
+std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
+                                       CLogMsg::EReqStatus status) {
+  return with({}, pairedWith(pairs, test), status);
+}
+
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions) {
   std::vector<ExpectedVerdict> verdicts = exceptions;
@@ -47,6 +52,46 @@ AcceptanceRow destroying(AcceptanceRow row, std::vector<std::string> lost) {
   return row;
 }
 
+std::string rowName(const std::string& words) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : words) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
+
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.advisory = std::move(requirements);
+  return row;
+}
+
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
+AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
+  row.linesOnce = std::move(lines);
+  return row;
+}
+
+AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
+  row.secondary = std::move(verdicts);
+  return row;
+}
+
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params) {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : pairs) calls.push_back({test, params});
+  return calls;
+}
+
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix) {
@@ -59,6 +104,15 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                       with({}, pairedWith(pairs, call.test), PASSED), kind);
   }
   return rows;
+}
+
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs) {
+  for (const auto& [kind, suffix] :
+       {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
+        {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
+    for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
 }
 
 StationAcceptance& station(const Group& group) {

@@ -46,6 +46,9 @@ const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const 
 std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
                                   const std::vector<std::string>& requirements,
                                   CLogMsg::EReqStatus status);
+// Every requirement the test pairs, as the group's table lists them, with one status.
+std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
+                                       CLogMsg::EReqStatus status);
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -57,12 +60,37 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
 // A destructive row: the radio may lose holdings of these kinds ("deviceManager=" ...) to the
 // test, which ends what held them. The radio is reset after the row.
 AcceptanceRow destroying(AcceptanceRow row, std::vector<std::string> lost);
+// A row whose test registers a device manager whose DCD has the domain create an event channel,
+// which the domain may keep once the manager unregistered, with what else its fault keeps.
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
+
+// A row whose run writes each of these texts on exactly one line.
+AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
+// A row whose run gives these secondary verdicts, and no other on the requirements named.
+AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
+
+// Every test of the table called with the same parameters, in the table's order.
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
+
+// A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
+// advisory, whose failure leaves the status as it is.
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);
+
+// A row's name made of the words given, each begun with a capital, letters and digits only:
+// "FileManager copy FileException" gives "FileManagerCopyFileException".
+std::string rowName(const std::string& words);
 
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
+
+// Appends to rows a row per call on a radio without a log service and one per call on a radio
+// without event channels, each test passing with every requirement it pairs.
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

@@ -46,11 +46,14 @@ std::set<std::string> primaryWith(const StationHarness::TestRun& run, CLogMsg::E
   return requirements;
 }
 
-// What holds of every run, whatever the radio did.
-void checkEveryRun(const StationHarness::TestRun& run) {
+// What holds of every run, whatever the radio did. An advisory requirement may fail with status 0.
+void checkEveryRun(const StationHarness::TestRun& run,
+                   const std::vector<std::string>& advisory = {}) {
   const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
-  if (!failed.empty()) {
-    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *failed.begin() << ") with status 0";
+  std::set<std::string> coded = failed;
+  for (const auto& requirement : advisory) coded.erase(requirement);
+  if (!coded.empty()) {
+    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *coded.begin() << ") with status 0";
   }
   for (const auto& requirement : primaryWith(run, CLogMsg::PASSED))
     EXPECT_EQ(0u, failed.count(requirement)) << requirement << " both PASSED and FAILED";
@@ -169,7 +172,16 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }
-  checkEveryRun(run);
+  for (const auto& text : row.linesOnce)
+    EXPECT_EQ(1u, run.count(text)) << "lines holding \"" << text << "\"";
+  for (const auto& expected : row.secondary) {
+    const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
+    EXPECT_FALSE(given.empty()) << "no secondary verdict on " << expected.requirement;
+    for (const auto status : given)
+      EXPECT_STREQ(verdictName(expected.status), verdictName(status))
+          << "secondary " << expected.requirement;
+  }
+  checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);
   return run;
 }
@@ -208,6 +220,8 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls,
       const std::set<std::string> before = primaryWith(compliant[dying], CLogMsg::PASSED);
       const StationHarness::TestRun run = harness_->runTest(calls[dying].test, calls[dying].params);
       checkEveryRun(run);
+      const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
+      EXPECT_TRUE(failed.empty()) << *failed.begin() << " FAILED when the radio died";
       const std::set<std::string> passed = primaryWith(run, CLogMsg::PASSED);
       for (const auto& requirement : passed)
         EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
@@ -222,6 +236,8 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls,
       const StationHarness::TestRun after = harness_->runTest(next.test, next.params);
       checkEveryRun(after);
       EXPECT_NE(0u, after.status) << "a test on a dead radio returned 0";
+      const std::set<std::string> failedAfter = primaryWith(after, CLogMsg::FAILED);
+      EXPECT_TRUE(failedAfter.empty()) << *failedAfter.begin() << " FAILED on a dead radio";
       const std::set<std::string> passedAfter = primaryWith(after, CLogMsg::PASSED);
       EXPECT_TRUE(passedAfter.empty()) << *passedAfter.begin() << " PASSED on a dead radio";
     }

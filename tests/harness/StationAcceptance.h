@@ -106,6 +106,13 @@ struct AcceptanceRow {
   // ends): those of the kinds it held before may be gone after the row; the radio is reset after
   // it.
   std::vector<std::string> lostByTest;
+  // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
+  // is, so it may come with status 0.
+  std::vector<std::string> advisory;
+  // Texts the run writes on exactly one line each: the test's own wording, said once.
+  std::vector<std::string> linesOnce;
+  // Secondary verdicts: each requirement named is given at least once, and only with that status.
+  std::vector<ExpectedVerdict> secondary;
 };
 
 // gtest names a row by its name.
@@ -142,9 +149,10 @@ class StationAcceptance {
   // compliant run of the tests in order), and the next test after it. The test that meets the
   // death ends with a non-zero status (status 0 only when it died at its last call, its clean-up,
   // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
-  // next one with a non-zero status and no PASSED at all. Linear in the number of tests: at most
-  // three radios each. A test whose every run lasts long may spread the points over programs: this
-  // one checks those it is given.
+  // next one with a non-zero status and no PASSED at all. Neither gives a FAILED: a call the radio
+  // left unanswered is never a verdict. Linear in the number of tests: at most three radios each.
+  // A test whose every run lasts long may spread the points over programs: this one checks those
+  // it is given.
   enum class DeathPoint { First, Middle, Last };
   inline static const std::set<DeathPoint> kEveryDeathPoint = {
       DeathPoint::First, DeathPoint::Middle, DeathPoint::Last};

@@ -2,7 +2,6 @@
 
 #include "Core.h"
 #include "DeviceManager/DeviceManagerStatusTable.h"
-#include "Log/LogStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "idl/Kivo_Device_i.h"
@@ -26,13 +25,6 @@ const char* const kNotRaised = "An exception was not thrown when one was expecte
 const char* const kRaised = "InvalidObjectReference exception expected.\n";
 const char* const kNotTestingUnknown =
     "NOT testing unregisterService with a non-registered object.\n";
-
-// Whether a search looked through the log (found or not found), as against one that could not.
-bool searched(uint32_t code) {
-  return code == 0 || code == LogStatusTable::kEmptyProducerName ||
-         code == LogStatusTable::kNoMatchingLogRecord ||
-         code == LogStatusTable::kNoLogRecordProduced;
-}
 
 }  // namespace
 
@@ -138,7 +130,7 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   stepStatus.push(found);
   if (found == 0)
     logged.passed();
-  else if (searched(found))
+  else if (searchMade(found))
     logged.failed();
   return code;
 }

@@ -25,16 +25,6 @@ const DeviceManagerTestBase::LogParameterTexts kTexts = {
     false,
 };
 
-// Whether a search looked through the log: it found the record (0, or 0x30023 for one without a
-// producer name) or found none (0x30021, 0x30022).
-bool searched(uint32_t code) {
-  return code == 0 || code == LogStatusTable::kEmptyProducerName ||
-         code == LogStatusTable::kNoMatchingLogRecord ||
-         code == LogStatusTable::kNoLogRecordProduced;
-}
-
-bool recordFound(uint32_t code) { return code == 0 || code == LogStatusTable::kEmptyProducerName; }
-
 class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -108,7 +98,7 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
     const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
     status.push(code);
-    if (!searched(code)) return;
+    if (!searchMade(code)) return;
     for (const char* requirement : {"OE0011", "OE0012"})
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
                         code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
@@ -122,7 +112,7 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     setDelay(10, status);
     results << CLogMsg::INF << "Verify no FAILURE_ALARM was logged.\n";
     const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
-    if (!searched(code)) {
+    if (!searchMade(code)) {
       status.push(code);
       return;
     }
