@@ -331,6 +331,13 @@ void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqT
     results.ReportReq(type, requirement, CLogMsg::FAILED);
 }
 
+void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const char* requirement,
+                                              uint32_t code, const CommunicationWatch& watch) {
+  if (watch.unanswered()) return;
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
 uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& reported,
                                              const CF::StringSequence& dcd,
                                              const std::string& skipped, const DcdMatchTexts& texts,

@@ -19,6 +19,7 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/NewLogBase.h"
 #include "StandardEvent.hh"
+#include "Utils/CommunicationWatch.h"
 
 class DeviceManagerTestBase : public NewLogBase {
  public:
@@ -132,6 +133,11 @@ class DeviceManagerTestBase : public NewLogBase {
   // PASSED for 0, FAILED for a failure that reached the device manager, nothing otherwise.
   void reportJudged(CResultsString& results, CLogMsg::EReqType type, const char* requirement,
                     uint32_t code);
+  // The primary verdict of an event check: PASSED for 0, FAILED otherwise, nothing when a call
+  // made since the watch began was left unanswered (the domain manager that publishes the events
+  // and names their producer is gone).
+  void reportEventJudged(CResultsString& results, const char* requirement, uint32_t code,
+                         const CommunicationWatch& watch);
 
   // Every DCD entry must be named by a reported entry; each is counted once, however many
   // reported entries name it. Entries equal to `skipped` take part in nothing. 0 or the code.

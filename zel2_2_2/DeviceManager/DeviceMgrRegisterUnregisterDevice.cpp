@@ -194,10 +194,14 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
   void checkAddedEvent(CORBA::ULong mark, CResultsString& results) {
     if (!events_.connected()) return;
     results << CLogMsg::INF << "Wait for a DomainManagementObjectAddedEventType event.\n";
+    const CommunicationWatch watch;
     CORBA::Any event;
     uint32_t code = 0;
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
-    if (!events_.lastSince(mark, event)) {
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    if (arrival == OdmEventWatch::Arrival::Unanswered) {
+      code = kCoreSystemException;
+    } else if (arrival == OdmEventWatch::Arrival::None) {
       results << CLogMsg::ERR
               << "Timed out waiting for DomainManagementObjectAddedEventType event.\n";
       code = Codes::kEventChannelError;
@@ -209,20 +213,24 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
           verifyAddedEventContent(*added, kDeviceId, kDeviceLabel, StandardEvent::DEVICE, results);
     }
     keepCheck(code);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0486",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportEventJudged(results, "OE0486", code, watch);
   }
 
   uint32_t checkRemovedEvent(CORBA::ULong mark, CResultsString& results) {
     if (!events_.connected()) return 0;
     results << CLogMsg::INF << "Wait for a DomainManagementObjectRemovedEventType event.\n";
+    const CommunicationWatch watch;
     CORBA::Any event;
     const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
-    if (!events_.lastSince(mark, event)) {
-      results << CLogMsg::ERR
-              << "Timed out waiting for DomainManagementObjectRemovedEventType event.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0490", CLogMsg::FAILED);
-      keepCheck(Codes::kEventChannelError);
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    if (arrival != OdmEventWatch::Arrival::Received) {
+      const bool none = arrival == OdmEventWatch::Arrival::None;
+      if (none)
+        results << CLogMsg::ERR
+                << "Timed out waiting for DomainManagementObjectRemovedEventType event.\n";
+      const uint32_t code = none ? Codes::kEventChannelError : kCoreSystemException;
+      reportEventJudged(results, "OE0490", code, watch);
+      keepCheck(code);
       return 0;
     }
     uint32_t code = Codes::kEventFieldsInvalid;
@@ -231,8 +239,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       code = verifyRemovedEventContent(*removed, kDeviceId, kDeviceLabel, StandardEvent::DEVICE,
                                        results);
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0490",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportEventJudged(results, "OE0490", code, watch);
     return code;
   }
 

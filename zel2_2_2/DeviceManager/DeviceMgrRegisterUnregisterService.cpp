@@ -166,17 +166,23 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
 
   // The last event since the mark, of the type, about the service: its source id is taken as it
   // came (no value is given for a service); producer id, name and category are what can fail.
-  // Only while the consumer listens. 0, 0x5003B (no event, kept among the checks), 0x5004D.
+  // Only while the consumer listens. 0, 0x5003B (no event, kept among the checks), 0x5004D; no
+  // verdict, with a communication code, when the domain manager no longer answers.
   template <class Event>
   uint32_t checkEvent(CORBA::ULong mark, const char* requirement, CResultsString& results) {
     if (!events_.connected()) return 0;
     const bool added = std::is_same<Event, StandardEvent::DomainManagementObjectAddedEventType>();
     const char* const type =
         added ? "DomainManagementObjectAddedEventType" : "DomainManagementObjectRemovedEventType";
+    const CommunicationWatch watch;
     CORBA::Any any;
     uint32_t code = 0;
     const Event* event = nullptr;
-    if (!events_.lastSince(mark, any)) {
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, any, results);
+    if (arrival == OdmEventWatch::Arrival::Unanswered) {
+      code = kCoreSystemException;
+      keepCheck(code);
+    } else if (arrival == OdmEventWatch::Arrival::None) {
       results << CLogMsg::ERR << "Timed out waiting for " << type << " event.\n";
       code = Codes::kEventChannelError;
       keepCheck(code);
@@ -188,8 +194,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       code = verify(*event, event->sourceId.in(), results);
       if (added) keepCheck(code);
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportEventJudged(results, requirement, code, watch);
     return code;
   }
 

@@ -1,6 +1,9 @@
 #include "DeviceManager/OdmEventWatch.h"
 
+#include <string>
+
 #include "DomainManager/DomainManagerInterface.h"
+#include "Utils/CommunicationWatch.h"
 
 OdmEventWatch::OdmEventWatch(DomainManagerInterface& domainManager)
     : domainManager_(domainManager) {}
@@ -41,10 +44,17 @@ CORBA::ULong OdmEventWatch::mark() {
   return events->length();
 }
 
-bool OdmEventWatch::lastSince(CORBA::ULong mark, CORBA::Any& event) {
-  if (!consumer_) return false;
-  KivoEvent::anySeq_var events = consumer_->getEvents();
-  if (events->length() <= mark) return false;
-  event = events[events->length() - 1];
-  return true;
+OdmEventWatch::Arrival OdmEventWatch::lastSince(CORBA::ULong mark, CORBA::Any& event,
+                                                CResultsString& results) {
+  if (consumer_) {
+    KivoEvent::anySeq_var events = consumer_->getEvents();
+    if (events->length() > mark) {
+      event = events[events->length() - 1];
+      return Arrival::Received;
+    }
+  }
+  const CommunicationWatch watch;
+  std::string identifier;
+  domainManager_.identifier(identifier, results);
+  return watch.unanswered() ? Arrival::Unanswered : Arrival::None;
 }

@@ -31,8 +31,14 @@ class OdmEventWatch {
 
   // How many events the consumer holds (after its delay): the mark before an operation.
   CORBA::ULong mark();
-  // The last event received since the mark; false when none came.
-  bool lastSince(CORBA::ULong mark, CORBA::Any& event);
+  enum class Arrival {
+    Received,
+    None,        // the domain manager answers, yet published nothing
+    Unanswered,  // the domain manager no longer answers: a missing event judges nothing
+  };
+  // The last event received since the mark. When none came the domain manager is asked for its
+  // identifier, since a domain that died could not have published it.
+  Arrival lastSince(CORBA::ULong mark, CORBA::Any& event, CResultsString& results);
 
  private:
   DomainManagerInterface& domainManager_;
