@@ -344,6 +344,34 @@ inline constexpr const char* kRemoteDevicesNotDeployable = "remoteDevicesNotDepl
 inline constexpr const char* kReleaseLeavesComponentsRunning = "releaseLeavesComponentsRunning";
 inline constexpr const char* kUninstallUnknownAccepted = "uninstallUnknownAccepted";
 inline constexpr const char* kFactoriesNotRestored = "factoriesNotRestored";
+// device manager tests
+inline constexpr const char* kDevMgrIdentifierNotDcdId = "devMgrIdentifierNotDcdId";
+inline constexpr const char* kDevMgrLabelNotDcdName = "devMgrLabelNotDcdName";
+inline constexpr const char* kDevMgrDevicesFirstRepeated = "devMgrDevicesFirstRepeated";
+inline constexpr const char* kDevMgrServicesFirstRepeated = "devMgrServicesFirstRepeated";
+inline constexpr const char* kDevMgrDcdNamesMissingSpd = "devMgrDcdNamesMissingSpd";
+inline constexpr const char* kDevMgrProfileBareFileName = "devMgrProfileBareFileName";
+inline constexpr const char* kDevMgrImplementationIdEmpty = "devMgrImplementationIdEmpty";
+inline constexpr const char* kDevMgrImplementationIdForUnknown = "devMgrImplementationIdForUnknown";
+inline constexpr const char* kDevMgrPortNotServed = "devMgrPortNotServed";
+inline constexpr const char* kDevMgrPortNil = "devMgrPortNil";
+inline constexpr const char* kDevMgrUnknownPortServed = "devMgrUnknownPortServed";
+inline constexpr const char* kDevMgrRegistrationsNotForwarded = "devMgrRegistrationsNotForwarded";
+inline constexpr const char* kDevMgrUnregisteredKept = "devMgrUnregisteredKept";
+inline constexpr const char* kDevMgrNilAccepted = "devMgrNilAccepted";
+inline constexpr const char* kDevMgrRegistrationsRefused = "devMgrRegistrationsRefused";
+inline constexpr const char* kComponentQueryByIdRefused = "componentQueryByIdRefused";
+inline constexpr const char* kDevMgrUnknownUnregisterAccepted = "devMgrUnknownUnregisterAccepted";
+inline constexpr const char* kDevMgrUnknownUnregisterNotLogged = "devMgrUnknownUnregisterNotLogged";
+inline constexpr const char* kDevMgrNoFailureAlarmRecords = "devMgrNoFailureAlarmRecords";
+inline constexpr const char* kDevMgrShutdownStaysActive = "devMgrShutdownStaysActive";
+inline constexpr const char* kDevMgrShutdownStaysRegistered = "devMgrShutdownStaysRegistered";
+inline constexpr const char* kPdmNoExecuteParameters = "pdmNoExecuteParameters";
+inline constexpr const char* kPdmNoExecuteOptions = "pdmNoExecuteOptions";
+inline constexpr const char* kPdmNoConfigure = "pdmNoConfigure";
+inline constexpr const char* kMountsListedTwice = "mountsListedTwice";
+inline constexpr const char* kMountPointsRelative = "mountPointsRelative";
+inline constexpr const char* kMountsNilFileSystem = "mountsNilFileSystem";
 }  // namespace fault
 
 struct FaultInfo {
@@ -996,6 +1024,74 @@ inline constexpr FaultInfo kFaultTable[] = {
      "uninstallApplication of an identifier no factory has returns without InvalidIdentifier"},
     {fault::kFactoriesNotRestored, FaultGroup::Applications,
      "a restart of the Core Framework restores no installed application factory"},
+    // device manager tests
+    {fault::kDevMgrIdentifierNotDcdId, FaultGroup::Devices,
+     "a device manager's identifier answers its DCD's id in lower case"},
+    {fault::kDevMgrLabelNotDcdName, FaultGroup::Devices,
+     "a device manager's label answers its DCD's name in capitals (at start: its mount point too)"},
+    {fault::kDevMgrDevicesFirstRepeated, FaultGroup::Devices,
+     "a device manager's registeredDevices answers its first device again in place of its last"},
+    {fault::kDevMgrServicesFirstRepeated, FaultGroup::Devices,
+     "a device manager's registeredServices answers its first service again in place of its last"},
+    {fault::kDevMgrDcdNamesMissingSpd, FaultGroup::Devices,
+     "a device manager's deviceConfigurationProfile names DeviceManagerMissingSpd.dcd.xml beside "
+     "its DCD (the pseudo device manager has one), which names an SPD that does not exist"},
+    {fault::kDevMgrProfileBareFileName, FaultGroup::Devices,
+     "a device manager's deviceConfigurationProfile answers its DCD's path alone, neither a "
+     "profile "
+     "element nor XML"},
+    {fault::kDevMgrImplementationIdEmpty, FaultGroup::Devices,
+     "getComponentImplementationId answers an empty string for every instantiation"},
+    {fault::kDevMgrImplementationIdForUnknown, FaultGroup::Devices,
+     "getComponentImplementationId answers an implementation id for an id no instantiation has"},
+    {fault::kDevMgrPortNotServed, FaultGroup::Devices,
+     "a device manager's getPort raises UnknownPort for a port its SCD declares"},
+    {fault::kDevMgrPortNil, FaultGroup::Devices,
+     "a device manager's getPort answers a nil object for a port its SCD declares"},
+    {fault::kDevMgrUnknownPortServed, FaultGroup::Devices,
+     "a device manager's getPort answers an object for a name its SCD does not declare"},
+    {fault::kDevMgrRegistrationsNotForwarded, FaultGroup::Devices,
+     "a device manager's registerDevice and registerService list the component without "
+     "registering it with the domain"},
+    {fault::kDevMgrUnregisteredKept, FaultGroup::Devices,
+     "a device manager's unregisterDevice and unregisterService unregister the component from the "
+     "domain but keep it listed"},
+    {fault::kDevMgrRegistrationsRefused, FaultGroup::Devices,
+     "a device manager's registerDevice and registerService raise InvalidObjectReference for a "
+     "live component"},
+    {fault::kComponentQueryByIdRefused, FaultGroup::Devices,
+     "a device's or device manager's query of named ids raises UnknownProperties for ids it has"},
+    {fault::kDevMgrNilAccepted, FaultGroup::Devices,
+     "a device manager's registerDevice, registerService, unregisterDevice and unregisterService "
+     "return for a nil reference without InvalidObjectReference"},
+    {fault::kDevMgrUnknownUnregisterAccepted, FaultGroup::Devices,
+     "a device manager's unregisterDevice and unregisterService of a component it never "
+     "registered return without InvalidObjectReference"},
+    {fault::kDevMgrUnknownUnregisterNotLogged, FaultGroup::Devices,
+     "a device manager refuses to unregister a component it never registered without a "
+     "FAILURE_ALARM record"},
+    {fault::kDevMgrNoFailureAlarmRecords, FaultGroup::Devices,
+     "device managers write no FAILURE_ALARM log records"},
+    {fault::kDevMgrShutdownStaysActive, FaultGroup::Devices,
+     "a device manager's shutdown leaves its object active (the pseudo device manager is then not "
+     "made again)"},
+    {fault::kDevMgrShutdownStaysRegistered, FaultGroup::Devices,
+     "a device manager's shutdown does not unregister it from the domain"},
+    {fault::kPdmNoExecuteParameters, FaultGroup::Pseudo,
+     "(at start) the pseudo device manager starts its devices and service without SCA's execute "
+     "parameters"},
+    {fault::kPdmNoExecuteOptions, FaultGroup::Pseudo,
+     "(at start) the pseudo device manager starts its devices without their implementation's "
+     "stack size and priority"},
+    {fault::kPdmNoConfigure, FaultGroup::Pseudo,
+     "(at start) the pseudo device manager does not configure its devices with their "
+     "instantiations' properties"},
+    {fault::kMountsListedTwice, FaultGroup::Files,
+     "FileManager::getMounts answers every mount twice"},
+    {fault::kMountPointsRelative, FaultGroup::Files,
+     "FileManager::getMounts answers its mount points without the leading '/'"},
+    {fault::kMountsNilFileSystem, FaultGroup::Files,
+     "FileManager::getMounts answers a nil file system in every mount"},
 };
 
 }  // namespace simradio

@@ -118,7 +118,9 @@ void ComponentProperties::query(CF::Properties& properties) const {
   CF::Properties unknown;
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
     const std::string id = properties[i].id.in();
-    if (auto value = answer(id))
+    if (Faults::on(fault::kComponentQueryByIdRefused))
+      appendProperty(unknown, id.c_str(), properties[i].value);
+    else if (auto value = answer(id))
       properties[i].value = *value;
     else if (!Faults::on(fault::kComponentUnknownAnswered))
       appendProperty(unknown, id.c_str(), properties[i].value);

@@ -33,6 +33,18 @@ PropertyFile propertiesOf(const XmlElement& spd, const std::string& spdHostDir) 
   return prf;
 }
 
+// The ports an SCD declares: provides port names, and uses port names with the interface used.
+void portsOf(const std::string& scdHostPath, std::vector<std::string>& provides,
+             std::vector<std::pair<std::string, std::string>>& uses) {
+  auto scd = ProfileXml::parseFile(scdHostPath);
+  const XmlElement* ports = scd->at("componentfeatures/ports");
+  if (!ports) return;
+  for (const XmlElement* p : ports->childrenNamed("provides"))
+    provides.push_back(p->attribute("providesname"));
+  for (const XmlElement* u : ports->childrenNamed("uses"))
+    uses.emplace_back(u->attribute("usesname"), u->attribute("repid"));
+}
+
 }  // namespace
 
 DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath,
@@ -50,7 +62,11 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath,
     const std::string spdName =
         localFile(dcd->child("devicemanagersoftpkg"), "a devicemanagersoftpkg");
     auto spd = ProfileXml::parseFile(hostDir + "/" + spdName);
-    config.manager.prf = propertiesOf(*spd, directoryOf(hostDir + "/" + spdName));
+    const std::string spdHostDir = directoryOf(hostDir + "/" + spdName);
+    config.manager.prf = propertiesOf(*spd, spdHostDir);
+    if (const XmlElement* descriptor = spd->child("descriptor"))
+      portsOf(spdHostDir + "/" + localFile(descriptor, "a descriptor localfile"),
+              config.manager.providesPorts, config.manager.usesPorts);
   }
 
   std::map<std::string, std::string> componentFiles;
@@ -81,17 +97,9 @@ DeviceConfiguration DeviceFactory::read(const std::string& dcdHostPath,
       if (const XmlElement* parent = placement->child("compositepartofdevice"))
         component.parentId = parent->attribute("refid");
       component.settings.prf = propertiesOf(*spd, spdHostDir);
-      if (const XmlElement* descriptor = spd->child("descriptor")) {
-        auto scd = ProfileXml::parseFile(spdHostDir + "/" +
-                                         localFile(descriptor, "a descriptor localfile"));
-        if (const XmlElement* ports = scd->at("componentfeatures/ports")) {
-          for (const XmlElement* p : ports->childrenNamed("provides"))
-            component.settings.providesPorts.push_back(p->attribute("providesname"));
-          for (const XmlElement* u : ports->childrenNamed("uses"))
-            component.settings.usesPorts.emplace_back(u->attribute("usesname"),
-                                                      u->attribute("repid"));
-        }
-      }
+      if (const XmlElement* descriptor = spd->child("descriptor"))
+        portsOf(spdHostDir + "/" + localFile(descriptor, "a descriptor localfile"),
+                component.settings.providesPorts, component.settings.usesPorts);
       component.settings.softwareProfile = fsDir + "/" + file->second;
       for (const XmlElement* instance : placement->childrenNamed("componentinstantiation")) {
         PlacedComponent placed = component;

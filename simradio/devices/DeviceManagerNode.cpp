@@ -128,7 +128,11 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     if (parent) parent->addDevice(ref);
     if (composite) parents[component.settings.identifier] = composite;
     devices_.push_back(std::move(device));
-    reference_->registerDevice(ref);
+    {
+      // The radio registering its own devices is no answer to a client.
+      const Faults::Suspended own;
+      reference_->registerDevice(ref);
+    }
   }
 }
 
@@ -137,6 +141,7 @@ void DeviceManagerNode::stop() {
   // unregistering would hold the stop for the manager's whole wait.
   const Faults::Suspended own;
   if (manager_ && !manager_->isShutDown()) {
+    const Faults::Suspended own;
     bestEffort("stopping the device manager " + options_.name, [&] { reference_->shutdown(); });
   }
   for (auto& device : devices_) device.deactivate();

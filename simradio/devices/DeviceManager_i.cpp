@@ -1,5 +1,8 @@
 #include "devices/DeviceManager_i.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "PseudoDeviceMgr.hh"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
@@ -10,6 +13,20 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// Beside the pseudo device manager's DCD: the same DCD naming an SPD that does not exist.
+const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
+
+std::string withCase(std::string text, int (*change)(int)) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [change](unsigned char c) { return static_cast<char>(change(c)); });
+  return text;
+}
+
+// The answer's last entry becomes its first again.
+template <class Sequence>
+void repeatFirst(Sequence& sequence) {
+  if (sequence.length() >= 2) sequence[sequence.length() - 1] = sequence[0];
+}
 
 }  // namespace
 
@@ -22,7 +39,16 @@ DeviceManagerServant<Skeleton>::DeviceManagerServant(const DeviceManagerSettings
       poa_(PortableServer::POA::_duplicate(poa)),
       fileSys_(CF::FileSystem::_duplicate(fileSys)),
       log_(std::move(log), settings.identifier, settings.label),
-      properties_(settings.prf, &log_.levels()) {}
+      properties_(settings.prf, &log_.levels()) {
+  auto addPort = [this](const std::string& name, const std::string& repoId) {
+    sca::ActiveServant<DevicePort_i> port =
+        sca::activate(poa_.in(), new DevicePort_i(poa_, name, repoId));
+    port.keep();
+    ports_[name] = std::move(port);
+  };
+  for (const auto& name : settings_.providesPorts) addPort(name, "");
+  for (const auto& [name, repoId] : settings_.usesPorts) addPort(name, repoId);
+}
 
 template <class Skeleton>
 PortableServer::POA_ptr DeviceManagerServant<Skeleton>::_default_POA() {
@@ -63,8 +89,22 @@ bool DeviceManagerServant<Skeleton>::isShutDown() const {
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::refuse(const std::string& text) {
-  log_.write(kFailureAlarm, text);
+  alarm(text);
   throw CF::InvalidObjectReference(text.c_str());
+}
+
+// A component it never registered: InvalidObjectReference, as for a nil one.
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::refuseUnknown(const std::string& text) {
+  if (Faults::on(fault::kDevMgrUnknownUnregisterAccepted)) return;
+  if (Faults::on(fault::kDevMgrUnknownUnregisterNotLogged))
+    throw CF::InvalidObjectReference(text.c_str());
+  refuse(text);
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::alarm(const std::string& text) {
+  if (!Faults::on(fault::kDevMgrNoFailureAlarmRecords)) log_.write(kFailureAlarm, text);
 }
 
 // ---- PropertySet, PortSupplier, attributes -----------------------------------------------------
@@ -74,10 +114,10 @@ void DeviceManagerServant<Skeleton>::configure(const CF::Properties& configPrope
   try {
     properties_.configure(configProperties);
   } catch (const CF::PropertySet::InvalidConfiguration&) {
-    log_.write(kFailureAlarm, "configure: none of the properties can be configured");
+    alarm("configure: none of the properties can be configured");
     throw;
   } catch (const CF::PropertySet::PartialConfiguration&) {
-    log_.write(kFailureAlarm, "configure: some of the properties cannot be configured");
+    alarm("configure: some of the properties cannot be configured");
     throw;
   }
 }
@@ -87,22 +127,32 @@ void DeviceManagerServant<Skeleton>::query(CF::Properties& configProperties) {
   try {
     properties_.query(configProperties);
   } catch (const CF::UnknownProperties&) {
-    log_.write(kFailureAlarm, "query: unknown properties");
+    alarm("query: unknown properties");
     throw;
   }
 }
 
 template <class Skeleton>
 CORBA::Object_ptr DeviceManagerServant<Skeleton>::getPort(const char* name) {
-  log_.write(kFailureAlarm,
-             std::string("getPort: the device manager has no port ") + (name ? name : ""));
+  const std::string wanted = name ? name : "";
+  auto port = ports_.find(wanted);
+  if (port == ports_.end() && Faults::on(fault::kDevMgrUnknownPortServed) && !ports_.empty())
+    port = ports_.begin();
+  if (port != ports_.end() && !Faults::on(fault::kDevMgrPortNotServed)) {
+    if (Faults::on(fault::kDevMgrPortNil)) return CORBA::Object::_nil();
+    return port->second.reference();
+  }
+  alarm(std::string("getPort: the device manager has no port ") + wanted);
   throw CF::PortSupplier::UnknownPort();
 }
 
 template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
-  const std::string element =
-      "<profile filename=\"" + settings_.profileFileName + "\" type=\"DCD\"/>";
+  std::string file = settings_.profileFileName;
+  if (Faults::on(fault::kDevMgrDcdNamesMissingSpd))
+    file = file.substr(0, file.find_last_of('/') + 1) + kMissingSpdDcd;
+  if (Faults::on(fault::kDevMgrProfileBareFileName)) return CORBA::string_dup(file.c_str());
+  const std::string element = "<profile filename=\"" + file + "\" type=\"DCD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
@@ -114,11 +164,15 @@ CF::FileSystem_ptr DeviceManagerServant<Skeleton>::fileSys() {
 
 template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::identifier() {
+  if (Faults::on(fault::kDevMgrIdentifierNotDcdId))
+    return CORBA::string_dup(withCase(settings_.identifier, ::tolower).c_str());
   return CORBA::string_dup(settings_.identifier.c_str());
 }
 
 template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::label() {
+  if (Faults::on(fault::kDevMgrLabelNotDcdName))
+    return CORBA::string_dup(withCase(settings_.label, ::toupper).c_str());
   return CORBA::string_dup(settings_.label.c_str());
 }
 
@@ -129,6 +183,7 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   result->length(static_cast<CORBA::ULong>(devices_.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::Device::_duplicate(devices_[i].reference);
+  if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
   return result._retn();
 }
 
@@ -141,14 +196,19 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
     result[i].serviceObject = CORBA::Object::_duplicate(services_[i].reference);
     result[i].serviceName = services_[i].name.c_str();
   }
+  if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
   return result._retn();
 }
 
 template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::getComponentImplementationId(
     const char* componentInstantiationId) {
+  if (Faults::on(fault::kDevMgrImplementationIdEmpty)) return CORBA::string_dup("");
   auto it =
       settings_.implementationIds.find(componentInstantiationId ? componentInstantiationId : "");
+  if (it == settings_.implementationIds.end() &&
+      Faults::on(fault::kDevMgrImplementationIdForUnknown))
+    it = settings_.implementationIds.begin();
   return CORBA::string_dup(it == settings_.implementationIds.end() ? "" : it->second.c_str());
 }
 
@@ -157,7 +217,11 @@ char* DeviceManagerServant<Skeleton>::getComponentImplementationId(
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDevice) {
-  if (CORBA::is_nil(registeringDevice)) refuse("registerDevice: refused a nil Device reference");
+  if (CORBA::is_nil(registeringDevice)) {
+    if (Faults::on(fault::kDevMgrNilAccepted)) return;
+    refuse("registerDevice: refused a nil Device reference");
+  }
+  if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerDevice: refused a Device");
   DeviceEntry entry;
   try {
     CORBA::String_var id = registeringDevice->identifier();
@@ -184,18 +248,21 @@ void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDe
   }
   log_.write(kAdministrativeEvent,
              "registerDevice: registered Device " + entry.label + " (" + entry.identifier + ")");
-  if (CORBA::is_nil(domain)) return;
+  if (CORBA::is_nil(domain) || Faults::on(fault::kDevMgrRegistrationsNotForwarded)) return;
   try {
     domain->registerDevice(registeringDevice, self);
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerDevice: the DomainManager refused Device " + entry.label +
-                                  " (" + e._name() + ")");
+    alarm("registerDevice: the DomainManager refused Device " + entry.label + " (" + e._name() +
+          ")");
   }
 }
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredDevice) {
-  if (CORBA::is_nil(registeredDevice)) refuse("unregisterDevice: refused a nil Device reference");
+  if (CORBA::is_nil(registeredDevice)) {
+    if (Faults::on(fault::kDevMgrNilAccepted)) return;
+    refuse("unregisterDevice: refused a nil Device reference");
+  }
   std::string wantedId;
   DeviceEntry removed;
   bool found = false;
@@ -205,13 +272,17 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
     for (auto it = devices_.begin(); it != devices_.end(); ++it)
       if (it->reference->_is_equivalent(registeredDevice)) {
         removed = *it;
-        devices_.erase(it);
+        // Its own shutdown's bookkeeping is no answer to a client.
+        if (shutDown_ || !Faults::on(fault::kDevMgrUnregisteredKept)) devices_.erase(it);
         found = true;
         break;
       }
     domain = CF::DomainManager::_duplicate(domainManager_);
   }
-  if (!found) refuse("unregisterDevice: the Device is not registered with this device manager");
+  if (!found) {
+    refuseUnknown("unregisterDevice: the Device is not registered with this device manager");
+    return;
+  }
   changed_.notify_all();
   log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + removed.label + " (" +
                                        removed.identifier + ")");
@@ -228,7 +299,11 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeringService,
                                                      const char* name) {
-  if (CORBA::is_nil(registeringService)) refuse("registerService: refused a nil Service reference");
+  if (CORBA::is_nil(registeringService)) {
+    if (Faults::on(fault::kDevMgrNilAccepted)) return;
+    refuse("registerService: refused a nil Service reference");
+  }
+  if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerService: refused a Service");
   const std::string serviceName = name ? name : "";
   CF::DeviceManager_var self;
   CF::DomainManager_var domain;
@@ -246,20 +321,22 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
     domain = CF::DomainManager::_duplicate(domainManager_);
   }
   log_.write(kAdministrativeEvent, "registerService: registered Service " + serviceName);
-  if (CORBA::is_nil(domain)) return;
+  if (CORBA::is_nil(domain) || Faults::on(fault::kDevMgrRegistrationsNotForwarded)) return;
   try {
     domain->registerService(registeringService, self, serviceName.c_str());
   } catch (const CORBA::Exception& e) {
-    log_.write(kFailureAlarm, "registerService: the DomainManager refused Service " + serviceName +
-                                  " (" + e._name() + ")");
+    alarm("registerService: the DomainManager refused Service " + serviceName + " (" + e._name() +
+          ")");
   }
 }
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregisteringService,
                                                        const char* name) {
-  if (CORBA::is_nil(unregisteringService))
+  if (CORBA::is_nil(unregisteringService)) {
+    if (Faults::on(fault::kDevMgrNilAccepted)) return;
     refuse("unregisterService: refused a nil Service reference");
+  }
   const std::string serviceName = name ? name : "";
   bool found = false;
   CF::DomainManager_var domain;
@@ -267,13 +344,16 @@ void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregis
     std::lock_guard<std::mutex> guard(mutex_);
     for (auto it = services_.begin(); it != services_.end(); ++it)
       if (it->name == serviceName) {
-        services_.erase(it);
+        if (shutDown_ || !Faults::on(fault::kDevMgrUnregisteredKept)) services_.erase(it);
         found = true;
         break;
       }
     domain = CF::DomainManager::_duplicate(domainManager_);
   }
-  if (!found) refuse("unregisterService: no Service is registered as " + serviceName);
+  if (!found) {
+    refuseUnknown("unregisterService: no Service is registered as " + serviceName);
+    return;
+  }
   log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
   if (CORBA::is_nil(domain)) return;
   bestEffort("unregisterService: unregistering Service " + serviceName + " from the domain",
@@ -305,6 +385,9 @@ void DeviceManagerServant<Skeleton>::shutdown() {
       } catch (const CORBA::OBJECT_NOT_EXIST&) {
         gone.push_back(CF::Device::_duplicate(it->reference));
         throw;
+      } catch (const CORBA::TRANSIENT&) {
+        gone.push_back(CF::Device::_duplicate(it->reference));
+        throw;
       }
     });
   }
@@ -330,8 +413,7 @@ void DeviceManagerServant<Skeleton>::shutdown() {
   }
   if (!CORBA::is_nil(domain)) {
     for (auto& device : left) {
-      log_.write(kFailureAlarm,
-                 "shutdown: Device " + device.label + " did not unregister; unregistering it");
+      alarm("shutdown: Device " + device.label + " did not unregister; unregistering it");
       bestEffort("shutdown: unregistering Device " + device.label + " from the domain",
                  [&] { domain->unregisterDevice(device.reference); });
     }
@@ -339,8 +421,9 @@ void DeviceManagerServant<Skeleton>::shutdown() {
       bestEffort("shutdown: unregistering Service " + service.name + " from the domain",
                  [&] { domain->unregisterService(service.reference, service.name.c_str()); });
     }
-    bestEffort("shutdown: unregistering from the domain",
-               [&] { domain->unregisterDeviceManager(self); });
+    if (!Faults::on(fault::kDevMgrShutdownStaysRegistered))
+      bestEffort("shutdown: unregistering from the domain",
+                 [&] { domain->unregisterDeviceManager(self); });
   }
   log_.write(kAdministrativeEvent,
              "shutdown: device manager " + settings_.label + " has shut down");
@@ -350,6 +433,11 @@ void DeviceManagerServant<Skeleton>::shutdown() {
     std::lock_guard<std::mutex> guard(mutex_);
     done = onShutdown_;
     ownObject = activation_;
+  }
+  if (Faults::on(fault::kDevMgrShutdownStaysActive)) return;
+  {
+    std::lock_guard<std::mutex> guard(endLock_);
+    for (auto& [name, port] : ports_) port.deactivate();
   }
   ownObject.deactivate();
   if (done) done();

@@ -21,6 +21,7 @@
 #include "CF.hh"
 #include "ServantLifetime.h"
 #include "devices/ComponentProperties.h"
+#include "devices/DevicePort_i.h"
 #include "log/LogWriter.h"
 
 namespace simradio {
@@ -34,6 +35,9 @@ struct DeviceManagerSettings {
       implementationIds;  // component instantiation id -> implementation id
   // How long shutdown waits for released devices to unregister.
   std::chrono::milliseconds unregisterWait{30000};
+  // The ports its SCD declares, served by getPort.
+  std::vector<std::string> providesPorts;
+  std::vector<std::pair<std::string, std::string>> usesPorts;  // name, repository id it uses
 };
 
 template <class Skeleton>
@@ -73,6 +77,10 @@ class DeviceManagerServant : public virtual Skeleton {
 
  protected:
   [[noreturn]] void refuse(const std::string& text);
+  // Refuses to unregister a component it never registered; returns only under a fault.
+  void refuseUnknown(const std::string& text);
+  // A FAILURE_ALARM record of a refused or failed call.
+  void alarm(const std::string& text);
 
   const DeviceManagerSettings settings_;
   PortableServer::POA_var poa_;
@@ -86,6 +94,7 @@ class DeviceManagerServant : public virtual Skeleton {
     std::string label;
     CF::Device_var reference;
   };
+
   struct ServiceEntry {
     std::string name;
     CORBA::Object_var reference;
@@ -100,6 +109,9 @@ class DeviceManagerServant : public virtual Skeleton {
   std::vector<ServiceEntry> services_;
   std::function<void()> onShutdown_;
   bool shutDown_ = false;
+  // Its ports live as long as it does; their objects end with it.
+  std::mutex endLock_;  // the ports' handles; never held with mutex_
+  std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;
 };
 
 using DeviceManager_i = DeviceManagerServant<POA_CF::DeviceManager>;

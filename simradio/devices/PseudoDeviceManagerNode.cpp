@@ -205,8 +205,11 @@ void PseudoDeviceManagerNode::retire(const std::shared_ptr<Generation>& generati
   }
   for (auto& device : devices) device->cancelDelay();
   if (!generation->manager->isShutDown()) {
-    bestEffort("shutting the pseudo device manager down",
-               [&] { generation->reference->shutdown(); });
+    bestEffort("shutting the pseudo device manager down", [&] {
+      // The radio ending its own device manager is no answer to a client.
+      const Faults::Suspended own;
+      generation->reference->shutdown();
+    });
   }
   for (auto& device : devices) {
     device->awaitRelease();
@@ -271,12 +274,17 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   setup.incomingChannel = options_.incomingChannel;
   setup.unregisterDelay = options_.unregisterDelay;
   setup.deliveryWait = options_.deliveryWait;
-  setup.stackSize = number(component.stackSize);
-  setup.priority = number(component.priority);
-  setup.parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
-  setup.parameters[PseudoStartupStatus::kProfileName] = settings.softwareProfile;
-  setup.parameters[PseudoStartupStatus::kDeviceId] = settings.identifier;
-  setup.parameters[PseudoStartupStatus::kDeviceLabel] = settings.label;
+  if (!Faults::on(fault::kPdmNoExecuteOptions)) {
+    setup.stackSize = number(component.stackSize);
+    setup.priority = number(component.priority);
+  }
+  const bool executeParameters = !Faults::on(fault::kPdmNoExecuteParameters);
+  if (executeParameters) {
+    setup.parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
+    setup.parameters[PseudoStartupStatus::kProfileName] = settings.softwareProfile;
+    setup.parameters[PseudoStartupStatus::kDeviceId] = settings.identifier;
+    setup.parameters[PseudoStartupStatus::kDeviceLabel] = settings.label;
+  }
 
   // Execparams carry the PRF's value unless the instantiation gives its own;
   // the instantiation's configure properties are configured after initialize.
@@ -307,7 +315,8 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   CF::AggregateDevice_var aggregate;
   if (parent) {
     CF::Device_var parentReference = parent->reference();
-    setup.parameters[PseudoStartupStatus::kCompositeDeviceIor] = iorOf(parentReference);
+    if (executeParameters)
+      setup.parameters[PseudoStartupStatus::kCompositeDeviceIor] = iorOf(parentReference);
     aggregate = CF::AggregateDevice::_narrow(parentReference);
   }
 
@@ -324,9 +333,14 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
     generation.devices.push_back(std::move(device));
     generation.deviceReferences.push_back(CF::Device::_duplicate(reference));
   }
-  generation.reference->registerDevice(reference);
+  {
+    // The radio registering its own components is no answer to a client.
+    const Faults::Suspended own;
+    generation.reference->registerDevice(reference);
+  }
   reference->initialize();
-  if (configuration.length() != 0) reference->configure(configuration);
+  if (configuration.length() != 0 && !Faults::on(fault::kPdmNoConfigure))
+    reference->configure(configuration);
 }
 
 void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedComponent& component,
@@ -335,9 +349,11 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
   CORBA::Object_var object;
   if (component.kind == "PseudoService") {
     ExecParameters parameters;
-    parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
-    parameters[PseudoStartupStatus::kServiceName] =
-        Faults::on(fault::kPdmWrongServiceName) ? name + "_" : name;
+    if (!Faults::on(fault::kPdmNoExecuteParameters)) {
+      parameters[PseudoStartupStatus::kDeviceManagerIor] = managerIor;
+      parameters[PseudoStartupStatus::kServiceName] =
+          Faults::on(fault::kPdmWrongServiceName) ? name + "_" : name;
+    }
     sca::ActiveServant<PseudoService_i> service = sca::activate(
         options_.context.poa.in(), new PseudoService_i(options_.context.poa, parameters));
     object = service.reference();
@@ -352,6 +368,7 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
     std::lock_guard<std::mutex> guard(generation.mutex);
     generation.serviceReferences.emplace_back(name, CORBA::Object::_duplicate(object));
   }
+  const Faults::Suspended own;
   generation.reference->registerService(object, name.c_str());
 }
 
@@ -366,6 +383,7 @@ CORBA::ULong PseudoDeviceManagerNode::reregister(Generation& generation) {
     for (auto& [name, object] : generation.serviceReferences)
       services.emplace_back(name, CORBA::Object::_duplicate(object));
   }
+  const Faults::Suspended own;
   for (auto& device : devices)
     bestEffort("registering a pseudo device again",
                [&] { generation.reference->registerDevice(device); });

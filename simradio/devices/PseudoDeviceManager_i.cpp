@@ -1,5 +1,6 @@
 #include "devices/PseudoDeviceManager_i.h"
 
+#include "common/Faults.h"
 #include "common/Sequences.h"
 #include "devices/PseudoComponentIds.h"
 
@@ -64,12 +65,13 @@ void PseudoDeviceManager_i::configure(const CF::Properties& configProperties) {
       append(invalid, e.invalidProperties[i]);
   }
   if (invalid.length() == 0) return;
-  if (invalid.length() == configProperties.length()) {
-    log_.write(kFailureAlarm, "configure: none of the properties can be configured");
+  if (invalid.length() == configProperties.length() ||
+      Faults::on(fault::kComponentPartialAsInvalid)) {
+    alarm("configure: none of the properties can be configured");
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
   }
-  log_.write(kFailureAlarm, "configure: some of the properties cannot be configured");
+  alarm("configure: some of the properties cannot be configured");
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -85,8 +87,7 @@ CORBA::ULong PseudoDeviceManager_i::registerPseudoDeviceManager() {
   try {
     registered = establish_(domain);
   } catch (const CORBA::SystemException& e) {
-    log_.write(kFailureAlarm,
-               std::string("registerPseudoDeviceManager: could not register (") + e._name() + ")");
+    alarm(std::string("registerPseudoDeviceManager: could not register (") + e._name() + ")");
     throw;
   }
   log_.write(kAdministrativeEvent, "registerPseudoDeviceManager: registered with " +

@@ -161,7 +161,11 @@ std::optional<std::string> RegistrationProfiles::deviceManagerProblem(
   std::string path;
   CF::FileSystem_var fileSys;
   try {
-    path = profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
+    {
+      // The domain reads the profile for itself.
+      const Faults::Suspended own;
+      path = profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
+    }
     if (path.empty()) return std::nullopt;
     fileSys = fileSystemOf(manager);
   } catch (const CORBA::SystemException& e) {

@@ -131,12 +131,20 @@ void FileManager_i::unmount(const char* mountPoint) {
 
 CF::FileManager::MountSequence* FileManager_i::getMounts() {
   auto mounts = mountsCopy();
+  if (Faults::on(fault::kMountsListedTwice)) {
+    const auto once = mounts;
+    mounts.insert(mounts.end(), once.begin(), once.end());
+  }
   if (Faults::on(fault::kGetMountsOmitsLatest) && !mounts.empty()) mounts.pop_back();
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
-    (*result)[i].mountPoint = mounts[i].mountPoint.c_str();
-    (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
+    std::string point = mounts[i].mountPoint;
+    if (Faults::on(fault::kMountPointsRelative) && !point.empty() && point[0] == '/')
+      point.erase(0, 1);
+    (*result)[i].mountPoint = point.c_str();
+    if (!Faults::on(fault::kMountsNilFileSystem))
+      (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
   }
   return result;
 }

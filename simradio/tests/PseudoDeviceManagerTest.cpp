@@ -116,11 +116,12 @@ TEST_F(PseudoDeviceManagerTest, ConfigureTakesOnlyWhatItsPrfAndTheTwoReferencesA
     for (CORBA::ULong i = 0; i < invalid.length(); ++i) ids.emplace_back(invalid[i].id.in());
     EXPECT_EQ(ids, c.invalid);
   }
-  // The references are not queryable; the log level is.
+  // The references are not queryable; the log level and the version are.
   CF::Properties all;
   manager->query(all);
-  ASSERT_EQ(all.length(), 1u);
+  ASSERT_EQ(all.length(), 2u);
   EXPECT_STREQ(all[0].id.in(), "PRODUCER_LOG_LEVEL");
+  EXPECT_STREQ(all[1].id.in(), "PDM_VERSION");
 }
 
 struct StartupCase {

@@ -218,8 +218,10 @@ void checkPairs(const Group& group) {
 }
 
 void checkDyingRadio(const Group& group) {
+  if (group.dying.empty() && !group.dyingCheckedIn.empty())
+    GTEST_SKIP() << "these tests meet a dying radio in " << group.dyingCheckedIn;
   ASSERT_FALSE(group.dying.empty()) << "every group shows its tests on a radio that dies mid-run";
-  station(group).checkDyingRadio(group.dying);
+  station(group).checkDyingRadio(group.dying, group.dyingAt);
 }
 
 }  // namespace acceptance

@@ -11,6 +11,7 @@
 //   DomainManagerAcceptance_DyingRadio.EveryTestEndsWithAClearResult
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,13 @@ struct Group {
   std::vector<TestCall> dying;
   std::vector<TestCall> preparation = {{kNaming, "(DomainManager)"}};
   std::string plugin = "Zel2_2_2";
+  // A table split off from another program of its group, whose tests that program shows on a
+  // dying radio (named here) when the check would cost more than the table's own rows: `dying`
+  // is then empty.
+  std::string dyingCheckedIn = std::string();
+  // Where the radio dies in this program's check: a group whose test runs long each time spreads
+  // the points over two programs.
+  std::set<StationAcceptance::DeathPoint> dyingAt = StationAcceptance::kEveryDeathPoint;
 };
 
 // The group's one station of the test program.

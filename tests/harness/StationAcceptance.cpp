@@ -199,7 +199,8 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
 
 void StationAcceptance::check(const AcceptanceRow& row) { run(row); }
 
-void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
+void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls,
+                                        const std::set<DeathPoint>& at) {
   // The compliant run: each test's outcome and its share of the DomainManager's calls.
   dead_ = true;
   useRadio(RadioKind());
@@ -216,7 +217,10 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
   // a fresh radio each time; the next test of the run then meets a dead one.
   for (std::size_t dying = 0; dying < calls.size(); ++dying) {
     if (share[dying] == 0) continue;
-    std::set<unsigned long> points = {0, share[dying] / 2, share[dying] - 1};
+    std::set<unsigned long> points;
+    if (at.count(DeathPoint::First) != 0) points.insert(0);
+    if (at.count(DeathPoint::Middle) != 0) points.insert(share[dying] / 2);
+    if (at.count(DeathPoint::Last) != 0) points.insert(share[dying] - 1);
     for (const unsigned long point : points) {
       SCOPED_TRACE("the DomainManager dies in " + calls[dying].test + " after " +
                    std::to_string(point) + " of its " + std::to_string(share[dying]) + " calls");

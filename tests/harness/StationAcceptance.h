@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,7 +155,13 @@ class StationAcceptance {
   // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
   // next one with a non-zero status and no PASSED at all. Neither gives a FAILED: a call the radio
   // left unanswered is never a verdict. Linear in the number of tests: at most three radios each.
-  void checkDyingRadio(const std::vector<TestCall>& calls);
+  // A test whose every run lasts long may spread the points over programs: this one checks those
+  // it is given.
+  enum class DeathPoint { First, Middle, Last };
+  inline static const std::set<DeathPoint> kEveryDeathPoint = {
+      DeathPoint::First, DeathPoint::Middle, DeathPoint::Last};
+  void checkDyingRadio(const std::vector<TestCall>& calls,
+                       const std::set<DeathPoint>& at = kEveryDeathPoint);
 
   StationHarness& harness() { return *harness_; }
   // The harness on a live compliant radio, for checks beyond the table.

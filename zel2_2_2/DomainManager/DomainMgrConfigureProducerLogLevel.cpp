@@ -13,30 +13,13 @@
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 using Codes = DomainManagerStatusTable;
 using Levels = CosLwLog::LogLevelSequence;
-
-// The verdict a requirement gets once, at the end of the run: a later check may only make it
-// worse.
-class Verdict {
- public:
-  void passed() {
-    if (state_ == kNone) state_ = kPassed;
-  }
-  void failed() { state_ = kFailed; }
-  void report(CResultsString& results, const char* requirement) const {
-    if (state_ != kNone)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        state_ == kPassed ? CLogMsg::PASSED : CLogMsg::FAILED);
-  }
-
- private:
-  enum { kNone, kPassed, kFailed } state_ = kNone;
-};
 
 class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
  public:
@@ -69,7 +52,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
 
     Levels saved;
     bool wasSaved = false;
-    Verdict levelsHonoured;  // OE0747
+    RequirementVerdict levelsHonoured;  // OE0747
     if (0 == status) wasSaved = storeLevels(status, saved, levelsHonoured, results);
     if (0 == status) {
       results << CLogMsg::INF
@@ -111,7 +94,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
 
   // The levels the domain manager holds now, kept to be put back; false when they could not be
   // read as a level sequence.
-  bool storeLevels(TestStatus& status, Levels& saved, Verdict& levelsHonoured,
+  bool storeLevels(TestStatus& status, Levels& saved, RequirementVerdict& levelsHonoured,
                    CResultsString& results) {
     CF::Properties request = PropertySetInterface::producerLogLevelRequest();
     const CommunicationWatch watch;
@@ -169,8 +152,8 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                       missing ? CLogMsg::FAILED : CLogMsg::PASSED);
   }
 
-  void checkDisabledLevelsSilent(TestStatus& status, const Searches& found, Verdict& levelsHonoured,
-                                 CResultsString& results) {
+  void checkDisabledLevelsSilent(TestStatus& status, const Searches& found,
+                                 RequirementVerdict& levelsHonoured, CResultsString& results) {
     const char* const requirements[] = {"OE0011", "OE0747-C135", "OE0747-C136"};
     if (recordFound(found.failureAlarm) || recordFound(found.administrativeEvent)) {
       status.push(Codes::kLogRecordForDisabledLevel);
@@ -190,7 +173,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
 
   // Puts the saved levels back. A domain manager that refuses them breaks OE0747; one that could
   // not be reached judges nothing.
-  void restoreLevels(TestStatus& status, const Levels& saved, Verdict& levelsHonoured,
+  void restoreLevels(TestStatus& status, const Levels& saved, RequirementVerdict& levelsHonoured,
                      CResultsString& results) {
     results << CLogMsg::INF
             << "Resetting the DomainManager's orignal PRODUCER_LOG_LEVEL settings.\n";

@@ -31,20 +31,8 @@ uint32_t TestDomainManager::initializeDomainManager(CResultsString& results) {
 uint32_t TestDomainManager::prepareLogService(
     const std::string& logName, const std::string& logAdminName, const std::string& logProducerName,
     const std::string& logConsumerName, unsigned long logServiceDelay, CResultsString& results) {
-  results << CLogMsg::INF << "Attempting to get the Log Service Interface\n";
-  uint32_t code =
-      getLogInterface(logName, logAdminName, logProducerName, logConsumerName, logServiceDelay);
-  if (code != 0) {
-    results << CLogMsg::INF << "Log Service Interface not found.\n";
-    return code;
-  }
-  results << CLogMsg::INF << "Found Log Service Interface.\n"
-          << "Verify the Log Service is ready to use.\n";
-  if ((code = initLogService(results)) != 0) return code;
-  results << CLogMsg::INF << "Log Service is ready to use.\n";
-  code = domainManager.addProducerLogLevel(kFailureAlarm, results);
-  if (code == 0) code = domainManager.addProducerLogLevel(kAdministrativeEvent, results);
-  return code;
+  return prepareLogServiceFor(domainManager, logName, logAdminName, logProducerName,
+                              logConsumerName, logServiceDelay, results);
 }
 
 uint32_t TestDomainManager::prepareLogService(const LogServiceParameters& log,
@@ -101,22 +89,10 @@ uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServicePar
                                                      CResultsString& results,
                                                      const char* presentMissing) {
   if (getBoolParameter(parameters.present, params) != 0) results << CLogMsg::ERR << presentMissing;
-  const struct {
-    std::string* value;
-    const char* missing;
-  } names[] = {
-      {&parameters.logName, "Error retrieving Log Service name parameter."},
-      {&parameters.logAdminName, "Error retrieving LogAdmin Service name parameter."},
-      {&parameters.logProducerName, "Error retrieving LogProducer Service name parameter."},
-  };
-  for (const auto& name : names)
-    if (getStringParameter(*name.value, nullptr) != 0)
-      results << CLogMsg::ERR << name.missing << endl;
-  uint32_t code = getStringParameter(parameters.logConsumerName, nullptr);
-  if (code != 0) {
-    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
-    return code;
-  }
+  uint32_t code =
+      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
+                          parameters.logConsumerName, results);
+  if (code != 0) return code;
   if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
     results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
   return code;

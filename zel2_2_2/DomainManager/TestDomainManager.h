@@ -100,9 +100,6 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                           CosLwLog::LogLevel level);
 
  protected:
-  static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
-  static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
-
   // The line for a missing first log-service parameter: the installation and same-identifier
   // tests' wording, and the attribute, fileMgr and PRODUCER_LOG_LEVEL tests'.
   static constexpr const char* kLogServicePresentMissing =

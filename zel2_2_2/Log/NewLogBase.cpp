@@ -10,6 +10,7 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/LogStatusTable.h"
+#include "PropertySet/PropertySetInterface.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
@@ -351,6 +352,48 @@ uint32_t NewLogBase::setRequiredMaxSize(CResultsString& results) {
   }
   results << CLogMsg::DBG << "Set the Log Service maximum size to " << testMaxSize << "\n";
   return logAdmin.setMaxSize(testMaxSize, results);
+}
+
+uint32_t NewLogBase::readLogServiceNames(std::string& logName, std::string& logAdminName,
+                                         std::string& logProducerName, std::string& logConsumerName,
+                                         CResultsString& results) {
+  const struct {
+    std::string* value;
+    const char* missing;
+  } names[] = {
+      {&logName, "Error retrieving Log Service name parameter."},
+      {&logAdminName, "Error retrieving LogAdmin Service name parameter."},
+      {&logProducerName, "Error retrieving LogProducer Service name parameter."},
+  };
+  for (const auto& name : names)
+    if (getStringParameter(*name.value, nullptr) != 0)
+      results << CLogMsg::ERR << name.missing << endl;
+  const uint32_t code = getStringParameter(logConsumerName, nullptr);
+  if (code != 0)
+    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
+  return code;
+}
+
+uint32_t NewLogBase::prepareLogServiceFor(PropertySetInterface& producer,
+                                          const std::string& logName,
+                                          const std::string& logAdminName,
+                                          const std::string& logProducerName,
+                                          const std::string& logConsumerName,
+                                          unsigned long logServiceDelay, CResultsString& results) {
+  results << CLogMsg::INF << "Attempting to get the Log Service Interface\n";
+  uint32_t code =
+      getLogInterface(logName, logAdminName, logProducerName, logConsumerName, logServiceDelay);
+  if (code != 0) {
+    results << CLogMsg::INF << "Log Service Interface not found.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "Found Log Service Interface.\n"
+          << "Verify the Log Service is ready to use.\n";
+  if ((code = initLogService(results)) != 0) return code;
+  results << CLogMsg::INF << "Log Service is ready to use.\n";
+  code = producer.addProducerLogLevel(kFailureAlarm, results);
+  if (code == 0) code = producer.addProducerLogLevel(kAdministrativeEvent, results);
+  return code;
 }
 
 void NewLogBase::resetLogToPretestConditions() {

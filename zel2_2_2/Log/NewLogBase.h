@@ -25,6 +25,7 @@
 #include "Log/LogProducerInterface.h"
 #include "Utils/CommunicationWatch.h"
 
+class PropertySetInterface;
 class TestStatus;
 
 class NewLogBase : public CBaseTest {
@@ -57,8 +58,21 @@ class NewLogBase : public CBaseTest {
   // Unlocked, available, WRAP, at least testMaxSize; each setting found is saved first.
   uint32_t initLogService(CResultsString& results);
   uint32_t setRequiredMaxSize(CResultsString& results);
+  // Finds and readies the log service (getLogInterface, initLogService), then has `producer` log
+  // FAILURE_ALARM and ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put
+  // back.
+  uint32_t prepareLogServiceFor(PropertySetInterface& producer, const std::string& logName,
+                                const std::string& logAdminName, const std::string& logProducerName,
+                                const std::string& logConsumerName, unsigned long logServiceDelay,
+                                CResultsString& results);
   // Puts back each saved setting that differs; a setting that was never saved is left alone.
   void resetLogToPretestConditions();
+  // Reads the Log, LogAdmin, LogProducer and LogConsumer names that follow the log service's
+  // present flag in a test's parameters, with an ERR line for each one missing; a missing
+  // LogConsumer name, the last, ends the reading with its code.
+  uint32_t readLogServiceNames(std::string& logName, std::string& logAdminName,
+                               std::string& logProducerName, std::string& logConsumerName,
+                               CResultsString& results);
 
   // ---- Pass-through operations (0x3004E, 0x3004F or 0x30050 while the wrapper is not ready)
 
@@ -172,6 +186,9 @@ class NewLogBase : public CBaseTest {
                      CResultsString& results);
 
  protected:
+  static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
+  static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+
   LogAdminInterface logAdmin;
   LogProducerInterface logProducer;
   LogConsumerInterface logConsumer;

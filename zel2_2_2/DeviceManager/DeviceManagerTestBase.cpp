@@ -1,0 +1,376 @@
+#include "DeviceManager/DeviceManagerTestBase.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "COrbSession.h"
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PseudoDeviceMgr.hh"
+#include "Utils/NamingPathHelper.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "idl/Kivo_FileSystem_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/TraceScope.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+using DomainCodes = DomainManagerStatusTable;
+
+const char* const kPseudoDeviceManagerPath = "/PseudoDeviceManager";
+const char* const kDomainManagerProperty = "PDM_DOMAINMANAGER";
+const char* const kFileSystemProperty = "PDM_FILESYSTEM";
+
+// "-> Entering DeviceManagerTestBase::<operation>" on construction, "<- Exiting ..." when it goes.
+class Traced : public TraceScope {
+ public:
+  Traced(const char* operation, CResultsString& results, int line)
+      : TraceScope(std::string("DeviceManagerTestBase::") + operation, __FILE__, line, results) {}
+};
+
+// The station's file system the pseudo device manager serves from. It lives as long as the ORB
+// that serves it: a fresh ORB (the test manager started it again) gets a fresh one.
+sca::Activation& pseudoFileSystem() {
+  static sca::Activation activation;
+  return activation;
+}
+
+// 0 with the reference, 0x40075 when no servant could be made, 0x5002C when its root is unusable.
+uint32_t stationFileSystem(KivoFileSystem::FileSystem_var& reference, CResultsString& results) {
+  sca::Activation& activation = pseudoFileSystem();
+  if (!activation.active()) {
+    try {
+      activation =
+          station::activate(new Kivo_FileSystem_i(std::getenv("KIVO_FS_DIRECTORY"))).release();
+    } catch (const CF::InvalidFileName&) {
+      // The servant wrote why: KIVO_FS_DIRECTORY unset, missing or not absolute.
+      return Codes::kTestAborted;
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::DBG << "The Kivo FileSystem could not be activated: " << e._name()
+              << "\n";
+      return DomainCodes::kNoKivoFileSystem;
+    }
+  }
+  results << CLogMsg::DBG << "Try and create a CORBA Object.\n";
+  reference = activation.reference<KivoFileSystem::FileSystem>();
+  return CORBA::is_nil(reference.in()) ? DomainCodes::kNoCorbaObject : 0;
+}
+
+}  // namespace
+
+const DeviceManagerTestBase::IdParameterTexts DeviceManagerTestBase::kIdParameter = {
+    "Error retrieving DeviceManager Id parameter\n", false, "Unexpected parameters in list\n"};
+const DeviceManagerTestBase::IdParameterTexts DeviceManagerTestBase::kInputParameter = {
+    "Error retrieving DeviceManager input parameter\n", true, "Unexpected parameters in list\n"};
+
+DeviceManagerTestBase::DeviceManagerTestBase() { DeviceManagerStatusTable::family.registerRows(); }
+
+DeviceManagerTestBase::~DeviceManagerTestBase() = default;
+
+uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& deviceManagerId,
+                                                             CResultsString& results) {
+  const Traced traced("findDeviceManagerTestObjects", results, __LINE__);
+  // OE0470 is judged only on what the radio answered: a domain manager that cannot be reached or a
+  // pseudo device manager that cannot be started says nothing of a profile.
+  if (domainManager.initializeInterface(results) != 0) {
+    results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
+    return DomainCodes::kNotInitialized;
+  }
+  results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
+  uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+  if (code != 0 && deviceManagerId == kPseudoDeviceManagerId) {
+    results << CLogMsg::INF << "PseudoDeviceManager not found. Starting PseudoDeviceManager\n";
+    if ((code = establishPseudoDeviceManager(results)) != 0) return code;
+    results << CLogMsg::DBG << "Looking for PseudoDeviceManager.\n";
+    code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+  }
+  if (code != 0) {
+    if (code == DomainCodes::kDeviceManagerNotFound)
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::FAILED);
+    return code;
+  }
+
+  results << CLogMsg::DBG << "Accessing the deviceConfigurationProfile attribute."
+          << "\n";
+  std::string profile;
+  code = deviceManager.deviceConfigurationProfile(profile, results);
+  if (code == 0) {
+    results << CLogMsg::DBG << "Validating the deviceConfigurationProfile attribute."
+            << "\n";
+    XMLUtilsInterface xml;
+    code = xml.validateProfileAttribute(profile, DCD_FILE, results);
+  }
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code);
+  return code;
+}
+
+uint32_t DeviceManagerTestBase::establishPseudoDeviceManager(CResultsString& results) {
+  const Traced traced("establishPseudoDeviceManager", results, __LINE__);
+  if (domainManager.initializeInterface(results) != 0) {
+    results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
+    return DomainCodes::kNotInitialized;
+  }
+  results << CLogMsg::DBG << "Create a KIVO fileSystem.\n";
+  KivoFileSystem::FileSystem_var fileSystem;
+  if (const uint32_t code = stationFileSystem(fileSystem, results)) return code;
+
+  CosNaming::Name name;
+  NamingPathHelper(kPseudoDeviceManagerPath).getName(name);
+  results << CLogMsg::DBG << "Resolve the PseudoDeviceManager in the NameService.\n";
+  CORBA::Object_var object;
+  try {
+    object = NameServiceResolve(name);
+  } catch (...) {
+    results << CLogMsg::ERR
+            << "Resolve of PseudoDeviceManager object in the NameService threw CORBA exception.\n";
+    return Codes::kPseudoResolveFailed;
+  }
+  results << CLogMsg::DBG << "Narrow the PseudoDeviceManager object.\n";
+  PseudoDeviceMgr::DeviceMgr_var pseudo;
+  try {
+    pseudo = PseudoDeviceMgr::DeviceMgr::_narrow(object.in());
+  } catch (...) {
+    results << CLogMsg::ERR
+            << "Narrow of PseudoDeviceManager object threw uncaught CORBA exception.\n";
+    return Codes::kPseudoNarrowFailed;
+  }
+  if (CORBA::is_nil(pseudo.in())) return Codes::kPseudoNarrowFailed;
+
+  CF::Properties properties;
+  properties.length(2);
+  properties[0].id = kDomainManagerProperty;
+  CF::DomainManager_var domain = domainManager.getDomainManager();
+  properties[0].value <<= domain.in();
+  properties[1].id = kFileSystemProperty;
+  properties[1].value <<= fileSystem.in();
+  results << CLogMsg::DBG << "Configure the PseudoDeviceManager fileSystem.\n";
+  try {
+    pseudo->configure(properties);
+  } catch (...) {
+    results << CLogMsg::ERR << "PseudoDeviceManager configure threw uncaught CORBA exception.\n";
+    return Codes::kPseudoConfigureFailed;
+  }
+  results << CLogMsg::DBG << "Establish the PseudoDeviceManager and resources.\n";
+  try {
+    pseudo->registerPseudoDeviceManager();
+  } catch (...) {
+    results << CLogMsg::ERR << "PseudoDeviceManager establish threw uncaught CORBA exception.\n";
+    return Codes::kPseudoEstablishFailed;
+  }
+  return 0;
+}
+
+template <class Event>
+uint32_t DeviceManagerTestBase::verifyEventContent(const char* operation, const Event& event,
+                                                   const std::string& sourceId,
+                                                   const std::string& sourceName,
+                                                   StandardEvent::SourceCategoryType sourceCategory,
+                                                   CResultsString& results) {
+  const Traced traced(operation, results, __LINE__);
+  std::string producerId;
+  if (const uint32_t code = domainManager.identifier(producerId, results)) return code;
+  const char* mismatch = nullptr;
+  if (producerId != event.producerId.in()) {
+    mismatch = "ProducerId field did not verify.";
+  } else {
+    results << CLogMsg::DBG << "ProducerId " << producerId << "\n";
+    if (sourceId != event.sourceId.in()) {
+      mismatch = "SourceId field did not verify.";
+    } else {
+      results << CLogMsg::DBG << "sourceId " << sourceId << "\n";
+      if (sourceName != event.sourceName.in()) {
+        mismatch = "sourceName field did not verify.";
+      } else {
+        results << CLogMsg::DBG << "sourceName " << sourceName << "\n";
+        if (sourceCategory != event.sourceCategory)
+          mismatch = "sourceCategory field did not verify.";
+        else
+          results << CLogMsg::DBG << "sourceCategory " << static_cast<int>(sourceCategory) << "\n";
+      }
+    }
+  }
+  if (!mismatch) return 0;
+  results << CLogMsg::ERR << mismatch << "\n";
+  return Codes::kEventFieldsInvalid;
+}
+
+uint32_t DeviceManagerTestBase::verifyAddedEventContent(
+    const StandardEvent::DomainManagementObjectAddedEventType& event, const std::string& sourceId,
+    const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
+    CResultsString& results) {
+  return verifyEventContent("verifyAddedEventContent", event, sourceId, sourceName, sourceCategory,
+                            results);
+}
+
+uint32_t DeviceManagerTestBase::verifyRemovedEventContent(
+    const StandardEvent::DomainManagementObjectRemovedEventType& event, const std::string& sourceId,
+    const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
+    CResultsString& results) {
+  return verifyEventContent("verifyRemovedEventContent", event, sourceId, sourceName,
+                            sourceCategory, results);
+}
+
+uint32_t DeviceManagerTestBase::initializeTestLogService(
+    const std::string& logName, const std::string& logAdminName, const std::string& logProducerName,
+    const std::string& logConsumerName, unsigned long logServiceDelay, CResultsString& results) {
+  const Traced traced("initializeTestLogService", results, __LINE__);
+  const uint32_t code = prepareLogServiceFor(deviceManager, logName, logAdminName, logProducerName,
+                                             logConsumerName, logServiceDelay, results);
+  if (code != 0) return code;
+  // Read now, before any mark is taken: no call of the test to the device manager then lies
+  // between a mark and its search.
+  return identifyLogProducer(results);
+}
+
+uint32_t DeviceManagerTestBase::identifyLogProducer(CResultsString& results) {
+  if (producerKnown_) return 0;
+  results << CLogMsg::DBG
+          << "Using the DeviceManager's label attribute as the producerName of the Log Record.\n";
+  uint32_t code = deviceManager.label(producerLabel_, results);
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code);
+  if (code != 0) return code;
+  results << CLogMsg::INF
+          << "Using the DeviceManager's identifier attribute as the producerId for the Log "
+             "Record.\n";
+  code = deviceManager.identifier(producerIdentifier_, results);
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code);
+  producerKnown_ = code == 0;
+  return code;
+}
+
+uint32_t DeviceManagerTestBase::validateLogRecordGeneric(const CosLwLog::RecordId& nextRecordId,
+                                                         const std::vector<std::string>& logData,
+                                                         CosLwLog::LogLevel level) {
+  CResultsString results;
+  const Traced traced("validateLogRecordGeneric", results, __LINE__);
+  if (const uint32_t code = identifyLogProducer(results)) return code;
+  CosLwLog::RecordId from = nextRecordId;
+  return validateLogRecordGeneric(from, logData, producerIdentifier_, producerLabel_, level, false,
+                                  0.0);
+}
+
+uint32_t DeviceManagerTestBase::readDeviceManagerId(char* params, std::string& deviceManagerId,
+                                                    const IdParameterTexts& texts,
+                                                    CResultsString& results) {
+  if (const uint32_t code = getStringParameter(deviceManagerId, params)) {
+    if (texts.missingAtErr) results << CLogMsg::ERR;
+    results << texts.missing;
+    return code;
+  }
+  if (texts.extra && !checkParameterEnd(nullptr)) {
+    results << CLogMsg::ERR << texts.extra;
+    return kCoreTooManyParameters;
+  }
+  return 0;
+}
+
+uint32_t DeviceManagerTestBase::readLogTestParameters(char* params, LogTestParameters& parameters,
+                                                      const LogParameterTexts& texts,
+                                                      CResultsString& results) {
+  if (getStringParameter(parameters.deviceManagerId, params) != 0) {
+    results << texts.idMissing;
+  } else {
+    const bool missing = getBoolParameter(parameters.logServicePresent, nullptr) != 0;
+    if (texts.echoPresent)
+      results << CLogMsg::INF
+              << "\n logServicePresent: " << static_cast<int>(parameters.logServicePresent) << "\n";
+    if (missing) results << CLogMsg::ERR << texts.presentMissing;
+  }
+  uint32_t code =
+      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
+                          parameters.logConsumerName, results);
+  if (code != 0) return code;
+  if ((code = getIntegerParameter(&parameters.logServiceDelay, nullptr)) != 0) {
+    results << CLogMsg::ERR << texts.delayMissing;
+    return code;
+  }
+  if (checkParameterEnd(nullptr)) return 0;
+  if (texts.extra)
+    results << CLogMsg::ERR << texts.extra;
+  else
+    LogErrorMessage(kCoreTooManyParameters, results);
+  return kCoreTooManyParameters;
+}
+
+uint32_t DeviceManagerTestBase::openTest(const std::string& deviceManagerId,
+                                         CResultsString& results) {
+  results << CLogMsg::INF << "Finding Test Objects.\n";
+  const uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Test Objects were not found.\n";
+  return Codes::kTestAborted;
+}
+
+bool DeviceManagerTestBase::reached(uint32_t code) {
+  if (code == 0) return true;
+  if (code != kCoreSystemException && code != Codes::kObjectNotExist && code != Codes::kTransient)
+    return true;
+  return deviceManagerAnswers();
+}
+
+bool DeviceManagerTestBase::deviceManagerAnswers() {
+  CF::DeviceManager_var manager = deviceManager.getDeviceManager();
+  if (CORBA::is_nil(manager.in())) return false;
+  try {
+    return !manager->_non_existent();
+  } catch (const CORBA::SystemException&) {
+    return false;
+  }
+}
+
+void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqType type,
+                                         const char* requirement, uint32_t code) {
+  if (code == 0)
+    results.ReportReq(type, requirement, CLogMsg::PASSED);
+  else if (reached(code))
+    results.ReportReq(type, requirement, CLogMsg::FAILED);
+}
+
+void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const char* requirement,
+                                              uint32_t code, const CommunicationWatch& watch) {
+  if (watch.unanswered()) return;
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& reported,
+                                             const CF::StringSequence& dcd,
+                                             const std::string& skipped, const DcdMatchTexts& texts,
+                                             CResultsString& results) {
+  results << CLogMsg::INF << texts.compare;
+  std::set<CORBA::ULong> matched;
+  for (std::size_t k = 0; k < reported.size(); ++k) {
+    const std::string& name = reported[k];
+    if (name.empty()) {
+      results << CLogMsg::DBG << texts.entry << k + 1 << " is empty.\n";
+      continue;
+    }
+    if (name == skipped) continue;
+    results << CLogMsg::DBG << texts.entry << k + 1 << " is " << name << "\n";
+    bool found = false;
+    for (CORBA::ULong i = 0; i < dcd.length() && !found; ++i) {
+      if (name != dcd[i].in()) continue;
+      found = true;
+      matched.insert(i);
+      results << CLogMsg::DBG << texts.matched << dcd[i].in() << texts.matchedEnd;
+    }
+    if (!found) results << CLogMsg::WRN << texts.unmatched << name << texts.unmatchedEnd;
+  }
+  if (dcd.length() == 0) {
+    results << CLogMsg::WRN << texts.noneInDcd;
+    return 0;
+  }
+  const bool all = matched.size() == dcd.length();
+  if (all)
+    results << CLogMsg::INF << texts.allMatched;
+  else
+    results << CLogMsg::ERR << texts.someUnmatched;
+  const CLogMsg::EReqStatus verdict = all ? CLogMsg::PASSED : CLogMsg::FAILED;
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", verdict);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, texts.requirement, verdict);
+  return all ? 0 : texts.mismatch;
+}

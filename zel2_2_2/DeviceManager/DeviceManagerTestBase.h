@@ -1,0 +1,164 @@
+#pragma once
+// The base of every test of a radio's DeviceManager: the domain manager and the device manager
+// under test as the test sees them, the suite's pseudo device manager (started on the radio when
+// a test asks for it and the radio does not know it yet), the checks of the domain's object-added
+// and object-removed events about the device manager's components, and the log machinery that
+// checks the records the device manager writes.
+//
+// A test reads its parameters, then finds its objects (findDeviceManagerTestObjects, or the usual
+// opening openTest). A test that checks log records then calls initializeTestLogService, takes the
+// next record id with findNextLogRecord immediately before the operation it judges, and calls
+// validateLogRecordGeneric after it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CResultsString.h"
+#include "CosLwLog.hh"
+#include "DeviceManager/DeviceManagerInterface.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "Log/NewLogBase.h"
+#include "StandardEvent.hh"
+#include "Utils/CommunicationWatch.h"
+
+class DeviceManagerTestBase : public NewLogBase {
+ public:
+  static constexpr const char* kPseudoDeviceManagerId = "DCE:12345678-3100-1000-8000-00A0C9E780D8";
+
+  DeviceManagerTestBase();
+  ~DeviceManagerTestBase() override;
+
+  // Binds domainManager and deviceManager to the device manager with that identifier (or, for a
+  // parameter that begins with "/", the identifier of that DCD), starting the suite's pseudo device
+  // manager first when it is the one asked for and the domain does not list it, and checks that
+  // its profile attribute names or holds a DCD (secondary OE0470).
+  uint32_t findDeviceManagerTestObjects(const std::string& deviceManagerId,
+                                        CResultsString& results);
+  // Gives the pseudo device manager the domain manager and the station's file system and has it
+  // register. The file system is made once and stays for the process: the pseudo device manager
+  // keeps using it.
+  uint32_t establishPseudoDeviceManager(CResultsString& results);
+
+  // The four fields of an event the domain published about one of the device manager's
+  // components; 0x5004D at the first that differs, or the code of the domain manager's identifier.
+  uint32_t verifyAddedEventContent(const StandardEvent::DomainManagementObjectAddedEventType& event,
+                                   const std::string& sourceId, const std::string& sourceName,
+                                   StandardEvent::SourceCategoryType sourceCategory,
+                                   CResultsString& results);
+  uint32_t verifyRemovedEventContent(
+      const StandardEvent::DomainManagementObjectRemovedEventType& event,
+      const std::string& sourceId, const std::string& sourceName,
+      StandardEvent::SourceCategoryType sourceCategory, CResultsString& results);
+
+  // Finds and readies the log service, then has the device manager log FAILURE_ALARM and
+  // ADMINISTRATIVE_EVENT; reads its label and identifier for the record checks.
+  uint32_t initializeTestLogService(const std::string& logName, const std::string& logAdminName,
+                                    const std::string& logProducerName,
+                                    const std::string& logConsumerName,
+                                    unsigned long logServiceDelay, CResultsString& results);
+
+  using NewLogBase::validateLogRecordGeneric;
+  // The device manager's record written since nextRecordId, of that level, whose data holds every
+  // string of logData; its producer id is the device manager's identifier, and a producer name
+  // other than its label is only warned about. Secondary OE0468 on each attribute read. Its lines
+  // go to the log through results of its own.
+  uint32_t validateLogRecordGeneric(const CosLwLog::RecordId& nextRecordId,
+                                    const std::vector<std::string>& logData,
+                                    CosLwLog::LogLevel level);
+
+  // How a test whose one parameter is the device manager identifier answers a parameter list
+  // that does not fit.
+  struct IdParameterTexts {
+    const char* missing;  // written at the level the results already have, unless missingAtErr
+    bool missingAtErr;
+    const char* extra;  // at ERR; nullptr: further fields are not looked at
+  };
+  static const IdParameterTexts kIdParameter;     // "...Id parameter", "...in list"
+  static const IdParameterTexts kInputParameter;  // "...input parameter" at ERR
+
+  // The leading parameters of the tests that check log records: the device manager, then whether
+  // the radio has a log service, the Log, LogAdmin, LogProducer and LogConsumer names and the
+  // delay.
+  struct LogTestParameters {
+    std::string deviceManagerId;
+    bool logServicePresent = false;
+    std::string logName;
+    std::string logAdminName;
+    std::string logProducerName;
+    std::string logConsumerName;
+    unsigned long logServiceDelay = 0;
+  };
+  struct LogParameterTexts {
+    const char* idMissing;       // at the level the results already have
+    const char* presentMissing;  // at ERR, as the lines below
+    const char* delayMissing;
+    const char* extra;  // nullptr: the text of 0x1000B
+    bool echoPresent;   // INF "\n logServicePresent: <0|1>\n" after reading it
+  };
+
+  // How the registeredDevices and registeredServices tests word their match with the DCD.
+  struct DcdMatchTexts {
+    const char* requirement;    // OE0471 or OE0472, judged with OE0474
+    uint32_t mismatch;          // the code when a DCD entry is not reported
+    const char* compare;        // INF, before the walk
+    const char* entry;          // DBG "<entry><k> is <name>" / " is empty."
+    const char* matched;        // DBG "<matched><DCD entry>" ...
+    const char* matchedEnd;     // ... " from the DCD."
+    const char* unmatched;      // WRN "<unmatched><name>" ...
+    const char* unmatchedEnd;   // ... " does not match ... from the DCD."
+    const char* noneInDcd;      // WRN, no verdict
+    const char* allMatched;     // INF, both requirements PASSED
+    const char* someUnmatched;  // ERR, both FAILED
+  };
+
+ protected:
+  // 0, 0x10009 or 0x1000B, each with the test's own line.
+  uint32_t readDeviceManagerId(char* params, std::string& deviceManagerId,
+                               const IdParameterTexts& texts, CResultsString& results);
+  // Every field is read in turn, each missing one writing its line (the flag is not read after a
+  // missing identifier); 0x10009 once the LogConsumer name or the delay is missing, 0x1000B for a
+  // field more.
+  uint32_t readLogTestParameters(char* params, LogTestParameters& parameters,
+                                 const LogParameterTexts& texts, CResultsString& results);
+
+  // The usual opening: INF "Finding Test Objects.", the device manager found, or its code's text,
+  // ERR "Test Objects were not found." and 0x5002C.
+  uint32_t openTest(const std::string& deviceManagerId, CResultsString& results);
+
+  // Whether a failed call on the device manager judged it: false for a call that never reached it,
+  // because the radio stopped answering or the device manager is gone.
+  bool reached(uint32_t code);
+  // Whether the device manager still answers at all.
+  bool deviceManagerAnswers();
+  // PASSED for 0, FAILED for a failure that reached the device manager, nothing otherwise.
+  void reportJudged(CResultsString& results, CLogMsg::EReqType type, const char* requirement,
+                    uint32_t code);
+  // The primary verdict of an event check: PASSED for 0, FAILED otherwise, nothing when a call
+  // made since the watch began was left unanswered (the domain manager that publishes the events
+  // and names their producer is gone).
+  void reportEventJudged(CResultsString& results, const char* requirement, uint32_t code,
+                         const CommunicationWatch& watch);
+
+  // Every DCD entry must be named by a reported entry; each is counted once, however many
+  // reported entries name it. Entries equal to `skipped` take part in nothing. 0 or the code.
+  uint32_t matchWithDcd(const std::vector<std::string>& reported, const CF::StringSequence& dcd,
+                        const std::string& skipped, const DcdMatchTexts& texts,
+                        CResultsString& results);
+
+  DomainManagerInterface domainManager;
+  DeviceManagerInterface deviceManager;
+
+ private:
+  // The device manager's label and identifier, as its records name their producer; read once.
+  uint32_t identifyLogProducer(CResultsString& results);
+
+  template <class Event>
+  uint32_t verifyEventContent(const char* operation, const Event& event,
+                              const std::string& sourceId, const std::string& sourceName,
+                              StandardEvent::SourceCategoryType sourceCategory,
+                              CResultsString& results);
+
+  bool producerKnown_ = false;
+  std::string producerLabel_;
+  std::string producerIdentifier_;
+};

@@ -1,0 +1,115 @@
+// The device manager's deviceConfigurationProfile is a profile element naming an absolute DCD on
+// its file system, and the DCD with every profile file it references exists and follows the SCA
+// DTDs; or it is the DCD's XML itself, which names no file to check.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+using DomainCodes = DomainManagerStatusTable;
+
+const char* const kTestName = "DeviceManager deviceConfigurationProfile Attribute";
+
+const DeviceManagerTestBase::IdParameterTexts kTexts = {
+    "Error retrieving DeviceManager Id parameter\n", false, "Unexpected parameters in list\n"};
+
+class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const char* const operation = "TestDeviceMgrDeviceConfigProfileAttribute::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "Feb, 2008", results);
+    std::string deviceManagerId;
+    uint32_t status = readDeviceManagerId(params, deviceManagerId, kTexts, results);
+    if (status == 0) status = deviceMgrDevConfigProfileAttribute(deviceManagerId, results);
+    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "Feb, 2008", results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t deviceMgrDevConfigProfileAttribute(const std::string& deviceManagerId,
+                                              CResultsString& results) {
+    const char* const operation =
+        "TestDeviceMgrDeviceConfigProfileAttribute::deviceMgrDevConfigProfileAttribute";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    uint32_t status = 0;
+    try {
+      status = checkProfile(deviceManagerId, results);
+    } catch (...) {
+      status = ExceptionLadder::handleCurrentException(results);
+    }
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t checkProfile(const std::string& deviceManagerId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding the DomainManager Object.\n";
+    if (domainManager.initializeInterface(results) != 0) {
+      results.SetStatusCode(DomainCodes::kNotInitialized);
+      results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
+      return DomainCodes::kNotInitialized;
+    }
+    results << CLogMsg::INF << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
+    uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+    if (code != 0) return code;
+
+    results << CLogMsg::INF << "Accessing the deviceConfigurationProfile attribute..."
+            << "\n";
+    std::string profile;
+    if ((code = deviceManager.deviceConfigurationProfile(profile, results)) != 0) {
+      results << CLogMsg::ERR
+              << "deviceConfigurationProfile attribute failed on the CF::DeviceManager.\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code);
+      return Codes::kProfileFailed;
+    }
+    results << CLogMsg::DBG << "The DeviceManager's deviceConfigurationProfile attribute is "
+            << profile << "\n";
+    results << CLogMsg::INF << "Verifying the deviceConfigurationProfile attribute...\n";
+    CF::FileSystem_var fileSystem;
+    if ((code = deviceManager.fileSys(fileSystem, results)) != 0) return code;
+
+    PiloCommon& common = *PiloCommon::instance();
+    bool isProfileElement = false;
+    std::string fileName;
+    if ((code = common.validateProfileAttribute(profile, DCD_FILE, fileSystem.in(),
+                                                isProfileElement, fileName, results)) != 0) {
+      // Neither a profile element naming a DCD of its file system nor a DCD's XML: the form
+      // OE0470 asks for. A call that did not reach the radio judges nothing.
+      LogErrorMessage(code, results);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code);
+      return code;
+    }
+    // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.
+    if (!isProfileElement) return 0;
+
+    results << CLogMsg::INF
+            << "Verify the filename referenced by the profile element is valid XML for a DCD\n"
+            << "and all XML files referenced by this file, are valid XML using the correct DTD.\n";
+    code = common.validateXMLFileAndReferences(fileName, DCD_FILE, fileSystem.in(), results);
+    if (code == 0) {
+      results << CLogMsg::INF << "The profile file and all files referenced from the profile "
+              << "are valid and exist in the domain manager's FileManager.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0470", CLogMsg::PASSED);
+    } else if (code == DomainCodes::kFileDoesNotExist) {
+      results << CLogMsg::ERR << "One or more files referenced from the profile "
+              << "do not exist in the domain manager's FileManager.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0470", CLogMsg::FAILED);
+      LogErrorMessage(code, results);
+    } else {
+      LogErrorMessage(code, results);
+    }
+    return code;
+  }
+};
+
+const TestRegistrar<TestDeviceMgrDeviceConfigProfileAttribute> reg(kTestName, {"OE0470", "OE0588"});
+
+}  // namespace

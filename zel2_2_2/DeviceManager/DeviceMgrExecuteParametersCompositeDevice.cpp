@@ -1,0 +1,20 @@
+// What the device manager handed the PseudoCompositeDevice it started: SCA's execute parameters
+// with the composite device's IOR, the execparams, the stack size and priority, one initialize
+// and then one configure with the instantiation's value.
+#include "DeviceManager/DeviceMgrExecuteParameters.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+class TestDeviceMgrExecuteParametersComDev : public TestDeviceMgrExecuteParameters {
+ public:
+  TestDeviceMgrExecuteParametersComDev() : TestDeviceMgrExecuteParameters(true, __FILE__) {}
+};
+
+const TestRegistrar<TestDeviceMgrExecuteParametersComDev> reg(
+    "DeviceManager Execute Parameters For CompositeDevice",
+    {"OE0478_Step_1_of_6", "OE0478_Step_2_of_6", "OE0478_Step_3_of_6", "OE0478_Step_4_of_6",
+     "OE0478_Step_5_of_6", "OE0478_Step_6_of_6", "OE0478", "OE0479", "OE0480", "OE0481", "OE0482",
+     "OE0483"});
+
+}  // namespace

@@ -1,0 +1,259 @@
+// getComponentImplementationId answers the implementation id of the SPD a component instantiation
+// of the device manager's DCD names (for the suite's PseudoDevice, the id its SPD declares), and
+// an empty string for an identifier no component has.
+#include <string>
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
+#include "Utils/TestStatus.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const char* const kPseudoDeviceId = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
+const char* const kPseudoImplementationId = "DCE:12345678-0111-1000-8000-00A0C9E780D8";
+const char* const kNotAnInstantiationId = "InvalidComponentInstantiationId";
+
+struct ComponentRecord {
+  std::string id;
+  std::string spdPath;
+};
+
+std::string text(const CORBA::Any& value) {
+  const char* string = nullptr;
+  return (value >>= string) && string ? string : "";
+}
+
+class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kIdParameter, results);
+    return code != 0 ? code : deviceMgrGetComponentImplementationId(deviceManagerId, results);
+  }
+
+  uint32_t deviceMgrGetComponentImplementationId(const std::string& deviceManagerId,
+                                                 CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (status.push(findDeviceManagerTestObjects(deviceManagerId, results)) != 0) {
+      status.push(Codes::kTestAborted);
+      results << CLogMsg::ERR << "Test Objects were not found."
+              << "\n";
+      status.push(Codes::kTestAborted);
+      results << CLogMsg::ERR << "getComponentImplementationId with an invalid Id untested."
+              << "\n";
+    } else {
+      TestStatus pseudo;
+      pseudo += testPseudoDeviceImplementationId();
+      TestStatus dcd;
+      dcd += testDcdComponentImplementationIds();
+      knownIds_.report(results, "OE0504");
+      unknownIds_.report(results, "OE0505");
+      status += pseudo;
+      status += dcd;
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return static_cast<uint32_t>(status.top());
+  }
+
+  TestStatus testPseudoDeviceImplementationId() {
+    CResultsString results;
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    results << CLogMsg::INF << "Verify that the PseudoDevice is a device for this DeviceManager."
+            << "\n";
+    DeviceInterface pseudoDevice;
+    if (deviceManager.findDevice(kPseudoDeviceId, pseudoDevice, results) != 0) {
+      results << CLogMsg::WRN << "PseudoDevice is not part of this DeviceManager.\n"
+              << "Skipping test section dealing with known implementation id.\n";
+      ZelUtils::traceExit(__FILE__, __LINE__, results);
+      return status;
+    }
+    results << CLogMsg::INF << "Calling the getComponentImplementationId method with a valid Id."
+            << "\n";
+    results << CLogMsg::DBG << "Using Id " << kPseudoDeviceId
+            << " for getComponentImplementationId method."
+            << "\n";
+    std::string answer;
+    uint32_t code = deviceManager.getComponentImplementationId(kPseudoDeviceId, answer, results);
+    if (status.push(code) == 0) {
+      results << CLogMsg::INF
+              << "Verify the returned string matches the implementation ID from the "
+                 "PseudoDevice2_2.spd.xml file.\n";
+      results << CLogMsg::DBG << "The expected implementation Id is " << kPseudoImplementationId
+              << "\n"
+              << "getComponentImplementationId returned this Id " << answer << "\n";
+      if (answer == kPseudoImplementationId) {
+        knownIds_.passed();
+      } else {
+        knownIds_.failed();
+        status.push(Codes::kImplementationIdWrong);
+      }
+    } else {
+      callFailed(code, knownIds_, status, results);
+    }
+
+    TestStatus unknown;
+    std::string unknownId = kPseudoDeviceId;
+    unknownId.replace(0, 3, "XYZ");
+    results << CLogMsg::INF << "Calling the getComponentImplementationId method with an invalid Id."
+            << "\n";
+    results << CLogMsg::DBG << "Using Id " << unknownId
+            << " for getComponentImplementationId method."
+            << "\n";
+    code = deviceManager.getComponentImplementationId(unknownId, answer, results);
+    if (unknown.push(code) == 0)
+      checkEmpty(answer, unknown, results);
+    else
+      callFailed(code, unknownIds_, unknown, results);
+    status += unknown;
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  TestStatus testDcdComponentImplementationIds() {
+    CResultsString results;
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    std::vector<ComponentRecord> components;
+    CF::FileSystem_var fileSystem;
+    readComponents(components, fileSystem, status, results);
+    XMLUtilsInterface xml;
+    for (const ComponentRecord& component : components) {
+      if (component.id == kPseudoDeviceId) continue;
+      results << CLogMsg::INF << "Id:  " << component.id << " File:  " << component.spdPath << "\n";
+      std::string answer;
+      uint32_t code = deviceManager.getComponentImplementationId(component.id, answer, results);
+      if (code == 0 && answer.empty()) code = Codes::kImplementationIdEmpty;
+      if (code == 0)
+        code = findImplementation(xml, component.spdPath, answer, fileSystem.in(), results);
+      if (code == 0) {
+        knownIds_.passed();
+        continue;
+      }
+      if (reached(code)) knownIds_.failed();
+      status.push(code);
+    }
+
+    results << CLogMsg::INF << "Test getComponentImplementationId() with a non-UUID string."
+            << "\n";
+    std::string answer;
+    const bool clean = 0 == status;
+    const uint32_t code =
+        deviceManager.getComponentImplementationId(kNotAnInstantiationId, answer, results);
+    status.push(code);
+    if (clean && code == 0) checkEmpty(answer, status, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  // The DCD's instantiations, each with the SPD its placement names, beside the DCD.
+  void readComponents(std::vector<ComponentRecord>& components, CF::FileSystem_var& fileSystem,
+                      TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Retrieve the DeviceManager's device configuration profile.\n";
+    std::string profile;
+    if (status.push(deviceManager.deviceConfigurationProfile(profile, results)) != 0) return;
+    XMLUtilsInterface xml;
+    std::string dcdFile;
+    if (status.push(xml.getFileNameFromProfile(profile, dcdFile, results)) != 0) return;
+    const std::string::size_type slash = dcdFile.rfind('/');
+    if (slash == std::string::npos) {
+      status.push(Codes::kDcdNotAbsolute);
+      return;
+    }
+    const std::string dcdDirectory = dcdFile.substr(0, slash + 1);
+    results << CLogMsg::INF << "Retrieve the fileSystem from the DeviceManager.\n";
+    if (status.push(deviceManager.fileSys(fileSystem, results)) != 0) return;
+    CF::Properties instantiations;
+    CF::Properties files;
+    if (status.push(xml.getComponentInstantiationIdsandComponentFileRefs(
+            dcdFile, instantiations, fileSystem.in(), results)) != 0 ||
+        status.push(xml.getDeviceConfigurationComponentFiles(dcdFile, files, fileSystem.in(),
+                                                             results)) != 0)
+      return;
+
+    std::string spdFile;
+    for (CORBA::ULong i = 0; i < instantiations.length(); ++i) {
+      const std::string kind = instantiations[i].id.in();
+      const std::string value = text(instantiations[i].value);
+      if (kind == "refid") {
+        results << CLogMsg::DBG << "Finding the SPD file referenced by refId " << value << "\n";
+        bool found = false;
+        for (CORBA::ULong j = 0; j < files.length() && !found; ++j) {
+          results << CLogMsg::DBG << "Looking for: " << value << " Current: " << files[j].id.in()
+                  << "\n";
+          if (value != files[j].id.in()) continue;
+          found = true;
+          spdFile = text(files[j].value);
+        }
+        if (!found) status.push(Codes::kSpdRefNotFound);
+      } else if (kind == "id") {
+        components.push_back({value, dcdDirectory + spdFile});
+      } else {
+        results << CLogMsg::ERR << "Found invalid id:  " << kind << "\n";
+        status.push(Codes::kInstantiationEntryInvalid);
+      }
+    }
+  }
+
+  // 0 when the answer is one of the SPD's implementation ids; the read's code or 0x5005C.
+  uint32_t findImplementation(XMLUtilsInterface& xml, const std::string& spdPath,
+                              const std::string& answer, CF::FileSystem_ptr fileSystem,
+                              CResultsString& results) {
+    std::vector<ImplementationElement> implementations;
+    if (const uint32_t code =
+            xml.getImplementationElements(spdPath, implementations, fileSystem, results))
+      return code;
+    if (implementations.size() >= 2)
+      results << CLogMsg::WRN
+              << "More than one implementationId.  Verify only that the returned id matches any "
+                 "of the implementation ids.\n";
+    for (const ImplementationElement& implementation : implementations) {
+      results << CLogMsg::DBG << "Looking for implementationId:  " << answer
+              << "Current ImplementationId:  " << implementation.id << "\n";
+      if (implementation.id == answer) return 0;
+    }
+    return Codes::kImplementationIdNotInSpd;
+  }
+
+  void checkEmpty(const std::string& answer, TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Verify the returned string is empty.\n";
+    results << CLogMsg::DBG << "getComponentImplementationId returned this Id " << answer << "\n";
+    if (answer.empty()) {
+      results << CLogMsg::INF << "getComponentImplentationId correctly returned an empty string.\n";
+      unknownIds_.passed();
+      return;
+    }
+    results << CLogMsg::ERR
+            << "The returned componentImplentationId is not an empty string.  Return value is "
+            << answer << "\n";
+    unknownIds_.failed();
+    status.push(Codes::kImplementationIdWrong);
+  }
+
+  void callFailed(uint32_t code, RequirementVerdict& verdict, TestStatus& status,
+                  CResultsString& results) {
+    status.push(Codes::kImplementationIdFailed);
+    results << CLogMsg::ERR << "getComponentImplementationId failed on the CF::DevieManager.\n";
+    if (reached(code)) verdict.failed();
+  }
+
+  RequirementVerdict knownIds_;    // OE0504
+  RequirementVerdict unknownIds_;  // OE0505
+};
+
+const TestRegistrar<TestDeviceMgrGetComponentImplementationId> reg(
+    "DeviceManager getComponentImplementationId", {"OE0504", "OE0505"});
+
+}  // namespace

@@ -1,0 +1,45 @@
+// getPort of a name no device manager declares raises UnknownPort.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "Port/PortSupplierStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const char* const kInvalidPort = "KIVO_INVALID_PORT";
+
+class TestDeviceMgrGetPortUnknownPortException : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kInputParameter, results);
+    return code != 0 ? code : deviceMgrGetPortUnknownPort(deviceManagerId, results);
+  }
+
+  uint32_t deviceMgrGetPortUnknownPort(const std::string& deviceManagerId,
+                                       CResultsString& results) {
+    if (const uint32_t code = openTest(deviceManagerId, results)) return code;
+    results << CLogMsg::INF << "Call getPort() using KIVO_INVALID_PORT as the port name input.\n";
+    CORBA::Object_var port;
+    const uint32_t code = deviceManager.getPort(port, kInvalidPort, results);
+    results << CLogMsg::INF << "Verify the UnknownPort exception is raised.\n";
+    if (code == PortSupplierStatusTable::kUnknownPort) {
+      results << CLogMsg::INF << "UnknownPort exception expected."
+              << "\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0090", CLogMsg::PASSED);
+      return 0;
+    }
+    LogErrorMessage(code, results);
+    // A device manager that could not be reached has not answered at all.
+    if (reached(code)) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0090", CLogMsg::FAILED);
+    return Codes::kUnknownPropertiesNotThrown;
+  }
+};
+
+const TestRegistrar<TestDeviceMgrGetPortUnknownPortException> reg(
+    "DeviceManager getPort UnknownPort", {"OE0090"});
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The device manager's label is the name of the deviceconfiguration element of its DCD.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "TestRegistrar.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kIdParameter, results);
+    return code != 0 ? code : deviceMgrLabelAttribute(deviceManagerId, results);
+  }
+
+  uint32_t deviceMgrLabelAttribute(const std::string& deviceManagerId, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = checkLabel(deviceManagerId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t checkLabel(const std::string& deviceManagerId, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Obtaining necessary CF objects needed for DeviceManagers label attribute test."
+            << "\n";
+    uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results);
+    if (code != 0) {
+      results << CLogMsg::ERR << "Test Objects were not found."
+              << "\n";
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
+            << "\n";
+    std::string dcdPath;
+    deviceManager.getDCDPathName(dcdPath, results);
+    results << CLogMsg::INF
+            << "Accessing the name attribute of the deviceconfiguration element from DCD file."
+            << "\n";
+    std::string dcdName;
+    XMLUtilsInterface xml;
+    if ((code = xml.getDeviceConfigurationName(dcdPath, dcdName, results)) != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR
+              << "Extracting label from the CF::DeviceManagers deviceConfigurationProfile returned "
+                 "an error.\n";
+      return Codes::kXmlUtilityFailed;
+    }
+    results << CLogMsg::INF << "Accessing the CF DeviceManager's label attribute."
+            << "\n";
+    std::string label;
+    if ((code = deviceManager.label(label, results)) != 0) {
+      results << CLogMsg::ERR << "label attribute failed on the CF::DeviceManager"
+              << "\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code);
+      return Codes::kLabelFailed;
+    }
+    results << CLogMsg::DBG << "The DeviceManager's label attribute is " << label << "\n";
+    const bool equal = label == dcdName;
+    if (equal)
+      results << CLogMsg::INF
+              << "The DeviceManager's label attribute matches the name from the DCD.\n";
+    else
+      results << CLogMsg::ERR
+              << "The DeviceManager's label attribute did not matche the name from the DCD.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474",
+                      equal ? CLogMsg::PASSED : CLogMsg::FAILED);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0468",
+                      equal ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return equal ? 0 : Codes::kLabelMismatch;
+  }
+};
+
+const TestRegistrar<TestDeviceMgrLabelAttribute> reg("DeviceManager label Attribute",
+                                                     {"OE0468", "OE0474"});
+
+}  // namespace

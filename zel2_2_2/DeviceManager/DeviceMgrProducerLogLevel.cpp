@@ -1,0 +1,137 @@
+// The device manager logs a refused registerDevice of a nil device as a FAILURE_ALARM while its
+// PRODUCER_LOG_LEVEL holds that level, and stops once the level is taken out; the level is put
+// back afterwards.
+#include <vector>
+
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "Log/LogStatusTable.h"
+#include "PropertySet/PropertySetStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const DeviceManagerTestBase::LogParameterTexts kTexts = {
+    "Error retrieving DeviceManager Id parameter\n",
+    "Error retrieving logServicePresent parameter.\n",
+    "Error retrieving Log Service Delay parameter.\n",
+    nullptr,
+    false,
+};
+
+class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    LogTestParameters parameters;
+    uint32_t status = readLogTestParameters(params, parameters, kTexts, results);
+    if (status == 0) status = deviceMgrProducerLogLevel(parameters, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t deviceMgrProducerLogLevel(const LogTestParameters& log, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    RequirementVerdict levelsHonoured;  // OE0747
+    bool disabled = false;
+    if (!log.logServicePresent) {
+      results << CLogMsg::ERR << "This test cannot be run without a valid LogService present."
+              << endl;
+      status.push(LogStatusTable::kLogServiceNotPresent);
+    }
+    if (0 == status) {
+      results << CLogMsg::INF << "Finding DeviceManager '" << log.deviceManagerId << "'." << endl;
+      if (status.push(findDeviceManagerTestObjects(log.deviceManagerId, results)) != 0) {
+        status.push(Codes::kTestAborted);
+        results << CLogMsg::ERR << "Unable to find DeviceManager '" << log.deviceManagerId << "'."
+                << endl;
+      }
+    }
+    if (0 == status)
+      status.push(initializeTestLogService(log.logName, log.logAdminName, log.logProducerName,
+                                           log.logConsumerName, log.logServiceDelay, results));
+    CosLwLog::RecordId nextRecord = 0;
+    if (0 == status) status.push(findNextLogRecord(nextRecord, results));
+    if (0 == status) checkAlarmLogged(nextRecord, status, results);
+    if (0 == status) {
+      results << CLogMsg::INF << "Disable the FAILURE_ALARM for the DeviceManager.\n";
+      status.push(deviceManager.removeProducerLogLevel(kFailureAlarm, results));
+    }
+    if (0 == status) {
+      disabled = true;
+      status.push(findNextLogRecord(nextRecord, results));
+    }
+    if (0 == status) checkAlarmSilent(nextRecord, status, levelsHonoured, results);
+    if (disabled) {
+      results << CLogMsg::INF << "Reenable the FAILURE_ALARM for the DeviceManager.\n";
+      const uint32_t code = deviceManager.addProducerLogLevel(kFailureAlarm, results);
+      status.push(code);
+      // A device manager that refuses its own levels back does not honour them.
+      if (code == PropertySetStatusTable::kInvalidConfiguration ||
+          code == PropertySetStatusTable::kPartialConfiguration)
+        levelsHonoured.failed();
+      else if (0 == status)
+        levelsHonoured.passed();
+      levelsHonoured.report(results, "OE0747");
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return static_cast<uint32_t>(status.top());
+  }
+
+  void provoke(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call registerDevice() with a nil CORBA object to force a log to be written.\n";
+    deviceManager.registerDevice(CF::Device::_nil(), results);
+  }
+
+  void checkAlarmLogged(CosLwLog::RecordId nextRecord, TestStatus& status,
+                        CResultsString& results) {
+    provoke(results);
+    results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
+    const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
+    status.push(code);
+    if (!searchMade(code)) return;
+    for (const char* requirement : {"OE0011", "OE0012"})
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+
+  void checkAlarmSilent(CosLwLog::RecordId nextRecord, TestStatus& status,
+                        RequirementVerdict& levelsHonoured, CResultsString& results) {
+    provoke(results);
+    results << CLogMsg::INF << "Resetting log wait time to the default period of " << 10
+            << " for testing that a log is not produced." << endl;
+    setDelay(10, status);
+    results << CLogMsg::INF << "Verify no FAILURE_ALARM was logged.\n";
+    const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
+    if (!searchMade(code)) {
+      status.push(code);
+      return;
+    }
+    if (recordFound(code)) {
+      status.push(Codes::kLogRecordForDisabledLevel);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0747-C136", CLogMsg::FAILED);
+      levelsHonoured.failed();
+      return;
+    }
+    results << CLogMsg::INF << "Passed the negative test case." << endl;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0747-C136", CLogMsg::PASSED);
+    ZelUtils::printManualTestNotice("OE0747-C136", results);
+  }
+
+  const std::vector<std::string> logData_ = {"register", "device"};
+};
+
+const TestRegistrar<TestDeviceMgrProducerLogLevel> reg("DeviceManager PRODUCER_LOG_LEVEL",
+                                                       {"OE0747", "OE0747-C136", "OE0011",
+                                                        "OE0012"});
+
+}  // namespace

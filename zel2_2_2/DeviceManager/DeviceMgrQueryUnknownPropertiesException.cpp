@@ -1,0 +1,53 @@
+// query of a property the device manager does not know raises UnknownProperties.
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "PropertySet/PropertySetStatusTable.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+class TestDeviceMgrQueryUnknownPropertiesException : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kInputParameter, results);
+    return code != 0 ? code : queryUnknown(deviceManagerId, results);
+  }
+
+ private:
+  uint32_t queryUnknown(const std::string& deviceManagerId, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    uint32_t status = openTest(deviceManagerId, results);
+    if (status == 0) {
+      results << CLogMsg::INF << "Testing the CF::DeviceManager Query operation.\n"
+              << "Callin query on the CF::DeviceManager with Unknown Properties.\n";
+      CF::Properties request;
+      request.length(1);
+      request[0].id = PropertySetInterface::kInvalidPropertyId;
+      request[0].value <<= CORBA::ULong(1);
+      CF::Properties unknown;
+      const uint32_t code = deviceManager.query(request, unknown, results);
+      if (code == PropertySetStatusTable::kUnknownProperties) {
+        results << CLogMsg::INF << "UnknownProperties exception expected."
+                << "\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED);
+      } else {
+        LogErrorMessage(code, results);
+        if (reached(code))
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::FAILED);
+        status = Codes::kUnknownPropertiesNotThrown;
+      }
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+};
+
+const TestRegistrar<TestDeviceMgrQueryUnknownPropertiesException> reg(
+    "DeviceManager query UnknownProperties", {"OE0098"});
+
+}  // namespace

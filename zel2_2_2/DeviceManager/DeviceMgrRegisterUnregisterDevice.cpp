@@ -1,0 +1,348 @@
+// The device manager takes a device the station serves, lists it, has the domain announce it on
+// ODM_Channel, ignores a second registration of it, and on unregisterDevice removes it and has the
+// domain announce that too. The device's profile files are copied into the device manager's file
+// system first and removed again; the device is unregistered and the station's servants go on
+// every path.
+#include <cstdlib>
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "DeviceManager/OdmEventWatch.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/kivoFileSystemInterface.h"
+#include "StandardEvent.hh"
+#include "TestRegistrar.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "idl/Kivo_Device_i.h"
+#include "idl/Kivo_FileSystem_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const char* const kDeviceId = "DCE:12345678-22FA-1000-8000-00A0C9E780D8:1";
+const char* const kDeviceLabel = "KivoTestDevice";
+const char* const kDeviceDirectory = "/kivoValidDeviceDir";
+const char* const kSourceDirectory = "/Zel2_2_2/DomainManagerXML";
+const char* const kDeviceFiles[] = {"/kivoValidDevice.spd.xml", "/kivoValidDevice.scd.xml",
+                                    "/kivoValidDevice.prf.xml", "/kivoValidDevice.exe",
+                                    "/softpkg.2.2.2.dtd",       "/softwarecomponent.2.2.2.dtd",
+                                    "/properties.2.2.2.dtd"};
+// The Device family's code for a station file system that cannot be made.
+constexpr uint32_t kNoKivoFileSystem = 0x60029;
+
+// Whether the two sequences hold the same devices, in any order.
+bool sameDevices(const CF::DeviceSequence& before, const CF::DeviceSequence& after) {
+  if (before.length() != after.length()) return false;
+  std::vector<bool> taken(after.length(), false);
+  for (CORBA::ULong i = 0; i < before.length(); ++i) {
+    bool found = false;
+    for (CORBA::ULong j = 0; j < after.length() && !found; ++j) {
+      if (taken[j] || CORBA::is_nil(before[i]) != CORBA::is_nil(after[j])) continue;
+      found = CORBA::is_nil(before[i]) || before[i]->_is_equivalent(after[j]);
+      taken[j] = found;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kIdParameter, results);
+    return code != 0 ? code : testDeviceMgrRegisterUnregisterDev(deviceManagerId, results);
+  }
+
+  uint32_t testDeviceMgrRegisterUnregisterDev(const std::string& deviceManagerId,
+                                              CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    uint32_t main = setUp(deviceManagerId, results);
+    if (main == 0) main = registerAndUnregister(results);
+    // Clean-up, whatever happened: what the test made goes, the first failure stays.
+    if (registered_) deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
+    const uint32_t channel = events_.disconnect(results);
+    if (channel != 0) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0342", CLogMsg::FAILED);
+    if (copied_) removeTestDeviceFiles(results);
+    device_.deactivate();
+    stationFileSystem_.deactivate();
+    uint32_t status = main != 0 ? main : checks_;
+    if (status == 0) {
+      status = channelStatus_ != 0 ? channelStatus_ : channel;
+      if (status != 0) LogErrorMessage(status, results);
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  // The device's profile path, once the device manager's profile names a DCD.
+  uint32_t getTestDeviceProfilePath(std::string& profilePath, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    std::string profile;
+    uint32_t code = deviceManager.deviceConfigurationProfile(profile, results);
+    if (code != 0) {
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code);
+    } else {
+      XMLUtilsInterface xml;
+      std::string dcdFile;
+      if (xml.getDCDFileNameFromProfileAttribute(profile, dcdFile, results) != 0) {
+        results
+            << CLogMsg::ERR
+            << "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
+               "returned an error.\n";
+        code = Codes::kXmlUtilityFailed;
+      }
+    }
+    profilePath = std::string(kDeviceDirectory) + "/kivoValidDevice.spd.xml";
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return code;
+  }
+
+  // Copies the device's files from the station's file system into the device manager's.
+  uint32_t installTestDeviceFiles(CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t code = copyFiles(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return code;
+  }
+
+  void removeTestDeviceFiles(CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    FileSystemInterface target;
+    if (deviceManagerFileSystem(target, results) == 0)
+      target.removeRecursive(kDeviceDirectory, false, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+  }
+
+ private:
+  uint32_t setUp(const std::string& deviceManagerId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results)) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Test Objects were not found." << endl;
+      return Codes::kTestAborted;
+    }
+    std::string profilePath;
+    if (const uint32_t code = getTestDeviceProfilePath(profilePath, results)) return code;
+    try {
+      device_ = station::activate(
+          new Kivo_Device_i(kDeviceLabel, profilePath, kDeviceId, CF::DeviceManager::_nil()));
+    } catch (const Kivo::KivoDeviceCreateException& e) {
+      results << CLogMsg::ERR << "The KivoTestDevice could not be made: " << e.msg.in() << "\n";
+      return Codes::kNoCorbaObject;
+    }
+    if (const uint32_t code = installTestDeviceFiles(results)) return code;
+    channelStatus_ = events_.connect(results);
+    return 0;
+  }
+
+  uint32_t registerAndUnregister(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call registerDevice() on the CF DeviceManager using the Kivo Device "
+               "object.\n";
+    CORBA::ULong mark = events_.mark();
+    uint32_t code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
+    if (code != 0) {
+      results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
+              << endl;
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", code);
+      return Codes::kRegisterDeviceFailed;
+    }
+    registered_ = true;
+    checkAddedEvent(mark, results);
+    results << CLogMsg::INF
+            << "Find the Kivo Device in the DeviceManager's registeredDevices sequence.\n";
+    DeviceInterface found;
+    const uint32_t listed = deviceManager.findDevice(kDeviceId, found, results);
+    keepCheck(listed);
+    reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed);
+    checkSecondRegistrationIgnored(results);
+
+    results << CLogMsg::INF << "Call unregisterDevice() on the CF DeviceManager.\n";
+    mark = events_.mark();
+    code = deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
+    if (code != 0) {
+      results << CLogMsg::ERR << "The DeviceManager unregisterDevice returned an unexpected result."
+              << endl;
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0489", code);
+      return Codes::kRegisterDeviceFailed;
+    }
+    registered_ = false;
+    if ((code = checkRemovedEvent(mark, results)) != 0) return code;
+    results << CLogMsg::INF << "Verify the Kivo Device is no longer registered.\n";
+    if (deviceManager.findDevice(kDeviceId, found, results) == 0) {
+      results << CLogMsg::ERR
+              << "The DeviceManager unregisterDevice did not removed the Kivo Device from the "
+                 "registeredDevices sequence."
+              << endl;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::FAILED);
+      return Codes::kDeviceNotRemoved;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::PASSED);
+    return 0;
+  }
+
+  // Events are looked for only while the consumer listens: one that could not connect judges
+  // nothing.
+  void checkAddedEvent(CORBA::ULong mark, CResultsString& results) {
+    if (!events_.connected()) return;
+    results << CLogMsg::INF << "Wait for a DomainManagementObjectAddedEventType event.\n";
+    const CommunicationWatch watch;
+    CORBA::Any event;
+    uint32_t code = 0;
+    const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    if (arrival == OdmEventWatch::Arrival::Unanswered) {
+      code = kCoreSystemException;
+    } else if (arrival == OdmEventWatch::Arrival::None) {
+      results << CLogMsg::ERR
+              << "Timed out waiting for DomainManagementObjectAddedEventType event.\n";
+      code = Codes::kEventChannelError;
+    } else if (!(event >>= added) || !added) {
+      code = Codes::kEventFieldsInvalid;
+    } else {
+      results << CLogMsg::INF << "Got DomainManagementObjectAddedEventType event.\n";
+      code =
+          verifyAddedEventContent(*added, kDeviceId, kDeviceLabel, StandardEvent::DEVICE, results);
+    }
+    keepCheck(code);
+    reportEventJudged(results, "OE0486", code, watch);
+  }
+
+  uint32_t checkRemovedEvent(CORBA::ULong mark, CResultsString& results) {
+    if (!events_.connected()) return 0;
+    results << CLogMsg::INF << "Wait for a DomainManagementObjectRemovedEventType event.\n";
+    const CommunicationWatch watch;
+    CORBA::Any event;
+    const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    if (arrival != OdmEventWatch::Arrival::Received) {
+      const bool none = arrival == OdmEventWatch::Arrival::None;
+      if (none)
+        results << CLogMsg::ERR
+                << "Timed out waiting for DomainManagementObjectRemovedEventType event.\n";
+      const uint32_t code = none ? Codes::kEventChannelError : kCoreSystemException;
+      reportEventJudged(results, "OE0490", code, watch);
+      keepCheck(code);
+      return 0;
+    }
+    uint32_t code = Codes::kEventFieldsInvalid;
+    if ((event >>= removed) && removed) {
+      results << CLogMsg::INF << "Got DomainManagementObjectRemovedEventType event.\n";
+      code = verifyRemovedEventContent(*removed, kDeviceId, kDeviceLabel, StandardEvent::DEVICE,
+                                       results);
+    }
+    reportEventJudged(results, "OE0490", code, watch);
+    return code;
+  }
+
+  // A second registration of the same device leaves registeredDevices as it was.
+  void checkSecondRegistrationIgnored(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Check that  the KivoTestDevice is ignored by verifying that the registeredDevices "
+               "attribute is unchanged.\n";
+    CF::DeviceSequence_var before;
+    uint32_t code = deviceManager.registeredDevices(before.out(), results);
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code);
+    if (code == 0) code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
+    if (code != 0) {
+      results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
+              << endl;
+      keepCheck(Codes::kRegisterDeviceFailed);
+      return;
+    }
+    CF::DeviceSequence_var after;
+    code = deviceManager.registeredDevices(after.out(), results);
+    if (code == 0 && !sameDevices(before.in(), after.in())) code = Codes::kRegisterDeviceFailed;
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code);
+    keepCheck(code);
+  }
+
+  void keepCheck(uint32_t code) {
+    if (checks_ == 0) checks_ = code;
+  }
+
+  // The device manager's file system, bound to the wrapper.
+  uint32_t deviceManagerFileSystem(FileSystemInterface& fileSystem, CResultsString& results) {
+    results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
+    CF::FileSystem_var fileSys;
+    if (const uint32_t code = deviceManager.fileSys(fileSys, results)) {
+      results << CLogMsg::ERR << "fileSys attribute failed on the CF::DeviceManager.\n";
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0469", code);
+      return Codes::kFileSysNil;
+    }
+    return fileSystem.initializeInterface(fileSys._retn(), results);
+  }
+
+  uint32_t copyFiles(CResultsString& results) {
+    kivoFileSystemInterface source;
+    try {
+      stationFileSystem_ =
+          station::activate(new Kivo_FileSystem_i(std::getenv("KIVO_FS_DIRECTORY")));
+    } catch (const CORBA::Exception&) {
+      return kNoKivoFileSystem;
+    }
+    if (const uint32_t code = source.initializeInterface(
+            stationFileSystem_.reference<KivoFileSystem::FileSystem>(), results))
+      return code;
+    FileSystemInterface target;
+    if (const uint32_t code = deviceManagerFileSystem(target, results)) return code;
+    // A directory left by an earlier run goes first.
+    bool left = false;
+    if (target.exists(kDeviceDirectory, left, results) == 0 && left)
+      target.removeRecursive(kDeviceDirectory, false, results);
+    if (const uint32_t code = target.mkdir(kDeviceDirectory, results)) {
+      results << CLogMsg::ERR << "Unable to create directory " << kDeviceDirectory << ".\n";
+      return code;
+    }
+    copied_ = true;
+    for (const char* file : kDeviceFiles)
+      if (const uint32_t code = copyFile(source, target, file, results)) {
+        results << CLogMsg::ERR << "Unable to create file " << file
+                << "in the Kivo Device Directory.\n";
+        return code;
+      }
+    return 0;
+  }
+
+  uint32_t copyFile(FileSystemInterface& source, FileSystemInterface& target, const char* file,
+                    CResultsString& results) {
+    CF::File_var from;
+    uint32_t code = source.open(from, std::string(kSourceDirectory) + file, true, results);
+    if (code != 0) return code;
+    FileInterface reader;
+    FileInterface writer;
+    CORBA::ULong size = 0;
+    CF::OctetSequence_var data;
+    CF::File_var to;
+    if ((code = reader.initializeInterface(from, results)) == 0 &&
+        (code = reader.sizeOf(size, results)) == 0 &&
+        (code = reader.read(data.out(), size, results)) == 0 &&
+        (code = target.create(to, std::string(kDeviceDirectory) + file, results)) == 0 &&
+        (code = writer.initializeInterface(to, results)) == 0)
+      code = writer.write(data.in(), results);
+    reader.close(results);
+    if (!CORBA::is_nil(to.in())) writer.close(results);
+    return code;
+  }
+
+  OdmEventWatch events_{domainManager};
+  station::Active<Kivo_Device_i> device_;
+  station::Active<Kivo_FileSystem_i> stationFileSystem_;
+  bool copied_ = false;
+  bool registered_ = false;
+  uint32_t checks_ = 0;
+  uint32_t channelStatus_ = 0;
+};
+
+const TestRegistrar<TestDeviceMgrRegisterUnregisterDev> reg(
+    "DeviceManager registerDevice unregisterDevice", {"OE0485", "OE0486", "OE0489", "OE0490"});
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The device manager takes a service the station serves under a name, lists it, has the domain
+// announce it on ODM_Channel, and on unregisterService removes it and has the domain announce that
+// too. A service left under the name by an earlier run is unregistered first; the test's own is
+// unregistered and its servant goes on every path.
+#include <type_traits>
+
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "DeviceManager/OdmEventWatch.h"
+#include "StandardEvent.hh"
+#include "TestRegistrar.h"
+#include "idl/Kivo_Service_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+// The name the test's messages have always given the service.
+const char* const kServiceName = "KivoService";
+// Its servant could not be made.
+constexpr uint32_t kNoService = 0x5005E;
+
+const DeviceManagerTestBase::LogParameterTexts kTexts = {
+    "Error retrieving DeviceManager Id parameter\n",
+    "Error retrieving LogService Present parameter.\n",
+    "Error retrieving logServiceDelay parameter.\n",
+    "Unexpected parameters in list\n",
+    true,
+};
+
+class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const char* const operation = "TestDeviceMgrRegisterUnregisterService::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    LogTestParameters parameters;
+    uint32_t status = readLogTestParameters(params, parameters, kTexts, results);
+    if (status == 0) status = testDeviceMgrRegisterUnregisterService(parameters, results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+  // Only the device manager's identifier is used of the log-service parameters.
+  uint32_t testDeviceMgrRegisterUnregisterService(const LogTestParameters& parameters,
+                                                  CResultsString& results) {
+    const char* const operation =
+        "TestDeviceMgrRegisterUnregisterService::testDeviceMgrRegisterUnregisterService";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    uint32_t main = setUp(parameters.deviceManagerId, results);
+    if (main == 0) main = registerAndUnregister(results);
+    if (registered_) deviceManager.unregisterService(service_.reference(), kServiceName, results);
+    service_.deactivate();
+    const uint32_t channel = events_.disconnect(results);
+    uint32_t status = main != 0 ? main : checks_;
+    if (status == 0) {
+      status = channelStatus_ != 0 ? channelStatus_ : channel;
+      if (status != 0) LogErrorMessage(status, results);
+    }
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t setUp(const std::string& deviceManagerId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results)) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Test Objects were not found." << endl;
+      return Codes::kTestAborted;
+    }
+    channelStatus_ = events_.connect(results);
+    results << CLogMsg::INF
+            << "Verify that KivoService is not in the list of registered Services.\n";
+    try {
+      service_ = station::activate(new Kivo_Service_i(kServiceName));
+    } catch (const CORBA::Exception&) {
+      return kNoService;
+    }
+    CORBA::Object_var left;
+    if (deviceManager.findService(kServiceName, left, results) != 0) {
+      results << CLogMsg::INF << "***Testing registerService of " << kServiceName
+              << " on the CF::DeviceManager." << endl;
+      return 0;
+    }
+    results << CLogMsg::WRN << "Service " << kServiceName
+            << " already registerd on the CF::DeviceManager." << endl
+            << "Unregistering Service " << kServiceName << " on the CF::DeviceManager." << endl;
+    if (const uint32_t code =
+            deviceManager.unregisterService(left._retn(), kServiceName, results)) {
+      LogErrorMessage(code, results);
+      return Codes::kTestAborted;
+    }
+    return 0;
+  }
+
+  uint32_t registerAndUnregister(CResultsString& results) {
+    CORBA::ULong mark = events_.mark();
+    results << CLogMsg::INF << "Call registerService() on the CF DeviceManager.\n";
+    uint32_t main = 0;
+    uint32_t code = deviceManager.registerService(service_.reference(), kServiceName, results);
+    if (code != 0) {
+      results << CLogMsg::ERR
+              << "The DeviceManager registerService returned an unexpected result.\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", code);
+      main = Codes::kRegisterServiceFailed;
+    } else {
+      registered_ = true;
+    }
+    // A call that never reached the device manager announces nothing to wait for.
+    if (reached(code))
+      checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", results);
+    if (main != 0) return main;
+
+    results << CLogMsg::INF
+            << "Verify KivoService is now included in the DeviceManager's registeredServices "
+               "sequence.\n";
+    CORBA::Object_var found;
+    if (deviceManager.findService(kServiceName, found, results) != 0) {
+      results << CLogMsg::ERR << "The " << kServiceName
+              << " was not found in the DeviceManager's reisteredServices ." << endl;
+      if (deviceManagerAnswers())
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0493", CLogMsg::FAILED);
+      return Codes::kServiceNotRegistered;
+    }
+    results << CLogMsg::INF << "The " << kServiceName
+            << " was found in the DeviceManager's reisteredServices ." << endl;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0493", CLogMsg::PASSED);
+
+    mark = events_.mark();
+    results << CLogMsg::INF << "Call unregisterService() on the CF DeviceManager.\n";
+    code = deviceManager.unregisterService(service_.reference(), kServiceName, results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "The DeviceManager unreisterService returned an unexpected result."
+              << endl;
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0497", code);
+      main = Codes::kUnregisterServiceFailed;
+    } else {
+      registered_ = false;
+    }
+    const uint32_t removed =
+        reached(code) ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(
+                            mark, "OE0498", results)
+                      : 0;
+    // The first failure stays: neither a later event nor the list undoes a refused unregistration.
+    if (main != 0) return main;
+    if (removed != 0 && removed != Codes::kEventChannelError) return removed;
+
+    results << CLogMsg::INF << "Verify KivoService is now removed from "
+            << "the DeviceManager's registeredServices sequence.\n";
+    if (deviceManager.findService(kServiceName, found, results) == 0) {
+      results << CLogMsg::ERR << "The " << kServiceName
+              << " was not removed from the DeviceManager's reisteredServices ." << endl;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::FAILED);
+      return Codes::kServiceNotRemoved;
+    }
+    if (!deviceManagerAnswers()) return kCoreSystemException;
+    results << CLogMsg::INF << "The " << kServiceName
+            << " was removed from the DeviceManager's reisteredServices ." << endl;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::PASSED);
+    return 0;
+  }
+
+  // The last event since the mark, of the type, about the service: its source id is taken as it
+  // came (no value is given for a service); producer id, name and category are what can fail.
+  // Only while the consumer listens. 0, 0x5003B (no event, kept among the checks), 0x5004D; no
+  // verdict, with a communication code, when the domain manager no longer answers.
+  template <class Event>
+  uint32_t checkEvent(CORBA::ULong mark, const char* requirement, CResultsString& results) {
+    if (!events_.connected()) return 0;
+    const bool added = std::is_same<Event, StandardEvent::DomainManagementObjectAddedEventType>();
+    const char* const type =
+        added ? "DomainManagementObjectAddedEventType" : "DomainManagementObjectRemovedEventType";
+    const CommunicationWatch watch;
+    CORBA::Any any;
+    uint32_t code = 0;
+    const Event* event = nullptr;
+    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, any, results);
+    if (arrival == OdmEventWatch::Arrival::Unanswered) {
+      code = kCoreSystemException;
+      keepCheck(code);
+    } else if (arrival == OdmEventWatch::Arrival::None) {
+      results << CLogMsg::ERR << "Timed out waiting for " << type << " event.\n";
+      code = Codes::kEventChannelError;
+      keepCheck(code);
+    } else if (!(any >>= event) || !event) {
+      code = Codes::kEventFieldsInvalid;
+      if (added) keepCheck(code);
+    } else {
+      results << CLogMsg::INF << "Got " << type << " event.\n";
+      code = verify(*event, event->sourceId.in(), results);
+      if (added) keepCheck(code);
+    }
+    reportEventJudged(results, requirement, code, watch);
+    return code;
+  }
+
+  uint32_t verify(const StandardEvent::DomainManagementObjectAddedEventType& event,
+                  const std::string& sourceId, CResultsString& results) {
+    return verifyAddedEventContent(event, sourceId, kServiceName, StandardEvent::SERVICE, results);
+  }
+  uint32_t verify(const StandardEvent::DomainManagementObjectRemovedEventType& event,
+                  const std::string& sourceId, CResultsString& results) {
+    return verifyRemovedEventContent(event, sourceId, kServiceName, StandardEvent::SERVICE,
+                                     results);
+  }
+
+  void keepCheck(uint32_t code) {
+    if (checks_ == 0) checks_ = code;
+  }
+
+  OdmEventWatch events_{domainManager};
+  station::Active<Kivo_Service_i> service_;
+  bool registered_ = false;
+  uint32_t checks_ = 0;
+  uint32_t channelStatus_ = 0;
+};
+
+const TestRegistrar<TestDeviceMgrRegisterUnregisterService> reg(
+    "DeviceManager registerService unregisterService", {"OE0493", "OE0494", "OE0497", "OE0498"});
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Every device the device manager's DCD instantiates is among its registeredDevices; nil devices,
+// empty or repeated identifiers and identifiers that are no UUID are written, not judged.
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceInterface.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const char* const kPlaceholder = "nilDeviceID";
+
+const DeviceManagerTestBase::DcdMatchTexts kMatch = {
+    "OE0471",
+    Codes::kDevicesNotDcd,
+    "Compare the Device identifiers to the list of componentinstantiationIds.\n",
+    "Device Identifier ",
+    "The Device identifier matches componentInstantiationId ",
+    " from the DCD.\n",
+    "Registered Device identifier ",
+    " does not match a componentInstantiationId from the DCD.\n",
+    "There were no Devices found in the DeviceManager's DCD\n",
+    "The componentInstantiationIds from the DCD match the registered Device identifiers.\n",
+    "Some componentInstantiationIds from the DCD do not match a registered Devices identifier.\n",
+};
+
+class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kIdParameter, results);
+    return code != 0 ? code : deviceMgrRegisteredDevicesAttribute(deviceManagerId, results);
+  }
+
+  uint32_t deviceMgrRegisteredDevicesAttribute(const std::string& deviceManagerId,
+                                               CResultsString& results) {
+    uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "DeviceManager to test was not found.\n";
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
+            << "\n";
+    std::string dcdPath;
+    deviceManager.getDCDPathName(dcdPath, results);
+    results << CLogMsg::INF << "Obtaining Instantiation Ids from the DCD."
+            << "\n";
+    CF::StringSequence_var dcdIds = new CF::StringSequence;
+    XMLUtilsInterface xml;
+    if ((code = xml.getDeviceComponentInstantiationIds(dcdPath, dcdIds, results)) != 0) {
+      LogErrorMessage(code, results);
+      return code;
+    }
+    results << CLogMsg::DBG << "Device componentInstantiationIds found in DCD:\n";
+    for (CORBA::ULong i = 0; i < dcdIds->length(); ++i)
+      results << "DCD componentInstantiationId " << i + 1 << " is " << dcdIds[i].in() << ".\n";
+
+    results << CLogMsg::INF << "Accessing the registeredDevices attribute."
+            << "\n";
+    CF::DeviceSequence_var devices;
+    if ((code = deviceManager.registeredDevices(devices.out(), results)) != 0) {
+      results << CLogMsg::ERR << "registeredDevices attribute failed on the CF::DeviceManager"
+              << "\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0471", code);
+      return Codes::kRegisteredDevicesFailed;
+    }
+    if (devices->length() == 0) {
+      if (dcdIds->length() == 0) {
+        results << CLogMsg::WRN << "There are no Devices registered with this DeviceManager"
+                << "\n";
+        return 0;
+      }
+      results << CLogMsg::ERR
+              << "There are no Devices registered with this DeviceManager, but there are Devices "
+                 "listed in the DCD.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0471", CLogMsg::FAILED);
+      return Codes::kRegisteredDevicesEmpty;
+    }
+    uint32_t unreadable = 0;
+    const std::vector<std::string> identifiers = readIdentifiers(devices.in(), unreadable, results);
+    // Devices that could not tell because the radio stopped answering judge nothing.
+    if (unreadable != 0 && !reached(unreadable)) return unreadable;
+    checkIdentifiers(identifiers, results);
+    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results);
+    return code != 0 ? code : unreadable;
+  }
+
+ private:
+  // Each device's identifier, the placeholder for a nil device or one that cannot tell; the code
+  // of the last that could not.
+  std::vector<std::string> readIdentifiers(const CF::DeviceSequence& devices, uint32_t& unreadable,
+                                           CResultsString& results) {
+    results << CLogMsg::INF
+            << "Verify the Device objects aren't nil and retrieve the identifiers.\n";
+    std::vector<std::string> identifiers;
+    for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+      if (CORBA::is_nil(devices[i])) {
+        identifiers.push_back(kPlaceholder);
+        results << CLogMsg::WRN << "Device object at zero-based position " << i
+                << " in the sequence is nil\n";
+        continue;
+      }
+      DeviceInterface device;
+      device.initializeInterface(CF::Device::_duplicate(devices[i]), results);
+      std::string identifier;
+      if (const uint32_t code = device.identifier(identifier, results)) {
+        identifiers.push_back(kPlaceholder);
+        results << CLogMsg::ERR << "Could not retrieve identifier of Device at zero-based position "
+                << i << "in the sequence.\n";
+        LogErrorMessage(code, results);
+        unreadable = code;
+        continue;
+      }
+      identifiers.push_back(identifier);
+    }
+    return identifiers;
+  }
+
+  void checkIdentifiers(const std::vector<std::string>& identifiers, CResultsString& results) {
+    results << CLogMsg::INF << "Verify the Device IDs are unique and UUIDs.\n";
+    for (std::size_t i = 0; i < identifiers.size(); ++i) {
+      const std::string& identifier = identifiers[i];
+      if (identifier.empty()) {
+        results << CLogMsg::ERR << "An empty Device identifier was found.\n";
+        continue;
+      }
+      if (identifier == kPlaceholder) continue;
+      PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
+      for (std::size_t j = i + 1; j < identifiers.size(); ++j)
+        if (identifiers[j] == identifier) {
+          results << CLogMsg::ERR << "Device identifier " << identifier
+                  << " in the registeredDevices is not unique.\n";
+          break;
+        }
+    }
+  }
+};
+
+const TestRegistrar<TestDeviceMgrRegisteredDevicesAttribute> reg(
+    "DeviceManager registeredDevices Attribute", {"OE0471", "OE0474"});
+
+}  // namespace

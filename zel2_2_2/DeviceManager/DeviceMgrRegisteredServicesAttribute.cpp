@@ -1,0 +1,130 @@
+// Every service the device manager's DCD places is among its registeredServices, by usage name;
+// nil objects and empty or repeated names are written, not judged.
+#include <vector>
+
+#include "Core.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DeviceManager/DeviceManagerTestBase.h"
+#include "TestRegistrar.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const DeviceManagerTestBase::DcdMatchTexts kMatch = {
+    "OE0472",
+    Codes::kServicesNotDcd,
+    "Compare the serviceName to the list of usagename elements from the DeviceManager's DCD\n",
+    "serviceName ",
+    "The serviceName matches the service name ",
+    " from the DCD.\n",
+    "serviceName ",
+    " does not match a service from the DCD.\n",
+    "There were no Services found in the DeviceManager's DCD\n",
+    "Services in the DCD match the registered services.\n",
+    "Some services in the DCD do not match a registered service.\n",
+};
+
+class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    const uint32_t code = readDeviceManagerId(params, deviceManagerId, kIdParameter, results);
+    return code != 0 ? code : deviceMgrRegisteredServicesAttribute(deviceManagerId, results);
+  }
+
+  uint32_t deviceMgrRegisteredServicesAttribute(const std::string& deviceManagerId,
+                                                CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = checkServices(deviceManagerId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  // Always 0: what it finds is written only.
+  uint32_t verifyServiceSequence(const CF::DeviceManager::ServiceSequence& services,
+                                 CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    for (CORBA::ULong i = 0; i < services.length(); ++i) {
+      const std::string name = services[i].serviceName.in();
+      if (CORBA::is_nil(services[i].serviceObject))
+        results << CLogMsg::WRN << "serviceObject for " << name << " is nil"
+                << "\n";
+      if (name.empty()) {
+        results << CLogMsg::WRN << "An empty serviceName was found in the registeredServices.\n";
+        continue;
+      }
+      for (CORBA::ULong j = i + 1; j < services.length(); ++j)
+        if (name == services[j].serviceName.in()) {
+          results << CLogMsg::WRN << "serviceName " << name
+                  << " in the registeredServices is not unique.\n";
+          break;
+        }
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return 0;
+  }
+
+ private:
+  uint32_t checkServices(const std::string& deviceManagerId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    uint32_t code = findDeviceManagerTestObjects(deviceManagerId, results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "DeviceManager to test was not found.\n";
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
+            << "\n";
+    std::string dcdPath;
+    deviceManager.getDCDPathName(dcdPath, results);
+    results << CLogMsg::INF << "Accessing the UsageNames element from DCD file."
+            << "\n";
+    CF::StringSequence_var dcdNames = new CF::StringSequence;
+    XMLUtilsInterface xml;
+    if ((code = xml.getServiceComponentInstantiationUsageNames(dcdPath, dcdNames, results)) != 0) {
+      LogErrorMessage(code, results);
+      return Codes::kXmlUtilityFailed;
+    }
+    results << CLogMsg::DBG << "Services found in DCD:\n";
+    for (CORBA::ULong i = 0; i < dcdNames->length(); ++i)
+      results << "DCD service " << i + 1 << " is " << dcdNames[i].in() << ".\n";
+
+    results << CLogMsg::INF << "Accessing the registeredServices attribute.\n";
+    CF::DeviceManager::ServiceSequence_var services;
+    if ((code = deviceManager.registeredServices(services.out(), results)) != 0) {
+      results << CLogMsg::ERR << "registeredServices attribute failed on the CF::DeviceManager\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0472", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0474", code);
+      return Codes::kRegisteredServicesFailed;
+    }
+    if (services->length() == 0) {
+      if (dcdNames->length() == 0) {
+        results << CLogMsg::WRN
+                << "There are no Services registered with this DeviceManager or listed in the "
+                   "DCD.\n";
+        return 0;
+      }
+      results << CLogMsg::ERR
+              << "There are no Services registered with this DeviceManager, but there are "
+                 "Services listed in the DCD.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0472", CLogMsg::FAILED);
+      return Codes::kRegisteredServicesEmpty;
+    }
+    results << CLogMsg::INF << "Verify service names are unique and objects are not nil.\n";
+    verifyServiceSequence(services.in(), results);
+    std::vector<std::string> names;
+    for (CORBA::ULong i = 0; i < services->length(); ++i)
+      names.push_back(services[i].serviceName.in());
+    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results);
+  }
+};
+
+const TestRegistrar<TestDeviceMgrRegisteredServicesAttribute> reg(
+    "DeviceManager registeredServices Attribute", {"OE0472", "OE0474"});
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The station's consumer on the domain's "ODM_Channel" under the connection id
+// "TestODMPushConsumer", as the device manager registration tests use it: connected through the
+// domain manager, a mark taken before the operation judged, and the last event received after it.
+#include <cstdint>
+
+#include "CResultsString.h"
+#include "KivoEvent.hh"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+
+class DomainManagerInterface;
+
+class OdmEventWatch {
+ public:
+  static constexpr const char* kConnectionId = "TestODMPushConsumer";
+  static constexpr const char* kChannel = "ODM_Channel";
+
+  // The consumer is made with the watch and goes with it.
+  explicit OdmEventWatch(DomainManagerInterface& domainManager);
+  ~OdmEventWatch();
+  OdmEventWatch(const OdmEventWatch&) = delete;
+  OdmEventWatch& operator=(const OdmEventWatch&) = delete;
+
+  // Clears a registration left under the connection id, then registers the consumer (secondary
+  // OE0338 FAILED when that fails). 0 or the registration's code.
+  uint32_t connect(CResultsString& results);
+  bool connected() const { return connected_; }
+  // Unregisters the consumer when it was registered; 0 otherwise.
+  uint32_t disconnect(CResultsString& results);
+
+  // How many events the consumer holds (after its delay): the mark before an operation.
+  CORBA::ULong mark();
+  enum class Arrival {
+    Received,
+    None,        // the domain manager answers, yet published nothing
+    Unanswered,  // the domain manager no longer answers: a missing event judges nothing
+  };
+  // The last event received since the mark. When none came the domain manager is asked for its
+  // identifier, since a domain that died could not have published it.
+  Arrival lastSince(CORBA::ULong mark, CORBA::Any& event, CResultsString& results);
+
+ private:
+  DomainManagerInterface& domainManager_;
+  station::Active<KivoEvent_PushConsumer_i> consumer_;
+  bool connected_ = false;
+};

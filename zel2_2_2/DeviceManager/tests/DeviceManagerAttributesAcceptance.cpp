@@ -1,0 +1,113 @@
+// The DeviceManager tests of its attributes and ports through the acceptance harness: each passes
+// on the compliant simulated radio with every paired requirement PASSED, gives under each fault the
+// code and the FAILED verdict of the requirement the fault breaks, ends with a clear result on
+// radios without a log service or event channels and on one that dies mid-run, and leaves the
+// radio as it found it.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kIdentifier = "DeviceManager identifier Attribute";
+const char* const kLabel = "DeviceManager label Attribute";
+const char* const kDevices = "DeviceManager registeredDevices Attribute";
+const char* const kServices = "DeviceManager registeredServices Attribute";
+const char* const kProfile = "DeviceManager deviceConfigurationProfile Attribute";
+const char* const kFileSys = "DeviceManager fileSys Attribute";
+const char* const kImplementation = "DeviceManager getComponentImplementationId";
+const char* const kGetPort = "DeviceManager getPort";
+const char* const kUnknownPort = "DeviceManager getPort UnknownPort";
+
+// The suite's pseudo device manager; the radio's device manager whose fileSys is a FileManager.
+const char* const kPseudo = "(DCE:12345678-3100-1000-8000-00A0C9E780D8)";
+const char* const kExec = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
+
+const RequirementPairs kPairs = {
+    {kIdentifier, {"OE0467", "OE0474"}},
+    {kLabel, {"OE0468", "OE0474"}},
+    {kDevices, {"OE0471", "OE0474"}},
+    {kServices, {"OE0472", "OE0474"}},
+    {kProfile, {"OE0470", "OE0588"}},
+    {kFileSys, {"OE0760", "OE0574", "OE0469", "OE0474", "OE0475", "OE0476"}},
+    {kImplementation, {"OE0504", "OE0505"}},
+    {kGetPort, {"OE0089"}},
+    {kUnknownPort, {"OE0090"}},
+};
+
+std::vector<TestCall> calls() {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : kPairs)
+    calls.push_back({test, test == kFileSys ? kExec : kPseudo});
+  return calls;
+}
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    {"IdentifierCompliant", kIdentifier, kPseudo},
+    // Asked for by the identifier it answers, the device manager is found; its DCD says otherwise.
+    {"IdentifierNotDcdId", kIdentifier, "(dce:12345678-3100-1000-8000-00a0c9e780d8)", {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
+    {"IdentifierUnknown", kIdentifier, "(NoSuchDeviceManager)", {}, 0x5000A, all({"OE0467", "OE0474"}, UNTESTED)},
+
+    {"LabelCompliant", kLabel, kPseudo},
+    {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
+    // The usual opening: a device manager the domain does not know is no verdict.
+    {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
+
+    {"DevicesCompliant", kDevices, kPseudo},
+    // Two entries for the DCD's two devices, one of them twice: a DCD device is missing.
+    {"DevicesFirstRepeated", kDevices, kPseudo, {fault::kDevMgrDevicesFirstRepeated}, 0x50054, all({"OE0471", "OE0474"}, FAILED)},
+    {"ServicesCompliant", kServices, kPseudo},
+    {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
+
+    {"ProfileCompliant", kProfile, kPseudo},
+    {"ProfileMissingSpd", kProfile, kPseudo, {fault::kDevMgrDcdNamesMissingSpd}, 0x40073, all({"OE0470", "OE0588"}, FAILED)},
+    // Neither a profile element nor a DCD's XML fails the form OE0470 states, with the validator's
+    // code; nothing is left to validate.
+    {"ProfileBareFileName", kProfile, kPseudo, {fault::kDevMgrProfileBareFileName}, 0x1C0016, {{"OE0470", FAILED}, {"OE0588", UNTESTED}}},
+
+    {"FileSysCompliant", kFileSys, kExec},
+    // A plain FileSystem and a DCD without file system names: nothing to say of mounts.
+    {"FileSysPlainFileSystem", kFileSys, kPseudo, {}, 0, {{"OE0469", PASSED}, {"OE0474", PASSED}, {"OE0475", PASSED}, {"OE0476", UNTESTED}, {"OE0574", UNTESTED}, {"OE0760", UNTESTED}}},
+    {"FileSysNil", kFileSys, kExec, {fault::kDeviceManagerFileSysNil}, 0x50011, {{"OE0469", FAILED}, {"OE0476", UNTESTED}}},
+    {"FileSysMountsTwice", kFileSys, kExec, {fault::kMountsListedTwice}, 0x50010, allBut(pairedWith(kPairs, kFileSys), {{"OE0760", FAILED}})},
+    {"FileSysMountPointRelative", kFileSys, kExec, {fault::kMountPointsRelative}, 0x50010, {{"OE0574", FAILED}, {"OE0474", FAILED}, {"OE0760", PASSED}, {"OE0475", PASSED}}},
+    {"FileSysNilFileSystem", kFileSys, kExec, {fault::kMountsNilFileSystem}, 0x5000F, {{"OE0475", FAILED}, {"OE0469", FAILED}, {"OE0474", FAILED}}},
+
+    {"ImplementationCompliant", kImplementation, kPseudo},
+    {"ImplementationEmpty", kImplementation, kPseudo, {fault::kDevMgrImplementationIdEmpty}, 0x5005B, {{"OE0504", FAILED}, {"OE0505", PASSED}}},
+    {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
+
+    {"GetPortCompliant", kGetPort, kPseudo},
+    {"GetPortNotServed", kGetPort, kPseudo, {fault::kDevMgrPortNotServed}, 0x50039, {{"OE0089", FAILED}}},
+    {"GetPortNil", kGetPort, kPseudo, {fault::kDevMgrPortNil}, 0x50039, {{"OE0089", FAILED}}},
+    // An SCD without ports leaves nothing to ask for.
+    {"GetPortNoPorts", kGetPort, kExec, {}, 0, {{"OE0089", UNTESTED}}},
+    {"UnknownPortCompliant", kUnknownPort, kPseudo},
+    {"UnknownPortServed", kUnknownPort, kPseudo, {fault::kDevMgrUnknownPortServed}, 0x50038, {{"OE0090", FAILED}}},
+  };
+  // clang-format on
+  for (const auto& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
+    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
+    for (auto& row : passingOn(calls(), kPairs, kind, suffix)) {
+      // The DCD places the radio's log as a service: without one the device manager lists less.
+      if (!kind.withLog && row.test == kServices) {
+        row.status = 0x50055;
+        row.verdicts = all({"OE0472", "OE0474"}, FAILED);
+      }
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), calls()};
+
+KIVO_ACCEPTANCE_GROUP(DeviceManagerAttributesAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The DeviceManager tests that register and unregister devices and services with it, through the
+// acceptance harness: each passes on the compliant simulated radio with every paired requirement
+// PASSED, gives under each fault the code and the FAILED verdict of the requirement the fault
+// breaks, ends with a clear result on radios without a log service or event channels and on one
+// that dies mid-run, and leaves the radio as it found it.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kDevice = "DeviceManager registerDevice unregisterDevice";
+const char* const kService = "DeviceManager registerService unregisterService";
+const char* const kRegisterDevice = "DeviceManager registerDevice InvalidObjectReference";
+const char* const kRegisterService = "DeviceManager registerService InvalidObjectReference";
+const char* const kUnregisterDevice = "DeviceManager unregisterDevice InvalidObjectReference";
+const char* const kUnregisterService = "DeviceManager unregisterService InvalidObjectReference";
+
+const char* const kPseudo = "(DCE:12345678-3100-1000-8000-00A0C9E780D8)";
+
+// The device manager, then the log-service parameters.
+std::string withLog(const char* log) {
+  return std::string("(DCE:12345678-3100-1000-8000-00A0C9E780D8, ") + (log + 1);
+}
+
+const RequirementPairs kPairs = {
+    {kDevice, {"OE0485", "OE0486", "OE0489", "OE0490"}},
+    {kService, {"OE0493", "OE0494", "OE0497", "OE0498"}},
+    {kRegisterDevice, {"OE0487", "OE0488"}},
+    {kRegisterService, {"OE0495", "OE0496"}},
+    {kUnregisterDevice, {"OE0491", "OE0492"}},
+    {kUnregisterService, {"OE0499", "OE0500"}},
+};
+
+std::vector<TestCall> calls() {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : kPairs)
+    calls.push_back({test, test == kDevice ? kPseudo : withLog(kWithLog)});
+  return calls;
+}
+
+// A fault that keeps an unregistered component listed leaves the device manager holding a
+// component the test ended: the radio is reset after the row.
+AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {}); }
+
+std::vector<AcceptanceRow> rows() {
+  const std::string logged = withLog(kWithLog);
+  const std::string notLogged = withLog(kWithoutLog);
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    {"DeviceCompliant", kDevice, kPseudo},
+    {"DeviceNotForwarded", kDevice, kPseudo, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
+     {{"OE0485", PASSED}, {"OE0486", FAILED}, {"OE0489", PASSED}, {"OE0490", FAILED}}},
+    thenReset({"DeviceKeptListed", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept}, 0x50056,
+     {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", FAILED}, {"OE0490", PASSED}}}),
+    {"DeviceRefused", kDevice, kPseudo, {fault::kDevMgrRegistrationsRefused}, 0x5002B, {{"OE0485", FAILED}}},
+    {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+
+    {"ServiceCompliant", kService, logged},
+    {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
+     {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
+    {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
+    thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
+     {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
+
+    {"RegisterDeviceCompliant", kRegisterDevice, logged},
+    {"RegisterDeviceWithoutLog", kRegisterDevice, notLogged, {}, 0, {{"OE0488", PASSED}, {"OE0487", UNTESTED}}},
+    {"RegisterDeviceNilAccepted", kRegisterDevice, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0488", FAILED}, {"OE0487", UNTESTED}}},
+    {"RegisterDeviceNotLogged", kRegisterDevice, logged, {fault::kDevMgrNoFailureAlarmRecords}, 0x30022, {{"OE0488", PASSED}, {"OE0487", FAILED}}},
+    {"RegisterServiceCompliant", kRegisterService, logged},
+    {"RegisterServiceNilAccepted", kRegisterService, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0496", FAILED}, {"OE0495", UNTESTED}}},
+    {"RegisterServiceNotLogged", kRegisterService, logged, {fault::kDevMgrNoFailureAlarmRecords}, 0x30022, {{"OE0496", PASSED}, {"OE0495", FAILED}}},
+
+    {"UnregisterDeviceCompliant", kUnregisterDevice, logged},
+    {"UnregisterDeviceNilAccepted", kUnregisterDevice, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0492", FAILED}, {"OE0491", UNTESTED}}},
+    {"UnregisterDeviceUnknownAccepted", kUnregisterDevice, logged, {fault::kDevMgrUnknownUnregisterAccepted}, 0x5002D, {{"OE0492", FAILED}, {"OE0491", UNTESTED}}},
+    // The nil refusal is logged, the second is not: its own mark finds no record of it.
+    {"UnregisterDeviceUnknownNotLogged", kUnregisterDevice, logged, {fault::kDevMgrUnknownUnregisterNotLogged}, 0x30022, {{"OE0492", PASSED}, {"OE0491", FAILED}}},
+    {"UnregisterServiceCompliant", kUnregisterService, logged},
+    {"UnregisterServiceNilAccepted", kUnregisterService, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0500", FAILED}, {"OE0499", UNTESTED}}},
+    {"UnregisterServiceUnknownAccepted", kUnregisterService, logged, {fault::kDevMgrUnknownUnregisterAccepted}, 0x5002D, {{"OE0500", FAILED}, {"OE0499", UNTESTED}}},
+    {"UnregisterServiceUnknownNotLogged", kUnregisterService, logged, {fault::kDevMgrUnknownUnregisterNotLogged}, 0x30022, {{"OE0500", PASSED}, {"OE0499", FAILED}}},
+    {"UnregisterServiceWithoutLog", kUnregisterService, notLogged, {}, 0, {{"OE0500", PASSED}, {"OE0499", UNTESTED}}},
+  };
+  // clang-format on
+  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutLogService(), "NoLogService")) {
+    // The operator said there is a log service; the test finds none and judges no record.
+    if (row.test != kDevice && row.test != kService) {
+      row.status = 0x30054;
+      const std::vector<std::string>& pairs = pairedWith(kPairs, row.test);
+      row.verdicts = {{pairs[0], UNTESTED}, {pairs[1], PASSED}};
+    }
+    rows.push_back(row);
+  }
+  for (auto& row :
+       passingOn(calls(), kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")) {
+    // No channel to hear the domain's events on: those requirements are not judged, and the
+    // refused connection is the test's result.
+    if (row.test == kDevice || row.test == kService) {
+      const std::vector<std::string>& pairs = pairedWith(kPairs, row.test);
+      row.status = 0x4000B;
+      row.verdicts = {
+          {pairs[0], PASSED}, {pairs[1], UNTESTED}, {pairs[2], PASSED}, {pairs[3], UNTESTED}};
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), calls()};
+
+KIVO_ACCEPTANCE_GROUP(DeviceManagerRegistrationAcceptance, kGroup);
+
+}  // namespace
