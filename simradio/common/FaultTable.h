@@ -228,6 +228,11 @@ inline constexpr const char* kPdUnregisterAtOnce = "pdUnregisterAtOnce";
 inline constexpr const char* kPdReleaseNotCounted = "pdReleaseNotCounted";
 inline constexpr const char* kPdDeallocateIgnored = "pdDeallocateIgnored";
 inline constexpr const char* kPdPortConnectionNotCounted = "pdPortConnectionNotCounted";
+// FileSystem tests
+inline constexpr const char* kFileErrnoNotSet = "fileErrnoNotSet";
+inline constexpr const char* kPathLimitUnenforced = "pathLimitUnenforced";
+inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
+inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
 }  // namespace fault
 
 struct FaultInfo {
@@ -625,6 +630,16 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the PseudoDevice's deallocateCapacity returns without giving the counts back"},
     {fault::kPdPortConnectionNotCounted, FaultGroup::Pseudo,
      "PD_PW_PORT_COUNTER does not rise on a connection to PD_KIVO_PORT"},
+    // FileSystem tests
+    {fault::kFileErrnoNotSet, FaultGroup::Files,
+     "a FileException of the file services carries errorNumber CF_NOTSET"},
+    {fault::kPathLimitUnenforced, FaultGroup::Files,
+     "file systems accept paths longer than 1024 characters"},
+    {fault::kDotsLimitedToOne, FaultGroup::Files,
+     "file systems refuse a name component holding more than one '.'"},
+    {fault::kQueryOneAtATime, FaultGroup::Files,
+     "FileSystem::query of several properties raises UnknownFileSystemProperties naming all but "
+     "the first"},
 };
 
 }  // namespace simradio

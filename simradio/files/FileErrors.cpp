@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Faults.h"
+
 namespace simradio {
 
 CF::ErrorNumberType FileErrors::fromErrno(int error) {
@@ -59,6 +61,7 @@ CF::ErrorNumberType FileErrors::fromErrno(int error) {
 }
 
 void FileErrors::fileException(CF::ErrorNumberType number, const std::string& msg) {
+  if (Faults::on(fault::kFileErrnoNotSet)) number = CF::CF_NOTSET;
   throw CF::FileException(number, msg.c_str());
 }
 

@@ -113,7 +113,7 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
   if (!problem.empty()) FileErrors::invalidFileName(einval, problem);
 
   const std::size_t limit = Faults::on(fault::kPathLimit423) ? 423 : kMaxPathLength;
-  if (name.size() > limit)
+  if (name.size() > limit && !Faults::on(fault::kPathLimitUnenforced))
     FileErrors::invalidFileName(
         toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
                      " characters long; a path may hold " + std::to_string(limit));
@@ -125,6 +125,8 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
       FileErrors::invalidFileName(einval, "\"" + name + "\" holds the component \"" + part + "\"");
     if (part.size() > 39 && Faults::on(fault::kNameLimit39))
       FileErrors::invalidFileName(toolong, "\"" + part + "\" is longer than 39 characters");
+    if (std::count(part.begin(), part.end(), '.') > 1 && Faults::on(fault::kDotsLimitedToOne))
+      FileErrors::invalidFileName(einval, "\"" + part + "\" holds more than one '.'");
     parts.push_back(std::move(part));
   }
   return parts;
@@ -381,7 +383,9 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   };
   for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
     const std::string id = fileSystemProperties[i].id.in();
-    if (id == CF::FileSystem::SIZE) {
+    if (i > 0 && Faults::on(fault::kQueryOneAtATime)) {
+      appendNew(unknown) = fileSystemProperties[i];
+    } else if (id == CF::FileSystem::SIZE) {
       put(CF::FileSystem::SIZE, Faults::on(fault::kSizeZero) ? 0 : space_->capacity());
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
       const CORBA::ULongLong capacity = space_->capacity();

@@ -13,6 +13,8 @@ class FileStatusTable {
   static constexpr uint32_t kFileException = 0x120004;
   static constexpr uint32_t kInvalidFilePointer = 0x120005;
   static constexpr uint32_t kReadWrongCount = 0x12000D;
+  static constexpr uint32_t kWriteFailed = 0x12000F;
+  static constexpr uint32_t kCloseLeftFileUsable = 0x120016;
   static constexpr uint32_t kObjectNotExist = 0x12001A;
   static constexpr uint32_t kTransient = 0x12001B;
 

@@ -20,6 +20,43 @@ class FileSystemStatusTable {
   static constexpr uint32_t kFilePointerNotZero = 0x110039;
   static constexpr uint32_t kCannotUnmount = 0x11003A;
   static constexpr uint32_t kUnknownFileType = 0x11003B;
+  // The outcomes of the FileSystem tests and of the file steps they share.
+  static constexpr uint32_t kFileSystemNotFound = 0x110007;
+  static constexpr uint32_t kListMissingInformation = 0x110008;
+  static constexpr uint32_t kRemoveNoInvalidFileName = 0x11000A;
+  static constexpr uint32_t kCopyFailed = 0x11000B;
+  static constexpr uint32_t kCopyNoFileException = 0x11000D;
+  static constexpr uint32_t kCopyNoInvalidFileName = 0x11000E;
+  static constexpr uint32_t kExistsWrongAnswer = 0x110010;
+  static constexpr uint32_t kExistsNoInvalidFileName = 0x110011;
+  static constexpr uint32_t kListNoMatch = 0x110012;
+  static constexpr uint32_t kListNoInvalidFileName = 0x110015;
+  static constexpr uint32_t kCreateFailed = 0x110016;
+  static constexpr uint32_t kCreateReturnedNoFile = 0x110017;
+  static constexpr uint32_t kCreateAcceptedName = 0x110018;
+  static constexpr uint32_t kCreateNoFileException = 0x110019;
+  static constexpr uint32_t kCreateNoInvalidFileName = 0x11001A;
+  static constexpr uint32_t kOpenFailed = 0x11001B;
+  static constexpr uint32_t kOpenNoWriteAccess = 0x11001C;
+  static constexpr uint32_t kOpenAcceptedName = 0x11001E;
+  static constexpr uint32_t kOpenNoFileException = 0x11001F;
+  static constexpr uint32_t kOpenNoInvalidFileName = 0x110020;
+  static constexpr uint32_t kMkdirFailed = 0x110021;
+  static constexpr uint32_t kMkdirNoFileException = 0x110022;
+  static constexpr uint32_t kMkdirNoInvalidFileName = 0x110024;
+  static constexpr uint32_t kRmdirNoInvalidFileName = 0x110026;
+  static constexpr uint32_t kRmdirNoFileException = 0x110027;
+  static constexpr uint32_t kQueryFailed = 0x110028;
+  static constexpr uint32_t kQueryNoUnknownProperties = 0x11002A;
+  static constexpr uint32_t kDirectoryForTestRemains = 0x11002B;
+  static constexpr uint32_t kDirectoryForTestMissing = 0x11002C;
+  static constexpr uint32_t kFileForTestRemains = 0x11002D;
+  static constexpr uint32_t kFileInterfaceFailed = 0x11002F;
+  static constexpr uint32_t kPathLength1024Unsupported = 0x110031;
+  static constexpr uint32_t kInvalidFileNameErrorNumber = 0x110033;
+  static constexpr uint32_t kFileExceptionErrorNumber = 0x110035;
+  static constexpr uint32_t kPathLongerThan1024 = 0x11003D;
+  static constexpr uint32_t kNonEmptyDirectoryRemoved = 0x11003E;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;
