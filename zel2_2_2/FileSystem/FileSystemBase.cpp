@@ -142,6 +142,18 @@ bool FileSystemBase::answers(FileSystemInterface& fileSystem, CResultsString& re
   return false;
 }
 
+FileSystemBase::Outcome FileSystemBase::checkExpectedException(FileSystemInterface& fileSystem,
+                                                               uint32_t expected, uint32_t status,
+                                                               uint32_t& checkCode,
+                                                               CResultsString& results) {
+  if (status != 0 && status != expected && !answers(fileSystem, results)) {
+    checkCode = status;
+    return Outcome::unanswered;
+  }
+  checkCode = PiloCommon::instance()->checkExpectedStatus(expected, status, results);
+  return checkCode == 0 ? Outcome::raised : Outcome::notRaised;
+}
+
 void FileSystemBase::clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
                                    CResultsString& results) {
   bool found = false;
@@ -248,11 +260,11 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
             << "Attempt to write() to the read-only File using the generic test data.\n";
     const uint32_t written = file.write(data, results);
     results << CLogMsg::INF << "Verify the write() failed.\n";
-    if (written != 0 && written != FileStatusTable::kIOException && !answers(fileSystem, results)) {
+    uint32_t check = 0;
+    if (checkExpectedException(fileSystem, FileStatusTable::kIOException, written, check,
+                               results) == Outcome::unanswered) {
       result = written;
     } else {
-      const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
-          FileStatusTable::kIOException, written, results);
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0519", verdictOf(check == 0));
       if (check != 0) {
         results << CLogMsg::ERR << "Writing to a read-only file did not cause an exception.\n"
@@ -285,9 +297,11 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
   std::string message;
   const uint32_t copied = fileSystem.copy(fileName, fileName, errorNumber, message, results);
-  if (copied != 0 && copied != Codes::kInvalidFileName && !answers(fileSystem, results))
-    return copied;
-  if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, copied, results) == 0) {
+  uint32_t check = 0;
+  const Outcome outcome =
+      checkExpectedException(fileSystem, Codes::kInvalidFileName, copied, check, results);
+  if (outcome == Outcome::unanswered) return copied;
+  if (outcome == Outcome::raised) {
     results << CLogMsg::INF << "exception message '" << message << "'\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0735", CLogMsg::PASSED);
     return 0;

@@ -52,6 +52,18 @@ class FileSystemBase : public CBaseTest {
   // Whether the file system still answers. A call that failed on a file system that no longer
   // does met a communication failure, which is never a verdict.
   static bool answers(FileSystemInterface& fileSystem, CResultsString& results);
+
+  // What a call that has to raise one exception did.
+  enum class Outcome {
+    raised,      // the exception expected
+    notRaised,   // a normal return or anything else, judged
+    unanswered,  // the file system stopped answering: nothing is judged
+  };
+  // Judges the status of a call that has to raise the exception `expected` names. checkCode:
+  // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
+  static Outcome checkExpectedException(FileSystemInterface& fileSystem, uint32_t expected,
+                                        uint32_t status, uint32_t& checkCode,
+                                        CResultsString& results);
   // Removes what an earlier run left of a working directory before a test makes it again. Only
   // tried: what cannot be removed makes the test's own step fail.
   static void clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,

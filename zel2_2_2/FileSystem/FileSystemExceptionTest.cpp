@@ -1,7 +1,6 @@
 #include "FileSystem/FileSystemExceptionTest.h"
 
 #include "FileSystem/FileSystemStatusTable.h"
-#include "PiloCommon.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -34,12 +33,7 @@ uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
 FileSystemExceptionTest::Outcome FileSystemExceptionTest::checkFileException(
     uint32_t status, uint32_t& checkCode, CResultsString& results) {
   results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-  if (status != 0 && status != Codes::kFileException && !answers(fileSystem, results)) {
-    checkCode = status;
-    return Outcome::unanswered;
-  }
-  checkCode = PiloCommon::instance()->checkExpectedStatus(Codes::kFileException, status, results);
-  return checkCode == 0 ? Outcome::raised : Outcome::notRaised;
+  return checkExpectedException(fileSystem, Codes::kFileException, status, checkCode, results);
 }
 
 uint32_t FileSystemExceptionTest::checkErrorNumber(CF::ErrorNumberType expected,

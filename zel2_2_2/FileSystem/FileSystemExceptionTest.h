@@ -15,12 +15,6 @@ class FileSystemExceptionTest : public FileSystemBase {
   uint32_t RunTest(char* params, CResultsString& results) override;
 
  protected:
-  enum class Outcome {
-    raised,      // FileException came
-    notRaised,   // anything else, judged
-    unanswered,  // the file system stopped answering: nothing is judged
-  };
-
   // A file the test creates, and whether it is still there and open.
   struct TestFile {
     std::string name;

@@ -1,7 +1,6 @@
 #include "FileSystem/FileSystemInvalidFileNameTest.h"
 
 #include "FileSystem/FileSystemStatusTable.h"
-#include "PiloCommon.h"
 
 namespace {
 
@@ -31,11 +30,14 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
 
 FileSystemInvalidFileNameTest::Outcome FileSystemInvalidFileNameTest::judgeCall(
     uint32_t status, const char* primary, uint32_t failure, CResultsString& results) {
-  if (status != 0 && status != Codes::kInvalidFileName && !answers(fileSystem, results)) {
+  uint32_t check = 0;
+  const Outcome outcome =
+      checkExpectedException(fileSystem, Codes::kInvalidFileName, status, check, results);
+  if (outcome == Outcome::unanswered) {
     unanswered = status;
-    return Outcome::unanswered;
+    return outcome;
   }
-  if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, status, results) != 0) {
+  if (outcome == Outcome::notRaised) {
     operationPassing = errorNumberPassing = false;
     results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::FAILED);

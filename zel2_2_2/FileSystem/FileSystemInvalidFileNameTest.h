@@ -17,12 +17,6 @@ class FileSystemInvalidFileNameTest : public FileSystemBase {
   uint32_t RunTest(char* params, CResultsString& results) override;
 
  protected:
-  enum class Outcome {
-    raised,      // InvalidFileName came
-    notRaised,   // anything else, judged
-    unanswered,  // the file system stopped answering: nothing is judged
-  };
-
   virtual uint32_t body(const std::string& identifier, const std::string& mountPoint,
                         CResultsString& results) = 0;
 

@@ -3,7 +3,6 @@
 #include "FileSystem/FileSystemBase.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -38,12 +37,11 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
     properties[0].value <<= CORBA::Long(0);
     const uint32_t queried = fileSystem.query(properties, invalidProperties, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    if (queried != 0 && queried != Codes::kUnknownFileSystemProperties &&
-        !answers(fileSystem, results))
-      return queried;
-    const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
-        Codes::kUnknownFileSystemProperties, queried, results);
-    if (check != 0) {
+    uint32_t check = 0;
+    const Outcome outcome = checkExpectedException(fileSystem, Codes::kUnknownFileSystemProperties,
+                                                   queried, check, results);
+    if (outcome == Outcome::unanswered) return queried;
+    if (outcome == Outcome::notRaised) {
       LogErrorMessage(check, results);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::FAILED);
       return Codes::kQueryNoUnknownProperties;
