@@ -222,11 +222,12 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
 
 uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& file,
                                const std::string& fileName, const bool& readOnly, bool& openFlag,
-                               CResultsString& results, bool report) {
+                               CResultsString& results, bool report, uint32_t* callStatus) {
   results << CLogMsg::INF << "Call open() fileName \"" << fileName << "\" with read_Only set to "
           << (readOnly ? "true" : "false") << ".\n";
   CF::File_var reference;
   const uint32_t code = fileSystem.open(reference, fileName, readOnly, results);
+  if (callStatus) *callStatus = code;
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";

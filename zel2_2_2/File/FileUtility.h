@@ -49,9 +49,11 @@ class FileUtility {
   uint32_t createFile(FileSystemInterface& fileSystem, FileInterface& file,
                       const std::string& fileName, bool& fileFlag, bool& openFlag,
                       CResultsString& results, bool report);
+  // callStatus, when given, gets the wrapper's own code of the open call: it tells the File the
+  // wrapper refused (nil, or not at position 0) from an open that failed, which both end 0x11001B.
   uint32_t openFile(FileSystemInterface& fileSystem, FileInterface& file,
                     const std::string& fileName, const bool& readOnly, bool& openFlag,
-                    CResultsString& results, bool report);
+                    CResultsString& results, bool report, uint32_t* callStatus = nullptr);
   // Writes the test data, which data then holds, whatever it held before.
   uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
                      bool report);
@@ -64,9 +66,8 @@ class FileUtility {
                              CResultsString& results, bool report);
   uint32_t verifyDirectoryExists(FileSystemInterface& fileSystem, const std::string& directoryName,
                                  CResultsString& results, bool report);
-  uint32_t verifyDirectoryRemoved(FileSystemInterface& fileSystem,
-                                  const std::string& directoryName, CResultsString& results,
-                                  bool report);
+  uint32_t verifyDirectoryRemoved(FileSystemInterface& fileSystem, const std::string& directoryName,
+                                  CResultsString& results, bool report);
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,

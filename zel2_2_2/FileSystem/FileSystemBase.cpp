@@ -73,12 +73,22 @@ struct OpenStates {
   CLogMsg::EReqStatus notNil = CLogMsg::UNTESTED;     // OE0556
   CLogMsg::EReqStatus atStart = CLogMsg::UNTESTED;    // OE0737
 
-  // A failed open charges the check that failed, as the open step itself pairs them.
-  void openFailed(uint32_t code) {
-    if (code == Codes::kOpenFailed || code == Codes::kFileInterfaceFailed) open = CLogMsg::FAILED;
-    if (code == Codes::kOpenReturnedNoFile || code == Codes::kFileInterfaceFailed)
-      notNil = CLogMsg::FAILED;
-    if (code == Codes::kFilePointerNotZero) atStart = CLogMsg::FAILED;
+  // A failed open charges the check that failed, as the open step pairs them: the open call, the
+  // File not nil, the File at position 0. The wrapper's own checks of the File it was handed end
+  // the open step as a failed open; its code tells them apart.
+  void openFailed(uint32_t code, uint32_t callStatus) {
+    switch (code == Codes::kOpenFailed ? callStatus : code) {
+      case Codes::kOpenReturnedNoFile:
+      case Codes::kFileInterfaceFailed:
+        notNil = CLogMsg::FAILED;
+        break;
+      case Codes::kFilePointerNotZero:
+        atStart = CLogMsg::FAILED;
+        break;
+      default:
+        // A File that no longer answers after the open judges nothing.
+        if (code == Codes::kOpenFailed) open = CLogMsg::FAILED;
+    }
   }
 };
 
@@ -200,7 +210,9 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
 
   CF::OctetSequence data;
   if (result == 0) {
-    result = fileUtility.openFile(fileSystem, file, fileName, false, openFlag, results, false);
+    uint32_t callStatus = 0;
+    result = fileUtility.openFile(fileSystem, file, fileName, false, openFlag, results, false,
+                                  &callStatus);
     if (result == 0) {
       results << CLogMsg::INF
               << "Call write() on the read-write File using the generic test data.\n";
@@ -210,18 +222,20 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
         if (answers(fileSystem, results)) states.readWrite = CLogMsg::FAILED;
       }
     } else if (answers(fileSystem, results)) {
-      states.openFailed(result);
+      states.openFailed(result, callStatus);
     }
     const uint32_t reclosed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
     if (result == 0) result = reclosed;
   }
 
   if (result == 0) {
-    result = fileUtility.openFile(fileSystem, file, fileName, true, openFlag, results, false);
+    uint32_t callStatus = 0;
+    result = fileUtility.openFile(fileSystem, file, fileName, true, openFlag, results, false,
+                                  &callStatus);
     if (result == 0) {
       states.open = states.atStart = states.notNil = CLogMsg::PASSED;
     } else if (answers(fileSystem, results)) {
-      states.openFailed(result);
+      states.openFailed(result, callStatus);
     }
   }
   if (result == 0) {
