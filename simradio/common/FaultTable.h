@@ -233,6 +233,8 @@ inline constexpr const char* kFileErrnoNotSet = "fileErrnoNotSet";
 inline constexpr const char* kPathLimitUnenforced = "pathLimitUnenforced";
 inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
 inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
+inline constexpr const char* kOpenReadOnlyRefused = "openReadOnlyRefused";
+inline constexpr const char* kFilesStopAnswering = "filesStopAnswering";
 }  // namespace fault
 
 struct FaultInfo {
@@ -640,6 +642,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kQueryOneAtATime, FaultGroup::Files,
      "FileSystem::query of several properties raises UnknownFileSystemProperties naming all but "
      "the first"},
+    {fault::kOpenReadOnlyRefused, FaultGroup::Files,
+     "FileSystem::open of a file for reading only raises FileException CF_EACCES"},
+    {fault::kFilesStopAnswering, FaultGroup::Files,
+     "the file services stop answering at the first exception they would raise: that call and "
+     "every later one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
 };
 
 }  // namespace simradio

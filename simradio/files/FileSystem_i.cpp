@@ -84,6 +84,11 @@ PortableServer::POA_ptr FileSystem_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
+CORBA::Boolean FileSystem_i::_dispatch(omniCallHandle& handle) {
+  FileErrors::answering();
+  return POA_CF::FileSystem::_dispatch(handle);
+}
+
 CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
                                   const std::string& hostPath, bool readOnly,
                                   CORBA::ULong pointer) {
@@ -305,6 +310,8 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
     case Kind::Plain:
       break;
   }
+  if (read_Only && Faults::on(fault::kOpenReadOnlyRefused))
+    FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not readable");
   const bool readOnlyDescriptor = read_Only && !Faults::on(fault::kWriteReadOnlyAllowed);
   const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) |
                     (Faults::on(fault::kOpenMissingCreates) ? O_CREAT : 0);

@@ -40,7 +40,13 @@ PortableServer::POA_ptr File_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
+CORBA::Boolean File_i::_dispatch(omniCallHandle& handle) {
+  FileErrors::answering();
+  return POA_CF::File::_dispatch(handle);
+}
+
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
+  FileErrors::failing();
   throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
                               Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
 }

@@ -46,6 +46,8 @@ class File_i : public virtual POA_CF::File {
   void setFilePointer(CORBA::ULong filePointer) override;
 
   PortableServer::POA_ptr _default_POA() override;
+  // Every call a client makes passes here first.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
   ~File_i() override;

@@ -414,6 +414,13 @@ const FaultCase kCases[] = {
        r.f()->query(p);
        return p.length() == 2;
      }},
+    {fault::kOpenReadOnlyRefused,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return CF::File_var(r.f()->open("/f", true))->sizeOf() == 4;
+     }},
+    {fault::kFilesStopAnswering,
+     [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

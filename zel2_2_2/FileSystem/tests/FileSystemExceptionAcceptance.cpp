@@ -54,6 +54,9 @@ std::vector<AcceptanceRow> rows() {
     {"RmdirErrorNumberNotSet", kRmdir, kOnData, {fault::kFileErrnoNotSet}, 0x110035, {{"OE0565", PASSED}, {"OE0598", FAILED}}},
   };
   // clang-format on
+  for (const auto& [test, requirements] : kPairs)
+    rows.push_back(stopsAnswering(rowName(test, "StopsAnswering"), test, kOnData, 0x10007,
+                                  all(requirements, UNTESTED)));
   addRadiosUnlikeOurs(rows, callsOf(kPairs), kPairs);
   return rows;
 }

@@ -49,14 +49,6 @@ RequirementPairs pairs() {
 
 const RequirementPairs kPairs = pairs();
 
-// The row's name: the operation and what the row shows.
-std::string rowName(const Member& member, const std::string& what) {
-  std::string operation = std::string(member.test).substr(std::string("FileSystem ").size());
-  operation = operation.substr(0, operation.find(' '));
-  operation[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(operation[0])));
-  return operation + what;
-}
-
 // remove and copy check valid names only once every invalid name was refused.
 bool checksValidNamesAfterAFailure(const Member& member) {
   return member.primary != std::string("OE0533") && member.primary != std::string("OE0537");
@@ -67,17 +59,20 @@ std::vector<AcceptanceRow> rows() {
   for (const Member& member : kMembers) {
     const CLogMsg::EReqStatus validNames =
         checksValidNamesAfterAFailure(member) ? PASSED : UNTESTED;
-    rows.emplace_back(rowName(member, "Compliant"), member.test, kOnData);
+    rows.emplace_back(rowName(member.test, "Compliant"), member.test, kOnData);
     // The blank is taken: the operation's requirement FAILED with its code.
     rows.emplace_back(
-        rowName(member, "BlankTaken"), member.test, kOnData,
+        rowName(member.test, "BlankTaken"), member.test, kOnData,
         std::vector<std::string>{fault::kAcceptChar}, member.notRaised,
         with({{member.primary, FAILED}, {"OE0599", UNTESTED}}, kValidNames, validNames));
     // Every name refused, but without the error number.
     rows.emplace_back(
-        rowName(member, "ErrorNumberNotSet"), member.test, kOnData,
+        rowName(member.test, "ErrorNumberNotSet"), member.test, kOnData,
         std::vector<std::string>{fault::kInvalidNameErrnoNotSet}, 0x110033,
         with({{member.primary, PASSED}, {"OE0599", FAILED}}, kValidNames, validNames));
+    // The file system stops answering at the first name it should refuse.
+    rows.push_back(stopsAnswering(rowName(member.test, "StopsAnswering"), member.test, kOnData,
+                                  0x10007, all(pairedWith(kPairs, member.test), UNTESTED)));
   }
   // A name without its leading '/' is taken as if it had one: the operation's own non-absolute
   // call, and where it is taken also the valid-name check's ("./dot/..." made or listed).

@@ -38,12 +38,6 @@ const RequirementPairs kPairs = {
 
 std::vector<TestCall> calls() { return callsOf(kPairs, {{kQuery, kQueryOnData}}); }
 
-// The fault leaves what the test made on the radio, out of its reach: the radio is reset after.
-AcceptanceRow thenReset(AcceptanceRow row) {
-  row.resetAfter = true;
-  return row;
-}
-
 std::vector<AcceptanceRow> rows() {
   // One row a line where it fits: the table reads as what each fault does to each test.
   // clang-format off
@@ -53,6 +47,7 @@ std::vector<AcceptanceRow> rows() {
     {"CopyTruncates", kCopy, kOnData, {fault::kCopyTruncates}, 0x11000B, {{"OE0535", FAILED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
     {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
     {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
+    stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
 
     // FileSystem exists, with the ways a test finds its FileSystem
     {"ExistsCompliant", kExists, kOnData},
@@ -71,6 +66,8 @@ std::vector<AcceptanceRow> rows() {
     {"OpenReadShort", kOpen, kOnData, {fault::kReadShort}, 0x11001C, {{"OE0555", FAILED}, {"OE0552", PASSED}, {"OE0556", PASSED}, {"OE0737", PASSED}, {"OE0761", UNTESTED}}},
     // The open step fails (0x11001B) on the File's check that failed, not on the open call.
     {"OpenPointerNonZero", kOpen, kOnData, {fault::kPointerNonZeroOnOpen}, 0x11001B, with({{"OE0737", FAILED}}, {"OE0552", "OE0555", "OE0556", "OE0761"}, UNTESTED)},
+    {"OpenReadOnlyRefused", kOpen, kOnData, {fault::kOpenReadOnlyRefused}, 0x11001B, with({{"OE0552", FAILED}}, {"OE0555", "OE0556", "OE0737", "OE0761"}, UNTESTED)},
+    stopsAnswering("OpenStopsAnswering", kOpen, kOnData, 0x12001B, allBut(pairedWith(kPairs, kOpen), {{"OE0761", UNTESTED}})),
     {"OpenReturnsNil", kOpen, kOnData, {fault::kOpenReturnsNil}, 0x11001B, with({{"OE0556", FAILED}}, {"OE0552", "OE0555", "OE0737", "OE0761"}, UNTESTED)},
 
     // FileSystem create remove
@@ -88,6 +85,7 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirPathOf1025Taken", kMkdirRmdir, kOnData, {fault::kPathLimitUnenforced}, 0x11003D, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
+    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
     thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x110021, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
 
     // FileSystem query
