@@ -101,6 +101,10 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // Texts the run writes on exactly one line each: the test's own wording, said once.
+  std::vector<std::string> linesOnce;
+  // Secondary verdicts: each requirement named is given at least once, and only with that status.
+  std::vector<ExpectedVerdict> secondary;
 };
 
 // gtest names a row by its name.
@@ -137,8 +141,8 @@ class StationAcceptance {
   // compliant run of the tests in order), and the next test after it. The test that meets the
   // death ends with a non-zero status (status 0 only when it died at its last call, its clean-up,
   // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
-  // next one with a non-zero status and no PASSED at all. Linear in the number of tests: at most
-  // three radios each.
+  // next one with a non-zero status and no PASSED at all. Neither gives a FAILED: a call the radio
+  // left unanswered is never a verdict. Linear in the number of tests: at most three radios each.
   void checkDyingRadio(const std::vector<TestCall>& calls);
 
   StationHarness& harness() { return *harness_; }

@@ -33,7 +33,8 @@ class NewLogBase : public CBaseTest {
   // ---- Finding the log service
 
   // By the Log's name (one object serving all three roles), else by the three names, else from
-  // the log services the DMD names. 0 when all three wrappers are ready.
+  // the log services the DMD names. 0 when all three wrappers are ready; otherwise the last
+  // failure's code, whose text the caller writes (the earlier failures' are written here).
   uint32_t getLogInterface(const std::string& logName, const std::string& adminName,
                            const std::string& producerName, const std::string& consumerName,
                            unsigned long delaySeconds);
@@ -44,6 +45,7 @@ class NewLogBase : public CBaseTest {
   // The first entry of that kind, or nullptr.
   static const LogServiceEntry* findServiceOfKind(const std::vector<LogServiceEntry>& services,
                                                   int kind);
+  // Readies the three wrappers; failures as getLogInterface's.
   uint32_t initInterfaces(CosLwLog::LogAdministrator_var admin, CosLwLog::LogProducer_var producer,
                           CosLwLog::LogConsumer_var consumer, unsigned long delaySeconds);
   void setDelay(unsigned long seconds, TestStatus& status);
@@ -129,7 +131,8 @@ class NewLogBase : public CBaseTest {
   // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId
   // moves past the last record examined. 0x30022 no new record, 0x30021 none matched, 0x30023 an
   // empty producer name, 0x30024 another producer name (exactProducerName), 0x30025 a record time
-  // more than 120 s from timeOfAction (0.0: not checked).
+  // more than 120 s from timeOfAction (0.0: not checked); the log's own code when it could not be
+  // read.
   uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                     const std::vector<std::string>& keywords,
                                     const std::string& expectedProducerId,
@@ -141,6 +144,12 @@ class NewLogBase : public CBaseTest {
                                     const std::string& expectedProducerName,
                                     CosLwLog::LogLevel level, bool exactProducerName,
                                     double timeOfAction);
+  // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
+  // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
+  // code is a log that could not be searched, which judges nothing.
+  static bool recordFound(uint32_t code);
+  static bool noRecordFound(uint32_t code);
+  static bool searchMade(uint32_t code) { return recordFound(code) || noRecordFound(code); }
   // Reports OE0012 (secondary) on the producer id of the record.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
