@@ -145,18 +145,16 @@ uint32_t FileSystemBase::verifyFileExceptionErrorNumber(CF::ErrorNumberType expe
   return checkErrorNumber(texts, expected, returned, results);
 }
 
-bool FileSystemBase::answers(FileSystemInterface& fileSystem, CResultsString& results) {
-  bool found = false;
-  if (fileSystem.exists("/", found, results) != kCoreSystemException) return true;
+bool FileSystemBase::answered(const CommunicationWatch& watch, CResultsString& results) {
+  if (!watch.unanswered()) return true;
   results << CLogMsg::ERR << "The FileSystem no longer answers: the step cannot be judged.\n";
   return false;
 }
 
-FileSystemBase::Outcome FileSystemBase::checkExpectedException(FileSystemInterface& fileSystem,
-                                                               uint32_t expected, uint32_t status,
+FileSystemBase::Outcome FileSystemBase::checkExpectedException(uint32_t expected, uint32_t status,
                                                                uint32_t& checkCode,
-                                                               CResultsString& results) {
-  if (status != 0 && status != expected && !answers(fileSystem, results)) {
+                                                               CResultsString& results) const {
+  if (status != 0 && status != expected && !answers(results)) {
     checkCode = status;
     return Outcome::unanswered;
   }
@@ -219,9 +217,9 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
       result = fileUtility.writeFile(file, data, results, true);
       if (result != 0) {
         results << CLogMsg::ERR << "Unable to write to a file that is opened for read-write.\n";
-        if (answers(fileSystem, results)) states.readWrite = CLogMsg::FAILED;
+        if (answers(results)) states.readWrite = CLogMsg::FAILED;
       }
-    } else if (answers(fileSystem, results)) {
+    } else if (answers(results)) {
       states.openFailed(result, callStatus);
     }
     const uint32_t reclosed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
@@ -234,7 +232,7 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
                                   &callStatus);
     if (result == 0) {
       states.open = states.atStart = states.notNil = CLogMsg::PASSED;
-    } else if (answers(fileSystem, results)) {
+    } else if (answers(results)) {
       states.openFailed(result, callStatus);
     }
   }
@@ -275,8 +273,8 @@ uint32_t FileSystemBase::openTest(FileSystemInterface& fileSystem, const std::st
     const uint32_t written = file.write(data, results);
     results << CLogMsg::INF << "Verify the write() failed.\n";
     uint32_t check = 0;
-    if (checkExpectedException(fileSystem, FileStatusTable::kIOException, written, check,
-                               results) == Outcome::unanswered) {
+    if (checkExpectedException(FileStatusTable::kIOException, written, check, results) ==
+        Outcome::unanswered) {
       result = written;
     } else {
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0519", verdictOf(check == 0));
@@ -312,8 +310,7 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   std::string message;
   const uint32_t copied = fileSystem.copy(fileName, fileName, errorNumber, message, results);
   uint32_t check = 0;
-  const Outcome outcome =
-      checkExpectedException(fileSystem, Codes::kInvalidFileName, copied, check, results);
+  const Outcome outcome = checkExpectedException(Codes::kInvalidFileName, copied, check, results);
   if (outcome == Outcome::unanswered) return copied;
   if (outcome == Outcome::raised) {
     results << CLogMsg::INF << "exception message '" << message << "'\n";
@@ -451,7 +448,7 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     if (copied != 0) {
       results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
               << endl;
-      if (answers(fileSystem, results))
+      if (answers(results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0734", CLogMsg::FAILED);
       result = copied;
     } else {

@@ -11,6 +11,7 @@
 #include "CF.hh"
 #include "CResultsString.h"
 #include "File/FileUtility.h"
+#include "Utils/CommunicationWatch.h"
 
 class FileSystemInterface;
 
@@ -49,9 +50,11 @@ class FileSystemBase : public CBaseTest {
                                                 const std::string& destinationDirectory,
                                                 CResultsString& results);
 
-  // Whether the file system still answers. A call that failed on a file system that no longer
-  // does met a communication failure, which is never a verdict.
-  static bool answers(FileSystemInterface& fileSystem, CResultsString& results);
+  // Whether every call of the test so far was answered: a check whose call, or an earlier one,
+  // met a communication failure (COMM_FAILURE, TRANSIENT, TIMEOUT, NO_RESPONSE) judges nothing.
+  bool answers(CResultsString& results) const { return answered(watch_, results); }
+  // The same since the watch began; an ERR line when not.
+  static bool answered(const CommunicationWatch& watch, CResultsString& results);
 
   // What a call that has to raise one exception did.
   enum class Outcome {
@@ -61,9 +64,8 @@ class FileSystemBase : public CBaseTest {
   };
   // Judges the status of a call that has to raise the exception `expected` names. checkCode:
   // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
-  static Outcome checkExpectedException(FileSystemInterface& fileSystem, uint32_t expected,
-                                        uint32_t status, uint32_t& checkCode,
-                                        CResultsString& results);
+  Outcome checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
+                                 CResultsString& results) const;
   // Removes what an earlier run left of a working directory before a test makes it again. Only
   // tried: what cannot be removed makes the test's own step fail.
   static void clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
@@ -82,4 +84,8 @@ class FileSystemBase : public CBaseTest {
   uint32_t runWithFileSystemParameters(char* params, CResultsString& results, const Body& body);
 
   FileUtility fileUtility;
+
+ private:
+  // A test is made and run on one thread: the watch sees every call it makes.
+  const CommunicationWatch watch_;
 };

@@ -118,7 +118,7 @@ class FileSystemCopy : public FileSystemBase {
     if (copied != 0) {
       contentMatches = false;
       LogErrorMessage(copied, results);
-      if (!answers(fileSystem, results)) return copied;
+      if (!answers(results)) return copied;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
       LogErrorMessage(Codes::kCopyFailed, results);
       return Codes::kCopyFailed;

@@ -102,7 +102,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       // The radio made the file all the same: it is the test's to remove.
       run.fileFlag = true;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::FAILED);
-    } else if (code == Codes::kCreateFailed && answers(run.fileSystem, results)) {
+    } else if (code == Codes::kCreateFailed && answers(results)) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
     }
     if (code != 0) {
@@ -119,7 +119,7 @@ class FileSystemCreateRemove : public FileSystemBase {
     if (const uint32_t missing =
             fileUtility.verifyFileExists(run.fileSystem, name, results, true)) {
       results << CLogMsg::ERR << "The created file does not exist in the FileSystem.\n";
-      if (missing == Codes::kFileForTestMissing || answers(run.fileSystem, results))
+      if (missing == Codes::kFileForTestMissing || answers(results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
       run.status = missing;
       return;
@@ -140,7 +140,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
     }
-    if (code != 0 && answers(run.fileSystem, results)) {
+    if (code != 0 && answers(results)) {
       run.removeFailed = true;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::FAILED);
     }
@@ -156,7 +156,7 @@ class FileSystemCreateRemove : public FileSystemBase {
     bool held = true;
     const auto failed = [&](uint32_t code, const char* line) {
       results << CLogMsg::ERR << line;
-      if (answers(run.fileSystem, results))
+      if (answers(results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
       held = false;
       run.status = code;
@@ -195,7 +195,7 @@ class FileSystemCreateRemove : public FileSystemBase {
               << "The minimum path length of " << kPathLength
               << " cannot be reached, and the length of the physical mount point of the "
                  "FileSystem is unknown.\n";
-      if (answers(run.fileSystem, results))
+      if (answers(results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
       run.status = made;
       return longDirectory;
@@ -216,7 +216,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       code = fileUtility.verifyFileExists(run.fileSystem, longFile, results, true);
     }
     if (code != 0) {
-      if (code == Codes::kFileForTestMissing || answers(run.fileSystem, results))
+      if (code == Codes::kFileForTestMissing || answers(results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
       run.status = code;
     } else if (fortyCharacters) {

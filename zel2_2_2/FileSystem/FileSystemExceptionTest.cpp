@@ -33,7 +33,7 @@ uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
 FileSystemExceptionTest::Outcome FileSystemExceptionTest::checkFileException(
     uint32_t status, uint32_t& checkCode, CResultsString& results) {
   results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-  return checkExpectedException(fileSystem, Codes::kFileException, status, checkCode, results);
+  return checkExpectedException(Codes::kFileException, status, checkCode, results);
 }
 
 uint32_t FileSystemExceptionTest::checkErrorNumber(CF::ErrorNumberType expected,

@@ -37,8 +37,7 @@ class FileSystemExists : public FileSystemBase {
     if (status == 0) {
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
       // A call that failed says nothing of what exists would have answered.
-      if (status == Codes::kDirectoryForTestMissing ||
-          (status != 0 && answers(fileSystem, results)))
+      if (status == Codes::kDirectoryForTestMissing || (status != 0 && answers(results)))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
       if (status == Codes::kDirectoryForTestMissing)
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
@@ -78,7 +77,7 @@ class FileSystemExists : public FileSystemBase {
           LogErrorMessage(code, results);
         else
           results << CLogMsg::ERR << "Failed exists call using the fileName " << missing << ". \n";
-        if (answers(fileSystem, results))
+        if (answers(results))
           results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
         return Codes::kExistsFailed;
       }

@@ -31,8 +31,7 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
 FileSystemInvalidFileNameTest::Outcome FileSystemInvalidFileNameTest::judgeCall(
     uint32_t status, const char* primary, uint32_t failure, CResultsString& results) {
   uint32_t check = 0;
-  const Outcome outcome =
-      checkExpectedException(fileSystem, Codes::kInvalidFileName, status, check, results);
+  const Outcome outcome = checkExpectedException(Codes::kInvalidFileName, status, check, results);
   if (outcome == Outcome::unanswered) {
     unanswered = status;
     return outcome;

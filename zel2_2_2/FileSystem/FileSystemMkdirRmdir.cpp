@@ -78,8 +78,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
   void judgeMkdir(Run& run, uint32_t verified, CResultsString& results) {
     if (verified != 0) run.mkdirFailed = true;
     if (verified == 0 && run.mkdirFailed) return;
-    if (verified == 0 || verified == Codes::kDirectoryForTestMissing ||
-        answers(run.fileSystem, results))
+    if (verified == 0 || verified == Codes::kDirectoryForTestMissing || answers(results))
       report(results, "OE0560", verified == 0);
   }
 
@@ -128,7 +127,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     run.keep(code);
     if (code != 0) {
       results << CLogMsg::ERR << "Directory was not removed." << endl;
-      if (answers(run.fileSystem, results)) run.rmdirHeld = false;
+      if (answers(results)) run.rmdirHeld = false;
       return false;
     }
     results << CLogMsg::DBG << "Directory was removed." << endl;
@@ -171,7 +170,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         results << CLogMsg::INF << "Failed to create a directory with " << path.size()
                 << " characters.\n";
         results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", CLogMsg::FAILED);
-        if (!answers(run.fileSystem, results)) {
+        if (!answers(results)) {
           run.chain.result = made;
           return path;
         }
@@ -197,7 +196,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         fileUtility.verifyDirectoryExists(run.fileSystem, path, results, true);
     if (verified != 0) {
       results << CLogMsg::ERR << "The directory does not exist.\n";
-      if (verified == Codes::kDirectoryForTestMissing || answers(run.fileSystem, results)) {
+      if (verified == Codes::kDirectoryForTestMissing || answers(results)) {
         report(results, "OE0002", false);
         run.chain.result = Codes::kPathLength1024Unsupported;
       } else {
@@ -255,11 +254,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to create multiple directories "
               << " with a single call to mkdir.\n";
-      if (answers(run.fileSystem, results)) report(results, "OE0561", false);
+      if (answers(results)) report(results, "OE0561", false);
     } else {
       run.firstFlag = true;
       code = fileUtility.verifyDirectoryExists(run.fileSystem, nested, results, true);
-      if (code == 0 || code == Codes::kDirectoryForTestMissing || answers(run.fileSystem, results))
+      if (code == 0 || code == Codes::kDirectoryForTestMissing || answers(results))
         report(results, "OE0561", code == 0);
     }
     run.nested.result = code;
@@ -278,7 +277,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       report(results, "OE0738", true);
     } else {
       results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
-      if (answers(run.fileSystem, results)) run.rmdirHeld = false;
+      if (answers(results)) run.rmdirHeld = false;
       run.nonEmpty.result = Codes::kRmdirFailed;
     }
   }
@@ -324,7 +323,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       if (code != 0) {
         run.keep(code);
         results << CLogMsg::ERR << "Directory was not removed." << endl;
-        if (answers(run.fileSystem, results)) run.rmdirHeld = false;
+        if (answers(results)) run.rmdirHeld = false;
       } else {
         run.rmdirVerified = true;
       }

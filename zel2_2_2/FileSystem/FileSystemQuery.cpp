@@ -127,7 +127,7 @@ class FileSystemQuery : public FileSystemBase {
       properties[i].value <<= CORBA::Long(0);
     }
     const uint32_t code = fileSystem.query(properties, results);
-    const bool judged = code == 0 || answers(fileSystem, results);
+    const bool judged = code == 0 || answers(results);
     if (ids.size() == 2 && judged)
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0568",
                         code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
@@ -190,7 +190,7 @@ class FileSystemQuery : public FileSystemBase {
     const uint32_t code = fileSystem.query(properties, results);
     if (code != 0) {
       LogErrorMessage(code, results);
-      return answers(fileSystem, results) ? failed(results) : code;
+      return answers(results) ? failed(results) : code;
     }
     bool found = false, read = false;
     CORBA::ULongLong final = 0;

@@ -38,8 +38,8 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
     const uint32_t queried = fileSystem.query(properties, invalidProperties, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     uint32_t check = 0;
-    const Outcome outcome = checkExpectedException(fileSystem, Codes::kUnknownFileSystemProperties,
-                                                   queried, check, results);
+    const Outcome outcome =
+        checkExpectedException(Codes::kUnknownFileSystemProperties, queried, check, results);
     if (outcome == Outcome::unanswered) return queried;
     if (outcome == Outcome::notRaised) {
       LogErrorMessage(check, results);

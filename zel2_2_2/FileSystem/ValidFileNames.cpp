@@ -220,7 +220,7 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
 
   // A valid name refused by a file system that no longer answers is no verdict.
   const auto unanswered = [&](uint32_t code) {
-    return code != 0 && !FileSystemBase::answers(fileSystem, results);
+    return code != 0 && !FileSystemBase::answered(watch_, results);
   };
   if (!failed) {
     if (check.validLine) results << CLogMsg::DBG << check.validLine;

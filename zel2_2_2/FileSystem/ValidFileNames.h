@@ -10,6 +10,7 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "Utils/CommunicationWatch.h"
 
 class FileSystemInterface;
 
@@ -74,6 +75,8 @@ class ValidFileNames {
   void removeAccepted(FileSystemInterface& fileSystem, const std::string& name, bool directory,
                       CResultsString& results);
 
+  // Made and run on the test's thread: it sees every call of the check.
+  const CommunicationWatch watch_;
   bool m_directoryCreated = false;
   std::string m_validNames[3];
   std::string m_directory;

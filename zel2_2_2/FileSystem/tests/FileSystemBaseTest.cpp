@@ -1,6 +1,6 @@
 // The FileSystem tests' shared checks against a scripted file system: the error-number checks of
-// InvalidFileName and FileException, and an expected-exception check that gives no verdict when
-// the file system stopped answering but fails one that answers otherwise.
+// InvalidFileName and FileException, and an expected-exception check that gives no verdict once a
+// call of the test was left unanswered but fails a wrong answer otherwise.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,11 +94,14 @@ TEST_F(CopyOverItselfTest, OnlyInvalidFileNamePasses) {
   EXPECT_EQ(copyOverItself(Codes::kCopyFailed), std::vector<Verdict>{kFailed});
 }
 
-TEST_F(CopyOverItselfTest, AFileSystemThatStoppedAnsweringIsNoVerdict) {
+TEST_F(CopyOverItselfTest, ACallLeftUnansweredIsNoVerdict) {
+  // Whatever the file system answers afterwards, and for the rest of the test.
   servant->raiseNextOn("copy", wrappertest::raising(CORBA::COMM_FAILURE()));
-  servant->raiseNextOn("exists", wrappertest::raising(CORBA::TRANSIENT()));
   EXPECT_TRUE(copyOverItself(kCoreSystemException).empty());
-  // One that still answers has refused the copy with the wrong exception.
+  servant->raiseNextOn("copy", wrappertest::raising(CORBA::NO_IMPLEMENT()));
+  EXPECT_TRUE(copyOverItself(kCoreSystemException).empty());
+  // A test whose calls were all answered: the copy was refused with the wrong exception.
+  base = std::make_unique<Base>();
   servant->raiseNextOn("copy", wrappertest::raising(CORBA::NO_IMPLEMENT()));
   EXPECT_EQ(copyOverItself(Codes::kCopyFailed), std::vector<Verdict>{kFailed});
 }
