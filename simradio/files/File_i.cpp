@@ -28,6 +28,7 @@ File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& op
   if (::fstat(descriptor_, &info) == 0) {
     device_ = info.st_dev;
     inode_ = info.st_ino;
+    openedSize_ = info.st_size;
   }
   space_->opened(descriptor_);
 }
@@ -101,6 +102,8 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
     got += static_cast<CORBA::ULong>(n);
   }
   buffer->length(got);
+  if (got > 0 && Faults::on(fault::kReadCorrupts))
+    buffer[0] = static_cast<CORBA::Octet>(~buffer[0]);
   if (got == 0 && Faults::on(fault::kEofNonEmpty)) {
     buffer->length(1);
     buffer[0] = 0;
@@ -116,6 +119,8 @@ void File_i::write(const CF::OctetSequence& data) {
     if (Faults::on(fault::kPointerMovesOnFailedWrite)) pointer_ += data.length();
     ioException(CF::CF_EBADF, "the file " + fileName_ + " was opened read-only");
   }
+  if (Faults::on(fault::kWriteRefused))
+    ioException(CF::CF_EIO, "cannot write " + fileName_ + ": the file system refuses every write");
   const off_t offset = Faults::on(fault::kWriteAppends) ? hostSize() : static_cast<off_t>(pointer_);
   const off_t end = offset + static_cast<off_t>(data.length());
   if (end > kMaxSize)
@@ -154,6 +159,7 @@ CORBA::ULong File_i::sizeOf() {
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
+  if (Faults::on(fault::kSizeOfStale)) return static_cast<CORBA::ULong>(openedSize_);
   // A file placed on the host may be larger than a CF size can say; a truncated size would send
   // a reader to the wrong end of it.
   const off_t size = hostSize();

@@ -65,6 +65,7 @@ class File_i : public virtual POA_CF::File {
   const bool readOnly_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
+  off_t openedSize_ = 0;
 
   std::mutex mutex_;
   int descriptor_;

@@ -101,6 +101,9 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
+  // is, so it may come with status 0.
+  std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.

@@ -1,67 +1,70 @@
 #include "File/FileUtility.h"
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
 #include "File/FileInterface.h"
 #include "File/FileStatusTable.h"
-#include "FileManager/FileManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
-#include "Utils/ExceptionLadder.h"
-#include "wf/Utils/ZelUtils.h"
+#include "PiloCommon.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/RadioContact.h"
 
 namespace {
 
 using Codes = FileSystemStatusTable;
+using FileCodes = FileStatusTable;
 
-void reportSecondary(CResultsString& results, bool report, const char* requirement,
-                     uint32_t status) {
+// The verdict on the call when reporting; on a failed call the wrapper code's text, the step's
+// own line and code.
+uint32_t finish(uint32_t code, const char* requirement, CORBA::Object_ptr server, bool report,
+                uint32_t stepCode, const std::string& failureLine, CResultsString& results) {
   if (report)
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                      status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
-bool given(const std::string& parameter) { return parameter != ZelUtils::kEmptyParam; }
-
-// The pointer of a File the radio just handed out. A File that no longer answers is no verdict:
-// its ladder code comes back instead.
-uint32_t readFilePointer(CF::File_ptr file, CORBA::ULong& pointer, CResultsString& results) {
-  try {
-    pointer = file->filePointer();
-    return 0;
-  } catch (...) {
-    return ExceptionLadder::handleCurrentException(results);
-  }
-}
-
-// A File handed out by an open the test refuses is closed again, so that the radio does not keep
-// it open; a failure to close is only logged.
-void closeRefused(CF::File_ptr file, CResultsString& results) {
-  if (CORBA::is_nil(file)) return;
-  results << CLogMsg::DBG << "Closing the File the refused open() handed out.\n";
-  try {
-    file->close();
-  } catch (...) {
-    ExceptionLadder::handleCurrentException(results);
-  }
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, server, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << failureLine;
+  return stepCode;
 }
 
 }  // namespace
 
-// What exists() must answer for one of the four verify steps, and what it writes.
-struct FileUtility::Presence {
-  bool expected;
-  const char* stepLine;     // INF, before the name
-  const char* callFailed;   // ERR, before the name
-  const char* wrongAnswer;  // ERR, before the name
-  const char* wrongEnding;  // after the name
-  uint32_t wrongCode;
-};
+void FileUtility::closeQuietly(CF::File_ptr file) {
+  if (CORBA::is_nil(file)) return;
+  try {
+    file->close();
+  } catch (const CORBA::Exception&) {
+    // Already closed, or gone with its radio: nothing is left open either way.
+  }
+}
 
 FileUtility::FileUtility() {
   FileSystemStatusTable::family.registerRows();
   FileStatusTable::family.registerRows();
+}
+
+FileUtility::~FileUtility() = default;
+
+void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
+                             CORBA::Object_ptr server, CResultsString& results) {
+  if (RadioContact::lost(code, server)) {
+    results << CLogMsg::ERR << "The radio no longer answers; " << requirement
+            << " cannot be judged.\n";
+    return;
+  }
+  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
+                                             CORBA::Object_ptr server, bool& judged,
+                                             CResultsString& results) {
+  judged = true;
+  const uint32_t code = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  if (code != 0 && RadioContact::lost(received, server)) {
+    results << CLogMsg::ERR << "The radio no longer answers; the exception cannot be judged.\n";
+    judged = false;
+    return received;
+  }
+  return code;
 }
 
 uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
@@ -73,96 +76,38 @@ uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << "Failed to get the FileSystem object reference.\n";
-  return Codes::kFileSystemNotFound;
-}
-
-uint32_t FileUtility::locateFileSystem(FileSystemInterface& fileSystem,
-                                       const std::string& identifier, const std::string& mountPoint,
-                                       CResultsString& results) {
-  const char* const eitherOne =
-      "Either a component containing a FileSystem must be identified, or a FileSystem mountPoint "
-      "must be specified.\n";
-  DomainManagerInterface domainManager;
-  if (const uint32_t code = domainManager.initializeInterface(results)) {
-    results << CLogMsg::INF << "The DomainManager interface class has not been initialized.\n";
-    return code;
-  }
-  if (!given(identifier)) {
-    if (!given(mountPoint)) {
-      results << CLogMsg::ERR
-              << "No component identifier was specified, so the DomainManager's FileManager would "
-                 "be used to locate the FileSystem, but no FileSystem mountPoint was specified "
-                 "either.\n"
-              << eitherOne;
-      return Codes::kInvalidParameters;
-    }
-    results << CLogMsg::DBG << "Looking for DomainManager's FileSystem  using the mountPoint "
-            << mountPoint << ".\n";
-    CF::FileSystem_var found;
-    uint32_t code = domainManager.findFileSystem(mountPoint, found, results);
-    if (code == 0) code = fileSystem.initializeInterface(found, results);
-    if (code == 0) results << CLogMsg::DBG << "FileSystem object found.\n";
-    return code;
-  }
-
-  results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << identifier << ".\n";
-  DeviceManagerInterface deviceManager;
-  if (const uint32_t code = domainManager.findDeviceManager(identifier, deviceManager, results))
-    return code;
-  results << CLogMsg::DBG << "Getting the DeviceManager's FileSystem.\n";
-  CF::FileSystem_var fileSys;
-  const uint32_t read = deviceManager.fileSys(fileSys, results);
-  reportSecondary(results, true, "OE0469", read);
-  if (read != 0) return read;
-
-  results << CLogMsg::DBG
-          << "Determine if the fileSys attribute returned a FileManager or a FileSystem.\n";
-  CF::FileManager_var asFileManager;
-  try {
-    asFileManager = CF::FileManager::_narrow(fileSys.in());
-    if (CORBA::is_nil(asFileManager.in()))
-      results << CLogMsg::DBG
-              << "The object does not narrow to a FileManager, will use it as a FileSystem.\n";
-  } catch (...) {
-    results << CLogMsg::DBG
-            << "Caught an exception, the DeviceManager's fileSys will be used as a FileSystem.\n";
-  }
-  if (CORBA::is_nil(asFileManager.in())) {
-    const uint32_t code = fileSystem.initializeInterface(fileSys, results);
-    if (code == 0) results << CLogMsg::DBG << "FileSystem object found.\n";
-    return code;
-  }
-
-  FileManagerInterface fileManager;
-  if (const uint32_t code = fileManager.initializeInterface(asFileManager.in(), results)) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Unable to use the FileManager object properly.\n";
-    return code;
-  }
-  results << CLogMsg::DBG << "The DeviceManager's fileSys attribute contains a FileManager.\n";
-  if (!given(mountPoint)) {
-    results << CLogMsg::ERR
-            << "The DeviceManager returned a FileManager, this means a mountPoint is required to "
-               "find the correct FileSystem to test.\n"
-            << eitherOne
-            << "A valid mountPoint is needed to find the correct FileSystem for testing.\n";
-    return Codes::kInvalidParameters;
-  }
-  results << CLogMsg::DBG << "Locate the FileSystem in the FileManager.\n";
-  if (const uint32_t code = fileManager.getFileSystem(mountPoint, fileSystem, results)) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR
-            << "Unable to locate the specified mountPoint under the identified component's "
-               "FileManager.\n";
-    return code;
-  }
-  results << CLogMsg::DBG << "FileSystem object found.\n";
-  return 0;
+  return Codes::kNoFileSystemForTest;
 }
 
 void FileUtility::fillTestData(CF::OctetSequence& data) {
   data.length(kTestDataLength);
-  for (CORBA::ULong i = 0; i < kTestDataLength; ++i) data[i] = static_cast<CORBA::Octet>(i);
+  for (CORBA::ULong n = 0; n < kTestDataLength; ++n) data[n] = static_cast<CORBA::Octet>(n);
+}
+
+uint32_t FileUtility::checkErrorNumber(CF::ErrorNumberType received, CF::ErrorNumberType expected,
+                                       const ErrorNumberTexts& texts, uint32_t failureCode,
+                                       CResultsString& results) {
+  const PosixErrorUtils names;
+  std::string receivedName;
+  if (const uint32_t code = names.getErrorName(received, receivedName)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Error number returned with the " << texts.exceptionName
+            << " exception was not valid.\n";
+    return failureCode;
+  }
+  std::string expectedName;
+  names.getErrorName(expected, expectedName);
+  if (received == CF::CF_NOTSET) {
+    results << CLogMsg::ERR << "The error number returned with the " << texts.exceptionName
+            << " exception was not set (" << receivedName << ").\n";
+    return failureCode;
+  }
+  if (received == expected)
+    results << CLogMsg::DBG << "Returned error number " << receivedName << ".\n";
+  else
+    results << CLogMsg::WRN << texts.mismatchLead << receivedName << texts.mismatchMiddle
+            << expectedName << ".\n";
+  return 0;
 }
 
 uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
@@ -171,14 +116,17 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
   results << CLogMsg::INF << "Call mkdir() to create a directory using the directory '"
           << directoryName << "'.\n";
   const uint32_t code = fileSystem.mkdir(directoryName, results);
-  reportSecondary(results, report, "OE0560", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Failed to make a directory.\n";
-    return Codes::kMkdirFailed;
-  }
-  directoryFlag = true;
-  return 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) directoryFlag = true;
+  return finish(code, "OE0560", server.in(), report, Codes::kMkdirFailed,
+                "Failed to make a directory.\n", results);
+}
+
+uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                 const std::string& fileName, bool& fileFlag, bool& openFlag,
+                                 CResultsString& results, bool report) {
+  CF::File_var created;
+  return createFile(fileSystem, file, fileName, created, fileFlag, openFlag, results, report);
 }
 
 uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
@@ -186,13 +134,12 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
                                  bool& fileFlag, bool& openFlag, CResultsString& results,
                                  bool report) {
   const uint32_t code = fileSystem.create(fileReference, fileName, results);
-  reportSecondary(results, report, "OE0547", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Kivo failed to create the file using the filename of = " << fileName
-            << ".\n";
-    return Codes::kCreateFailed;
-  }
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code != 0)
+    return finish(code, "OE0547", server.in(), report, Codes::kCreateFailed,
+                  "Kivo failed to create the file using the filename of = " + fileName + ".\n",
+                  results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, server.in(), results);
   results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
           << fileName << " \n\n";
   if (!report) {
@@ -204,8 +151,9 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
   }
   fileFlag = true;
   openFlag = true;
-  if (const uint32_t initialized =
-          file.initializeInterface(CF::File::_duplicate(fileReference.in()), results)) {
+  const uint32_t initialized =
+      file.initializeInterface(CF::File::_duplicate(fileReference.in()), results);
+  if (initialized != 0) {
     LogErrorMessage(initialized, results);
     results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
     return Codes::kFileInterfaceFailed;
@@ -213,57 +161,59 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
   return 0;
 }
 
-uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
-                                 const std::string& fileName, bool& fileFlag, bool& openFlag,
-                                 CResultsString& results, bool report) {
-  CF::File_var reference;
-  return createFile(fileSystem, file, fileName, reference, fileFlag, openFlag, results, report);
-}
-
 uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& file,
                                const std::string& fileName, const bool& readOnly, bool& openFlag,
-                               CResultsString& results, bool report, uint32_t* callStatus) {
+                               CResultsString& results, bool report) {
   results << CLogMsg::INF << "Call open() fileName \"" << fileName << "\" with read_Only set to "
           << (readOnly ? "true" : "false") << ".\n";
-  CF::File_var reference;
-  const uint32_t code = fileSystem.open(reference, fileName, readOnly, results);
-  if (callStatus) *callStatus = code;
+  CF::File_var opened;
+  uint32_t code = fileSystem.open(opened, fileName, readOnly, results);
+  // The wrapper names a nil File or a File not at its start as a failed open; here the open
+  // worked, and the nil or the pointer is judged by the requirement it breaks.
+  if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
+  if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
-  }
-  reportSecondary(results, report, "OE0552", code);
-  if (code != 0) {
-    closeRefused(reference.in(), results);
+    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, server.in(), results);
+    closeQuietly(opened.in());
     return Codes::kOpenFailed;
   }
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, server.in(), results);
 
   results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
-  const bool nil = CORBA::is_nil(reference.in());
+  const bool nil = CORBA::is_nil(opened.in());
   if (nil) results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
-  reportSecondary(results, report, "OE0556", nil ? Codes::kOpenReturnedNoFile : 0);
+  if (report)
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0556",
+                      nil ? CLogMsg::FAILED : CLogMsg::PASSED);
   if (nil) return Codes::kOpenReturnedNoFile;
 
   results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n";
-  CORBA::ULong pointer = 0;
-  if (const uint32_t unread = readFilePointer(reference.in(), pointer, results)) return unread;
-  results << CLogMsg::DBG << "File pointer is " << pointer << "." << endl;
-  if (pointer != 0) {
-    results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
-  } else if (const uint32_t unread = readFilePointer(reference.in(), pointer, results)) {
-    return unread;
-  } else if (pointer != 0) {
-    results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
+  bool atStart = false;
+  try {
+    results << CLogMsg::DBG << "File pointer is " << opened->filePointer() << "." << endl;
+    atStart = opened->filePointer() == 0;
+  } catch (const CORBA::Exception&) {
+    // A File that cannot tell its pointer is judged as one whose pointer is not at the start,
+    // unless the radio went away meanwhile.
+    if (!RadioContact::answers(server.in())) {
+      results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
+      return Codes::kFilePointerNotZero;
+    }
   }
-  reportSecondary(results, report, "OE0737", pointer != 0 ? Codes::kFilePointerNotZero : 0);
-  if (pointer != 0) {
-    closeRefused(reference.in(), results);
+  if (!atStart) {
+    results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
+    if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::FAILED);
+    closeQuietly(opened.in());
     return Codes::kFilePointerNotZero;
   }
+  if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::PASSED);
 
   openFlag = true;
   results << CLogMsg::INF << "Initializing the interface.\n";
-  if (file.initializeInterface(CF::File::_duplicate(reference.in()), results) != 0) {
+  if (file.initializeInterface(CF::File::_duplicate(opened.in()), results) != 0) {
     results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
     return Codes::kFileInterfaceFailed;
   }
@@ -274,94 +224,75 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
                                 CResultsString& results, bool report) {
   fillTestData(data);
   const uint32_t code = file.write(data, results);
-  reportSecondary(results, report, "OE0516", code);
-  if (code == 0) return 0;
-  LogErrorMessage(code, results);
-  results << CLogMsg::ERR << "Failed call to write().\n";
-  return FileStatusTable::kWriteFailed;
+  CF::File_var server = file.getFile();
+  return finish(code, "OE0516", server.in(), report, FileCodes::kWriteFailed,
+                "Failed call to write().\n", results);
 }
 
-uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool& openFlag,
-                                CResultsString& results, bool report) {
+uint32_t FileUtility::closeFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                bool& openFlag, CResultsString& results, bool report) {
   if (!openFlag) return 0;
   results << CLogMsg::INF << "Call close() on the File.\n";
   const uint32_t code = file.close(results);
-  reportSecondary(results, report, "OE0523", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Failed call to close().\n";
-    return FileStatusTable::kCloseLeftFileUsable;
-  }
-  openFlag = false;
-  return 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) openFlag = false;
+  return finish(code, "OE0523", server.in(), report, FileCodes::kClosedFileUsable,
+                "Failed call to close().\n", results);
 }
 
-uint32_t FileUtility::verifyPresence(FileSystemInterface& fileSystem, const std::string& name,
-                                     const Presence& presence, CResultsString& results,
-                                     bool report) {
-  results << CLogMsg::INF << presence.stepLine << name << "'.\n";
-  bool answer = false;
-  const uint32_t code = fileSystem.exists(name, answer, results);
-  reportSecondary(results, report, "OE0538", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << presence.callFailed << name << "'.\n";
-    return Codes::kExistsFailed;
-  }
-  if (answer == presence.expected) return 0;
-  results << CLogMsg::ERR << presence.wrongAnswer << name << presence.wrongEnding;
-  return presence.wrongCode;
+uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
+                                      const ExistsCheck& check, Expect expect,
+                                      CResultsString& results, bool report) {
+  results << CLogMsg::INF << check.verifyLine << name << "'.\n";
+  bool found = false;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code != 0)
+    return finish(code, "OE0538", server.in(), report, Codes::kExistsFailed,
+                  std::string(check.failedCall) + name + "'.\n", results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, server.in(), results);
+  if (found == (expect == Expect::present)) return 0;
+  results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
+  return check.wrongAnswerCode;
 }
 
 uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
                                        CResultsString& results, bool report) {
-  static const Presence presence = {
-      true,
+  static const ExistsCheck check = {
       "Verify that the File was created by calling exists() on the the fileName '",
-      "Call to exists() failed with the fileName '",
-      "File '",
-      "' does not exist.\n",
+      "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
       Codes::kFileForTestMissing};
-  return verifyPresence(fileSystem, fileName, presence, results, report);
+  return verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
                                         const std::string& fileName, CResultsString& results,
                                         bool report) {
-  static const Presence presence = {
-      false,
+  static const ExistsCheck check = {
       "Verify that the File was removed by calling exists() on the the fileName '",
-      "Call to exists() failed with the fileName '",
-      "File '",
-      "' currently exists.\n",
-      Codes::kFileForTestRemains};
-  return verifyPresence(fileSystem, fileName, presence, results, report);
+      "Call to exists() failed with the fileName '", "File '", "' currently exists.\n",
+      Codes::kFileStillExists};
+  return verifyExistence(fileSystem, fileName, check, Expect::absent, results, report);
 }
 
 uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
                                             const std::string& directoryName,
                                             CResultsString& results, bool report) {
-  static const Presence presence = {
-      true,
+  static const ExistsCheck check = {
       "Verify that the directory was created by calling exists() on the directoryName '",
-      "Call to exists() failed with the directoryName '",
-      "Directory '",
-      "' does not exist.\n",
-      Codes::kDirectoryForTestMissing};
-  return verifyPresence(fileSystem, directoryName, presence, results, report);
+      "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
+      Codes::kDirectoryMissing};
+  return verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
                                              const std::string& directoryName,
                                              CResultsString& results, bool report) {
-  static const Presence presence = {
-      false,
+  static const ExistsCheck check = {
       "Verify that the directory was removed by calling exists() on the the directoryName '",
-      "Call to exists() failed with the directoryName '",
-      "Directory '",
-      "' currently exists.\n",
-      Codes::kDirectoryForTestRemains};
-  return verifyPresence(fileSystem, directoryName, presence, results, report);
+      "Call to exists() failed with the directoryName '", "Directory '", "' currently exists.\n",
+      Codes::kDirectoryStillExists};
+  return verifyExistence(fileSystem, directoryName, check, Expect::absent, results, report);
 }
 
 uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::string& fileName,
@@ -370,14 +301,10 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
   results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
           << "'.\n";
   const uint32_t code = fileSystem.remove(fileName, results);
-  reportSecondary(results, report, "OE0532", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Failed call to remove() using fileName '" << fileName << "'.\n";
-    return Codes::kRemoveFailed;
-  }
-  fileFlag = false;
-  return 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) fileFlag = false;
+  return finish(code, "OE0532", server.in(), report, Codes::kRemoveFailed,
+                "Failed call to remove() using fileName '" + fileName + "'.\n", results);
 }
 
 uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
@@ -387,12 +314,8 @@ uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
   results << CLogMsg::INF << "Remove the directory by calling rmdir() on the directoryName "
           << directoryName << ".\n";
   const uint32_t code = fileSystem.rmdir(directoryName, results);
-  reportSecondary(results, report, "OE0564", code);
-  if (code != 0) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "Failed call to rmdir().\n";
-    return Codes::kRmdirFailed;
-  }
-  directoryFlag = false;
-  return 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) directoryFlag = false;
+  return finish(code, "OE0564", server.in(), report, Codes::kRmdirFailed,
+                "Failed call to rmdir().\n", results);
 }

@@ -1,54 +1,42 @@
 #pragma once
-// The base of the FileSystem tests (and of the FileManager tests' base): the file utility through
-// which a test finds its FileSystem and makes its logged steps, and the procedures several tests
-// share: the error-number checks of InvalidFileName and FileException, the open procedure, and the
-// three copy procedures.
+// The base of the CF::FileSystem tests and of the FileManager tests' base: the file tests' tool
+// kit and the procedures several FileSystem and FileManager tests share. Each procedure writes its
+// lines, gives its verdicts, returns a FileSystem family code and undoes what it made.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "CBaseTest.h"
 #include "CF.hh"
 #include "CResultsString.h"
-#include "File/FileUtility.h"
+#include "File/FileParameterTest.h"
 #include "Utils/CommunicationWatch.h"
 
+class FileInterface;
+class FileManagerInterface;
 class FileSystemInterface;
+class ReqResultsTally;
 
-class FileSystemBase : public CBaseTest {
+class FileSystemBase : public FileParameterTest {
  public:
-  // The file that the copy onto an existing, different file works on, in each of two directories.
-  static constexpr const char* kUnidenticalFileName = "/kivo_file_734";
+  // The file the copy onto an existing, different file uses.
+  static constexpr const char* kCopyFileName = "/kivo_file_734";
 
-  FileSystemBase();
-  ~FileSystemBase() override;
+  // The error number an InvalidFileName or FileException carried, against the expected one: 0
+  // (a valid other number only warns), or 0x110033 / 0x110035 for one that is not set or not a
+  // CF error number. returned is reset to CF_NOTSET.
+  static uint32_t verifyInvalidFileNameErrorNumber(CF::ErrorNumberType expected,
+                                                   CF::ErrorNumberType& returned,
+                                                   CResultsString& results);
+  static uint32_t verifyFileExceptionErrorNumber(CF::ErrorNumberType expected,
+                                                 CF::ErrorNumberType& returned,
+                                                 CResultsString& results);
 
-  // 0 unless the error number is CF_NOTSET or names no CF error (0x110033 / 0x110035); a valid
-  // but unexpected one only warns. returned is set back to CF_NOTSET.
-  uint32_t verifyInvalidFileNameErrorNumber(CF::ErrorNumberType expected,
-                                            CF::ErrorNumberType& returned, CResultsString& results);
-  uint32_t verifyFileExceptionErrorNumber(CF::ErrorNumberType expected,
-                                          CF::ErrorNumberType& returned, CResultsString& results);
-
-  // Opens a file read/write and writes the test data, then read-only, reads it back and expects a
-  // write to raise IOException; judges OE0552, OE0555, OE0556, OE0737 and OE0761. Works in
-  // pathPrefix + the working directory when usePrefix holds and the prefix is neither "" nor "/".
+  // open: a file opened read-write takes the test data, opened read-only reads it back and refuses
+  // a write. Works in pathPrefix/kivo_testDirectory when usePrefix is set and pathPrefix is
+  // neither empty nor "/", else in /kivo_testDirectory; judges OE0552, OE0555 (with OE0513),
+  // OE0556, OE0737 and OE0761.
   uint32_t openTest(FileSystemInterface& fileSystem, const std::string& pathPrefix, bool usePrefix,
                     CResultsString& results);
-  // Copying a file over itself must raise InvalidFileName (OE0735); 0 or 0x11000B.
-  uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
-                               CResultsString& results);
-  // The file must hold exactly the expected octets; contentMatches turns false on any mismatch or
-  // failure. A match gives no verdict.
-  uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
-                                 const CF::OctetSequence& expected, bool& contentMatches,
-                                 CResultsString& results);
-  // A file of test data copied onto an existing empty file of another directory must replace it
-  // (OE0734). Directories it had to make are left to the caller.
-  uint32_t VerifyFileSystemCopyUnidenticalfiles(FileSystemInterface& fileSystem,
-                                                const std::string& sourceDirectory,
-                                                const std::string& destinationDirectory,
-                                                CResultsString& results);
 
   // Whether every call of the test so far was answered: a check whose call, or an earlier one,
   // met a communication failure (COMM_FAILURE, TRANSIENT, TIMEOUT, NO_RESPONSE) judges nothing.
@@ -57,35 +45,85 @@ class FileSystemBase : public CBaseTest {
   static bool answered(const CommunicationWatch& watch, CResultsString& results);
 
   // What a call that has to raise one exception did.
-  enum class Outcome {
+  enum class ExpectedException {
     raised,      // the exception expected
     notRaised,   // a normal return or anything else, judged
     unanswered,  // the file system stopped answering: nothing is judged
   };
   // Judges the status of a call that has to raise the exception `expected` names. checkCode:
   // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
-  Outcome checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
-                                 CResultsString& results) const;
+  ExpectedException checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
+                                           CResultsString& results) const;
   // Removes what an earlier run left of a working directory before a test makes it again. Only
   // tried: what cannot be removed makes the test's own step fail.
   static void clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
                             CResultsString& results);
 
+  // Whether the FileManager takes the mount point off a path before it hands the path to the file
+  // system mounted there, tried on its mounts in turn until one does not pass ("/", empty mount
+  // points and the station's own file systems are passed over). verdict: PASSED, FAILED or
+  // UNTESTED (as CLogMsg::EReqStatus) for the mounts tried; the caller's value when none was.
+  uint32_t checkMountName(FileManagerInterface& fileManager, int& verdict, CResultsString& results);
+
+  // Copying fileName over itself raises InvalidFileName (OE0735): 0, or 0x11000B.
+  uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
+                               CResultsString& results);
+  // The file holds exactly the expected octets; a mismatch fails OE0535 and clears contentMatches.
+  uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 const CF::OctetSequence& expected, bool& contentMatches,
+                                 CResultsString& results);
+  // A file of test data copied onto an existing empty file of the same name in another directory
+  // replaces it (OE0734). Both files are removed, and a directory it had to make.
+  uint32_t VerifyFileSystemCopyUnidenticalfiles(FileSystemInterface& fileSystem,
+                                                const std::string& sourceDirectory,
+                                                const std::string& destinationDirectory,
+                                                CResultsString& results);
+
  protected:
   using Body = std::function<uint32_t(const std::string& identifier, const std::string& mountPoint,
                                       CResultsString& results)>;
-  // Reads identifier and mountPoint, the first two parameters of every FileSystem test; 0 or the
-  // getter's code after an ERR line.
-  uint32_t readFileSystemParameters(
-      char* params, std::string& identifier, std::string& mountPoint, CResultsString& results,
-      const char* identifierMissing = "Error retrieving the identifier parameter.\n");
-  // The common start of a FileSystem test: the two parameters read, the end of the list checked,
-  // then the body with both.
+  // The common start of a FileSystem test: identifier and mountPoint read, the end of the list
+  // checked, then the body with both.
   uint32_t runWithFileSystemParameters(char* params, CResultsString& results, const Body& body);
 
-  FileUtility fileUtility;
+  // Gathers the primary verdicts of the procedures into tally, each for the item (a mount point)
+  // they were given for, instead of reporting them at once: a test that runs them once per item
+  // then reports each requirement once, FAILED when any item failed. Null: report at once.
+  void gatherVerdicts(ReqResultsTally* tally) { tally_ = tally; }
+  void gatherFor(const std::string& item) { item_ = item; }
+  // Whether the file system is one of the station's own (a test's, left mounted on the radio).
+  static bool isStationFileSystem(CF::FileSystem_ptr fileSystem);
+
+  // A primary verdict, reported or gathered.
+  void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);
+  // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
+  // when the call failed because the radio no longer answers.
+  void reportPrimaryCall(const char* requirement, uint32_t code, CORBA::Object_ptr server,
+                         CResultsString& results);
 
  private:
+  // Whether a failed call can be judged: not when a call of the test was left unanswered or the
+  // server no longer answers.
+  bool lost(uint32_t code, CORBA::Object_ptr server, CResultsString& results) const;
+
+  struct OpenStates;
+  struct MountNameCheck;
+  uint32_t openTestSteps(FileSystemInterface& fileSystem, FileInterface& file,
+                         const std::string& directory, const std::string& fileName,
+                         FileUtility::StepFlags& flags, OpenStates& states,
+                         CResultsString& results);
+  uint32_t prepareOpenTest(FileSystemInterface& fileSystem, FileInterface& file,
+                           const std::string& directory, const std::string& fileName,
+                           FileUtility::StepFlags& flags, CResultsString& results);
+  uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
+                          CF::FileSystem_ptr mounted, int& verdict, CResultsString& results);
+  void removeIfThere(FileManagerInterface& fileManager, const std::string& path, bool directory,
+                     CResultsString& results);
+  uint32_t copyOntoExisting(FileSystemInterface& fileSystem, const std::string& source,
+                            const std::string& destination, CResultsString& results);
+
+  ReqResultsTally* tally_ = nullptr;
+  std::string item_;
   // A test is made and run on one thread: the watch sees every call it makes.
   const CommunicationWatch watch_;
 };

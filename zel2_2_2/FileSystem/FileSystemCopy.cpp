@@ -36,7 +36,7 @@ class FileSystemCopy : public FileSystemBase {
 
     FileSystemInterface fileSystem;
     if (fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results) != 0)
-      return Codes::kFileSystemNotFound;
+      return Codes::kNoFileSystemForTest;
 
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false;

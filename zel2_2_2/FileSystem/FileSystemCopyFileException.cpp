@@ -23,9 +23,9 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
     bool errorNumberChecked = false;
     uint32_t check = 0;
     switch (checkFileException(copy(source, destination, results), check, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         LogErrorMessage(check, results);
         results << CLogMsg::ERR << "Failed to generate a FileException while "
                 << "using a non-existent fileName as the sourceFileName.\n";
@@ -33,7 +33,7 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0536", CLogMsg::FAILED);
         removeIfMade(destination, results);
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0536", CLogMsg::PASSED);
         errorNumberChecked = true;
         errorNumberFailure = checkErrorNumber(CF::CF_ENOENT, results);
@@ -54,13 +54,13 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
             << "calling copy() using a destinationFileName that already "
             << "exists " << second << ".\n";
     switch (checkFileException(copy(first, second, results), check, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::WRN << "Failed to generate a FileException "
                 << "exception when the destination file already exists.\n";
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         break;
     }
     if (errorNumberChecked && errorNumberFailure == 0)

@@ -118,13 +118,13 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
       posix.buildInvalidFileName(i, name, results);
       name = FileUtility::kTestDirectory + name;
       switch (judgeCall(copyWith(name), kPrimary, Codes::kCopyNoInvalidFileName, results)) {
-        case Outcome::unanswered:
+        case ExpectedException::unanswered:
           return false;
-        case Outcome::notRaised:
+        case ExpectedException::notRaised:
           lists.notThrown += characters[i];
           if (destination) removeMade(name, "Remove the created file.\n", results);
           break;
-        case Outcome::raised:
+        case ExpectedException::raised:
           lists.thrown += characters[i];
           break;
       }
@@ -137,12 +137,12 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
     const uint32_t status = copy(source, destination, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     switch (judgeCall(status, kPrimary, Codes::kCopyNoInvalidFileName, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return false;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         removeMade(made, "Remove the created file\n", results);
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         if (last) passIfEveryCallRaised(kPrimary, results);
         break;
     }

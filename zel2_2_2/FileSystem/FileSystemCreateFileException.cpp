@@ -32,9 +32,9 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
     uint32_t check = 0;
     const uint32_t again = create(files[1], name, results);
     switch (checkFileException(again, check, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0550", CLogMsg::FAILED);
         if (again == 0) {
@@ -44,7 +44,7 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
         // The same file, which the clean-up removes once.
         files[1].created = false;
         return Codes::kCreateNoFileException;
-      case Outcome::raised:
+      case ExpectedException::raised:
         break;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0550", CLogMsg::PASSED);

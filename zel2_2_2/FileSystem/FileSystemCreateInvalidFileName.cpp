@@ -15,7 +15,7 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
   FileSystemCreateInvalidFileName()
       : SingleNameInvalidFileNameTest(
             {"OE0551",
-             Codes::kCreateNoInvalidFileName,
+             Codes::kInvalidFileNameNotRaised,
              true,
              false,
              false,

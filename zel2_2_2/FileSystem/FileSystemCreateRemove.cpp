@@ -19,7 +19,7 @@ class FileSystemCreateRemove : public FileSystemBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     std::string identifier, mountPoint;
-    if (const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results))
+    if (const uint32_t code = readIdentifierAndMountPoint(params, identifier, mountPoint, results))
       return code;
     if (!checkParameterEnd(nullptr))
       results << CLogMsg::WRN

@@ -30,7 +30,7 @@ uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
   return status;
 }
 
-FileSystemExceptionTest::Outcome FileSystemExceptionTest::checkFileException(
+FileSystemExceptionTest::ExpectedException FileSystemExceptionTest::checkFileException(
     uint32_t status, uint32_t& checkCode, CResultsString& results) {
   results << CLogMsg::INF << "Verify that the exception was thrown.\n";
   return checkExpectedException(Codes::kFileException, status, checkCode, results);

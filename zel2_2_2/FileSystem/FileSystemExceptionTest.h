@@ -30,7 +30,8 @@ class FileSystemExceptionTest : public FileSystemBase {
   uint32_t prepare(CResultsString& results);
   // Checks that the provoking call's status is FileException's. checkCode: the check's code when
   // nothing or something else came, the call's status when the file system stopped answering.
-  Outcome checkFileException(uint32_t status, uint32_t& checkCode, CResultsString& results);
+  ExpectedException checkFileException(uint32_t status, uint32_t& checkCode,
+                                       CResultsString& results);
   // The error number the exception carried against the one its cause calls for; 0x110035 when it
   // is not set or no CF error.
   uint32_t checkErrorNumber(CF::ErrorNumberType expected, CResultsString& results);

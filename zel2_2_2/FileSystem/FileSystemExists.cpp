@@ -37,9 +37,9 @@ class FileSystemExists : public FileSystemBase {
     if (status == 0) {
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
       // A call that failed says nothing of what exists would have answered.
-      if (status == Codes::kDirectoryForTestMissing || (status != 0 && answers(results)))
+      if (status == Codes::kDirectoryMissing || (status != 0 && answers(results)))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
-      if (status == Codes::kDirectoryForTestMissing)
+      if (status == Codes::kDirectoryMissing)
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
     }
     if (status == 0)

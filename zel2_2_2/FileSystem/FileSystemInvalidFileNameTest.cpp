@@ -28,27 +28,28 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
   return code;
 }
 
-FileSystemInvalidFileNameTest::Outcome FileSystemInvalidFileNameTest::judgeCall(
+FileSystemInvalidFileNameTest::ExpectedException FileSystemInvalidFileNameTest::judgeCall(
     uint32_t status, const char* primary, uint32_t failure, CResultsString& results) {
   uint32_t check = 0;
-  const Outcome outcome = checkExpectedException(Codes::kInvalidFileName, status, check, results);
-  if (outcome == Outcome::unanswered) {
+  const ExpectedException outcome =
+      checkExpectedException(Codes::kInvalidFileName, status, check, results);
+  if (outcome == ExpectedException::unanswered) {
     unanswered = status;
     return outcome;
   }
-  if (outcome == Outcome::notRaised) {
+  if (outcome == ExpectedException::notRaised) {
     operationPassing = errorNumberPassing = false;
     results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::FAILED);
     failureCode = failure;
-    return Outcome::notRaised;
+    return ExpectedException::notRaised;
   }
   if (const uint32_t code = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results)) {
     errorNumberPassing = false;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::FAILED);
     errorNumberCode = code;
   }
-  return Outcome::raised;
+  return ExpectedException::raised;
 }
 
 void FileSystemInvalidFileNameTest::traceCall(const char* callPrefix, const std::string& name,

@@ -24,8 +24,8 @@ class FileSystemInvalidFileNameTest : public FileSystemBase {
   uint32_t setUp(const std::string& identifier, const std::string& mountPoint,
                  bool workingDirectory, CResultsString& results);
   // Judges one call whose status is given against primary (failureCode when it raised nothing).
-  Outcome judgeCall(uint32_t status, const char* primary, uint32_t failureCode,
-                    CResultsString& results);
+  ExpectedException judgeCall(uint32_t status, const char* primary, uint32_t failureCode,
+                              CResultsString& results);
   // The loop's trace line for one name, with the note for a blank or a tab.
   void traceCall(const char* callPrefix, const std::string& name, char character,
                  const char* ending, CResultsString& results);

@@ -27,13 +27,13 @@ class FileSystemMkdirFileException : public FileSystemExceptionTest {
     uint32_t check = 0;
     switch (checkFileException(fileSystem.mkdir(directory(), errorNumber, message, results), check,
                                results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0562", CLogMsg::FAILED);
         return Codes::kMkdirNoFileException;
-      case Outcome::raised:
+      case ExpectedException::raised:
         break;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0562", CLogMsg::PASSED);

@@ -78,7 +78,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
   void judgeMkdir(Run& run, uint32_t verified, CResultsString& results) {
     if (verified != 0) run.mkdirFailed = true;
     if (verified == 0 && run.mkdirFailed) return;
-    if (verified == 0 || verified == Codes::kDirectoryForTestMissing || answers(results))
+    if (verified == 0 || verified == Codes::kDirectoryMissing || answers(results))
       report(results, "OE0560", verified == 0);
   }
 
@@ -196,7 +196,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         fileUtility.verifyDirectoryExists(run.fileSystem, path, results, true);
     if (verified != 0) {
       results << CLogMsg::ERR << "The directory does not exist.\n";
-      if (verified == Codes::kDirectoryForTestMissing || answers(results)) {
+      if (verified == Codes::kDirectoryMissing || answers(results)) {
         report(results, "OE0002", false);
         run.chain.result = Codes::kPathLength1024Unsupported;
       } else {
@@ -258,7 +258,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     } else {
       run.firstFlag = true;
       code = fileUtility.verifyDirectoryExists(run.fileSystem, nested, results, true);
-      if (code == 0 || code == Codes::kDirectoryForTestMissing || answers(results))
+      if (code == 0 || code == Codes::kDirectoryMissing || answers(results))
         report(results, "OE0561", code == 0);
     }
     run.nested.result = code;
@@ -271,7 +271,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       results << CLogMsg::ERR << "Removed a directory that was not empty." << endl;
       run.rmdirHeld = false;
       report(results, "OE0738", false);
-      run.nonEmpty.result = Codes::kNonEmptyDirectoryRemoved;
+      run.nonEmpty.result = Codes::kRemovedNonEmptyDirectory;
     } else if (removed == Codes::kFileException) {
       results << CLogMsg::EXP << "Caught a FileException. (This was expected)." << endl;
       report(results, "OE0738", true);

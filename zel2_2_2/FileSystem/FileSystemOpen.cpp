@@ -14,8 +14,8 @@ class FileSystemOpen : public FileSystemBase {
     ZelUtils::traceEntering("FileSystemOpen::RunTest", __FILE__, __LINE__, results);
     ZelUtils::printTestBanner("Start", "FileSystem open", "1.0.0", "Apr 2008", results);
     std::string identifier, mountPoint;
-    uint32_t status = readFileSystemParameters(params, identifier, mountPoint, results,
-                                               "Error retrieving the identifier.\n");
+    uint32_t status = readIdentifierAndMountPoint(params, identifier, mountPoint, results,
+                                                  "Error retrieving the identifier.\n");
     if (status == 0 && !checkParameterEnd(nullptr)) {
       results << CLogMsg::ERR << "Unexpected parameters in list.\n";
       status = kCoreTooManyParameters;

@@ -20,14 +20,14 @@ class FileSystemOpenFileException : public FileSystemExceptionTest {
     uint32_t check = 0;
     switch (checkFileException(fileSystem.open(opened, name, true, errorNumber, message, results),
                                check, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0558", CLogMsg::FAILED);
         undoOpen(opened, name, directoryExisted, results);
         return Codes::kOpenNoFileException;
-      case Outcome::raised:
+      case ExpectedException::raised:
         break;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0558", CLogMsg::PASSED);

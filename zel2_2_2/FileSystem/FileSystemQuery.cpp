@@ -28,7 +28,7 @@ class FileSystemQuery : public FileSystemBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     std::string identifier, mountPoint;
-    if (const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results))
+    if (const uint32_t code = readIdentifierAndMountPoint(params, identifier, mountPoint, results))
       return code;
     unsigned long delay = 0;
     if (const uint32_t code = getIntegerParameter(&delay, nullptr)) {

@@ -38,10 +38,10 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
     const uint32_t queried = fileSystem.query(properties, invalidProperties, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     uint32_t check = 0;
-    const Outcome outcome =
+    const ExpectedException outcome =
         checkExpectedException(Codes::kUnknownFileSystemProperties, queried, check, results);
-    if (outcome == Outcome::unanswered) return queried;
-    if (outcome == Outcome::notRaised) {
+    if (outcome == ExpectedException::unanswered) return queried;
+    if (outcome == ExpectedException::notRaised) {
       LogErrorMessage(check, results);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::FAILED);
       return Codes::kQueryNoUnknownProperties;

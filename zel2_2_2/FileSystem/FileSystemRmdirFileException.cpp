@@ -29,15 +29,15 @@ class FileSystemRmdirFileException : public FileSystemExceptionTest {
     };
     switch (checkFileException(fileSystem.rmdir(missing, errorNumber, message, results), check,
                                results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         operationPassing = errorNumberPassing = false;
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0565", CLogMsg::FAILED);
         firstFailure = Codes::kRmdirNoFileException;
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         judgeErrorNumber(CF::CF_ENOENT);
         break;
     }
@@ -50,13 +50,13 @@ class FileSystemRmdirFileException : public FileSystemExceptionTest {
             << directory() << "'.\n";
     switch (checkFileException(fileSystem.rmdir(directory(), errorNumber, message, results), check,
                                results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return check;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0565", CLogMsg::FAILED);
         return check;
-      case Outcome::raised:
+      case ExpectedException::raised:
         judgeErrorNumber(CF::CF_ENOTEMPTY);
         break;
     }

@@ -48,13 +48,13 @@ bool SingleNameInvalidFileNameTest::tryCharacters(std::string& thrown, std::stri
     name = prefix + name;
     traceCall(member_.callPrefix, name, characters[i], ".\n", results);
     switch (judgeCall(call(name, results), member_.primary, member_.failureCode, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return false;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         notThrown += characters[i];
         undoTaken(name, false, results);
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         thrown += characters[i];
         break;
     }
@@ -70,13 +70,13 @@ bool SingleNameInvalidFileNameTest::tryTrailingCalls(CResultsString& results) {
     const uint32_t status = call(trailing.name, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     switch (judgeCall(status, member_.primary, member_.failureCode, results)) {
-      case Outcome::unanswered:
+      case ExpectedException::unanswered:
         return false;
-      case Outcome::notRaised:
+      case ExpectedException::notRaised:
         undoTaken(trailing.name, true, results);
         if (i + 1 == member_.trailing.size()) return true;
         break;
-      case Outcome::raised:
+      case ExpectedException::raised:
         if (i + 1 == member_.trailing.size()) passIfEveryCallRaised(member_.primary, results);
         break;
     }

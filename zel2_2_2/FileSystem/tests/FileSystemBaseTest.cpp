@@ -33,10 +33,10 @@ const ErrorNumberCase kErrorNumbers[] = {
     {CF::CF_EINVAL, 0, 0, CLogMsg::DBG},
     // A wrong but valid number only warns.
     {CF::CF_EBADMSG, 0, 0, CLogMsg::WRN},
-    {CF::CF_NOTSET, Codes::kInvalidFileNameErrorNumber, Codes::kFileExceptionErrorNumber,
+    {CF::CF_NOTSET, Codes::kInvalidFileNameErrorNumberNotSet, Codes::kFileExceptionErrorNumberNotSet,
      CLogMsg::ERR},
-    {static_cast<CF::ErrorNumberType>(44), Codes::kInvalidFileNameErrorNumber,
-     Codes::kFileExceptionErrorNumber, CLogMsg::ERR},
+    {static_cast<CF::ErrorNumberType>(44), Codes::kInvalidFileNameErrorNumberNotSet,
+     Codes::kFileExceptionErrorNumberNotSet, CLogMsg::ERR},
 };
 
 TEST(FileSystemBaseTest, AnErrorNumberFailsOnlyWhenNotSetOrNoCfError) {
