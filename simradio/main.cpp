@@ -102,7 +102,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> words = {
       "simradio", "-ORBendPoint", endpoint,
       // A client that stops answering must not hold a radio call forever.
-      "-ORBclientCallTimeOutPeriod", "10000"};
+      "-ORBclientCallTimeOutPeriod", "10000",
+      // A client's calls on one connection are served in the order it sent them: a oneway log
+      // write is stored before the client's next call is answered, as a client that waited for
+      // nothing in between expects.
+      "-ORBmaxServerThreadPerConnection", "1"};
   std::vector<char*> orbArgs;
   for (auto& word : words) orbArgs.push_back(&word[0]);
   int orbArgc = static_cast<int>(orbArgs.size());

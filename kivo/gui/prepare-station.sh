@@ -39,10 +39,11 @@ for share in station applications registration; do
   fi
 done
 # The component program the station ships for the radio to run on its pseudo devices, a product of
-# the build: it takes the place of the stand-in the radio's own tests keep under the same name.
+# the build: it takes the place of the stand-ins the radio's own tests keep under the same names.
 build=${KIVO_BUILD_DIR:-$top/build}
 if [ -x "$build/station-programs/KivoTestComponent" ]; then
   mkdir -p "$station/Zel2_2_2/DomainManagerXML"
-  cp -f "$build/station-programs/KivoTestComponent" \
-    "$station/Zel2_2_2/DomainManagerXML/kivoValidDeviceComponent.exe"
+  for program in kivoValidDeviceComponent.exe kivoValidComponent.exe; do
+    cp -f "$build/station-programs/KivoTestComponent" "$station/Zel2_2_2/DomainManagerXML/$program"
+  done
 fi

@@ -528,6 +528,11 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
     if (component.launchedHere && context_.components)
       context_.components->terminate(component.launchedPid);
     component.launchedHere = false;
+    // The processes and files a device holds stay there.
+    if (Faults::on(fault::kReleaseLeavesComponentsRunning)) {
+      component.executedOnDevice = false;
+      component.loadedFile.clear();
+    }
     if (component.executedOnDevice) {
       bestEffort("application release: terminating " + component.instantiationId, [&] {
         CF::ExecutableDevice_var executor = CF::ExecutableDevice::_narrow(component.device);

@@ -130,6 +130,7 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
     }
   }
   if (!found) {
+    if (Faults::on(fault::kUninstallUnknownAccepted)) return;
     log_.write(kFailureAlarm,
                "uninstallApplication: no application is installed as " + applicationId);
     throw CF::DomainManager::InvalidIdentifier();

@@ -141,6 +141,33 @@ inline constexpr const char* kNamingUnbindSystemException = "namingUnbindSystemE
 inline constexpr const char* kNamingDestroyedRootUsable = "namingDestroyedRootUsable";
 inline constexpr const char* kNamingRootDestroyNotEmpty = "namingRootDestroyNotEmpty";
 inline constexpr const char* kNamingSubcontextListRefused = "namingSubcontextListRefused";
+// the log-service and naming-service tests
+inline constexpr const char* kLogWritesDropped = "logWritesDropped";
+inline constexpr const char* kLogLockIgnored = "logLockIgnored";
+inline constexpr const char* kLogLockedStateUnreadable = "logLockedStateUnreadable";
+inline constexpr const char* kLogLockedRefusesReads = "logLockedRefusesReads";
+inline constexpr const char* kLogFullWhenEmpty = "logFullWhenEmpty";
+inline constexpr const char* kLogFullActionIgnored = "logFullActionIgnored";
+inline constexpr const char* kLogHaltActionUnreadable = "logHaltActionUnreadable";
+inline constexpr const char* kLogMaxSizeIgnored = "logMaxSizeIgnored";
+inline constexpr const char* kLogMaxSizeNotEnforced = "logMaxSizeNotEnforced";
+inline constexpr const char* kLogMaxSizeBadParam = "logMaxSizeBadParam";
+inline constexpr const char* kLogCurrentSizeWithHeader = "logCurrentSizeWithHeader";
+inline constexpr const char* kLogRecordCountOneLow = "logRecordCountOneLow";
+inline constexpr const char* kLogRetrieveNewestFirst = "logRetrieveNewestFirst";
+inline constexpr const char* kLogNextIdCurrentIdZeroed = "logNextIdCurrentIdZeroed";
+inline constexpr const char* kLogEndCurrentIdLast = "logEndCurrentIdLast";
+inline constexpr const char* kLogRetrieveByUnfiltered = "logRetrieveByUnfiltered";
+inline constexpr const char* kLogRetrieveByFromFirst = "logRetrieveByFromFirst";
+inline constexpr const char* kLogRetrieveByShort = "logRetrieveByShort";
+inline constexpr const char* kLogIdFromTimeFloors = "logIdFromTimeFloors";
+inline constexpr const char* kLogProducerNameDropped = "logProducerNameDropped";
+inline constexpr const char* kLogClockAhead = "logClockAhead";
+inline constexpr const char* kLogClockStepsBack = "logClockStepsBack";
+inline constexpr const char* kLogHaltAllOrNothing = "logHaltAllOrNothing";
+inline constexpr const char* kNamingDestroyedContextUsable = "namingDestroyedContextUsable";
+inline constexpr const char* kLogEndsAtRetrieve = "logEndsAtRetrieve";
+inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewContext";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -215,6 +242,50 @@ inline constexpr const char* kComponentInvalidConfigureAccepted =
     "componentInvalidConfigureAccepted";
 inline constexpr const char* kComponentPartialAsInvalid = "componentPartialAsInvalid";
 inline constexpr const char* kComponentLogLevelsOneMore = "componentLogLevelsOneMore";
+// Device, LoadableDevice and ExecutableDevice tests
+inline constexpr const char* kDeviceEventWrongProducer = "deviceEventWrongProducer";
+inline constexpr const char* kDeviceEventWrongSource = "deviceEventWrongSource";
+inline constexpr const char* kDeviceEventWrongCategory = "deviceEventWrongCategory";
+inline constexpr const char* kDeviceEventFromIsTo = "deviceEventFromIsTo";
+inline constexpr const char* kDeviceAdminStateIgnored = "deviceAdminStateIgnored";
+inline constexpr const char* kAggregateListsItself = "aggregateListsItself";
+inline constexpr const char* kCompositeNamesItself = "compositeNamesItself";
+inline constexpr const char* kDeviceCompositeNil = "deviceCompositeNil";
+inline constexpr const char* kStandaloneCompositeSelf = "standaloneCompositeSelf";
+inline constexpr const char* kDeviceIdentifierIsLabel = "deviceIdentifierIsLabel";
+inline constexpr const char* kDeviceLabelLowerCase = "deviceLabelLowerCase";
+inline constexpr const char* kDeviceStateReadsRefused = "deviceStateReadsRefused";
+inline constexpr const char* kDeviceSpdMissing = "deviceSpdMissing";
+inline constexpr const char* kDeviceSpdUndeclaredElement = "deviceSpdUndeclaredElement";
+inline constexpr const char* kDeviceSpdNotPlaced = "deviceSpdNotPlaced";
+inline constexpr const char* kDeviceInvalidCapacityNoMessage = "deviceInvalidCapacityNoMessage";
+inline constexpr const char* kDeviceLockedServes = "deviceLockedServes";
+inline constexpr const char* kDevicePortNil = "devicePortNil";
+inline constexpr const char* kRunTestUnknownIgnored = "runTestUnknownIgnored";
+inline constexpr const char* kRunTestUnknownListEmpty = "runTestUnknownListEmpty";
+inline constexpr const char* kRunTestUnknownIdAccepted = "runTestUnknownIdAccepted";
+inline constexpr const char* kDeviceStopRefused = "deviceStopRefused";
+inline constexpr const char* kDeviceStoppedConfigureRefused = "deviceStoppedConfigureRefused";
+inline constexpr const char* kReleasedDeviceStaysActive = "releasedDeviceStaysActive";
+inline constexpr const char* kReleasedDeviceStaysInAggregate = "releasedDeviceStaysInAggregate";
+inline constexpr const char* kReleasedDeviceStaysRegistered = "releasedDeviceStaysRegistered";
+inline constexpr const char* kReleasedCompositeKeepsMembers = "releasedCompositeKeepsMembers";
+inline constexpr const char* kExecuteNonProgramInvalidFileName = "executeNonProgramInvalidFileName";
+inline constexpr const char* kExecuteUnloadedExecuteFail = "executeUnloadedExecuteFail";
+inline constexpr const char* kTerminateUnknownAccepted = "terminateUnknownAccepted";
+inline constexpr const char* kTerminateLeavesProcess = "terminateLeavesProcess";
+inline constexpr const char* kExecuteWrongProcessId = "executeWrongProcessId";
+inline constexpr const char* kExecuteExtraArgument = "executeExtraArgument";
+inline constexpr const char* kExecuteNoArguments = "executeNoArguments";
+inline constexpr const char* kUnloadedFileExecutes = "unloadedFileExecutes";
+inline constexpr const char* kExecuteOptionsUnchecked = "executeOptionsUnchecked";
+inline constexpr const char* kExecuteParametersUnchecked = "executeParametersUnchecked";
+inline constexpr const char* kInvalidParametersEmpty = "invalidParametersEmpty";
+inline constexpr const char* kLoadMissingFileLoadFail = "loadMissingFileLoadFail";
+inline constexpr const char* kLoadAnyKind = "loadAnyKind";
+inline constexpr const char* kLoadFailNoMessage = "loadFailNoMessage";
+inline constexpr const char* kLoadReadFailureInvalidFileName = "loadReadFailureInvalidFileName";
+inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
 inline constexpr const char* kPwStartErrorNumberNotSet = "pwStartErrorNumberNotSet";
@@ -260,6 +331,25 @@ inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
 inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
 inline constexpr const char* kOpenReadOnlyRefused = "openReadOnlyRefused";
 inline constexpr const char* kFilesStopAnswering = "filesStopAnswering";
+// The DomainManager tests of registrations, event channels and restored factories.
+inline constexpr const char* kUnregisterLeavesConsumerConnected =
+    "unregisterLeavesConsumerConnected";
+inline constexpr const char* kOdmChannelMissing = "odmChannelMissing";
+inline constexpr const char* kNonConsumerRegistrationAccepted = "nonConsumerRegistrationAccepted";
+inline constexpr const char* kUnknownChannelCreated = "unknownChannelCreated";
+inline constexpr const char* kUnconnectedUnregisterAccepted = "unconnectedUnregisterAccepted";
+inline constexpr const char* kUnregisteredManagerAccepted = "unregisteredManagerAccepted";
+inline constexpr const char* kReregisteredManagerRefused = "reregisteredManagerRefused";
+inline constexpr const char* kEventFieldsScrambled = "eventFieldsScrambled";
+inline constexpr const char* kNilParentAccepted = "nilParentAccepted";
+inline constexpr const char* kNilParentRefusalNotLogged = "nilParentRefusalNotLogged";
+inline constexpr const char* kNilComponentAccepted = "nilComponentAccepted";
+inline constexpr const char* kUnregisteredDeviceDeployable = "unregisteredDeviceDeployable";
+inline constexpr const char* kUnregisteredServiceServed = "unregisteredServiceServed";
+inline constexpr const char* kRemoteDevicesNotDeployable = "remoteDevicesNotDeployable";
+inline constexpr const char* kReleaseLeavesComponentsRunning = "releaseLeavesComponentsRunning";
+inline constexpr const char* kUninstallUnknownAccepted = "uninstallUnknownAccepted";
+inline constexpr const char* kFactoriesNotRestored = "factoriesNotRestored";
 }  // namespace fault
 
 struct FaultInfo {
@@ -427,7 +517,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogMaxSizeAnyAccepted, FaultGroup::Log,
      "set_max_size accepts sizes below the current size or above the capacity"},
     {fault::kLogClearResetsMaxSize, FaultGroup::Log,
-     "clear_log sets the maximum size back to its default"},
+     "clear_log sets the maximum size back to 8 KiB, whatever it was set to"},
     {fault::kLogDestroyRefused, FaultGroup::Log, "destroy raises NO_PERMISSION"},
     {fault::kLogLevelFilterIgnored, FaultGroup::Log,
      "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
@@ -451,6 +541,62 @@ inline constexpr FaultInfo kFaultTable[] = {
      "destroy of the empty root context raises NotEmpty"},
     {fault::kNamingSubcontextListRefused, FaultGroup::Naming,
      "list of any context but the root raises NO_PERMISSION"},
+    // the log-service and naming-service tests
+    {fault::kLogWritesDropped, FaultGroup::Log,
+     "write_record and write_records return but store nothing"},
+    {fault::kLogLockIgnored, FaultGroup::Log,
+     "set_administrative_state(locked) leaves the log unlocked"},
+    {fault::kLogLockedStateUnreadable, FaultGroup::Log,
+     "get_administrative_state raises NO_IMPLEMENT while the log is locked"},
+    {fault::kLogLockedRefusesReads, FaultGroup::Log,
+     "a LOCKED log refuses get_record_id_from_time and retrieve_records with NO_PERMISSION"},
+    {fault::kLogFullWhenEmpty, FaultGroup::Log,
+     "log_full is reported while the log holds no record"},
+    {fault::kLogFullActionIgnored, FaultGroup::Log,
+     "set_log_full_action returns but leaves the full action as it was"},
+    {fault::kLogHaltActionUnreadable, FaultGroup::Log,
+     "get_log_full_action raises NO_IMPLEMENT while the full action is HALT"},
+    {fault::kLogMaxSizeIgnored, FaultGroup::Log,
+     "set_max_size returns but keeps the maximum size the log had"},
+    {fault::kLogMaxSizeNotEnforced, FaultGroup::Log,
+     "records are stored beyond the maximum size: WRAP evicts nothing, HALT refuses nothing"},
+    {fault::kLogMaxSizeBadParam, FaultGroup::Log,
+     "set_max_size refuses a size with BAD_PARAM, not InvalidParam"},
+    {fault::kLogCurrentSizeWithHeader, FaultGroup::Log,
+     "get_current_size counts a header of 24 bytes, so an empty log answers 24"},
+    {fault::kLogRecordCountOneLow, FaultGroup::Log,
+     "get_n_records answers one less than the log holds (0 for an empty log)"},
+    {fault::kLogRetrieveNewestFirst, FaultGroup::Log,
+     "retrieve_records asked for more than one record returns them newest first"},
+    {fault::kLogNextIdCurrentIdZeroed, FaultGroup::Log,
+     "a retrieval from the id of the next record to be written answers currentId 0 instead of "
+     "leaving it"},
+    {fault::kLogEndCurrentIdLast, FaultGroup::Log,
+     "a retrieval that reaches the end of the log answers the id of its last record as currentId, "
+     "not the next id"},
+    {fault::kLogRetrieveByUnfiltered, FaultGroup::Log,
+     "the retrieve_records_by_* operations return records their value list does not select"},
+    {fault::kLogRetrieveByFromFirst, FaultGroup::Log,
+     "the retrieve_records_by_* operations search from the oldest record, not from currentId"},
+    {fault::kLogRetrieveByShort, FaultGroup::Log,
+     "the retrieve_records_by_* operations return at most one record fewer than asked"},
+    {fault::kLogIdFromTimeFloors, FaultGroup::Log,
+     "get_record_id_from_time of a time between two records answers the earlier one"},
+    {fault::kLogProducerNameDropped, FaultGroup::Log,
+     "records written by clients are stored without their producer name"},
+    {fault::kLogClockAhead, FaultGroup::Log, "the log stamps records 300 s ahead of its clock"},
+    {fault::kLogClockStepsBack, FaultGroup::Log,
+     "the log stamps each record 1 ms before the record stored before it"},
+    {fault::kLogHaltAllOrNothing, FaultGroup::Log,
+     "under HALT, write_records stores nothing of a sequence that does not fit entirely"},
+    {fault::kNamingDestroyedContextUsable, FaultGroup::Naming,
+     "destroy of an empty context other than the root returns but the context stays usable"},
+    {fault::kLogEndsAtRetrieve, FaultGroup::Log,
+     "the radio's process ends at the log's next retrieval of records: a radio that stops "
+     "answering"},
+    {fault::kNamingEndsAtBindNewContext, FaultGroup::Naming,
+     "the radio's process ends at the naming service's next bind_new_context: a radio that stops "
+     "answering"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
@@ -616,6 +762,99 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kComponentLogLevelsOneMore, FaultGroup::Devices,
      "a device's or device manager's query answers PRODUCER_LOG_LEVEL with one level more than "
      "it holds"},
+    // Device, LoadableDevice and ExecutableDevice tests
+    {fault::kDeviceEventWrongProducer, FaultGroup::Devices,
+     "a device's StateChangeEvents name its label as producerId, not its identifier"},
+    {fault::kDeviceEventWrongSource, FaultGroup::Devices,
+     "a device's StateChangeEvents name its label as sourceId, not its identifier"},
+    {fault::kDeviceEventWrongCategory, FaultGroup::Devices,
+     "a device's StateChangeEvents for its adminState carry the category "
+     "OPERATIONAL_STATE_EVENT"},
+    {fault::kDeviceEventFromIsTo, FaultGroup::Devices,
+     "a device's StateChangeEvents name the new state as stateChangeFrom too"},
+    {fault::kDeviceAdminStateIgnored, FaultGroup::Devices,
+     "a device takes a set of its adminState without changing it"},
+    {fault::kAggregateListsItself, FaultGroup::Devices,
+     "an AggregateDevice's devices attribute lists the aggregate itself among its members"},
+    {fault::kCompositeNamesItself, FaultGroup::Devices,
+     "(allowed) a composite device answers itself, the aggregate of its members, as its "
+     "compositeDevice"},
+    {fault::kDeviceCompositeNil, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers a nil compositeDevice"},
+    {fault::kStandaloneCompositeSelf, FaultGroup::Devices,
+     "a device that belongs to no aggregate and holds none answers its own reference as "
+     "compositeDevice"},
+    {fault::kDeviceIdentifierIsLabel, FaultGroup::Devices,
+     "a device's identifier answers its label, not its componentinstantiation id"},
+    {fault::kDeviceLabelLowerCase, FaultGroup::Devices,
+     "a device's label answers its usage name in lower case"},
+    {fault::kDeviceStateReadsRefused, FaultGroup::Devices,
+     "a device's operationalState and usageState reads raise NO_PERMISSION"},
+    {fault::kDeviceSpdMissing, FaultGroup::Devices,
+     "a device's softwareProfile names an SPD beside its own that does not exist"},
+    {fault::kDeviceSpdUndeclaredElement, FaultGroup::Devices,
+     "a device's softwareProfile names kivoInvalid<label>.spd.xml beside its own SPD, which "
+     "holds an element its DTD does not declare (the GPP has one)"},
+    {fault::kDeviceSpdNotPlaced, FaultGroup::Devices,
+     "a device's softwareProfile names <label>Unplaced.spd.xml beside its own SPD, valid but "
+     "placed by no componentfile of the DCD (the GPP has one)"},
+    {fault::kDeviceInvalidCapacityNoMessage, FaultGroup::Devices,
+     "InvalidCapacity of allocateCapacity and deallocateCapacity carries an empty msg"},
+    {fault::kDeviceLockedServes, FaultGroup::Devices,
+     "a LOCKED device takes allocateCapacity, deallocateCapacity, load, unload, execute and "
+     "terminate instead of raising InvalidState"},
+    {fault::kDevicePortNil, FaultGroup::Devices,
+     "a device's getPort answers a nil object for every name, known or not"},
+    {fault::kRunTestUnknownIgnored, FaultGroup::Devices,
+     "a device's runTest takes input properties its test does not know"},
+    {fault::kRunTestUnknownListEmpty, FaultGroup::Devices,
+     "a device's runTest raises UnknownProperties with no properties in it"},
+    {fault::kRunTestUnknownIdAccepted, FaultGroup::Devices,
+     "a device's runTest of an id its PRF defines no test of returns without UnknownTest"},
+    {fault::kDeviceStopRefused, FaultGroup::Devices, "a device's stop raises StopError every time"},
+    {fault::kDeviceStoppedConfigureRefused, FaultGroup::Devices,
+     "a stopped device refuses every configure with InvalidConfiguration"},
+    {fault::kReleasedDeviceStaysActive, FaultGroup::Devices,
+     "a released device's object stays active and answers"},
+    {fault::kReleasedDeviceStaysInAggregate, FaultGroup::Devices,
+     "a released device does not leave its aggregate's devices"},
+    {fault::kReleasedDeviceStaysRegistered, FaultGroup::Devices,
+     "a released device stays in its device manager's registeredDevices"},
+    {fault::kReleasedCompositeKeepsMembers, FaultGroup::Devices,
+     "releasing a composite device leaves its members unreleased"},
+    {fault::kExecuteNonProgramInvalidFileName, FaultGroup::Devices,
+     "execute of a loaded file that names no program raises InvalidFileName, not ExecuteFail"},
+    {fault::kExecuteUnloadedExecuteFail, FaultGroup::Devices,
+     "execute of a file that is not loaded raises ExecuteFail, not InvalidFileName"},
+    {fault::kTerminateUnknownAccepted, FaultGroup::Devices,
+     "terminate of a process id the device did not start returns without InvalidProcess"},
+    {fault::kTerminateLeavesProcess, FaultGroup::Devices,
+     "terminate returns but leaves the process running"},
+    {fault::kExecuteWrongProcessId, FaultGroup::Devices,
+     "execute returns a process id one above the one it started"},
+    {fault::kExecuteExtraArgument, FaultGroup::Devices,
+     "execute passes the program one argument more than its parameters give"},
+    {fault::kExecuteNoArguments, FaultGroup::Devices,
+     "execute starts the program without the execute parameters"},
+    {fault::kUnloadedFileExecutes, FaultGroup::Devices,
+     "execute still runs a file whose loads were all unloaded"},
+    {fault::kExecuteOptionsUnchecked, FaultGroup::Devices,
+     "execute ignores options it does not know instead of raising InvalidOptions"},
+    {fault::kExecuteParametersUnchecked, FaultGroup::Devices,
+     "execute passes parameters whose values are not strings on as text instead of raising "
+     "InvalidParameters"},
+    {fault::kInvalidParametersEmpty, FaultGroup::Devices,
+     "InvalidParameters of execute carries no parameters"},
+    {fault::kLoadMissingFileLoadFail, FaultGroup::Devices,
+     "load of a file that does not exist raises LoadFail, not InvalidFileName"},
+    {fault::kLoadAnyKind, FaultGroup::Devices,
+     "load takes every load kind, also one outside LoadType"},
+    {fault::kLoadFailNoMessage, FaultGroup::Devices, "LoadFail carries an empty msg"},
+    {fault::kLoadReadFailureInvalidFileName, FaultGroup::Devices,
+     "load turns its file system's failure to open or read the file into InvalidFileName, not "
+     "LoadFail"},
+    {fault::kComponentQueryOneNoId, FaultGroup::Devices,
+     "a device's or device manager's query of a single id answers its value under an empty id"},
     // waveform
     {fault::kPwCountsStatusReads, FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},
@@ -727,6 +966,56 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFilesStopAnswering, FaultGroup::Files,
      "the file services stop answering at the first exception they would raise: that call and "
      "every later one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+    // the DomainManager tests of registrations, event channels and restored factories
+    {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
+     "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
+     "disconnect_push_consumer, and events still reach it"},
+    {fault::kOdmChannelMissing, FaultGroup::Events,
+     "(at start) the domain has no ODM_Channel: registrations with it are refused with "
+     "InvalidEventChannelName and no domain event is published"},
+    {fault::kNonConsumerRegistrationAccepted, FaultGroup::Events,
+     "registerWithEventChannel connects an object that is no CosEventComm::PushConsumer instead of "
+     "raising InvalidObjectReference"},
+    {fault::kUnknownChannelCreated, FaultGroup::Events,
+     "an event channel name the domain does not know is created on demand: "
+     "registerWithEventChannel connects to it, unregisterFromEventChannel raises NotConnected for "
+     "it"},
+    {fault::kUnconnectedUnregisterAccepted, FaultGroup::Events,
+     "unregisterFromEventChannel of an id not connected to the channel returns quietly instead of "
+     "raising NotConnected"},
+    {fault::kUnregisteredManagerAccepted, FaultGroup::Domain,
+     "registerDevice and registerService return normally, registering nothing, when the "
+     "DeviceManager is not registered"},
+    {fault::kReregisteredManagerRefused, FaultGroup::Domain,
+     "registerDeviceManager of a registered DeviceManager again raises RegisterError"},
+    {fault::kEventFieldsScrambled, FaultGroup::Domain,
+     "ObjectAdded and ObjectRemoved events carry the source identifier as producerId, swap "
+     "sourceId and sourceName, and give the next source category"},
+    {fault::kNilParentAccepted, FaultGroup::Domain,
+     "registerDevice and registerService return normally, registering nothing, when the "
+     "DeviceManager reference is nil"},
+    {fault::kNilParentRefusalNotLogged, FaultGroup::Domain,
+     "registerDevice and registerService refuse a nil DeviceManager reference without a "
+     "FAILURE_ALARM record"},
+    {fault::kNilComponentAccepted, FaultGroup::Domain,
+     "registerDeviceManager, unregisterDeviceManager and unregisterService return without "
+     "InvalidObjectReference for a nil reference"},
+    {fault::kUnregisteredDeviceDeployable, FaultGroup::Domain,
+     "unregisterDevice leaves the Device offered to applications: ApplicationFactory::create still "
+     "places components on it"},
+    {fault::kUnregisteredServiceServed, FaultGroup::Domain,
+     "an unregistered Service stays offered to applications: those connected to it stay connected, "
+     "new ones are connected to it"},
+    {fault::kRemoteDevicesNotDeployable, FaultGroup::Applications,
+     "ApplicationFactory::create places components only on the radio's own devices, never on a "
+     "registered Device served elsewhere"},
+    {fault::kReleaseLeavesComponentsRunning, FaultGroup::Applications,
+     "Application::releaseObject neither terminates its components' processes nor unloads their "
+     "files on the devices"},
+    {fault::kUninstallUnknownAccepted, FaultGroup::Applications,
+     "uninstallApplication of an identifier no factory has returns without InvalidIdentifier"},
+    {fault::kFactoriesNotRestored, FaultGroup::Applications,
+     "a restart of the Core Framework restores no installed application factory"},
 };
 
 }  // namespace simradio

@@ -14,6 +14,12 @@ bool numericType(const std::string& type) {
 
 const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
 
+const char* unknownCapacityText() {
+  return Faults::on(fault::kDeviceInvalidCapacityNoMessage)
+             ? ""
+             : "the device has no allocation property of that id and type";
+}
+
 // What a query with no ids answers: every readable property of a configure, allocation or
 // external kind.
 bool queriable(const PropertyDefinition& p) {
@@ -118,10 +124,15 @@ void ComponentProperties::query(CF::Properties& properties) const {
       appendProperty(unknown, id.c_str(), properties[i].value);
   }
   if (unknown.length() != 0) throw CF::UnknownProperties(unknown);
+  if (properties.length() == 1 && Faults::on(fault::kComponentQueryOneNoId)) properties[0].id = "";
 }
 
 void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) const {
   const TestDefinition* test = prf_.test(testId);
+  if (!test && Faults::on(fault::kRunTestUnknownIdAccepted)) {
+    values.length(0);
+    return;
+  }
   if (!test) throw CF::TestableObject::UnknownTest();
   CF::Properties invalid;
   std::map<std::string, bool> given;
@@ -130,6 +141,7 @@ void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) c
     const PropertyDefinition* input = nullptr;
     for (const auto& p : test->inputs)
       if (p.id == id) input = &p;
+    if (!input && Faults::on(fault::kRunTestUnknownIgnored)) continue;
     if (!input || !PropertyValue::hasType(input->type, values[i].value) ||
         !PropertyValue::inRange(*input, values[i].value))
       appendProperty(invalid, id.c_str(), values[i].value);
@@ -137,7 +149,10 @@ void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) c
   }
   for (const auto& p : test->inputs)
     if (!given.count(p.id)) appendProperty(invalid, p.id.c_str(), CORBA::Any());
-  if (invalid.length() != 0) throw CF::UnknownProperties(invalid);
+  if (invalid.length() != 0) {
+    if (Faults::on(fault::kRunTestUnknownListEmpty)) invalid.length(0);
+    throw CF::UnknownProperties(invalid);
+  }
   CF::Properties results;
   for (const auto& r : test->results)
     if (auto value = PropertyValue::initial(r)) appendProperty(results, r.id.c_str(), *value);
@@ -159,9 +174,7 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   // The fault keeps quiet about a capacity the device does not have; it still grants none.
   if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return false;
-  if (invalid.length() != 0)
-    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
-                                      invalid);
+  if (invalid.length() != 0) throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> wanted;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {
@@ -190,9 +203,7 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
 void ComponentProperties::deallocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return;
-  if (invalid.length() != 0)
-    throw CF::Device::InvalidCapacity("the device has no allocation property of that id and type",
-                                      invalid);
+  if (invalid.length() != 0) throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> returned;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {

@@ -3,11 +3,13 @@
 #include <omniORB4/callHandle.h>
 
 #include "common/BestEffort.h"
+#include "common/Faults.h"
 
 namespace simradio {
 
 CF::DeviceSequence* CompositeDevice_i::devices() {
-  const auto list = members();
+  auto list = members();
+  if (Faults::on(fault::kAggregateListsItself)) list.push_back(reference());
   CF::DeviceSequence_var result = new CF::DeviceSequence;
   result->length(static_cast<CORBA::ULong>(list.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i) result[i] = CF::Device::_duplicate(list[i]);
@@ -44,11 +46,29 @@ std::vector<CF::Device_var> CompositeDevice_i::members() const {
 
 void CompositeDevice_i::lockMembers() {
   // A member that cannot be reached is not kept from being locked by us.
+  std::vector<CF::Device_var> locked;
   for (auto& member : members())
-    bestEffort("locking a member device", [&] { member->adminState(CF::Device::LOCKED); });
+    bestEffort("locking a member device", [&] {
+      if (member->adminState() != CF::Device::UNLOCKED) return;
+      member->adminState(CF::Device::LOCKED);
+      locked.push_back(CF::Device::_duplicate(member));
+    });
+  std::lock_guard<std::mutex> guard(membersMutex_);
+  lockedByUs_ = std::move(locked);
+}
+
+void CompositeDevice_i::unlockMembers() {
+  std::vector<CF::Device_var> locked;
+  {
+    std::lock_guard<std::mutex> guard(membersMutex_);
+    locked.swap(lockedByUs_);
+  }
+  for (auto& member : locked)
+    bestEffort("unlocking a member device", [&] { member->adminState(CF::Device::UNLOCKED); });
 }
 
 void CompositeDevice_i::releaseMembers() {
+  if (Faults::on(fault::kReleasedCompositeKeepsMembers)) return;
   for (auto& member : members())
     bestEffort("releasing a member device", [&] { member->releaseObject(); });
 }

@@ -25,7 +25,9 @@ class CompositeDevice_i : public Device_i, public virtual CF::_impl_AggregateDev
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  protected:
+  bool holdsMembers() const override { return true; }
   void lockMembers() override;
+  void unlockMembers() override;
   void releaseMembers() override;
   std::vector<CF::Device_var> members() const;
 
@@ -35,6 +37,7 @@ class CompositeDevice_i : public Device_i, public virtual CF::_impl_AggregateDev
 
   mutable std::mutex membersMutex_;
   std::vector<CF::Device_var> members_;
+  std::vector<CF::Device_var> lockedByUs_;  // members UNLOCKED until its locking locked them
 };
 
 }  // namespace simradio

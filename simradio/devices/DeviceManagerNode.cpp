@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/BestEffort.h"
+#include "common/Faults.h"
 
 #include "devices/CompositeDevice_i.h"
 #include "devices/DeviceFactory.h"
@@ -76,6 +77,15 @@ CF::DeviceManager_ptr DeviceManagerNode::reference() const {
   return CF::DeviceManager::_duplicate(reference_);
 }
 
+std::vector<std::string> DeviceManagerNode::holdings() {
+  std::vector<std::string> out;
+  // A released device's servant is gone with its object.
+  for (auto& device : devices_)
+    if (device.activation().active())
+      for (auto& held : device->holdings()) out.push_back(std::move(held));
+  return out;
+}
+
 void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
   manager_->setDomainManager(domainManager);
   domainManager->registerDeviceManager(reference_);
@@ -123,6 +133,9 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
 }
 
 void DeviceManagerNode::stop() {
+  // The radio stopping its own manager is no client's call: a device that a fault keeps from
+  // unregistering would hold the stop for the manager's whole wait.
+  const Faults::Suspended own;
   if (manager_ && !manager_->isShutDown()) {
     bestEffort("stopping the device manager " + options_.name, [&] { reference_->shutdown(); });
   }

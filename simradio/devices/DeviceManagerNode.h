@@ -48,6 +48,8 @@ class DeviceManagerNode {
   void stop();
 
   CF::DeviceManager_ptr reference() const;
+  // What clients left its devices holding (Device_i::holdings).
+  std::vector<std::string> holdings();
   DeviceManager_i& servant() { return *manager_.get(); }
   const std::string& identifier() const { return identifier_; }
 

@@ -296,8 +296,17 @@ void DeviceManagerServant<Skeleton>::shutdown() {
              "shutdown: releasing " + std::to_string(devices.size()) + " devices");
   // Members of an aggregate go with it; releasing the rest in reverse order
   // releases each parent before the devices it was started before.
+  // A device whose object is gone already never unregisters: it is not waited for.
+  std::vector<CF::Device_var> gone;
   for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
-    bestEffort("shutdown: releasing Device " + it->label, [&] { it->reference->releaseObject(); });
+    bestEffort("shutdown: releasing Device " + it->label, [&] {
+      try {
+        it->reference->releaseObject();
+      } catch (const CORBA::OBJECT_NOT_EXIST&) {
+        gone.push_back(CF::Device::_duplicate(it->reference));
+        throw;
+      }
+    });
   }
   std::vector<DeviceEntry> left;
   std::vector<ServiceEntry> services;
@@ -305,8 +314,16 @@ void DeviceManagerServant<Skeleton>::shutdown() {
   CF::DeviceManager_var self;
   {
     std::unique_lock<std::mutex> lock(mutex_);
+    for (const auto& device : gone)
+      for (auto it = devices_.begin(); it != devices_.end(); ++it)
+        if (it->reference->_is_equivalent(device)) {
+          left.push_back(*it);
+          devices_.erase(it);
+          break;
+        }
     changed_.wait_for(lock, settings_.unregisterWait, [this] { return devices_.empty(); });
-    left.swap(devices_);
+    left.insert(left.end(), devices_.begin(), devices_.end());
+    devices_.clear();
     services.swap(services_);
     domain = CF::DomainManager::_duplicate(domainManager_);
     self = CF::DeviceManager::_duplicate(self_);

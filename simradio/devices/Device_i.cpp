@@ -1,5 +1,7 @@
 #include "devices/Device_i.h"
 
+#include <cctype>
+
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
@@ -29,7 +31,8 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
       settings_(settings),
       context_(context),
       log_(context.log, settings.identifier, settings.label),
-      properties_(settings.prf, &log_.levels()) {
+      properties_(settings.prf, &log_.levels()),
+      startLevels_(log_.levels().levels()) {
   auto addPort = [this](const std::string& name, const std::string& repoId) {
     // The device keeps its ports whole for as long as it lives; their objects end with its own.
     sca::ActiveServant<DevicePort_i> port =
@@ -85,6 +88,27 @@ CF::Device_ptr Device_i::reference() const {
   return CF::Device::_duplicate(self_);
 }
 
+std::vector<std::string> Device_i::holdings() {
+  std::vector<std::string> out;
+  const std::string who = settings_.label + ":";
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (released_) return out;
+    if (admin_ != CF::Device::UNLOCKED)
+      out.push_back("adminState=" + who +
+                    (admin_ == CF::Device::LOCKED ? "LOCKED" : "SHUTTING_DOWN"));
+    if (stopped_) out.push_back("stopped=" + who);
+  }
+  if (properties_.anyAllocated()) out.push_back("capacity=" + who + "allocated");
+  const std::vector<uint16_t> levels = log_.levels().levels();
+  if (levels != startLevels_) {
+    std::string text;
+    for (const uint16_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
+    out.push_back("logLevels=" + who + text);
+  }
+  return out;
+}
+
 DevicePort_i* Device_i::port(const std::string& name) const {
   auto it = ports_.find(name);
   return it == ports_.end() ? nullptr : it->second.get();
@@ -96,10 +120,15 @@ DevicePort_i* Device_i::port(const std::string& name) const {
 void Device_i::publish(CF::Device::AdminType from, CF::Device::AdminType to) {
   if (!context_.incoming || Faults::on(fault::kDeviceNoStateEvent)) return;
   StandardEvent::StateChangeEventType event;
-  event.producerId = settings_.identifier.c_str();
-  event.sourceId = settings_.identifier.c_str();
-  event.stateChangeCategory = StandardEvent::ADMINISTRATIVE_STATE_EVENT;
-  event.stateChangeFrom = eventState(from);
+  event.producerId =
+      (Faults::on(fault::kDeviceEventWrongProducer) ? settings_.label : settings_.identifier)
+          .c_str();
+  event.sourceId =
+      (Faults::on(fault::kDeviceEventWrongSource) ? settings_.label : settings_.identifier).c_str();
+  event.stateChangeCategory = Faults::on(fault::kDeviceEventWrongCategory)
+                                  ? StandardEvent::OPERATIONAL_STATE_EVENT
+                                  : StandardEvent::ADMINISTRATIVE_STATE_EVENT;
+  event.stateChangeFrom = eventState(Faults::on(fault::kDeviceEventFromIsTo) ? to : from);
   event.stateChangeTo = eventState(to);
   CORBA::Any any;
   any <<= event;
@@ -120,11 +149,13 @@ CF::Device::AdminType Device_i::adminState() { return currentAdminState(); }
 
 void Device_i::adminState(CF::Device::AdminType state) {
   if (state == CF::Device::SHUTTING_DOWN && !Faults::on(fault::kDeviceShuttingDownAccepted)) return;
+  if (Faults::on(fault::kDeviceAdminStateIgnored)) return;
   const CF::Device::AdminType from = currentAdminState();
   if (from == state) return;
   if (state != CF::Device::LOCKED) {
     setAdminStateQuietly(state);
     publish(from, state);
+    if (state == CF::Device::UNLOCKED) unlockMembers();
     return;
   }
   if (Faults::on(fault::kDeviceLockSkipsShuttingDown)) {
@@ -140,11 +171,13 @@ void Device_i::adminState(CF::Device::AdminType state) {
 }
 
 CF::Device::OperationalType Device_i::operationalState() {
+  if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
   std::lock_guard<std::mutex> guard(mutex_);
   return operational_;
 }
 
 CF::Device::UsageType Device_i::usageState() {
+  if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
   if (properties_.exhausted()) return CF::Device::BUSY;
   return properties_.anyAllocated() ? CF::Device::ACTIVE : CF::Device::IDLE;
 }
@@ -170,7 +203,7 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
     operational = operational_;
   }
   std::string text;
-  if (refusedAdmin(admin))
+  if (refusedAdmin(admin) && !Faults::on(fault::kDeviceLockedServes))
     text = std::string(operation) + ": the device is " + adminText;
   else if (operational != CF::Device::ENABLED)
     text = std::string(operation) + ": the device is DISABLED";
@@ -182,17 +215,53 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
 // ---- attributes
 // ----------------------------------------------------------------------------------
 
-char* Device_i::label() { return CORBA::string_dup(settings_.label.c_str()); }
+char* Device_i::label() {
+  std::string label = settings_.label;
+  if (Faults::on(fault::kDeviceLabelLowerCase))
+    for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return CORBA::string_dup(label.c_str());
+}
+
+char* Device_i::identifier() {
+  if (Faults::on(fault::kDeviceIdentifierIsLabel))
+    return CORBA::string_dup(settings_.label.c_str());
+  return ResourceOperations::identifier();
+}
 
 char* Device_i::softwareProfile() {
-  const std::string element =
-      "<profile filename=\"" + settings_.softwareProfile + "\" type=\"SPD\"/>";
+  // The faults name a file beside the device's own SPD.
+  std::string spd = settings_.softwareProfile;
+  std::string other;
+  if (Faults::on(fault::kDeviceSpdMissing))
+    other = settings_.label + "Missing";
+  else if (Faults::on(fault::kDeviceSpdUndeclaredElement))
+    other = "kivoInvalid" + settings_.label;
+  else if (Faults::on(fault::kDeviceSpdNotPlaced))
+    other = settings_.label + "Unplaced";
+  if (!other.empty()) spd = spd.substr(0, spd.find_last_of('/') + 1) + other + ".spd.xml";
+  const std::string element = "<profile filename=\"" + spd + "\" type=\"SPD\"/>";
   return CORBA::string_dup(element.c_str());
 }
 
 CF::AggregateDevice_ptr Device_i::compositeDevice() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return CF::AggregateDevice::_duplicate(composite_);
+  CF::AggregateDevice_var composite;
+  CF::Device_var self;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    composite = CF::AggregateDevice::_duplicate(composite_);
+    self = CF::Device::_duplicate(self_);
+  }
+  if (!CORBA::is_nil(composite))
+    return Faults::on(fault::kDeviceCompositeNil) ? CF::AggregateDevice::_nil() : composite._retn();
+  const bool namesItself = holdsMembers() ? Faults::on(fault::kCompositeNamesItself)
+                                          : Faults::on(fault::kStandaloneCompositeSelf);
+  if (namesItself) return CF::AggregateDevice::_unchecked_narrow(self.in());
+  return CF::AggregateDevice::_nil();
+}
+
+CORBA::Object_ptr Device_i::getPort(const char* name) {
+  if (Faults::on(fault::kDevicePortNil)) return CORBA::Object::_nil();
+  return ResourceOperations::getPort(name);
 }
 
 // ---- capacities
@@ -226,7 +295,26 @@ void Device_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
 }
 
 void Device_i::configure(const CF::Properties& configProperties) {
+  bool stopped = false;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped = stopped_;
+  }
+  if (stopped && Faults::on(fault::kDeviceStoppedConfigureRefused))
+    throw CF::PropertySet::InvalidConfiguration("the device is stopped", configProperties);
   properties_.configure(configProperties);
+}
+
+void Device_i::start() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  stopped_ = false;
+}
+
+void Device_i::stop() {
+  if (Faults::on(fault::kDeviceStopRefused))
+    throw CF::Resource::StopError(CF::CF_EBUSY, "the device cannot be stopped now");
+  std::lock_guard<std::mutex> guard(mutex_);
+  stopped_ = true;
 }
 
 void Device_i::query(CF::Properties& configProperties) { properties_.query(configProperties); }
@@ -253,7 +341,7 @@ void Device_i::releaseObject() {
   setAdminStateQuietly(CF::Device::LOCKED);
   if (before == CF::Device::UNLOCKED) publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
   releasing(before);
-  if (!CORBA::is_nil(composite)) {
+  if (!CORBA::is_nil(composite) && !Faults::on(fault::kReleasedDeviceStaysInAggregate)) {
     // An aggregate that went first has nothing left to remove.
     const bool removed = bestEffort("releaseObject: leaving the aggregate of " + settings_.label,
                                     [&] { composite->removeDevice(self); });
@@ -265,13 +353,13 @@ void Device_i::releaseObject() {
 void Device_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager) {
   beforeUnregister();
   bool unregisteredFromManager = false;
-  if (!CORBA::is_nil(manager))
+  if (!CORBA::is_nil(manager) && !Faults::on(fault::kReleasedDeviceStaysRegistered))
     unregisteredFromManager =
         bestEffort("releaseObject: unregistering " + settings_.label + " from its device manager",
                    [&] { manager->unregisterDevice(self); });
   unregistered(unregisteredFromManager);
   log_.write(kAdministrativeEvent, "releaseObject: released device " + settings_.label);
-  endObjects();
+  if (!Faults::on(fault::kReleasedDeviceStaysActive)) endObjects();
 }
 
 }  // namespace simradio

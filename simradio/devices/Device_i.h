@@ -50,6 +50,11 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
+  char* identifier() override;
+  CORBA::Object_ptr getPort(const char* name) override;
+  // Nothing is started or stopped; a stopped device still answers its properties.
+  void start() override;
+  void stop() override;
 
   // Device
   CF::Device::UsageType usageState() override;
@@ -66,12 +71,18 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
 
   const std::string& id() const { return settings_.identifier; }
   bool released() const;
+  // What clients left the device holding, one "kind=<label>:what" each: an adminState other than
+  // UNLOCKED, a stop, capacity in use, log levels other than its PRF's.
+  virtual std::vector<std::string> holdings();
   CF::Device_ptr reference() const;
 
  protected:
   // A device that holds others locks them while it is SHUTTING_DOWN, and
   // releases them with itself.
+  virtual bool holdsMembers() const { return false; }
   virtual void lockMembers() {}
+  // Unlocking it unlocks again the members its locking locked.
+  virtual void unlockMembers() {}
   virtual void releaseMembers() {}
   // Steps of a release that a test component reports on: the state it was
   // released from, leaving its aggregate, and leaving its device manager.
@@ -102,6 +113,8 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
   bool released_ = false;
+  bool stopped_ = false;
+  const std::vector<uint16_t> startLevels_;
   sca::Activation activation_;
   CF::Device_var self_;
   CF::DeviceManager_var manager_;

@@ -59,6 +59,8 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
   if (!localPath) {
     const std::string text = "execute: " + file + " is not loaded on this device";
     log_.write(kFailureAlarm, text);
+    if (Faults::on(fault::kExecuteUnloadedExecuteFail))
+      throw CF::ExecutableDevice::ExecuteFail(CF::CF_ENOENT, text.c_str());
     throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
   }
   CF::Properties invalidOptions;
@@ -68,7 +70,7 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
         !isULong(options[i].value))
       append(invalidOptions, options[i]);
   }
-  if (invalidOptions.length() != 0) {
+  if (invalidOptions.length() != 0 && !Faults::on(fault::kExecuteOptionsUnchecked)) {
     log_.write(kFailureAlarm,
                "execute of " + file + ": options other than STACK_SIZE and PRIORITY");
     throw CF::ExecutableDevice::InvalidOptions(invalidOptions);
@@ -77,23 +79,34 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
   std::vector<std::string> arguments;
   for (CORBA::ULong i = 0; i < parameters.length(); ++i) {
     const char* value = nullptr;
-    if (!(parameters[i].value >>= value)) {
+    CORBA::ULong number = 0;
+    std::string text;
+    if (parameters[i].value >>= value) {
+      text = value;
+    } else if (Faults::on(fault::kExecuteParametersUnchecked) && (parameters[i].value >>= number)) {
+      text = std::to_string(number);
+    } else {
       append(invalidParameters, parameters[i]);
       continue;
     }
     arguments.push_back(parameters[i].id.in());
-    arguments.push_back(value);
+    arguments.push_back(text);
   }
   if (invalidParameters.length() != 0) {
     log_.write(kFailureAlarm, "execute of " + file + ": parameters whose values are not strings");
+    if (Faults::on(fault::kInvalidParametersEmpty)) invalidParameters.length(0);
     throw CF::ExecutableDevice::InvalidParameters(invalidParameters);
   }
   const std::string program = programOf(*localPath);
   if (program.empty()) {
     const std::string text = "execute: " + file + " is not a program this device runs";
     log_.write(kFailureAlarm, text);
+    if (Faults::on(fault::kExecuteNonProgramInvalidFileName))
+      throw CF::InvalidFileName(CF::CF_ENOEXEC, text.c_str());
     throw CF::ExecutableDevice::ExecuteFail(CF::CF_ENOEXEC, text.c_str());
   }
+  if (Faults::on(fault::kExecuteNoArguments)) arguments.clear();
+  if (Faults::on(fault::kExecuteExtraArgument)) arguments.push_back("extra");
   const pid_t pid = processes_.start(programDirectory_ + "/" + program, arguments);
   if (pid < 0) {
     const int error = errno;
@@ -105,18 +118,29 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
   }
   log_.write(kAdministrativeEvent,
              "execute of " + file + ": started " + program + " as process " + std::to_string(pid));
-  return static_cast<CF::ExecutableDevice::ProcessID_Type>(pid);
+  const pid_t answered = Faults::on(fault::kExecuteWrongProcessId) ? pid + 1 : pid;
+  return static_cast<CF::ExecutableDevice::ProcessID_Type>(answered);
 }
 
 void ExecutableDevice_i::terminate(CF::ExecutableDevice::ProcessID_Type processId) {
   refuseWhenLocked("terminate");
-  if (processId <= 0 || !processes_.terminate(static_cast<pid_t>(processId))) {
+  const pid_t pid = static_cast<pid_t>(processId);
+  if (processId > 0 && processes_.has(pid) && Faults::on(fault::kTerminateLeavesProcess)) return;
+  if (processId <= 0 || !processes_.terminate(pid)) {
+    if (Faults::on(fault::kTerminateUnknownAccepted)) return;
     const std::string text =
         "terminate: process " + std::to_string(processId) + " was not started by this device";
     log_.write(kFailureAlarm, text);
     throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, text.c_str());
   }
   log_.write(kAdministrativeEvent, "terminate: ended process " + std::to_string(processId));
+}
+
+std::vector<std::string> ExecutableDevice_i::holdings() {
+  std::vector<std::string> out = LoadableDevice_i::holdings();
+  if (const std::size_t started = processes_.count())
+    out.push_back("processes=" + settings_.label + ":" + std::to_string(started));
+  return out;
 }
 
 void ExecutableDevice_i::releasing(CF::Device::AdminType) {

@@ -25,6 +25,8 @@ class ExecutableDevice_i : public virtual POA_CF::ExecutableDevice, public Loada
   void terminate(CF::ExecutableDevice::ProcessID_Type processId) override;
 
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
+  // Also the processes started and not terminated: "processes=<label>:<count>".
+  std::vector<std::string> holdings() override;
 
   // The program a loaded file names, or "" when it names none.
   static std::string programOf(const std::string& localPath);

@@ -71,6 +71,13 @@ CORBA::Boolean LoadableDevice_i::_dispatch(omniCallHandle& handle) {
   return POA_CF::LoadableDevice::_dispatch(handle);
 }
 
+std::vector<std::string> LoadableDevice_i::holdings() {
+  std::vector<std::string> out = Device_i::holdings();
+  if (released()) return out;
+  for (const auto& name : loaded_.names()) out.push_back("load=" + settings_.label + ":" + name);
+  return out;
+}
+
 void LoadableDevice_i::load(CF::FileSystem_ptr fs, const char* fileName,
                             CF::LoadableDevice::LoadType loadKind) {
   this->loadKind(fs, fileName, static_cast<CORBA::ULong>(loadKind));
@@ -82,9 +89,10 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
   auto fail = [&](CF::ErrorNumberType error, const std::string& why) {
     const std::string text = "load of " + name + ": " + why;
     log_.write(kFailureAlarm, text);
-    throw CF::LoadableDevice::LoadFail(error, text.c_str());
+    throw CF::LoadableDevice::LoadFail(error,
+                                       Faults::on(fault::kLoadFailNoMessage) ? "" : text.c_str());
   };
-  if (kind != CF::LoadableDevice::EXECUTABLE) {
+  if (kind != CF::LoadableDevice::EXECUTABLE && !Faults::on(fault::kLoadAnyKind)) {
     log_.write(kFailureAlarm,
                "load of " + name + ": load kind " + std::to_string(kind) + " is not supported");
     throw CF::LoadableDevice::InvalidLoadKind();
@@ -103,10 +111,19 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
                         return fs->exists(name.c_str());
                       }).value_or(false);
   if (!exists) {
+    if (Faults::on(fault::kLoadMissingFileLoadFail))
+      fail(CF::CF_ENOENT, "it does not exist on the file system");
     const std::string text = "load: " + name + " does not exist on the file system";
     log_.write(kFailureAlarm, text);
     throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
   }
+  // The fault reports a file it could not read as if it were not there.
+  auto unreadable = [&](const char* raised) {
+    const std::string why = std::string("reading the file failed with ") + raised;
+    if (!Faults::on(fault::kLoadReadFailureInvalidFileName)) fail(CF::CF_EIO, why);
+    log_.write(kFailureAlarm, "load of " + name + ": " + why);
+    throw CF::InvalidFileName(CF::CF_EIO, ("load of " + name + ": " + why).c_str());
+  };
   std::vector<std::uint8_t> content;
   try {
     CF::File_var file = fs->open(name.c_str(), true);
@@ -129,9 +146,9 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
   } catch (const CF::LoadableDevice::LoadFail&) {
     throw;
   } catch (const CORBA::UserException& e) {
-    fail(CF::CF_EIO, std::string("reading the file failed with ") + e._name());
+    unreadable(e._name());
   } catch (const CORBA::SystemException& e) {
-    fail(CF::CF_EIO, std::string("reading the file failed with ") + e._name());
+    unreadable(e._name());
   }
   try {
     loaded_.store(name, content);
@@ -144,7 +161,8 @@ void LoadableDevice_i::loadKind(CF::FileSystem_ptr fs, const char* fileName, COR
 void LoadableDevice_i::unload(const char* fileName) {
   refuseWhenLocked("unload");
   const std::string name = fileName ? fileName : "";
-  if (loaded_.unload(name) == LoadedFiles::Unload::NotLoaded &&
+  if (loaded_.unload(name, Faults::on(fault::kUnloadedFileExecutes)) ==
+          LoadedFiles::Unload::NotLoaded &&
       !Faults::on(fault::kDeviceUnloadBeyondLoads)) {
     const std::string text = "unload: " + name + " is not loaded on this device";
     log_.write(kFailureAlarm, text);

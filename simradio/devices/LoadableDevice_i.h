@@ -32,6 +32,8 @@ class LoadableDevice_i : public virtual POA_CF::LoadableDevice, public Device_i 
   void loadKind(CF::FileSystem_ptr fs, const char* fileName, CORBA::ULong loadKind);
 
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
+  // Also the files loaded: "load=<label>:<name>x<loads>".
+  std::vector<std::string> holdings() override;
 
  protected:
   LoadedFiles loaded_;

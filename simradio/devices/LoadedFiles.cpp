@@ -74,32 +74,46 @@ void LoadedFiles::store(const std::string& name, const std::vector<std::uint8_t>
   files_[name] = Entry{path, 1};
 }
 
-LoadedFiles::Unload LoadedFiles::unload(const std::string& name) {
+LoadedFiles::Unload LoadedFiles::unload(const std::string& name, bool keepCopy) {
   std::lock_guard<std::mutex> guard(mutex_);
   auto key = findLocked(name);
   if (!key) return Unload::NotLoaded;
   auto it = files_.find(*key);
   if (--it->second.count > 0) return Unload::StillLoaded;
-  std::error_code ignored;
-  fs::remove(it->second.localPath, ignored);
+  if (keepCopy) {
+    kept_[it->first] = it->second;
+  } else {
+    std::error_code ignored;
+    fs::remove(it->second.localPath, ignored);
+  }
   files_.erase(it);
   return Unload::Removed;
 }
 
 std::optional<std::string> LoadedFiles::localPath(const std::string& name) const {
   std::lock_guard<std::mutex> guard(mutex_);
-  auto key = findLocked(name);
-  if (!key) return std::nullopt;
-  return files_.at(*key).localPath;
+  if (auto key = findLocked(name)) return files_.at(*key).localPath;
+  for (const auto& [key, entry] : kept_)
+    if (key == name || baseName(key) == name) return entry.localPath;
+  return std::nullopt;
+}
+
+std::vector<std::string> LoadedFiles::names() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [key, entry] : files_) out.push_back(key + "x" + std::to_string(entry.count));
+  return out;
 }
 
 void LoadedFiles::clear() {
   std::lock_guard<std::mutex> guard(mutex_);
-  for (const auto& [key, entry] : files_) {
-    std::error_code ignored;
-    fs::remove(entry.localPath, ignored);
-  }
+  for (const auto* files : {&files_, &kept_})
+    for (const auto& [key, entry] : *files) {
+      std::error_code ignored;
+      fs::remove(entry.localPath, ignored);
+    }
   files_.clear();
+  kept_.clear();
 }
 
 }  // namespace simradio

@@ -27,8 +27,11 @@ class LoadedFiles {
   bool addLoad(const std::string& name);
   // The first load: writes the copy. Throws std::runtime_error when it cannot.
   void store(const std::string& name, const std::vector<std::uint8_t>& content);
-  Unload unload(const std::string& name);
+  // keepCopy: the last unload forgets the load but keeps the copy, which localPath still finds.
+  Unload unload(const std::string& name, bool keepCopy = false);
   std::optional<std::string> localPath(const std::string& name) const;
+  // Each loaded file with its count of loads, "<name>x<count>", for the radio's holdings.
+  std::vector<std::string> names() const;
   // Removes every copy; the load directory stays.
   void clear();
 
@@ -42,6 +45,7 @@ class LoadedFiles {
   const std::string directory_;
   mutable std::mutex mutex_;
   std::map<std::string, Entry> files_;
+  std::map<std::string, Entry> kept_;  // unloaded, their copies kept
   unsigned long next_ = 1;
 };
 

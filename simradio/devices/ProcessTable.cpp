@@ -105,6 +105,11 @@ bool ProcessTable::has(pid_t pid) {
   return running_.count(pid) != 0;
 }
 
+std::size_t ProcessTable::count() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return running_.size();
+}
+
 void ProcessTable::reapFinished() {
   // A process that ended by itself stays in the table (it was started here and
   // may still be terminated), but leaves no zombie behind.

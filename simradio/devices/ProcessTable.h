@@ -24,6 +24,8 @@ class ProcessTable {
   // False when the pid is not one of ours (or was terminated already).
   bool terminate(pid_t pid);
   bool has(pid_t pid);
+  // The processes started and not yet terminated, those that ended by themselves included.
+  std::size_t count();
   void terminateAll();
 
  private:

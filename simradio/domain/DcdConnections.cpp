@@ -356,7 +356,6 @@ void DcdConnections::connectReady() {
 }
 
 void DcdConnections::deviceUnregistered(const std::string& deviceId) {
-  if (Faults::on(fault::kDcdConnectionsLeftOnUnregister)) return;
   std::vector<Handles> broken;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -370,6 +369,8 @@ void DcdConnections::deviceUnregistered(const std::string& deviceId) {
       }
     }
   }
+  // Forgotten, but left made: a device registering again is connected anew all the same.
+  if (Faults::on(fault::kDcdConnectionsLeftOnUnregister)) return;
   for (auto& handles : broken) undo(handles);
 }
 

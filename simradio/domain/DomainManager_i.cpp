@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "CosLwLog.hh"
+#include "ServantLifetime.h"
 #include "applications/ApplicationRegistry.h"
 #include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 #include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
 #include "waveform/WaveformComponents.h"
@@ -70,25 +72,53 @@ PortableServer::POA_ptr DomainManager_i::_default_POA() {
 void DomainManager_i::attachApplications(ApplicationContext context) {
   context.view.devices = [this] {
     std::vector<DomainDevice> out;
-    for (const auto& entry : registry_.devices())
+    for (const auto& entry : registry_.devices()) {
+      if (Faults::on(fault::kRemoteDevicesNotDeployable) && !sca::activeIn(poa_, entry.reference))
+        continue;
       out.push_back({entry.identifier, entry.label, entry.reference});
+    }
+    if (Faults::on(fault::kUnregisteredDeviceDeployable)) {
+      std::lock_guard<std::mutex> guard(formerLock_);
+      for (const auto& former : formerDevices_)
+        if (!registry_.deviceById(former.identifier)) out.push_back(former);
+    }
+    // Devices served elsewhere are offered first, so that the radio's own stay free.
+    std::stable_partition(out.begin(), out.end(), [this](const DomainDevice& device) {
+      return !sca::activeIn(poa_, device.reference);
+    });
     return out;
   };
-  context.view.services = [this] {
-    std::vector<DomainService> out;
-    for (const auto& entry : registry_.services()) out.push_back({entry.name, entry.reference});
-    return out;
-  };
+  context.view.services = [this] { return offeredServices(); };
   if (!context.components) {
     context.components = std::make_shared<waveform::WaveformComponents>(
         context.orb, context.poa, [this](CORBA::Object_ptr service) {
-          for (const auto& entry : registry_.services())
+          for (const auto& entry : offeredServices())
             if (entry.reference->_is_equivalent(service)) return entry.name;
           return std::string();
         });
   }
   applications_.reset();
   applications_ = std::make_unique<ApplicationRegistry>(std::move(context), log_, events_);
+}
+
+std::vector<DomainService> DomainManager_i::offeredServices() {
+  std::vector<DomainService> out;
+  for (const auto& entry : registry_.services()) out.push_back({entry.name, entry.reference});
+  if (Faults::on(fault::kUnregisteredServiceServed)) {
+    std::lock_guard<std::mutex> guard(formerLock_);
+    for (const auto& former : formerServices_)
+      if (!registry_.serviceByName(former.name)) out.push_back(former);
+  }
+  return out;
+}
+
+void DomainManager_i::serviceGone(const DomainRegistry::ServiceEntry& service) {
+  {
+    std::lock_guard<std::mutex> guard(formerLock_);
+    formerServices_.push_back({service.name, service.reference});
+  }
+  if (applications_ && !Faults::on(fault::kUnregisteredServiceServed))
+    applications_->serviceUnregistered(service.name);
 }
 
 void DomainManager_i::releaseApplications() {
@@ -113,6 +143,11 @@ void DomainManager_i::reset() {
   if (applications_) applications_->reset();
   connections_.clear();
   registry_.clear();
+  {
+    std::lock_guard<std::mutex> guard(formerLock_);
+    formerDevices_.clear();
+    formerServices_.clear();
+  }
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
 
@@ -123,10 +158,7 @@ CORBA::Boolean DomainManager_i::_dispatch(omniCallHandle& handle) {
   long left = callsLeft_.load();
   while (left >= 0 && !callsLeft_.compare_exchange_weak(left, left - 1)) {
   }
-  if (left == 0) {
-    std::cerr << "simradio: the DomainManager's process ends, as asked" << std::endl;
-    std::_Exit(4);
-  }
+  if (left == 0) endProcessAsAsked("DomainManager's");
   return POA_CF::DomainManager::_dispatch(handle);
 }
 
@@ -307,6 +339,12 @@ void DomainManager_i::refuseInvalidObject(const std::string& text) {
   throw CF::InvalidObjectReference(text.c_str());
 }
 
+void DomainManager_i::refuseNilParent(const std::string& text) {
+  if (Faults::on(fault::kNilParentAccepted)) return;
+  if (!Faults::on(fault::kNilParentRefusalNotLogged)) log_.write(kFailureAlarm, text);
+  throw CF::InvalidObjectReference(text.c_str());
+}
+
 void DomainManager_i::refuseInvalidProfile(const std::string& text) {
   log_.write(kFailureAlarm, text);
   throw CF::InvalidProfile();
@@ -335,6 +373,28 @@ std::optional<DomainRegistry::DeviceManagerEntry> DomainManager_i::stillRegister
 }
 
 void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  if (admitDeviceManager(deviceMgr)) registerManagerComponents(deviceMgr);
+}
+
+void DomainManager_i::registerManagerComponents(CF::DeviceManager_ptr deviceMgr) {
+  CF::DeviceSequence_var devices;
+  CF::DeviceManager::ServiceSequence_var services;
+  if (!bestEffort("reading what a registering DeviceManager holds registered", [&] {
+        devices = deviceMgr->registeredDevices();
+        services = deviceMgr->registeredServices();
+      }))
+    return;
+  for (CORBA::ULong i = 0; i < devices->length(); ++i)
+    bestEffort("registering a Device of a registering DeviceManager",
+               [&] { registerDevice(devices[i], deviceMgr); });
+  for (CORBA::ULong i = 0; i < services->length(); ++i)
+    bestEffort("registering a Service of a registering DeviceManager", [&] {
+      registerService(services[i].serviceObject, deviceMgr, services[i].serviceName);
+    });
+}
+
+bool DomainManager_i::admitDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  if (CORBA::is_nil(deviceMgr) && Faults::on(fault::kNilComponentAccepted)) return false;
   if (CORBA::is_nil(deviceMgr))
     refuseInvalidObject("registerDeviceManager: refused a nil DeviceManager reference");
 
@@ -361,14 +421,19 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
                                     entry.identifier);
   if (auto existing = registry_.deviceManagerById(entry.identifier)) {
     if (existing->reference->_is_equivalent(deviceMgr)) {
+      if (Faults::on(fault::kReregisteredManagerRefused)) {
+        const std::string text = "registerDeviceManager: " + who + " is registered already";
+        log_.write(kFailureAlarm, text);
+        throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+      }
       log_.write(kAdministrativeEvent, "registerDeviceManager: " + who + " is already registered");
-      return;
+      return false;
     }
     if (!objectGone(existing->reference)) {
       if (Faults::on(fault::kSameIdDeviceManagerAdded)) {
         registry_.appendDeviceManager(entry);
         log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
-        return;
+        return false;
       }
       // Operators look for this among the domain's administrative records,
       // next to the registrations it competes with.
@@ -376,7 +441,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
           "registerDeviceManager: refused a second Device Manager under the identifier of " + who +
           "; deviceManagers keeps the registered one";
       if (!Faults::on(fault::kSameIdRefusalNotLogged)) log_.write(kAdministrativeEvent, text);
-      if (Faults::on(fault::kSameIdRefusedSilently)) return;
+      if (Faults::on(fault::kSameIdRefusedSilently)) return false;
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
     // The registered object no longer exists: the new one takes its place
@@ -418,6 +483,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
   connections_.managerRegistered(entry.identifier, deviceMgr);
+  return true;
 }
 
 CF::FileSystem_ptr DomainManager_i::rootFileSystem() {
@@ -457,12 +523,13 @@ void DomainManager_i::removeManagerComponents(const std::string& managerId) {
   for (const auto& service : registry_.removeServicesOf(managerId)) {
     log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + service.name +
                                          " with its DeviceManager");
-    events_.removed(service.name, service.name, StandardEvent::SERVICE);
-    if (applications_) applications_->serviceUnregistered(service.name);
+    events_.removed(service.identifier, service.name, StandardEvent::SERVICE);
+    serviceGone(service);
   }
 }
 
 void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  if (CORBA::is_nil(deviceMgr) && Faults::on(fault::kNilComponentAccepted)) return;
   std::optional<LogWriter::Silence> unlogged;
   if (Faults::on(fault::kUnregisteredManagerNotLogged)) unlogged.emplace();
   if (CORBA::is_nil(deviceMgr))
@@ -500,8 +567,10 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
                                      CF::DeviceManager_ptr registeredDeviceMgr) {
   if (CORBA::is_nil(registeringDevice))
     refuseInvalidObject("registerDevice: refused a nil Device reference");
-  if (CORBA::is_nil(registeredDeviceMgr))
-    refuseInvalidObject("registerDevice: refused a Device whose DeviceManager reference is nil");
+  if (CORBA::is_nil(registeredDeviceMgr)) {
+    refuseNilParent("registerDevice: refused a Device whose DeviceManager reference is nil");
+    return;
+  }
   auto manager = registeredManager(registeredDeviceMgr);
   std::optional<DomainRegistry::Claim> managerClaim;
   if (manager) {
@@ -509,6 +578,7 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
     manager = stillRegistered(*manager);
   }
   if (!manager) {
+    if (Faults::on(fault::kUnregisteredManagerAccepted)) return;
     log_.write(kFailureAlarm, "registerDevice: the Device's DeviceManager is not registered");
     throw CF::DomainManager::DeviceManagerNotRegistered();
   }
@@ -576,6 +646,10 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
     throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
   }
   registry_.removeDevice(entry->identifier);
+  {
+    std::lock_guard<std::mutex> guard(formerLock_);
+    formerDevices_.push_back({entry->identifier, entry->label, entry->reference});
+  }
   connections_.deviceUnregistered(entry->identifier);
   log_.write(kAdministrativeEvent, "unregisterDevice: unregistered Device " + entry->label + " (" +
                                        entry->identifier + ")");
@@ -586,8 +660,10 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
                                       CF::DeviceManager_ptr registeredDeviceMgr, const char* name) {
   if (CORBA::is_nil(registeringService))
     refuseInvalidObject("registerService: refused a nil Service reference");
-  if (CORBA::is_nil(registeredDeviceMgr))
-    refuseInvalidObject("registerService: refused a Service whose DeviceManager reference is nil");
+  if (CORBA::is_nil(registeredDeviceMgr)) {
+    refuseNilParent("registerService: refused a Service whose DeviceManager reference is nil");
+    return;
+  }
   auto manager = registeredManager(registeredDeviceMgr);
   std::optional<DomainRegistry::Claim> managerClaim;
   if (manager) {
@@ -595,6 +671,7 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
     manager = stillRegistered(*manager);
   }
   if (!manager) {
+    if (Faults::on(fault::kUnregisteredManagerAccepted)) return;
     log_.write(kFailureAlarm, "registerService: the Service's DeviceManager is not registered");
     throw CF::DomainManager::DeviceManagerNotRegistered();
   }
@@ -606,6 +683,13 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
   }
   const std::string who = "Service " + serviceName;
 
+  DomainRegistry::ServiceEntry entry;
+  entry.name = serviceName;
+  entry.identifier = RegistrationProfiles::serviceInstantiationId(manager->reference, serviceName);
+  if (entry.identifier.empty()) entry.identifier = serviceName;
+  entry.managerId = manager->identifier;
+  entry.reference = CORBA::Object::_duplicate(registeringService);
+
   const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Service, serviceName);
   if (auto existing = registry_.serviceByName(serviceName)) {
     if (existing->reference->_is_equivalent(registeringService)) {
@@ -613,24 +697,22 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
       return;
     }
     if (!objectGone(existing->reference)) {
-      const std::string text = "registerService: another live Service is registered as " + who;
-      log_.write(kFailureAlarm, text);
-      throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+      // The name stays with the object that holds it; applications keep their connections.
+      log_.write(kAdministrativeEvent, "registerService: another object under the name of " + who +
+                                           " is not registered; the registered one stays");
+      return;
     }
     log_.write(kAdministrativeEvent,
                "registerService: the nonexistent " + who + " is replaced by a new object");
   }
-  DomainRegistry::ServiceEntry entry;
-  entry.name = serviceName;
-  entry.managerId = manager->identifier;
-  entry.reference = CORBA::Object::_duplicate(registeringService);
   registry_.putService(entry);
   log_.write(kAdministrativeEvent, "registerService: registered " + who);
-  events_.added(serviceName, serviceName, registeringService, StandardEvent::SERVICE);
+  events_.added(entry.identifier, serviceName, registeringService, StandardEvent::SERVICE);
   if (applications_) applications_->serviceRegistered(serviceName, registeringService);
 }
 
 void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, const char* name) {
+  if (CORBA::is_nil(unregisteringService) && Faults::on(fault::kNilComponentAccepted)) return;
   if (CORBA::is_nil(unregisteringService))
     refuseInvalidObject("unregisterService: refused a nil Service reference");
   const std::string serviceName = name ? name : "";
@@ -642,8 +724,8 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
     throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
   }
   log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
-  events_.removed(serviceName, serviceName, StandardEvent::SERVICE);
-  if (applications_) applications_->serviceUnregistered(serviceName);
+  events_.removed(entry->identifier, serviceName, StandardEvent::SERVICE);
+  serviceGone(*entry);
 }
 
 // ---- Applications

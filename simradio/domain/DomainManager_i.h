@@ -5,11 +5,13 @@
 // records), and the event-channel registrations of the domain's clients.
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "CF.hh"
 #include "applications/ApplicationContext.h"
+#include "applications/DomainView.h"
 #include "domain/DcdConnections.h"
 #include "events/DomainEvents.h"
 #include "domain/DomainRegistry.h"
@@ -93,6 +95,8 @@ class DomainManager_i : public POA_CF::DomainManager {
 
  private:
   [[noreturn]] void refuseInvalidObject(const std::string& text);
+  // Refuses a component whose DeviceManager reference is nil; returns only when a fault takes it.
+  void refuseNilParent(const std::string& text);
   // PRODUCER_LOG_LEVEL loses the last level it holds.
   void dropLastLevel();
   // Under dmLogLevelsReenableRefused: the levels would enable one the producer lacks.
@@ -104,6 +108,15 @@ class DomainManager_i : public POA_CF::DomainManager {
   std::optional<DomainRegistry::DeviceManagerEntry> stillRegistered(
       const DomainRegistry::DeviceManagerEntry& entry);
   void removeManagerComponents(const std::string& managerId);
+  // The services applications are connected to: the registered ones.
+  std::vector<DomainService> offeredServices();
+  // A service gone from the registry: applications are disconnected from it.
+  void serviceGone(const DomainRegistry::ServiceEntry& service);
+  // Registers the manager; false when nothing new was registered (it was already, or a second
+  // manager under its identifier was refused without an exception).
+  bool admitDeviceManager(CF::DeviceManager_ptr deviceMgr);
+  // The devices and services the manager holds registered become the domain's as well.
+  void registerManagerComponents(CF::DeviceManager_ptr deviceMgr);
   void unmountManagerFileSystem(const std::string& mountPoint);
   // True when the file system mounted there no longer answers.
   bool staleMount(const std::string& mountPoint);
@@ -119,6 +132,11 @@ class DomainManager_i : public POA_CF::DomainManager {
   DomainRegistry registry_;
   std::unique_ptr<ApplicationRegistry> applications_;
   DcdConnections connections_;
+  // Devices and services unregistered since the start: what a domain that forgets to withdraw
+  // them still offers to applications.
+  std::mutex formerLock_;
+  std::vector<DomainDevice> formerDevices_;
+  std::vector<DomainService> formerServices_;
   // Calls left before the process ends; negative while it lives on.
   // A DeviceManager unregistered under deviceManagersUnansweredAfterUnregister since the last one
   // registered.

@@ -30,6 +30,9 @@ class DomainRegistry {
   };
   struct ServiceEntry {
     std::string name;
+    // What the domain's events name it by: its instantiation id in its manager's DCD, else its
+    // name.
+    std::string identifier;
     std::string managerId;
     CORBA::Object_var reference;
   };

@@ -95,11 +95,13 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
 
   if (!options_.eventsAddress.empty()) {
     channels_ = std::make_unique<DomainEventChannels>(orb_, options_.eventsAddress);
-    CosEventChannelAdmin::EventChannel_var outgoing =
-        channels_->create(DomainEventChannels::kOutgoing);
+    if (!Faults::on(fault::kOdmChannelMissing)) {
+      CosEventChannelAdmin::EventChannel_var outgoing =
+          channels_->create(DomainEventChannels::kOutgoing);
+      outgoing_ = std::make_shared<EventPublisher>(outgoing);
+    }
     CosEventChannelAdmin::EventChannel_var incoming =
         channels_->create(DomainEventChannels::kIncoming);
-    outgoing_ = std::make_shared<EventPublisher>(outgoing);
     incoming_ = std::make_shared<EventPublisher>(incoming);
   } else {
     channels_ = std::make_unique<DomainEventChannels>(orb_, std::string());
@@ -242,8 +244,30 @@ std::vector<std::string> Radio::holdings() {
   for (const auto& registration : registrations_->registrations())
     out.push_back("registration=" + registration);
   for (const auto& channel : channels_->names()) out.push_back("channel=" + channel);
+  for (auto& node : nodes_)
+    for (auto& held : node->holdings()) out.push_back(std::move(held));
+  for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::vector<std::string> Radio::rootBindings() {
+  std::vector<std::string> names;
+  // A root a client destroyed lists nothing.
+  bestEffort("listing the naming service's root", [&] {
+    CosNaming::NamingContextExt_var root = naming_->root();
+    CosNaming::BindingList_var bindings;
+    CosNaming::BindingIterator_var rest;
+    root->list(1000, bindings.out(), rest.out());
+    for (CORBA::ULong i = 0; i < bindings->length(); ++i) {
+      const CosNaming::NameComponent& component = bindings[i].binding_name[0];
+      std::string name = component.id.in();
+      if (*component.kind.in()) name += std::string(".") + component.kind.in();
+      names.push_back(name);
+    }
+    if (!CORBA::is_nil(rest)) rest->destroy();
+  });
+  return names;
 }
 
 void Radio::dieAfter(unsigned long calls) { domainManager_->dieAfter(calls); }
@@ -292,7 +316,10 @@ void Radio::restart() {
   domainManager_->releaseApplications();
   stopDeviceManagers();
   domainManager_->reset();
-  domainManager_->restoreApplications(installed);
+  if (!Faults::on(fault::kFactoriesNotRestored)) domainManager_->restoreApplications(installed);
+  // The mounts go with the device managers and clients that made them; a profile is read before,
+  // as a radio keeps its installed profiles.
+  unmountForeign();
   startDeviceManagers();
 }
 

@@ -69,7 +69,8 @@ class Radio {
   // again. Files, mounts, log, naming and faults stay as they are.
   void restart();
   // What clients have made the radio hold, one "kind=name" each (the DomainManager's, then
-  // mounts, event-channel registrations and channels), sorted.
+  // mounts, event-channel registrations, channels, what its devices hold and the naming
+  // service's root bindings), sorted.
   std::vector<std::string> holdings();
   // The process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
@@ -81,6 +82,8 @@ class Radio {
   // The bindings faults add: what a Core Framework binds against the naming rules.
   void bindFaultyNames(CosNaming::NamingContext_ptr root);
   void unmountForeign();
+  // The names bound at the naming service's root, "id" or "id.kind" each.
+  std::vector<std::string> rootBindings();
   void attachApplications();
   void startDeviceManagers();
   void stopDeviceManagers();

@@ -144,6 +144,9 @@ std::optional<std::string> RegistrationProfiles::deviceProblem(CF::Device_ptr de
   std::string path;
   CF::FileSystem_var fileSys;
   try {
+    // Read as the device is, as its manager's file system is: a fault of the device's answer to
+    // clients does not keep it out of the domain.
+    const Faults::Suspended own;
     path = profilePath(CORBA::String_var(device->softwareProfile()).in());
     if (path.empty()) return std::nullopt;
     fileSys = fileSystemOf(manager);
@@ -165,6 +168,27 @@ std::optional<std::string> RegistrationProfiles::deviceManagerProblem(
     return std::string("the profile cannot be read: ") + e._name();
   }
   return deviceConfigurationProblem(fileSys, path);
+}
+
+std::string RegistrationProfiles::serviceInstantiationId(CF::DeviceManager_ptr manager,
+                                                         const std::string& serviceName) {
+  try {
+    const std::string path =
+        profilePath(CORBA::String_var(manager->deviceConfigurationProfile()).in());
+    CF::FileSystem_var fileSys = fileSystemOf(manager);
+    if (path.empty() || CORBA::is_nil(fileSys)) return {};
+    auto dcd = ProfileReader(fileSys, false).readProfile(path, "deviceconfiguration");
+    std::vector<const XmlElement*> placed;
+    dcd->collect("componentinstantiation", placed);
+    for (const XmlElement* instantiation : placed) {
+      const XmlElement* usage = instantiation->child("usagename");
+      if (usage && usage->text == serviceName) return instantiation->attribute("id");
+    }
+  } catch (const CORBA::SystemException&) {
+    // The manager cannot be asked, or its DCD read: the service goes by its name.
+  } catch (const std::exception&) {
+  }
+  return {};
 }
 
 }  // namespace simradio

@@ -27,6 +27,11 @@ class RegistrationProfiles {
                                                   CF::DeviceManager_ptr manager);
   static std::optional<std::string> deviceManagerProblem(CF::DeviceManager_ptr manager);
 
+  // The id of the componentinstantiation whose usagename is `serviceName` in the manager's DCD;
+  // empty when the DCD places no such service or cannot be read.
+  static std::string serviceInstantiationId(CF::DeviceManager_ptr manager,
+                                            const std::string& serviceName);
+
   // The same checks on paths of a known file system.
   static std::optional<std::string> softwarePackageProblem(CF::FileSystem_ptr fileSystem,
                                                            const std::string& spdPath);

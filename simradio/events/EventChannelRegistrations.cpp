@@ -8,12 +8,20 @@
 
 namespace simradio {
 
-EventChannelRegistrations::EventChannelRegistrations(const DomainEventChannels& channels)
+EventChannelRegistrations::EventChannelRegistrations(DomainEventChannels& channels)
     : channels_(channels) {}
+
+CosEventChannelAdmin::EventChannel_ptr EventChannelRegistrations::channelNamed(
+    const std::string& name) {
+  CosEventChannelAdmin::EventChannel_var channel = channels_.find(name);
+  if (CORBA::is_nil(channel) && Faults::on(fault::kUnknownChannelCreated))
+    bestEffort("making the event channel " + name, [&] { channel = channels_.create(name); });
+  return channel._retn();
+}
 
 EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
     CORBA::Object_ptr consumer, const std::string& id, const std::string& channelName) {
-  CosEventChannelAdmin::EventChannel_var channel = channels_.find(channelName);
+  CosEventChannelAdmin::EventChannel_var channel = channelNamed(channelName);
   if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
   if (CORBA::is_nil(consumer)) return Outcome::NotAConsumer;
 
@@ -31,8 +39,10 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
   };
 
   CosEventComm::PushConsumer_var pushConsumer;
+  if (Faults::on(fault::kNonConsumerRegistrationAccepted))
+    pushConsumer = CosEventComm::PushConsumer::_unchecked_narrow(consumer);
   bestEffort("connecting " + id + " to " + channelName + ": asking whether it is a consumer", [&] {
-    if (consumer->_is_a("IDL:omg.org/CosEventComm/PushConsumer:1.0"))
+    if (CORBA::is_nil(pushConsumer) && consumer->_is_a("IDL:omg.org/CosEventComm/PushConsumer:1.0"))
       pushConsumer = CosEventComm::PushConsumer::_unchecked_narrow(consumer);
   });
   if (CORBA::is_nil(pushConsumer)) {
@@ -57,14 +67,21 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
 
 EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(
     const std::string& id, const std::string& channel) {
-  if (!channels_.has(channel)) return Outcome::UnknownChannel;
+  CosEventChannelAdmin::EventChannel_var known = channelNamed(channel);
+  if (CORBA::is_nil(known)) return Outcome::UnknownChannel;
   std::vector<CosEventChannelAdmin::ProxyPushSupplier_var> proxies;
   {
     std::lock_guard<std::mutex> guard(lock_);
     auto range = connected_.equal_range(Key(channel, id));
-    if (range.first == range.second) return Outcome::NotConnected;
+    if (range.first == range.second)
+      return Faults::on(fault::kUnconnectedUnregisterAccepted) ? Outcome::Done
+                                                               : Outcome::NotConnected;
     for (auto it = range.first; it != range.second; ++it) proxies.push_back(it->second);
     connected_.erase(range.first, range.second);
+    if (Faults::on(fault::kUnregisterLeavesConsumerConnected)) {
+      forgotten_.insert(forgotten_.end(), proxies.begin(), proxies.end());
+      return Outcome::Done;
+    }
   }
   for (auto& proxy : proxies)
     bestEffort("disconnecting " + id + " from its event channel", [&] {
@@ -82,6 +99,8 @@ void EventChannelRegistrations::disconnectAll() {
   {
     std::lock_guard<std::mutex> guard(lock_);
     all.swap(connected_);
+    for (auto& proxy : forgotten_) all.emplace(Key(), proxy);
+    forgotten_.clear();
   }
   for (auto& entry : all)
     bestEffort("disconnecting a registered consumer from its event channel", [&] {

@@ -20,7 +20,7 @@ class EventChannelRegistrations {
  public:
   enum class Outcome { Done, UnknownChannel, AlreadyConnected, NotConnected, NotAConsumer };
 
-  explicit EventChannelRegistrations(const DomainEventChannels& channels);
+  explicit EventChannelRegistrations(DomainEventChannels& channels);
 
   Outcome connect(CORBA::Object_ptr consumer, const std::string& id, const std::string& channel);
   // Disconnecting the channel's proxy makes omniEvents tell the consumer
@@ -34,10 +34,16 @@ class EventChannelRegistrations {
  private:
   using Key = std::pair<std::string, std::string>;  // channel, id
 
-  const DomainEventChannels& channels_;
+  // The channel of that name; one the domain does not know is made when a fault says so.
+  CosEventChannelAdmin::EventChannel_ptr channelNamed(const std::string& name);
+
+  DomainEventChannels& channels_;
   mutable std::mutex lock_;
   std::set<Key> pending_;
   std::multimap<Key, CosEventChannelAdmin::ProxyPushSupplier_var> connected_;
+  // Proxies whose registration was forgotten but not disconnected; the next disconnectAll ends
+  // them.
+  std::vector<CosEventChannelAdmin::ProxyPushSupplier_var> forgotten_;
 };
 
 }  // namespace simradio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "common/Faults.h"
 
@@ -32,15 +33,20 @@ uint64_t LogRecordStore::recordSize(const ProducerRecord& record) {
 
 LogTimeValue LogRecordStore::stamp() {
   LogTimeValue t = clock_();
+  if (Faults::on(fault::kLogClockAhead)) t.seconds += 300;
   // Readers check that record times never go backwards.
   if (onScale(t) < onScale(lastTime_)) t = lastTime_;
+  if (Faults::on(fault::kLogClockStepsBack) && onScale(lastTime_) != 0) {
+    const int64_t back = onScale(lastTime_) - 1000000;
+    t = {static_cast<int32_t>(back / 1000000000), static_cast<int32_t>(back % 1000000000)};
+  }
   lastTime_ = t;
   return t;
 }
 
 bool LogRecordStore::storeOne(const ProducerRecord& record) {
   const uint64_t size = recordSize(record);
-  if (currentSize_ + size > maxSize_) {
+  if (currentSize_ + size > maxSize_ && !Faults::on(fault::kLogMaxSizeNotEnforced)) {
     if (fullAction_ == FullAction::Halt || Faults::on(fault::kLogWrapNoEvict) || size > maxSize_) {
       if (fullAction_ == FullAction::Halt) haltRefused_ = true;
       return false;
@@ -58,6 +64,14 @@ bool LogRecordStore::storeOne(const ProducerRecord& record) {
 void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (locked_ && !Faults::on(fault::kLogLockedStores)) return;
+  if (fullAction_ == FullAction::Halt && Faults::on(fault::kLogHaltAllOrNothing)) {
+    uint64_t needed = 0;
+    for (const ProducerRecord& r : records) needed += recordSize(r);
+    if (currentSize_ + needed > maxSize_) {
+      haltRefused_ = true;
+      return;
+    }
+  }
   for (const ProducerRecord& r : records)
     if (!storeOne(r) && fullAction_ == FullAction::Halt) break;
 }
@@ -69,8 +83,12 @@ void LogRecordStore::write(const ProducerRecord& record) {
 uint64_t LogRecordStore::recordIdFromTime(LogTimeValue from) const {
   std::lock_guard<std::mutex> guard(mutex_);
   const int64_t t = onScale(from);
-  for (const StoredLogRecord& r : records_)
-    if (onScale(r.time) >= t) return r.id;
+  for (auto it = records_.begin(); it != records_.end(); ++it) {
+    if (onScale(it->time) < t) continue;
+    if (onScale(it->time) > t && it != records_.begin() && Faults::on(fault::kLogIdFromTimeFloors))
+      return std::prev(it)->id;
+    return it->id;
+  }
   return Faults::on(fault::kLogIdFromTimeFutureZero) ? 0 : nextId_;
 }
 
@@ -85,6 +103,7 @@ std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint3
     return out;
   }
   if (currentId == nextId_) {
+    if (Faults::on(fault::kLogNextIdCurrentIdZeroed)) currentId = 0;
     howMany = 0;
     return out;
   }
@@ -95,9 +114,17 @@ std::vector<StoredLogRecord> LogRecordStore::retrieve(uint64_t& currentId, uint3
     howMany = 0;
     return out;
   }
-  for (; it != records_.end() && out.size() < asked; ++it)
-    if (!match || match(*it)) out.push_back(*it);
+  // Only the selective retrievals pass a match.
+  const bool selective = static_cast<bool>(match);
+  if (selective && Faults::on(fault::kLogRetrieveByFromFirst)) it = records_.begin();
+  const uint32_t limit =
+      selective && asked != 0 && Faults::on(fault::kLogRetrieveByShort) ? asked - 1 : asked;
+  const bool unfiltered = selective && Faults::on(fault::kLogRetrieveByUnfiltered);
+  for (; it != records_.end() && out.size() < limit; ++it)
+    if (!match || unfiltered || match(*it)) out.push_back(*it);
   if (Faults::on(fault::kLogCurrentIdNotAdvanced) && !out.empty())
+    currentId = out.back().id;
+  else if (it == records_.end() && !out.empty() && Faults::on(fault::kLogEndCurrentIdLast))
     currentId = out.back().id;
   else if (!out.empty() || asked != 0)
     currentId = it == records_.end() ? nextId_ : it->id;
@@ -142,6 +169,7 @@ bool LogRecordStore::offDuty() const { return locked() && !Faults::on(fault::kLo
 bool LogRecordStore::logFull() const {
   std::lock_guard<std::mutex> guard(mutex_);
   if (Faults::on(fault::kLogHaltNeverFull)) return false;
+  if (records_.empty() && Faults::on(fault::kLogFullWhenEmpty)) return true;
   // A wrapping log always has room for the next record.
   if (fullAction_ == FullAction::Wrap && !Faults::on(fault::kLogWrapReportsFull)) return false;
   return haltRefused_ || currentSize_ >= maxSize_;
@@ -173,7 +201,7 @@ void LogRecordStore::clear() {
   records_.clear();
   currentSize_ = 0;
   haltRefused_ = false;
-  if (Faults::on(fault::kLogClearResetsMaxSize)) maxSize_ = kDefaultMaxSize;
+  if (Faults::on(fault::kLogClearResetsMaxSize)) maxSize_ = kClearedMaxSize;
   if (Faults::on(fault::kLogIdsRestartOnClear)) nextId_ = kFirstId;
 }
 

@@ -25,6 +25,8 @@ class LogRecordStore {
   // of full" never ends exactly full.
   static constexpr uint64_t kRecordOverhead = 24;
   static constexpr uint64_t kDefaultMaxSize = 1048576;
+  // What clear_log leaves under fault::kLogClearResetsMaxSize: a size no client set.
+  static constexpr uint64_t kClearedMaxSize = 8192;
   // Largest maximum size accepted; anything above is refused as out of range.
   static constexpr uint64_t kCapacity = uint64_t(1) << 30;
 

@@ -1,15 +1,18 @@
 #include "log/Log_i.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 
 namespace simradio {
 
 namespace {
 
 ProducerRecord fromCorba(const CosLwLog::ProducerLogRecord& r) {
-  return {r.producerId.in(), r.producerName.in(), r.level, r.logData.in()};
+  const char* name = Faults::on(fault::kLogProducerNameDropped) ? "" : r.producerName.in();
+  return {r.producerId.in(), name, r.level, r.logData.in()};
 }
 
 bool inStrings(const CosLwLog::StringSeq& list, const std::string& value) {
@@ -27,12 +30,19 @@ PortableServer::POA_ptr Log_i::_default_POA() { return PortableServer::POA::_dup
 
 CORBA::ULongLong Log_i::get_max_size() { return store_->maxSize(); }
 
-CORBA::ULongLong Log_i::get_current_size() { return store_->currentSize(); }
+CORBA::ULongLong Log_i::get_current_size() {
+  return store_->currentSize() + (Faults::on(fault::kLogCurrentSizeWithHeader) ? 24 : 0);
+}
 
-CORBA::ULongLong Log_i::get_n_records() { return store_->recordCount(); }
+CORBA::ULongLong Log_i::get_n_records() {
+  const uint64_t count = store_->recordCount();
+  return count != 0 && Faults::on(fault::kLogRecordCountOneLow) ? count - 1 : count;
+}
 
 CosLwLog::LogFullAction Log_i::get_log_full_action() {
-  return store_->fullAction() == LogRecordStore::FullAction::Halt ? CosLwLog::HALT : CosLwLog::WRAP;
+  const bool halt = store_->fullAction() == LogRecordStore::FullAction::Halt;
+  if (halt && Faults::on(fault::kLogHaltActionUnreadable)) throw CORBA::NO_IMPLEMENT();
+  return halt ? CosLwLog::HALT : CosLwLog::WRAP;
 }
 
 CosLwLog::AvailabilityStatus Log_i::get_availability_status() {
@@ -43,23 +53,34 @@ CosLwLog::AvailabilityStatus Log_i::get_availability_status() {
 }
 
 CosLwLog::AdministrativeState Log_i::get_administrative_state() {
-  return store_->locked() ? CosLwLog::locked : CosLwLog::unlocked;
+  const bool locked = store_->locked();
+  if (locked && Faults::on(fault::kLogLockedStateUnreadable)) throw CORBA::NO_IMPLEMENT();
+  return locked ? CosLwLog::locked : CosLwLog::unlocked;
 }
 
 CosLwLog::OperationalState Log_i::get_operational_state() {
   return store_->enabled() ? CosLwLog::enabled : CosLwLog::disabled;
 }
 
+void Log_i::checkReadable() const {
+  if (store_->locked() && Faults::on(fault::kLogLockedRefusesReads)) throw CORBA::NO_PERMISSION();
+}
+
 CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromTime) {
+  checkReadable();
   return store_->recordIdFromTime({fromTime.seconds, fromTime.nanoseconds});
 }
 
 CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                              const LogRecordStore::Match& match) {
+  if (Faults::on(fault::kLogEndsAtRetrieve)) endProcessAsAsked("Log's");
   if (Faults::on(fault::kLogRetrieveUnanswered)) throw CORBA::TRANSIENT();
+  checkReadable();
   uint64_t id = currentId;
   uint32_t count = howMany;
-  const std::vector<StoredLogRecord> found = store_->retrieve(id, count, match);
+  std::vector<StoredLogRecord> found = store_->retrieve(id, count, match);
+  if (!match && found.size() > 1 && Faults::on(fault::kLogRetrieveNewestFirst))
+    std::reverse(found.begin(), found.end());
   currentId = id;
   howMany = count;
   CosLwLog::LogRecordSequence_var out = new CosLwLog::LogRecordSequence;
@@ -107,6 +128,7 @@ CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_name(
 }
 
 void Log_i::write_records(const CosLwLog::ProducerLogRecordSequence& records) {
+  if (Faults::on(fault::kLogWritesDropped)) return;
   std::vector<ProducerRecord> batch;
   batch.reserve(records.length());
   for (CORBA::ULong i = 0; i < records.length(); ++i) batch.push_back(fromCorba(records[i]));
@@ -114,20 +136,26 @@ void Log_i::write_records(const CosLwLog::ProducerLogRecordSequence& records) {
 }
 
 void Log_i::write_record(const CosLwLog::ProducerLogRecord& record) {
+  if (Faults::on(fault::kLogWritesDropped)) return;
   store_->write(fromCorba(record));
 }
 
 void Log_i::set_max_size(CORBA::ULongLong size) {
-  if (!store_->setMaxSize(size))
+  if (Faults::on(fault::kLogMaxSizeIgnored)) return;
+  if (!store_->setMaxSize(size)) {
+    if (Faults::on(fault::kLogMaxSizeBadParam)) throw CORBA::BAD_PARAM();
     throw CosLwLog::InvalidParam("maximum size below the current size or above the capacity");
+  }
 }
 
 void Log_i::set_log_full_action(CosLwLog::LogFullAction action) {
+  if (Faults::on(fault::kLogFullActionIgnored)) return;
   store_->setFullAction(action == CosLwLog::HALT ? LogRecordStore::FullAction::Halt
                                                  : LogRecordStore::FullAction::Wrap);
 }
 
 void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
+  if (state == CosLwLog::locked && Faults::on(fault::kLogLockIgnored)) return;
   store_->setLocked(state == CosLwLog::locked);
 }
 

@@ -50,6 +50,8 @@ class Log_i : public POA_CosLwLog::Log {
  private:
   CosLwLog::LogRecordSequence* retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                         const LogRecordStore::Match& match);
+  // A locked log under fault::kLogLockedRefusesReads refuses to be read.
+  void checkReadable() const;
 
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;

@@ -1,6 +1,7 @@
 #include "naming/NamingContext_i.h"
 
 #include "common/Faults.h"
+#include "common/ProcessEnd.h"
 #include "naming/NameText.h"
 #include "naming/NamingService.h"
 
@@ -135,6 +136,7 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
     CosNaming::NamingContext_var next = nextContext(n);
     return next->bind_new_context(rest(n));
   }
+  if (Faults::on(fault::kNamingEndsAtBindNewContext)) endProcessAsAsked("naming service's");
   if (Faults::on(fault::kNamingNewContextNil)) return CosNaming::NamingContext::_nil();
   const bool replace = Faults::on(fault::kNamingBindNewContextTwice);
   {
@@ -160,6 +162,7 @@ void NamingContext_i::destroy() {
     if (isRoot_ && Faults::on(fault::kNamingRootDestroyNotEmpty)) throw Ctx::NotEmpty();
     if (!bindings_.empty() && !Faults::on(fault::kNamingDestroyNonEmpty)) throw Ctx::NotEmpty();
     if (isRoot_ && Faults::on(fault::kNamingDestroyedRootUsable)) return;
+    if (!isRoot_ && Faults::on(fault::kNamingDestroyedContextUsable)) return;
     // A destroyed context stays bound wherever it was bound; only the object
     // behind the reference goes.
     destroyed_ = true;

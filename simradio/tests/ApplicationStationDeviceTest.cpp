@@ -105,7 +105,7 @@ TEST_F(ApplicationStationDeviceTest, WithoutADeviceThatCanRunItCreateFails) {
   }
 }
 
-// Parts 6.209 and 6.210: the connection to a service follows its registrations.
+// The connection to a service follows its registrations.
 TEST_F(ApplicationStationDeviceTest, AServiceConnectionIsMadeWheneverTheServiceIsRegistered) {
   CF::ApplicationFactory_var factory = install("kivoValidApplicationWithService.sad.xml",
                                                "DCE:12345678-2400-1000-8000-00A0C9E780D8");
@@ -121,17 +121,17 @@ TEST_F(ApplicationStationDeviceTest, AServiceConnectionIsMadeWheneverTheServiceI
 
   // Any object serves as the service.
   CF::Device_var serviceObject = world.deviceReference(ApplicationWorld::kGppId);
-  world.registerService("KivoTestService", serviceObject);
-  EXPECT_EQ(serviceName(pending), "KivoTestService");
+  world.registerService("KIVO_SERVICE_1", serviceObject);
+  EXPECT_EQ(serviceName(pending), "KIVO_SERVICE_1");
   CF::Application_var connectedAtCreate =
       factory->create("kivoValidApplicationWithService", {}, {});
-  EXPECT_EQ(serviceName(connectedAtCreate), "KivoTestService");
+  EXPECT_EQ(serviceName(connectedAtCreate), "KIVO_SERVICE_1");
 
-  world.unregisterService("KivoTestService");
+  world.unregisterService("KIVO_SERVICE_1");
   EXPECT_EQ(serviceName(pending), "");
   EXPECT_EQ(serviceName(connectedAtCreate), "");
-  world.registerService("KivoTestService", serviceObject);
-  EXPECT_EQ(serviceName(pending), "KivoTestService");
+  world.registerService("KIVO_SERVICE_1", serviceObject);
+  EXPECT_EQ(serviceName(pending), "KIVO_SERVICE_1");
 
   pending->releaseObject();
   connectedAtCreate->releaseObject();

@@ -2,10 +2,12 @@
 // fails with the fault switched on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "common/FaultTable.h"
 #include "common/Faults.h"
@@ -26,6 +28,31 @@ CosLwLog::ProducerLogRecord record(const char* data) {
 
 CosLwLog::RecordId nextId(CosLwLog::Log_ptr log) {
   return log->get_record_id_from_time({0x7FFFFFFF, 0});
+}
+
+// True when the call raises a system exception.
+template <class Call>
+bool refuses(Call call) {
+  try {
+    call();
+    return false;
+  } catch (const CORBA::SystemException&) {
+    return true;
+  }
+}
+
+// The records from the oldest on, at most howMany.
+CosLwLog::LogRecordSequence* oldest(CosLwLog::Log_ptr log, CORBA::ULong howMany) {
+  CosLwLog::RecordId first = log->get_record_id_from_time({0, 0});
+  return log->retrieve_records(first, howMany);
+}
+
+CosLwLog::LogRecordSequence* byLevel(CosLwLog::Log_ptr log, CosLwLog::RecordId& from,
+                                     CORBA::ULong& howMany, CosLwLog::LogLevel level) {
+  CosLwLog::LogLevelSequence levels;
+  levels.length(1);
+  levels[0] = level;
+  return log->retrieve_records_by_level(from, howMany, levels);
 }
 
 struct FaultCase {
@@ -127,6 +154,167 @@ const FaultCase kCases[] = {
        } catch (const CosLwLog::InvalidParam&) {
          return true;
        }
+     }},
+    {fault::kLogWritesDropped,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       return log->get_n_records() == 1;
+     }},
+    {fault::kLogLockIgnored,
+     [](CosLwLog::Log_ptr log) {
+       log->set_administrative_state(CosLwLog::locked);
+       return log->get_administrative_state() == CosLwLog::locked;
+     }},
+    {fault::kLogLockedStateUnreadable,
+     [](CosLwLog::Log_ptr log) {
+       log->set_administrative_state(CosLwLog::locked);
+       return !refuses([&] { log->get_administrative_state(); });
+     }},
+    {fault::kLogLockedRefusesReads,
+     [](CosLwLog::Log_ptr log) {
+       log->set_administrative_state(CosLwLog::locked);
+       return !refuses([&] { nextId(log); });
+     }},
+    {fault::kLogFullWhenEmpty,
+     [](CosLwLog::Log_ptr log) {
+       log->set_log_full_action(CosLwLog::HALT);
+       return !log->get_availability_status().log_full;
+     }},
+    {fault::kLogFullActionIgnored,
+     [](CosLwLog::Log_ptr log) {
+       log->set_log_full_action(CosLwLog::HALT);
+       return log->get_log_full_action() == CosLwLog::HALT;
+     }},
+    {fault::kLogHaltActionUnreadable,
+     [](CosLwLog::Log_ptr log) {
+       log->set_log_full_action(CosLwLog::HALT);
+       return !refuses([&] { log->get_log_full_action(); });
+     }},
+    {fault::kLogMaxSizeIgnored,
+     [](CosLwLog::Log_ptr log) {
+       log->set_max_size(40000);
+       return log->get_max_size() == 40000;
+     }},
+    {fault::kLogMaxSizeNotEnforced,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       log->set_max_size(log->get_current_size());
+       log->write_record(record("b"));
+       return log->get_n_records() == 1;
+     }},
+    {fault::kLogMaxSizeBadParam,
+     [](CosLwLog::Log_ptr log) {
+       try {
+         log->set_max_size(0xFFFFFFFFFFFFFFFFULL);
+         return false;
+       } catch (const CosLwLog::InvalidParam&) {
+         return true;
+       } catch (const CORBA::SystemException&) {
+         return false;
+       }
+     }},
+    {fault::kLogCurrentSizeWithHeader,
+     [](CosLwLog::Log_ptr log) { return log->get_current_size() == 0; }},
+    {fault::kLogRecordCountOneLow,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       return log->get_n_records() == 1;
+     }},
+    {fault::kLogRetrieveNewestFirst,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       log->write_record(record("b"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 2);
+       return got->length() == 2 && std::string(got[0].info.logData.in()) == "a";
+     }},
+    {fault::kLogNextIdCurrentIdZeroed,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = nextId(log);
+       const CosLwLog::RecordId next = cur;
+       CORBA::ULong howMany = 1;
+       CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
+       return cur == next;
+     }},
+    {fault::kLogEndCurrentIdLast,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = log->get_record_id_from_time({0, 0});
+       CORBA::ULong howMany = 5;
+       CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
+       return cur == nextId(log);
+     }},
+    {fault::kLogRetrieveByUnfiltered,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = log->get_record_id_from_time({0, 0});
+       CORBA::ULong howMany = 5;
+       CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 9);
+       return got->length() == 0;
+     }},
+    {fault::kLogRetrieveByFromFirst,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = nextId(log);
+       log->write_record(record("b"));
+       CORBA::ULong howMany = 5;
+       CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 8);
+       return got->length() == 1;
+     }},
+    {fault::kLogRetrieveByShort,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       log->write_record(record("b"));
+       CosLwLog::RecordId cur = log->get_record_id_from_time({0, 0});
+       CORBA::ULong howMany = 2;
+       CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 8);
+       return got->length() == 2;
+     }},
+    {fault::kLogIdFromTimeFloors,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+       log->write_record(record("b"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 2);
+       CosLwLog::LogTime before = got[1].time;
+       before.nanoseconds -= 1;
+       return log->get_record_id_from_time(before) == got[1].id;
+     }},
+    {fault::kLogProducerNameDropped,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 1);
+       return std::string(got[0].info.producerName.in()) == "producer";
+     }},
+    {fault::kLogClockAhead,
+     [](CosLwLog::Log_ptr log) {
+       const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+       log->write_record(record("a"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 1);
+       return got[0].time.seconds - now < 60;
+     }},
+    {fault::kLogClockStepsBack,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       log->write_record(record("b"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 2);
+       return got[1].time.seconds > got[0].time.seconds ||
+              (got[1].time.seconds == got[0].time.seconds &&
+               got[1].time.nanoseconds >= got[0].time.nanoseconds);
+     }},
+    {fault::kLogHaltAllOrNothing,
+     [](CosLwLog::Log_ptr log) {
+       log->set_log_full_action(CosLwLog::HALT);
+       log->write_record(record("a"));
+       log->set_max_size(2 * log->get_current_size());
+       CosLwLog::ProducerLogRecordSequence two;
+       two.length(2);
+       two[0] = record("b");
+       two[1] = record("c");
+       log->write_records(two);
+       return log->get_n_records() == 2;
      }},
     {fault::kLogClearResetsMaxSize,
      [](CosLwLog::Log_ptr log) {

@@ -291,6 +291,19 @@ bool destroyedRootRefuses(CosNaming::NamingContextExt_ptr root) {
   }
 }
 
+bool destroyedContextRefuses(CosNaming::NamingContextExt_ptr root) {
+  CosNaming::NamingContext_var context = root->bind_new_context(name({"D"}));
+  context->destroy();
+  try {
+    CosNaming::BindingList_var list;
+    CosNaming::BindingIterator_var iterator;
+    context->list(1, list.out(), iterator.out());
+    return false;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return true;
+  }
+}
+
 class NamingFaultsTest : public NamingServiceTest,
                          public ::testing::WithParamInterface<NamingFault> {};
 
@@ -310,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingFault{fault::kNamingNewContextNil, newContextNotNil},
                       NamingFault{fault::kNamingUnbindSystemException, unbindWorks},
                       NamingFault{fault::kNamingDestroyedRootUsable, destroyedRootRefuses},
-                      NamingFault{fault::kNamingRootDestroyNotEmpty, destroyedRootRefuses}),
+                      NamingFault{fault::kNamingRootDestroyNotEmpty, destroyedRootRefuses},
+                      NamingFault{fault::kNamingDestroyedContextUsable, destroyedContextRefuses}),
     [](const ::testing::TestParamInfo<NamingFault>& info) {
       return std::string(info.param.fault);
     });

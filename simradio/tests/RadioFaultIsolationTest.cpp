@@ -208,11 +208,13 @@ const PartCheck kChecks[] = {
     {FaultGroup::Events, "events", eventsWork, {}},
     {FaultGroup::Devices, "devices", devicesWork, {}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
-    // once its manager registered; its factory is found through the domain's attribute.
+    // once its manager registered; its factory is found through the domain's attribute. Creating
+    // it asks the devices for their states and connects to the pseudo device's port.
     {FaultGroup::Applications,
      "applications",
      applicationsWork,
-     {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember}},
+     {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
+      simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {

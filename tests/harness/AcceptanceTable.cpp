@@ -1,5 +1,6 @@
 #include "AcceptanceTable.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace acceptance {
@@ -29,6 +30,19 @@ std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std:
   return with({}, pairedWith(pairs, test), status);
 }
 
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed) {
+  std::vector<ExpectedVerdict> verdicts;
+  for (std::size_t place = 0; place < requirements.size(); ++place) {
+    CLogMsg::EReqStatus status = UNTESTED;
+    if (std::find(passed.begin(), passed.end(), place) != passed.end()) status = PASSED;
+    if (std::find(failed.begin(), failed.end(), place) != failed.end()) status = FAILED;
+    verdicts.push_back({requirements[place], status});
+  }
+  return verdicts;
+}
+
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions) {
   std::vector<ExpectedVerdict> verdicts = exceptions;
@@ -42,6 +56,19 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   row.keptByRadio = std::move(kept);
+  row.resetAfter = true;
+  return row;
+}
+
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio) {
+  return AcceptanceRow(std::move(name), call.test, call.params, std::move(faults), status,
+                       allBut(pairedWith(pairs, call.test), exceptions), std::move(radio));
+}
+
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended) {
+  row.endedByTest = std::move(ended);
   row.resetAfter = true;
   return row;
 }
@@ -70,6 +97,11 @@ AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept
   return keeping(std::move(row), std::move(kept));
 }
 
+AcceptanceRow withoutRestart(AcceptanceRow row) {
+  row.restartWithheld = true;
+  return row;
+}
+
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
   row.linesOnce = std::move(lines);
   return row;
@@ -86,17 +118,52 @@ std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::s
   return calls;
 }
 
-std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
-                                     const RequirementPairs& pairs, const RadioKind& kind,
-                                     const std::string& suffix) {
+AcceptanceRow resettingAfter(AcceptanceRow row) {
+  row.resetAfter = true;
+  return row;
+}
+
+AcceptanceRow endingRadio(AcceptanceRow row) {
+  row.radioEnds = true;
+  return row;
+}
+
+namespace {
+
+// The rows of the calls on a radio of this kind, each ending with the status and every requirement
+// it pairs at the one verdict; each row is named after its test and the suffix.
+std::vector<AcceptanceRow> endingOn(const std::vector<TestCall>& calls,
+                                    const RequirementPairs& pairs, const RadioKind& kind,
+                                    const std::string& suffix, uint32_t status,
+                                    CLogMsg::EReqStatus verdict) {
   std::vector<AcceptanceRow> rows;
   for (const auto& call : calls) {
     std::string name;
     for (const char c : call.test)
       if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, 0,
-                      with({}, pairedWith(pairs, call.test), PASSED), kind);
+    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, status,
+                      allPaired(pairs, call.test, verdict), kind);
   }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
+                                     const RequirementPairs& pairs, const RadioKind& kind,
+                                     const std::string& suffix) {
+  return endingOn(calls, pairs, kind, suffix, 0, PASSED);
+}
+
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status) {
+  return endingOn(calls, pairs, kind, suffix, status, UNTESTED);
+}
+
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists) {
+  std::vector<AcceptanceRow> rows;
+  for (const auto& list : lists) rows.insert(rows.end(), list.begin(), list.end());
   return rows;
 }
 
@@ -107,6 +174,37 @@ void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
        {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
         {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
     for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
+}
+
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix) {
+  std::vector<AcceptanceRow> copies;
+  for (AcceptanceRow row : rows) {
+    row.name += suffix;
+    row.radio = kind;
+    if (row.verdicts.empty()) row.verdicts = with({}, pairedWith(pairs, row.test), PASSED);
+    copies.push_back(std::move(row));
+  }
+  return copies;
+}
+
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs) {
+  std::vector<AcceptanceRow> rows = compliant;
+  rows.insert(rows.end(), faultRows.begin(), faultRows.end());
+  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
+    for (auto& row :
+         onRadio(compliant, pairs, kind, kind.withLog ? "NoEventChannels" : "NoLogService"))
+      rows.push_back(std::move(row));
+  return rows;
+}
+
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows) {
+  std::vector<TestCall> list;
+  for (const auto& row : rows) list.push_back({row.test, row.params});
+  return list;
 }
 
 StationAcceptance& station(const Group& group) {

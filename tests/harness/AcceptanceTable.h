@@ -48,6 +48,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
 // Every requirement the test pairs, as the group's table lists them, with one status.
 std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
                                        CLogMsg::EReqStatus status);
+// The requirements of the list by their place in it: those at the places failed FAILED, at the
+// places passed PASSED, the others UNTESTED.
+std::vector<ExpectedVerdict> byPlace(const std::vector<std::string>& requirements,
+                                     const std::vector<std::size_t>& failed,
+                                     const std::vector<std::size_t>& passed = {});
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -56,6 +61,9 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A row whose test ends holdings of these kinds for good ("device=" for a released device); the
+// radio is reset after the row.
+AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended);
 // A row whose test registers a device manager whose DCD has the domain create an event channel,
 // which the domain may keep once the manager unregistered, with what else its fault keeps.
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
@@ -68,6 +76,14 @@ AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verd
 // Every test of the table called with the same parameters, in the table's order.
 std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
 
+// A row in which every requirement the test pairs passes but those given otherwise.
+AcceptanceRow passingBut(std::string name, const RequirementPairs& pairs, const TestCall& call,
+                         std::vector<std::string> faults, uint32_t status,
+                         const std::vector<ExpectedVerdict>& exceptions, RadioKind radio = {});
+
+// A row whose test's request to restart the Core Framework is answered without a restart.
+AcceptanceRow withoutRestart(AcceptanceRow row);
+
 // A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
 // advisory, whose failure leaves the status as it is.
 AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);
@@ -76,17 +92,46 @@ AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements)
 // "FileManager copy FileException" gives "FileManagerCopyFileException".
 std::string rowName(const std::string& words);
 
+// A row after which the radio is reset: the test, or its fault, leaves the radio unlike the start
+// in what later rows rely on (a destroyed log or naming root, record times set ahead).
+AcceptanceRow resettingAfter(AcceptanceRow row);
+
+// A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
+AcceptanceRow endingRadio(AcceptanceRow row);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
 
+// The rows again on a radio of this kind, each named with the suffix; a row that names no
+// verdicts expects every requirement its test pairs PASSED.
+std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
+                                   const RequirementPairs& pairs, const RadioKind& kind,
+                                   const std::string& suffix);
+// A group's table: its compliant rows first, then its fault rows, then the compliant rows again on
+// a radio without a log service and on one without event channels (suffixes "NoLogService" and
+// "NoEventChannels").
+std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
+                                   const std::vector<AcceptanceRow>& faultRows,
+                                   const RequirementPairs& pairs);
+// The tests of the rows with their parameters, in the rows' order.
+std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
 // Appends to rows a row per call on a radio without a log service and one per call on a radio
 // without event channels, each test passing with every requirement it pairs.
 void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
                                   const std::vector<TestCall>& calls,
                                   const RequirementPairs& pairs);
+
+// A row per call, each on a radio of this kind, the test ending with the status and every
+// requirement it pairs UNTESTED: a radio whose lack leaves the test nothing to judge.
+std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
+                                      const RequirementPairs& pairs, const RadioKind& kind,
+                                      const std::string& suffix, uint32_t status);
+
+// The rows of the lists, in their order.
+std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

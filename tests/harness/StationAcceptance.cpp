@@ -137,7 +137,15 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   simradio::RadioLauncher& radio = harness_->radio();
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
+  if (row.restartWithheld)
+    harness_->answerRestartWith(StationHarness::RestartAnswer::OkWithoutRestart);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
+  harness_->answerRestartWith(StationHarness::RestartAnswer::Restart);
+  if (row.radioEnds) {
+    dead_ = true;
+    checkOutcome(row, run);
+    return run;
+  }
   for (const auto& fault : row.faults) radio.setFault(fault, false);
   std::vector<std::string> after = radio.holdings();
   after.erase(std::remove_if(after.begin(), after.end(),
@@ -149,16 +157,30 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
                                return false;
                              }),
               after.end());
-  EXPECT_EQ(before, after) << "the radio holds what the test made";
+  std::vector<std::string> expected = before;
+  expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                [&](const std::string& item) {
+                                  for (const auto& kind : row.endedByTest)
+                                    if (item.compare(0, kind.size(), kind) == 0 &&
+                                        std::find(after.begin(), after.end(), item) == after.end())
+                                      return true;
+                                  return false;
+                                }),
+                 expected.end());
+  EXPECT_EQ(expected, after) << "the radio holds what the test made";
   if (row.resetAfter) radio.reset();
+  checkOutcome(row, run);
+  return run;
+}
 
+void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run) {
   EXPECT_EQ(hex(row.status), hex(run.status));
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
   if (row.faults.empty() && row.radio == RadioKind() && row.status == 0 && row.verdicts.empty()) {
+    // A tool pairs none; a name no test registers does not return 0 (kCoreUnknownTest).
     const std::vector<std::string> paired = pairedRequirements(row.test);
-    EXPECT_FALSE(paired.empty()) << row.test << " is not registered";
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }
@@ -173,7 +195,6 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   }
   checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);
-  return run;
 }
 
 void StationAcceptance::check(const AcceptanceRow& row) { run(row); }

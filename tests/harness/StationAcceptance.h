@@ -101,6 +101,11 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // The test's request to restart the Core Framework is answered OK without a restart.
+  bool restartWithheld = false;
+  // Kinds of holdings the test ends for good, as its Part says it does (a released device): those
+  // held before may be gone after the row. The radio should be reset after it.
+  std::vector<std::string> endedByTest;
   // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
   // is, so it may come with status 0.
   std::vector<std::string> advisory;
@@ -108,6 +113,9 @@ struct AcceptanceRow {
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.
   std::vector<ExpectedVerdict> secondary;
+  // The radio's process ends during the row (a fault that ends it): what it holds afterwards
+  // cannot be asked, and the next row gets a fresh radio.
+  bool radioEnds = false;
 };
 
 // gtest names a row by its name.
@@ -155,6 +163,8 @@ class StationAcceptance {
  private:
   void useRadio(const RadioKind& kind);
   void prepare();
+  // The row's status and verdicts, and what holds of every run.
+  void checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run);
 
   std::string plugin_;
   std::vector<TestCall> preparation_;

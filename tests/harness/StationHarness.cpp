@@ -1,9 +1,12 @@
 #include "StationHarness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "CF.hh"
 #include "COrbOptions.h"
 #include "Core.h"
 #include "KivoError.h"
@@ -25,6 +28,34 @@ StationHarness::StationHarness(const simradio::RadioLauncher::Options& options) 
   ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);
   radio_ = std::make_unique<simradio::RadioLauncher>(options);
   capture_ = std::make_unique<MessageCapture>();
+  CoreSetHCIDialogCallback(&StationHarness::showDialog, this);
+}
+
+void StationHarness::showDialog(const char* caption, const char* /*text*/, void* context) {
+  auto* self = static_cast<StationHarness*>(context);
+  if (std::string(caption) != kRestartCaption ||
+      self->restartAnswer_ == RestartAnswer::OkWithoutRestart)
+    return;
+  // A radio that no longer answers is left as it is: the test finds out.
+  if (self->radio_->command("restart") != "ok") return;
+  for (int attempt = 0; attempt < 50 && !self->domainManagerAnswers(); ++attempt)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+bool StationHarness::domainManagerAnswers() {
+  try {
+    CosNaming::Name name;
+    name.length(2);
+    name[0].id = radio_->domain().c_str();
+    name[1].id = "DomainManager";
+    CORBA::Object_var object = NameServiceResolve(name);
+    CF::DomainManager_var domainManager = CF::DomainManager::_narrow(object);
+    if (CORBA::is_nil(domainManager)) return false;
+    CORBA::String_var identifier = domainManager->identifier();
+    return true;
+  } catch (const CORBA::Exception&) {
+    return false;
+  }
 }
 
 void StationHarness::useRadio(const simradio::RadioLauncher::Options& options) {
@@ -33,6 +64,7 @@ void StationHarness::useRadio(const simradio::RadioLauncher::Options& options) {
 }
 
 StationHarness::~StationHarness() {
+  CoreSetHCIDialogCallback(nullptr, nullptr);
   // Core's ORB goes down with its harness rather than at process exit, when
   // the plug-ins' static stubs it may still use are already gone.
   COrbSession::instance()->terminate();

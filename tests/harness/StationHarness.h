@@ -38,6 +38,13 @@ class StationHarness {
   };
 
   static constexpr const char* kWaitScale = "0.01";
+  // The caption of the dialog in which a test asks the operator to restart the Core Framework.
+  static constexpr const char* kRestartCaption =
+      "DomainManager Restore ApplicationFactories Verification";
+  // How the harness answers that dialog: it restarts the radio's Core Framework and waits until
+  // the DomainManager answers again, or it answers OK without a restart. Every other dialog is
+  // answered OK at once.
+  enum class RestartAnswer { Restart, OkWithoutRestart };
 
   explicit StationHarness(const std::vector<std::string>& faults = {});
   explicit StationHarness(const simradio::RadioLauncher::Options& options);
@@ -56,12 +63,17 @@ class StationHarness {
   TestRun runTest(const std::string& testName, const std::string& params = "()");
   // Every line and verdict since the last run, for tests that watch the station's own servants.
   MessageCapture& messages() { return *capture_; }
+  void answerRestartWith(RestartAnswer answer) { restartAnswer_ = answer; }
 
  private:
   TestRun takeCollected(uint32_t status);
+  static void showDialog(const char* caption, const char* text, void* context);
+  // After a restart: true once the DomainManager answers its identifier again.
+  bool domainManagerAnswers();
 
   std::unique_ptr<simradio::RadioLauncher> radio_;
   CTestLibraries libraries_;
   std::string libraryName_;
   std::unique_ptr<MessageCapture> capture_;
+  RestartAnswer restartAnswer_ = RestartAnswer::Restart;
 };

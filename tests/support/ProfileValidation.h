@@ -34,6 +34,14 @@ inline std::string read(const fs::path& file) {
   return out.str();
 }
 
+// The file without the one line given: a profile broken on purpose, repaired; empty when the file
+// does not hold that line.
+inline std::string readWithout(const fs::path& file, const std::string& line) {
+  std::string text = read(file);
+  const std::size_t at = text.find(line);
+  return at == std::string::npos ? std::string() : text.erase(at, line.size());
+}
+
 inline std::string text(const XMLCh* s) {
   char* c = xercesc::XMLString::transcode(s);
   std::string out = c;

@@ -83,6 +83,8 @@ constexpr StatusRow kRows[] = {
     {0x60043,
      "The Device's PRF file does not contain any test elements, which are needed to conduct some "
      "runTest tests."},
+    {DeviceStatusTable::kInvalidCapacityWithoutMessage,
+     "The InvalidCapacity exception did not contain a message."},
 };
 
 }  // namespace

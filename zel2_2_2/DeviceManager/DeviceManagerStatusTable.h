@@ -16,6 +16,7 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kPiloUtilityFailed = 0x50037;
   static constexpr uint32_t kObjectNotExist = 0x50050;
   static constexpr uint32_t kTransient = 0x50051;
+  static constexpr uint32_t kDcdPathWithoutSeparator = 0x5005D;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -51,6 +51,72 @@ class DomainManagerStatusTable {
   // The tests return this one without a text of its own.
   static constexpr uint32_t kOtherFileSystemAtMountPoint = 0x40010;
 
+  // The DomainManager tests of registration refusals, event channels and restored factories.
+  static constexpr uint32_t kTestProcessingError = 0x40002;
+  static constexpr uint32_t kNilDeviceManagerAccepted = 0x40014;
+  static constexpr uint32_t kNilDeviceManagerOtherException = 0x40015;
+  static constexpr uint32_t kNilDeviceAccepted = 0x40016;
+  static constexpr uint32_t kNilDeviceOtherException = 0x40017;
+  static constexpr uint32_t kNilManagerUnregisterAccepted = 0x4002A;
+  static constexpr uint32_t kNilManagerUnregisterOtherException = 0x4002B;
+  static constexpr uint32_t kNilDeviceUnregisterAccepted = 0x4002C;
+  static constexpr uint32_t kNilDeviceUnregisterOtherException = 0x4002D;
+  static constexpr uint32_t kCouldNotRegisterDevice = 0x40037;
+  static constexpr uint32_t kNoFileSystemForInstall = 0x40040;
+  static constexpr uint32_t kNoPushConsumer = 0x40050;
+  static constexpr uint32_t kNoTestDevice = 0x40053;
+  static constexpr uint32_t kNilParentDeviceAccepted = 0x40056;
+  static constexpr uint32_t kNilParentDeviceOtherException = 0x40057;
+  static constexpr uint32_t kNilServiceAccepted = 0x40058;
+  static constexpr uint32_t kNilParentServiceAccepted = 0x40059;
+  static constexpr uint32_t kNilParentServiceOtherException = 0x4005A;
+  static constexpr uint32_t kNilServiceUnregisterAccepted = 0x4005B;
+  static constexpr uint32_t kNilServiceUnregisterOtherException = 0x4005C;
+  static constexpr uint32_t kMissingSpdAccepted = 0x4005D;
+  static constexpr uint32_t kMissingSpdOtherException = 0x4005E;
+  static constexpr uint32_t kMissingPrfAccepted = 0x4005F;
+  static constexpr uint32_t kMissingPrfOtherException = 0x40060;
+  static constexpr uint32_t kMissingScdAccepted = 0x40061;
+  static constexpr uint32_t kMissingScdOtherException = 0x40062;
+  static constexpr uint32_t kMissingDtdAccepted = 0x40063;
+  static constexpr uint32_t kMissingDtdOtherException = 0x40064;
+  static constexpr uint32_t kInvalidSpdAccepted = 0x40067;
+  static constexpr uint32_t kInvalidSpdOtherException = 0x40068;
+  static constexpr uint32_t kInvalidScdAccepted = 0x40069;
+  static constexpr uint32_t kInvalidScdOtherException = 0x4006A;
+  static constexpr uint32_t kInvalidPrfAccepted = 0x4006B;
+  static constexpr uint32_t kInvalidPrfOtherException = 0x4006C;
+  static constexpr uint32_t kUnknownIdentifierUninstalled = 0x4006F;
+  static constexpr uint32_t kEventAfterUnregistration = 0x40080;
+  static constexpr uint32_t kNoTestService = 0x40083;
+  static constexpr uint32_t kNoServiceApplication = 0x4008C;
+  static constexpr uint32_t kNoEventReceived = 0x4008D;
+  static constexpr uint32_t kServiceConnectionWrong = 0x4008E;
+  static constexpr uint32_t kEmptyExceptionMessage = 0x40094;
+  static constexpr uint32_t kDeviceChannelNotDisconnected = 0x40097;
+  static constexpr uint32_t kMissingCodeAccepted = 0x4009D;
+  static constexpr uint32_t kMissingCodeOtherException = 0x4009E;
+  static constexpr uint32_t kNoAllocationAccepted = 0x4009F;
+  static constexpr uint32_t kNoAllocationOtherException = 0x400A0;
+  static constexpr uint32_t kUnknownChannelAccepted = 0x400A1;
+  static constexpr uint32_t kUnknownChannelOtherException = 0x400A2;
+  static constexpr uint32_t kSecondConnectionAccepted = 0x400A3;
+  static constexpr uint32_t kSecondConnectionOtherException = 0x400A4;
+  static constexpr uint32_t kDeviceChannelNotConnected = 0x400A5;
+  static constexpr uint32_t kFrameworkNotRestarted = 0x400A6;
+  static constexpr uint32_t kSetupNotRun = 0x400A7;
+  static constexpr uint32_t kInvalidManagerProfileAccepted = 0x400A9;
+  static constexpr uint32_t kInvalidManagerProfileOtherException = 0x400AA;
+  static constexpr uint32_t kUnregisteredManagerAccepted = 0x400AC;
+  static constexpr uint32_t kUnregisteredManagerOtherException = 0x400AD;
+  static constexpr uint32_t kNilServiceOtherException = 0x400B1;
+  static constexpr uint32_t kServiceNotDisconnected = 0x400BC;
+  // No rows: the tests return these without a text of their own.
+  static constexpr uint32_t kFactoriesNotRestored = 0x4008B;
+  static constexpr uint32_t kServiceStillConnected = 0x40090;
+  static constexpr uint32_t kUnregisteredDeviceUsed = 0x40091;
+  static constexpr uint32_t kComponentLeftOnDevice = 0x4007D;
+
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;
 };

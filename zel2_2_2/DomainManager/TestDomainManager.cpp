@@ -1,8 +1,12 @@
 #include "DomainManager/TestDomainManager.h"
 
+#include "Application/ApplicationInterface.h"
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "PiloCommon.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "eventservice/EventChannelChecker.h"
@@ -41,6 +45,12 @@ uint32_t TestDomainManager::prepareLogService(
   code = domainManager.addProducerLogLevel(kFailureAlarm, results);
   if (code == 0) code = domainManager.addProducerLogLevel(kAdministrativeEvent, results);
   return code;
+}
+
+uint32_t TestDomainManager::prepareLogService(const LogServiceParameters& log,
+                                              CResultsString& results) {
+  return prepareLogService(log.logName, log.logAdminName, log.logProducerName, log.logConsumerName,
+                           log.delay, results);
 }
 
 uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
@@ -164,19 +174,123 @@ bool TestDomainManager::startLogCheck(const LogServiceParameters& log, TestStatu
 uint32_t TestDomainManager::runWithoutParameters(
     const char* className, const char* testName, char* params, CResultsString& results,
     const std::function<uint32_t(CResultsString&)>& body) {
-  const std::string operation = std::string(className) + "::RunTest";
+  return framed(std::string(className) + "::RunTest", testName, "1.1.0", "Nov, 2007", results,
+                [&]() -> uint32_t {
+                  if (checkParameterEnd(params)) return body(results);
+                  results << "Unexpected parameters in list\n";
+                  return kCoreTooManyParameters;
+                });
+}
+
+uint32_t TestDomainManager::framed(const std::string& operation, const char* testName,
+                                   const char* version, const char* date, CResultsString& results,
+                                   const std::function<uint32_t()>& body) {
   ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-  ZelUtils::printTestBanner("Start", testName, "1.1.0", "Nov, 2007", results);
-  uint32_t code = 0;
-  if (!checkParameterEnd(params)) {
-    results << "Unexpected parameters in list\n";
-    code = kCoreTooManyParameters;
-  } else {
-    code = body(results);
-  }
-  ZelUtils::printTestBanner("End", testName, "1.1.0", "Nov, 2007", results);
+  ZelUtils::printTestBanner("Start", testName, version, date, results);
+  const uint32_t code = body();
+  ZelUtils::printTestBanner("End", testName, version, date, results);
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return code;
+}
+
+TestDomainManager::Answer TestDomainManager::judgeAnswer(uint32_t expected, uint32_t received,
+                                                         CResultsString& results) {
+  const uint32_t check = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  if (check == 0) return Answer::Raised;
+  if (check == kCoreNoExceptionThrown) return Answer::NotRaised;
+  if (PiloCommon::isAnswer(received)) return Answer::OtherException;
+  results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+  return Answer::NoAnswer;
+}
+
+uint32_t TestDomainManager::judgeRefusal(const std::vector<const char*>& requirements,
+                                         uint32_t expected, uint32_t received, uint32_t notRaised,
+                                         uint32_t otherException, CResultsString& results) {
+  uint32_t code = 0;
+  switch (judgeAnswer(expected, received, results)) {
+    case Answer::Raised:
+      break;
+    case Answer::NotRaised:
+      code = notRaised;
+      break;
+    case Answer::OtherException:
+      code = otherException;
+      break;
+    case Answer::NoAnswer:
+      return received;
+  }
+  for (const char* requirement : requirements) reportPrimary(results, requirement, code);
+  return code;
+}
+
+bool TestDomainManager::checkExceptionMessage(const char* announcement, const std::string& message,
+                                              CResultsString& results, const char* emptyWarning) {
+  results << CLogMsg::INF << announcement;
+  if (!message.empty()) {
+    results << CLogMsg::DBG
+            << "Additional message from the InvalidObjectReference exception is:  " << message
+            << "\n";
+    return false;
+  }
+  if (emptyWarning)
+    results << CLogMsg::WRN << emptyWarning;
+  else
+    LogWarningMessage(DomainManagerStatusTable::kEmptyExceptionMessage, results);
+  return true;
+}
+
+uint32_t TestDomainManager::runBody(char* params, CResultsString& results,
+                                    const std::function<uint32_t(CResultsString&)>& body) {
+  if (checkParameterEnd(params)) return body(results);
+  results << CLogMsg::ERR << "Unexpected parameters in list.\n";
+  return kCoreTooManyParameters;
+}
+
+uint32_t TestDomainManager::refusedUnregistration(const std::string& id, const std::string& channel,
+                                                  const char* announcement, uint32_t expected,
+                                                  const char* requirement,
+                                                  CResultsString& results) {
+  if (initializeDomainManager(results) != 0) {
+    status = DomainManagerStatusTable::kNotInitialized;
+  } else {
+    results << CLogMsg::INF << announcement;
+    const uint32_t received = domainManager.unregisterFromEventChannel(id, channel, results);
+    status = judgeRefusal({requirement}, expected, received, kCoreNoExceptionThrown,
+                          kCoreWrongException, results);
+  }
+  if (status != 0) LogErrorMessage(status, results);
+  return status;
+}
+
+uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFile,
+                                                        const std::string& applicationName,
+                                                        std::string& assemblyId,
+                                                        ApplicationInterface& application,
+                                                        CResultsString& results) {
+  XMLUtilsInterface xml;
+  if (const uint32_t code = xml.getSoftwareAssemblyId(sadFile, assemblyId, results)) return code;
+  if (const uint32_t code = domainManager.installApplication(sadFile, results, true)) return code;
+  ApplicationFactoryInterface factory;
+  if (const uint32_t code = domainManager.findApplicationFactoryById(assemblyId, factory, results))
+    return code;
+  return factory.create(applicationName, CF::Properties(), CF::DeviceAssignmentSequence(),
+                        application, results);
+}
+
+uint32_t TestDomainManager::verifyApplicationServiceName(ApplicationInterface& application,
+                                                         const char* expectedServiceName,
+                                                         CResultsString& results) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = "KIVO_SERVICE_NAME";
+  const uint32_t code = application.query(properties, results);
+  if (code != 0 || status != 0) return code;
+  results << CLogMsg::DBG << "Query returned " << properties[0].value << ".\n";
+  const char* name = nullptr;
+  if (!(properties[0].value >>= name)) return DomainManagerStatusTable::kAnyExtractionFailed;
+  return std::string(name) == expectedServiceName
+             ? 0
+             : DomainManagerStatusTable::kServiceConnectionWrong;
 }
 
 void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
@@ -190,16 +304,16 @@ void TestDomainManager::reportPrimary(CResultsString& results, const char* requi
                     code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
 }
 
+void TestDomainManager::reportHeld(CResultsString& results, const char* requirement, bool held) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
 uint32_t TestDomainManager::connectToODM(EventChannelChecker& checker,
                                          KivoEvent_PushConsumer_i* consumer,
                                          CResultsString& results,
                                          const std::function<void(CResultsString&)>& leftOver) {
-  uint32_t code = checker.connectToODM(consumer, results);
-  if (code != Codes::kAlreadyConnected) return code;
-  if (leftOver) leftOver(results);
-  // Its consumer is gone with the test that made it: this test's takes its place.
-  checker.disconnectFromODM(results);
-  return checker.connectToODM(consumer, results);
+  return checker.reconnectToODM(consumer, results, leftOver);
 }
 
 uint32_t TestDomainManager::compareMountedFileSystem(const std::string& mountPoint,

@@ -20,6 +20,7 @@
 #include "Log/NewLogBase.h"
 #include "Utils/TestStatus.h"
 
+class ApplicationInterface;
 class EventChannelChecker;
 class KivoEvent_PushConsumer_i;
 
@@ -43,17 +44,42 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // such as 0x40004.
   uint32_t initializeDomainManager(CResultsString& results);
 
+  // Installs the application of the SAD (one installed from it already is uninstalled first),
+  // finds its factory by the SAD's assembly id and creates one instance; on success assemblyId and
+  // application are set. The first failing step's code (0x4004C when no factory has the id); what
+  // was installed stays for the caller to undo.
+  uint32_t installAndCreateApplication(const std::string& sadFile,
+                                       const std::string& applicationName, std::string& assemblyId,
+                                       ApplicationInterface& application, CResultsString& results);
+  // Queries the application's KIVO_SERVICE_NAME: 0 when it is expectedServiceName, 0x4008E when it
+  // is another string, 0x4008F when it is no string, or the query's code.
+  uint32_t verifyApplicationServiceName(ApplicationInterface& application,
+                                        const char* expectedServiceName, CResultsString& results);
+
   // The entry of a test that takes no parameters: its traces and banners around `body`, or
   // 0x1000B when parameters are given.
   uint32_t runWithoutParameters(const char* className, const char* testName, char* params,
                                 CResultsString& results,
                                 const std::function<uint32_t(CResultsString&)>& body);
 
+  // The frame of a test's entry: the entering trace of `operation` and the start banner, `body`,
+  // then the end banner and the exiting trace.
+  static uint32_t framed(const std::string& operation, const char* testName, const char* version,
+                         const char* date, CResultsString& results,
+                         const std::function<uint32_t()>& body);
+  // The entry of a parameterless test without banners: `body`, or ERR "Unexpected parameters in
+  // list." and 0x1000B when parameters are given.
+  uint32_t runBody(char* params, CResultsString& results,
+                   const std::function<uint32_t(CResultsString&)>& body);
+
   // Finds and readies the log service, then has the domain manager log FAILURE_ALARM and
   // ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put back.
   uint32_t prepareLogService(const std::string& logName, const std::string& logAdminName,
                              const std::string& logProducerName, const std::string& logConsumerName,
                              unsigned long logServiceDelay, CResultsString& results);
+
+  // The same with the operator's log-service parameters.
+  uint32_t prepareLogService(const LogServiceParameters& log, CResultsString& results);
 
   // The mark of a search for the domain manager's records. The domain manager's identifier, which
   // the search compares, is read first (secondary requirement OE0213), so that the search after
@@ -120,11 +146,41 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   uint32_t checkAttributeAccess(const LogServiceParameters& log, const AttributeAccess& access,
                                 CResultsString& results);
 
+  // How the domain manager answered a call that must raise one exception.
+  enum class Answer {
+    Raised,          // the exception expected
+    NotRaised,       // a normal return
+    OtherException,  // another exception of the interface, or another user exception
+    NoAnswer,        // a system exception, such as a lost connection: it tells nothing of the rule
+  };
+  // Judges the wrapper's code `received` against the code of the exception expected;
+  // PiloCommon's check writes what came back.
+  static Answer judgeAnswer(uint32_t expected, uint32_t received, CResultsString& results);
+  // The verdict on a call that must raise the exception `expected`, given to each requirement:
+  // PASSED when it came; FAILED when the call returned (code notRaised) or raised another
+  // exception (code otherException); no verdict, and the wrapper's own code, without an answer.
+  // Returns that code, 0 when the exception came.
+  static uint32_t judgeRefusal(const std::vector<const char*>& requirements, uint32_t expected,
+                               uint32_t received, uint32_t notRaised, uint32_t otherException,
+                               CResultsString& results);
+  // Resolves the domain manager and unregisters the id from the channel, a call that must be
+  // refused with `expected`: the verdict on the requirement, and 0, 0x10011 (nothing raised),
+  // 0x10012 (another exception) or the wrapper's code without an answer, written when not 0.
+  uint32_t refusedUnregistration(const std::string& id, const std::string& channel,
+                                 const char* announcement, uint32_t expected,
+                                 const char* requirement, CResultsString& results);
+  // Whether an InvalidObjectReference carried a message of its own: the announcement at INF, then
+  // the message at DBG, or a warning for an empty one (emptyWarning, or the text of 0x40094).
+  // True when the message was empty.
+  static bool checkExceptionMessage(const char* announcement, const std::string& message,
+                                    CResultsString& results, const char* emptyWarning = nullptr);
   // The verdict of a log requirement on a search's code: PASSED on 0, FAILED when the search
   // looked through the log and found no fitting record; none when the log could not be searched.
   static void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code);
   // A primary verdict on a check that ran: PASSED when its code is 0, FAILED otherwise.
   static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code);
+  // The same on a comparison that was made: PASSED when it held.
+  static void reportHeld(CResultsString& results, const char* requirement, bool held);
 
   // Connects the consumer to ODM_Channel through the checker. A connection an earlier test or run
   // left under the station's id (0x4000C) is undone and made once more, after leftOver, when

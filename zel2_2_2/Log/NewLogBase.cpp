@@ -13,7 +13,7 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wf/Utils/TraceScope.h"
 
 namespace {
 
@@ -31,19 +31,10 @@ std::atomic<int32_t> logDataCounter{0};
 constexpr std::chrono::milliseconds kWaitAfterRecord(50);
 
 // "-> Entering NewLogBase::<operation>" on construction, "<- Exiting ..." when it goes.
-class Traced {
+class Traced : public TraceScope {
  public:
   Traced(const char* operation, CResultsString& results, int line)
-      : operation_(std::string("NewLogBase::") + operation), results_(results) {
-    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
-  }
-  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
-  Traced(const Traced&) = delete;
-  Traced& operator=(const Traced&) = delete;
-
- private:
-  std::string operation_;
-  CResultsString& results_;
+      : TraceScope(std::string("NewLogBase::") + operation, __FILE__, line, results) {}
 };
 
 // A narrow of a reference the radio handed over; a narrow that raises counts as no such interface.
@@ -127,6 +118,7 @@ uint32_t NewLogBase::getLogInterface(const std::string& logName, const std::stri
                                      const std::string& consumerName, unsigned long delaySeconds) {
   CResultsString results;
   const Traced traced("getLogInterface", results, __LINE__);
+  communication_.emplace();
   DomainManagerInterface domainManager;
   CosLwLog::Log_var log;
   CosLwLog::LogAdministrator_var admin;
@@ -556,6 +548,31 @@ void NewLogBase::buildTestRecordValues(std::string& recordProducerId,
   buildLogData(logData, level);
 }
 
+CosLwLog::ProducerLogRecord NewLogBase::buildTestRecord(CResultsString& results) {
+  std::string recordProducerId, recordProducerName, logData;
+  CosLwLog::LogLevel level = 0;
+  buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
+  CosLwLog::ProducerLogRecord record;
+  record.producerId = recordProducerId.c_str();
+  record.producerName = recordProducerName.c_str();
+  record.level = level;
+  record.logData = logData.c_str();
+  return record;
+}
+
+uint32_t NewLogBase::getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                                 CResultsString& results) {
+  if (const uint32_t read = getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  if (const uint32_t read = getCurrentSize(size, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return read;
+  }
+  return 0;
+}
+
 CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
   return testMaxSize;
 }
@@ -683,16 +700,7 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
   for (int attempt = 1; attempt <= 10; ++attempt) {
     results << CLogMsg::DBG << "Determining size of one record "
             << "(attempt " << attempt << ").\n";
-    CosLwLog::ProducerLogRecord record;
-    {
-      std::string recordProducerId, recordProducerName, logData;
-      CosLwLog::LogLevel level = 0;
-      buildTestRecordValues(recordProducerId, recordProducerName, level, logData, results);
-      record.producerId = recordProducerId.c_str();
-      record.producerName = recordProducerName.c_str();
-      record.level = level;
-      record.logData = logData.c_str();
-    }
+    const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
     CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
     if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
       results << CLogMsg::ERR << "get_n_records failed.\n";
@@ -879,6 +887,14 @@ uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
   results << CLogMsg::DBG << "Retrieved " << static_cast<unsigned long long>(ids.size())
           << " record ids.\n";
   return 0;
+}
+
+bool NewLogBase::logAnswered(uint32_t status) const {
+  if (status == 0) return true;
+  if (communication_ && communication_->unanswered()) return false;
+  if (consumerReady) return logConsumer.reachable();
+  if (adminReady) return logAdmin.reachable();
+  return producerReady && logProducer.reachable();
 }
 
 // ---- Checking a record

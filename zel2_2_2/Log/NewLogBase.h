@@ -11,6 +11,7 @@
 //
 // Operations without a CResultsString write into one of their own; its lines reach the log at once.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Log/LogAdminInterface.h"
 #include "Log/LogConsumerInterface.h"
 #include "Log/LogProducerInterface.h"
+#include "Utils/CommunicationWatch.h"
 
 class TestStatus;
 
@@ -97,6 +99,11 @@ class NewLogBase : public CBaseTest {
   virtual void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
                                      CosLwLog::LogLevel& level, std::string& logData,
                                      CResultsString& results);
+  // A record of the values buildTestRecordValues gives next.
+  CosLwLog::ProducerLogRecord buildTestRecord(CResultsString& results);
+  // get_n_records, then get_current_size; a failed read is written at ERR and its status returned.
+  uint32_t getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                       CResultsString& results);
   // The maximum size the test needs, given the size of one record: testMaxSize.
   virtual CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord);
   // "This is a test message at level <name><nnnn>", numbered across the process from 1.
@@ -118,6 +125,12 @@ class NewLogBase : public CBaseTest {
   // Every record of the log; records stays empty for an empty log.
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
   uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
+
+  // Whether a call that returned status was answered by the log: 0, or a failure the log itself
+  // gave. A log that no longer answers at all (COMM_FAILURE, TRANSIENT, TIMEOUT) has told nothing,
+  // and its failure is never a verdict; nor is any failure once a call of the test on the log's
+  // service went unanswered, even if the log answers again.
+  bool logAnswered(uint32_t status) const;
 
   // ---- Checking a record
 
@@ -178,4 +191,8 @@ class NewLogBase : public CBaseTest {
   bool adminStateSaved = false;
   bool fullActionSaved = false;
   bool maxSizeSaved = false;
+
+ private:
+  // The calls left unanswered since the log service was looked up, on the test's thread.
+  std::optional<CommunicationWatch> communication_;
 };

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -29,6 +31,21 @@ const char* categoryName(StandardEvent::SourceCategoryType category) {
     default:
       return "NOT A SOURCECATEGORYTYPE!";
   }
+}
+
+// A connection an earlier run left under the id is undone, and the connection made again: its
+// consumer is gone with the test that made it, and this test's takes its place.
+uint32_t connectAfresh(const std::function<uint32_t()>& connect,
+                       const std::function<uint32_t()>& disconnect, CResultsString& results,
+                       const std::function<void(CResultsString&)>& leftOver = nullptr) {
+  const uint32_t code = connect();
+  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
+  if (leftOver)
+    leftOver(results);
+  else
+    results << CLogMsg::DBG << "A registration left under the same id is undone first.\n";
+  disconnect();
+  return connect();
 }
 
 std::string hostName() {
@@ -149,6 +166,19 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
     code = domainManager_.registerWithEventChannel(
         CORBA::Object::_duplicate(consumerReference.in()), connectionId, channelName, results);
   return code;
+}
+
+uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results,
+                                             const std::function<void(CResultsString&)>& leftOver) {
+  return connectAfresh([&] { return connectToODM(consumer, results); },
+                       [&] { return disconnectFromODM(results); }, results, leftOver);
+}
+
+uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results) {
+  return connectAfresh([&] { return connectToIDM(consumer, results); },
+                       [&] { return disconnectFromIDM(results); }, results);
 }
 
 uint32_t EventChannelChecker::disconnectFromODM(CResultsString& results) {

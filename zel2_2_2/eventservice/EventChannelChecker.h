@@ -16,6 +16,7 @@
 // events are written at INF and fail nothing.
 #include <cstdint>
 #include <list>
+#include <functional>
 #include <string>
 
 #include "CResultsString.h"
@@ -43,6 +44,11 @@ class EventChannelChecker {
   uint32_t connectToEventChannel(KivoEvent_PushConsumer_i* consumer,
                                  CORBA::Object_var& consumerReference, std::string& connectionId,
                                  std::string channelName, CResultsString& results);
+  // The same, but a registration an earlier run left under the id (AlreadyConnected) is undone
+  // and made again, after leftOver, when given, has written what it has to say.
+  uint32_t reconnectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results,
+                          const std::function<void(CResultsString&)>& leftOver = nullptr);
+  uint32_t reconnectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   uint32_t disconnectFromODM(CResultsString& results);
   uint32_t disconnectFromIDM(CResultsString& results);
   uint32_t disconnectFromEventChannel(const std::string& connectionId,

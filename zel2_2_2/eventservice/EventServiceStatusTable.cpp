@@ -18,20 +18,20 @@ constexpr StatusRow kRows[] = {
     {Codes::kNoEvents, "No events"},
     {Codes::kNoObjectAddedEvents, "No Object Added Events found"},
     {0x1E000B, "No Object Removed Events found"},
-    {0x1E000C,
+    {Codes::kPseudoDeviceTestFailed,
      "PseudoDevice controlled test yielded unsuccessful results. See PseudoDevice logs for more "
      "information"},
     {0x1E000D, "The target counter was not found"},
     {0x1E000E, "Unable to extract value from property sequence"},
-    {0x1E000F,
+    {Codes::kRunTestValueMissing,
      "Expected runTest() test value not found. The CF corrupted the runTest test results."},
-    {0x1E0010,
+    {Codes::kDisconnectNotCalled,
      "unregisterFromEventChannel() did not call the pushConsumer object's "
      "disconnect_push_consumer() implementation."},
-    {0x1E0011,
+    {Codes::kSecondDisconnectAccepted,
      "The Event Channel did not throw the CORBA::OBJECT_NOT_EXIST exception after calling "
      "disconnect_push_consumer() on an already disconnected push consumer object."},
-    {0x1E0012,
+    {Codes::kPushAfterDisconnectAccepted,
      "The Event Channel did not throw either the CosEventComm::disconnected or the "
      "CORBA::OBJECT_NOT_EXIST exception after calling push() on a disconnected push consumer "
      "object."},

@@ -19,6 +19,13 @@ class EventServiceStatusTable {
   static constexpr uint32_t kEventSourceNil = 0x1E0015;
   static constexpr uint32_t kRequirementListShort = 0x1E0016;
 
+  // The event service tests.
+  static constexpr uint32_t kPseudoDeviceTestFailed = 0x1E000C;
+  static constexpr uint32_t kRunTestValueMissing = 0x1E000F;
+  static constexpr uint32_t kDisconnectNotCalled = 0x1E0010;
+  static constexpr uint32_t kSecondDisconnectAccepted = 0x1E0011;
+  static constexpr uint32_t kPushAfterDisconnectAccepted = 0x1E0012;
+
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;
 };

@@ -55,10 +55,8 @@ TEST_F(DomainProfilesTest, TheInvalidDmdBreaksItsDtdByItsUndeclaredElementOnly) 
   for (const auto& message : messages)
     EXPECT_NE(std::string::npos, message.find("KivoUndeclaredElement")) << message;
 
-  std::string text = read(invalid);
-  const std::string element = "  <KivoUndeclaredElement/>\n";
-  ASSERT_NE(std::string::npos, text.find(element));
-  text.erase(text.find(element), element.size());
+  const std::string text = readWithout(invalid, "  <KivoUndeclaredElement/>\n");
+  ASSERT_FALSE(text.empty());
   const fs::path repaired = layout_ / "domain" / "repaired.dmd.xml";
   std::ofstream(repaired) << text;
   EXPECT_EQ("", validate(repaired, nullptr, /*countWarnings=*/true).report);

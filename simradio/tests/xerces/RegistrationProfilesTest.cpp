@@ -64,7 +64,7 @@ TEST_F(RegistrationProfilesTest, EachFileIsValidExceptTheBrokenOnesEachInWhatIts
       {"kivoInvalidDeviceSPDProfile.spd.xml", "kivoUndeclaredElement", ""},
       {"kivoInvalidDeviceSCDProfile.scd.xml", "interfaces", ""},
       {"kivoInvalidDevicePRFProfile.prf.xml", "frequency", ""},
-      {"kivoInvalidProfileDeviceManager.dcd.xml", "devicemanagersoftpkg", ""},
+      {"kivoInvalidProfileDeviceManager.dcd.xml", "", "kivoInvalidProfileDeviceManager.spd.xml"},
       {"kivoInvalidDeviceSCD.spd.xml", "", "kivoInvalidDeviceSCD.scd.xml"},
       {"kivoInvalidDevicePRF.spd.xml", "", "kivoInvalidDevicePRF.prf.xml"},
       {"kivoInvalidDeviceCODE.spd.xml", "", "kivoInvalidDeviceCODE.exe"},
@@ -122,12 +122,15 @@ TEST_F(RegistrationProfilesTest, TheValidDeviceManagerTiesItsPortsToTheDeviceMan
     std::vector<const simradio::XmlElement*> refs;
     c->collect("componentinstantiationref", refs);
     ASSERT_EQ(1u, refs.size());
-    EXPECT_EQ(self, refs[0]->attribute("refid"));
+    // The manager itself, or its first device, whose consumer port takes the channel's events.
+    const std::string refid = refs[0]->attribute("refid");
+    EXPECT_TRUE(refid == self || refid == "DCE:12345678-22F8-1000-8000-00A0C9E780D8:1") << refid;
     for (const char* side : {"usesport/usesidentifier", "providesport/providesidentifier"})
       if (const auto* id = c->at(side)) ports.insert(id->text);
   }
   EXPECT_TRUE(ports.count("KIVO_DEVMGR_EVENTS_SUPPLIER"));
   EXPECT_TRUE(ports.count("KIVO_DEVMGR_CONSUMER"));
+  EXPECT_TRUE(ports.count("KIVO_DEVICE_CONSUMER"));
 
   // Two devices of the registration tests' ids and the one service they look for.
   dcd->collect("componentinstantiation", instances);

@@ -2,7 +2,7 @@
 // serves them, each DTD beside the profiles that name it; the radio's own profiles where the radio
 // puts them, one level below a file system's root with the DTDs in /dtd. A DTD is read from there
 // or from nowhere. The kivoInvalid* files break one thing each on purpose; their own tests check
-// that they break only that.
+// that they break only that (the device SPD's here).
 #include <gtest/gtest.h>
 
 #include "ProfileValidation.h"
@@ -54,6 +54,19 @@ TEST_F(ShippedProfilesTest, EveryProfileValidatesWhereItLies) {
     ++profiles;
   }
   EXPECT_GT(profiles, 50);
+}
+
+TEST_F(ShippedProfilesTest, TheInvalidDeviceSpdBreaksItsDtdByItsUndeclaredElementOnly) {
+  const fs::path invalid = kData / "devices/ExecDevMgr/kivoInvalidGPP.spd.xml";
+  DtdResolver resolver([&](const std::string& id) { return dtdWhereItLies(invalid, id); });
+  const std::vector<std::string> messages = validate(invalid, &resolver, true).messages;
+  ASSERT_FALSE(messages.empty());
+  for (const auto& message : messages)
+    EXPECT_NE(std::string::npos, message.find("KivoUndeclaredElement")) << message;
+
+  const std::string text = readWithout(invalid, "  <KivoUndeclaredElement/>\n");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ("", validateText(text, &resolver, true).report);
 }
 
 }  // namespace

@@ -240,8 +240,8 @@ TEST_F(AppInstallUtilitiesRadioTest, ADeviceManagerTheStationCannotBuildIsNotReg
   const int before = LiveServants::count();
   CF::DeviceManager_var deviceManager;
   EXPECT_EQ(utilities->registerKivoTestDeviceManager(
-                deviceManager, true,
-                std::string(kProfiles) + "kivoInvalidProfileDeviceManager.dcd.xml", results),
+                deviceManager, true, std::string(kProfiles) + "kivoMissingDeviceManager.dcd.xml",
+                results),
             Codes::kNoTestDeviceManager);
   EXPECT_EQ(utilities->testDeviceManager(), nullptr);
   EXPECT_TRUE(CORBA::is_nil(deviceManager.in()));

@@ -326,3 +326,43 @@ TEST_F(NewLogBaseRadioTest, ALogWhoseIdsWentBackIsSearchedWhole) {
 }
 
 }  // namespace
+
+// A failed call is the log's answer while the log still answers, a refusal of its own; once the
+// log's process has ended, a failure tells nothing, and judges nothing.
+TEST(NewLogBaseAnswerTest, AFailureIsAnAnswerOnlyWhileTheLogStillAnswers) {
+  ::setenv("KIVO_FS_DIRECTORY", stationDirectory().c_str(), 1);
+  StationHarness harness;
+  ASSERT_EQ(harness.initializeOrb().status, 0u);
+  DomainManagerInterface domainManager;
+  ASSERT_EQ(domainManager.buildNamingContext(harness.radio().domain(), "DomainManager"), 0u);
+  ExposedLogTest test;
+  ASSERT_EQ(test.getLogInterface("Log", kEmpty, kEmpty, kEmpty, kDelay), 0u);
+  CResultsString results;
+  EXPECT_TRUE(test.logAnswered(0));
+
+  harness.radio().setFault(fault::kLogDestroyRefused, true);
+  const uint32_t refused = test.destroy(results);
+  EXPECT_NE(refused, 0u);
+  EXPECT_TRUE(test.logAnswered(refused));
+  harness.radio().setFault(fault::kLogDestroyRefused, false);
+
+  // A search left unanswered tells nothing, and nor does a later refusal: the log answered again
+  // only after a call of the test went unanswered.
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, true);
+  CosLwLog::RecordId currentId = 0;
+  CORBA::ULong howMany = 1;
+  CosLwLog::LogRecordSequence_var records;
+  const uint32_t unanswered = test.retrieveRecords(currentId, howMany, records, results);
+  EXPECT_NE(unanswered, 0u);
+  EXPECT_FALSE(test.logAnswered(unanswered));
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, false);
+  harness.radio().setFault(fault::kLogDestroyRefused, true);
+  EXPECT_FALSE(test.logAnswered(test.destroy(results)));
+  harness.radio().setFault(fault::kLogDestroyRefused, false);
+
+  harness.radio().stop();
+  CORBA::ULongLong size = 0;
+  const uint32_t lost = test.getMaxSize(size, results);
+  EXPECT_NE(lost, 0u);
+  EXPECT_FALSE(test.logAnswered(lost));
+}

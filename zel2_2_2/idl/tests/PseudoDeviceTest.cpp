@@ -24,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kProgram = std::string("/") + kShippedComponent;
-const char* const kScript = "/Zel2_2_2/DomainManagerXML/kivoValidComponent.exe";
+// A file of the station that is none of its programs.
+const char* const kScript = "/Zel2_2_2/DomainManagerXML/kivoValidApplicationC5x.out";
 
 CF::Properties parameters(std::initializer_list<std::pair<const char*, const char*>> pairs) {
   CF::Properties properties;

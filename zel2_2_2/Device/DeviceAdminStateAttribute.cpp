@@ -1,0 +1,392 @@
+// A device's adminState takes what it is set to, ignores a command to SHUTTING_DOWN, passes
+// through SHUTTING_DOWN on its way from UNLOCKED to LOCKED while the devices of its aggregate are
+// LOCKED, and every change is published on "IDM_Channel" as a StateChangeEvent of the device.
+// The device goes through two changes (locked and unlocked, or unlocked and locked) and is set
+// back to the state it had.
+#include "Core.h"
+#include "Device/AggregateDeviceInterface.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+const uint32_t kDefaultDelaySeconds = 10;
+// The aggregate levels visited below the device; a deeper one is not looked into.
+const int kMaxAggregateLevel = 4;
+
+// The verdicts of one state change, and of the run.
+struct Verdicts {
+  CLogMsg::EReqStatus oe0386 = CLogMsg::UNTESTED;
+  CLogMsg::EReqStatus oe0387 = CLogMsg::UNTESTED;
+  CLogMsg::EReqStatus oe0388 = CLogMsg::UNTESTED;
+  DeviceTestBase::StateChangeVerdicts events;
+
+  void merge(const Verdicts& other) {
+    mergeTestResult(oe0386, other.oe0386);
+    mergeTestResult(oe0387, other.oe0387);
+    mergeTestResult(oe0388, other.oe0388);
+    mergeEvents(events, other.events);
+  }
+  static void mergeEvents(DeviceTestBase::StateChangeVerdicts& into,
+                          const DeviceTestBase::StateChangeVerdicts& other) {
+    mergeTestResult(into.event, other.event);
+    mergeTestResult(into.producerId, other.producerId);
+    mergeTestResult(into.sourceId, other.sourceId);
+    mergeTestResult(into.category, other.category);
+    mergeTestResult(into.fromState, other.fromState);
+    mergeTestResult(into.toState, other.toState);
+  }
+};
+
+// A verdict the run has not judged stays out of the merge of the run.
+void mergeJudged(CLogMsg::EReqStatus& run, CLogMsg::EReqStatus cycle, bool& judged) {
+  if (cycle == CLogMsg::UNTESTED) return;
+  run = judged ? (run == CLogMsg::FAILED || cycle == CLogMsg::FAILED ? CLogMsg::FAILED
+                                                                     : CLogMsg::PASSED)
+               : cycle;
+  judged = true;
+}
+
+void fail(const char* requirement, CLogMsg::EReqStatus& verdict, CResultsString& results) {
+  verdict = CLogMsg::FAILED;
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+}
+
+class DeviceAdminStateAttribute : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                          "Error retrieving DeviceManager Identifier parameter \n",
+                          "Error retrieving Device Identifier parameter\n", results);
+    if (getIntegerParameter(&delaySeconds, nullptr) != 0) {
+      delaySeconds = kDefaultDelaySeconds;
+      results << CLogMsg::DBG << "Failed to get Kivo Delay parameter, using " << delaySeconds
+              << " as the amount of seconds to delay for this test.\n";
+    }
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters in list\n", results))
+      return status;
+    idmConsumer().setDelay(delaySeconds);
+    const uint32_t status = deviceAdminStateAttribute(deviceManagerId, deviceId, results);
+    unregisterFromIdmChannel(results);
+    return status;
+  }
+
+  uint32_t deviceAdminStateAttribute(const std::string& deviceManagerId,
+                                     const std::string& deviceId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Device to test.\n";
+    if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR << "The Device to test was not found.\n";
+      return Codes::kTestAborted;
+    }
+    results << CLogMsg::INF << "Testing the Device AdminState Attribute.\n";
+    if (const uint32_t status = registerWithIdmChannel(delaySeconds, results)) return status;
+
+    results << CLogMsg::INF << "Acquire the Device's adminState.\n";
+    if (const uint32_t status = device.adminState(currentAdminState, results)) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
+      CLogMsg::EReqStatus ignored;
+      if (!deviceUnreachable()) fail("OE0386", ignored, results);
+      return status;
+    }
+    const CF::Device::AdminType starting = currentAdminState;
+
+    Verdicts first;
+    Verdicts second;
+    uint32_t status = runStateChangeCycle(deviceId, first, results);
+    const uint32_t secondStatus = runStateChangeCycle(deviceId, second, results);
+    if (status == 0) status = secondStatus;
+    Verdicts run = first;
+    run.merge(second);
+    // A cycle that only unlocked has no SHUTTING_DOWN step to judge.
+    bool judged = false;
+    run.oe0388 = CLogMsg::UNTESTED;
+    mergeJudged(run.oe0388, first.oe0388, judged);
+    mergeJudged(run.oe0388, second.oe0388, judged);
+
+    const uint32_t ignoreStatus = checkShuttingDownIgnored(run, results);
+    if (status == 0) status = ignoreStatus;
+    reportPasses(run, results);
+
+    if (starting != CF::Device::SHUTTING_DOWN) {
+      results << CLogMsg::INF << "Restore original adminState." << endl;
+      device.setAdminState(starting, results);
+    }
+    return status;
+  }
+
+ private:
+  uint32_t runStateChangeCycle(const std::string& deviceId, Verdicts& verdicts,
+                               CResultsString& results) {
+    aggregateLevel = 0;
+    verdicts = Verdicts();
+    if (currentAdminState != CF::Device::LOCKED && currentAdminState != CF::Device::UNLOCKED &&
+        currentAdminState != CF::Device::SHUTTING_DOWN) {
+      results << CLogMsg::ERR << "The adminState is invalid.\n";
+      fail("OE0386", verdicts.oe0386, results);
+      idmConsumer().clearEvents();
+      return Codes::kAdminStateInvalid;
+    }
+    idmConsumer().clearEvents();
+    if (const uint32_t status = toggleAdminState(results)) return status;
+
+    bool shuttingDown = false;
+    uint32_t waitStatus =
+        waitForStateChangeEvent(true, deviceId, shuttingDown, verdicts.events, results);
+    uint32_t childStatus = 0;
+    uint32_t noShuttingDown = 0;
+    if (shuttingDown) {
+      verdicts.oe0388 = CLogMsg::PASSED;
+      const std::string label = getDeviceLabel(device, results);
+      results << CLogMsg::INF << "Device, " << label << ", should remain at SHUTTING_DOWN \n"
+              << "until any children are LOCKED." << endl;
+      childStatus = verifyChildrenLocked(device, verdicts.oe0388, results);
+      if (childStatus != 0)
+        results << CLogMsg::ERR << "Failed to verify that children were LOCKED." << endl;
+      else
+        results << CLogMsg::DBG << "Device, " << label
+                << ", can go to LOCKED, if it hasn't already.\n"
+                << "If it had children, they are now LOCKED." << endl;
+      expectedFromState = StandardEvent::SHUTTING_DOWN;
+      expectedToState = StandardEvent::LOCKED;
+      StateChangeVerdicts locked;
+      waitStatus = waitForStateChangeEvent(true, deviceId, shuttingDown, locked, results);
+      Verdicts::mergeEvents(verdicts.events, locked);
+    } else if (currentAdminState == CF::Device::UNLOCKED) {
+      noShuttingDown = Codes::kNoShuttingDownEvent;
+      LogErrorMessage(noShuttingDown, results);
+      fail("OE0388", verdicts.oe0388, results);
+    }
+
+    CF::Device::AdminType now = currentAdminState;
+    const uint32_t read = device.adminState(now, results);
+    if (read != 0) {
+      LogErrorMessage(read, results);
+      results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
+      if (!deviceUnreachable()) fail("OE0386", verdicts.oe0386, results);
+      return read;
+    }
+    if (now == currentAdminState) {
+      LogErrorMessage(Codes::kAdminStateNotSet, results);
+      fail("OE0386", verdicts.oe0386, results);
+      fail("OE0387", verdicts.oe0387, results);
+      return Codes::kAdminStateNotSet;
+    }
+    verdicts.oe0386 = CLogMsg::PASSED;
+    verdicts.oe0387 = CLogMsg::PASSED;
+    currentAdminState = now;
+    if (childStatus != 0) return childStatus;
+    if (waitStatus != 0) return waitStatus;
+    return noShuttingDown;
+  }
+
+  // Sets the state the device is not in and expects the event of that change; a device at
+  // SHUTTING_DOWN is left to get where it is going.
+  uint32_t toggleAdminState(CResultsString& results) {
+    switch (currentAdminState) {
+      case CF::Device::LOCKED:
+        results << CLogMsg::INF << "Set adminState to UNLOCKED.\n";
+        expectedFromState = StandardEvent::LOCKED;
+        expectedToState = StandardEvent::UNLOCKED;
+        return device.setAdminState(CF::Device::UNLOCKED, results);
+      case CF::Device::UNLOCKED:
+        results << CLogMsg::INF
+                << "Set adminState to LOCKED, expecting SHUTTING_DOWN transition "
+                   "before LOCKED.\n";
+        expectedFromState = StandardEvent::UNLOCKED;
+        expectedToState = StandardEvent::SHUTTING_DOWN;
+        return device.setAdminState(CF::Device::LOCKED, results);
+      default:
+        expectedFromState = StandardEvent::SHUTTING_DOWN;
+        expectedToState = StandardEvent::LOCKED;
+        return 0;
+    }
+  }
+
+  // Every device of the aggregate the given device names as its compositeDevice is LOCKED, and
+  // so on below each of them, to kMaxAggregateLevel levels over the whole cycle.
+  uint32_t verifyChildrenLocked(DeviceInterface& parent, CLogMsg::EReqStatus& oe0388,
+                                CResultsString& results) {
+    const std::string label = getDeviceLabel(parent, results);
+    results << CLogMsg::INF << "Retrieving the Device " << label << "'s compositeDevice attribute."
+            << endl;
+    CF::AggregateDevice_var composite;
+    if (parent.compositeDevice(composite, results) != 0) {
+      results << CLogMsg::ERR << "Error retrieving the composite device." << endl;
+      return Codes::kCompositeDeviceReadFailed;
+    }
+    results << CLogMsg::DBG
+            << "Trying to narrow the compositeDevice attribute to a "
+               "CF::AggregateDevice."
+            << endl;
+    results << CLogMsg::INF << "Verify the value of the Aggregate Device." << endl;
+    if (CORBA::is_nil(composite)) {
+      results << CLogMsg::INF << "The Aggregate Device of " << label
+              << " IS nil, so there are NO children to process." << endl;
+      return 0;
+    }
+    ++aggregateLevel;
+    results << CLogMsg::DBG << "Have reached level " << aggregateLevel << " of Aggregate Devices."
+            << endl;
+    uint32_t status = 0;
+    if (aggregateLevel >= kMaxAggregateLevel) {
+      results << CLogMsg::DBG << "Nested level of Aggregate Devices has reached "
+              << kMaxAggregateLevel << "." << endl;
+      results << CLogMsg::INF << "Not processing any further Aggregate Devices." << endl;
+    } else {
+      status = verifyMembersLocked(composite._retn(), oe0388, results);
+    }
+    results << CLogMsg::DBG << "Am leaving level " << aggregateLevel << " of Aggregate Devices."
+            << endl;
+    --aggregateLevel;
+    return status;
+  }
+
+  uint32_t verifyMembersLocked(CF::AggregateDevice_var composite, CLogMsg::EReqStatus& oe0388,
+                               CResultsString& results) {
+    results << CLogMsg::DBG << "Narrowing to a CF::AggregateDevice was successful." << endl;
+    AggregateDeviceInterface aggregate;
+    if (const uint32_t status = aggregate.initializeAggregateDevice(composite._retn(), results)) {
+      results << CLogMsg::ERR << "Unable to initialize AggregateDevice interface" << endl;
+      LogErrorMessage(status, results);
+      return Codes::kAggregateNotInitialized;
+    }
+    results << CLogMsg::INF << "Get the AggregateDevice's Device sequence." << endl;
+    CF::DeviceSequence_var members;
+    if (const uint32_t status = aggregate.devices(members.out(), results)) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR
+              << "A seemingly valid AggregateDevice failed to produce a sequence of devices."
+              << endl;
+      return Codes::kAggregateDevicesUnreadable;
+    }
+    results << CLogMsg::INF << "Loop thru the Device sequence." << endl;
+    uint32_t status = 0;
+    for (CORBA::ULong i = 0; i < members->length() && status == 0; ++i) {
+      results << CLogMsg::INF << "Initialize interface for item " << i + 1 << " of the sequence."
+              << endl;
+      DeviceInterface member;
+      if ((status = member.initializeInterface(CF::Device::_duplicate(members[i]), results)) != 0)
+        continue;
+      std::string name;
+      if (member.label(name, results) != 0) name = "Item # " + std::to_string(i + 1);
+      results << CLogMsg::INF << "Verify " << name << " of the Device sequence is LOCKED." << endl;
+      status = verifyChildrenLocked(member, oe0388, results);
+      if (status == 0) status = verifyMemberLocked(member, name, oe0388, results);
+      results << CLogMsg::INF << "Uninitialize interface for device " << name << " of the sequence."
+              << endl;
+      member.uninitialize(results);
+    }
+    results << CLogMsg::INF << "Uninitialize the AggregateDeviceInterface." << endl;
+    aggregate.uninitialize(results);
+    return status;
+  }
+
+  uint32_t verifyMemberLocked(DeviceInterface& member, const std::string& name,
+                              CLogMsg::EReqStatus& oe0388, CResultsString& results) {
+    results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
+            << endl;
+    CF::Device::AdminType state = CF::Device::LOCKED;
+    if (member.adminState(state, results) != 0) {
+      results << CLogMsg::ERR << "Call to find adminState failed."
+              << " The adminState of the child device, " << name << ", is unknown." << endl;
+      fail("OE0388", oe0388, results);
+      return Codes::kAdminStateTimeout;
+    }
+    if (state != CF::Device::LOCKED) {
+      results << CLogMsg::ERR << "adminState attribute for item " << name
+              << " of the Device sequence IS NOT locked." << endl;
+      fail("OE0388", oe0388, results);
+      return Codes::kChildNotLocked;
+    }
+    if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+    results << CLogMsg::INF << "adminState attribute for item " << name
+            << " of the Device sequence IS locked." << endl;
+    return 0;
+  }
+
+  uint32_t checkShuttingDownIgnored(Verdicts& run, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Verify the adminState correctly ignores a command to SHUTTING_DOWN state" << endl;
+    if (const uint32_t status = device.setAdminState(CF::Device::SHUTTING_DOWN, results)) {
+      LogErrorMessage(status, results);
+      if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
+      return status;
+    }
+    CF::Device::AdminType state = currentAdminState;
+    if (const uint32_t status = device.adminState(state, results)) {
+      LogErrorMessage(status, results);
+      if (!deviceUnreachable()) fail("OE0386", run.oe0386, results);
+      if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
+      return status;
+    }
+    if (state != currentAdminState || state == CF::Device::SHUTTING_DOWN) {
+      results << CLogMsg::ERR << "The adminState did not ignore command to SHUTTING_DOWN state"
+              << endl;
+      fail("OE0387", run.oe0387, results);
+      return Codes::kShuttingDownNotIgnored;
+    }
+    results << CLogMsg::DBG << "The adminState correctly ignored command to SHUTTING_DOWN state"
+            << endl;
+    mergeTestResult(run.oe0387, CLogMsg::PASSED);
+    return 0;
+  }
+
+  // The FAILED verdicts went out where they arose; the passes go out once, for the whole run.
+  void reportPasses(const Verdicts& run, CResultsString& results) {
+    const struct {
+      const char* requirement;
+      CLogMsg::EReqStatus verdict;
+    } passes[] = {{"OE0386", run.oe0386},
+                  {"OE0387", run.oe0387},
+                  {"OE0388", run.oe0388},
+                  {"OE0390-C087", run.events.producerId},
+                  {"OE0390-C088", run.events.sourceId},
+                  {"OE0390-C089", run.events.category},
+                  {"OE0390-C090", run.events.fromState},
+                  {"OE0390-C091", run.events.toState}};
+    for (const auto& pass : passes)
+      if (pass.verdict == CLogMsg::PASSED)
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, pass.requirement, CLogMsg::PASSED);
+    const CLogMsg::EReqStatus all[] = {run.events.event,     run.events.producerId,
+                                       run.events.sourceId,  run.events.category,
+                                       run.events.fromState, run.events.toState};
+    bool anyFailed = false;
+    bool allPassed = true;
+    for (const CLogMsg::EReqStatus verdict : all) {
+      anyFailed = anyFailed || verdict == CLogMsg::FAILED;
+      allPassed = allPassed && verdict == CLogMsg::PASSED;
+    }
+    // A criterion that failed while the event came fails the requirement as a whole.
+    if (anyFailed && run.events.event != CLogMsg::FAILED)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::FAILED);
+    else if (allPassed)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::PASSED);
+  }
+
+  std::string getDeviceLabel(DeviceInterface& of, CResultsString& results) {
+    std::string label;
+    if (of.label(label, results) != 0) return "name unknown";
+    return label;
+  }
+
+  CF::Device::AdminType currentAdminState = CF::Device::LOCKED;
+  int aggregateLevel = 0;
+  unsigned long delaySeconds = kDefaultDelaySeconds;
+};
+
+const TestRegistrar<DeviceAdminStateAttribute> reg("Device adminState Attribute",
+                                                   {"OE0386", "OE0387", "OE0388", "OE0390",
+                                                    "OE0390-C087", "OE0390-C088", "OE0390-C089",
+                                                    "OE0390-C090", "OE0390-C091"});
+
+}  // namespace

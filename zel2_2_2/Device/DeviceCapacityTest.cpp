@@ -1,0 +1,222 @@
+#include "Device/DeviceCapacityTest.h"
+
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "XMLUtils/SimpleElement.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+const char* name(bool allocate) { return allocate ? "allocateCapacity" : "deallocateCapacity"; }
+
+void appendAll(CF::Properties& to, const CF::Properties& from) {
+  const CORBA::ULong start = to.length();
+  to.length(start + from.length());
+  for (CORBA::ULong i = 0; i < from.length(); ++i) to[start + i] = from[i];
+}
+
+}  // namespace
+
+uint32_t DeviceCapacityTest::call(Operation operation, const CF::Properties& capacities,
+                                  bool& allocated, std::string& message, CResultsString& results) {
+  CF::Properties invalid;
+  allocated = false;
+  if (operation == Operation::Deallocate)
+    return device.deallocateCapacity(capacities, invalid, message, results);
+  CORBA::Boolean granted = false;
+  const uint32_t status = device.allocateCapacity(capacities, granted, invalid, message, results);
+  allocated = status == 0 && granted;
+  if (allocated) appendAll(granted_, capacities);
+  return status;
+}
+
+uint32_t DeviceCapacityTest::invalidCapacityTest(Operation operation,
+                                                 const std::string& deviceManagerId,
+                                                 const std::string& deviceId,
+                                                 CResultsString& results) {
+  const bool allocate = operation == Operation::Allocate;
+  if (allocate) results << CLogMsg::INF << "Finding Test Objects.\n";
+  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
+  CF::Device::AdminType saved = CF::Device::UNLOCKED;
+  if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results)) return status;
+
+  if (allocate)
+    results << CLogMsg::INF << "Create a property sequence with an id/value pair of "
+            << kInvalidPropertyId << " as the id and zero as the value.\n";
+  else
+    results << CLogMsg::INF << "Call deallocateCapacity with an invalid capacity id.\n";
+  CF::Properties unknown;
+  unknown.length(1);
+  unknown[0].id = kInvalidPropertyId;
+  unknown[0].value <<= CORBA::ULong(0);
+  uint32_t checks = checkInvalidCapacity(operation, unknown, results);
+
+  uint32_t prfStatus = 0;
+  std::string prfPath;
+  const uint32_t found = getPRFPathName(prfPath, results);
+  if (found == Codes::kNoPropertyFile) {
+    results << CLogMsg::WRN << "No Properties Descriptor file defined for the device.\n"
+            << "Unable to validate the InvalidCapacity exception is thrown for an invalid type.\n";
+  } else if (found != 0) {
+    prfStatus = found;
+  } else {
+    results << CLogMsg::INF << "Find the valid capacities in " << prfPath << ".\n";
+    XMLUtilsInterface xml;
+    std::vector<SimpleElement> allocations;
+    if (const uint32_t read = xml.getAllocateSimpleElements(prfPath, allocations, results)) {
+      LogErrorMessage(read, results);
+      results << CLogMsg::ERR << "An error occurred parsing " << prfPath << ".\n";
+      prfStatus = Codes::kXmlUtilityFailed;
+    } else if (allocations.empty()) {
+      if (allocate) results << CLogMsg::WRN << "No capacities defined in " << prfPath << ".\n";
+      results << CLogMsg::WRN << "Unable to test if " << name(allocate)
+              << " throws an exception if the capacity is an invalid type.\n";
+    } else {
+      results << CLogMsg::INF
+              << "Test the InvalidCapacity exception for each valid capacity id defined in "
+              << prfPath << " and an invalid type.\n";
+      for (const SimpleElement& element : allocations) {
+        results << CLogMsg::INF << "Create a property sequence with the valid id of " << element.id
+                << " and an invalid type.\n";
+        CF::Properties wrongType;
+        element.appendWrongTypeToPropertySeq(wrongType, results);
+        if (!allocate)
+          results << CLogMsg::INF << "Call deallocateCapacity for the valid capacity " << element.id
+                  << " and an invalid type.\n";
+        const uint32_t check = checkInvalidCapacity(operation, wrongType, results);
+        if (checks == 0) checks = check;
+      }
+    }
+  }
+  return restoreAndReturn(checks != 0 ? checks : prfStatus, saved, results);
+}
+
+uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
+                                                  const CF::Properties& capacities,
+                                                  CResultsString& results) {
+  const bool allocate = operation == Operation::Allocate;
+  results << CLogMsg::INF << "Call " << name(allocate)
+          << " with the created properties sequence.\n";
+  bool allocated = false;
+  std::string message;
+  const uint32_t status = call(operation, capacities, allocated, message, results);
+  if (!allocate) results << CLogMsg::INF << "Verify the InvalidCapacity exception was raised.\n";
+  const Expectation expectation = expectException(Codes::kInvalidCapacity, status, results);
+  reportExpectation(expectation, allocate ? "OE0409" : "OE0415", results);
+  if (!expectation.raised()) {
+    if (expectation.judged) {
+      LogErrorMessage(expectation.status, results);
+      results << CLogMsg::ERR << "The call to " << name(allocate)
+              << "() failed to raise the InvalidCapacity exception.\n";
+    }
+    return expectation.status;
+  }
+  if (!allocate) return 0;
+  results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
+  const bool hasMessage = !message.empty();
+  if (hasMessage)
+    results << CLogMsg::DBG << "msg received: " << message << "\n";
+  else
+    results << CLogMsg::WRN
+            << "The allocateCapacity call threw the correct exception, but the "
+               "call failed to return a message with the exception.\n";
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0409-C098",
+                    hasMessage ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return hasMessage ? 0 : Codes::kInvalidCapacityWithoutMessage;
+}
+
+uint32_t DeviceCapacityTest::invalidStateTest(Operation operation,
+                                              const std::string& deviceManagerId,
+                                              const std::string& deviceId,
+                                              CResultsString& results) {
+  const bool allocate = operation == Operation::Allocate;
+  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  results << CLogMsg::INF << "Set the device to the LOCKED state.\n";
+  CF::Device::AdminType saved = CF::Device::LOCKED;
+  if (const uint32_t status = changeAdminState(CF::Device::LOCKED, saved, results)) return status;
+
+  std::string prfPath;
+  const uint32_t found = getPRFPathName(prfPath, results);
+  if (found == Codes::kNoPropertyFile) {
+    results << CLogMsg::WRN << "No Properties Descriptor file defined for the device.\n"
+            << "Unable to validate the InvalidState exception is thrown for an invalid type.\n";
+    return restoreAndReturn(0, saved, results);
+  }
+  if (found != 0) return restoreAndReturn(found, saved, results);
+  results << CLogMsg::INF << "Find a allocation properties from the Properties Descriptor file ("
+          << prfPath << ").\n";
+  XMLUtilsInterface xml;
+  std::vector<SimpleElement> allocations;
+  if (const uint32_t read = xml.getAllocateSimpleElements(prfPath, allocations, results)) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR << "An error occurred parsing " << prfPath << ".\n";
+    return restoreAndReturn(Codes::kXmlUtilityFailed, saved, results);
+  }
+  if (allocations.empty()) {
+    results << CLogMsg::WRN
+            << "Unable to find a valid allocation property in the Properties Descriptor file.\n"
+            << "Unable to test if " << name(allocate)
+            << " throws an exception if the Device's adminState is LOCKED.\n";
+    return restoreAndReturn(0, saved, results);
+  }
+  uint32_t status = 0;
+  for (const SimpleElement& element : allocations) {
+    results << CLogMsg::INF << "Create a property sequence with a valid allocation id from the\n"
+            << "allocatable properties found in the Property Descriptor file.\n";
+    CF::Properties valid;
+    // A property whose value cannot be built is left out: the device would be judged on an
+    // entry the test could not fill.
+    if (element.appendToPropertySeq(valid, results) != 0) {
+      results << CLogMsg::WRN << "No value of " << element.id
+              << " could be built; it is left out.\n";
+      continue;
+    }
+    status = checkInvalidState(operation, valid, results);
+    break;
+  }
+  return restoreAndReturn(status, saved, results);
+}
+
+uint32_t DeviceCapacityTest::checkInvalidState(Operation operation,
+                                               const CF::Properties& capacities,
+                                               CResultsString& results) {
+  const bool allocate = operation == Operation::Allocate;
+  results << CLogMsg::INF << "Call " << name(allocate)
+          << "() using the created property sequence.\n";
+  bool allocated = false;
+  std::string message;
+  const uint32_t status = call(operation, capacities, allocated, message, results);
+  results << CLogMsg::INF << "Verify the InvalidState exception was raised.\n";
+  const Expectation expectation = expectException(Codes::kInvalidState, status, results);
+  reportExpectation(expectation, allocate ? "OE0410" : "OE0417", results);
+  if (!expectation.raised() && expectation.judged) {
+    LogErrorMessage(expectation.status, results);
+    results << CLogMsg::ERR << "The call to " << name(allocate)
+            << "() failed to raise the InvalidState exception.\n";
+  }
+  return expectation.status;
+}
+
+uint32_t DeviceCapacityTest::restoreAndReturn(uint32_t status, CF::Device::AdminType saved,
+                                              CResultsString& results) {
+  // A LOCKED device takes no capacity back: what it granted goes back once it is unlocked.
+  const bool givenBack = granted_.length() == 0 || giveBack(results) != Codes::kInvalidState;
+  const uint32_t restored =
+      restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
+  if (!givenBack) giveBack(results);
+  return status != 0 ? status : restored;
+}
+
+uint32_t DeviceCapacityTest::giveBack(CResultsString& results) {
+  results << CLogMsg::INF << "Give back the capacity the Device granted.\n";
+  CF::Properties invalid;
+  std::string message;
+  const uint32_t status = device.deallocateCapacity(granted_, invalid, message, results);
+  if (status != Codes::kInvalidState) granted_.length(0);
+  return status;
+}

@@ -1,0 +1,49 @@
+// A device's getPort of a name it has no port of raises UnknownPort.
+#include "Core.h"
+#include "Device/DeviceTestBase.h"
+#include "Port/PortSupplierStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+const char* const kInvalidPort = "KIVO_INVALID_PORT";
+
+class DeviceGetPortUnknownPort : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status =
+            readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                                  "Error retrieving DeviceManager Identifier parameter \n",
+                                  "Error retrieving Device Identifier parameter. \n", results))
+      return status;
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters in list\n", results))
+      return status;
+    return deviceGetPortUnknownPort(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceGetPortUnknownPort(const std::string& deviceManagerId, const std::string& deviceId,
+                                    CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    results << CLogMsg::INF << "Call getport() using " << kInvalidPort
+            << " as the port name input.\n";
+    CORBA::Object_var port;
+    const uint32_t status = device.getPort(port, kInvalidPort, results);
+    const Expectation expectation =
+        expectException(PortSupplierStatusTable::kUnknownPort, status, results);
+    if (!expectation.raised() && expectation.judged) {
+      LogErrorMessage(expectation.status, results);
+      results << CLogMsg::ERR
+              << "The call to getPort() failed to raise the UnknownPort exception.\n";
+    }
+    reportExpectation(expectation, "OE0090", results);
+    return expectation.status;
+  }
+};
+
+const TestRegistrar<DeviceGetPortUnknownPort> reg("Device getPort UnknownPort", {"OE0090"});
+
+}  // namespace

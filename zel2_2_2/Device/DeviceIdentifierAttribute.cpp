@@ -1,0 +1,41 @@
+// The device under test is found among the registered devices by the identifier the operator
+// gives: its identifier attribute is that identifier. A DCE UUID is expected but only warned about.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+class DeviceIdentifierAttribute : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readDeviceParameters(params, deviceManagerId, deviceId,
+                                                     "Unexpected parameters\n", results))
+      return status;
+    return deviceIdentifierAttribute(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceIdentifierAttribute(const std::string& deviceManagerId,
+                                     const std::string& deviceId, CResultsString& results) {
+    const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
+    if (status == DomainManagerStatusTable::kNotInitialized) return status;
+    PiloCommon::instance()->checkUUIDFormat(deviceId.c_str(), results);
+    // Only a search that reached every device it looked at judges the identifier: a device
+    // manager that is not there, or a radio that stopped answering, says nothing of it.
+    const bool judged =
+        status == 0 || (status == DeviceStatusTable::kNotFound && !radioUnreachable());
+    if (judged)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0101",
+                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return status;
+  }
+};
+
+const TestRegistrar<DeviceIdentifierAttribute> reg("Device identifier Attribute", {"OE0101"});
+
+}  // namespace

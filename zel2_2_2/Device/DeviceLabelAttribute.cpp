@@ -1,0 +1,100 @@
+// A device's label is the usagename its device manager's DCD gives the device's
+// componentinstantiation.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "TestRegistrar.h"
+#include "XMLUtils/ComponentInstantiationInfo.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+class DeviceLabelAttribute : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status =
+            readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                                  "Error retrieving DeviceManager Identifier parameter. \n",
+                                  "Error retrieving Device Identifier parameter.\n", results))
+      return status;
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters\n", results))
+      return status;
+    return deviceLabelAttribute(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceLabelAttribute(const std::string& deviceManagerId, const std::string& deviceId,
+                                CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR << "Test Objects were not found.\n"
+              << "An error occurred while finding the Device.\n";
+      return Codes::kTestAborted;
+    }
+    results << CLogMsg::INF << "Testing the Device label Attribute.\n"
+            << "Retrieve the Device's label\n";
+    std::string label;
+    if (const uint32_t status = device.label(label, results)) {
+      LogErrorMessage(status, results);
+      if (!deviceUnreachable()) report(false, results);
+      return Codes::kLabelReadFailed;
+    }
+    std::string expected;
+    if (const uint32_t status = dcdUsageName(deviceId, expected, results)) return status;
+    results << CLogMsg::INF << "Verify the label is correct\n";
+    const uint32_t status = verifyLabel(expected, label, results);
+    report(status == 0, results);
+    return status;
+  }
+
+ private:
+  // The usagename the DCD gives the instantiation of that id; "" when none has it.
+  uint32_t dcdUsageName(const std::string& deviceId, std::string& usageName,
+                        CResultsString& results) {
+    results << CLogMsg::INF << "Retrieve the usageName element from XML\n";
+    std::string profile;
+    if (const uint32_t status = deviceManager.deviceConfigurationProfile(profile, results)) {
+      results << CLogMsg::ERR
+              << "An error occurred while getting the deviceConfigurationProfile.\n";
+      return status;
+    }
+    XMLUtilsInterface xml;
+    std::string dcd;
+    if (const uint32_t status = xml.getFileNameFromProfile(profile, dcd, results)) {
+      results << CLogMsg::ERR
+              << "An error occurred while the fileName from the deviceConfigurationProfile.\n";
+      return status;
+    }
+    CF::FileSystem_var fileSystem;
+    const uint32_t read = deviceManager.fileSys(fileSystem, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0469",
+                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (read != 0) return read;
+    std::vector<ComponentInstantiationInfo> instantiations;
+    if (const uint32_t status = xml.getDCDDeviceComponentInstantiationInfo(
+            dcd, instantiations, fileSystem.in(), results)) {
+      results << CLogMsg::ERR
+              << "An error occurred while getting the deviceConfigurationProfile.\n";
+      return status;
+    }
+    for (const ComponentInstantiationInfo& instantiation : instantiations)
+      if (instantiation.id == deviceId) {
+        usageName = instantiation.usagename;
+        break;
+      }
+    return 0;
+  }
+
+  static void report(bool passed, CResultsString& results) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0403",
+                      passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+};
+
+const TestRegistrar<DeviceLabelAttribute> reg("Device label Attribute", {"OE0403"});
+
+}  // namespace

@@ -1,0 +1,307 @@
+// A released device passes from UNLOCKED through SHUTTING_DOWN to LOCKED with a StateChangeEvent
+// for each step, and is gone afterwards: its object no longer answers, it has left its aggregate
+// and its device manager, and a released parent takes its aggregate and children with it. The
+// device stays released: the test runs only when the operator enables it.
+#include <vector>
+
+#include "Core.h"
+#include "Device/AggregateDeviceInterface.h"
+#include "Device/AggregateDeviceStatusTable.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "PiloCommon.h"
+#include "Resource/ResourceStatusTable.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+const char* const kTestName = "Device releaseObject";
+
+void report(const char* requirement, bool passed, CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+// OBJECT_NOT_EXIST and TRANSIENT say a released object is gone; any other exception says
+// nothing of it.
+enum class Gone { Yes, No, Unknown };
+
+void warnNotCleanlyRemoved(CResultsString& results) {
+  results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
+          << "This implies that the object may not have been cleanly removed from the system.\n"
+          << "A careful examination of the exception and why this particular one was thrown may "
+             "be prudent.\n";
+}
+
+Gone goneBy(uint32_t status, uint32_t objectNotExist, uint32_t transient, CResultsString& results) {
+  if (status == objectNotExist || status == transient) return Gone::Yes;
+  if (status == 0) return Gone::No;
+  warnNotCleanlyRemoved(results);
+  return Gone::Unknown;
+}
+
+// Whether the sequence still holds the released device. A released device no longer answers its
+// identifier, so it is looked for by its reference, which the sequence hands back as it was.
+bool lists(const CF::DeviceSequence& devices, CF::Device_ptr released) {
+  for (CORBA::ULong i = 0; i < devices.length(); ++i)
+    if (!CORBA::is_nil(devices[i]) && devices[i]->_is_equivalent(released)) return true;
+  return false;
+}
+
+class DeviceReleaseObject : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::printTestBanner("Start", kTestName, "1.0", "Mar 2008", results);
+    const uint32_t status = readParametersAndRun(params, results);
+    ZelUtils::printTestBanner("End", kTestName, "1.0", "Mar 2008", results);
+    return status;
+  }
+
+  uint32_t deviceReleaseObject(const std::string& deviceManagerId, const std::string& deviceId,
+                               CResultsString& results) {
+    const char* const operation = "DeviceReleaseObject::deviceReleaseObject";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    const uint32_t status = releaseAndCheck(deviceManagerId, deviceId, results);
+    unregisterFromIdmChannel(results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t readParametersAndRun(char* params, CResultsString& results) {
+    std::string deviceManagerId;
+    std::string deviceId;
+    bool testEnable = false;
+    if (getStringParameter(deviceManagerId, params) != 0)
+      results << CLogMsg::ERR << "Error retrieving DeviceManager Identifier parameter \n";
+    if (getStringParameter(deviceId, nullptr) != 0)
+      results << CLogMsg::ERR << "Error retrieving Device Identifier parameter\n";
+    if (const uint32_t status = getBoolParameter(testEnable, nullptr)) {
+      results << CLogMsg::ERR << "Error retrieving testEnable parameter.\n";
+      return status;
+    }
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters\n", results))
+      return status;
+    // Releasing a device the operator did not let go of cannot be undone by the station.
+    if (!testEnable) {
+      results << CLogMsg::INF
+              << "releaseObject test enable parameter was false: the Device is not released.\n";
+      return 0;
+    }
+    return deviceReleaseObject(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t releaseAndCheck(const std::string& deviceManagerId, const std::string& deviceId,
+                           CResultsString& results) {
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    CF::AggregateDevice_var composite;
+    const uint32_t read = device.compositeDevice(composite, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0404",
+                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (read != 0) {
+      LogErrorMessage(read, results);
+      results << CLogMsg::ERR << "Failed to access the AggregateDevice attribute of the Device.\n";
+      return read;
+    }
+    AggregateDeviceInterface aggregate;
+    CF::DeviceSequence_var members;
+    if (!CORBA::is_nil(composite)) {
+      results << CLogMsg::INF << "This is part of a CompositeDevice.\n";
+      if (const uint32_t status = aggregate.initializeAggregateDevice(composite._retn(), results)) {
+        LogErrorMessage(status, results);
+        return status;
+      }
+      if (const uint32_t status = readMembers(aggregate, members, results)) {
+        results << CLogMsg::ERR << "Failed to access the AggregateDevice devices sequence.\n";
+        return status;
+      }
+      DeviceInterface member;
+      isChild_ =
+          PiloCommon::instance()->findDeviceById(members.in(), deviceId, member, results) == 0;
+      isParent_ = !isChild_;
+      if (isChild_)
+        results << CLogMsg::INF << "This Device found in the AggregateDevice devices sequence.\n"
+                << "Aggregated Device should be removed from the sequence when it is released.\n";
+      else
+        results << CLogMsg::INF
+                << "This Device not found in the AggregateDevice devices sequence - it is the "
+                   "parent.\n"
+                << "The AggregateDevice object should not be valid after this Device is "
+                   "released.\n";
+    }
+
+    results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
+    CF::Device::AdminType saved = CF::Device::UNLOCKED;
+    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results))
+      return status;
+    if (const uint32_t status = registerWithIdmChannel(0, results)) return status;
+
+    results << CLogMsg::INF << "Calling releaseObject on the device.\n";
+    expectedFromState = StandardEvent::UNLOCKED;
+    expectedToState = StandardEvent::SHUTTING_DOWN;
+    if (const uint32_t status = device.releaseObject(results)) return status;
+
+    results << CLogMsg::DBG << "The verify the Device transitions to SHUTTING_DOWN.\n";
+    bool shuttingDown = false;
+    StateChangeVerdicts verdicts;
+    waitForStateChangeEvent(false, deviceId, shuttingDown, verdicts, results);
+    report("OE0419", shuttingDown, results);
+    expectedFromState = StandardEvent::SHUTTING_DOWN;
+    expectedToState = StandardEvent::LOCKED;
+    const uint32_t secondWait =
+        waitForStateChangeEvent(false, deviceId, shuttingDown, verdicts, results);
+    uint32_t summary = 0;
+    if (secondWait == 0) summary = checkUnusableAfterLocked(summary, results);
+    if (isChild_) {
+      if (const uint32_t status = checkLeftAggregate(aggregate, summary, results)) return status;
+    } else if (isParent_) {
+      summary = checkParentTookMembers(aggregate, members.in(), summary, results);
+    }
+    summary = checkUnregistered(summary, results);
+    summary = checkReleasedObject(summary, results);
+    return secondWait != 0 ? secondWait : summary;
+  }
+
+  uint32_t readMembers(AggregateDeviceInterface& aggregate, CF::DeviceSequence_var& members,
+                       CResultsString& results) {
+    const uint32_t status = aggregate.devices(members.out(), results);
+    if (status != 0) {
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0459", CLogMsg::FAILED);
+      LogErrorMessage(status, results);
+    }
+    return status;
+  }
+
+  uint32_t checkUnusableAfterLocked(uint32_t summary, CResultsString& results) {
+    std::string label;
+    if (device.label(label, results) == 0) {
+      results << CLogMsg::ERR
+              << "The device is usable after the adminState transitioned to LOCKED.\n";
+      report("OE0420", false, results);
+      return Codes::kUsableAfterRelease;
+    }
+    // A device that refused the read but still exists may not have been released cleanly.
+    if (deviceUnreachable()) {
+      results << CLogMsg::DBG << "The device is unavailable.\n";
+      report("OE0420", true, results);
+    } else {
+      warnNotCleanlyRemoved(results);
+    }
+    return summary;
+  }
+
+  uint32_t checkLeftAggregate(AggregateDeviceInterface& aggregate, uint32_t& summary,
+                              CResultsString& results) {
+    results << CLogMsg::INF
+            << "Verify the Device was removed from the AggregateDevice devices sequence.\n";
+    CF::DeviceSequence_var now;
+    if (const uint32_t status = readMembers(aggregate, now, results)) {
+      results << CLogMsg::ERR
+              << "Failed to access the AggregateDevice devices sequence, it should "
+                 "still be a valid object.\n";
+      return status;
+    }
+    CF::Device_var released = device.getDevice();
+    if (!lists(now.in(), released.in())) {
+      results << CLogMsg::INF
+              << "This Device was removed from the AggregateDevice devices "
+                 "sequence.\n";
+      report("OE0421", true, results);
+      return 0;
+    }
+    results << CLogMsg::ERR
+            << "This Device was not removed from the AggregateDevice devices sequence.\n";
+    report("OE0421", false, results);
+    summary = Codes::kInAggregateAfterRelease;
+    return 0;
+  }
+
+  uint32_t checkParentTookMembers(AggregateDeviceInterface& aggregate,
+                                  const CF::DeviceSequence& members, uint32_t summary,
+                                  CResultsString& results) {
+    uint32_t parentStatus = 0;
+    bool judged = true;
+    results << CLogMsg::INF << "Verify the AggregateDevice object is no longer valid.\n";
+    CF::DeviceSequence_var after;
+    const Gone aggregateGone =
+        goneBy(aggregate.devices(after.out(), results), AggregateDeviceStatusTable::kObjectNotExist,
+               AggregateDeviceStatusTable::kTransient, results);
+    if (aggregateGone == Gone::Yes) {
+      results << CLogMsg::DBG << "AggregateDevice object is no longer valid.\n";
+    } else if (aggregateGone == Gone::No) {
+      results << CLogMsg::ERR
+              << "The AggregateDevice object is usable after it should have been released.\n";
+      parentStatus = Codes::kAggregateUsableAfterRelease;
+    } else {
+      judged = false;
+    }
+    results << CLogMsg::INF << "Verify the aggregated Device objects are no longer valid.\n";
+    for (CORBA::ULong i = 0; i < members.length(); ++i) {
+      DeviceInterface member;
+      if (member.initializeInterface(CF::Device::_duplicate(members[i]), results) != 0) continue;
+      std::string identifier;
+      const Gone memberGone =
+          goneBy(member.identifier(identifier, results), ResourceStatusTable::kObjectNotExist,
+                 ResourceStatusTable::kTransient, results);
+      if (memberGone == Gone::Yes) {
+        results << CLogMsg::DBG << "Aggregated Device object is no longer valid.\n";
+      } else if (memberGone == Gone::No) {
+        results << CLogMsg::ERR << "The aggregated Device object with identifier " << identifier
+                << " is usable after it should have been released.\n";
+        parentStatus = Codes::kAggregateUsableAfterRelease;
+      } else {
+        judged = false;
+      }
+    }
+    if (parentStatus != 0)
+      report("OE0418", false, results);
+    else if (judged)
+      report("OE0418", true, results);
+    return summary != 0 ? summary : parentStatus;
+  }
+
+  uint32_t checkUnregistered(uint32_t summary, CResultsString& results) {
+    CF::DeviceSequence_var registered;
+    // A device manager that does not answer says nothing of the device.
+    if (deviceManager.registeredDevices(registered.out(), results) != 0) return summary;
+    CF::Device_var released = device.getDevice();
+    if (!lists(registered.in(), released.in())) {
+      results << CLogMsg::INF
+              << "This Device was removed from the DeviceManager's registeredDevices sequence.\n";
+      report("OE0422", true, results);
+      return summary;
+    }
+    results << CLogMsg::ERR
+            << "This Device was not removed from the DeviceManager's registeredDevices sequence.\n";
+    report("OE0422", false, results);
+    return Codes::kRegisteredAfterRelease;
+  }
+
+  uint32_t checkReleasedObject(uint32_t summary, CResultsString& results) {
+    std::string identifier;
+    const Gone gone =
+        goneBy(device.identifier(identifier, results), ResourceStatusTable::kObjectNotExist,
+               ResourceStatusTable::kTransient, results);
+    if (gone == Gone::Yes) {
+      results << CLogMsg::DBG << "The Device is unavailable.\n";
+      report("OE0076", true, results);
+    } else if (gone == Gone::No) {
+      results << CLogMsg::ERR << "The Device object is usable after it was released.\n";
+      report("OE0076", false, results);
+      return Codes::kUsableAfterRelease;
+    }
+    return summary;
+  }
+
+  bool isChild_ = false;
+  bool isParent_ = false;
+};
+
+const TestRegistrar<DeviceReleaseObject> reg(kTestName, {"OE0076", "OE0418", "OE0419", "OE0420",
+                                                         "OE0421", "OE0422"});
+
+}  // namespace

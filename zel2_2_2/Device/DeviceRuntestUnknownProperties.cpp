@@ -1,0 +1,132 @@
+// A device's runTest of each test its PRF defines, given the PRF's input values and one property
+// no device knows, raises UnknownProperties naming that property.
+#include <cstdlib>
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "TestableObject/TestableObjectStatusTable.h"
+#include "XMLUtils/TestElement.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+class DeviceRuntestUnknownProperties : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readDeviceParameters(params, deviceManagerId, deviceId,
+                                                     "Unexpected parameters in list\n", results))
+      return status;
+    return deviceRuntestUnknownProperties(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceRuntestUnknownProperties(const std::string& deviceManagerId,
+                                          const std::string& deviceId, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    std::string prfPath;
+    const uint32_t found = getPRFPathName(prfPath, results);
+    if (found == Codes::kNoPropertyFile) {
+      results << CLogMsg::WRN
+              << "There is no Properties file defined in the Software Package Descriptor,\n"
+              << "therefore there must be no runTest Id's defined for this device.\n"
+              << "The runTest UnknownProperties requirement is not testable.\n";
+      return found;
+    }
+    if (found != 0) return found;
+    results << CLogMsg::INF << "Extract the runTest Ids and properties from "
+            << "the Properties Descriptor file (" << prfPath << ").\n";
+    XMLUtilsInterface xml;
+    std::vector<TestElement> tests;
+    if (const uint32_t status = xml.getTestElements(prfPath, tests, results)) return status;
+    results << CLogMsg::DBG << "Found " << tests.size() << " tests in " << prfPath << ".\n";
+
+    bool anyId = false;
+    uint32_t firstFailure = 0;
+    for (const TestElement& test : tests) {
+      if (test.id.empty()) {
+        results << CLogMsg::WRN << "testElement " << test.id << " is size zero\n";
+        continue;
+      }
+      anyId = true;
+      results << CLogMsg::INF << "convert test ID string " << test.id << " to unsigned long\n";
+      const CORBA::ULong id = static_cast<CORBA::ULong>(std::strtoul(test.id.c_str(), nullptr, 0));
+      results << CLogMsg::INF << test.id << " converts to numeric value " << id << "\n";
+      if (id == 0) {
+        results << CLogMsg::INF
+                << "strtoul() returned zero value, so need to ensure the test id "
+                   "is actually zero\n";
+        if (test.id != "0") {
+          results << CLogMsg::ERR
+                  << "test id is non-numeric.  Test id attribute should be "
+                     "represented by a numeric value\n";
+          continue;
+        }
+        results << CLogMsg::INF << "test id is numeric.\n";
+      }
+      const uint32_t status = runWithUnknownProperty(id, test, results);
+      if (firstFailure == 0) firstFailure = status;
+    }
+    if (!anyId) {
+      results << CLogMsg::WRN << "There is no valid runTest id supplied in " << prfPath << ".\n"
+              << "The runTest UnknownProperties requirements are not testable.\n";
+      return Codes::kNoTestElements;
+    }
+    return firstFailure;
+  }
+
+ private:
+  uint32_t runWithUnknownProperty(CORBA::ULong id, const TestElement& test,
+                                  CResultsString& results) {
+    results << CLogMsg::INF << "Create a testValues properties sequence using "
+            << "the inputvalues defined in the\n"
+            << "Properties Descriptor file and an added id/value "
+            << "pair of KIVO_INVALID_PROPERTY/0x0.\n";
+    CF::Properties values;
+    for (const SimpleElement& input : test.inputValues) input.appendToPropertySeq(values, results);
+    values.length(values.length() + 1);
+    values[values.length() - 1].id = kInvalidPropertyId;
+    values[values.length() - 1].value <<= CORBA::ULong(0);
+    results << CLogMsg::INF << "Verify the UnknownProperties exception is raised properly for "
+            << "testId " << id << ".\n";
+    CF::Properties invalid;
+    const uint32_t status = device.runTest(id, values, invalid, results);
+    const Expectation expectation =
+        expectException(TestableObjectStatusTable::kUnknownProperties, status, results);
+    reportExpectation(expectation, "OE0086", results);
+    if (!expectation.raised()) {
+      if (expectation.judged) {
+        LogErrorMessage(expectation.status, results);
+        results << CLogMsg::ERR
+                << "The call to runTest() failed to raise the UnknownProperties exception.\n";
+      }
+      return expectation.status;
+    }
+    results << CLogMsg::INF << "Verify the invalidProperties sequence returned "
+            << "from the exception contains the KIVO_INVALID_EXCEPTION.\n";
+    bool named = false;
+    for (CORBA::ULong i = 0; i < invalid.length() && !named; ++i)
+      named = std::string(invalid[i].id.in()) == kInvalidPropertyId;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087",
+                      named ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (named) return 0;
+    results << CLogMsg::ERR << "The invalidProperties sequence returned with the "
+            << "UnknownProperties exception does not contain the " << kInvalidPropertyId << ".\n";
+    results << CLogMsg::DBG << "Displaying contents of the invalidProperties:\n";
+    PiloCommon::instance()->printProperties(invalid, results);
+    return Codes::kInvalidPropertyNotReturned;
+  }
+};
+
+const TestRegistrar<DeviceRuntestUnknownProperties> reg("Device runtest UnknownProperties",
+                                                        {"OE0086", "OE0087"});
+
+}  // namespace

@@ -1,0 +1,278 @@
+// A device's softwareProfile is a profile element naming an SPD that exists on its device
+// manager's (or else the domain manager's) file system; the SPD and every SCA file it references
+// follow the SCA DTDs; and the SPD's property file, its component descriptor and the device
+// package descriptor the DCD gives the device all exist.
+#include <string>
+
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "Utils/TestStatus.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+const char* const kTestName = "Device softwareProfile Attribute";
+
+// The path up to and including its last "/"; "" when it has none.
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+class DeviceSoftwareProfileAttribute : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const char* const operation = "DeviceSoftwareProfileAttribute::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "Feb, 2008", results);
+    std::string deviceManagerId;
+    std::string deviceId;
+    uint32_t status = readDeviceIdentifiers(
+        params, deviceManagerId, deviceId, "Error retrieving DeviceManager Identifier parameter \n",
+        "Error retrieving Device Identifier parameter\n", results);
+    if (status == 0) status = checkNoMoreParameters("Unexpected parameters\n", results);
+    if (status == 0) status = deviceSoftwareProfileAttribute(deviceManagerId, deviceId, results);
+    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "Feb, 2008", results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t deviceSoftwareProfileAttribute(const std::string& deviceManagerId,
+                                          const std::string& deviceId, CResultsString& results) {
+    const char* const operation = "DeviceSoftwareProfileAttribute::deviceSoftwareProfileAttribute";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    TestStatus status;
+    try {
+      checkSoftwareProfile(deviceManagerId, deviceId, status, results);
+    } catch (...) {
+      status.push(ExceptionLadder::handleCurrentException(results));
+    }
+    if (status.top() != 0) LogErrorMessage(status.top(), results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return static_cast<uint32_t>(status.top());
+  }
+
+ private:
+  void checkSoftwareProfile(const std::string& deviceManagerId, const std::string& deviceId,
+                            TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (status.push(findTestObjects(deviceManagerId, deviceId, results)) != 0) {
+      status.push(Codes::kTestAborted);
+      return;
+    }
+    results << CLogMsg::INF << "Testing the Device softwareProfile Attribute.\n"
+            << "Retrieve the Device's softwareProfile.\n";
+    std::string profile;
+    if (status.push(device.softwareProfile(profile, results)) != 0) {
+      status.push(Codes::kSoftwareProfileReadFailed);
+      return;
+    }
+    results << CLogMsg::DBG << "The Device's deviceSoftwareProfile attribute is " << profile
+            << "\n";
+    results << CLogMsg::INF << "Verify the Device's softwareProfile attribute...\n";
+
+    CF::FileManager_var fileManager;
+    const uint32_t fileMgrRead = domainManager.fileMgr(fileManager, results);
+    CF::FileSystem_var managerFileSystem;
+    deviceManager.fileSys(managerFileSystem, results);
+    bool isProfileElement = false;
+    std::string spdFileName;
+    const uint32_t checked =
+        checkProfileAttribute(profile, fileMgrRead, fileManager.in(), managerFileSystem.in(),
+                              isProfileElement, spdFileName, results);
+    // Neither file system answering says nothing of the attribute.
+    if (checked != 0 && (deviceUnreachable() || radioUnreachable())) {
+      status.push(checked);
+      return;
+    }
+    if (status.push(checked) != 0) {
+      results << CLogMsg::ERR << "Error validating the Device softwareProfile attribute.\n";
+      status.push(Codes::kNotAProfileElement);
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0401",
+                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // The profile's XML itself, which SCA allows, names no files whose form and presence the two
+    // other requirements are about.
+    if (status.top() != 0 || !isProfileElement) return;
+
+    results << CLogMsg::INF
+            << "Verify the filename referenced by the profile element is valid XML for a SPD\n"
+            << "and all XML files referenced by this file, are valid XML using the correct DTD.\n";
+    FileSystemInterface files;
+    if (status.push(files.initializeInterface(CF::FileSystem::_duplicate(profileFileSystem_),
+                                              results)) != 0)
+      return;
+    if (status.push(PiloCommon::instance()->validateXMLFileAndReferences(
+            spdFileName, SPD_FILE, profileFileSystem_.in(), results)) != 0)
+      return;
+    status.push(verifyDescriptors(profile, files, results));
+  }
+
+  // The device manager's file system first, the domain manager's second; the one that holds the
+  // SPD becomes the profile's file system. The domain's is needed only when the device manager's
+  // does not hold it: a failed read of fileMgr (fileMgrRead) fails the check only then.
+  uint32_t checkProfileAttribute(const std::string& profile, uint32_t fileMgrRead,
+                                 CF::FileSystem_ptr domainFileSystem,
+                                 CF::FileSystem_ptr managerFileSystem, bool& isProfileElement,
+                                 std::string& spdFileName, CResultsString& results) {
+    PiloCommon& common = *PiloCommon::instance();
+    results << CLogMsg::DBG << "Checking to see if the software profile attribute: " << profile
+            << " is valid from the DeviceManager's file system." << endl;
+    if (!CORBA::is_nil(managerFileSystem) &&
+        common.validateProfileAttribute(profile, SPD_FILE, managerFileSystem, isProfileElement,
+                                        spdFileName, results) == 0) {
+      results << CLogMsg::DBG
+              << "The verification of the software profile attribute using the DeviceManager's "
+                 "fileSystem was successful."
+              << endl;
+      profileFileSystem_ = CF::FileSystem::_duplicate(managerFileSystem);
+      return 0;
+    }
+    results << CLogMsg::DBG
+            << "The attempt to verify the Device's SoftwareProfile attribute using it's "
+               "DeviceManager's FileSystem failed."
+            << endl
+            << "Checking to see if the software profile  attribute: " << profile
+            << " is valid from the DomainManager's file system." << endl;
+    uint32_t status = fileMgrRead;
+    if (status == 0 && CORBA::is_nil(domainFileSystem))
+      status = DomainManagerStatusTable::kFileMgrNil;
+    if (status == 0)
+      status = common.validateProfileAttribute(profile, SPD_FILE, domainFileSystem,
+                                               isProfileElement, spdFileName, results);
+    if (status != 0) {
+      results << CLogMsg::ERR
+              << "The verification of the software profile attribute could not be done with "
+                 "either the DomainManager's or the DeviceManager's fileSystem."
+              << endl;
+      return status;
+    }
+    results << CLogMsg::DBG
+            << "The verification of the software profile attribute using the DomainManager's "
+               "fileSystem was successful."
+            << endl;
+    profileFileSystem_ = CF::FileSystem::_duplicate(domainFileSystem);
+    return 0;
+  }
+
+  // The PRF and SCD the SPD names, and the DPD the DCD gives the device's component file, exist.
+  // Reports OE0626 on the walk, which ends at its first failure.
+  uint32_t verifyDescriptors(const std::string& profile, FileSystemInterface& files,
+                             CResultsString& results) {
+    const char* const operation = "DeviceSoftwareProfileAttribute::verifyDescriptors";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    results << CLogMsg::INF << "Verify that all the required XML files are present...\n";
+    int found = 0;
+    const uint32_t status = walkDescriptors(profile, files, found, results);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0626",
+                      status == 0 && found == 3 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t walkDescriptors(const std::string& profile, FileSystemInterface& files, int& found,
+                           CResultsString& results) {
+    XMLUtilsInterface xml;
+    const auto exists = [&](const std::string& path) {
+      bool there = false;
+      return files.exists(path, there, results) == 0 && there;
+    };
+    std::string spdPath;
+    if (const uint32_t status = xml.getSPDFileNameFromProfileAttribute(profile, spdPath, results))
+      return status;
+    if (!exists(spdPath)) return Codes::kSpdMissing;
+    results << CLogMsg::INF << "The Device contains a SPD file.\n";
+    const std::string spdDirectory = directoryOf(spdPath);
+    if (spdDirectory.empty()) return Codes::kSpdPathWithoutSeparator;
+
+    std::string prfName;
+    const uint32_t prfRead =
+        xml.getSoftPkgPropertyfileLocalfile(spdPath, prfName, profileFileSystem_.in(), results);
+    results << CLogMsg::INF << "PRF filename is " << prfName << endl;
+    if (prfRead != 0) return Codes::kNoPrfReference;
+    if (!exists(spdDirectory + prfName)) return Codes::kPrfMissing;
+    results << CLogMsg::INF << "The Device contains a PRF file.\n";
+    ++found;
+
+    std::string scdName;
+    const uint32_t scdRead =
+        xml.getSoftPkgDescriptorLocalfile(spdPath, scdName, profileFileSystem_.in(), results);
+    results << CLogMsg::INF << "SCD filename is " << scdName << endl;
+    if (scdRead != 0) return Codes::kNoScdReference;
+    if (!exists(spdDirectory + scdName)) return Codes::kScdMissing;
+    results << CLogMsg::INF << "The Device contains a SCD file.\n";
+    ++found;
+
+    std::string dcdProfile;
+    if (const uint32_t status = deviceManager.deviceConfigurationProfile(dcdProfile, results))
+      return status;
+    std::string dcdPath;
+    if (const uint32_t status = xml.getFileNameFromProfile(dcdProfile, dcdPath, results))
+      return status;
+    const std::string dcdDirectory = directoryOf(dcdPath);
+    if (dcdDirectory.empty()) return DeviceManagerStatusTable::kDcdPathWithoutSeparator;
+    const std::string dpdPath = devicePackagePath(spdPath, dcdPath, dcdDirectory, results);
+    if (dpdPath.empty()) return Codes::kNoDpdReference;
+    if (!exists(dpdPath)) return Codes::kDpdMissing;
+    results << CLogMsg::INF << "The Device contains an DPD file.\n";
+    ++found;
+    return 0;
+  }
+
+  // The DPD the DCD's placement of the SPD's componentfile names; "" when it names none. An SPD
+  // outside the DCD's directory has no componentfile that could name it.
+  std::string devicePackagePath(const std::string& spdPath, const std::string& dcdPath,
+                                const std::string& dcdDirectory, CResultsString& results) {
+    if (spdPath.compare(0, dcdDirectory.size(), dcdDirectory) != 0) return "";
+    const std::string relative = spdPath.substr(dcdDirectory.size());
+    XMLUtilsInterface xml;
+    CF::Properties componentFiles;
+    if (xml.getDeviceConfigurationComponentFiles(dcdPath, componentFiles, profileFileSystem_.in(),
+                                                 results) != 0)
+      return "";
+    results << CLogMsg::DBG << "Looking for a fileref that refers to the file " << relative << endl;
+    std::string fileRef;
+    for (CORBA::ULong i = 0; i < componentFiles.length() && fileRef.empty(); ++i) {
+      const char* name = nullptr;
+      if ((componentFiles[i].value >>= name) && relative == name) {
+        fileRef = componentFiles[i].id.in();
+        results << CLogMsg::DBG << "Found file " << relative << " with fileref " << fileRef << endl;
+      }
+    }
+    if (fileRef.empty()) return "";
+    CF::Properties placements;
+    if (xml.getComponentFileRefsAndDevicePkgFiles(dcdPath, placements, profileFileSystem_.in(),
+                                                  results) != 0)
+      return "";
+    results << CLogMsg::DBG << "Looking for the fileRef " << fileRef << endl;
+    for (CORBA::ULong i = 0; i + 1 < placements.length(); ++i) {
+      const char* value = nullptr;
+      placements[i].value >>= value;
+      results << CLogMsg::INF << "Id:  " << placements[i].id.in()
+              << " Value:  " << (value ? value : "") << endl;
+      if (std::string(placements[i].id.in()) != "refid" || !value || fileRef != value) continue;
+      const char* dpd = nullptr;
+      if (std::string(placements[i + 1].id.in()) != "name" || !(placements[i + 1].value >>= dpd) ||
+          std::string(dpd).empty())
+        return "";
+      return dcdDirectory + dpd;
+    }
+    return "";
+  }
+
+  CF::FileSystem_var profileFileSystem_;
+};
+
+const TestRegistrar<DeviceSoftwareProfileAttribute> reg(kTestName, {"OE0401", "OE0588", "OE0626"});
+
+}  // namespace

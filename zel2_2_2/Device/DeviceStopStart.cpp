@@ -1,0 +1,163 @@
+// A device stops (or refuses with StopError and stops once started again), still answers query and
+// configure while stopped, and starts.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "PropertySet/PropertySetInterface.h"
+#include "Resource/ResourceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+class DeviceStopStart : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readDeviceParameters(params, deviceManagerId, deviceId,
+                                                     "Unexpected parameters in list\n", results))
+      return status;
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = deviceStopStart(deviceManagerId, deviceId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t deviceStopStart(const std::string& deviceManagerId, const std::string& deviceId,
+                           CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+
+    results << CLogMsg::INF
+            << "Call stop() on the device object and verify it returns successfully.\n";
+    uint32_t stopStatus = device.stop(results);
+    if (stopStatus == ResourceStatusTable::kStopError) {
+      results << CLogMsg::WRN << "The stop() operation raised a StopError exception.\n"
+              << "The stop() operation will tested again after the start operation.\n";
+    } else if (stopStatus != 0) {
+      LogErrorMessage(stopStatus, results);
+      results << CLogMsg::ERR << "The stop() operation did not return successfully.\n"
+              << "The stop() operation should throw a StopError exception if the Device cannot "
+                 "be stopped at this time.\n";
+      if (deviceUnreachable()) return stopStatus;
+      stopStatus = Codes::kStopFailed;
+    } else {
+      results << CLogMsg::INF << "The stop() operation return successfully.\n";
+    }
+
+    uint32_t followUp = queryAndConfigureWhileStopped(results);
+    if (followUp != 0 && deviceUnreachable()) return reportedSoFar(followUp, results);
+
+    results << CLogMsg::INF
+            << "Call start() on the device object and verify it returns successfully.\n";
+    const uint32_t started = device.start(results);
+    if (started != 0) {
+      LogWarningMessage(started, results);
+      results << CLogMsg::WRN << "Unable to successfully call the device's start() operation.\n";
+      if (deviceUnreachable()) return reportedSoFar(started, results);
+      followUp = started;
+    }
+    reportWhileStopped(started == 0, results);
+    if (started == 0 && stopStatus != 0) {
+      results << CLogMsg::INF << "Since the first stop() failed for some reason,\n"
+              << "Kivo will try calling stop() again after a successful start(). \n"
+              << "This will also put the device back to a stopped state.\n";
+      const uint32_t again = device.stop(results);
+      if (again != 0) {
+        LogErrorMessage(again, results);
+        results << CLogMsg::ERR << "The stop() operation still did not return successfully.\n";
+        if (deviceUnreachable()) return reportedSoFar(again, results);
+        stopStatus = Codes::kStopFailed;
+      } else {
+        results << CLogMsg::INF
+                << "The stop() operation now returns successfully after a start().\n";
+        stopStatus = 0;
+      }
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0102",
+                      stopStatus != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704", whileStopped_);
+    return followUp != 0 ? followUp : stopStatus;
+  }
+
+ private:
+  // The stopped device's query of every property, then a configure of PRODUCER_LOG_LEVEL with the
+  // levels it answered; OE0704 on each. The last failure's code.
+  uint32_t queryAndConfigureWhileStopped(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call query with an empty set to verify the query operation is not "
+               "inhibited by the stop operation.\n";
+    CF::Properties properties;
+    const uint32_t queried = device.query(properties, results);
+    if (queried != 0) {
+      LogWarningMessage(queried, results);
+      results << CLogMsg::WRN
+              << "Unable to call query() on the device after calling the stop() operation.\n";
+      if (!deviceUnreachable()) reportWhileStopped(false, results);
+      return queried;
+    }
+    reportWhileStopped(true, results);
+
+    results << CLogMsg::INF
+            << "If the PRODUCER_LOG_LEVEL is a property returned with the query empty set,\n"
+            << "verify the configure operation is not inhibited by the stop operation by\n"
+            << "configuring the PRODUCER_LOG_LEVEL to it's current value.\n";
+    const char* const id = PropertySetInterface::kProducerLogLevelId;
+    results << CLogMsg::DBG << "Searching the queryProperties for " << id << ".\n";
+    for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+      if (std::string(properties[i].id.in()) != id) continue;
+      results << CLogMsg::DBG << id << " is a valid property.\n";
+      const CosLwLog::LogLevelSequence* levels = nullptr;
+      if (!(properties[i].value >>= levels)) {
+        results << CLogMsg::WRN << "Unable to extract " << id << " value.\n";
+        return 0;
+      }
+      CF::Properties same;
+      same.length(1);
+      same[0].id = id;
+      same[0].value <<= *levels;
+      results << CLogMsg::DBG
+              << "Verify the configure operation is not inhibited by the stop operation.\n";
+      const uint32_t configured = device.configure(same, results);
+      if (configured != 0) {
+        results << CLogMsg::WRN
+                << "Unable to call configure() on the device after calling the stop() "
+                   "operation.\n";
+        if (!deviceUnreachable()) reportWhileStopped(false, results);
+        return configured;
+      }
+      reportWhileStopped(true, results);
+      return 0;
+    }
+    results << CLogMsg::WRN << "The PRODUCER_LOG_LEVEL is not a configurable property.\n"
+            << "Unable to verify the configure operation is not inhibited by the stop "
+               "operation.\n";
+    return 0;
+  }
+
+  // query, configure and start each judge OE0704; the run reports it once, failed when one of them
+  // failed.
+  void reportWhileStopped(bool passed, CResultsString&) {
+    judgedWhileStopped_ = true;
+    mergeTestResult(whileStopped_, passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+
+  // A device that stopped answering: OE0704 as far as it was judged, OE0102 not at all.
+  uint32_t reportedSoFar(uint32_t status, CResultsString& results) {
+    if (judgedWhileStopped_)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704", whileStopped_);
+    return status;
+  }
+
+  CLogMsg::EReqStatus whileStopped_ = CLogMsg::PASSED;
+  bool judgedWhileStopped_ = false;
+};
+
+const TestRegistrar<DeviceStopStart> reg("Device stop start", {"OE0102", "OE0704"});
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include "Device/DeviceTestBase.h"
+
+#include "Core.h"
+#include "CoreStatusCodes.h"
+#include "Device/DeviceStatusTable.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "PiloCommon.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/Kivo_FileSystem_i.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+using LoadableCodes = LoadableDeviceStatusTable;
+
+const char* adminStateName(CF::Device::AdminType state) {
+  switch (state) {
+    case CF::Device::LOCKED:
+      return "LOCKED";
+    case CF::Device::UNLOCKED:
+      return "UNLOCKED";
+    default:
+      return "SHUTTING_DOWN";
+  }
+}
+
+}  // namespace
+
+DeviceTestBase::DeviceTestBase() { DeviceStatusTable::family.registerRows(); }
+
+DeviceTestBase::~DeviceTestBase() = default;
+
+uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::string deviceId,
+                                         CResultsString& results) {
+  if (domainManager.initializeInterface(results) != 0) {
+    results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
+    return DomainManagerStatusTable::kNotInitialized;
+  }
+  uint32_t status = 0;
+  if (deviceManagerId == ZelUtils::kEmptyParam) {
+    status = PiloCommon::instance()->findDeviceInDomain(deviceId, device, deviceManager, results);
+  } else {
+    results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
+    if ((status = domainManager.findDeviceManager(deviceManagerId, deviceManager, results)) != 0)
+      return status;
+    results << CLogMsg::DBG
+            << "Use the generic findDevice utility to obtain the Device object under test.\n";
+    status = deviceManager.findDevice(deviceId, device, results);
+  }
+  if (status != 0) return status;
+  deviceFound_ = true;
+
+  // The narrows ask the device itself; one that cannot answer is simply not loadable here.
+  CF::Device_var found = device.getDevice();
+  try {
+    CF::LoadableDevice_var loadable = CF::LoadableDevice::_narrow(found.in());
+    if (!CORBA::is_nil(loadable)) loadableDevice.initializeInterface(loadable._retn(), results);
+    CF::ExecutableDevice_var executable = CF::ExecutableDevice::_narrow(found.in());
+    if (!CORBA::is_nil(executable))
+      executableDevice.initializeInterface(executable._retn(), results);
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::INF << "Narrowing the Device raised " << e._name() << ".\n";
+  }
+  return 0;
+}
+
+uint32_t DeviceTestBase::getPRFPathName(std::string& prfPath, CResultsString& results) {
+  results << CLogMsg::INF << "Use the device object to access the softwareProfile attribute.\n";
+  std::string spdPath;
+  if (const uint32_t status = getSoftwareProfileSpdPath(spdPath, results)) return status;
+  results << CLogMsg::INF
+          << "Extract the Properties Descriptor file from the Software Package Descriptor file ("
+          << spdPath << ").\n";
+  XMLUtilsInterface xml;
+  std::string name;
+  const uint32_t read = xml.getSoftPkgPropertyfileLocalfile(spdPath, name, results);
+  if (read == kXmlZeroEntries) {
+    LogWarningMessage(Codes::kNoPropertyFile, results);
+    return Codes::kNoPropertyFile;
+  }
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR
+            << "Extracting PRF file name from the CF::DeviceManagers SPD returned "
+               "an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  prfPath = spdPath.substr(0, spdPath.find_last_of('/')) + "/" + name;
+  results << CLogMsg::DBG << "Property Descriptor file = " << prfPath << ".\n";
+  return 0;
+}
+
+uint32_t DeviceTestBase::getSCDPathName(std::string& scdPath, CResultsString& results) {
+  std::string spdPath;
+  if (const uint32_t status = getSoftwareProfileSpdPath(spdPath, results)) return status;
+  results << CLogMsg::INF
+          << "Extract the Software Component Descriptor file from the Software Package Descriptor "
+             "file.\n";
+  XMLUtilsInterface xml;
+  std::string name;
+  const uint32_t read = xml.getSoftPkgDescriptorLocalfile(spdPath, name, results);
+  if (read == kXmlZeroEntries) {
+    LogWarningMessage(Codes::kNoDescriptorFile, results);
+    return Codes::kNoDescriptorFile;
+  }
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR
+            << "Extracting SCD file name from the CF::DeviceManagers SPD returned "
+               "an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  scdPath = spdPath.substr(0, spdPath.find_last_of('/')) + "/" + name;
+  results << CLogMsg::DBG << "Software Component Descriptor file = " << scdPath << ".\n";
+  return 0;
+}
+
+uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results) {
+  if (!deviceFound_) {
+    results << CLogMsg::ERR << "The Device Interface has not been initialized.\n";
+    return Codes::kNotInitialized;
+  }
+  std::string profile;
+  const uint32_t read = device.softwareProfile(profile, results);
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR << "Error obtaining the device's softwareProfile attribute.\n";
+  }
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0401",
+                    read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (read != 0) return read;
+  results << CLogMsg::INF
+          << "Extract the Software Package Descriptor file from the "
+             "softwareProfile.\n";
+  XMLUtilsInterface xml;
+  std::string spdName;
+  if (const uint32_t status = xml.getSPDFileNameFromProfileAttribute(profile, spdName, results)) {
+    LogErrorMessage(status, results);
+    results
+        << CLogMsg::ERR
+        << "Extracting SPD file name from the CF::Device's softwareProfile returned an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  std::string mountPoint;
+  if (const uint32_t status = deviceManager.getDomainMountPoint(mountPoint, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
+    return Codes::kPiloUtilityFailed;
+  }
+  spdPath = mountPoint + spdName;
+  return 0;
+}
+
+uint32_t DeviceTestBase::verifyUsageState(CF::Device::UsageType state, CResultsString& results) {
+  results << CLogMsg::INF << "Verifying the usageState is correct.\n";
+  if (state == CF::Device::IDLE || state == CF::Device::ACTIVE || state == CF::Device::BUSY) {
+    results << CLogMsg::DBG << "The usageState is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The usageState is incorrect.\n";
+  return Codes::kUsageStateIncorrect;
+}
+
+uint32_t DeviceTestBase::verifyOperationalState(CF::Device::OperationalType state,
+                                                CResultsString& results) {
+  results << CLogMsg::INF << "Verifying the operationalState is correct.\n";
+  if (state == CF::Device::ENABLED || state == CF::Device::DISABLED) {
+    results << CLogMsg::DBG << "The operationalState is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The operationalState is incorrect.\n";
+  return Codes::kOperationalStateIncorrect;
+}
+
+uint32_t DeviceTestBase::verifyLabel(const std::string& expected, const std::string& received,
+                                     CResultsString& results) {
+  results << CLogMsg::INF << "Verifying correct label is retrieved.\n";
+  if (received == expected) {
+    results << CLogMsg::DBG << "The label is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The label is incorrect.\n";
+  results << CLogMsg::DBG << "Expected label: " << expected << "\n"
+          << "Received label: " << received << "\n";
+  return Codes::kLabelIncorrect;
+}
+
+// ---- Steps several tests share -----------------------------------------------------------------
+
+uint32_t DeviceTestBase::readDeviceIdentifiers(char* params, std::string& deviceManagerId,
+                                               std::string& deviceId,
+                                               const char* deviceManagerMissing,
+                                               const char* deviceMissing, CResultsString& results) {
+  if (getStringParameter(deviceManagerId, params) != 0)
+    results << CLogMsg::ERR << deviceManagerMissing;
+  const uint32_t status = getStringParameter(deviceId, nullptr);
+  if (status != 0) results << CLogMsg::ERR << deviceMissing;
+  return status;
+}
+
+uint32_t DeviceTestBase::readDeviceParameters(char* params, std::string& deviceManagerId,
+                                              std::string& deviceId, const char* unexpectedLine,
+                                              CResultsString& results) {
+  if (const uint32_t status =
+          readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                                "Error retrieving DeviceManager Identifier parameter \n",
+                                "Error retrieving Device Identifier parameter\n", results))
+    return status;
+  return checkNoMoreParameters(unexpectedLine, results);
+}
+
+uint32_t DeviceTestBase::checkNoMoreParameters(const char* message, CResultsString& results,
+                                               bool atErrorLevel) {
+  if (checkParameterEnd(nullptr)) return 0;
+  if (atErrorLevel) results << CLogMsg::ERR;
+  results << message;
+  return kCoreTooManyParameters;
+}
+
+uint32_t DeviceTestBase::findDeviceOrAbort(const std::string& deviceManagerId,
+                                           const std::string& deviceId, CResultsString& results) {
+  const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
+  if (status == 0) return 0;
+  LogErrorMessage(status, results);
+  results << CLogMsg::ERR << "Test Objects were not found.\n";
+  return Codes::kTestAborted;
+}
+
+uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted,
+                                          CF::Device::AdminType& saved, CResultsString& results) {
+  if (device.setAdminStateAndWait(wanted, saved, results) == 0) return 0;
+  results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
+          << " state.  This test can not continue.\n";
+  return LoadableCodes::kAdminStateNotChanged;
+}
+
+uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved, const char* line,
+                                           CResultsString& results) {
+  results << CLogMsg::INF << line;
+  const uint32_t status = device.setAdminState(saved, results);
+  if (status != 0) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Unable to restore the adminState to it's original state.\n";
+  }
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0387",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  return status;
+}
+
+uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,
+                                             const std::string& deviceId,
+                                             const StateAttribute& attribute,
+                                             CResultsString& results) {
+  if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Test Objects were not found.\n";
+    LogErrorMessage(Codes::kTestAborted, results);
+    return attribute.readFailed;
+  }
+  results << CLogMsg::INF << "Testing the Device " << attribute.name << " Attribute.\n"
+          << "Retrieve the Device's " << attribute.name << ".\n";
+  if (const uint32_t status = attribute.read(results)) {
+    LogErrorMessage(status, results);
+    return attribute.readFailed;
+  }
+  const uint32_t status = attribute.verify(results);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement,
+                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return status;
+}
+
+uint32_t DeviceTestBase::runPropertySetCheck(const std::string& deviceManagerId,
+                                             const std::string& deviceId,
+                                             const PropertySetCheck& check,
+                                             CResultsString& results) {
+  results << CLogMsg::INF << "Finding Test Objects.\n";
+  if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Test Objects were not found.\n";
+    if (check.configureTest) LogErrorMessage(Codes::kTestAborted, results);
+    return Codes::kTestAborted;
+  }
+  for (const char* line : check.lines) results << CLogMsg::INF << line;
+  std::string prfPath;
+  uint32_t status = check.needsPrf ? getPRFPathName(prfPath, results) : 0;
+  if (status == Codes::kNoPropertyFile) {
+    results << CLogMsg::WRN << "No Properties Descriptor file defined for the device.\n";
+    return 0;
+  }
+  if (status == 0) {
+    results << CLogMsg::INF << check.lastLine;
+    status = check.check(prfPath, results);
+  }
+  if (status != 0 && check.configureTest) LogErrorMessage(status, results);
+  return status;
+}
+
+DeviceTestBase::Expectation DeviceTestBase::expectException(uint32_t expected, uint32_t received,
+                                                            CResultsString& results) {
+  Expectation expectation;
+  if (received == kCoreSystemException && deviceUnreachable()) {
+    results << CLogMsg::ERR << "The Device no longer answers; its exception cannot be judged.\n";
+    expectation.status = received;
+    return expectation;
+  }
+  expectation.judged = true;
+  expectation.status = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  return expectation;
+}
+
+void DeviceTestBase::reportExpectation(const Expectation& expectation, const char* requirement,
+                                       CResultsString& results) {
+  if (expectation.judged)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                      expectation.raised() ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+bool DeviceTestBase::deviceUnreachable() {
+  CF::Device_var reference = device.getDevice();
+  if (CORBA::is_nil(reference)) return true;
+  try {
+    return reference->_non_existent();
+  } catch (const CORBA::SystemException&) {
+    return true;
+  }
+}
+
+bool DeviceTestBase::radioUnreachable() {
+  const auto gone = [](CORBA::Object_ptr object) {
+    if (CORBA::is_nil(object)) return false;
+    try {
+      return static_cast<bool>(object->_non_existent());
+    } catch (const CORBA::SystemException&) {
+      return true;
+    }
+  };
+  CF::DomainManager_var domain = domainManager.getDomainManager();
+  CF::DeviceManager_var manager = deviceManager.getDeviceManager();
+  return CORBA::is_nil(domain) || gone(domain) || gone(manager);
+}

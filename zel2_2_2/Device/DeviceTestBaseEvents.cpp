@@ -1,0 +1,151 @@
+// The base's StateChangeEvent watch: the consumer on "IDM_Channel" and the judging of the events
+// the domain pushed to it.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "PiloCommon.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+
+}  // namespace
+
+KivoEvent_PushConsumer_i& DeviceTestBase::idmConsumer() {
+  if (!idmConsumer_) {
+    idmConsumer_ = station::activate(new KivoEvent_PushConsumer_i);
+    consumerReference = idmConsumer_.reference();
+  }
+  return *idmConsumer_;
+}
+
+uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsString& results) {
+  idmConsumer();
+  uint32_t status = 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    results << CLogMsg::DBG
+            << (attempt == 0 ? "Unregister with the IDM event channel just in case we are still "
+                               "registered.\n"
+                             : "Unregister with the IDM event channel.\n");
+    domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+    PiloCommon::instance()->sleep(delaySeconds * 1000);
+    results << CLogMsg::DBG << "Register with the IDM event channel.\n";
+    status = domainManager.registerWithEventChannel(CORBA::Object::_duplicate(consumerReference),
+                                                    kIdmRegistrationId, kIdmChannel, results);
+    if (status == 0) {
+      idmRegistered_ = true;
+      return 0;
+    }
+  }
+  LogErrorMessage(status, results);
+  results << CLogMsg::ERR << "registerWithEventChannel on the IDM event channel Failed.\n";
+  return Codes::kEventRegistrationFailed;
+}
+
+void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
+  if (!idmRegistered_) return;
+  results << CLogMsg::DBG << "Unregister with the IDM event channel.\n";
+  domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+  idmRegistered_ = false;
+}
+
+uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string& deviceId,
+                                                 bool& shuttingDown, StateChangeVerdicts& verdicts,
+                                                 CResultsString& results) {
+  const CLogMsg::EReqType type =
+      primary ? CLogMsg::PRIMARY_REQUIREMENT : CLogMsg::SECONDARY_REQUIREMENT;
+  // A FAILED verdict is always reported; a PASSED one only for a secondary caller, since a
+  // primary caller reports its passes once for the whole run.
+  const auto judge = [&](const char* requirement, CLogMsg::EReqStatus& verdict, bool passed) {
+    verdict = passed ? CLogMsg::PASSED : CLogMsg::FAILED;
+    if (!passed || !primary) results.ReportReq(type, requirement, verdict);
+  };
+  verdicts = StateChangeVerdicts();
+  shuttingDown = false;
+  results << CLogMsg::INF << "Wait for a StateChangeEvent event message on the Incoming "
+          << "DomainManager event channel.\n";
+  KivoEvent_PushConsumer_i& consumer = idmConsumer();
+  KivoEvent::anySeq_var events = consumer.getEvents();
+  if (events->length() == 0) {
+    results << CLogMsg::ERR << "No events were received.\n";
+    judge("OE0390", verdicts.event, false);
+    return Codes::kStateChangeEventTimeout;
+  }
+  results << CLogMsg::INF << "Received " << events->length() << " event(s).\n"
+          << "Looking for a StateChangeEvent with a producerId of " << deviceId << ".\n";
+  bool sawStateChange = false;
+  for (CORBA::ULong i = 0; i < events->length(); ++i) {
+    consumer.removeFirstEvent();
+    const StandardEvent::StateChangeEventType* event = nullptr;
+    if (!(events[i] >>= event)) {
+      results << CLogMsg::DBG << "Event " << i + 1 << " is not a StateChangeEvent event message.\n";
+      continue;
+    }
+    sawStateChange = true;
+    results << CLogMsg::DBG << "Event " << i + 1 << " is a StateChangeEvent event message.\n";
+    if (deviceId != event->producerId.in()) {
+      results << CLogMsg::DBG << "This StateChangeEvent is not the one we want, its producerId is "
+              << event->producerId.in() << ".\n";
+      continue;
+    }
+    judge("OE0390", verdicts.event, true);
+    judge("OE0390-C087", verdicts.producerId, true);
+    results << CLogMsg::DBG << "This event's StateChangeEvent has the correct producerId.\n";
+    uint32_t status = 0;
+    if (deviceId == event->sourceId.in()) {
+      results << CLogMsg::DBG << "The event's sourceId is correct.\n";
+      judge("OE0390-C088", verdicts.sourceId, true);
+    } else {
+      status = Codes::kEventSourceIdMismatch;
+      results << CLogMsg::ERR
+              << "The event's sourceId is not the same as the Device's identifier.\n"
+              << CLogMsg::DBG << "Expected identifier: " << deviceId << ".\n"
+              << "Received identifier: " << event->sourceId.in() << ".\n";
+      judge("OE0390-C088", verdicts.sourceId, false);
+    }
+    if (event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT) {
+      results << CLogMsg::DBG << "The event's stateChangeCategory is correct.\n";
+      judge("OE0390-C089", verdicts.category, true);
+    } else {
+      status = Codes::kEventCategoryMismatch;
+      results << CLogMsg::ERR
+              << "The event's stateChangeCategory is not ADMINISTRATIVE_STATE_EVENT.\n";
+      judge("OE0390-C089", verdicts.category, false);
+    }
+    const bool fromRight = event->stateChangeFrom == expectedFromState;
+    const bool toRight = event->stateChangeTo == expectedToState;
+    if (fromRight && toRight) {
+      results << CLogMsg::DBG << "The event's 'from' and 'to' states are correct.\n";
+      judge("OE0390-C090", verdicts.fromState, true);
+      judge("OE0390-C091", verdicts.toState, true);
+      if (status == 0 && event->stateChangeTo == StandardEvent::SHUTTING_DOWN) {
+        results << CLogMsg::DBG << "Received a SHUTTING_DOWN event.\n";
+        shuttingDown = true;
+      }
+      return status;
+    }
+    results << CLogMsg::ERR
+            << "The event's stateChangeCategory and stateChangeTo fields are not correct.\n"
+            << CLogMsg::DBG << "Expected 'from' state: ";
+    printAdminState(results, expectedFromState) << ", and 'to' state: ";
+    printAdminState(results, expectedToState) << ".\nReceived 'from' state: ";
+    printAdminState(results, event->stateChangeFrom) << ", and 'to' state: ";
+    printAdminState(results, event->stateChangeTo) << ".\n";
+    if (!fromRight) judge("OE0390-C090", verdicts.fromState, false);
+    if (!toRight) judge("OE0390-C091", verdicts.toState, false);
+    return Codes::kStateChangeNotReflected;
+  }
+  if (sawStateChange) {
+    results << CLogMsg::ERR
+            << "StateChangeEvents were received, but the producerId was not "
+               "correct.\n";
+    judge("OE0390", verdicts.event, false);
+    judge("OE0390-C087", verdicts.producerId, false);
+  } else {
+    results << CLogMsg::ERR << "Events were received, but none were StateChangeEvents.\n";
+    judge("OE0390", verdicts.event, false);
+  }
+  return Codes::kStateChangeEventTimeout;
+}

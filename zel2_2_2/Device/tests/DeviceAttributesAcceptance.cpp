@@ -1,0 +1,134 @@
+// The Device tests of attributes through the acceptance harness: adminState (with its
+// StateChangeEvents), compositeDevice, identifier, label, operationalState, usageState and
+// softwareProfile. Each passes on the compliant simulated radio with every requirement it judges
+// PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
+// the fault breaks; the radio holds nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kAdminState = "Device adminState Attribute";
+const char* const kComposite = "Device compositeDevice Attribute";
+const char* const kIdentifier = "Device identifier Attribute";
+const char* const kLabel = "Device label Attribute";
+const char* const kOperational = "Device operationalState Attribute";
+const char* const kUsage = "Device usageState Attribute";
+const char* const kProfile = "Device softwareProfile Attribute";
+
+const std::vector<std::string> kAdminStatePairs = {"OE0386",      "OE0387",      "OE0388",
+                                                   "OE0390",      "OE0390-C087", "OE0390-C088",
+                                                   "OE0390-C089", "OE0390-C090", "OE0390-C091"};
+
+const RequirementPairs kPairs = {
+    {kAdminState, kAdminStatePairs},
+    {kComposite, {"OE0404", "OE0729"}},
+    {kIdentifier, {"OE0101"}},
+    {kLabel, {"OE0403"}},
+    {kOperational, {"OE0395"}},
+    {kUsage, {"OE0345"}},
+    {kProfile, {"OE0401", "OE0588", "OE0626"}},
+};
+
+// The event waits: one second each, scaled down by the harness.
+const std::string kGppAdminState = params({kExecManager, kGpp, "10"});
+const std::string kChassisAdminState = params({kExecManager, kChassis, "10"});
+
+std::vector<ExpectedVerdict> adminStateWith(const std::vector<ExpectedVerdict>& failed) {
+  return allBut(kAdminStatePairs, failed);
+}
+
+// The tests as a run of the group calls them, each passing on the compliant radio.
+const std::vector<AcceptanceRow> kCompliant = {
+    {"AdminStateCompliant", kAdminState, kGppAdminState},
+    {"CompositeCompliant",
+     kComposite,
+     params({kExecManager, kGpp, "true"}),
+     {},
+     0,
+     {{"OE0404", PASSED}, {"OE0729", UNTESTED}}},
+    {"IdentifierCompliant", kIdentifier, gpp()},
+    {"LabelCompliant", kLabel, gpp()},
+    {"OperationalCompliant", kOperational, gpp()},
+    {"UsageCompliant", kUsage, gpp()},
+    {"ProfileCompliant", kProfile, gpp()},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    // Device adminState Attribute
+    {"AdminStateParent", kAdminState, kChassisAdminState},
+    {"AdminStateParentNamesItself", kAdminState, kChassisAdminState, {fault::kCompositeNamesItself}},
+    {"AdminStateNoEvent", kAdminState, kGppAdminState, {fault::kDeviceNoStateEvent}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}},
+    {"AdminStateLockSkipsShuttingDown", kAdminState, kGppAdminState, {fault::kDeviceLockSkipsShuttingDown}, 0x6001E,
+     adminStateWith({{"OE0388", FAILED}, {"OE0390", FAILED}, {"OE0390-C091", FAILED}, {"OE0390-C090", UNTESTED}})},
+    {"AdminStateShuttingDownAccepted", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownAccepted}, 0x60032,
+     adminStateWith({{"OE0387", FAILED}})},
+    {"AdminStateWrongProducer", kAdminState, kGppAdminState, {fault::kDeviceEventWrongProducer}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0390-C087", FAILED}, {"OE0386", PASSED}}},
+    {"AdminStateWrongSource", kAdminState, kGppAdminState, {fault::kDeviceEventWrongSource}, 0x60020,
+     adminStateWith({{"OE0390", FAILED}, {"OE0390-C088", FAILED}, {"OE0388", FAILED}})},
+    {"AdminStateWrongCategory", kAdminState, kGppAdminState, {fault::kDeviceEventWrongCategory}, 0x60021,
+     adminStateWith({{"OE0390", FAILED}, {"OE0390-C089", FAILED}, {"OE0388", FAILED}})},
+    {"AdminStateFromIsTo", kAdminState, kGppAdminState, {fault::kDeviceEventFromIsTo}, 0x6001E,
+     {{"OE0390", FAILED}, {"OE0390-C090", FAILED}, {"OE0388", FAILED}, {"OE0390-C091", UNTESTED}}},
+    {"AdminStateIgnored", kAdminState, kGppAdminState, {fault::kDeviceAdminStateIgnored}, 0x60031,
+     {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", FAILED}}},
+    {"AdminStateChildNotLocked", kAdminState, kGppAdminState, {fault::kAggregateListsItself}, 0x60042,
+     adminStateWith({{"OE0388", FAILED}})},
+
+    // Device compositeDevice Attribute
+    {"CompositeStandalone", kComposite, params({kBasicManager, kFpga, "false"}), {}, 0,
+     {{"OE0729", PASSED}, {"OE0404", UNTESTED}}},
+    {"CompositeParentNamesItself", kComposite, params({kExecManager, kChassis, "true"}), {fault::kCompositeNamesItself}, 0,
+     {{"OE0404", PASSED}, {"OE0729", UNTESTED}}},
+    {"CompositeNil", kComposite, params({kExecManager, kGpp, "true"}), {fault::kDeviceCompositeNil}, 0x6003F,
+     {{"OE0404", FAILED}, {"OE0729", UNTESTED}}},
+    {"CompositeStandaloneNotNil", kComposite, params({kBasicManager, kFpga, "false"}), {fault::kStandaloneCompositeSelf}, 0x60012,
+     {{"OE0729", FAILED}, {"OE0404", UNTESTED}}},
+
+    // Device identifier Attribute
+    {"IdentifierAnyManager", kIdentifier, params({"Empty Param", kGpp})},
+    {"IdentifierIsLabel", kIdentifier, gpp(), {fault::kDeviceIdentifierIsLabel}, 0x60006, {{"OE0101", FAILED}}},
+
+    // Device label Attribute
+    {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},
+
+    // Device operationalState and usageState Attribute: no value outside the enumeration crosses
+    // CORBA, so a read the device refuses is all that can go wrong.
+    {"OperationalReadRefused", kOperational, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000D, {{"OE0395", UNTESTED}}},
+    {"UsageReadRefused", kUsage, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000B, {{"OE0345", UNTESTED}}},
+
+    // Device softwareProfile Attribute
+    {"ProfileOnPlainFileSystem", kProfile, fpga()},
+    {"ProfileSpdMissing", kProfile, gpp(), {fault::kDeviceSpdMissing}, 0x60040,
+     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
+    {"ProfileUndeclaredElement", kProfile, gpp(), {fault::kDeviceSpdUndeclaredElement}, 0x1C0005,
+     {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
+    {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
+     {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
+  };
+  // clang-format on
+  std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
+  // Without event channels the adminState test cannot watch its events: it gives no verdict.
+  for (auto& row : rows)
+    if (!row.radio.withEvents && row.test == kAdminState) {
+      row.status = 0x60015;
+      row.verdicts = all(kAdminStatePairs, UNTESTED);
+    }
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(DeviceAttributesAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The Device tests of operations through the acceptance harness: getPort, runTest, stop start and
+// releaseObject. Each passes on the compliant
+// simulated radio with every requirement it judges PASSED, and under each fault gives its failure
+// code and the FAILED verdict of the requirement the fault breaks; the radio holds nothing a test
+// made, but the device a release ended.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kGetPort = "Device getPort";
+const char* const kUnknownPort = "Device getPort UnknownPort";
+const char* const kRunTestProperties = "Device runtest UnknownProperties";
+const char* const kRunTestUnknown = "Device runtest UnknownTest";
+const char* const kStopStart = "Device stop start";
+const char* const kRelease = "Device releaseObject";
+
+const std::vector<std::string> kReleasePairs = {"OE0076", "OE0418", "OE0419",
+                                                "OE0420", "OE0421", "OE0422"};
+
+const RequirementPairs kPairs = {
+    {kGetPort, {"OE0089"}},
+    {kUnknownPort, {"OE0090"}},
+    {kRunTestProperties, {"OE0086", "OE0087"}},
+    {kRunTestUnknown, {"OE0085"}},
+    {kStopStart, {"OE0102", "OE0704"}},
+    {kRelease, kReleasePairs},
+};
+
+std::string released(const char* manager, const char* device) {
+  return params({manager, device, "true"});
+}
+
+// A child leaves its aggregate; what a parent takes with it is not judged.
+const std::vector<ExpectedVerdict> kChildReleased = allBut(kReleasePairs, {{"OE0418", UNTESTED}});
+// With the (allowed) switch the parent names itself as its aggregate: what it takes with it is
+// judged, and no aggregate is left to leave.
+const std::vector<ExpectedVerdict> kParentReleased = allBut(kReleasePairs, {{"OE0421", UNTESTED}});
+
+// The tests as a run of the group calls them, each passing on the compliant radio; the release
+// last, since the device stays released.
+const std::vector<AcceptanceRow> kCompliant = {
+    {"GetPortCompliant", kGetPort, gpp()},
+    {"UnknownPortCompliant", kUnknownPort, gpp()},
+    {"RunTestPropertiesCompliant", kRunTestProperties, gpp()},
+    {"RunTestUnknownCompliant", kRunTestUnknown, gpp()},
+    {"StopStartCompliant", kStopStart, gpp()},
+    ending({"ReleaseChild", kRelease, released(kExecManager, kGpp), {}, 0, kChildReleased},
+           {"device="}),
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    // The getPort tests
+    {"GetPortNil", kGetPort, gpp(), {fault::kDevicePortNil}, 0x60023, {{"OE0089", FAILED}}},
+    {"UnknownPortNil", kUnknownPort, gpp(), {fault::kDevicePortNil}, 0x10011, {{"OE0090", FAILED}}},
+
+    // The runTest tests
+    {"RunTestPropertiesIgnored", kRunTestProperties, gpp(), {fault::kRunTestUnknownIgnored}, 0x10011,
+     {{"OE0086", FAILED}, {"OE0087", UNTESTED}}},
+    {"RunTestPropertiesListEmpty", kRunTestProperties, gpp(), {fault::kRunTestUnknownListEmpty}, 0x60024,
+     {{"OE0086", PASSED}, {"OE0087", FAILED}}},
+    {"RunTestUnknownAccepted", kRunTestUnknown, gpp(), {fault::kRunTestUnknownIdAccepted}, 0x10011, {{"OE0085", FAILED}}},
+
+    // Device stop start
+    {"StopRefused", kStopStart, gpp(), {fault::kDeviceStopRefused}, 0x60025, {{"OE0102", FAILED}, {"OE0704", PASSED}}},
+    {"StoppedConfigureRefused", kStopStart, gpp(), {fault::kDeviceStoppedConfigureRefused}, 0xB0005,
+     {{"OE0102", PASSED}, {"OE0704", FAILED}}},
+
+    // Device releaseObject: every row but the disabled one ends the device for good.
+    {"ReleaseDisabled", kRelease, params({kExecManager, kGpp, "false"}), {}, 0, all(kReleasePairs, UNTESTED)},
+    ending({"ReleaseStandalone", kRelease, released(kBasicManager, kFpga), {}, 0,
+            allBut(kReleasePairs, {{"OE0418", UNTESTED}, {"OE0421", UNTESTED}})}, {"device="}),
+    ending({"ReleaseParent", kRelease, released(kExecManager, kChassis), {fault::kCompositeNamesItself}, 0,
+            kParentReleased}, {"device="}),
+    ending({"ReleaseNoStateEvent", kRelease, released(kExecManager, kGpp), {fault::kDeviceNoStateEvent}, 0x60014,
+            {{"OE0419", FAILED}, {"OE0420", UNTESTED}, {"OE0421", PASSED}, {"OE0422", PASSED}, {"OE0076", PASSED}}},
+           {"device="}),
+    ending({"ReleaseStaysActive", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysActive}, 0x6002E,
+            {{"OE0420", FAILED}, {"OE0076", FAILED}, {"OE0419", PASSED}, {"OE0421", PASSED}, {"OE0422", PASSED}}},
+           {"device="}),
+    ending({"ReleaseStaysInAggregate", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysInAggregate},
+            0x60034, allBut(kReleasePairs, {{"OE0421", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
+    ending({"ReleaseStaysRegistered", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysRegistered},
+            0x6002F, allBut(kReleasePairs, {{"OE0422", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
+    ending({"ReleaseParentKeepsMembers", kRelease, released(kExecManager, kChassis),
+            {fault::kCompositeNamesItself, fault::kReleasedCompositeKeepsMembers}, 0x60033,
+            allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),
+  };
+  // clang-format on
+  std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
+  // Without event channels the release cannot watch its events: the device is not released.
+  for (auto& row : rows)
+    if (!row.radio.withEvents && row.test == kRelease)
+      row = AcceptanceRow(row.name, row.test, row.params, {}, 0x60015, all(kReleasePairs, UNTESTED),
+                          row.radio);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(DeviceOperationsAcceptance, kGroup);
+
+}  // namespace

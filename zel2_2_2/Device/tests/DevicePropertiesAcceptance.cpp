@@ -1,0 +1,92 @@
+// The Device tests of capacities and properties through the acceptance harness: allocateCapacity
+// and deallocateCapacity with InvalidCapacity and InvalidState, configure with its two exceptions,
+// query and query UnknownProperties. Each passes on the compliant simulated radio with every
+// requirement it judges PASSED, and under each fault gives its failure code and the FAILED verdict
+// of the requirement the fault breaks; the radio holds nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kAllocateCapacity = "Device allocateCapacity InvalidCapacity";
+const char* const kAllocateState = "Device allocateCapacity InvalidState";
+const char* const kDeallocateCapacity = "Device deallocateCapacity InvalidCapacity";
+const char* const kDeallocateState = "Device deallocateCapacity InvalidState";
+const char* const kConfigure = "Device configure";
+const char* const kInvalid = "Device configure InvalidConfiguration";
+const char* const kPartial = "Device configure PartialConfiguration";
+const char* const kQuery = "Device query";
+const char* const kQueryUnknown = "Device query UnknownProperties";
+
+const RequirementPairs kPairs = {
+    {kAllocateCapacity, {"OE0409", "OE0409-C098"}},
+    {kAllocateState, {"OE0410"}},
+    {kDeallocateCapacity, {"OE0415"}},
+    {kDeallocateState, {"OE0417"}},
+    {kConfigure, {"OE0091"}},
+    {kInvalid, {"OE0094"}},
+    {kPartial, {"OE0093"}},
+    {kQuery, {"OE0095", "OE0096", "OE0097"}},
+    {kQueryUnknown, {}},
+};
+
+// The tests as a run of the group calls them, each passing on the compliant radio.
+const std::vector<AcceptanceRow> kCompliant = {
+    {"AllocateCapacityCompliant", kAllocateCapacity, gpp()},
+    {"AllocateStateCompliant", kAllocateState, gpp()},
+    {"DeallocateCapacityCompliant", kDeallocateCapacity, gpp()},
+    {"DeallocateStateCompliant", kDeallocateState, gpp()},
+    {"ConfigureCompliant", kConfigure, gpp()},
+    {"InvalidCompliant", kInvalid, gpp()},
+    {"PartialCompliant", kPartial, gpp()},
+    {"QueryCompliant", kQuery, gpp()},
+    // The test pairs no requirement; the check it runs reports OE0098.
+    {"QueryUnknownCompliant", kQueryUnknown, gpp(), {}, 0, {{"OE0098", PASSED}}},
+};
+
+// The fault leaves the device's levels other than at its start: the levels put back are the ones
+// it answered.
+AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {"logLevels="}); }
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    // The capacity tests
+    {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
+    {"AllocateCapacityAccepted", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
+     {{"OE0409", FAILED}, {"OE0409-C098", UNTESTED}}},
+    {"AllocateCapacityNoMessage", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityNoMessage}, 0x60044,
+     {{"OE0409", PASSED}, {"OE0409-C098", FAILED}}},
+    {"AllocateStateServed", kAllocateState, gpp(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0410", FAILED}}},
+    {"DeallocateCapacityAccepted", kDeallocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
+     {{"OE0415", FAILED}}},
+    // Giving back capacity never allocated is refused for what it is, not for the state.
+    {"DeallocateStateServed", kDeallocateState, gpp(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0417", FAILED}}},
+
+    // The configure and query tests
+    thenReset({"ConfigureLevelsOneMore", kConfigure, gpp(), {fault::kComponentLogLevelsOneMore}, 0xB001C, {{"OE0091", FAILED}}}),
+    {"InvalidAccepted", kInvalid, gpp(), {fault::kComponentInvalidConfigureAccepted}, 0xB002B, {{"OE0094", FAILED}}},
+    {"PartialAsInvalid", kPartial, gpp(), {fault::kComponentPartialAsInvalid}, 0xB002E, {{"OE0093", FAILED}}},
+    // The one-property query then asks for the PRF's property, which the device answers.
+    {"QueryOmitsOne", kQuery, gpp(), {fault::kComponentQueryAllOmitsOne}, 0xB0016,
+     {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
+    {"QueryOneAnswersNoId", kQuery, gpp(), {fault::kComponentQueryOneNoId}, 0xB002F,
+     {{"OE0096", FAILED}, {"OE0095", PASSED}, {"OE0097", PASSED}}},
+    {"QueryUnknownAnswered", kQueryUnknown, gpp(), {fault::kComponentUnknownAnswered}, 0xB0029, {{"OE0098", FAILED}}},
+
+  };
+  // clang-format on
+  return tableOf(kCompliant, faultRows, kPairs);
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(DevicePropertiesAcceptance, kGroup);
+
+}  // namespace

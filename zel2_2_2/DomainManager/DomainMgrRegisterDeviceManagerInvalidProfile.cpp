@@ -1,0 +1,85 @@
+// "DomainManager registerDeviceManager InvalidProfile": the domain manager refuses with
+// InvalidProfile a device manager whose DCD is invalid, and logs a FAILURE_ALARM about it. A device
+// manager it took all the same is unregistered again.
+#include <string>
+#include <vector>
+
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager registerDeviceManager InvalidProfile";
+const char* const kInvalidDcd =
+    "/Zel2_2_2/DomainManagerXML/kivoInvalidProfileDeviceManager.dcd.xml";
+// The test device manager makes neither devices nor services.
+const int kNoChildren = 3;
+
+class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return framed("DomainMgrRegisterDeviceManagerInvalidProfile::RunTest", kTestName, "1.1.0",
+                  "Oct, 2007", results, [&]() -> uint32_t {
+                    LogServiceParameters log;
+                    if (const uint32_t code = readLogTestParameters(params, log, results))
+                      return code;
+                    return domainMgrRegisterDeviceManagerInvalidProfile(log, results);
+                  });
+  }
+
+  uint32_t domainMgrRegisterDeviceManagerInvalidProfile(const LogServiceParameters& log,
+                                                        CResultsString& results) {
+    TestStatus status;
+    TestStatus logStatus;
+    status.push(initializeDomainManager(results));
+    if (0 == status && log.present) logStatus.push(prepareLogService(log, results));
+    CF::DeviceManager_var manager;
+    if (0 == status) {
+      results << CLogMsg::INF << "Create a Kivo DeviceManager with an Invalid Profile.\n";
+      status.push(registerKivoTestDeviceManager(manager, false, kInvalidDcd, kNoChildren, results));
+    }
+    if (0 == status) {
+      CosLwLog::RecordId nextRecord = 0;
+      if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
+      results << CLogMsg::INF << "\n"
+              << "OE0732"
+              << "\n"
+              << "Registering a DeviceManager with an invalid profile.\n";
+      const uint32_t received =
+          domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(manager.in()), results);
+      const uint32_t refused = judgeRefusal({"OE0732"}, Codes::kInvalidProfile, received,
+                                            Codes::kInvalidManagerProfileAccepted,
+                                            Codes::kInvalidManagerProfileOtherException, results);
+      status.push(refused);
+      if (refused == Codes::kInvalidManagerProfileAccepted) {
+        results << CLogMsg::INF
+                << "Attempting to cleanup by unregistering the invalid DeviceManager.\n";
+        domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(manager.in()), results);
+      }
+      if (refused == 0 && log.present && 0 == logStatus) {
+        results << CLogMsg::INF << "\n"
+                << "OE0233"
+                << "\n"
+                << "Verify a FAILURE_ALARM was logged.\n";
+        logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
+        reportHeld(results, "OE0233", 0 == logStatus);
+      }
+    }
+    unregisterKivoTestDeviceManager(manager, results);
+    status += logStatus;
+    return static_cast<uint32_t>(status.top());
+  }
+
+ private:
+  const std::vector<std::string> logKeywords = {"register", "DeviceManager|Device Manager"};
+};
+
+const TestRegistrar<DomainMgrRegisterDeviceManagerInvalidProfile> reg(kTestName,
+                                                                      {"OE0233", "OE0732"});
+
+}  // namespace

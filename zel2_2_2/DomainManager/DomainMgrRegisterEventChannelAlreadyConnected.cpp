@@ -1,0 +1,60 @@
+// "DomainManager registerWithEventChannel AlreadyConnected": a second consumer registering with
+// the incoming channel under the id of a connected one is refused with AlreadyConnected. The
+// test's own connection is always taken back.
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+class DomainMgrRegisterEventChannelAlreadyConnected : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runBody(params, results, [this](CResultsString& r) {
+      return domainMgrRegisterEventChannelAlreadyConnected(r);
+    });
+  }
+
+  uint32_t domainMgrRegisterEventChannelAlreadyConnected(CResultsString& results) {
+    const station::Active<KivoEvent_PushConsumer_i> first =
+        station::activate(new KivoEvent_PushConsumer_i);
+    const station::Active<KivoEvent_PushConsumer_i> second =
+        station::activate(new KivoEvent_PushConsumer_i);
+    EventChannelChecker checker;
+    TestStatus main;
+    TestStatus expected;
+    if (main.push(initializeDomainManager(results)) != 0) return main.top();
+
+    results << CLogMsg::INF << "Registering with the IDM_Channel for the first time.\n";
+    main.push(checker.reconnectToIDM(first.get(), results));
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0338",
+                      0 == main ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (0 != main) return main.top();
+
+    results << CLogMsg::INF << "Registering with the IDM_Channel for the second time.\n";
+    const uint32_t again = checker.connectToIDM(second.get(), results);
+    expected.push(judgeRefusal({"OE0341"}, Codes::kAlreadyConnected, again,
+                               Codes::kSecondConnectionAccepted,
+                               Codes::kSecondConnectionOtherException, results));
+
+    results << CLogMsg::INF << "Cleaning up by unregistering from the IDM_Channel.\n";
+    const uint32_t disconnected = checker.disconnectFromIDM(results);
+    if (disconnected != 0)
+      results << CLogMsg::WRN << "Unable to clean up by unregistering from IDM_Channel." << endl;
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0342",
+                      disconnected != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    main += expected;
+    return static_cast<uint32_t>(main.top());
+  }
+};
+
+const TestRegistrar<DomainMgrRegisterEventChannelAlreadyConnected> reg(
+    "DomainManager registerWithEventChannel AlreadyConnected", {"OE0341"});
+
+}  // namespace

@@ -1,0 +1,190 @@
+// "DomainManager registerWithEventChannel unregisterFromEventChannel": consumers of the station
+// register with the domain's incoming and outgoing channels; installing an application makes the
+// domain manager publish on the outgoing channel, which the consumer must receive; once both
+// consumers are unregistered, the events of the application's uninstallation must no longer reach
+// them. The application comes from the station's file system, mounted for the run.
+//
+// Every event count takes its mark right before the operation it judges. Whatever the test
+// registered, installed or mounted is undone on every path.
+#include <string>
+
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "DomainManager/TestDomainManager.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+const char* const kTestName = "DomainManager registerWithEventChannel unregisterFromEventChannel";
+const char* const kProfile =
+    "/kivoFileSystem/Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml";
+
+void header(CResultsString& results, const char* requirement) {
+  results << CLogMsg::INF << "\n" << requirement << "\n";
+}
+
+class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return framed("DomainMgrRegisterUnregisterEventChannel::RunTest", kTestName, "1.1.0",
+                  "Oct, 2007", results, [&]() -> uint32_t {
+                    if (checkParameterEnd(params))
+                      return domainMgrRegisterUnregisterEventChannel(results);
+                    results << CLogMsg::ERR << "Unexpected parameters in list.\n";
+                    return kCoreTooManyParameters;
+                  });
+  }
+
+  uint32_t domainMgrRegisterUnregisterEventChannel(CResultsString& results) {
+    const station::Active<KivoEvent_PushConsumer_i> outgoing =
+        station::activate(new KivoEvent_PushConsumer_i);
+    const station::Active<KivoEvent_PushConsumer_i> incoming =
+        station::activate(new KivoEvent_PushConsumer_i);
+    EventChannelChecker checker;
+    std::string assemblyId;
+
+    results << CLogMsg::INF << "Finding the DomainManager...\n";
+    if ((status = initializeDomainManager(results)) != 0) {
+      status = Codes::kNotInitialized;
+      LogErrorMessage(status, results);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Mount the Kivo FileSystem that contains the application files.\n";
+      status = createKivoFileSystem(true, results);
+    }
+    if (status == 0) {
+      results << CLogMsg::DBG << "Configuring the file system...\n";
+      status = setInstallAppMode(kivoFileSystem(), results);
+    }
+    if (status == 0) {
+      results << CLogMsg::DBG << "Getting the Software Assembly ID...\n";
+      XMLUtilsInterface xml;
+      status = xml.getSoftwareAssemblyId(kProfile, assemblyId, results);
+    }
+
+    uint32_t idmRegister = 0;
+    uint32_t odmRegister = 0;
+    bool idmConnected = false;
+    bool odmConnected = false;
+    if (status == 0) {
+      header(results, "OE0066");
+      results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
+      idmRegister = checker.reconnectToIDM(incoming.get(), results);
+      judgeRegistration("OE0066", idmRegister, results);
+      header(results, "OE0067");
+      results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+      odmRegister = checker.reconnectToODM(outgoing.get(), results);
+      judgeRegistration("OE0067", odmRegister, results);
+      idmConnected = idmRegister == 0;
+      odmConnected = odmRegister == 0;
+      if (PiloCommon::isAnswer(idmRegister) && PiloCommon::isAnswer(odmRegister)) {
+        header(results, "OE0222");
+        results << CLogMsg::INF
+                << "If either event channel was registered, the CF provides an EventService "
+                   "interface.\n";
+        reportHeld(results, "OE0222", idmRegister == 0 || odmRegister == 0);
+      }
+      if (odmRegister != 0) status = odmRegister;
+    }
+
+    bool installed = false;
+    if (status == 0) installed = installAndCount(assemblyId, *outgoing, results);
+
+    // Both registrations are undone whatever happened since.
+    uint32_t idmUnregister = 0;
+    uint32_t odmUnregister = 0;
+    if (odmConnected) {
+      results << CLogMsg::INF << "Unregistering the ODM channel...\n";
+      odmUnregister = checker.disconnectFromODM(results);
+    }
+    if (idmConnected) {
+      results << CLogMsg::INF << "Unregistering the IDM channel...\n";
+      idmUnregister = checker.disconnectFromIDM(results);
+    }
+
+    if (installed) {
+      header(results, "OE0342");
+      results << CLogMsg::INF << "UninstallApplication with the Id " << assemblyId << ".\n";
+      // Only an unregistration that succeeded can be judged by what arrives after it.
+      const bool judged = odmConnected && odmUnregister == 0;
+      std::size_t mark = 0;
+      if (judged) mark = eventCount(*outgoing);
+      const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299-C02",
+                        uninstalled != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      if (uninstalled != 0) results << CLogMsg::WRN << "Unable to uninstallApplication!\n";
+      if (judged) {
+        results << CLogMsg::INF
+                << "Verify no event was received to insure proper disconnection from the "
+                   "EventChannel.\n";
+        const std::size_t final = eventCount(*outgoing);
+        results << CLogMsg::DBG << "Number of events after uninstall " << final << ".\n";
+        reportHeld(results, "OE0342", final == mark);
+        if (final != mark && status == 0) status = Codes::kEventAfterUnregistration;
+      }
+    }
+    if (idmUnregister != 0)
+      status = idmUnregister;
+    else if (odmUnregister != 0)
+      status = odmUnregister;
+    if (status != 0) LogErrorMessage(status, results);
+
+    results << CLogMsg::INF << "\nTearing down the file system...\n";
+    cleanupKivoFileSystem(true, results);
+    return status;
+  }
+
+ private:
+  static std::size_t eventCount(KivoEvent_PushConsumer_i& consumer) {
+    KivoEvent::anySeq_var events = consumer.getEvents();
+    return events->length();
+  }
+
+  // A registration refused fails its requirement; one without an answer gives no verdict.
+  static void judgeRegistration(const char* requirement, uint32_t code, CResultsString& results) {
+    if (code != 0) LogErrorMessage(code, results);
+    if (PiloCommon::isAnswer(code)) reportHeld(results, requirement, code == 0);
+  }
+
+  // Installs the application (an installation left by an earlier run is undone first) and checks
+  // that the outgoing consumer received an event of it. True when it was installed.
+  bool installAndCount(const std::string& assemblyId, KivoEvent_PushConsumer_i& outgoing,
+                       CResultsString& results) {
+    ApplicationFactoryInterface leftOver;
+    if (domainManager.findApplicationFactoryById(assemblyId, leftOver, results) == 0)
+      domainManager.uninstallApplication(assemblyId, results);
+    results << CLogMsg::INF << "\n"
+            << "OE0064"
+            << " "
+            << "OE0338"
+            << "\n"
+            << "Execute InstallApplication to cause an event.\n";
+    const std::size_t before = eventCount(outgoing);
+    results << CLogMsg::DBG << "Number of events before install " << before << ".\n";
+    status = domainManager.installApplication(kProfile, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259-C052",
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (status != 0) return false;
+    results << CLogMsg::INF << "Verify that an event was received.\n";
+    const std::size_t after = eventCount(outgoing);
+    results << CLogMsg::DBG << "Number of events after install " << after << ".\n";
+    reportHeld(results, "OE0064", after > before);
+    reportHeld(results, "OE0338", after > before);
+    if (after <= before) status = Codes::kNoEventReceived;
+    return true;
+  }
+};
+
+const TestRegistrar<DomainMgrRegisterUnregisterEventChannel> reg(kTestName,
+                                                                 {"OE0064", "OE0066", "OE0067",
+                                                                  "OE0222", "OE0338", "OE0342"});
+
+}  // namespace

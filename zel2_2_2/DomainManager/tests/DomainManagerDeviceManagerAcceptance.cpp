@@ -1,0 +1,65 @@
+// The DomainManager tests of a registering device manager (its entry, its ODM event, a second
+// registration, its file system's mount) through the acceptance harness: each passes on the
+// compliant simulated radio with every paired requirement PASSED, and under each fault gives its
+// failure code and the FAILED verdict of the requirement the fault breaks; the radio holds nothing
+// a test made. Beyond the faults: radios without a log service or without event channels, and a
+// DomainManager that dies.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kManager = "DomainManager registerDeviceManager";
+const char* const kMount = "DomainManager registerDeviceManager MountFileSystem";
+
+const std::vector<std::string> kManagerPairs = {"OE0223",      "OE0712",      "OE0234",
+                                                "OE0234-C041", "OE0234-C042", "OE0234-C043",
+                                                "OE0234-C044", "OE0234-C045"};
+const std::vector<std::string> kEventParts = {"OE0234-C041", "OE0234-C042", "OE0234-C043",
+                                              "OE0234-C044", "OE0234-C045"};
+
+const RequirementPairs kPairs = {{kManager, kManagerPairs}, {kMount, {"OE0231"}}};
+const std::vector<TestCall> kCalls = {{kManager, "()"}, {kMount, "()"}};
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    // DomainManager registerDeviceManager
+    keepingDcdChannel({"ManagerCompliant", kManager, "()"}),
+    keepingDcdChannel({"ManagerNotListed", kManager, "()", {fault::kDmDeviceManagersOmitLatest}, 0x4004A,
+                             with({{"OE0223", FAILED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+    keepingDcdChannel({"ManagerNotAnnounced", kManager, "()", {fault::kNoObjectAddedEvent}, 0x1E0009,
+                             with({{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0712", UNTESTED}}, kEventParts, UNTESTED)}),
+    // The event's source object is the one field a mismatch cannot fail: references that differ
+    // may name one object.
+    keepingDcdChannel({"ManagerEventScrambled", kManager, "()", {fault::kEventFieldsScrambled}, 0x1E000A,
+                             {{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0234-C041", FAILED}, {"OE0234-C042", FAILED},
+                              {"OE0234-C043", FAILED}, {"OE0234-C045", FAILED}, {"OE0712", UNTESTED}}}),
+    keepingDcdChannel({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
+                             allBut(kManagerPairs, {{"OE0712", FAILED}})}),
+
+    // DomainManager registerDeviceManager MountFileSystem
+    keepingDcdChannel({"MountCompliant", kMount, "()"}),
+    keepingDcdChannel({"MountMissing", kMount, "()", {fault::kRegisteredManagerNotMounted}, 0x40011, {{"OE0231", FAILED}}}),
+    keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
+
+    // Without event channels no ODM event can be checked; the rest is.
+    keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
+                             with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
+                             RadioKind::withoutEventChannels()}),
+    keepingDcdChannel({"MountNoEventChannels", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutEventChannels()}),
+    // Neither test looks at log records.
+    keepingDcdChannel({"ManagerNoLogService", kManager, "()", {}, 0, all(kManagerPairs, PASSED), RadioKind::withoutLogService()}),
+    keepingDcdChannel({"MountNoLogService", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutLogService()}),
+};
+// clang-format on
+
+const Group kGroup = {kPairs, kRows, kCalls};
+
+KIVO_ACCEPTANCE_GROUP(DomainManagerDeviceManagerAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The DomainManager tests of registrations with the domain's event channels, through the
+// acceptance harness: each passes on the compliant simulated radio with every paired requirement
+// PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement the
+// fault breaks; the radio holds nothing a test made. Beyond the faults: radios without a log
+// service or without event channels, and a DomainManager that dies.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kInvalidObject = "DomainManager registerWithEventChannel InvalidObjectReference";
+const char* const kAlreadyConnected = "DomainManager registerWithEventChannel AlreadyConnected";
+const char* const kRegisterBadChannel =
+    "DomainManager registerWithEventChannel InvalidEventChannelName";
+const char* const kUnregisterBadChannel =
+    "DomainManager unregisterFromEventChannel InvalidEventChannelName";
+const char* const kNotConnected = "DomainManager unregisterFromEventChannel NotConnected";
+const char* const kRegisterUnregister =
+    "DomainManager registerWithEventChannel unregisterFromEventChannel";
+
+const std::vector<std::string> kRegisterUnregisterPairs = {"OE0064", "OE0066", "OE0067",
+                                                           "OE0222", "OE0338", "OE0342"};
+const RequirementPairs kPairs = {
+    {kInvalidObject, {"OE0339"}},      {kAlreadyConnected, {"OE0341"}},
+    {kRegisterBadChannel, {"OE0340"}}, {kUnregisterBadChannel, {"OE0343"}},
+    {kNotConnected, {"OE0344"}},       {kRegisterUnregister, kRegisterUnregisterPairs},
+};
+
+const std::vector<TestCall> kCalls = {
+    {kInvalidObject, ""},        {kAlreadyConnected, ""}, {kRegisterBadChannel, ""},
+    {kUnregisterBadChannel, ""}, {kNotConnected, ""},     {kRegisterUnregister, ""},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    // DomainManager registerWithEventChannel InvalidObjectReference
+    {"InvalidObjectCompliant", kInvalidObject, ""},
+    // The file manager is connected as a consumer, and the connection taken back.
+    {"InvalidObjectAccepted", kInvalidObject, "", {fault::kNonConsumerRegistrationAccepted}, 0x10011, {{"OE0339", FAILED}}},
+    {"InvalidObjectParameterTooMany", kInvalidObject, "(1)", {}, 0x1000B, {{"OE0339", UNTESTED}}},
+
+    // DomainManager registerWithEventChannel AlreadyConnected
+    {"AlreadyConnectedCompliant", kAlreadyConnected, ""},
+    {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
+
+    // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
+    {"RegisterBadChannelCompliant", kRegisterBadChannel, ""},
+    // The domain may keep the channel the fault made it create.
+    keeping({"RegisterBadChannelCreated", kRegisterBadChannel, "", {fault::kUnknownChannelCreated}, 0x400A1, {{"OE0340", FAILED}}}, {"channel="}),
+    {"UnregisterBadChannelCompliant", kUnregisterBadChannel, ""},
+    keeping({"UnregisterBadChannelCreated", kUnregisterBadChannel, "", {fault::kUnknownChannelCreated}, 0x10012, {{"OE0343", FAILED}}}, {"channel="}),
+
+    // DomainManager unregisterFromEventChannel NotConnected
+    {"NotConnectedCompliant", kNotConnected, ""},
+    {"NotConnectedAccepted", kNotConnected, "", {fault::kUnconnectedUnregisterAccepted}, 0x10011, {{"OE0344", FAILED}}},
+
+    // DomainManager registerWithEventChannel unregisterFromEventChannel
+    {"RegisterUnregisterCompliant", kRegisterUnregister, ""},
+    {"RegisterUnregisterNoAddedEvent", kRegisterUnregister, "", {fault::kNoObjectAddedEvent}, 0x4008D,
+     allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}, {"OE0338", FAILED}})},
+    keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
+             allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
+    {"RegisterUnregisterParameterTooMany", kRegisterUnregister, "(1)", {}, 0x1000B, all(kRegisterUnregisterPairs, UNTESTED)},
+
+    // Radios without event channels: there is no channel to register with.
+    {"InvalidObjectNoEventChannels", kInvalidObject, "", {}, 0x10012, {{"OE0339", FAILED}}, RadioKind::withoutEventChannels()},
+    {"AlreadyConnectedNoEventChannels", kAlreadyConnected, "", {}, 0x4000B, {{"OE0341", UNTESTED}}, RadioKind::withoutEventChannels()},
+    {"RegisterBadChannelNoEventChannels", kRegisterBadChannel, "", {}, 0, {{"OE0340", PASSED}}, RadioKind::withoutEventChannels()},
+    {"UnregisterBadChannelNoEventChannels", kUnregisterBadChannel, "", {}, 0, {{"OE0343", PASSED}}, RadioKind::withoutEventChannels()},
+    {"NotConnectedNoEventChannels", kNotConnected, "", {}, 0x10012, {{"OE0344", FAILED}}, RadioKind::withoutEventChannels()},
+    {"RegisterUnregisterNoEventChannels", kRegisterUnregister, "", {}, 0x4000B,
+     {{"OE0066", FAILED}, {"OE0067", FAILED}, {"OE0222", FAILED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
+     RadioKind::withoutEventChannels()},
+
+    // A domain without its outgoing channel.
+    {"RegisterUnregisterNoOdmChannel", kRegisterUnregister, "", {}, 0x4000B,
+     {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
+     RadioKind::startedWith(fault::kOdmChannelMissing)},
+  };
+  // clang-format on
+  // Without a log service nothing changes: no test looks at log records.
+  for (AcceptanceRow& row :
+       passingOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
+    rows.push_back(std::move(row));
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(DomainManagerEventChannelAcceptance, kGroup);
+
+}  // namespace

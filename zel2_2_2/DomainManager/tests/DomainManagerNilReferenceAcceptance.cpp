@@ -1,0 +1,104 @@
+// The DomainManager tests of nil references, which the domain manager must refuse with
+// InvalidObjectReference and log, through the acceptance harness: each passes on the compliant
+// simulated radio with every paired requirement PASSED, and under each fault gives its failure code
+// and the FAILED verdict of the requirement the fault breaks; the radio holds nothing a test made.
+// Beyond the faults: radios without a log service or without event channels, and a DomainManager
+// that dies.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kNilManager = "DomainManager registerDeviceManager InvalidObjectReference";
+const char* const kNilDeviceOut = "DomainManager unregisterDevice InvalidObjectReference";
+const char* const kNilManagerOut = "DomainManager unregisterDeviceManager InvalidObjectReference";
+const char* const kNilServiceOut = "DomainManager unregisterService InvalidObjectReference";
+const char* const kNilDevice = "DomainManager registerDevice InvalidObjectReference";
+const char* const kNilService = "DomainManager registerService InvalidObjectReference";
+
+// The registerService InvalidObjectReference test reads the delay second.
+const char* const kDelaySecond = "(true, 1, Log, Empty Param, Empty Param, Empty Param)";
+const char* const kDelaySecondWithoutLog =
+    "(false, 0, Empty Param, Empty Param, Empty Param, Empty Param)";
+
+const RequirementPairs kPairs = {
+    {kNilManager, {"OE0233", "OE0240"}},          {kNilDeviceOut, {"OE0290", "OE0296"}},
+    {kNilManagerOut, {"OE0278", "OE0284"}},       {kNilServiceOut, {"OE0330", "OE0336"}},
+    {kNilDevice, {"OE0247", "OE0257", "OE0715"}}, {kNilService, {"OE0310", "OE0317", "OE0325"}},
+};
+
+// Each test with its log requirement, and the fault that makes the domain manager take the nil
+// reference with what it then returns and the requirements that fail.
+struct Member {
+  TestCall call;
+  const char* logRequirement;
+  const char* accepting;
+  uint32_t acceptedStatus;
+  std::vector<std::string> failing;
+};
+const Member kMembers[] = {
+    {{kNilManager, kWithLog}, "OE0233", fault::kNilComponentAccepted, 0x40014, {"OE0240"}},
+    {{kNilDeviceOut, kWithLog}, "OE0290", fault::kNilDeviceUnregisterAccepted, 0x4002C, {"OE0296"}},
+    {{kNilManagerOut, kWithLog}, "OE0278", fault::kNilComponentAccepted, 0x4002A, {"OE0284"}},
+    {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}},
+    {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}},
+    {{kNilService, kDelaySecond},
+     "OE0317",
+     fault::kNilParentAccepted,
+     0x40059,
+     {"OE0310", "OE0325"}},
+};
+
+std::vector<AcceptanceRow> rows() {
+  std::vector<AcceptanceRow> rows;
+  for (const Member& m : kMembers) {
+    const std::string n = std::to_string(rows.size());
+    rows.push_back(passingBut("Compliant" + n, kPairs, m.call, {}, 0, {}));
+    // Accepted: the exception requirements fail, the log requirement is not judged.
+    rows.push_back(passingBut("Accepted" + n, kPairs, m.call, {m.accepting}, m.acceptedStatus,
+                              with({{m.logRequirement, UNTESTED}}, m.failing, FAILED)));
+  }
+  // A domain manager that refuses but logs nothing fails the log requirement alone. The two
+  // registration tests judge the log of the refusal of the nil device manager, whose record alone
+  // this fault withholds.
+  for (const Member& m : kMembers) {
+    const bool nilParent = std::string(m.accepting) == fault::kNilParentAccepted;
+    rows.push_back(passingBut(
+        "NotLogged" + std::to_string(rows.size()), kPairs, m.call,
+        {nilParent ? fault::kNilParentRefusalNotLogged : fault::kDmNoFailureAlarmRecords}, 0x30022,
+        {{m.logRequirement, FAILED}}));
+  }
+  rows.push_back(passingBut("NilServiceWithoutLogChecks", kPairs,
+                            {kNilService, kDelaySecondWithoutLog}, {}, 0, {{"OE0317", UNTESTED}}));
+  rows.push_back(passingBut("NilDeviceOutWithoutLogChecks", kPairs, {kNilDeviceOut, kWithoutLog},
+                            {}, 0, {{"OE0290", UNTESTED}}));
+  rows.emplace_back("NilManagerParametersMissing", kNilManager, "", std::vector<std::string>{},
+                    0x10009, all({"OE0233", "OE0240"}, UNTESTED));
+  rows.emplace_back("NilServiceDelayMissing", kNilService, "(true)", std::vector<std::string>{},
+                    0x10009, all({"OE0310", "OE0317", "OE0325"}, UNTESTED));
+  for (const Member& m : kMembers)
+    rows.push_back(passingBut("NoEventChannels" + std::to_string(rows.size()), kPairs, m.call, {},
+                              0, {}, RadioKind::withoutEventChannels()));
+  for (const Member& m : kMembers)
+    rows.push_back(passingBut("NoLogService" + std::to_string(rows.size()), kPairs, m.call, {},
+                              0x30054, {{m.logRequirement, UNTESTED}},
+                              RadioKind::withoutLogService()));
+  return rows;
+}
+
+std::vector<TestCall> calls() {
+  std::vector<TestCall> out;
+  for (const Member& m : kMembers) out.push_back(m.call);
+  return out;
+}
+
+const Group kGroup = {kPairs, rows(), calls()};
+
+KIVO_ACCEPTANCE_GROUP(DomainManagerNilReferenceAcceptance, kGroup);
+
+}  // namespace

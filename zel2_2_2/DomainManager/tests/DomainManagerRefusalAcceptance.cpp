@@ -1,0 +1,107 @@
+// The DomainManager tests of registrations the domain manager must refuse (a device manager it does
+// not know, invalid profiles) and of an uninstallation under an unknown identifier, through the
+// acceptance harness: each passes on the compliant simulated radio with every paired requirement
+// PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
+// the fault breaks; the radio holds nothing a test made. Beyond the faults: radios without a log
+// service or without event channels, and a DomainManager that dies.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kDeviceUnknownManager = "DomainManager registerDevice DeviceManagerNotRegistered";
+const char* const kServiceUnknownManager =
+    "DomainManager registerService DeviceManagerNotRegistered";
+const char* const kDeviceProfile = "DomainManager registerDevice InvalidProfile";
+const char* const kManagerProfile = "DomainManager registerDeviceManager InvalidProfile";
+const char* const kUnknownId = "DomainManager uninstallApplication InvalidIdentifier";
+
+const RequirementPairs kPairs = {
+    {kDeviceUnknownManager, {"OE0246", "OE0256"}},
+    {kServiceUnknownManager, {"OE0311", "OE0317", "OE0324"}},
+    {kDeviceProfile, {"OE0245", "OE0255"}},
+    {kManagerProfile, {"OE0233", "OE0732"}},
+    {kUnknownId, {"OE0301", "OE0308"}},
+};
+
+// Each test with the log requirement that only a radio with a log service can pass.
+const std::vector<std::pair<TestCall, const char*>> kLogged = {
+    {{kDeviceUnknownManager, kWithLog}, "OE0246"},
+    {{kServiceUnknownManager, kWithLog}, "OE0317"},
+    {{kDeviceProfile, kWithLog}, "OE0245"},
+    {{kManagerProfile, kWithLog}, "OE0233"},
+    {{kUnknownId, kWithLog}, "OE0301"},
+};
+
+const char* const kDelayMissing = "(true, Log, Empty Param, Empty Param, Empty Param)";
+const char* const kOneTooMany = "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)";
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    // DomainManager registerDevice and registerService DeviceManagerNotRegistered
+    {"DeviceUnknownManagerCompliant", kDeviceUnknownManager, kWithLog},
+    {"DeviceUnknownManagerAccepted", kDeviceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x400AC,
+     {{"OE0256", FAILED}, {"OE0246", UNTESTED}}},
+    // Parameters that do not fit end the test before it reaches the radio.
+    {"DeviceUnknownManagerDelayMissing", kDeviceUnknownManager, kDelayMissing, {}, 0x10009, all({"OE0246", "OE0256"}, UNTESTED)},
+    {"DeviceUnknownManagerParameterTooMany", kDeviceUnknownManager, kOneTooMany, {}, 0x1000B, all({"OE0246", "OE0256"}, UNTESTED)},
+    {"ServiceUnknownManagerCompliant", kServiceUnknownManager, kWithLog},
+    {"ServiceUnknownManagerAccepted", kServiceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x40014,
+     {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}},
+
+    // DomainManager registerDevice and registerDeviceManager InvalidProfile
+    {"DeviceProfileCompliant", kDeviceProfile, kWithLog},
+    // Every kind is taken, and unregistered again: the code of the last kind tried.
+    {"DeviceProfileUnchecked", kDeviceProfile, kWithLog, {fault::kDeviceProfileUnchecked}, 0x4009F,
+     {{"OE0255", FAILED}, {"OE0245", UNTESTED}}},
+    {"ManagerProfileCompliant", kManagerProfile, kWithLog},
+    {"ManagerProfileUnchecked", kManagerProfile, kWithLog, {fault::kDeviceManagerProfileUnchecked}, 0x400A9,
+     {{"OE0732", FAILED}, {"OE0233", UNTESTED}}},
+
+    // DomainManager uninstallApplication InvalidIdentifier
+    {"UnknownIdCompliant", kUnknownId, kWithLog},
+    {"UnknownIdAccepted", kUnknownId, kWithLog, {fault::kUninstallUnknownAccepted}, 0x4006F,
+     {{"OE0308", FAILED}, {"OE0301", UNTESTED}}},
+    {"UnknownIdParameterTooMany", kUnknownId, kOneTooMany, {}, 0x1000B, all({"OE0301", "OE0308"}, UNTESTED)},
+  };
+  // clang-format on
+  for (std::size_t i = 0; i < kLogged.size(); ++i) {
+    const auto& [call, logRequirement] = kLogged[i];
+    const std::string n = std::to_string(i);
+    // A domain manager that logs no FAILURE_ALARM fails the log requirement alone.
+    rows.push_back(passingBut("NotLogged" + n, kPairs, call, {fault::kDmNoFailureAlarmRecords},
+                              0x30022, {{logRequirement, FAILED}}));
+    // Told there is no log service, the test leaves its log requirement untested.
+    rows.push_back(passingBut("WithoutLogChecks" + n, kPairs, {call.test, kWithoutLog}, {}, 0,
+                              {{logRequirement, UNTESTED}}));
+  }
+  // Without event channels nothing changes: no test looks at events.
+  for (const auto& [call, logRequirement] : kLogged)
+    rows.push_back(passingBut("NoEventChannels" + std::to_string(rows.size()), kPairs, call, {}, 0,
+                              {}, RadioKind::withoutEventChannels()));
+  // On a radio without a log service the log requirement is untested and the missing service's
+  // code ends the test; every refusal is still judged.
+  for (const auto& [call, logRequirement] : kLogged)
+    rows.push_back(passingBut("NoLogService" + std::to_string(rows.size()), kPairs, call, {},
+                              0x30054, {{logRequirement, UNTESTED}},
+                              RadioKind::withoutLogService()));
+  return rows;
+}
+
+std::vector<TestCall> calls() {
+  std::vector<TestCall> out;
+  for (const auto& logged : kLogged) out.push_back(logged.first);
+  return out;
+}
+
+const Group kGroup = {kPairs, rows(), calls()};
+
+KIVO_ACCEPTANCE_GROUP(DomainManagerRefusalAcceptance, kGroup);
+
+}  // namespace

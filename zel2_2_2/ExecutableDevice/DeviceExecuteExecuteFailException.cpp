@@ -1,0 +1,139 @@
+// A file that loads but is no program the device can run makes execute raise ExecuteFail, with an
+// error number CF::ErrorNumberType knows. The file is unloaded and the adminState put back.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = ExecutableDeviceStatusTable;
+
+class DeviceExecuteExecuteFailException : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    std::string deviceManagerId;
+    std::string deviceId;
+    uint32_t status = readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                                            "Error retrieving DeviceManager Identifier\n",
+                                            "Error retrieving Device Identifier\n", results);
+    if (status == 0) status = checkNoMoreParameters("Unexpected parameters\n", results);
+    if (status == 0) status = deviceExecuteExecuteFailException(deviceManagerId, deviceId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t deviceExecuteExecuteFailException(const std::string& deviceManagerId,
+                                             const std::string& deviceId, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = executeInvalidExecutable(deviceManagerId, deviceId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t executeInvalidExecutable(const std::string& deviceManagerId, const std::string& deviceId,
+                                    CResultsString& results) {
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
+    CF::Device::AdminType saved = CF::Device::UNLOCKED;
+    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results))
+      return status;
+
+    const std::string path = modulePath("KivoInvalidExecutable");
+    results << CLogMsg::INF << "Load the KivoInvalidExecutable application.\n";
+    bool loaded = false;
+    uint32_t status = loadInvalidExecutable(path, loaded, results);
+    if (status == 0) status = executeAndJudge(path, results);
+    if (loaded) {
+      results << CLogMsg::DBG << "Unloading the Invalid Executable.\n";
+      const uint32_t unloaded = loadableDevice.unload(path, results);
+      if (unloaded != 0) {
+        LogErrorMessage(unloaded, results);
+        results << CLogMsg::ERR << "Failed to unload the KivoInvalidExecutable application.\n";
+        if (status == 0) status = unloaded;
+      }
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
+                        unloaded != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    }
+    const uint32_t restored =
+        restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
+    return status != 0 ? status : restored;
+  }
+
+  uint32_t loadInvalidExecutable(const std::string& path, bool& loaded, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    CF::FileSystem_var fileSystem = makeLoadFileSystem(results);
+    if (CORBA::is_nil(fileSystem)) return DeviceStatusTable::kNoKivoFileSystem;
+    results << CLogMsg::INF << "Attempting a load type of " << CF::LoadableDevice::EXECUTABLE
+            << ".\n";
+    const uint32_t status =
+        loadableDevice.load(fileSystem._retn(), path, CF::LoadableDevice::EXECUTABLE, results);
+    if (status == LoadableDeviceStatusTable::kInvalidLoadKind) {
+      results << CLogMsg::WRN << "The EXECUTABLE loadType was not supported by the device.\n"
+              << "Unable to test the ExecuteFail exception.\n";
+    } else if (status != 0) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR << "An error occurred loading the KivoInvalidExecutable.\n";
+    }
+    loaded = status == 0;
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0426",
+                      loaded ? CLogMsg::PASSED : CLogMsg::FAILED);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t executeAndJudge(const std::string& path, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call execute on the Device to start the KivoInvalidExecutable application\n";
+    CF::ExecutableDevice::ProcessID_Type processId = 0;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t status = executableDevice.execute(path, moduleOptions(), CF::Properties(),
+                                                     processId, errorNumber, message, results);
+    results << CResultsString::DECIMAL_BASE;
+    const Expectation expectation = expectException(Codes::kExecuteFail, status, results);
+    reportExpectation(expectation, "OE0455", results);
+    if (!expectation.raised()) {
+      if (!expectation.judged) return expectation.status;
+      LogErrorMessage(expectation.status, results);
+      results << CLogMsg::ERR
+              << "The call to execute() failed to raise the ExecuteFail exception.\n"
+              << CLogMsg::WRN
+              << "This test is intended for use on Operating Systems that do not perform a Load "
+                 "prior to executing.\n"
+              << "Operating Systems such as Windows that run an executable should run this test.\n"
+              << "Operating Systems such as VxWorks that load a file before calling an entry point "
+                 "should not run this test.\n";
+      if (expectation.status == kCoreNoExceptionThrown)
+        terminateStarted(processId,
+                         "Terminate the KivoInvalidExecutable application with the state set to "
+                         "UNLOCKED.\n",
+                         results);
+      return expectation.status;
+    }
+    results << CLogMsg::INF << "Verify the ErrorNumberType is valid for the operation.\n";
+    std::string name;
+    if (PosixErrorUtils().getErrorName(errorNumber, name) != 0) {
+      results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
+              << "with the ExecuteFail exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::FAILED);
+      return Codes::kErrorNumberInvalid;
+    }
+    results << CLogMsg::DBG << "The ErrorNumber was:  " << name << "\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::PASSED);
+    return 0;
+  }
+};
+
+const TestRegistrar<DeviceExecuteExecuteFailException> reg("Device execute ExecuteFail",
+                                                           {"OE0444", "OE0455"});
+
+}  // namespace

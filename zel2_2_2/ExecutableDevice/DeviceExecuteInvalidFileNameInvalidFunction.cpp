@@ -1,0 +1,104 @@
+// execute of a file that was never loaded raises InvalidFileName or InvalidFunction.
+#include "Core.h"
+#include "Device/DeviceTestBase.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = ExecutableDeviceStatusTable;
+
+void report(const char* requirement, CLogMsg::EReqStatus verdict, CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+}
+
+class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readDeviceIdentifiers(
+            params, deviceManagerId, deviceId, "Error retrieving DeviceManager Identifier\n",
+            "Error retrieving Device Identifier\n", results))
+      return status;
+    if (const uint32_t status =
+            checkNoMoreParameters("Unexpected parameters in list\n", results, false))
+      return status;
+    return deviceExecuteInvalidFileNameInvalidFunction(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceExecuteInvalidFileNameInvalidFunction(const std::string& deviceManagerId,
+                                                       const std::string& deviceId,
+                                                       CResultsString& results) {
+    results << CLogMsg::INF << "Step " << 1 << "> Finding Test Objects.\n";
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    results << CLogMsg::DBG << "Successful in initializing the Device Objects.\n";
+    results << CLogMsg::INF << "Step " << 2 << "> Set the device to the UNLOCKED state.\n";
+    CF::Device::AdminType saved = CF::Device::UNLOCKED;
+    uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results);
+    int step = 3;
+    if (status == 0) {
+      status = executeUnloaded(results);
+      step = 5;
+    }
+    if (saved != CF::Device::UNLOCKED) {
+      results << CLogMsg::INF << "Step " << step << "> Set the device to the previous state.\n";
+      const uint32_t restored = executableDevice.setAdminState(saved, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0387",
+                        restored != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      if (restored != 0) {
+        LogErrorMessage(restored, results);
+        if (status == 0) status = LoadableDeviceStatusTable::kAdminStateNotChanged;
+      }
+    }
+    return status;
+  }
+
+ private:
+  uint32_t executeUnloaded(CResultsString& results) {
+    const std::string path = modulePath("KivoDeviceTestInvalidFileName");
+    results << CLogMsg::INF << "Step " << 3
+            << "> Call execute using an non-existent fileName: " << path << "\n";
+    CF::ExecutableDevice::ProcessID_Type processId = 0;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t status =
+        executableDevice.execute(path, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}),
+                                 CF::Properties(), processId, errorNumber, message, results);
+    results << CResultsString::DECIMAL_BASE;
+    results << CLogMsg::INF << "Step " << 4
+            << "> Verify the InvalidFileName or InvalidFunction exception is thrown\n";
+    if (status == Codes::kInvalidFunction || status == Codes::kInvalidFileName) {
+      const bool function = status == Codes::kInvalidFunction;
+      results << CLogMsg::INF << "Received " << (function ? "InvalidFunction" : "InvalidFileName")
+              << " Exception\n";
+      report(function ? "OE0451" : "OE0452", CLogMsg::PASSED, results);
+      return 0;
+    }
+    // A call the device never answered tells nothing of which it would raise.
+    if (status == kCoreSystemException && deviceUnreachable()) return status;
+    report("OE0451", CLogMsg::FAILED, results);
+    report("OE0452", CLogMsg::FAILED, results);
+    if (status != 0) {
+      results << CLogMsg::ERR
+              << "InvalidFileName exception not thrown!  An incorrect exception was thrown.\n";
+      LogErrorMessage(status, results);
+      return status;
+    }
+    results << CLogMsg::ERR << "InvalidFileName exception not thrown.\n";
+    LogErrorMessage(Codes::kNoExceptionRaised, results);
+    results << CLogMsg::INF
+            << "Attempting to clean up by terminating the process that was "
+               "started.\n";
+    executableDevice.terminate(processId, results);
+    results << CResultsString::DECIMAL_BASE;
+    return Codes::kNoExceptionRaised;
+  }
+};
+
+const TestRegistrar<DeviceExecuteInvalidFileNameInvalidFunction> reg(
+    "Device execute InvalidFileName InvalidFunction", {"OE0451", "OE0452"});
+
+}  // namespace

@@ -1,0 +1,405 @@
+// The load-and-execute module's whole life on an executable device: loaded with a load type the
+// device's PRF lists, executed with the station's naming context, found where it binds itself,
+// its own verdicts and process id read, terminated and gone, loaded a second time, unloaded twice
+// and refused a third unload, and no longer executable. Whatever a failure leaves is cleared: the
+// process, the loads, both naming-service bindings, the adminState.
+#include <vector>
+
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "LoadAndExecute.hh"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "PiloCommon.h"
+#include "PropertySet/PropertySetInterface.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = ExecutableDeviceStatusTable;
+using LoadableCodes = LoadableDeviceStatusTable;
+
+const unsigned long kMaxDelaySeconds = 10000;
+const unsigned long kOutOfBoundsDelaySeconds = 10;
+const int kLookups = 10;
+
+void report(const char* requirement, bool passed, CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+// One of the module's own verdicts on OE0446 or OE0447: none, passed, failed.
+enum class Mark { None, Passed, Failed };
+
+class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    std::string loadTypeId;
+    std::string fileName;
+    if (getStringParameter(deviceManagerId, params) != 0)
+      results << CLogMsg::ERR << "Error retrieving DeviceManager Identifier\n";
+    if (getStringParameter(deviceId, nullptr) != 0)
+      results << CLogMsg::ERR << "Error retrieving Device Identifier\n";
+    if (getStringParameter(loadTypeId, nullptr) != 0)
+      results << CLogMsg::ERR << "Error retrieving Alocation Load type\n";
+    if (getStringParameter(fileName, nullptr) != 0)
+      results << CLogMsg::ERR << "Error retrieving Load FileName\n";
+    const uint32_t delayRead = getIntegerParameter(&delaySeconds, nullptr);
+    if (delayRead != 0) results << CLogMsg::ERR << "Error retrieving Kivo delay\n";
+    if (delaySeconds > kMaxDelaySeconds) {
+      delaySeconds = kOutOfBoundsDelaySeconds;
+      results << CLogMsg::DBG << "Kivo delay out of bounds. Seting delay value to: " << delaySeconds
+              << " seconds." << endl;
+    }
+    if (delayRead != 0) return delayRead;
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters\n", results))
+      return status;
+    return deviceLoadExecuteTerminateUnload(deviceManagerId, deviceId, loadTypeId, fileName,
+                                            results);
+  }
+
+  uint32_t deviceLoadExecuteTerminateUnload(const std::string& deviceManagerId,
+                                            const std::string& deviceId,
+                                            const std::string& loadTypeId,
+                                            const std::string& fileName, CResultsString& results) {
+    fileName_ = fileName;
+    loadPath_ = modulePath(fileName);
+    const uint32_t step = runSteps(deviceManagerId, deviceId, loadTypeId, results);
+    const uint32_t restored = cleanUp(step, results);
+    if (reportStatus_ != 0) return reportStatus_;
+    if (restored != 0) return restored;
+    return step;
+  }
+
+ private:
+  uint32_t runSteps(const std::string& deviceManagerId, const std::string& deviceId,
+                    const std::string& loadTypeId, CResultsString& results) {
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    found_ = true;
+    results << CLogMsg::INF << "Testing the Device load, execute, termiante, and unload methods.\n";
+    executableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, saved_, results);
+
+    results << CLogMsg::INF << "Verify the NameContext does not exist.\n";
+    if (createLoadAndExecuteName(name_, context_, results) != 0) {
+      results << CLogMsg::ERR << "The NameContext name " << name_
+              << " is already in the NameService.\n";
+      return LoadableCodes::kLoadAndExecuteNameBound;
+    }
+
+    results << CLogMsg::INF << "Determine the loadType from xml.\n";
+    const uint32_t typed = getLoadType(loadTypeId, loadType_, results);
+    if (typed == LoadableCodes::kNoLoadTypeProperty) {
+      results << CLogMsg::WRN
+              << "The SCA requires a LoadableDevice's software profile to contain a LoadType "
+                 "allocation property.\n"
+              << "The UUID of this allocation property was not provided as a test parameter, "
+                 "therefore it cannot be tested.\n";
+      LogWarningMessage(typed, results);
+    } else if (typed != 0 && (deviceUnreachable() || radioUnreachable())) {
+      // A profile that a radio no longer answering could not hand over judges nothing.
+      LogErrorMessage(typed, results);
+      return typed;
+    } else {
+      if (typed != 0) LogErrorMessage(typed, results);
+      report("OE0427", typed == 0, results);
+      if (typed != 0) return typed;
+    }
+
+    results << CLogMsg::INF << "Call load with " << loadPath_
+            << " as the filename input parameter.\n";
+    if (const uint32_t status = loadWithSupportedLoadType(loadType_, loadPath_, results)) {
+      report("OE0426", false, results);
+      return status;
+    }
+    loads_ = 1;
+
+    if (const uint32_t status = executeModule(results)) return status;
+    if (const uint32_t status = findModule(results)) return status;
+    if (const uint32_t status = queryModule(results)) return status;
+    if (const uint32_t status = terminateModule(results)) return status;
+    return reloadAndUnload(results);
+  }
+
+  uint32_t executeModule(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call execute on the Device to start the LoadAndExecute "
+               "application\n";
+    const uint32_t status = executableDevice.execute(fileName_, moduleOptions(), moduleParameters(),
+                                                     processId_, results);
+    results << CResultsString::DECIMAL_BASE;
+    if (status != 0) {
+      LogErrorMessage(status, results);
+      processId_ = 0;
+    }
+    return status;
+  }
+
+  CF::Properties moduleParameters() {
+    CF::Properties parameters;
+    parameters.length(2);
+    parameters[0].id = "LAE_NAME_BINDING";
+    parameters[0].value <<= name_.length() > 1 ? name_[1].id.in() : "";
+    std::string ior;
+    if (!CORBA::is_nil(context_)) ior = OrbObjectToString(CORBA::Object::_duplicate(context_));
+    parameters[1].id = "LAE_NAMING_CONTEXT_IOR";
+    parameters[1].value <<= ior.c_str();
+    return parameters;
+  }
+
+  uint32_t findModule(CResultsString& results) {
+    results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
+    for (int attempt = 1; attempt <= kLookups; ++attempt) {
+      PiloCommon::instance()->sleep(delaySeconds * 1000);
+      results << CLogMsg::DBG << "Attempt " << attempt << "\n";
+      try {
+        CORBA::Object_var object = NameServiceResolve(name_);
+        CF::PropertySet_var module = CF::PropertySet::_narrow(object);
+        if (!CORBA::is_nil(module) && module_.initializeInterface(module._retn(), results) == 0)
+          break;
+      } catch (...) {
+      }
+    }
+    CF::PropertySet_var bound = module_.getPropertySet();
+    if (CORBA::is_nil(bound)) {
+      report("OE0426", false, results);
+      report("OE0445", false, results);
+      results << CLogMsg::ERR
+              << "The LoadAndExecute object was not found in the Naming Service.  "
+                 "This implies it was not started.\n";
+      LogErrorMessage(Codes::kModuleNotStarted, results);
+      return Codes::kModuleNotStarted;
+    }
+    report("OE0426", true, results);
+    return 0;
+  }
+
+  uint32_t queryModule(CResultsString& results) {
+    results << CLogMsg::INF << "Query the LoadAndExecute PropertySet object for all properties\n";
+    CF::Properties properties;
+    if (const uint32_t status = module_.query(properties, results)) {
+      LogErrorMessage(status, results);
+      return status;
+    }
+    bool requirementsSeen = false;
+    bool processIdSeen = false;
+    uint32_t step = 0;
+    for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+      const std::string id = properties[i].id.in();
+      if (id == "LAE_REQUIREMENTS") {
+        requirementsSeen = true;
+        judgeModuleRequirements(properties[i].value, results);
+      } else if (id == "LAE_PROCESS_ID") {
+        processIdSeen = true;
+        if (const uint32_t status = judgeProcessId(properties[i].value, results)) step = status;
+      } else {
+        results << CLogMsg::ERR
+                << "An unknown query property was received from LoadAndExecute application.\n";
+        reportStatus_ = Codes::kModulePropertiesUnexpected;
+      }
+    }
+    if (!requirementsSeen || !processIdSeen) {
+      results << CLogMsg::ERR
+              << "The expected Properties were not received from LoadAndExecute application.\n";
+      reportStatus_ = Codes::kModulePropertiesUnexpected;
+    }
+    return step;
+  }
+
+  // The module's own verdicts, passed on under its requirement ids.
+  void judgeModuleRequirements(const CORBA::Any& value, CResultsString& results) {
+    const LoadAndExecute::ReqReportSeq* reports = nullptr;
+    if (!(value >>= reports)) {
+      results << CLogMsg::ERR
+              << "Requirement Sequence from LoadAndExecute application failed exstraction.\n";
+      reportStatus_ = Codes::kModulePropertyNotExtracted;
+      return;
+    }
+    Mark oe0446 = Mark::None;
+    Mark oe0447 = Mark::None;
+    int failures = 0;
+    for (CORBA::ULong i = 0; i < reports->length(); ++i) {
+      const std::string requirement = (*reports)[i].req.in();
+      Mark mark = Mark::None;
+      switch ((*reports)[i].state) {
+        case LoadAndExecute::FAILED_REQ:
+          reportStatus_ = Codes::kModuleRequirementsFailed;
+          ++failures;
+          results << CLogMsg::ERR << "Requirement " << requirement << " failed.\n";
+          report(requirement.c_str(), false, results);
+          mark = Mark::Failed;
+          break;
+        case LoadAndExecute::UNTESTED_REQ:
+          reportStatus_ = Codes::kModuleRequirementsFailed;
+          ++failures;
+          results << CLogMsg::ERR << "Requirement " << requirement << " was not tested.\n";
+          break;
+        default:
+          results << CLogMsg::INF << "Requirement " << requirement << " passed.\n";
+          report(requirement.c_str(), true, results);
+          mark = Mark::Passed;
+          break;
+      }
+      if (requirement == "OE0446" && mark != Mark::None) oe0446 = mark;
+      if (requirement == "OE0447" && mark != Mark::None) oe0447 = mark;
+    }
+    report("OE0445", failures == 0, results);
+    if (oe0446 == Mark::Failed || oe0447 == Mark::Failed)
+      report("OE0618", false, results);
+    else if (oe0446 == Mark::Passed && oe0447 == Mark::Passed)
+      report("OE0618", true, results);
+  }
+
+  uint32_t judgeProcessId(const CORBA::Any& value, CResultsString& results) {
+    CORBA::ULong actual = 0;
+    if (!(value >>= actual)) {
+      results << CLogMsg::ERR << "Process Id from LoadAndExecute application failed exstraction.\n";
+      reportStatus_ = Codes::kModulePropertyNotExtracted;
+      return 0;
+    }
+    if (actual == static_cast<CORBA::ULong>(processId_)) {
+      results << CLogMsg::DBG << "The process ID returned by execute (" << processId_
+              << ") is correct.\n";
+      report("OE0449", true, results);
+      return 0;
+    }
+    results << CLogMsg::ERR << "The process ID returned by execute (" << processId_
+            << ") is not the actual OS process ID (" << actual << ")\n";
+    report("OE0449", false, results);
+    return Codes::kProcessIdMismatch;
+  }
+
+  uint32_t terminateModule(CResultsString& results) {
+    results << CLogMsg::INF << "Terminating the processes\n";
+    const uint32_t terminated = executableDevice.terminate(processId_, results);
+    results << CResultsString::DECIMAL_BASE;
+    if (terminated != 0) {
+      LogErrorMessage(terminated, results);
+      return terminated;
+    }
+    processId_ = 0;
+    PiloCommon::instance()->sleep(delaySeconds * 1000);
+    CF::Properties properties;
+    if (module_.query(properties, results) == 0) {
+      LogErrorMessage(Codes::kRunningAfterTerminate, results);
+      report("OE0456", false, results);
+      return Codes::kRunningAfterTerminate;
+    }
+    report("OE0456", true, results);
+    return 0;
+  }
+
+  uint32_t reloadAndUnload(CResultsString& results) {
+    results << CLogMsg::INF << "Call load a second time with " << loadPath_
+            << " as the filename input parameter.\n";
+    if (const uint32_t status = loadWithSupportedLoadType(loadType_, loadPath_, results)) {
+      results << CLogMsg::ERR << "Calling load twice for a file fails.\n";
+      LogErrorMessage(status, results);
+      report("OE0731", false, results);
+      return status;
+    }
+    loads_ = 2;
+    const char* const onceMore[] = {" once.  It was loaded twice, this should succeed.\n",
+                                    " a second time.  It was loaded twice, this should also "
+                                    "succeed.\n"};
+    const char* const failures[] = {"After loading a file twice, the first call to unload fails.\n",
+                                    "After loading a file twice, the second call to unload "
+                                    "fails.\n"};
+    for (int i = 0; i < 2; ++i) {
+      results << CLogMsg::INF << "Unload the file " << loadPath_ << onceMore[i];
+      if (const uint32_t status = loadableDevice.unload(fileName_, results)) {
+        results << CLogMsg::ERR << failures[i];
+        LogErrorMessage(status, results);
+        report("OE0731-C132", false, results);
+        report("OE0731", false, results);
+        return status;
+      }
+      --loads_;
+    }
+    results << CLogMsg::INF << "Unload the file " << loadPath_
+            << " a third time.  This should throw an exception.\n";
+    uint32_t step = 0;
+    if (loadableDevice.unload(fileName_, results) != 0) {
+      results << CLogMsg::INF
+              << "Correctly received an exception when a file was unloaded more "
+                 "times than it was loaded.\n";
+    } else {
+      results << CLogMsg::ERR
+              << "No exception was thrown when a file was unloaded more times "
+                 "than it was loaded.\n";
+      LogErrorMessage(LoadableCodes::kUnloadBeyondLoadsAccepted, results);
+      step = LoadableCodes::kUnloadBeyondLoadsAccepted;
+    }
+    report("OE0731-C132", step == 0, results);
+    report("OE0731", step == 0, results);
+    if (step != 0) return step;
+
+    results << CLogMsg::INF
+            << "Call execute on the Device to verify its unloaded.  This should "
+               "throw an exception.\n";
+    const uint32_t executed = executableDevice.execute(fileName_, moduleOptions(),
+                                                       moduleParameters(), processId_, results);
+    results << CResultsString::DECIMAL_BASE;
+    if (executed != 0) {
+      processId_ = 0;
+      results << CLogMsg::INF
+              << "Correctly received an exception when execute was called with "
+                 "file that was not loaded.\n";
+    } else {
+      results << CLogMsg::ERR
+              << "Execute did not return an error when it was called with a file "
+                 "that was not loaded.\n"
+              << "This implies that unload did not properly unload the file.\n";
+      LogErrorMessage(LoadableCodes::kExecutedAfterUnload, results);
+      step = LoadableCodes::kExecutedAfterUnload;
+    }
+    report("OE0434", step == 0, results);
+    return step;
+  }
+
+  // Whatever the run left: the process, the loads, both bindings, the adminState. The restore's
+  // failure code, or 0.
+  uint32_t cleanUp(uint32_t step, CResultsString& results) {
+    results << CLogMsg::DBG << "Clean up started process, loaded files, and Naming Service.\n";
+    if (step != 0) {
+      results << CLogMsg::INF << "Attempting to clean up after failure, ignore any errors.\n";
+      if (processId_ != 0) executableDevice.terminate(processId_, results);
+      results << CResultsString::DECIMAL_BASE;
+      for (int i = 0; i < loads_; ++i) loadableDevice.unload(fileName_, results);
+    }
+    removeLoadAndExecuteName(name_, context_, results);
+    if (!found_ || saved_ == CF::Device::UNLOCKED) return 0;
+    results << CLogMsg::INF << "Restoring the original adminState.\n";
+    const uint32_t restored = executableDevice.setAdminState(saved_, results);
+    if (restored != 0) LogErrorMessage(restored, results);
+    return restored;
+  }
+
+  unsigned long delaySeconds = 0;
+  std::string fileName_;
+  std::string loadPath_;
+  bool found_ = false;
+  CF::Device::AdminType saved_ = CF::Device::UNLOCKED;
+  CosNaming::Name name_;
+  CosNaming::NamingContext_var context_;
+  CF::LoadableDevice::LoadType loadType_ = CF::LoadableDevice::EXECUTABLE;
+  CF::ExecutableDevice::ProcessID_Type processId_ = 0;
+  // Loads of the file not yet unloaded, for the clean-up after a failure.
+  int loads_ = 0;
+  PropertySetInterface module_;
+  // Set only by the checks of the module's answer.
+  uint32_t reportStatus_ = 0;
+};
+
+const TestRegistrar<DeviceLoadExecuteTerminateUnload> reg("Device load execute terminate unload",
+                                                          {"OE0426", "OE0427", "OE0434", "OE0442",
+                                                           "OE0443", "OE0445", "OE0446", "OE0447",
+                                                           "OE0448", "OE0449", "OE0456", "OE0618",
+                                                           "OE0731", "OE0731-C132"});
+
+}  // namespace

@@ -1,0 +1,95 @@
+// terminate of a process id the device never started raises InvalidProcess, with an error number
+// CF::ErrorNumberType knows.
+#include "Core.h"
+#include "Device/DeviceTestBase.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = ExecutableDeviceStatusTable;
+
+const CF::ExecutableDevice::ProcessID_Type kNoSuchProcess =
+    static_cast<CF::ExecutableDevice::ProcessID_Type>(0xDEADBEEF);
+
+class DeviceTerminateInvalidProcessException : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readDeviceIdentifiers(
+            params, deviceManagerId, deviceId, "Error retrieving DeviceManager Identifier\n",
+            "Error retrieving Device Identifier\n", results))
+      return status;
+    if (const uint32_t status = checkNoMoreParameters("Unexpected parameters\n", results))
+      return status;
+    return deviceTerminateInvalidProcessException(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceTerminateInvalidProcessException(const std::string& deviceManagerId,
+                                                  const std::string& deviceId,
+                                                  CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    uint32_t status = 0;
+    results << CLogMsg::INF << "Finding Test Objects.\n";
+    if ((status = findDeviceOrAbort(deviceManagerId, deviceId, results)) == 0) {
+      results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
+      CF::Device::AdminType saved = CF::Device::UNLOCKED;
+      if ((status = changeAdminState(CF::Device::UNLOCKED, saved, results)) == 0) {
+        status = terminateAndJudge(results);
+        const uint32_t restored =
+            restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
+        if (status == 0) status = restored;
+      }
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t terminateAndJudge(CResultsString& results) {
+    results << CLogMsg::INF << "Call teminate() using \"" << CResultsString::HEX_BASE
+            << kNoSuchProcess << CResultsString::DECIMAL_BASE
+            << "\" as the processId input parameter.\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t status =
+        executableDevice.terminate(kNoSuchProcess, errorNumber, message, results);
+    results << CResultsString::DECIMAL_BASE;
+    const Expectation expectation = expectException(Codes::kInvalidProcess, status, results);
+    reportExpectation(expectation, "OE0458", results);
+    if (!expectation.raised()) {
+      if (expectation.judged) {
+        LogErrorMessage(expectation.status, results);
+        results << CLogMsg::ERR
+                << "The call to terminate() failed to raise the InvalidProcess exception.\n";
+      }
+      return expectation.status;
+    }
+    results << CLogMsg::INF << "Verify the ErrorNumberType is valid for the operation.\n";
+    std::string name;
+    uint32_t result = 0;
+    if (PosixErrorUtils().getErrorName(errorNumber, name) != 0) {
+      results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
+              << "with the InvalidProcess exception.\n";
+      result = Codes::kErrorNumberInvalid;
+    } else {
+      results << CLogMsg::DBG << "The ErrorNumber was:  " << name << "\n";
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0438",
+                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
+    if (!message.empty())
+      results << CLogMsg::DBG << "msg received: " << message << "\n";
+    else
+      results << CLogMsg::WRN << "The InvalidProcess exception carried no message.\n";
+    return result;
+  }
+};
+
+const TestRegistrar<DeviceTerminateInvalidProcessException> reg("Device terminate InvalidProcess",
+                                                                {"OE0438", "OE0458"});
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The ExecutableDevice tests through the acceptance harness: ExecuteFail, InvalidFileName or
+// InvalidFunction, InvalidProcess, and the exceptions on a loaded module. Each passes on the
+// compliant simulated radio with every requirement it judges PASSED, and under each fault gives its
+// failure code and the FAILED verdict of the requirement the fault breaks; the radio holds nothing
+// a test made: no load, process or naming binding.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kExecuteFail = "Device execute ExecuteFail";
+const char* const kInvalidFileName = "Device execute InvalidFileName InvalidFunction";
+const char* const kInvalidProcess = "Device terminate InvalidProcess";
+const char* const kInvalidOptions = "Device execute InvalidOptions";
+const char* const kInvalidParameters = "Device execute InvalidParameters";
+const char* const kExecuteState = "Device execute InvalidState";
+const char* const kTerminateState = "Device terminate InvalidState";
+
+const RequirementPairs kPairs = {
+    {kExecuteFail, {"OE0444", "OE0455"}},
+    {kInvalidFileName, {"OE0451", "OE0452"}},
+    {kInvalidProcess, {"OE0438", "OE0458"}},
+    {kInvalidOptions, {"OE0454"}},
+    {kInvalidParameters, {"OE0453", "OE0453-C105"}},
+    {kExecuteState, {"OE0450"}},
+    {kTerminateState, {"OE0457"}},
+};
+
+const char* const kModule = "KivoLoadAndExecute";
+
+std::string onModule(const char* loadType = kGppLoadType) {
+  return params({kExecManager, kGpp, loadType, kModule});
+}
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"ExecuteFailCompliant", kExecuteFail, gpp()},
+    // The radio refuses a file never loaded with InvalidFileName, not InvalidFunction.
+    {"InvalidFileNameCompliant",
+     kInvalidFileName,
+     gpp(),
+     {},
+     0,
+     {{"OE0452", PASSED}, {"OE0451", UNTESTED}}},
+    {"InvalidProcessCompliant", kInvalidProcess, gpp()},
+    {"InvalidOptionsCompliant", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType})},
+    {"InvalidParametersCompliant", kInvalidParameters, onModule()},
+    {"ExecuteStateCompliant", kExecuteState, onModule()},
+    {"TerminateStateCompliant", kTerminateState, onModule()},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    {"ExecuteFailAsInvalidFileName", kExecuteFail, gpp(), {fault::kExecuteNonProgramInvalidFileName}, 0x10012,
+     {{"OE0455", FAILED}, {"OE0444", UNTESTED}}},
+    {"InvalidFileNameExecuteFail", kInvalidFileName, gpp(), {fault::kExecuteUnloadedExecuteFail}, 0x15000A,
+     {{"OE0451", FAILED}, {"OE0452", FAILED}}},
+    {"InvalidProcessAccepted", kInvalidProcess, gpp(), {fault::kTerminateUnknownAccepted}, 0x10011,
+     {{"OE0458", FAILED}, {"OE0438", UNTESTED}}},
+
+    // The tests on a loaded module
+    {"InvalidOptionsUnchecked", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}),
+     {fault::kExecuteOptionsUnchecked}, 0x10011, {{"OE0454", FAILED}}},
+    {"InvalidParametersUnchecked", kInvalidParameters, onModule(), {fault::kExecuteParametersUnchecked}, 0x10011,
+     {{"OE0453", FAILED}, {"OE0453-C105", UNTESTED}}},
+    {"InvalidParametersEmpty", kInvalidParameters, onModule(), {fault::kInvalidParametersEmpty}, 0x150017,
+     {{"OE0453", PASSED}, {"OE0453-C105", FAILED}}},
+    // A device that never refuses an unload is given up on: nothing is judged.
+    {"InvalidParametersUnloadBeyondLoads", kInvalidParameters, onModule(), {fault::kDeviceUnloadBeyondLoads}, 0x160012,
+     {{"OE0453", UNTESTED}, {"OE0453-C105", UNTESTED}}},
+    {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
+    {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
+  };
+  // clang-format on
+  return tableOf(kCompliant, faultRows, kPairs);
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(ExecutableDeviceAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,66 @@
+// "Device load execute terminate unload" through the acceptance harness: the load-and-execute
+// module's whole life passes on the compliant simulated radio with every requirement it judges
+// PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
+// the fault breaks; the radio holds nothing the test made: no load, process or naming binding.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kLifeCycle = "Device load execute terminate unload";
+
+const std::vector<std::string> kLifeCyclePairs = {
+    "OE0426", "OE0427", "OE0434", "OE0442", "OE0443", "OE0445", "OE0446",
+    "OE0447", "OE0448", "OE0449", "OE0456", "OE0618", "OE0731", "OE0731-C132"};
+
+const RequirementPairs kPairs = {{kLifeCycle, kLifeCyclePairs}};
+
+// The module's lookups wait three seconds each, scaled down by the harness: on a loaded machine a
+// new process may take more than the ten shortened seconds to bind its name.
+std::string lifeCycle(const char* loadType) {
+  return params({kExecManager, kGpp, loadType, "KivoLoadAndExecute", "30"});
+}
+
+// The process a fault left running goes with the radio's reset.
+AcceptanceRow leavingProcess(AcceptanceRow row) { return keeping(std::move(row), {"processes="}); }
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"LifeCycleCompliant", kLifeCycle, lifeCycle(kGppLoadType)},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    // Device load execute terminate unload
+    {"LifeCycleNoLoadTypeGiven", kLifeCycle, lifeCycle("Empty Param"), {}, 0,
+     allBut(kLifeCyclePairs, {{"OE0427", UNTESTED}})},
+    {"LifeCycleLoadTypeNotInPrf", kLifeCycle, lifeCycle("NO_SUCH_PROPERTY"), {}, 0x16000C,
+     {{"OE0427", FAILED}, {"OE0426", UNTESTED}}},
+    {"LifeCycleNoArguments", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteNoArguments}, 0x150010,
+     {{"OE0426", FAILED}, {"OE0445", FAILED}, {"OE0427", PASSED}, {"OE0442", UNTESTED}}},
+    {"LifeCycleExtraArgument", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteExtraArgument}, 0x15000F,
+     allBut(kLifeCyclePairs, {{"OE0443", FAILED}, {"OE0445", FAILED}})},
+    leavingProcess({"LifeCycleWrongProcessId", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteWrongProcessId}, 0x15000E,
+     {{"OE0449", FAILED}, {"OE0426", PASSED}, {"OE0445", PASSED}, {"OE0456", UNTESTED}}}),
+    leavingProcess({"LifeCycleTerminateLeavesProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateLeavesProcess},
+     0x15000D, {{"OE0456", FAILED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}}}),
+    {"LifeCycleUnloadBeyondLoads", kLifeCycle, lifeCycle(kGppLoadType), {fault::kDeviceUnloadBeyondLoads}, 0x16000F,
+     {{"OE0731", FAILED}, {"OE0731-C132", FAILED}, {"OE0456", PASSED}, {"OE0434", UNTESTED}}},
+    {"LifeCycleUnloadedFileExecutes", kLifeCycle, lifeCycle(kGppLoadType), {fault::kUnloadedFileExecutes}, 0x160015,
+     allBut(kLifeCyclePairs, {{"OE0434", FAILED}})},
+  };
+  // clang-format on
+  return tableOf(kCompliant, faultRows, kPairs);
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(LoadExecuteAcceptance, kGroup);
+
+}  // namespace

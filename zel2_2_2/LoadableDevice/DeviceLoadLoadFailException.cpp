@@ -1,0 +1,128 @@
+// load of a file its file system cannot open or read raises LoadFail, with a message and an error
+// number CF::ErrorNumberType knows.
+#include "Core.h"
+#include "Device/DeviceStatusTable.h"
+#include "Device/DeviceTestBase.h"
+#include "FileSystem/kivoFileSystemInterface.h"
+#include "KivoFileSystem.hh"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = LoadableDeviceStatusTable;
+
+void report(const char* requirement, bool passed, CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+class DeviceLoadLoadFailException : public DeviceTestBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t status = readParametersAndRun(params, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  uint32_t deviceLoadLoadFailException(const std::string& deviceManagerId,
+                                       const std::string& deviceId, const std::string& loadTypeId,
+                                       const std::string& fileName, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+      return status;
+    results << CLogMsg::INF << "Testing the Device load LoadFail Exception.\n";
+    CF::Device::AdminType saved = CF::Device::UNLOCKED;
+    loadableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, saved, results);
+    bool loaded = false;
+    uint32_t status = loadFromFailingFileSystem(loadTypeId, modulePath(fileName), loaded, results);
+    if (saved != CF::Device::UNLOCKED) {
+      const uint32_t restored =
+          restoreAdminState(saved, "Restoring the original adminState.\n", results);
+      if (status == 0) status = restored;
+    }
+    // A device that loaded what it could not read keeps no load of the test's.
+    if (loaded) loadableDevice.unload(modulePath(fileName), results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t readParametersAndRun(char* params, CResultsString& results) {
+    std::string deviceManagerId;
+    std::string deviceId;
+    std::string loadTypeId;
+    std::string fileName;
+    if (const uint32_t status =
+            readModuleParameters(params, deviceManagerId, deviceId, loadTypeId, fileName, results))
+      return status;
+    return deviceLoadLoadFailException(deviceManagerId, deviceId, loadTypeId, fileName, results);
+  }
+
+  uint32_t loadFromFailingFileSystem(const std::string& loadTypeId, const std::string& path,
+                                     bool& loaded, CResultsString& results) {
+    CF::FileSystem_var fileSystem = makeLoadFileSystem(results);
+    if (CORBA::is_nil(fileSystem)) return DeviceStatusTable::kNoKivoFileSystem;
+    kivoFileSystemInterface station;
+    if (const uint32_t status = station.initializeInterface(
+            loadFileSystem.reference<KivoFileSystem::FileSystem>(), results))
+      return status;
+    CF::Properties mode;
+    mode.length(1);
+    mode[0].id = "FS_OPERATION_MODE";
+    mode[0].value <<= KivoFileSystem::FS_FILE_ERROR_MODE;
+    if (const uint32_t status = station.configure(mode, results)) return status;
+
+    CF::LoadableDevice::LoadType loadKind = CF::LoadableDevice::KERNEL_MODULE;
+    getLoadType(loadTypeId, loadKind, results);
+    results << CLogMsg::INF << "Call load with " << path << " as the filename input parameter.\n"
+            << "Calling load on the Device with a Kivo FileSystem object.\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t status =
+        loadSteppingUp(fileSystem.in(), path, loadKind, errorNumber, message, results);
+    if (status == Codes::kNoSupportedLoadType) return status;
+    loaded = status == 0;
+    const Expectation expectation = expectException(Codes::kLoadFail, status, results);
+    reportExpectation(expectation, "OE0432", results);
+    if (!expectation.raised()) {
+      if (!expectation.judged) return expectation.status;
+      LogErrorMessage(expectation.status, results);
+      results << CLogMsg::WRN
+              << "This test is intended for use on Operating Systems that will Load a file prior "
+                 "to executing.\n"
+              << "Operating Systems such as VxWorks that load a file before calling an entry point "
+                 "should run this test.\n"
+              << "Operating Systems such as Windows that run an executable should not run this "
+                 "test.\n";
+      return expectation.status;
+    }
+    results << CLogMsg::INF << "Received an errorNumber of " << errorNumber << ".\n"
+            << "Received a message of \"" << message << "\".\n";
+    if (message.empty()) {
+      report("OE0424-C100", false, results);
+      LogErrorMessage(Codes::kLoadFailWithoutMessage, results);
+      report("OE0424", false, results);
+      return Codes::kLoadFailWithoutMessage;
+    }
+    report("OE0424-C100", true, results);
+    std::string name;
+    const uint32_t named = PosixErrorUtils().getErrorName(errorNumber, name);
+    report("OE0424", named == 0, results);
+    if (named != 0) {
+      LogErrorMessage(named, results);
+      return named;
+    }
+    ZelUtils::printManualTestNotice("OE0424", results);
+    return 0;
+  }
+};
+
+const TestRegistrar<DeviceLoadLoadFailException> reg("Device load LoadFail",
+                                                     {"OE0424", "OE0432", "OE0424-C100"});
+
+}  // namespace

@@ -1,0 +1,71 @@
+// unload of a file the device never loaded raises InvalidFileName, with an error number
+// CF::ErrorNumberType knows.
+#include "Core.h"
+#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "LoadableDevice/MissingFileTest.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+
+namespace {
+
+using Codes = LoadableDeviceStatusTable;
+
+void report(const char* requirement, bool passed, CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+class DeviceUnloadInvalidFileName : public MissingFileTest {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string deviceManagerId;
+    std::string deviceId;
+    if (const uint32_t status = readParameters(params, deviceManagerId, deviceId, nullptr, results))
+      return status;
+    return deviceUnloadInvalidFileName(deviceManagerId, deviceId, results);
+  }
+
+  uint32_t deviceUnloadInvalidFileName(const std::string& deviceManagerId,
+                                       const std::string& deviceId, CResultsString& results) {
+    uint32_t status = prepare(deviceManagerId, deviceId, results);
+    if (status == 0) status = unloadMissingFile(results);
+    return finish(status, results);
+  }
+
+ private:
+  uint32_t unloadMissingFile(CResultsString& results) {
+    step("> Call unload using an non-existent fileName: ", results) << missingPath() << "\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t status = loadableDevice.unload(missingPath(), errorNumber, message, results);
+    step("> Verify the InvalidFileName exception is thrown (OE0436)\n", results);
+    if (status == Codes::kInvalidFileName) {
+      results << CLogMsg::INF << "Received the InvalidFileName exception.\n";
+      report("OE0436", true, results);
+      step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
+      std::string name;
+      const bool valid = PosixErrorUtils().getErrorName(errorNumber, name) == 0;
+      if (!valid) LogErrorMessage(Codes::kErrorNumberInvalid, results);
+      results << CLogMsg::INF << "errNum: " << errorNumber << " is " << (valid ? "" : "NOT ")
+              << "a valid CF::ErrorNumberType value\n";
+      report("OE0599", valid, results);
+      return valid ? 0 : Codes::kErrorNumberInvalid;
+    }
+    if (status == kCoreSystemException && deviceUnreachable()) return status;
+    if (status != 0) {
+      results << CLogMsg::ERR << "Failed to receive the InvalidFileName exception.\n";
+      report("OE0436", false, results);
+      return status;
+    }
+    results << CLogMsg::DBG << "Unload succeeded with non-existent filename: " << missingPath()
+            << ". This should not have occured.\n";
+    report("OE0436", false, results);
+    return ExecutableDeviceStatusTable::kNoExceptionRaised;
+  }
+};
+
+const TestRegistrar<DeviceUnloadInvalidFileName> reg("Device unload InvalidFileName",
+                                                     {"OE0436", "OE0599"});
+
+}  // namespace

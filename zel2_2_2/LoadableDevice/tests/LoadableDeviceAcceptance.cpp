@@ -1,0 +1,70 @@
+// The LoadableDevice tests through the acceptance harness: load InvalidFileName, InvalidLoadKind,
+// InvalidState and LoadFail, unload InvalidFileName and InvalidState. Each passes on the
+// compliant simulated radio with every requirement it judges PASSED, and under each fault gives
+// its failure code and the FAILED verdict of the requirement the fault breaks; the radio holds
+// nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kLoadFileName = "Device load InvalidFileName";
+const char* const kLoadKind = "Device load InvalidLoadKind";
+const char* const kLoadState = "Device load InvalidState";
+const char* const kLoadFail = "Device load LoadFail";
+const char* const kUnloadFileName = "Device unload InvalidFileName";
+const char* const kUnloadState = "Device unload InvalidState";
+
+const RequirementPairs kPairs = {
+    {kLoadFileName, {"OE0431"}},
+    {kLoadKind, {"OE0430"}},
+    {kLoadState, {"OE0429"}},
+    {kLoadFail, {"OE0424", "OE0432", "OE0424-C100"}},
+    {kUnloadFileName, {"OE0436", "OE0599"}},
+    {kUnloadState, {"OE0435"}},
+};
+
+const std::string kFpgaLoadTypeGiven = params({kBasicManager, kFpga, kFpgaLoadType});
+const std::string kLoadFailOnFpga =
+    params({kBasicManager, kFpga, kFpgaLoadType, "KivoLoadAndExecute"});
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"LoadFileNameCompliant", kLoadFileName, kFpgaLoadTypeGiven},
+    {"LoadKindCompliant", kLoadKind, fpga()},
+    {"LoadStateCompliant", kLoadState, kFpgaLoadTypeGiven},
+    {"LoadFailCompliant", kLoadFail, kLoadFailOnFpga},
+    {"UnloadFileNameCompliant", kUnloadFileName, fpga()},
+    {"UnloadStateCompliant", kUnloadState, fpga()},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  const std::vector<AcceptanceRow> faultRows = {
+    {"LoadFileNameOnExecutable", kLoadFileName, params({kExecManager, kGpp, kGppLoadType})},
+    {"LoadFileNameAsLoadFail", kLoadFileName, kFpgaLoadTypeGiven, {fault::kLoadMissingFileLoadFail}, 0x10012, {{"OE0431", FAILED}}},
+    {"LoadKindAccepted", kLoadKind, fpga(), {fault::kLoadAnyKind}, 0x10011, {{"OE0430", FAILED}}},
+    {"LoadStateServed", kLoadState, kFpgaLoadTypeGiven, {fault::kDeviceLockedServes}, 0x10011, {{"OE0429", FAILED}}},
+    {"LoadFailNoMessage", kLoadFail, kLoadFailOnFpga, {fault::kLoadFailNoMessage}, 0x160016,
+     {{"OE0432", PASSED}, {"OE0424-C100", FAILED}, {"OE0424", FAILED}}},
+    {"LoadFailAsInvalidFileName", kLoadFail, kLoadFailOnFpga, {fault::kLoadReadFailureInvalidFileName}, 0x10012,
+     {{"OE0432", FAILED}, {"OE0424", UNTESTED}, {"OE0424-C100", UNTESTED}}},
+    {"UnloadFileNameAccepted", kUnloadFileName, fpga(), {fault::kDeviceUnloadBeyondLoads}, 0x15000B,
+     {{"OE0436", FAILED}, {"OE0599", UNTESTED}}},
+    // A LOCKED device that looks at the name first refuses the name, not the state.
+    {"UnloadStateServed", kUnloadState, fpga(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0435", FAILED}}},
+  };
+  // clang-format on
+  return tableOf(kCompliant, faultRows, kPairs);
+}
+
+const Group kGroup = {kPairs, rows(), calls(kCompliant)};
+
+KIVO_ACCEPTANCE_GROUP(LoadableDeviceAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,112 @@
+// clear_log removes every record of the log and changes neither its maximum size nor its log-full
+// flag.
+#include "Core.h"
+#include "Log/LogStatusTable.h"
+#include "Log/LogTestFrame.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+class LogClearLog : public LogTestFrame {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runBody("LogClearLog", params, results, kRetrievingLines, nullptr,
+                   [&](const LogParameters& parameters) { return clearLog(parameters, results); });
+  }
+
+  uint32_t clearLog(const LogParameters& parameters, CResultsString& results) {
+    const TraceScope trace("LogClearLog::clearLog", __FILE__, __LINE__, results);
+    TestStatus status;
+    findAndPrepareLog(
+        parameters,
+        {"Attempting to get the Log Service Interface\n", "Found Log Service Interface\n",
+         "Verify the Log Service is ready to use\n", "Log Service is ready to use\n"},
+        status, results);
+    if (status.top() == 0) checkClearLog(status, results);
+    restoreLog();
+    return static_cast<uint32_t>(status.top());
+  }
+
+  void checkClearLog(TestStatus& status, CResultsString& results) {
+    CORBA::ULongLong sizeBefore = 0;
+    if (status.push(static_cast<int>(getMaxSize(sizeBefore, results)))) {
+      results << CLogMsg::ERR << "Unable to obtain current log size\n";
+      return;
+    }
+
+    results << CLogMsg::INF << "Retrieve last Log Record id\n";
+    CosLwLog::RecordId nextId = 0;
+    if (status.push(static_cast<int>(getLastRecordId(nextId, results)))) return;
+    std::string logData;
+    buildLogData(logData, CosLwLog::LogLevel(3));
+    results << CLogMsg::INF << "Write single record to Log Service\n";
+    if (status.push(static_cast<int>(writeLogRecord(producerId, producerName, 3, logData)))) return;
+    results << CLogMsg::INF << "Retrieve Log Record(s), starting with id " << nextId << ", for "
+            << 1 << " records\n";
+    if (status.push(static_cast<int>(
+            validateLogRecordGeneric(nextId, logData, producerId, producerName, 3, false, 0.0))))
+      return;
+
+    results << CLogMsg::INF << "Retrieve the Log Service number of Log Records "
+            << "and verify it does not return 0\n";
+    CORBA::ULongLong count = 0;
+    if (getNumRecords(count, results) != 0) {
+      status.push(Codes::kNumRecordsFailed);
+      return;
+    }
+    results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
+    if (count == 0 && status.push(Codes::kNoRecordsCounted)) return;
+
+    results << CLogMsg::INF << "Clear the Log Service\n";
+    if (status.push(static_cast<int>(NewLogBase::clearLog(results)))) {
+      status.push(Codes::kClearLogFailed);
+      return;
+    }
+
+    results << CLogMsg::INF << "Retrieve the Log Service number of Log Records\n";
+    const uint32_t counted = getNumRecords(count, results);
+    if (counted == 0)
+      results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
+    if (counted != 0 || count != 0) {
+      status.push(counted != 0 ? Codes::kNumRecordsFailed : Codes::kRecordsAfterClear);
+      if (logAnswered(counted))
+        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+      return;
+    }
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::PASSED);
+
+    results << CLogMsg::INF << "Retrieve the Log Service's storage size.\n";
+    CORBA::ULongLong sizeAfter = 0;
+    if (getMaxSize(sizeAfter, results) != 0) {
+      status.push(Codes::kMaxSizeFailed);
+      return;
+    }
+    results << CLogMsg::DBG << "Storage size is " << sizeAfter << "\n";
+    if (sizeAfter != sizeBefore) {
+      results << CLogMsg::ERR << "Log Service get max size, "
+              << "expected " << sizeBefore << " size, received " << sizeAfter << "\n";
+      status.push(Codes::kClearChangedMaxSize);
+    }
+    reportCheck("OE0700-C236", sizeAfter == sizeBefore, 0, results);
+    if (sizeAfter != sizeBefore) return;
+
+    results << CLogMsg::INF << "Retrieve the Log Service availability status\n";
+    CosLwLog::AvailabilityStatus availability;
+    if (getAvailabilityStatus(availability, results) != 0) {
+      status.push(Codes::kAvailabilityStatusFailed);
+      return;
+    }
+    results << CLogMsg::DBG << "Available Log Service status " << availability << endl;
+    if (availability.log_full) status.push(Codes::kLogFullWhenEmpty);
+    reportCheck("OE0700-C237", !availability.log_full, 0, results);
+  }
+};
+
+const TestRegistrar<LogClearLog> reg("Log ClearLog", {"OE0700-C236", "OE0700-C237"});
+
+}  // namespace

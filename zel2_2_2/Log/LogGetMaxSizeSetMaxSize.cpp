@@ -1,0 +1,357 @@
+// get_max_size, set_max_size and get_current_size: four maximum sizes set and read back, a log
+// limited to two records that keeps two of three, and one limited to nothing that keeps none. When
+// one of these fails, get_current_size is checked on its own, so that it still gets its verdict.
+#include "Core.h"
+#include "Log/LogStatusTable.h"
+#include "Log/LogTestFrame.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/TraceScope.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+const LogBanner kBanner = {"Log GetMaxSize SetMaxSize GetCurrentSize", "1.2.0", "Oct, 2007"};
+const LogParameterLines kLines = {"Error retrieving Log Service Name parameter.\n",
+                                  "Error retrieving LogAdmin Service name parameter.\n",
+                                  "Error retrieving LogProducer Service name parameter.\n",
+                                  "Error retrieving LogConsumer Service name parameter.\n",
+                                  "Error retrieving Log Service Delay parameter.\n",
+                                  "Unexpected parameters in list.\n"};
+constexpr CosLwLog::LogLevel kExceptionError = 4;
+constexpr CosLwLog::LogLevel kRangeError = 6;
+// Writes that add no record to the log before the separate size test gives up.
+constexpr int kMostUncountedWrites = 100;
+
+class LogGetMaxSizeSetMaxSize : public LogTestFrame {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::RunTest", __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kBanner.name, kBanner.version, kBanner.date, results);
+    LogParameters parameters;
+    uint32_t status = readLogParameters(params, kLines, parameters, results);
+    if (status == 0) {
+      status = setupLogInterface(parameters, results);
+      if (status == 0) status = getMaxSizeSetMaxSize(results);
+      if (status == 0) status = smallMaxSizeTest(results);
+      if (status == 0) status = zeroMaxSizeTest(results);
+      if (status == 0)
+        getCurrentSizeVerified_ = true;
+      else if (consumerReady && producerReady)
+        testGetCurrentSize(results);
+      restoreLog();
+    }
+    reportTestResult(status, results);
+    ZelUtils::printTestBanner("End", kBanner.name, kBanner.version, kBanner.date, results);
+    return status;
+  }
+
+ private:
+  uint32_t setupLogInterface(const LogParameters& parameters, CResultsString& results) {
+    TestStatus status;
+    return findAndPrepareLog(
+        parameters,
+        {"Attempting to get the Log Service Interface...\n", "Found Log Service Interface.\n",
+         "Verifying the Log Service is ready to use...\n", "Log Service is ready to use.\n"},
+        status, results);
+  }
+
+  uint32_t getMaxSizeSetMaxSize(CResultsString& results) {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::getMaxSizeSetMaxSize", __FILE__, __LINE__,
+                           results);
+    results << CLogMsg::INF << "Clearing the Log Service records...\n";
+    const uint32_t cleared = clearLog(results);
+    results << CLogMsg::INF << "\nReady to execute general set/get tests.\n\n";
+    if (cleared != 0) return cleared;
+    results << CLogMsg::INF << "Retrieving the Log Service maximum size...\n";
+    CORBA::ULongLong start = 0;
+    if (const uint32_t read = getMaxSize(start, results)) {
+      results << CLogMsg::ERR << "Bad status from get_max_size.\n";
+      noteFailure(getMaxSizeFailed_, read);
+      return Codes::kMaxSizeFailed;
+    }
+    results << CLogMsg::INF << "Current max size is " << start << ".\n";
+
+    int invalidParams = 0, unchanged = 0;
+    for (const CORBA::ULongLong trial : {2000ULL, 1000ULL, 500ULL, 0ULL}) {
+      results << CLogMsg::INF << "\n";
+      // A trial equal to the starting size would not show whether anything changed.
+      if (trial == 0 && start == 0) continue;
+      const uint32_t outcome =
+          setMaxSizeAndCheck(trial == start ? trial + 100 : trial, start, results);
+      if (outcome == Codes::kInvalidParam)
+        ++invalidParams;
+      else if (outcome == Codes::kMaxSizeNotSet)
+        ++unchanged;
+      else if (outcome != 0)
+        return outcome;
+    }
+    results << CLogMsg::INF << "\n"
+            << "Setting max size back to original value...\n";
+    if (const uint32_t back = setMaxSizeAndCheck(start, start, results)) return back;
+    if (unchanged != 0) return Codes::kMaxSizeNotSet;
+    return invalidParams != 0 ? Codes::kInvalidParam : 0;
+  }
+
+  uint32_t setMaxSizeAndCheck(CORBA::ULongLong size, CORBA::ULongLong previous,
+                              CResultsString& results) {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::setMaxSizeAndCheck", __FILE__, __LINE__,
+                           results);
+    results << CLogMsg::INF << "Calling set_max_size with new maximum size " << size << "...\n";
+    if (const uint32_t set = setMaxSize(size, results)) {
+      results << CLogMsg::INF << "set_max_size failed, checking for InvalidParam...\n";
+      noteFailure(setMaxSizeFailed_, set);
+      if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidParam, set, results) == 0) {
+        results << CLogMsg::INF << "InvalidParam detected.\n";
+        return set;
+      }
+      results << CLogMsg::ERR << "set_max_size failed with unexpected error.\n";
+      return Codes::kSetMaxSizeFailed;
+    }
+    results << CLogMsg::INF << "set_max_size successful, calling get_max_size...\n";
+    CORBA::ULongLong read = 0;
+    if (const uint32_t got = getMaxSize(read, results)) {
+      results << CLogMsg::ERR << "get_max_size failed.\n";
+      noteFailure(getMaxSizeFailed_, got);
+      return Codes::kMaxSizeFailed;
+    }
+    results << CLogMsg::INF << "get_max_size returned " << read << ".\n";
+    if (read == size) return 0;
+    results << CLogMsg::ERR << "Returned value was not expected value.\n";
+    getMaxSizeFailed_ = setMaxSizeFailed_ = true;
+    if (read == previous)
+      results << CLogMsg::WRN << "Max size value didn't change.  Perform "
+              << "manual inspection for possible no-op.\n";
+    return Codes::kMaxSizeNotSet;
+  }
+
+  uint32_t smallMaxSizeTest(CResultsString& results) {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::smallMaxSizeTest", __FILE__, __LINE__,
+                           results);
+    results << CLogMsg::INF << "\nReady to execute limit test with small max size.\n\n";
+    if (const uint32_t cleared = clearRecords(results)) return cleared;
+    results << CLogMsg::INF << "Writing two records to the Log Service, "
+            << "to determine size of two records...\n";
+    if (const uint32_t written = writeRecordsAt(kRangeError, 2)) return written;
+    results << CLogMsg::INF << "Retrieving the Log Service current size, "
+            << "(size of two records)...\n";
+    CORBA::ULongLong twoRecords = 0;
+    if (const uint32_t read = readCurrentSize(twoRecords, results)) return read;
+    results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
+    if (const uint32_t cleared = clearRecords(results)) return cleared;
+    results << CLogMsg::INF << "Executing get_current_size()...\n";
+    CORBA::ULongLong size = 0;
+    if (const uint32_t read = readCurrentSize(size, results)) return read;
+    if (size != 0) {
+      results << CLogMsg::ERR << "Expected return from get_current_size() "
+              << "was 0, actual return value was " << size << ".\n"
+              << "Verify that clear_log has passed testing...\n";
+      getCurrentSizeFailed_ = true;
+      return Codes::kSetMaxSizeFailed;
+    }
+    results << CLogMsg::INF << "get_current_size returned 0 as expected.\n";
+
+    results << CLogMsg::INF << "Setting the maximum size equal to two Log Records (" << twoRecords
+            << ")...\n";
+    if (const uint32_t set = setMaxSize(twoRecords, results)) {
+      results << CLogMsg::ERR << "set_max_size failed.\n";
+      noteFailure(setMaxSizeFailed_, set);
+      return Codes::kSetMaxSizeFailed;
+    }
+    if (const uint32_t read = checkMaxSize(twoRecords, results)) return read;
+
+    results << CLogMsg::INF << "Writing 3 Log Service records in a single write...\n";
+    if (const uint32_t written = writeRecordsAt(kRangeError, 3)) return written;
+    if (const uint32_t counted = checkRecordCount(2, results)) return counted;
+    results << CLogMsg::INF << "Retrieving the Log Service current size...\n";
+    if (const uint32_t read = readCurrentSize(size, results)) return read;
+    results << CLogMsg::INF << "Current Log Service size is " << size << " (expecting "
+            << twoRecords << ").\n";
+    if (size != twoRecords) {
+      results << CLogMsg::ERR << "get_current_size() didn't return the expected "
+              << "value (" << twoRecords << ").  Returned value was " << size << ".\n";
+      getCurrentSizeFailed_ = setMaxSizeFailed_ = true;
+      return Codes::kSetMaxSizeFailed;
+    }
+    return 0;
+  }
+
+  uint32_t zeroMaxSizeTest(CResultsString& results) {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::zeroMaxSizeTest", __FILE__, __LINE__, results);
+    results << CLogMsg::INF << "\nReady to execute limit test with zero max size.\n\n";
+    if (const uint32_t cleared = clearRecords(results)) return cleared;
+    results << CLogMsg::INF << "Setting the Log Service maximum size to 0.\n";
+    if (const uint32_t set = setMaxSize(0, results)) {
+      results << CLogMsg::ERR << "set_max_size failed.\n";
+      noteFailure(setMaxSizeFailed_, set);
+      return Codes::kSetMaxSizeFailed;
+    }
+    if (const uint32_t read = checkMaxSize(0, results)) return read;
+    results << CLogMsg::INF << "Writing 1 Log Record...\n";
+    if (const uint32_t written = writeRecordsAt(kExceptionError, 1)) return written;
+    if (const uint32_t counted = checkRecordCount(0, results)) return counted;
+    results << CLogMsg::INF << "Retrieving the Log Service current size...\n";
+    CORBA::ULongLong size = 0;
+    if (const uint32_t read = readCurrentSize(size, results)) return read;
+    results << CLogMsg::INF << "Current Log Service size is " << size << " (expecting " << 0
+            << ").\n";
+    if (size != 0) {
+      results << CLogMsg::ERR << "Wrong current size returned.  "
+              << "Expecting 0, but retrieved " << size << ".\n";
+      getCurrentSizeFailed_ = true;
+      return Codes::kMaxSizeNotSet;
+    }
+    return 0;
+  }
+
+  // get_current_size on its own: each record that the log adds must add the size of one record.
+  uint32_t testGetCurrentSize(CResultsString& results) {
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::testGetCurrentSize", __FILE__, __LINE__,
+                           results);
+    results << CLogMsg::INF << "\nTesting get_current_size...\n";
+    if (const uint32_t cleared = clearLog(results)) {
+      results << CLogMsg::ERR << "clear_log failed.\n";
+      return cleared;
+    }
+    CORBA::ULongLong recordSize = 0;
+    if (const uint32_t measured = determineSizeOneRecord(recordSize, results)) {
+      results << CLogMsg::ERR << "determineSizeOneRecord failed.\n";
+      return measured;
+    }
+    results << CLogMsg::DBG << "Size of one record is " << recordSize << ".\n";
+    if (const uint32_t cleared = clearLog(results)) {
+      results << CLogMsg::ERR << "clear_log failed.\n";
+      return cleared;
+    }
+    CORBA::ULongLong size = 0, count = 0;
+    if (const uint32_t read = getNumRecordsAndCurrentSize(count, size, results)) return read;
+    if (count == 0 && size != 0) {
+      results << CLogMsg::ERR << "Current size not 0 following clear log.\n";
+      noteFailure(getCurrentSizeFailed_, 0);
+      return Codes::kCurrentSizeFailed;
+    }
+    int counted = 0, uncounted = 0;
+    while (counted < 10) {
+      if (uncounted > kMostUncountedWrites) {
+        results << CLogMsg::ERR << "The log did not add a record in " << kMostUncountedWrites
+                << " writes.\n";
+        noteFailure(getCurrentSizeFailed_, 0);
+        return Codes::kCurrentSizeFailed;
+      }
+      const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
+      CORBA::ULongLong countBefore = 0, sizeBefore = 0, countAfter = 0, sizeAfter = 0;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+        return read;
+      results << CLogMsg::INF << "Writing a record...\n";
+      if (const uint32_t written = writeRecord(record, results)) {
+        results << CLogMsg::ERR << "write_record failed.\n";
+        return written;
+      }
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+        return read;
+      results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
+              << "Pre-Write Size: " << sizeBefore << ".\n"
+              << "Post-Write Record Count: " << countAfter << ".\n"
+              << "Post-Write Size: " << sizeAfter << ".\n";
+      if (countAfter != countBefore + 1) {
+        ++uncounted;
+        continue;
+      }
+      ++counted;
+      if (sizeAfter - sizeBefore != recordSize) {
+        results << CLogMsg::ERR << "Current size didn't increase as expected.\n"
+                << "Expected increase was " << recordSize << ".\n"
+                << "Actual increase was " << sizeAfter - sizeBefore << ".\n";
+        noteFailure(getCurrentSizeFailed_, 0);
+        return Codes::kCurrentSizeFailed;
+      }
+    }
+    results << CLogMsg::INF << "Testing of get_current_size completed.\n";
+    getCurrentSizeVerified_ = true;
+    return 0;
+  }
+
+  void reportTestResult(uint32_t status, CResultsString& results) {
+    results << CLogMsg::INF << "\nTest Result:\n";
+    const TraceScope trace("LogGetMaxSizeSetMaxSize::reportTestResult", __FILE__, __LINE__,
+                           results);
+    const auto report = [&](const char* requirement, bool failed, bool passed) {
+      const CLogMsg::EReqStatus verdict = status == 0 ? CLogMsg::PASSED
+                                          : failed    ? CLogMsg::FAILED
+                                          : passed    ? CLogMsg::PASSED
+                                                      : CLogMsg::UNTESTED;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+    };
+    report("OE0700-C182", getMaxSizeFailed_, false);
+    report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_);
+    report("OE0700-C185", setMaxSizeFailed_, false);
+  }
+
+  // A flag of a failed operation is set only when the log answered: a communication failure
+  // judges nothing.
+  void noteFailure(bool& flag, uint32_t status) {
+    if (logAnswered(status)) flag = true;
+  }
+
+  uint32_t clearRecords(CResultsString& results) {
+    results << CLogMsg::INF << "Clearing the Log Service records...\n";
+    return clearLog(results);
+  }
+
+  uint32_t writeRecordsAt(CosLwLog::LogLevel level, std::size_t count) {
+    std::vector<std::string> logData(count);
+    for (std::string& text : logData) buildLogData(text, level);
+    return writeLogRecords(producerId, producerName, level, logData);
+  }
+
+  uint32_t readCurrentSize(CORBA::ULongLong& size, CResultsString& results) {
+    if (const uint32_t read = getCurrentSize(size, results)) {
+      results << CLogMsg::ERR << "get_current_size failed.\n";
+      noteFailure(getCurrentSizeFailed_, read);
+      return Codes::kCurrentSizeFailed;
+    }
+    return 0;
+  }
+
+  uint32_t checkMaxSize(CORBA::ULongLong expected, CResultsString& results) {
+    results << CLogMsg::INF << "Retrieving the Log Service maximum size...\n";
+    CORBA::ULongLong read = 0;
+    if (const uint32_t got = getMaxSize(read, results)) {
+      results << CLogMsg::ERR << "get_max_size failed.\n";
+      noteFailure(getMaxSizeFailed_, got);
+      return Codes::kMaxSizeFailed;
+    }
+    results << CLogMsg::INF << "Max Log Size: " << read << " (expecting " << expected << ").\n";
+    if (read == expected) return 0;
+    results << CLogMsg::ERR << "get_max_size() returned unexpected value.  "
+            << "Returned " << read << " when expecting " << expected << ".\n";
+    getMaxSizeFailed_ = setMaxSizeFailed_ = true;
+    return Codes::kMaxSizeNotSet;
+  }
+
+  uint32_t checkRecordCount(CORBA::ULongLong expected, CResultsString& results) {
+    results << CLogMsg::INF << "Retrieving the Log Service number of records...\n";
+    CORBA::ULongLong count = 0;
+    if (const uint32_t read = getNumRecords(count, results)) return read;
+    results << CLogMsg::INF << "Number of records is " << count << " (expecting " << expected
+            << ").\n";
+    if (count == expected) return 0;
+    results << CLogMsg::ERR << "Number of records in the log is " << count << " when expecting "
+            << expected << ".\n";
+    setMaxSizeFailed_ = true;
+    return Codes::kSetMaxSizeFailed;
+  }
+
+  bool getMaxSizeFailed_ = false;
+  bool getCurrentSizeFailed_ = false;
+  bool getCurrentSizeVerified_ = false;
+  bool setMaxSizeFailed_ = false;
+};
+
+const TestRegistrar<LogGetMaxSizeSetMaxSize> reg("Log GetMaxSize SetMaxSize GetCurrentSize",
+                                                 {"OE0700-C182", "OE0700-C183", "OE0700-C185"});
+
+}  // namespace

@@ -1,0 +1,330 @@
+// get_n_records counts what the log holds: after a clear and after each of ten batches written, the
+// count equals the records written and the records retrieve_records returns. Records of other
+// producers are allowed for when they are found, are not the test's and are new.
+#include <cstdio>
+#include <ctime>
+
+#include "Core.h"
+#include "Log/LogStatusTable.h"
+#include "Log/StagedLogTest.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+const char* const kTestName = "Log GetNumRecords";
+const std::vector<std::string> kRequirements = {"OE0700-C186"};
+const int kWritePlan[] = {2, 4, 1, 2, 7, 3, 2, 5, 1, 1};
+// Twice the records of the plan.
+constexpr CORBA::ULongLong kRecordsRoom = 56;
+const char* const kTimeDifferenceData = "DETERMINE TIME DIFFERENCE";
+// How long before the count a record of another producer may have been written.
+constexpr long kOutsideRecordAge = 30;
+
+long secondsNow() { return static_cast<long>(std::time(nullptr)); }
+
+class LogGetNRecords : public StagedLogTest {
+ public:
+  LogGetNRecords()
+      : StagedLogTest("LogGetNRecords", {kTestName, "1.1.0", "Aug, 2007"}, kRequirements) {}
+
+  // Producer D0 "Kivo Test Producer #00", level 10, numbered log data.
+  void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
+                             CosLwLog::LogLevel& level, std::string& logData,
+                             CResultsString& /*results*/) override {
+    char text[64];
+    std::snprintf(text, sizeof text, "DCE:12345678-3001-1000-8000-00A0C9E780D%d", 0);
+    recordProducerId = text;
+    std::snprintf(text, sizeof text, "Kivo Test Producer #%02d", 0);
+    recordProducerName = text;
+    level = 10;
+    std::snprintf(text, sizeof text, "Kivo write_records Test message #%04u",
+                  static_cast<unsigned>(testRecordNumber_ & 0xFFFFFFFFu));
+    logData = text;
+  }
+
+ protected:
+  void initializeTest(CResultsString& results) override {
+    StagedLogTest::initializeTest(results);
+    expectedRecordCount_ = recordSize_ = testRecordNumber_ = 0;
+    timeDifference_ = 0;
+  }
+
+  uint32_t setupLogForTest(CResultsString& results) override {
+    const TraceScope trace("LogGetNRecords::setupLogForTest", __FILE__, __LINE__, results);
+    results << CLogMsg::DBG << "Setting up log for this test...\n";
+    results << CLogMsg::INF << "Clearing pre-existing Log Records...\n";
+    if (const uint32_t cleared = clearLog(results)) {
+      results << CLogMsg::ERR << "clear_log failed.\n";
+      return cleared;
+    }
+    if (const uint32_t room = ensureRoom(results)) return room;
+    if (const uint32_t measured = determineTimeDifference(results)) return measured;
+    testRecordNumber_ = 0;
+    results << CLogMsg::DBG << "Clearing records generated for set up...\n";
+    if (const uint32_t cleared = clearLog(results)) {
+      results << CLogMsg::ERR << "clear_log failed.\n";
+      return cleared;
+    }
+    results << CLogMsg::DBG << "Set up of log for this test complete.\n";
+    return 0;
+  }
+
+  uint32_t performTests(CResultsString& results) override {
+    const TraceScope trace("LogGetNRecords::performTests", __FILE__, __LINE__, results);
+    results << CLogMsg::INF << "\nReady to test get_n_records (" << requirement(0) << ").\n"
+            << "\nChecking count following clear_log...\n";
+    expectedRecordCount_ = 0;
+    if (const uint32_t counted = validateCount(results)) return counted;
+    for (const int batch : kWritePlan) {
+      results << CLogMsg::INF << "\n";
+      if (const uint32_t written = writeRecords(batch, results)) return written;
+      if (const uint32_t counted = validateCount(results)) return counted;
+    }
+    pass(0);
+    return 0;
+  }
+
+ private:
+  // Room for the plan twice over, from the measured size of one record.
+  uint32_t ensureRoom(CResultsString& results) {
+    results << CLogMsg::DBG << "Verifying max size is large enough for this test...\n";
+    if (const uint32_t measured = measureOneRecord(results)) return measured;
+    if (recordSize_ == 0) {
+      results << CLogMsg::ERR << "Test set up was not successful.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    const CORBA::ULongLong desired = kRecordsRoom * recordSize_;
+    results << CLogMsg::DBG << "Desired max size for this test is " << desired << ".\n";
+    CORBA::ULongLong size = 0;
+    if (const uint32_t read = getMaxSize(size, results)) {
+      results << CLogMsg::INF << "get_max_size failed.\n";
+      return read;
+    }
+    if (size >= desired) return 0;
+    results << CLogMsg::DBG << "Increasing max size to " << desired << ".\n";
+    if (const uint32_t set = setMaxSize(desired, results)) {
+      results << CLogMsg::ERR << "set_max_size failed.\n";
+      return set;
+    }
+    if (const uint32_t read = getMaxSize(size, results)) {
+      results << CLogMsg::ERR << "get_max_size failed.\n";
+      return read;
+    }
+    if (size >= desired) return 0;
+    results << CLogMsg::ERR << "Unable to set max size large enough "
+            << "for this test.\n";
+    results << CLogMsg::DBG << "Mininum required max size = " << desired << "\n"
+            << "Actual max size = " << size << "\n";
+    return Codes::kTestSetUpFailed;
+  }
+
+  // One record written, and what it added to the log's size, up to ten attempts.
+  uint32_t measureOneRecord(CResultsString& results) {
+    for (int attempt = 0; attempt < 10 && recordSize_ == 0; ++attempt) {
+      results << CLogMsg::DBG << "Determining size of one record...\n";
+      const CosLwLog::ProducerLogRecord record = nextRecord(results);
+      CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+        return read;
+      if (const uint32_t written = writeRecord(record, results)) {
+        results << CLogMsg::ERR << "write_record failed.\n";
+        return written;
+      }
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+        return read;
+      if (countAfter == countBefore + 1) {
+        recordSize_ = sizeAfter - sizeBefore;
+        results << CLogMsg::DBG << "Size of one record is " << recordSize_ << ".\n";
+      } else {
+        results << CLogMsg::DBG << "Unable to determine size of a test record.  "
+                << "Record(s) from outside source also written.\n";
+      }
+    }
+    if (recordSize_ == 0)
+      results << CLogMsg::ERR << "Failed to determine size of a single record.\n";
+    return 0;
+  }
+
+  // How far the radio's clock is ahead of the station's, from four records written.
+  uint32_t determineTimeDifference(CResultsString& results) {
+    results << CLogMsg::DBG << "Determining machine time difference...\n";
+    CosLwLog::ProducerLogRecord record = nextRecord(results);
+    record.logData = kTimeDifferenceData;
+    results << CLogMsg::DBG << "Writing records to get time stamp...\n";
+    long writeTimes[4];
+    for (long& writeTime : writeTimes) {
+      writeTime = secondsNow();
+      if (const uint32_t written = writeRecord(record, results)) {
+        results << CLogMsg::ERR << "write_records failed.\n";
+        return written;
+      }
+    }
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t read = retrieveAllRecords(records, results)) {
+      results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
+      return read;
+    }
+    if (records.operator->() == nullptr || records->length() == 0) {
+      results << CLogMsg::ERR << "No records were retrieved.\n";
+      return Codes::kRetrieveRecordsFailed;
+    }
+    long sum = 0;
+    int matched = 0;
+    for (CORBA::ULong i = 0; i < records->length() && matched < 4; ++i)
+      if (std::string(records[i].info.logData.in()) == kTimeDifferenceData)
+        sum += static_cast<long>(records[i].time.seconds) - writeTimes[matched++];
+    if (matched == 4) {
+      timeDifference_ = sum / 4;
+      results << CLogMsg::DBG << "Calculated time difference (in seconds) is " << timeDifference_
+              << ".\n";
+    } else {
+      results << CLogMsg::WRN << "Failed to determine the machine time difference.\n";
+    }
+    return 0;
+  }
+
+  uint32_t writeRecords(int count, CResultsString& results) {
+    results << CLogMsg::INF << "Writing " << count << " record" << (count == 1 ? "" : "s")
+            << "...\n";
+    CosLwLog::ProducerLogRecordSequence records;
+    records.length(static_cast<CORBA::ULong>(count));
+    for (CORBA::ULong i = 0; i < records.length(); ++i) {
+      records[i] = nextRecord(results);
+      results << CLogMsg::DBG << "Test Record #" << testRecordNumber_ << "\n"
+              << "    ProducerId   = " << records[i].producerId.in() << "\n"
+              << "    ProducerName = " << records[i].producerName.in() << "\n"
+              << "    Level        =  " << logLevelToString(records[i].level) << "\n"
+              << "    LogData      =  " << records[i].logData.in() << "\n";
+    }
+    if (const uint32_t written = NewLogBase::writeRecords(records, results)) {
+      results << CLogMsg::ERR << "write_records failed.\n";
+      return written;
+    }
+    expectedRecordCount_ += static_cast<CORBA::ULongLong>(count);
+    return 0;
+  }
+
+  // The count must be what was written, and what retrieve_records returns; records beyond it must
+  // be another producer's, written about the time of the count.
+  uint32_t validateCount(CResultsString& results) {
+    const TraceScope trace("LogGetNRecords::validateCount", __FILE__, __LINE__, results);
+    const long countTime = secondsNow();
+    results << CLogMsg::INF << "Calling get_n_records...\n";
+    CORBA::ULongLong count = 0;
+    if (const uint32_t read = getNumRecords(count, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      fail(0, read);
+      return read;
+    }
+    results << CLogMsg::INF << "Validating get_n_records result...\n";
+    if (count < expectedRecordCount_) {
+      results << CLogMsg::ERR << "Retrieved count of records (" << count
+              << ") is less than the expected "
+              << "value (" << expectedRecordCount_ << ").\n"
+              << "get_n_records failed or other log problems exist.\n";
+      fail(0);
+      return Codes::kNumRecordsFailed;
+    }
+    if (count == expectedRecordCount_) {
+      results << CLogMsg::INF << "Retrieved count of records is the expected "
+              << "value (" << expectedRecordCount_ << ").\n";
+    } else {
+      results << CLogMsg::WRN << "Retrieved count of records (" << count
+              << ") is greater than the expected "
+              << "value (" << expectedRecordCount_ << ").\n";
+      results << CLogMsg::INF << "Checking for records from outside sources...\n";
+    }
+    results << CLogMsg::INF << "Comparing against retrieved record count...\n";
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t read = retrieveAllRecords(records, results)) {
+      results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
+      return read;
+    }
+    const CORBA::ULongLong retrieved =
+        records.operator->() == nullptr ? 0 : static_cast<CORBA::ULongLong>(records->length());
+    if (retrieved == 0 && expectedRecordCount_ != 0) {
+      results << CLogMsg::ERR << "No records were retrieved.\n";
+      return Codes::kRetrieveRecordsFailed;
+    }
+    if (retrieved < count) {
+      results << CLogMsg::ERR << "Retrieved number of records (" << retrieved
+              << ") is less than retrieved count of records (" << count << ").\n";
+      fail(0);
+      return Codes::kNumRecordsFailed;
+    }
+    if (retrieved == count)
+      results << CLogMsg::INF << "Retrieved number of records and retrieved count "
+              << "are the same (" << count << ").\n";
+    else
+      results << CLogMsg::WRN << "Retrieved number of records (" << retrieved
+              << ") is greater than retrieved count of records (" << count << ").\n";
+    // Records beyond what the test wrote, counted or not, must be another producer's.
+    const CORBA::ULongLong firstExtra = std::min(count, expectedRecordCount_);
+    if (retrieved > firstExtra) {
+      results << CLogMsg::INF << "Checking for addition of outside records...\n";
+      if (const uint32_t outside =
+              checkForOutsideRecords(records.in(), firstExtra, countTime, results))
+        return outside;
+    }
+    results << CLogMsg::INF << "Validation of get_n_records result complete.\n";
+    expectedRecordCount_ = retrieved;
+    return 0;
+  }
+
+  uint32_t checkForOutsideRecords(const CosLwLog::LogRecordSequence& records,
+                                  CORBA::ULongLong firstExtra, long countTime,
+                                  CResultsString& results) {
+    std::string testProducerId, testProducerName, logData;
+    CosLwLog::LogLevel level = 0;
+    buildTestRecordValues(testProducerId, testProducerName, level, logData, results);
+    results << CLogMsg::DBG << "Test Record Producer Id: " << testProducerId << "\n"
+            << "Test Record Producer Name: " << testProducerName << "\n"
+            << "Time (in seconds) of get_n_records call - " << countTime << "\n"
+            << "Time adjustment is " << timeDifference_ << "\n";
+    for (CORBA::ULongLong position = records.length(); position-- > firstExtra;) {
+      const CosLwLog::LogRecord& record = records[static_cast<CORBA::ULong>(position)];
+      results << CLogMsg::DBG << "Retrieved Producer Id: " << record.info.producerId.in() << "\n"
+              << "Retrieved Producer Name: " << record.info.producerName.in() << "\n";
+      if (testProducerId == record.info.producerId.in() &&
+          testProducerName == record.info.producerName.in()) {
+        results << CLogMsg::ERR << "Extra records are not from an outside source.\n"
+                << "Conflict between get_n_records "
+                << "and retrieve_records.\n";
+        fail(0);
+        return Codes::kNumRecordsFailed;
+      }
+      const long adjusted = static_cast<long>(record.time.seconds) - timeDifference_;
+      results << CLogMsg::DBG << "Adjusted Time (in seconds) from record - " << adjusted << "\n";
+      if (adjusted + kOutsideRecordAge < countTime) {
+        results << CLogMsg::ERR << "Extra records are not new since get_n_records "
+                << "call.\n"
+                << "Conflict between get_n_records "
+                << "and retrieve_records.\n";
+        fail(0);
+        return Codes::kNumRecordsFailed;
+      }
+    }
+    results << CLogMsg::INF << "Extra records verified as outside source and "
+            << "newly generated.\n";
+    return 0;
+  }
+
+  // The next test record, numbered.
+  CosLwLog::ProducerLogRecord nextRecord(CResultsString& results) {
+    ++testRecordNumber_;
+    return buildTestRecord(results);
+  }
+
+  CORBA::ULongLong expectedRecordCount_ = 0;
+  CORBA::ULongLong recordSize_ = 0;
+  CORBA::ULongLong testRecordNumber_ = 0;
+  long timeDifference_ = 0;
+};
+
+const TestRegistrar<LogGetNRecords> reg(kTestName, kRequirements);
+
+}  // namespace

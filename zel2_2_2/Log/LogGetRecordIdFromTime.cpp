@@ -1,0 +1,135 @@
+// get_record_id_from_time answers, for a record's own time stamp and for one 100 ns earlier, the
+// id of that record: three records are written a second apart and read back for their times.
+#include "Core.h"
+#include "Log/LogStatusTable.h"
+#include "Log/LogTestFrame.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+constexpr CosLwLog::LogLevel kSecurityAlarm = 1;
+constexpr CORBA::ULong kRecords = 3;
+
+class LogGetRecordIdFromTime : public LogTestFrame {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runBody(
+        "LogGetRecordIdFromTime", params, results, kRetrievingLines, nullptr,
+        [&](const LogParameters& parameters) { return getRecordIdFromTime(parameters, results); });
+  }
+
+  uint32_t getRecordIdFromTime(const LogParameters& parameters, CResultsString& results) {
+    const TraceScope trace("LogGetRecordIdFromTime::getRecordIdFromTime", __FILE__, __LINE__,
+                           results);
+    TestStatus status;
+    findAndPrepareLog(
+        parameters,
+        {"Attempting to get the Log Service Interface...\n", "Found Log Service Interface\n",
+         "Verify the Log Service is ready to use...\n", "Log Service is ready to use.\n"},
+        status, results);
+    if (status.top() == 0) checkIdsFromTimes(status, results);
+    restoreLog();
+    return static_cast<uint32_t>(status.top());
+  }
+
+ private:
+  void checkIdsFromTimes(TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Retrieve last Log Record id...\n";
+    CosLwLog::RecordId nextId = 0;
+    if (status.push(static_cast<int>(getLastRecordId(nextId, results)))) return;
+    CosLwLog::LogRecordSequence_var records;
+    if (!retrieveFrom(nextId, 1, records, status, results)) return;
+
+    for (CORBA::ULong i = 0; i < kRecords; ++i) {
+      PiloCommon::instance()->sleep(1000);
+      results << CLogMsg::INF << "Write single record to Log Service...\n";
+      std::string logData;
+      buildLogData(logData, kSecurityAlarm);
+      status.push(
+          static_cast<int>(writeLogRecord(producerId, producerName, kSecurityAlarm, logData)));
+    }
+    if (status.top() != 0) return;
+    if (!retrieveFrom(nextId, kRecords, records, status, results)) return;
+
+    results << CLogMsg::INF << "Verify that 3 logs were written...\n";
+    const bool allWritten = records->length() == kRecords;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C202",
+                      allWritten ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (!allWritten) {
+      // The records written are what the probes need: without them nothing more is judged.
+      status.push(Codes::kWriteRecordFailed);
+      return;
+    }
+
+    bool equal = true;
+    uint32_t lost = 0;
+    for (const long before : {0L, 100L})
+      for (CORBA::ULong i = 0; i < kRecords && lost == 0; ++i)
+        lost = probe(i, records[i], before, equal, status, results);
+    if (lost != 0 && !logAnswered(lost)) return;
+    // A probe the log refused is a failed comparison.
+    if (!equal) status.push(Codes::kRecordIdFromTimeFailed);
+    reportCheck("OE0700-C201", equal && lost == 0, 0, results);
+  }
+
+  // Retrieves howMany records from the id; OE0049 is judged on the call.
+  bool retrieveFrom(CosLwLog::RecordId id, CORBA::ULong howMany,
+                    CosLwLog::LogRecordSequence_var& records, TestStatus& status,
+                    CResultsString& results) {
+    results << CLogMsg::INF << "Retrieve Log Record(s), starting with id " << id << ", for "
+            << howMany << " records...\n";
+    CosLwLog::RecordId currentId = id;
+    const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results);
+    if (retrieved == 0) {
+      results << CLogMsg::DBG << records;
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);
+      return true;
+    }
+    status.push(static_cast<int>(retrieved));
+    status.push(Codes::kRetrieveByIdFailed);
+    results << CLogMsg::DBG << "Log Service record, id " << id << ", could not be retieved.\n";
+    if (logAnswered(retrieved))
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::FAILED);
+    return false;
+  }
+
+  // The id the log answers for the record's time less `before` nanoseconds must be the record's.
+  // The probe's status, 0 when it was answered.
+  uint32_t probe(CORBA::ULong index, const CosLwLog::LogRecord& record, long before, bool& equal,
+                 TestStatus& status, CResultsString& results) {
+    CosLwLog::LogTime time = record.time;
+    time.nanoseconds -= before;
+    if (time.nanoseconds < 0) {
+      time.nanoseconds += 1000000000;
+      time.seconds -= 1;
+    }
+    results << CLogMsg::INF << "Get record id from time, with time " << time << "...\n";
+    CosLwLog::RecordId id = 0;
+    if (const uint32_t read = NewLogBase::getRecordIdFromTime(time, id, results)) {
+      status.push(static_cast<int>(read));
+      status.push(Codes::kLastRecordIdFailed);
+      results << CLogMsg::DBG << "Log Service record, for time " << time
+              << ", could not be retieved.\n";
+      return read;
+    }
+    results << CLogMsg::INF << "Compare Log Record[" << static_cast<int>(index) << "] id "
+            << record.id << " to retrieved record id " << id << "...\n";
+    if (id != record.id) {
+      equal = false;
+      results << CLogMsg::ERR << "Log Record[" << static_cast<int>(index) << "] id " << record.id
+              << " not equal to retrieved record id " << id << (before == 0 ? "...\n" : ".\n");
+    }
+    return 0;
+  }
+};
+
+const TestRegistrar<LogGetRecordIdFromTime> reg("Log GetRecordIdFromTime",
+                                                {"OE0700-C201", "OE0700-C202"});
+
+}  // namespace

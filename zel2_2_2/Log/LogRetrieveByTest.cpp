@@ -1,0 +1,527 @@
+#include "Log/LogRetrieveByTest.h"
+
+#include <algorithm>
+#include <map>
+
+#include "CResultsString.h"
+#include "Log/LogStatusTable.h"
+#include "PiloCommon.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+// The selector class of each test record: 20 records of each class 0 to 5; class 6 has none.
+constexpr int kClassOf[LogRetrieveByTest::kTestRecords] = {
+    0, 1, 2, 3, 4, 5, 1, 1, 5, 4, 3, 3, 5, 2, 2, 0, 5, 4, 4, 4,  //
+    5, 4, 0, 1, 2, 0, 1, 2, 4, 3, 1, 5, 5, 5, 5, 2, 4, 0, 1, 1,  //
+    3, 3, 5, 0, 4, 4, 2, 2, 3, 5, 1, 1, 1, 5, 4, 3, 2, 1, 0, 0,  //
+    4, 5, 4, 5, 2, 2, 2, 2, 2, 4, 5, 4, 5, 2, 2, 0, 0, 0, 0, 0,  //
+    1, 1, 1, 3, 1, 1, 3, 3, 3, 3, 0, 1, 2, 3, 4, 5, 4, 2, 0, 0,  //
+    3, 3, 1, 2, 4, 5, 0, 0, 3, 4, 3, 3, 1, 2, 4, 5, 0, 0, 3, 5};
+
+constexpr int kBatch = 20;
+constexpr uint32_t kWaitAfterBatchMs = 5000;
+// The room the test asks for, in records: the 120 and what other producers may add meanwhile.
+constexpr CORBA::ULongLong kRoomInRecords = 180;
+
+}  // namespace
+
+const LogRetrieveByTest::Definition LogRetrieveByTest::kDefinitions[] = {
+    {{0, 3, 4, 6}, 0, 15, 30, 15},
+    {{0, 5}, 30, 24, 100, 24},
+    {{1, 2, 6}, 100, 5, 120, 4},
+    {{0, 1, 2, 3, 4, 5, 6}, 0, 200, 120, 120},
+    {{0, 1, 2, 3, 4, 5, 6}, 60, 10, 70, 10},
+    {{1, 6}, 113, 120, 120, 0},
+    {{6}, 0, 1000, 120, 0},
+};
+
+LogRetrieveByTest::LogRetrieveByTest(const char* className, const char* testName,
+                                     std::vector<std::string> requirements, Member member)
+    : StagedLogTest(className, {testName, "1.2.0", "Oct, 2007"}, std::move(requirements)),
+      member_(member) {}
+
+int LogRetrieveByTest::classOf(int k) { return kClassOf[k]; }
+
+void LogRetrieveByTest::buildTestRecordValues(std::string& recordProducerId,
+                                              std::string& recordProducerName,
+                                              CosLwLog::LogLevel& level, std::string& logData,
+                                              CResultsString& /*results*/) {
+  CosLwLog::ProducerLogRecord record;
+  recordValues(0, record);
+  recordProducerId = record.producerId.in();
+  recordProducerName = record.producerName.in();
+  level = record.level;
+  logData = record.logData.in();
+}
+
+CORBA::ULongLong LogRetrieveByTest::getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord) {
+  return kRoomInRecords * sizeOfOneRecord;
+}
+
+uint32_t LogRetrieveByTest::setupLogForTest(CResultsString& results) {
+  const TraceScope trace(std::string(className) + "::setupLogForTest", __FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Setting up Log for this test...\n";
+  results << CLogMsg::INF << "Clearing pre-existing Log Records...\n";
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  if (const uint32_t room = ensureMaxSizeLargeEnough(results)) return room;
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  results << CLogMsg::DBG << "Set up of Log for this test complete.\n";
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::performTests(CResultsString& results) {
+  const TraceScope trace(std::string(className) + "::performTests", __FILE__, __LINE__, results);
+  if (const uint32_t generated = generateTestRecords(results)) return generated;
+  if (const uint32_t validated = validateTestRecords(results)) return validated;
+  results << CLogMsg::INF << "Defining tests to be executed...\n"
+          << "Tests have been defined.\n";
+  for (int t = 0; t < 7; ++t)
+    if (const uint32_t status = executeRetrievalTest(t, results)) return status;
+  for (std::size_t entry = 0; entry < 4; ++entry) pass(entry);
+  if (const uint32_t status = executeNextRecordTest(results)) return status;
+  if (const uint32_t status = executeInvalidIdTest(results)) return status;
+  // The empty log decides the entry the invalid id shares with it.
+  requirementResults[5] = 0;
+  return executeEmptyLogTest(results);
+}
+
+uint32_t LogRetrieveByTest::generateTestRecords(CResultsString& results) {
+  results << CLogMsg::INF << "Generating test Records...\n";
+  if (const uint32_t read = getLastRecordId(firstRecordId_, results)) {
+    results << CLogMsg::ERR << "Unable to get the id of the next record "
+            << "to be written.\n";
+    return read;
+  }
+  results << CLogMsg::DBG << "Id of next record to be written is " << firstRecordId_ << ".\n";
+  for (int first = 0; first < kTestRecords; first += kBatch) {
+    CosLwLog::ProducerLogRecordSequence batch;
+    batch.length(kBatch);
+    for (int k = first; k < first + kBatch; ++k) {
+      recordValues(k, batch[static_cast<CORBA::ULong>(k - first)]);
+      printRecord("Test Record #", k + 1, batch[static_cast<CORBA::ULong>(k - first)], results);
+    }
+    results << CLogMsg::INF << "Writing test Records...\n";
+    if (const uint32_t written = writeRecords(batch, results)) {
+      results << CLogMsg::INF << "Failed to write test Records.\n";
+      return written;
+    }
+    PiloCommon::instance()->sleep(kWaitAfterBatchMs);
+  }
+  results << CLogMsg::INF << member_.recordsWritten;
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
+  results << CLogMsg::INF << "Validating test records...\n";
+  const LogDelay::Search search = searchOfNewRecords();
+  CORBA::ULongLong count = 0;
+  if (const uint32_t read = getNumRecords(count, results)) return read;
+  if (count < kTestRecords) {
+    results << CLogMsg::ERR << "Expected at least " << kTestRecords << " records, but there are "
+            << count << ".\n";
+    return Codes::kTestSetUpFailed;
+  }
+  CosLwLog::RecordId currentId = firstRecordId_;
+  CORBA::ULong howMany = static_cast<CORBA::ULong>(count);
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) {
+    results << CLogMsg::ERR << "Error while retrieving the records.\n";
+    return read;
+  }
+  if (howMany < kTestRecords || records.operator->() == nullptr ||
+      records->length() < kTestRecords) {
+    results << CLogMsg::ERR << member_.tooFewRecords;
+    results << CLogMsg::DBG << "Expecting at least " << kTestRecords << ", retrieved " << howMany
+            << ".\n";
+    return Codes::kTestSetUpFailed;
+  }
+  logRecordIds_.clear();
+  testRecordPositions_.assign(kTestRecords, 0);
+  int m = 0;
+  for (CORBA::ULong i = 0; i < records->length(); ++i) {
+    const CosLwLog::LogRecord& record = records[i];
+    logRecordIds_.push_back(record.id);
+    results << CLogMsg::DBG << "Retrieved Record #" << i + 1 << "\n"
+            << "    Id           = " << record.id << "\n"
+            << "    Time         = " << record.time << "\n";
+    printRecord(nullptr, 0, record.info, results);
+    if (m >= kTestRecords) continue;
+    CosLwLog::ProducerLogRecord expected;
+    recordValues(m, expected);
+    // A record of another producer is passed over.
+    if (std::string(expected.producerId.in()) != record.info.producerId.in()) continue;
+    bool differs = false;
+    if (std::string(expected.producerName.in()) != record.info.producerName.in()) {
+      results << CLogMsg::ERR << "Record # " << i + 1 << " ProducerName doesn't match.  Expecting "
+              << expected.producerName.in() << " , retrieved " << record.info.producerName.in()
+              << ".\n";
+      differs = true;
+    }
+    if (expected.level != record.info.level) {
+      results << CLogMsg::ERR << "Record # " << i + 1 << " Level doesn't match.  Expecting "
+              << expected.level << " , retrieved " << record.info.level << ".\n";
+      differs = true;
+    }
+    if (std::string(expected.logData.in()) != record.info.logData.in()) {
+      results << CLogMsg::ERR << "Record # " << i + 1 << " LogData doesn't match.  Expecting "
+              << expected.logData.in() << " , retrieved " << record.info.logData.in() << ".\n";
+      differs = true;
+    }
+    if (differs) return Codes::kTestSetUpFailed;
+    testRecordPositions_[static_cast<std::size_t>(m++)] = i;
+  }
+  logRecordIds_.push_back(currentId);
+  if (m != kTestRecords) {
+    results << CLogMsg::ERR << "Incorrect number of test records retrieved.\n";
+    results << CLogMsg::DBG << "Expecting " << kTestRecords << ", retrieved " << m << ".\n";
+    return Codes::kTestSetUpFailed;
+  }
+  results << CLogMsg::INF << "Test records have been validated.\n";
+  return 0;
+}
+
+CosLwLog::RecordId LogRetrieveByTest::idOfTestRecord(int k) const {
+  return logRecordIds_[testRecordPositions_[static_cast<std::size_t>(k)]];
+}
+
+uint32_t LogRetrieveByTest::executeRetrievalTest(int t, CResultsString& results) {
+  results << CLogMsg::INF << "\nExecuting Retrieval Test #" << t + 1 << "...\n";
+  const Definition& definition = kDefinitions[t];
+  bool repeat = false;
+  int repeats = 0;
+  uint32_t status = 0;
+  do {
+    CosLwLog::RecordId currentId = idOfTestRecord(definition.startRecord);
+    CORBA::ULong howMany = definition.howMany;
+    printParameters(t, currentId, results);
+    CORBA::ULongLong countBefore = 0;
+    if (const uint32_t counted = getNumRecords(countBefore, results)) return counted;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t called =
+            callOperation(definition.selected, currentId, howMany, records, {0, 1, 2, 3}, results))
+      return called;
+    const CosLwLog::LogRecordSequence none;
+    status =
+        validateRetrievalTest(t, currentId, howMany, records.operator->() ? records.in() : none,
+                              countBefore, repeat, repeats, results);
+  } while (status == 0 && repeat);
+  if (status != 0) return status;
+  for (std::size_t entry = 0; entry < 4; ++entry)
+    if (failed(entry)) return member_.wrongCode;
+  results << CLogMsg::INF << "Retrieval Test #" << t + 1 << " completed successfully.\n";
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId currentId,
+                                                  CORBA::ULong howMany,
+                                                  const CosLwLog::LogRecordSequence& records,
+                                                  CORBA::ULongLong countBefore, bool& repeat,
+                                                  int& repeats, CResultsString& results) {
+  const Definition& definition = kDefinitions[t];
+  repeat = false;
+  results << CLogMsg::INF << "Validating results of Retrieval Test #" << t + 1 << "...\n";
+  // A read that runs to the end of the log stops at the next record to be written.
+  const bool toTheEnd = definition.expectedCount < definition.howMany;
+  CosLwLog::RecordId expectedId = 0;
+  if (toTheEnd) {
+    if (const uint32_t read = getLastRecordId(expectedId, results)) {
+      results << CLogMsg::ERR << "getLastRecordId failed.\n";
+      return read;
+    }
+  } else {
+    expectedId = logRecordIds_
+        [testRecordPositions_[static_cast<std::size_t>(definition.expectedNextRecord - 1)] + 1];
+  }
+  results << CLogMsg::DBG << "currentId: Expecting " << expectedId << ", actual value is "
+          << currentId << ".\n";
+  if (currentId == expectedId) {
+    results << CLogMsg::INF << "Returned currentId is correct.  " << requirement(3) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Wrong currentId returned.\n";
+    CORBA::ULongLong countNow = 0;
+    if (toTheEnd && getNumRecords(countNow, results) == 0 && countNow != countBefore) {
+      // Another producer wrote meanwhile: the end moved under the retrieval.
+      results << CLogMsg::WRN << "Number of records changed during "
+              << "retrieval validation.\n";
+      if (repeats < 4) {
+        results << CLogMsg::WRN << "Retrieval test will be repeated.\n";
+        repeat = true;
+        ++repeats;
+        return 0;
+      }
+      results << CLogMsg::WRN << "Retrieval test will NOT be repeated.\n";
+    }
+    fail(3);
+  }
+  results << CLogMsg::DBG << "howMany: Expecting " << definition.expectedCount
+          << ", actual value is " << howMany << ".\n";
+  if (howMany == definition.expectedCount) {
+    results << CLogMsg::INF << "Returned howMany is correct.  " << requirement(3) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Wrong howMany returned.\n";
+    fail(3);
+  }
+  results << CLogMsg::DBG << "record count: Expecting " << definition.expectedCount
+          << ", actual value is " << records.length() << ".\n";
+  if (records.length() == definition.expectedCount) {
+    results << CLogMsg::INF << "Returned number of records is correct.  " << requirement(2) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Wrong number of records returned.\n";
+    fail(2);
+  }
+  results << CLogMsg::INF << "Evaluating returned records...\n";
+  if (recordSequenceMatches(t, records, results)) {
+    results << CLogMsg::INF << "Returned records are the expected ones.  " << requirement(0) << " "
+            << requirement(1) << "\n";
+    return 0;
+  }
+  if (const uint32_t after = verifyAfterCurrentId(t, records, results)) return after;
+  if (const uint32_t selection = verifySelection(t, records, results)) return selection;
+  results << CLogMsg::WRN << "Returned records are not the expected ones "
+          << "or are out of order.\n";
+  return 0;
+}
+
+bool LogRetrieveByTest::recordSequenceMatches(int t, const CosLwLog::LogRecordSequence& records,
+                                              CResultsString& results) {
+  const Definition& definition = kDefinitions[t];
+  const auto selected = [&](int k) {
+    return std::find(definition.selected.begin(), definition.selected.end(), classOf(k)) !=
+           definition.selected.end();
+  };
+  int k = definition.startRecord;
+  for (CORBA::ULong place = 0; place < definition.expectedCount; ++place, ++k) {
+    while (k < kTestRecords && !selected(k)) ++k;
+    if (k >= kTestRecords) {
+      results << CLogMsg::ERR << "Internal Kivo processing error.\n";
+      return false;
+    }
+    if (place >= records.length()) return false;
+    const CosLwLog::LogRecord& record = records[place];
+    const CosLwLog::RecordId expectedId = idOfTestRecord(k);
+    if (record.id != expectedId) {
+      results << CLogMsg::WRN << "Expecting record " << place + 1 << " to be id " << expectedId
+              << ", but it is " << record.id << ".\n";
+      return false;
+    }
+    CosLwLog::ProducerLogRecord expected;
+    recordValues(k, expected);
+    bool same = true;
+    const auto compare = [&](const char* field, const std::string& want, const std::string& got) {
+      if (want == got) return;
+      results << CLogMsg::DBG << "Record " << record.id << " " << field
+              << " doesn't match.  Expecting " << want << " , retrieved " << got << ".\n";
+      same = false;
+    };
+    compare("ProducerId", expected.producerId.in(), record.info.producerId.in());
+    compare("ProducerName", expected.producerName.in(), record.info.producerName.in());
+    compare("Level", std::to_string(expected.level), std::to_string(record.info.level));
+    compare("LogData", expected.logData.in(), record.info.logData.in());
+    if (!same) return false;
+  }
+  return true;
+}
+
+uint32_t LogRetrieveByTest::verifyAfterCurrentId(int t, const CosLwLog::LogRecordSequence& records,
+                                                 CResultsString& results) {
+  results << CLogMsg::INF << "Validating candidate records begin with the "
+          << "record specified by the currentId parameter...\n";
+  std::map<CosLwLog::RecordId, std::size_t> positionOfId;
+  for (int k = 0; k < kTestRecords; ++k)
+    positionOfId[idOfTestRecord(k)] = testRecordPositions_[static_cast<std::size_t>(k)];
+  const std::size_t begin =
+      testRecordPositions_[static_cast<std::size_t>(kDefinitions[t].startRecord)];
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    const auto found = positionOfId.find(records[i].id);
+    if (found == positionOfId.end()) {
+      results << CLogMsg::ERR << "Invalid id in record - " << records[i].id << ".\n";
+    } else if (found->second < begin) {
+      results << CLogMsg::ERR << "Records sequentially earlier than specified "
+              << "currentId are included.\n";
+      results << CLogMsg::DBG << "currentId was " << logRecordIds_[begin] << ", record id is "
+              << records[i].id << ".\n";
+    } else {
+      continue;
+    }
+    fail(1);
+    return member_.wrongCode;
+  }
+  results << CLogMsg::INF << "Records are valid.  " << requirement(1) << "\n";
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::verifySelection(int t, const CosLwLog::LogRecordSequence& records,
+                                            CResultsString& results) {
+  results << CLogMsg::INF << "Validating records correspond to the supplied " << member_.selected
+          << "...\n";
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    if (selects(kDefinitions[t].selected, records[i])) continue;
+    results << CLogMsg::ERR << "Records do not correspond to supplied " << member_.selected
+            << ".\n";
+    results << CLogMsg::DBG << member_.nonCorresponding << selectorOf(records[i])
+            << ", record id = " << records[i].id << ".\n";
+    fail(0);
+    return member_.wrongCode;
+  }
+  results << CLogMsg::INF << "Records are valid.  " << requirement(0) << "\n";
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
+          << "record to be written...\n";
+  CosLwLog::RecordId currentId = 0;
+  if (const uint32_t read = nextRecordId(currentId, results)) return read;
+  const CosLwLog::RecordId passed = currentId;
+  printParameters(0, currentId, results);
+  CORBA::ULong howMany = kDefinitions[0].howMany;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t called =
+          callOperation(kDefinitions[0].selected, currentId, howMany, records, {4}, results))
+    return called;
+  return checkNothingReturned(4, passed, currentId, howMany, records, results);
+}
+
+uint32_t LogRetrieveByTest::executeInvalidIdTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nExecuting test with non-existent currentId that "
+          << "is not equal to the next record to be written...\n";
+  const Definition& definition = kDefinitions[member_.invalidIdTest - 1];
+  CosLwLog::RecordId candidate = 0;
+  if (const uint32_t read = nextRecordId(candidate, results)) return read;
+  for (CORBA::ULongLong attempts = 0;;) {
+    if (++candidate == 0) ++candidate;
+    results << CLogMsg::INF << "Using currentId value " << candidate << ".\n";
+    CosLwLog::RecordId currentId = candidate;
+    CORBA::ULong howMany = definition.howMany;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t called =
+            callOperation(definition.selected, currentId, howMany, records, {5}, results))
+      return called;
+    results << CLogMsg::DBG << "Returned currentId = " << currentId
+            << ", Returned howMany = " << howMany << "\n";
+    if (currentId == 0 && howMany == 0)
+      return checkNothingReturned(5, 0, currentId, howMany, records, results);
+    CORBA::ULongLong count = 0;
+    if (const uint32_t counted = getNumRecords(count, results)) return counted;
+    if (++attempts > count + 10) {
+      results << CLogMsg::DBG << "Stopping after " << attempts << " attempts.\n";
+      results << CLogMsg::ERR << "Failed to find currentId value that resulted "
+              << "in currentId = 0 and howMany = 0.\n";
+      fail(5);
+      return member_.wrongCode;
+    }
+  }
+}
+
+uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
+          << "record to be written and an empty log...\n";
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  CosLwLog::RecordId currentId = 0;
+  if (const uint32_t read = nextRecordId(currentId, results)) return read;
+  printParameters(0, currentId, results);
+  CORBA::ULong howMany = kDefinitions[0].howMany;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t called =
+          callOperation(kDefinitions[0].selected, currentId, howMany, records, {5}, results))
+    return called;
+  return checkNothingReturned(5, 0, currentId, howMany, records, results);
+}
+
+uint32_t LogRetrieveByTest::checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,
+                                                 CosLwLog::RecordId currentId, CORBA::ULong howMany,
+                                                 const CosLwLog::LogRecordSequence_var& records,
+                                                 CResultsString& results) {
+  uint32_t status = 0;
+  if (currentId == expectedId) {
+    results << CLogMsg::INF
+            << (expectedId == 0 ? "Returned currentId is 0 as expected. "
+                                : "Returned currentId is unchanged as expected. ")
+            << requirement(entry) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Returned currentId is not expected value.\n"
+            << "Expecting " << expectedId << ", returned " << currentId << ".\n";
+    fail(entry);
+    status = member_.wrongCode;
+  }
+  if (howMany == 0) {
+    results << CLogMsg::INF << "Returned howMany is 0 as expected. " << requirement(entry) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Returned howMany is not 0 as expected.\n"
+            << "Returned value is " << howMany << ".\n";
+    fail(entry);
+    status = member_.wrongCode;
+  }
+  const CORBA::ULong returned = records.operator->() ? records->length() : 0;
+  if (returned == 0) {
+    results << CLogMsg::INF << "Returned record sequence is empty as expected. "
+            << requirement(entry) << "\n";
+  } else {
+    results << CLogMsg::ERR << "Returned record sequence is not empty as expected.\n"
+            << "Returned number of records is " << returned << ".\n";
+    fail(entry);
+    status = member_.wrongCode;
+  }
+  if (!failed(entry)) {
+    results << CLogMsg::INF << "Test successful.\n";
+    pass(entry);
+  }
+  return status;
+}
+
+uint32_t LogRetrieveByTest::callOperation(const Classes& classes, CosLwLog::RecordId& currentId,
+                                          CORBA::ULong& howMany,
+                                          CosLwLog::LogRecordSequence_var& records,
+                                          std::initializer_list<std::size_t> judged,
+                                          CResultsString& results) {
+  results << CLogMsg::INF << "Calling " << member_.operation << "...\n";
+  const uint32_t status = retrieveBy(classes, currentId, howMany, records, results);
+  if (status == 0) return 0;
+  results << CLogMsg::ERR << member_.operation << " failed.\n";
+  if (!logAnswered(status)) return status;
+  for (const std::size_t entry : judged) fail(entry);
+  return member_.failedCode;
+}
+
+uint32_t LogRetrieveByTest::nextRecordId(CosLwLog::RecordId& id, CResultsString& results) {
+  if (const uint32_t read = getLastRecordId(id, results)) {
+    results << CLogMsg::ERR << "Unable to get the id of the next record "
+            << "to be written.\n";
+    return read;
+  }
+  results << CLogMsg::DBG << "Id of next record to be written is " << id << ".\n";
+  return 0;
+}
+
+void LogRetrieveByTest::printParameters(int t, CosLwLog::RecordId currentId,
+                                        CResultsString& results) {
+  results << CLogMsg::DBG << "Test Parameters:\n"
+          << "    currentId = " << currentId << "\n"
+          << "    howMany = " << kDefinitions[t].howMany << "\n"
+          << "    valueList = \n";
+  printValues(kDefinitions[t].selected, results);
+}
+
+void LogRetrieveByTest::printRecord(const char* heading, int number,
+                                    const CosLwLog::ProducerLogRecord& record,
+                                    CResultsString& results) const {
+  if (heading) results << CLogMsg::DBG << heading << number << "\n";
+  results << CLogMsg::DBG << "    ProducerId   = " << record.producerId.in() << "\n"
+          << "    ProducerName = " << record.producerName.in() << "\n"
+          << "    Level        = " << logLevelToString(record.level) << " (" << record.level
+          << ")\n"
+          << "    LogData      = " << record.logData.in() << "\n";
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The procedure of the three selective-retrieval tests (by level, by producer id, by producer
+// name), which differ only in what carries a record's selector class and in their texts. The log
+// is emptied and given 120 test records whose classes follow a fixed sequence; seven retrievals
+// of a fixed table are checked against the records read back, then a retrieval from the next
+// record's id, one from an id that names no record and one on an empty log.
+//
+// requirementResults entries: 0 the records returned carry only selected values, 1 none lies
+// before currentId, 2 their number, 3 the currentId and howMany returned, 4 the retrieval from the
+// next record's id, 5 the retrievals from an id that names no record and on an empty log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Log/StagedLogTest.h"
+
+class LogRetrieveByTest : public StagedLogTest {
+ public:
+  static constexpr int kTestRecords = 120;
+  static constexpr int kClasses = 7;
+  // The selector classes of the retrieval tests.
+  using Classes = std::vector<int>;
+
+  // Test record 0's values, which NewLogBase measures the log with.
+  void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
+                             CosLwLog::LogLevel& level, std::string& logData,
+                             CResultsString& results) override;
+  CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord) override;
+
+ protected:
+  // What differs between the three tests.
+  struct Member {
+    const char* operation;         // "retrieve_records_by_level"
+    uint32_t failedCode;           // the operation raised
+    uint32_t wrongCode;            // it answered wrongly
+    const char* selected;          // "levels", "producer ids", "producer names"
+    const char* nonCorresponding;  // "Non-corresponding levels is "
+    int invalidIdTest;             // the retrieval test whose parameters the invalid-id test uses
+    const char* recordsWritten;    // the last line of the writing
+    const char* tooFewRecords;     // the read-back's line on a short read
+  };
+
+  LogRetrieveByTest(const char* className, const char* testName,
+                    std::vector<std::string> requirements, Member member);
+
+  // The values of test record k.
+  virtual void recordValues(int k, CosLwLog::ProducerLogRecord& record) const = 0;
+  // The operation with the selector values of the classes.
+  virtual uint32_t retrieveBy(const Classes& classes, CosLwLog::RecordId& currentId,
+                              CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
+                              CResultsString& results) = 0;
+  // Whether the record carries one of the classes' selector values.
+  virtual bool selects(const Classes& classes, const CosLwLog::LogRecord& record) const = 0;
+  // A record's selector value as the selector check prints it.
+  virtual std::string selectorOf(const CosLwLog::LogRecord& record) const = 0;
+  // The value list's lines, in the order the operation is given them.
+  virtual void printValues(const Classes& classes, CResultsString& results) const = 0;
+
+  uint32_t setupLogForTest(CResultsString& results) override;
+  uint32_t performTests(CResultsString& results) override;
+
+  // The selector class of test record k.
+  static int classOf(int k);
+
+ private:
+  struct Definition {
+    Classes selected;
+    int startRecord;
+    CORBA::ULong howMany;
+    int expectedNextRecord;
+    CORBA::ULong expectedCount;
+  };
+  static const Definition kDefinitions[];
+
+  uint32_t generateTestRecords(CResultsString& results);
+  uint32_t validateTestRecords(CResultsString& results);
+  uint32_t executeRetrievalTest(int t, CResultsString& results);
+  uint32_t validateRetrievalTest(int t, CosLwLog::RecordId currentId, CORBA::ULong howMany,
+                                 const CosLwLog::LogRecordSequence& records,
+                                 CORBA::ULongLong countBefore, bool& repeat, int& repeats,
+                                 CResultsString& results);
+  bool recordSequenceMatches(int t, const CosLwLog::LogRecordSequence& records,
+                             CResultsString& results);
+  uint32_t verifyAfterCurrentId(int t, const CosLwLog::LogRecordSequence& records,
+                                CResultsString& results);
+  uint32_t verifySelection(int t, const CosLwLog::LogRecordSequence& records,
+                           CResultsString& results);
+  uint32_t executeNextRecordTest(CResultsString& results);
+  uint32_t executeInvalidIdTest(CResultsString& results);
+  uint32_t executeEmptyLogTest(CResultsString& results);
+  // The checks of a retrieval that must return nothing, on one entry.
+  uint32_t checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,
+                                CosLwLog::RecordId currentId, CORBA::ULong howMany,
+                                const CosLwLog::LogRecordSequence_var& records,
+                                CResultsString& results);
+  // The operation's call, its failure marking the entries it judged.
+  uint32_t callOperation(const Classes& classes, CosLwLog::RecordId& currentId,
+                         CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
+                         std::initializer_list<std::size_t> judged, CResultsString& results);
+  uint32_t nextRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  void printParameters(int t, CosLwLog::RecordId currentId, CResultsString& results);
+  void printRecord(const char* heading, int number, const CosLwLog::ProducerLogRecord& record,
+                   CResultsString& results) const;
+  CosLwLog::RecordId idOfTestRecord(int k) const;
+
+  const Member member_;
+  CosLwLog::RecordId firstRecordId_ = 0;
+  // The ids of the records read back, in log order, then the currentId the read returned.
+  std::vector<CosLwLog::RecordId> logRecordIds_;
+  // Entry k: the index in logRecordIds_ of test record k.
+  std::vector<std::size_t> testRecordPositions_;
+};

@@ -1,0 +1,396 @@
+// retrieve_records begins with the record currentId names, returns at most howMany records and
+// says how many it returned, moves currentId past the last record returned, and answers a
+// currentId that names no record, or an empty log, with currentId 0 and nothing.
+#include <chrono>
+#include <random>
+
+#include "Core.h"
+#include "Log/LogStatusTable.h"
+#include "Log/LogTestFrame.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+const LogBanner kBanner = {"Log RetrieveRecords", "1.0.0", "Sep, 2007"};
+const LogParameterLines kLines = {"Error retrieving Log Service name parameter.\n",
+                                  "Error retrieving LogAdmin Service name parameter.\n",
+                                  "Error retrieving LogProducer Service name parameter.\n",
+                                  "Error retrieving LogConsumer Service name parameter.\n",
+                                  "Error retrieving logServiceDelay parameter.\n",
+                                  nullptr};
+constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+constexpr CORBA::ULong kRecords = 5;
+// A record id that names no record is drawn among the ids a 15-bit generator gives.
+constexpr CosLwLog::RecordId kRandomIds = 32768;
+
+using Texts = std::vector<std::string>;
+
+class LogRetrieveRecords : public LogTestFrame {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runBody(
+        "LogRetrieveRecords", params, results, kLines, &kBanner,
+        [&](const LogParameters& parameters) { return testRetrieveRecords(parameters, results); });
+  }
+
+  uint32_t testRetrieveRecords(const LogParameters& parameters, CResultsString& results) {
+    const TraceScope trace("LogRetrieveRecords::testRetrieveRecords", __FILE__, __LINE__, results);
+    TestStatus status;
+    findAndPrepareLog(
+        parameters,
+        {"Attempting to get the Log Service Interface...\n", "Found Log Service Interface.\n",
+         "Verify the Log Service is ready to use...\n", "Log Service is ready to use.\n"},
+        status, results);
+    const std::function<uint32_t(CResultsString&)> subTests[] = {
+        [this](CResultsString& r) { return seqBeginsWithCurrId(r); },
+        [this](CResultsString& r) { return retrieveHowMany(r); },
+        [this](CResultsString& r) { return currIdIncrement(r); },
+        [this](CResultsString& r) { return retrieveFutureId(r); },
+        [this](CResultsString& r) { return currIdNotValid(r); },
+    };
+    for (const auto& subTest : subTests) {
+      if (status.top() != 0) break;
+      status.push(static_cast<int>(subTest(results)));
+    }
+    restoreLog();
+    return static_cast<uint32_t>(status.top());
+  }
+
+ private:
+  uint32_t seqBeginsWithCurrId(CResultsString& results) {
+    const char* const requirement = "OE0700-C203";
+    starting(requirement, results);
+    Texts texts;
+    CosLwLog::RecordId firstId = 0;
+    if (const uint32_t prepared = prepareFive("Writing ", texts, firstId, results)) return prepared;
+    CORBA::ULong howMany = kRecords;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t failed = retrieveChecked(requirement, firstId, howMany, records, results))
+      return failed;
+    if (!matches(records[0], texts[0]))
+      return failCheck(requirement, 0,
+                       "LogRecordSequence does not begin with the record "
+                       "specified by the currentId parameter.\n",
+                       results);
+    return pass(requirement, results);
+  }
+
+  uint32_t retrieveHowMany(CResultsString& results) {
+    const char* const requirement = "OE0700-C204";
+    starting(requirement, results);
+    if (const uint32_t equal = howManyRetrieval(requirement, kRecords, "Writing ", results))
+      return equal;
+    if (const uint32_t greater = howManyRetrieval(requirement, kRecords + 1, "Writing ", results))
+      return greater;
+    return pass(requirement, results);
+  }
+
+  // Five records retrieved with howMany asked: five must come back, howMany saying five, in the
+  // order written after the first.
+  uint32_t howManyRetrieval(const char* requirement, CORBA::ULong asked, const char* writing,
+                            CResultsString& results) {
+    Texts texts;
+    CosLwLog::RecordId firstId = 0;
+    if (const uint32_t prepared = prepareFive(writing, texts, firstId, results)) return prepared;
+    CORBA::ULong howMany = asked;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t failed = retrieveChecked(requirement, firstId, howMany, records, results))
+      return failed;
+    if (const uint32_t failed = verifySequence(requirement, texts, records.in(), results)) {
+      results << CLogMsg::ERR << "Unable to verify sequence.\n";
+      return failed;
+    }
+    return 0;
+  }
+
+  uint32_t currIdIncrement(CResultsString& results) {
+    const char* const requirement = "OE0700-C205";
+    starting(requirement, results);
+    if (const uint32_t following = currIdIncFollowing(requirement, results)) return following;
+    Texts texts;
+    CosLwLog::LogRecordSequence_var records;
+    CosLwLog::RecordId currentId = 0, nextId = 0;
+    if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
+      return prepared;
+    if (currentId != nextId)
+      return failCheck(requirement, 0, "currentId not set to next record that will be recorded.\n",
+                       results);
+    return pass(requirement, results);
+  }
+
+  // One record at a time, currentId carried from each retrieval to the next.
+  uint32_t currIdIncFollowing(const char* requirement, CResultsString& results) {
+    Texts texts;
+    CosLwLog::LogRecordSequence_var records;
+    CosLwLog::RecordId currentId = 0, nextId = 0;
+    if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
+      return prepared;
+    results << CLogMsg::INF << "Retrieve first Log Record id...\n";
+    if (getFirstRecordId(currentId, results) != 0) {
+      results << CLogMsg::ERR << "Unable to get first recordId.\n";
+      return Codes::kFirstRecordIdFailed;
+    }
+    const LogDelay::Search search = searchOfNewRecords();
+    for (std::size_t k = 0; k + 1 < kRecords; ++k) {
+      CORBA::ULong howMany = 1;
+      CosLwLog::LogRecordSequence_var one;
+      if (const uint32_t retrieved = retrieveRecords(currentId, howMany, one, results))
+        return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+      if (howMany != 1 || one.operator->() == nullptr || one->length() != 1)
+        return failCheck(requirement, 0, "Retrieved no record where one was written.\n", results);
+      if (!matches(one[0], texts[k])) {
+        results << CLogMsg::ERR << "Expected record with logData = \"" << texts[k] << "\". "
+                << "Retrieved record with logData = \"" << one[0].info.logData.in() << "\". "
+                << endl;
+        return failCheck(requirement, 0, "", results);
+      }
+    }
+    return 0;
+  }
+
+  uint32_t retrieveFutureId(CResultsString& results) {
+    const char* const requirement = "OE0700-C206";
+    starting(requirement, results);
+    Texts texts;
+    CosLwLog::LogRecordSequence_var records;
+    CosLwLog::RecordId currentId = 0, nextId = 0;
+    if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
+      return prepared;
+    currentId = nextId;
+    CORBA::ULong howMany = 1;
+    CosLwLog::LogRecordSequence_var none;
+    if (const uint32_t retrieved = retrieveRecords(currentId, howMany, none, results))
+      return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+    bool answered = true;
+    if (currentId != nextId) {
+      results << CLogMsg::ERR << "currentId changed by retrieve_records.\n";
+      answered = false;
+    }
+    return judgeNothingReturned(requirement, answered, howMany, none, results);
+  }
+
+  uint32_t currIdNotValid(CResultsString& results) {
+    const char* const requirement = "OE0700-C207";
+    starting(requirement, results);
+    if (const uint32_t notExist = currIdNotExist(requirement, results)) return notExist;
+    return retrieveEmptyLog(requirement, results);
+  }
+
+  uint32_t currIdNotExist(const char* requirement, CResultsString& results) {
+    Texts texts;
+    CosLwLog::LogRecordSequence_var records;
+    CosLwLog::RecordId currentId = 0, nextId = 0;
+    if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
+      return prepared;
+    const CosLwLog::RecordId missing = randomRecordId(nextId, records.in());
+    return retrieveNothing(requirement, missing, results, false);
+  }
+
+  uint32_t retrieveEmptyLog(const char* requirement, CResultsString& results) {
+    results << CLogMsg::INF << "Clear the Log Service...\n";
+    if (clearLog(results) != 0) {
+      results << CLogMsg::ERR << "Unable to clear log.\n";
+      return Codes::kClearLogFailed;
+    }
+    results << CLogMsg::INF << "Retrieve first Log Record id...\n";
+    CosLwLog::RecordId firstId = 0;
+    if (getFirstRecordId(firstId, results) != 0) {
+      results << CLogMsg::ERR << "Unable to get first recordId.\n";
+      return Codes::kFirstRecordIdFailed;
+    }
+    return retrieveNothing(requirement, firstId, results, true);
+  }
+
+  // A retrieval from an id that names no record: currentId 0, howMany 0 and no record.
+  uint32_t retrieveNothing(const char* requirement, CosLwLog::RecordId currentId,
+                           CResultsString& results, bool last) {
+    CORBA::ULong howMany = 1;
+    CosLwLog::LogRecordSequence_var none;
+    if (const uint32_t retrieved = retrieveRecords(currentId, howMany, none, results))
+      return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+    bool answered = true;
+    if (currentId != 0) {
+      results << CLogMsg::ERR << "currentId not set to zero by retrieve_records.\n";
+      answered = false;
+    }
+    if (!last) {
+      if (!answered || howMany != 0 || (none.operator->() && none->length() != 0))
+        return judgeNothingReturned(requirement, answered, howMany, none, results);
+      return 0;
+    }
+    return judgeNothingReturned(requirement, answered, howMany, none, results);
+  }
+
+  // The howMany and sequence checks of a retrieval that must return nothing; currentIdRight
+  // tells whether its currentId check held.
+  uint32_t judgeNothingReturned(const char* requirement, bool currentIdRight, CORBA::ULong howMany,
+                                const CosLwLog::LogRecordSequence_var& records,
+                                CResultsString& results) {
+    bool right = currentIdRight;
+    if (howMany != 0) {
+      results << CLogMsg::ERR << "howMany not set to zero by retrieve_records.\n";
+      right = false;
+    }
+    if (records.operator->() != nullptr && records->length() != 0) {
+      results << CLogMsg::ERR << "LogRecordSequence is not empty.\n";
+      right = false;
+    }
+    return right ? pass(requirement, results) : failCheck(requirement, 0, "", results);
+  }
+
+  // Clears the log, writes five records and checks that they are there, from the first id.
+  uint32_t prepareFive(const char* writing, Texts& texts, CosLwLog::RecordId& firstId,
+                       CResultsString& results) {
+    results << CLogMsg::INF << "Clear the Log Service...\n";
+    if (clearLog(results) != 0) return Codes::kClearLogFailed;
+    results << CLogMsg::INF << writing << kRecords << " records to the log...\n";
+    texts.assign(kRecords, std::string());
+    for (std::string& text : texts) buildLogData(text, kAdministrativeEvent);
+    if (const uint32_t written =
+            writeLogRecords(producerId, producerName, kAdministrativeEvent, texts))
+      return written;
+    results << CLogMsg::INF << "Retrieve first Log Record id...\n";
+    if (getFirstRecordId(firstId, results) != 0) {
+      results << CLogMsg::ERR << "Unable to get first recordId.\n";
+      return Codes::kFirstRecordIdFailed;
+    }
+    if (const uint32_t verified = verifyWritten(texts, firstId)) {
+      results << CLogMsg::ERR << "Unable to verify written records.\n";
+      return verified;
+    }
+    return 0;
+  }
+
+  uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId) {
+    // One search of the records written: the log delay is waited once.
+    const LogDelay::Search search = searchOfNewRecords();
+    CosLwLog::RecordId startId = firstId;
+    for (const std::string& text : texts)
+      if (const uint32_t found = validateLogRecordGeneric(startId, text, producerId, producerName,
+                                                          kAdministrativeEvent, false, 0.0))
+        return found;
+    return 0;
+  }
+
+  // The five-record preparation, then all five retrieved from the first id; currentId is what
+  // the log answered, nextId the id of the next record to be written, read afterwards.
+  uint32_t writeAndRetrieveN(Texts& texts, CosLwLog::LogRecordSequence_var& records,
+                             CosLwLog::RecordId& currentId, CosLwLog::RecordId& nextId,
+                             CResultsString& results) {
+    const uint32_t status = [&]() -> uint32_t {
+      // A preparation: its checks judge no requirement.
+      const char* const requirement = nullptr;
+      CosLwLog::RecordId firstId = 0;
+      if (const uint32_t prepared = prepareFive("Writing ", texts, firstId, results))
+        return prepared;
+      currentId = firstId;
+      CORBA::ULong howMany = kRecords;
+      if (const uint32_t failed =
+              retrieveChecked(requirement, currentId, howMany, records, results))
+        return failed;
+      if (const uint32_t failed = verifySequence(requirement, texts, records.in(), results)) {
+        results << CLogMsg::ERR << "Unable to verify sequence.\n";
+        return failed;
+      }
+      results << CLogMsg::INF << "Retrieve Next Log Record id...\n";
+      if (getLastRecordId(nextId, results) != 0) {
+        results << CLogMsg::ERR << "Unable to get last recordId.\n";
+        return Codes::kLastRecordIdFailed;
+      }
+      return 0;
+    }();
+    if (status != 0) results << CLogMsg::ERR << "Unable to write and retrieve specified records.\n";
+    return status;
+  }
+
+  // A retrieval of the five records written that must return all five.
+  uint32_t retrieveChecked(const char* requirement, CosLwLog::RecordId& currentId,
+                           CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
+                           CResultsString& results) {
+    if (const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results))
+      return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+    if (records.operator->() == nullptr || howMany != kRecords || records->length() != kRecords) {
+      results << CLogMsg::ERR << "Retrieved " << howMany << " records, expected " << kRecords
+              << " records.\n";
+      return failCheck(requirement, 0, "", results);
+    }
+    return 0;
+  }
+
+  // Record 0 must be the first written; the others may follow in any order.
+  uint32_t verifySequence(const char* requirement, const Texts& texts,
+                          const CosLwLog::LogRecordSequence& records, CResultsString& results) {
+    if (records.length() == 0 || !matches(records[0], texts[0]))
+      return failCheck(requirement, 0,
+                       "LogRecordSequence does not begin with the record "
+                       "specified by the currentId parameter.\n",
+                       results);
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      bool found = false;
+      for (CORBA::ULong i = 1; i < records.length() && !found; ++i)
+        found = matches(records[i], texts[k]);
+      if (!found) {
+        results << CLogMsg::ERR << "Did not find an expected log record at index " << k << ".\n";
+        return failCheck(requirement, 0, "", results);
+      }
+    }
+    return 0;
+  }
+
+  bool matches(const CosLwLog::LogRecord& record, const std::string& text) const {
+    return producerId == record.info.producerId.in() &&
+           producerName == record.info.producerName.in() &&
+           record.info.level == kAdministrativeEvent && text == record.info.logData.in();
+  }
+
+  // An id that names no record: neither the next id nor one of the records retrieved.
+  CosLwLog::RecordId randomRecordId(CosLwLog::RecordId nextId,
+                                    const CosLwLog::LogRecordSequence& records) {
+    const auto taken = [&](CosLwLog::RecordId id) {
+      if (id == nextId) return true;
+      for (CORBA::ULong i = 0; i < records.length(); ++i)
+        if (records[i].id == id) return true;
+      return false;
+    };
+    for (int draw = 0; draw < 1000; ++draw) {
+      const CosLwLog::RecordId id = random_() % kRandomIds;
+      if (!taken(id)) return id;
+    }
+    // Ids increase, so the one after the next is no record's either.
+    return nextId + 1;
+  }
+
+  void starting(const char* requirement, CResultsString& results) {
+    results << CLogMsg::INF << "Starting test of requirement " << requirement << "...\n";
+  }
+
+  uint32_t pass(const char* requirement, CResultsString& results) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+    return 0;
+  }
+
+  // A check that failed: FAILED and 0x30047, or the call's status and no verdict when the log
+  // no longer answers. Without a requirement the check was a preparation's, which judges nothing.
+  uint32_t failCheck(const char* requirement, uint32_t status, const char* line,
+                     CResultsString& results) {
+    if (*line) results << CLogMsg::ERR << line;
+    const bool answered =
+        requirement ? reportCheck(requirement, false, status, results) : logAnswered(status);
+    return answered ? Codes::kRetrieveRecordsFailed : status;
+  }
+
+  // Seeded once a run, from the clock.
+  std::minstd_rand random_{static_cast<std::minstd_rand::result_type>(
+      std::chrono::steady_clock::now().time_since_epoch().count())};
+};
+
+const TestRegistrar<LogRetrieveRecords> reg("Log RetrieveRecords",
+                                            {"OE0700-C203", "OE0700-C204", "OE0700-C205",
+                                             "OE0700-C206", "OE0700-C207"});
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// What the log tests share beyond NewLogBase: their common parameters (the Log, LogAdmin,
+// LogProducer and LogConsumer service names and the delay), the frame of a RunTest that reads them
+// and calls the test's body between its banners, and the finding and preparing of the log that
+// opens most bodies. Each test gives its own texts; the frame gives the order.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Log/NewLogBase.h"
+
+class TestStatus;
+
+struct LogParameters {
+  std::string log;
+  std::string admin;
+  std::string producer;
+  std::string consumer;
+  unsigned long delay = 0;
+};
+
+// The lines a test writes at ERR for a missing field, and for fields beyond its last.
+struct LogParameterLines {
+  enum class Missing {
+    eachLine,    // every missing field writes its line (a missing field leaves all later missing)
+    namesFirst,  // a missing Log or LogAdmin name stops the reading at once; the others do not
+    stopAtOnce,  // the first missing field stops the reading
+  };
+  const char* log;
+  const char* admin;
+  const char* producer;
+  const char* consumer;
+  const char* delay;  // the fifth field's line (the enable flag's in Log Destroy)
+  const char* extra;  // nullptr: fields beyond the last are refused without a line
+  Missing missing = Missing::eachLine;
+};
+
+struct LogBanner {
+  const char* name;
+  const char* version;
+  const char* date;
+};
+
+// The lines of finding the log and making it ready.
+struct LogPreparationLines {
+  const char* finding;
+  const char* found;  // nullptr: none
+  const char* verifying;
+  const char* ready;
+};
+
+class LogTestFrame : public NewLogBase {
+ protected:
+  // "Error retrieving ... parameter." of the plain and banner forms, "Unexpected parameters in
+  // list." for fields beyond the last.
+  static const LogParameterLines kRetrievingLines;
+
+  // The four names; stop tells that a missing one ends the reading.
+  uint32_t readLogServiceNames(char* params, const LogParameterLines& lines, LogParameters& read,
+                               CResultsString& results, bool& stop);
+  // The four names and the delay. 0x10009 when a field is missing, 0x1000B when more follow
+  // (moreFollow false: the caller reads further fields).
+  uint32_t readLogParameters(char* params, const LogParameterLines& lines, LogParameters& read,
+                             CResultsString& results, bool moreFollow = false);
+  // The last field, after readLogParameters(..., true): 0x1000B with the extra line when more
+  // follow.
+  uint32_t checkNoMoreParameters(const LogParameterLines& lines, CResultsString& results);
+
+  // The plain and banner forms: the entry trace, the "Start" banner, the parameters, the body when
+  // they are complete, the "End" banner on every path, the exit trace.
+  uint32_t runBody(const char* operation, char* params, CResultsString& results,
+                   const LogParameterLines& lines, const LogBanner* banner,
+                   const std::function<uint32_t(const LogParameters&)>& body);
+
+  // getLogInterface and, when it found the log, initLogService, each step pushed onto status and
+  // announced with the test's lines. The status of the first step that failed, else 0.
+  uint32_t findAndPrepareLog(const LogParameters& parameters, const LogPreparationLines& lines,
+                             TestStatus& status, CResultsString& results);
+
+  // The log is restored whenever it was found: what initLogService did not save stays as it is.
+  void restoreLog();
+
+  // A verdict on a check made through a call: PASSED when passed; FAILED when the log answered
+  // (status is then the call's); no verdict when the log no longer answers. Returns whether
+  // a verdict was given.
+  bool reportCheck(const char* requirement, bool passed, uint32_t status, CResultsString& results);
+};

@@ -1,0 +1,453 @@
+#include "Log/LogWriteTest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "CResultsString.h"
+#include "Log/LogStatusTable.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/TraceScope.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+// How far a record's time stamp, with the operator's time difference, may lie from its writing.
+constexpr long kTimeTolerance = 120;
+constexpr CORBA::ULong kBatch = 200;
+
+}  // namespace
+
+LogWriteTest::LogWriteTest(const char* className, const char* testName,
+                           std::vector<std::string> requirements, Variant variant)
+    : StagedLogTest(className, {testName, "1.2.0", "Oct, 2007"}, std::move(requirements)),
+      variant(variant) {
+  // The format without its "%06d".
+  const std::string format = variant.logDataFormat;
+  prefix_ = format.substr(0, format.size() - 4);
+}
+
+void LogWriteTest::buildSetRecord(int set, int slot, CORBA::ULongLong number,
+                                  CosLwLog::ProducerLogRecord& record) const {
+  const std::vector<int> producers = producersOf(set < 0 ? 0 : set);
+  const int producer =
+      set < 0 || slot < 0 || slot >= static_cast<int>(producers.size()) ? 0 : producers[slot];
+  char text[96];
+  std::snprintf(text, sizeof text, "DCE:12345678-3001-1000-8000-00A0C9E780D%d", producer);
+  record.producerId = static_cast<const char*>(text);
+  std::snprintf(text, sizeof text, "Kivo Test Producer #%02d", producer);
+  record.producerName = static_cast<const char*>(text);
+  record.level = 10;
+  std::snprintf(text, sizeof text, variant.logDataFormat, static_cast<int>(number & 0xFFFFFFFFu));
+  record.logData = static_cast<const char*>(text);
+}
+
+void LogWriteTest::buildTestRecordValues(std::string& recordProducerId,
+                                         std::string& recordProducerName, CosLwLog::LogLevel& level,
+                                         std::string& logData, CResultsString& /*results*/) {
+  CosLwLog::ProducerLogRecord record;
+  buildSetRecord(0, 0, testRecordCount + 1, record);
+  ++testRecordCount;
+  recordProducerId = record.producerId.in();
+  recordProducerName = record.producerName.in();
+  level = record.level;
+  logData = record.logData.in();
+}
+
+CORBA::ULongLong LogWriteTest::getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord) {
+  recordSize = sizeOfOneRecord;
+  return variant.roomInRecords * sizeOfOneRecord;
+}
+
+void LogWriteTest::initializeTest(CResultsString& results) {
+  StagedLogTest::initializeTest(results);
+  testRecordCount = recordSize = 0;
+}
+
+uint32_t LogWriteTest::validateParams(char* params, CResultsString& results) {
+  results << CLogMsg::DBG << "Validating input parameters...\n";
+  if (const uint32_t status = readLogParameters(params, kStagedLines, parameters, results, true))
+    return status;
+  // A difference behind the station's clock is negative: the field wraps as the getter reads it.
+  uint32_t difference = 0;
+  if (const uint32_t status = getIntegerParameter(&difference, nullptr)) {
+    results << CLogMsg::ERR << "Failed to get Time Difference parameter.\n";
+    return status;
+  }
+  timeDifference = static_cast<int32_t>(difference);
+  if (const uint32_t status = checkNoMoreParameters(kStagedLines, results)) return status;
+  results << CLogMsg::DBG << "Validation of input parameters complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::setupLogForTest(CResultsString& results) {
+  const TraceScope trace(std::string(className) + "::setupLogForTest", __FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Setting up log for this test...\n";
+  results << CLogMsg::INF << "Clearing pre-existing Log Records...\n";
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  if (const uint32_t room = ensureMaxSizeLargeEnough(results)) return room;
+  if (recordSize == 0) {
+    results << CLogMsg::ERR << "Failed to determine size of a record.\n";
+    return Codes::kTestSetUpFailed;
+  }
+  testRecordCount = 0;
+  results << CLogMsg::DBG << variant.setUpClearLine;
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  results << CLogMsg::DBG << "Set up of log for this test complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::performTests(CResultsString& results) {
+  const TraceScope trace(std::string(className) + "::performTests", __FILE__, __LINE__, results);
+  if (const uint32_t status = executeWriteTest(results)) return status;
+  if (const uint32_t status = validateUniqueIds(results)) return status;
+  if (const uint32_t status = validateOrder(true, false, results)) return status;
+  if (const uint32_t status = executeHaltTest(results)) return status;
+  if (const uint32_t status = validateUniqueIds(results)) return status;
+  if (const uint32_t status = validateOrder(true, true, results)) return status;
+  if (const uint32_t status = executeWrapTest(results)) return status;
+  if (const uint32_t status = validateUniqueIds(results)) return status;
+  pass(3);
+  if (const uint32_t status = validateOrder(false, true, results)) return status;
+  pass(4);
+  return 0;
+}
+
+uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsString& results) {
+  {
+    // The count and the mark are one look at the log: the delay is waited once.
+    const LogDelay::Search mark = searchOfNewRecords();
+    if (const uint32_t read = getNumRecords(setWritten.countBefore, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      return read;
+    }
+    if (const uint32_t read = getLastRecordId(setWritten.nextId, results)) {
+      results << CLogMsg::ERR << "Unable to get the id of the next record "
+              << "to be written.\n";
+      return read;
+    }
+  }
+  results << CLogMsg::INF << variant.writingLine;
+  const std::vector<int> producers = producersOf(set);
+  CosLwLog::ProducerLogRecordSequence records;
+  records.length(static_cast<CORBA::ULong>(producers.size()));
+  for (CORBA::ULong slot = 0; slot < records.length(); ++slot) {
+    const CORBA::ULongLong number = testRecordCount + 1 + slot;
+    buildSetRecord(set, static_cast<int>(slot), number, records[slot]);
+    results << CLogMsg::DBG << "Test Record #" << number << "\n"
+            << "    ProducerId   = " << records[slot].producerId.in() << "\n"
+            << "    ProducerName = " << records[slot].producerName.in() << "\n"
+            << "    Level        =  " << logLevelToString(records[slot].level) << "\n"
+            << "    LogData      =  " << records[slot].logData.in() << "\n";
+  }
+  setWritten.written = records.length();
+  if (const uint32_t written = writeSet(records, results)) {
+    results << CLogMsg::ERR << variant.operation << " failed.\n";
+    return written;
+  }
+  setWritten.writeTime = static_cast<long>(std::time(nullptr));
+  return 0;
+}
+
+uint32_t LogWriteTest::checkIncrease(SetWritten& setWritten, CResultsString& results) {
+  CORBA::ULongLong countAfter = 0;
+  if (const uint32_t read = getNumRecords(countAfter, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  setWritten.increase = countAfter - setWritten.countBefore;
+  if (countAfter < setWritten.countBefore + setWritten.written) {
+    results << CLogMsg::ERR << "Increase in records less than expected.\n";
+    results << CLogMsg::DBG << "Expecting at least" << setWritten.written << ", but increased by "
+            << setWritten.increase << ".\n";
+    return variant.incorrectCode;
+  }
+  return 0;
+}
+
+uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
+                                       CResultsString& results) {
+  results << CLogMsg::INF << variant.validatingLine;
+  CosLwLog::RecordId currentId = setWritten.nextId;
+  CORBA::ULong howMany = static_cast<CORBA::ULong>(setWritten.increase);
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  if (records.operator->() == nullptr || records->length() == 0) {
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    fail(0);
+    return variant.incorrectCode;
+  }
+  if (records->length() != setWritten.increase) {
+    results << CLogMsg::ERR << "Unexpected count of records from retrieve_records.\n";
+    results << CLogMsg::DBG << "Expecting " << setWritten.increase << " but retrieved "
+            << records->length() << ".\n";
+    fail(0);
+    return variant.incorrectCode;
+  }
+  uint32_t status = 0;
+  CORBA::ULongLong matched = 0;
+  for (CORBA::ULong i = 0; i < records->length() && matched < setWritten.written; ++i) {
+    const CosLwLog::LogRecord& record = records[i];
+    results << CLogMsg::DBG << record << "\n";
+    CosLwLog::ProducerLogRecord expected;
+    buildSetRecord(set, static_cast<int>(matched), testRecordCount + 1 + matched, expected);
+    const bool sameId = std::string(expected.producerId.in()) == record.info.producerId.in();
+    const bool sameName = std::string(expected.producerName.in()) == record.info.producerName.in();
+    const bool sameLevel = expected.level == record.info.level;
+    const bool sameData = std::string(expected.logData.in()) == record.info.logData.in();
+    if (sameId && sameName && sameLevel && sameData) {
+      results << CLogMsg::DBG << "Record is a match.\n";
+      ++matched;
+      if (!timeIsCurrent(record, setWritten.writeTime, results))
+        status = Codes::kRecordTimeNotCurrent;
+    } else if (!sameId && !sameName && !sameLevel && !sameData) {
+      results << CLogMsg::DBG << "Record is a non-match, ignore it "
+              << "as possibly from outside source.\n";
+    } else {
+      results << CLogMsg::ERR << "Partial matching data for retrieved "
+              << "record.\n"
+              << "ProducerId = " << record.info.producerId.in() << " expecting "
+              << expected.producerId.in() << "\n"
+              << "ProducerName = " << record.info.producerName.in() << " expecting "
+              << expected.producerName.in() << "\n"
+              << "Level = " << record.info.level << " expecting " << expected.level << "\n"
+              << "LogData = " << record.info.logData.in() << " expecting " << expected.logData.in()
+              << "\n";
+      fail(0);
+      status = variant.incorrectCode;
+    }
+  }
+  if (status == 0 && matched < setWritten.written) {
+    // Records of other producers only: the set's own never landed.
+    results << CLogMsg::ERR << "The records written were not among those retrieved.\n";
+    fail(0);
+    status = variant.incorrectCode;
+  }
+  if (status == 0) results << CLogMsg::INF << "Validation completed successfully.\n";
+  return status;
+}
+
+bool LogWriteTest::timeIsCurrent(const CosLwLog::LogRecord& record, long writeTime,
+                                 CResultsString& results) {
+  const long adjusted = static_cast<long>(record.time.seconds) + timeDifference;
+  const long difference = std::labs(adjusted - writeTime);
+  if (difference <= kTimeTolerance) return true;
+  results << CLogMsg::ERR << "Time stamp is outside the allowed "
+          << "range (" << kTimeTolerance << " seconds) after accounting "
+          << "for the machine time difference.\n";
+  results << CLogMsg::DBG << "Time stamp is " << adjusted << " seconds.\n"
+          << "Write time was " << writeTime << " seconds.\n"
+          << "Machine time difference parameter is " << timeDifference << " seconds.\n"
+          << "Adjusted time difference is " << difference << " seconds.\n";
+  fail(3);
+  return false;
+}
+
+uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nTesting general " << variant.operation << " capabilities ("
+          << requirement(0) << " " << requirement(3) << ")...\n\n";
+  CosLwLog::LogFullAction action = testFullAction;
+  for (int set = 0; set < kFirstHaltSet; ++set) {
+    SetWritten setWritten;
+    if (const uint32_t written = writeTestSet(set, setWritten, results)) {
+      fail(0, written);
+      return written;
+    }
+    // The count after the write and the reading of the set are one search of the records written.
+    const LogDelay::Search search = searchOfNewRecords();
+    if (const uint32_t increased = checkIncrease(setWritten, results)) {
+      fail(0, increased);
+      return increased;
+    }
+    if (const uint32_t validated = validateTestSet(set, setWritten, results)) return validated;
+    testRecordCount += setWritten.written;
+    if (set % 4 == 3) {
+      action = action == CosLwLog::WRAP ? CosLwLog::HALT : CosLwLog::WRAP;
+      results << CLogMsg::DBG << "Setting Log Full Action to " << action << "...\n";
+      if (const uint32_t switched = setLogFullAction(action, results)) {
+        results << CLogMsg::ERR << "set_log_full_action failed.\n";
+        return switched;
+      }
+    }
+  }
+  pass(0);
+  results << CLogMsg::INF << "\nGeneral " << variant.operation << " testing complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::validateUniqueIds(CResultsString& results) {
+  results << CLogMsg::INF << "\nValidating unique record ids (" << requirement(3) << ")...\n";
+  std::vector<CosLwLog::RecordId> ids;
+  if (const uint32_t read = retrieveAllRecordIds(ids, results)) {
+    results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
+    return read;
+  }
+  if (ids.empty()) {
+    results << CLogMsg::ERR << "No record ids retrieved by retrieveAllRecordIds.\n";
+    return Codes::kRetrieveRecordsFailed;
+  }
+  uint32_t status = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t j = i + 1; j < ids.size(); ++j)
+      if (ids[i] == ids[j]) {
+        results << CLogMsg::ERR << "Non-unique Record Id " << ids[i] << " found.\n";
+        fail(3);
+        status = Codes::kRecordIdsNotUnique;
+        break;
+      }
+  if (status == 0)
+    results << CLogMsg::INF << "Validation of unique record ids completed successfully.\n";
+  return status;
+}
+
+uint32_t LogWriteTest::validateOrder(bool firstMustBeOne, bool gapsAllowed,
+                                     CResultsString& results) {
+  results << CLogMsg::INF << "\nValidating record order (" << requirement(4) << ")...\n";
+  // The whole log is read in one pass: the log delay is waited once, before it.
+  const LogDelay::Search search = searchOfNewRecords();
+  CosLwLog::RecordId id = 0;
+  if (const uint32_t read = getFirstRecordId(id, results)) {
+    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+    return read;
+  }
+  CORBA::ULongLong count = 0;
+  if (const uint32_t read = getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  if (count == 0) {
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    return Codes::kRetrieveRecordsFailed;
+  }
+  long expected = 1;
+  CosLwLog::LogTime last = {0, 0};
+  for (CORBA::ULongLong read = 0; read < count;) {
+    CORBA::ULong howMany =
+        static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(kBatch, count - read));
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t retrieved = retrieveRecords(id, howMany, records, results)) {
+      results << CLogMsg::ERR << "retrieve_records failed.\n";
+      return retrieved;
+    }
+    if (howMany == 0 || records.operator->() == nullptr || records->length() != howMany) {
+      results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
+      return Codes::kRetrieveRecordsFailed;
+    }
+    read += howMany;
+    for (CORBA::ULong i = 0; i < records->length(); ++i) {
+      const CosLwLog::LogRecord& record = records[i];
+      if (record.time.seconds < last.seconds ||
+          (record.time.seconds == last.seconds && record.time.nanoseconds < last.nanoseconds)) {
+        results << CLogMsg::ERR << "Record retrieved out of time order.\n";
+        results << CLogMsg::DBG << "Last Time = " << last << "\n"
+                << "Out of Order Record = " << record.time << "\n"
+                << record << "\n";
+        fail(4);
+        return Codes::kRecordsOutOfOrder;
+      }
+      last = record.time;
+      const long number = testRecordNumber(record.info.logData.in());
+      if (number < 0) continue;
+      if (number != expected && (firstMustBeOne || expected != 1)) {
+        if (gapsAllowed && number > expected) {
+          results << CLogMsg::WRN << "Skipped test record number " << expected << ".\n";
+        } else {
+          results << CLogMsg::ERR << "Record retrieved out of order.\n";
+          results << CLogMsg::DBG << "Next expected test record number - " << expected << "\n"
+                  << "Actual next test record number - " << number << "\n";
+          fail(4);
+          return Codes::kRecordsOutOfOrder;
+        }
+      }
+      expected = number + 1;
+    }
+  }
+  results << CLogMsg::INF << "Validation of record order completed successfully.\n";
+  return 0;
+}
+
+bool LogWriteTest::isTestRecord(const std::string& logData) const {
+  return logData.find(prefix_) != std::string::npos;
+}
+
+long LogWriteTest::testRecordNumber(const std::string& logData) const {
+  const std::size_t at = logData.find(prefix_);
+  if (at == std::string::npos) return -1;
+  return std::strtol(logData.c_str() + at + prefix_.size(), nullptr, 10);
+}
+
+uint32_t LogWriteTest::isLogFull(bool& full, CResultsString& results) {
+  CosLwLog::AvailabilityStatus availability;
+  if (const uint32_t read = getAvailabilityStatus(availability, results)) {
+    results << CLogMsg::ERR << "get_availability_status failed.\n";
+    return read;
+  }
+  full = availability.log_full;
+  results << CLogMsg::INF << (full ? "Log full flag is true.\n" : "Log full flag is false.\n");
+  return 0;
+}
+
+uint32_t LogWriteTest::readCountSizeMax(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                        CORBA::ULongLong& maxSize, CResultsString& results) {
+  if (const uint32_t read = getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  results << CLogMsg::DBG << "Record count post-write is " << count << ".\n";
+  if (const uint32_t read = getCurrentSize(size, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return read;
+  }
+  results << CLogMsg::DBG << "Size post-write is " << size << ".\n";
+  if (const uint32_t read = getMaxSize(maxSize, results)) {
+    results << CLogMsg::ERR << "get_max_size failed.\n";
+    return read;
+  }
+  return 0;
+}
+
+uint32_t LogWriteTest::fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULongLong& sizeBefore,
+                                      CResultsString& results) {
+  results << CLogMsg::DBG
+          << (variant.fitAfterFill == 0 ? "Setting up log so no more records fit...\n"
+                                        : "Setting up log so two more records fit...\n");
+  testRecordCount = 0;
+  if (const uint32_t cleared = clearLog(results)) {
+    results << CLogMsg::ERR << "clear_log failed.\n";
+    return cleared;
+  }
+  if (const uint32_t set = setMaxSize(5000, results)) {
+    results << CLogMsg::ERR << "set_max_size failed.\n";
+    return set;
+  }
+  CORBA::ULongLong maxSize = 0;
+  if (const uint32_t read = getMaxSize(maxSize, results)) {
+    results << CLogMsg::ERR << "get_max_size failed.\n";
+    return read;
+  }
+  // Less than one record free, or room for two more and less than three.
+  const CORBA::ULongLong target = variant.fitAfterFill == 0
+                                      ? maxSize - recordSize + 1
+                                      : maxSize - 3 * recordSize + recordSize / 8;
+  if (const uint32_t filled = fillLog(target, results)) return filled;
+  if (const uint32_t read = getNumRecords(countBefore, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return read;
+  }
+  if (const uint32_t read = getCurrentSize(sizeBefore, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return read;
+  }
+  return 0;
+}

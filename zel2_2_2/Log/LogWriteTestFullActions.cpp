@@ -1,0 +1,311 @@
+// The HALT and WRAP steps of the writing tests: a log filled nearly full must refuse further
+// records under HALT and say it is full, and under WRAP take the place of its oldest records.
+#include <algorithm>
+
+#include "CResultsString.h"
+#include "Log/LogStatusTable.h"
+#include "Log/LogWriteTest.h"
+#include "Utils/ResultsPrintUtils.h"
+
+namespace {
+
+using Codes = LogStatusTable;
+
+constexpr CORBA::ULong kMostPreWrapRecords = 200;
+
+}  // namespace
+
+uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nTesting " << variant.operation << " with log full action = HALT ("
+          << requirement(1);
+  if (requirementResults.size() > 5) results << " " << requirement(5);
+  results << ")...\n\n";
+
+  CORBA::ULongLong countBefore = 0, sizeBefore = 0;
+  if (const uint32_t prepared = prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
+    return prepared;
+  CosLwLog::RecordId nextId = 0;
+  if (const uint32_t read = getLastRecordId(nextId, results)) {
+    results << CLogMsg::ERR << "Unable to get the id of the next record "
+            << "to be written.\n";
+    return read;
+  }
+
+  const CORBA::ULongLong countAtStart = testRecordCount;
+  bool full = false;
+  for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
+    SetWritten setWritten;
+    if (const uint32_t written = writeTestSet(set, setWritten, results)) {
+      fail(1, written);
+      return written;
+    }
+    testRecordCount += setWritten.written;
+    if (const uint32_t read = isLogFull(full, results)) return read;
+    if (!full) {
+      results << CLogMsg::ERR << "Log full flag not true as expected.\n";
+      return haltFailed(1);
+    }
+  }
+  if (const uint32_t validated =
+          validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, results))
+    return validated;
+  pass(1);
+  results << CLogMsg::INF << "\n"
+          << variant.operation << " testing with log full action "
+          << "= HALT complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
+  results << CLogMsg::INF << "\nTesting " << variant.operation << " with log "
+          << "full action = WRAP (" << requirement(2) << ")...\n\n";
+
+  CORBA::ULongLong countBefore = 0, sizeBefore = 0;
+  if (const uint32_t prepared = prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, results))
+    return prepared;
+  CosLwLog::RecordId firstId = 0;
+  if (const uint32_t read = getFirstRecordId(firstId, results)) {
+    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+    return read;
+  }
+  CORBA::ULong howMany = static_cast<CORBA::ULong>(
+      std::min<CORBA::ULongLong>(kMostPreWrapRecords, countBefore & 0xFFFFFFFFu));
+  CosLwLog::LogRecordSequence_var preWrap;
+  if (const uint32_t read = retrieveRecords(firstId, howMany, preWrap, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  CosLwLog::RecordId nextId = 0;
+  if (const uint32_t read = getLastRecordId(nextId, results)) {
+    results << CLogMsg::ERR << "Unable to get the id of the next record "
+            << "to be written.\n";
+    return read;
+  }
+  results << CLogMsg::DBG << "Set up of log for WRAP test complete.\n";
+
+  const CORBA::ULongLong countAtStart = testRecordCount;
+  CORBA::ULongLong written = 0;
+  bool full = false;
+  for (int set = kFirstWrapSet; set < kSets; ++set) {
+    SetWritten setWritten;
+    if (const uint32_t status = writeTestSet(set, setWritten, results)) {
+      fail(2, status);
+      return status;
+    }
+    testRecordCount += setWritten.written;
+    written += setWritten.written;
+    if (const uint32_t read = isLogFull(full, results)) return read;
+    if (full) {
+      results << CLogMsg::ERR << "Log full flag not false as expected.\n";
+      fail(2);
+      return Codes::kWrapNotAsExpected;
+    }
+  }
+
+  results << CLogMsg::INF << "Validating result of WRAP test...\n";
+  CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
+  if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results)) return read;
+  const auto signedOf = [](CORBA::ULongLong value) { return static_cast<long long>(value); };
+  const uint32_t growth = checkWrapGrowth(signedOf(countAfter) - signedOf(countBefore),
+                                          signedOf(sizeAfter) - signedOf(sizeBefore),
+                                          signedOf(maxSize) - signedOf(sizeAfter), results);
+  uint32_t examined = validateWrapAllWritten(nextId, written, countAtStart, results);
+  if (examined == 0) examined = validateWrapOldestErased(preWrap.in(), results);
+  if (examined == 0) results << CLogMsg::INF << "Validation of WRAP test successful.\n";
+  if (examined != 0) return examined;
+  if (growth != 0) return growth;
+  pass(2);
+  results << CLogMsg::INF << "\n"
+          << variant.operation << " testing with log full action "
+          << "= WRAP complete.\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
+                                         CORBA::ULongLong& countBefore,
+                                         CORBA::ULongLong& sizeBefore, CResultsString& results) {
+  results << CLogMsg::DBG << "Setting up log for " << action << " test...\n";
+  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
+  if (const uint32_t set = setLogFullAction(action, results)) {
+    results << CLogMsg::ERR << "set_log_full_action failed.\n";
+    return set;
+  }
+  results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
+  if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
+  results << CLogMsg::INF << "Verifying log_full = false...\n";
+  bool full = false;
+  if (const uint32_t read = isLogFull(full, results)) return read;
+  if (full) {
+    results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
+    const uint32_t code =
+        action == CosLwLog::HALT ? variant.fullBeforeHaltCode : variant.fullBeforeWrapCode;
+    if (code == Codes::kWrapNotAsExpected)
+      results << CLogMsg::WRN << "Test assumes setting log full action = WRAP "
+              << "will clear the log full flag.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::haltFailed(std::size_t entry) {
+  fail(entry);
+  return Codes::kHaltNotAsExpected;
+}
+
+uint32_t LogWriteTest::examineHaltContent(CosLwLog::RecordId nextId,
+                                          const std::vector<long>& expected, bool& unexpected,
+                                          CResultsString& results) {
+  results << CLogMsg::DBG << "Examining log contents...\n";
+  unexpected = false;
+  CORBA::ULong howMany = 10;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  if (records.operator->() == nullptr || records->length() == 0) {
+    if (expected.empty()) {
+      results << CLogMsg::INF << "No records were retrieved as expected.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    return Codes::kHaltNotAsExpected;
+  }
+  for (CORBA::ULong i = 0; i < records->length(); ++i) {
+    const long number = testRecordNumber(records[i].info.logData.in());
+    if (number < 0) {
+      results << CLogMsg::INF << "Found record from another source.\n";
+    } else if (std::find(expected.begin(), expected.end(), number) != expected.end()) {
+      results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
+    } else {
+      results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
+      unexpected = true;
+      return Codes::kHaltNotAsExpected;
+    }
+  }
+  results << CLogMsg::INF
+          << (expected.empty() ? "No test records found as expected.\n"
+                               : "Only the expected records were found in the log.\n");
+  return 0;
+}
+
+uint32_t LogWriteTest::validateWrapAllWritten(CosLwLog::RecordId nextId, CORBA::ULongLong written,
+                                              CORBA::ULongLong countAtStart,
+                                              CResultsString& results) {
+  results << CLogMsg::INF << "Validating that all written records are in "
+          << "the log...\n";
+  CosLwLog::RecordId currentId = nextId;
+  CORBA::ULong asked = static_cast<CORBA::ULong>(variant.wrapReadFactor * written);
+  const CORBA::ULong wanted = asked;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(currentId, asked, records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  if (records.operator->() == nullptr || records->length() == 0) {
+    // Not one of the records written is in the log.
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    fail(2);
+    return Codes::kWrapNotAsExpected;
+  }
+  CORBA::ULongLong seen = 0;
+  for (CORBA::ULong i = 0; i < records->length(); ++i) {
+    const long number = testRecordNumber(records[i].info.logData.in());
+    if (number < 0) {
+      results << CLogMsg::INF << "Found record from another source.\n";
+      continue;
+    }
+    ++seen;
+    if (static_cast<CORBA::ULongLong>(number) != countAtStart + seen || seen > written) {
+      results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
+      fail(2);
+      return Codes::kWrapNotAsExpected;
+    }
+    results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
+  }
+  if (seen == written) {
+    results << CLogMsg::INF << "Validation that all written records are in the "
+            << "log completed successfully.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "Retrieved fewer records than the number written.\n"
+          << "Wrote " << written << ", retrieved " << seen << ".\n";
+  if (records->length() == wanted) {
+    results << CLogMsg::WRN << "Excessive records from outside sources "
+            << "are interfering with the expected results.\n";
+    results << CLogMsg::INF << "Validation that all written records are in the "
+            << "log completed successfully.\n";
+  } else {
+    fail(2);
+  }
+  return Codes::kWrapNotAsExpected;
+}
+
+uint32_t LogWriteTest::validateWrapOldestErased(const CosLwLog::LogRecordSequence& preWrap,
+                                                CResultsString& results) {
+  results << CLogMsg::INF << "Validating that oldest records were overwritten...\n";
+  const CORBA::ULong preCount = preWrap.length();
+  CosLwLog::RecordId firstId = 0;
+  if (const uint32_t read = getFirstRecordId(firstId, results)) {
+    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+    return read;
+  }
+  CORBA::ULong howMany = preCount;
+  CosLwLog::LogRecordSequence_var postWrap;
+  if (const uint32_t read = retrieveRecords(firstId, howMany, postWrap, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  if (postWrap.operator->() == nullptr || postWrap->length() == 0) {
+    results << CLogMsg::ERR << "No records were retrieved.\n";
+    return Codes::kWriteRecordIncorrect;
+  }
+  CORBA::ULong overwritten = 0;
+  while (overwritten < preCount && preWrap[overwritten].id != postWrap[0].id) ++overwritten;
+  if (overwritten == preCount) {
+    results << CLogMsg::ERR << "Failed to match up first record post-wrap with "
+            << "a pre-wrap record.\n";
+    fail(2);
+    return Codes::kWrapNotAsExpected;
+  }
+  if (overwritten != variant.wrapOverwrites) {
+    results << CLogMsg::DBG << "Expected number of overwrites was " << variant.wrapOverwrites
+            << ".  Actual number of overwrites was " << overwritten << ".\n";
+    if (overwritten < variant.wrapOverwrites) {
+      results << CLogMsg::ERR << "Fewer records overwritten than expected "
+              << "or oldest weren't overwritten.\n";
+      fail(2);
+      return Codes::kWrapNotAsExpected;
+    }
+    results << CLogMsg::WRN << "Unexpected number of records overwritten.\n";
+  }
+  if (postWrap->length() < preCount - overwritten) {
+    results << CLogMsg::ERR << "Post-wrap records are not the expected ones.\n";
+    results << CLogMsg::DBG << "Number of pre-wrap records (" << preCount
+            << ") minus overwritten records (" << overwritten
+            << ") greater than number of post-wrap records (" << postWrap->length() << ").\n";
+    fail(2);
+    return Codes::kWrapNotAsExpected;
+  }
+  for (CORBA::ULong j = 0; overwritten + j < preCount; ++j) {
+    const CosLwLog::LogRecord& before = preWrap[overwritten + j];
+    const CosLwLog::LogRecord& after = postWrap[j];
+    const bool sameId = before.id == after.id;
+    if (sameId && std::string(before.info.logData.in()) == after.info.logData.in()) continue;
+    results << CLogMsg::ERR << "Pre-wrap and post-wrap record sequences "
+            << "are out of sync.\n";
+    if (!sameId)
+      results << CLogMsg::DBG << "Next pre-wrap record id is " << before.id << ".\n"
+              << "Next post-wrap record id is " << after.id << ".\n";
+    else
+      results << CLogMsg::DBG << "Next pre-wrap record log data is " << before.info.logData.in()
+              << ".\n"
+              << "Next post-wrap record log data is " << after.info.logData.in() << ".\n";
+    fail(2);
+    return Codes::kWrapNotAsExpected;
+  }
+  results << CLogMsg::INF << "Validation that oldest records were "
+          << "overwritten completed successfully.\n";
+  return 0;
+}

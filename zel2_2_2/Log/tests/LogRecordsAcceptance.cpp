@@ -1,0 +1,86 @@
+// The log tests that read records back (retrieve_records, get_n_records, get_record_id_from_time)
+// through the acceptance harness: each passes on the compliant simulated radio with every paired
+// requirement PASSED, and under each fault gives its failure code and the FAILED verdict of the
+// requirement the fault breaks; on radios without a log service or event channels each ends with a
+// clear result.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kRetrieveRecords = "Log RetrieveRecords";
+const char* const kNumRecords = "Log GetNumRecords";
+const char* const kIdFromTime = "Log GetRecordIdFromTime";
+
+// The radio's Log by its name, the three roles from it, a delay of 1 s (scaled down further).
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1)";
+
+const std::vector<std::string> kRetrieveRequirements = {"OE0700-C203", "OE0700-C204", "OE0700-C205",
+                                                        "OE0700-C206", "OE0700-C207"};
+
+const RequirementPairs kPairs = {
+    {kRetrieveRecords, kRetrieveRequirements},
+    {kNumRecords, {"OE0700-C186"}},
+    {kIdFromTime, {"OE0700-C201", "OE0700-C202"}},
+};
+
+const std::vector<TestCall> kCalls = {
+    {kRetrieveRecords, kLog}, {kNumRecords, kLog}, {kIdFromTime, kLog}};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+      // Log RetrieveRecords: each fault fails the sub-test of its requirement; the sub-tests before
+      // it pass and those after it are not reached.
+      {"RetrieveRecordsCompliant", kRetrieveRecords, kLog},
+      {"RetrieveRecordsNewestFirst", kRetrieveRecords, kLog, {fault::kLogRetrieveNewestFirst}, 0x30047,
+       byPlace(kRetrieveRequirements, {0})},
+      {"RetrieveRecordsHowManyNotUpdated", kRetrieveRecords, kLog, {fault::kLogHowManyNotUpdated}, 0x30047,
+       byPlace(kRetrieveRequirements, {1}, {0})},
+      {"RetrieveRecordsEndCurrentIdLast", kRetrieveRecords, kLog, {fault::kLogEndCurrentIdLast}, 0x30047,
+       byPlace(kRetrieveRequirements, {2}, {0, 1})},
+      {"RetrieveRecordsNextIdCurrentIdZeroed", kRetrieveRecords, kLog, {fault::kLogNextIdCurrentIdZeroed},
+       0x30047, byPlace(kRetrieveRequirements, {3}, {0, 1, 2})},
+      {"RetrieveRecordsUnknownIdNotZero", kRetrieveRecords, kLog, {fault::kLogUnknownIdNotZero}, 0x30047,
+       byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
+      {"RetrieveRecordsEmptyCurrentIdKept", kRetrieveRecords, kLog, {fault::kLogEmptyCurrentIdKept}, 0x30047,
+       byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
+      // The radio stops answering at the first read of the records the test wrote: the read's
+      // own code, and nothing is judged.
+      endingRadio({"RetrieveRecordsRadioEnds", kRetrieveRecords, kLog, {fault::kLogEndsAtRetrieve},
+                   0x10007, all(kRetrieveRequirements, UNTESTED)}),
+      // A log that cannot be reached while it is searched, though it answers otherwise: nothing
+      // is judged.
+      {"RetrieveRecordsUnanswered", kRetrieveRecords, kLog, {fault::kLogRetrieveUnanswered}, 0x30005,
+       all(kRetrieveRequirements, UNTESTED)},
+      {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
+       {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
+
+      // Log GetNumRecords
+      {"NumRecordsCompliant", kNumRecords, kLog},
+      {"NumRecordsOneLow", kNumRecords, kLog, {fault::kLogRecordCountOneLow}, 0x3000C, {{"OE0700-C186", FAILED}}},
+
+      // Log GetRecordIdFromTime
+      {"IdFromTimeCompliant", kIdFromTime, kLog},
+      {"IdFromTimeFloors", kIdFromTime, kLog, {fault::kLogIdFromTimeFloors}, 0x30017,
+       {{"OE0700-C201", FAILED}, {"OE0700-C202", PASSED}}},
+      {"IdFromTimeWritesDropped", kIdFromTime, kLog, {fault::kLogWritesDropped}, 0x3000A,
+       {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
+  };
+  // clang-format on
+  // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
+  return joined(
+      {rows, untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(LogRecordsAcceptance, kGroup);
+
+}  // namespace

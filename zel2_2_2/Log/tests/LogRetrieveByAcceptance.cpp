@@ -1,0 +1,89 @@
+// The three selective-retrieval tests (by level, producer id and producer name) through the
+// acceptance harness: each passes on the compliant simulated radio with every paired requirement
+// PASSED, and under each fault fails the entries of the requirements the fault breaks; on radios
+// without a log service or event channels each ends with a clear result.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kByLevel = "Log RetrieveRecordsByLevel";
+const char* const kByProducerId = "Log RetrieveRecordsByProducerID";
+const char* const kByProducerName = "Log RetrieveRecordsByProducerName";
+
+// The radio's Log by its name, the three roles from it, a delay of 1 s (scaled down further).
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1)";
+
+const RequirementPairs kPairs = {
+    {kByLevel,
+     {"OE0700-C208", "OE0700-C209", "OE0700-C210", "OE0700-C211", "OE0700-C212", "OE0700-C213"}},
+    {kByProducerId,
+     {"OE0700-C214", "OE0700-C215", "OE0700-C216", "OE0700-C217", "OE0700-C218", "OE0700-C219"}},
+    {kByProducerName,
+     {"OE0700-C220", "OE0700-C221", "OE0700-C222", "OE0700-C223", "OE0700-C224", "OE0700-C225"}},
+};
+
+const std::vector<TestCall> kCalls = {
+    {kByLevel, kLog}, {kByProducerId, kLog}, {kByProducerName, kLog}};
+
+// What each fault does to the entries of a selective retrieval: 0 only selected values, 1 none
+// before currentId, 2 their number, 3 currentId and howMany, 4 from the next record's id, 5 from
+// an id of no record and on an empty log. A retrieval test that fails ends the test.
+std::vector<AcceptanceRow> rowsOf(const std::string& name, const std::string& test,
+                                  uint32_t wrong) {
+  const std::vector<std::string>& requirements = pairedWith(kPairs, test);
+  return {
+      {name + "Compliant", test, kLog},
+      {name + "Unfiltered",
+       test,
+       kLog,
+       {fault::kLogRetrieveByUnfiltered},
+       wrong,
+       byPlace(requirements, {0, 3})},
+      {name + "FromFirst",
+       test,
+       kLog,
+       {fault::kLogRetrieveByFromFirst},
+       wrong,
+       byPlace(requirements, {1, 3})},
+      {name + "Short",
+       test,
+       kLog,
+       {fault::kLogRetrieveByShort},
+       wrong,
+       byPlace(requirements, {2, 3})},
+      {name + "NextIdCurrentIdZeroed",
+       test,
+       kLog,
+       {fault::kLogNextIdCurrentIdZeroed},
+       wrong,
+       byPlace(requirements, {4}, {0, 1, 2, 3})},
+      {name + "EmptyCurrentIdKept",
+       test,
+       kLog,
+       {fault::kLogEmptyCurrentIdKept},
+       wrong,
+       byPlace(requirements, {5}, {0, 1, 2, 3, 4})},
+  };
+}
+
+std::vector<AcceptanceRow> rows() {
+  return joined(
+      {rowsOf("ByLevel", kByLevel, 0x3004D), rowsOf("ByProducerId", kByProducerId, 0x30041),
+       rowsOf("ByProducerName", kByProducerName, 0x30041),
+       // Radios unlike ours. Without a log service there is nothing to check: a code, no
+       // verdict.
+       untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(LogRetrieveByAcceptance, kGroup);
+
+}  // namespace

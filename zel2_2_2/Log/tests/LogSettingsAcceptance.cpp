@@ -1,0 +1,177 @@
+// The log tests of the log's settings and states, and the log tools, through the acceptance
+// harness: each passes on the compliant simulated radio with every paired requirement PASSED, and
+// under each fault gives its failure code and the FAILED verdict of the requirement the fault
+// breaks; on radios without a log service or event channels each ends with a clear result.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kClearLog = "Log ClearLog";
+const char* const kDestroy = "Log Destroy";
+const char* const kAdministrativeState = "Log Get/Set Administrative State";
+const char* const kAvailability = "Log GetAvailabilityStatus";
+const char* const kFullAction = "Log GetLogFullAction SetLogFullAction";
+const char* const kMaxSize = "Log GetMaxSize SetMaxSize GetCurrentSize";
+const char* const kInvalidParam = "Log SetMaxSize InvalidParam";
+const char* const kOperationalState = "Log GetOperationalState";
+const char* const kRecordsTool = "Log Service Records Tool";
+const char* const kInformationTool = "Log Services Information Tool";
+
+// The radio's Log by its name, the three roles from it, a delay of 1 s (scaled down further).
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1)";
+// Every role found through the DMD, as the default test set finds it.
+const char* const kLogByDmd = "(Empty Param, Empty Param, Empty Param, Empty Param, 1)";
+const char* const kDestroyEnabled = "(Log, Empty Param, Empty Param, Empty Param, true)";
+const char* const kAllRecords = "(Log, Empty Param, Empty Param, Empty Param, 1, 1, 0)";
+
+const std::vector<std::string> kAdministrativeRequirements = {
+    "OE0700-C193", "OE0700-C194", "OE0700-C195", "OE0700-C196", "OE0700-C197", "OE0700-C198"};
+const std::vector<std::string> kFullActionRequirements = {
+    "OE0700-C187", "OE0700-C188", "OE0700-C189", "OE0700-C190", "OE0700-C191"};
+const std::vector<std::string> kMaxSizeRequirements = {"OE0700-C182", "OE0700-C183", "OE0700-C185"};
+
+const RequirementPairs kPairs = {
+    {kClearLog, {"OE0700-C236", "OE0700-C237"}},
+    {kDestroy, {"OE0700-C238"}},
+    {kAdministrativeState, kAdministrativeRequirements},
+    {kAvailability, {"OE0700-C192"}},
+    {kFullAction, kFullActionRequirements},
+    {kMaxSize, kMaxSizeRequirements},
+    {kInvalidParam, {"OE0700-C184"}},
+    {kOperationalState, {"OE0700-C199", "OE0700-C200"}},
+    {kRecordsTool, {}},
+    {kInformationTool, {}},
+};
+
+// One row a line where it fits: the table reads as what each fault does to each test.
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    // Log ClearLog
+    {"ClearLogCompliant", kClearLog, kLog},
+    {"ClearLogByDmd", kClearLog, kLogByDmd, {}, 0, all({"OE0700-C236", "OE0700-C237"}, PASSED)},
+    {"ClearLogResetsMaxSize", kClearLog, kLog, {fault::kLogClearResetsMaxSize}, 0x30057,
+     {{"OE0700-C236", FAILED}, {"OE0700-C237", UNTESTED}}},
+    {"ClearLogFullWhenEmpty", kClearLog, kLog, {fault::kLogFullWhenEmpty}, 0x3003D,
+     {{"OE0700-C236", PASSED}, {"OE0700-C237", FAILED}}},
+    {"ClearLogNoDelay", kClearLog, "(Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
+     all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
+
+    // Log Destroy
+    {"DestroyNotEnabled", kDestroy, "(Log, Empty Param, Empty Param, Empty Param, false)", {}, 0x30018,
+     {{"OE0700-C238", UNTESTED}}},
+    {"DestroyTooManyParameters", kDestroy, "(Log, Empty Param, Empty Param, Empty Param, true, 1)", {},
+     0x30018, {{"OE0700-C238", UNTESTED}}},
+    // A destroyed log comes back only with a reset of the radio.
+    resettingAfter({"DestroyCompliant", kDestroy, kDestroyEnabled}),
+    {"DestroyRefused", kDestroy, kDestroyEnabled, {fault::kLogDestroyRefused}, 0x10007,
+     {{"OE0700-C238", FAILED}}},
+
+    // Log Get/Set Administrative State
+    {"AdministrativeStateCompliant", kAdministrativeState, kLog},
+    {"AdministrativeStateLockIgnored", kAdministrativeState, kLog, {fault::kLogLockIgnored}, 0x30020,
+     {{"OE0700-C195", FAILED}, {"OE0700-C193", UNTESTED}, {"OE0700-C196", UNTESTED}}},
+    {"AdministrativeStateUnreadableWhileLocked", kAdministrativeState, kLog,
+     {fault::kLogLockedStateUnreadable}, 0x30013, {{"OE0700-C193", FAILED}, {"OE0700-C195", UNTESTED}}},
+    {"AdministrativeStateLockedRefusesReads", kAdministrativeState, kLog, {fault::kLogLockedRefusesReads},
+     0x30009, {{"OE0700-C194", FAILED}, {"OE0700-C197", FAILED}, {"OE0700-C196", UNTESTED}}},
+    {"AdministrativeStateLockedStores", kAdministrativeState, kLog, {fault::kLogLockedStores}, 0x30055,
+     {{"OE0700-C196", FAILED}, {"OE0700-C194", PASSED}, {"OE0700-C198", UNTESTED}}},
+    {"AdministrativeStateWritesDropped", kAdministrativeState, kLog, {fault::kLogWritesDropped}, 0x30056,
+     allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
+
+    // Log GetAvailabilityStatus
+    {"AvailabilityCompliant", kAvailability, kLog},
+    {"AvailabilityLockedOnDuty", kAvailability, kLog, {fault::kLogLockedOnDuty}, 0x30012, {{"OE0700-C192", FAILED}}},
+    {"AvailabilityLockIgnored", kAvailability, kLog, {fault::kLogLockIgnored}, 0x30012, {{"OE0700-C192", FAILED}}},
+    {"AvailabilityDisabled", kAvailability, kLog, {fault::kLogDisabled}, 0x3001F, {{"OE0700-C192", FAILED}}},
+    {"AvailabilityStopAtFirstMissing", kAvailability, "(Log, Empty Param)", {}, 0x10009,
+     {{"OE0700-C192", UNTESTED}}},
+
+    // Log GetLogFullAction SetLogFullAction
+    {"FullActionCompliant", kFullAction, kLog},
+    {"FullActionWrapReportsFull", kFullAction, kLog, {fault::kLogWrapReportsFull}, 0x3004A,
+     allBut(kFullActionRequirements, {{"OE0700-C191", FAILED}})},
+    {"FullActionIgnored", kFullAction, kLog, {fault::kLogFullActionIgnored}, 0x30031,
+     {{"OE0700-C189", FAILED}, {"OE0700-C190", FAILED}, {"OE0700-C187", UNTESTED}, {"OE0700-C191", UNTESTED}}},
+    {"FullActionHaltUnreadable", kFullAction, kLog, {fault::kLogHaltActionUnreadable}, 0x30016,
+     {{"OE0700-C187", FAILED}, {"OE0700-C188", FAILED}, {"OE0700-C189", UNTESTED}}},
+    {"FullActionHaltNeverFull", kFullAction, kLog, {fault::kLogHaltNeverFull}, 0x30031,
+     all(kFullActionRequirements, UNTESTED)},
+
+    // Log GetMaxSize SetMaxSize GetCurrentSize
+    {"MaxSizeCompliant", kMaxSize, kLog},
+    {"MaxSizeIgnored", kMaxSize, kLog, {fault::kLogMaxSizeIgnored}, 0x30028,
+     {{"OE0700-C182", FAILED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+    {"MaxSizeZeroRefused", kMaxSize, kLog, {fault::kLogMaxSizeZeroRefused}, 0x30003,
+     {{"OE0700-C182", UNTESTED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+    {"MaxSizeNotEnforced", kMaxSize, kLog, {fault::kLogMaxSizeNotEnforced}, 0x30015,
+     {{"OE0700-C182", UNTESTED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+    {"MaxSizeCurrentSizeWithHeader", kMaxSize, kLog, {fault::kLogCurrentSizeWithHeader}, 0x30015,
+     {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
+
+    // Log SetMaxSize InvalidParam
+    {"InvalidParamCompliant", kInvalidParam, kLog},
+    {"InvalidParamAnyAccepted", kInvalidParam, kLog, {fault::kLogMaxSizeAnyAccepted}, 0x30015, {{"OE0700-C184", FAILED}}},
+    {"InvalidParamBadParam", kInvalidParam, kLog, {fault::kLogMaxSizeBadParam}, 0x30008, {{"OE0700-C184", FAILED}}},
+
+    // Log GetOperationalState
+    {"OperationalStateCompliant", kOperationalState, kLog},
+    {"OperationalStateDisabledStores", kOperationalState, kLog, {fault::kLogDisabled}, 0x3004B,
+     all({"OE0700-C199", "OE0700-C200"}, FAILED)},
+    {"OperationalStateRecordLost", kOperationalState, kLog, {fault::kLogWritesDropped}, 0x30022,
+     all({"OE0700-C199", "OE0700-C200"}, FAILED)},
+
+    // The tools only print: they end with the status of what they read.
+    {"RecordsToolCompliant", kRecordsTool, kAllRecords},
+    {"RecordsToolTooManyParameters", kRecordsTool, "(Log, Empty Param, Empty Param, Empty Param, 1, 1, 0, 9)",
+     {}, 0x30003},
+    {"InformationToolCompliant", kInformationTool, kLog},
+    {"InformationToolTooManyParameters", kInformationTool, "(Log, Empty Param, Empty Param, Empty Param, 1, 9)",
+     {}, 0x30003},
+
+    // Without a log service nothing is found that has an availability status.
+    {"AvailabilityNoLogService", kAvailability, kLog, {}, 0x3003E, {{"OE0700-C192", UNTESTED}},
+     RadioKind::withoutLogService()},
+};
+// clang-format on
+
+// Each test as a run of the group calls it, the destructive one last.
+const std::vector<TestCall> kCalls = {{kClearLog, kLog},         {kAdministrativeState, kLog},
+                                      {kAvailability, kLog},     {kFullAction, kLog},
+                                      {kMaxSize, kLog},          {kInvalidParam, kLog},
+                                      {kOperationalState, kLog}, {kRecordsTool, kAllRecords},
+                                      {kInformationTool, kLog},  {kDestroy, kDestroyEnabled}};
+
+std::vector<AcceptanceRow> rows() {
+  // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
+  std::vector<TestCall> withoutLog;
+  std::vector<TestCall> withoutEvents;
+  for (const TestCall& call : kCalls) {
+    if (call.test != kAvailability) withoutLog.push_back(call);
+    if (call.test != kDestroy) withoutEvents.push_back(call);
+  }
+  return joined(
+      {kRows,
+       untestedOn(withoutLog, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(withoutEvents, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"),
+       // The destroyed log comes back only with a reset of the radio.
+       {resettingAfter({"DestroyNoEventChannels",
+                        kDestroy,
+                        kDestroyEnabled,
+                        {},
+                        0,
+                        {{"OE0700-C238", PASSED}},
+                        RadioKind::withoutEventChannels()})}});
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(LogSettingsAcceptance, kGroup);
+
+}  // namespace

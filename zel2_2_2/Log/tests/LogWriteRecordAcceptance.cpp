@@ -1,0 +1,60 @@
+// The write_record test through the acceptance harness: it passes on the compliant simulated radio
+// with every paired requirement PASSED, and under each fault gives its failure code and the FAILED
+// verdict of the requirement the fault breaks; on radios without a log service or event channels
+// it ends with a clear result.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kWriteRecord = "Log WriteRecord";
+
+// The radio's Log by its name, a delay of 1 s (scaled down further), clocks that agree.
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1, 0)";
+
+const std::vector<std::string> kRequirements = {"OE0700-C231", "OE0700-C232", "OE0700-C233",
+                                                "OE0700-C234", "OE0700-C235"};
+const RequirementPairs kPairs = {{kWriteRecord, kRequirements}};
+const std::vector<TestCall> kCalls = {{kWriteRecord, kLog}};
+
+std::vector<AcceptanceRow> rows() {
+  // The steps run in order: general writing (C231, C234 of its records' times), HALT (C232), WRAP
+  // (C233), then ids (C234) and order (C235) after each. A failed step ends the test.
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+      {"WriteRecordCompliant", kWriteRecord, kLog},
+      {"WriteRecordProducerNameDropped", kWriteRecord, kLog, {fault::kLogProducerNameDropped}, 0x30049,
+       byPlace(kRequirements, {0})},
+      {"WriteRecordHaltNeverFull", kWriteRecord, kLog, {fault::kLogHaltNeverFull}, 0x30044,
+       byPlace(kRequirements, {1}, {0})},
+      {"WriteRecordWrapNoEvict", kWriteRecord, kLog, {fault::kLogWrapNoEvict}, 0x30045,
+       byPlace(kRequirements, {2}, {0, 1})},
+      // Records stamped ahead stay ahead of the records after them: the radio is reset.
+      resettingAfter({"WriteRecordClockAhead", kWriteRecord, kLog, {fault::kLogClockAhead}, 0x30025,
+                      byPlace(kRequirements, {3})}),
+      // The operator's time difference takes a radio clock ahead into account.
+      resettingAfter({"WriteRecordClockAheadAllowedFor", kWriteRecord,
+                      "(Log, Empty Param, Empty Param, Empty Param, 1, -300)", {fault::kLogClockAhead}, 0,
+                      all(kRequirements, PASSED)}),
+      resettingAfter({"WriteRecordClockStepsBack", kWriteRecord, kLog, {fault::kLogClockStepsBack}, 0x30048,
+                      byPlace(kRequirements, {4}, {0})}),
+      {"WriteRecordNoTimeDifference", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 1)", {},
+       0x10009, all(kRequirements, UNTESTED)},
+  };
+  // clang-format on
+  // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
+  return joined(
+      {rows, untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(LogWriteRecordAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The write_records test through the acceptance harness: it passes on the compliant simulated
+// radio with every paired requirement PASSED, and under each fault gives its failure code and the
+// FAILED verdict of the requirement the fault breaks; on radios without a log service or event
+// channels it ends with a clear result.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kWriteRecords = "Log WriteRecords";
+
+// The radio's Log by its name, a delay of 1 s (scaled down further), clocks that agree.
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1, 0)";
+
+const std::vector<std::string> kRequirements = {"OE0700-C226", "OE0700-C227", "OE0700-C228",
+                                                "OE0700-C229", "OE0700-C230", "OE0700-C240"};
+const RequirementPairs kPairs = {{kWriteRecords, kRequirements}};
+const std::vector<TestCall> kCalls = {{kWriteRecords, kLog}};
+
+std::vector<AcceptanceRow> rows() {
+  // As for write_record; a HALT sequence that only partly fits is judged with HALT (C240).
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+      {"WriteRecordsCompliant", kWriteRecords, kLog},
+      {"WriteRecordsProducerNameDropped", kWriteRecords, kLog, {fault::kLogProducerNameDropped}, 0x30042,
+       byPlace(kRequirements, {0})},
+      {"WriteRecordsHaltNeverFull", kWriteRecords, kLog, {fault::kLogHaltNeverFull}, 0x30044,
+       byPlace(kRequirements, {1}, {0})},
+      {"WriteRecordsHaltAllOrNothing", kWriteRecords, kLog, {fault::kLogHaltAllOrNothing}, 0x30044,
+       byPlace(kRequirements, {5}, {0})},
+      {"WriteRecordsWrapNoEvict", kWriteRecords, kLog, {fault::kLogWrapNoEvict}, 0x30045,
+       byPlace(kRequirements, {2}, {0, 1, 5})},
+      // Records stamped ahead stay ahead of the records after them: the radio is reset.
+      resettingAfter({"WriteRecordsClockAhead", kWriteRecords, kLog, {fault::kLogClockAhead}, 0x30025,
+                      byPlace(kRequirements, {3})}),
+      resettingAfter({"WriteRecordsClockStepsBack", kWriteRecords, kLog, {fault::kLogClockStepsBack},
+                      0x30048, byPlace(kRequirements, {4}, {0})}),
+  };
+  // clang-format on
+  // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
+  return joined(
+      {rows, untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
+       passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels")});
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(LogWriteRecordsAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,213 @@
+// destroy of the naming service's root context: every binding is unbound, the root destroyed, and
+// the destroyed root must no longer take requests. Destructive: it runs only when enabled.
+#include "Core.h"
+#include "CoreStatusCodes.h"
+#include "NamingService/NamingServiceBase.h"
+#include "NamingService/NamingServiceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "Utils/ResultsPrintUtils.h"
+
+namespace {
+
+using Codes = NamingServiceStatusTable;
+
+// Bindings asked for in one call of the walk, and the most calls of a context's iterator: a
+// context of more bindings than these is one the walk gives up on.
+constexpr CORBA::ULong kBindingsPerCall = 100;
+constexpr int kMostIteratorCalls = 100;
+
+class NamingServiceDestroy : public NamingServiceBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const Trace trace(nullptr, __FILE__, __LINE__, results);
+    bool destroyNamingService = false;
+    if (const uint32_t missing = getBoolParameter(destroyNamingService, params)) {
+      results << CLogMsg::ERR << "Error retrieving the DestroyNamingService parameter.\n";
+      return missing;
+    }
+    if (!checkParameterEnd(nullptr)) {
+      LogErrorMessage(kCoreTooManyParameters, results);
+      return kCoreTooManyParameters;
+    }
+    return namingServiceDestroy(destroyNamingService, results);
+  }
+
+  uint32_t namingServiceDestroy(bool destroyNamingService, CResultsString& results) {
+    const Trace trace(nullptr, __FILE__, __LINE__, results);
+    if (!destroyNamingService) {
+      status = Codes::kDestroyNotEnabled;
+      LogErrorMessage(status, results);
+      return status;
+    }
+    results << CLogMsg::ERR << "Every binding of the naming service is about to be unbound and "
+            << "its root context destroyed. The radio's naming service must be restarted, and "
+            << "the station's ORB started again, before other tests can use it.\n";
+    CosNaming::NamingContext_var root = NamingContext();
+    unbindAll(root, CosNaming::Name());
+
+    results << CLogMsg::INF << "Testing the NamingService destroy function.\n";
+    try {
+      NameServiceDestroy();
+    } catch (const CosNaming::NamingContext::NotEmpty&) {
+      results << CLogMsg::ERR << "Destroy returned the NotEmpty exception from the NamingService.\n"
+              << "List is used to unbind the Naming Service entries.\n"
+              << "If list is not supported, manually unbind all entries.\n"
+              << "If list is supported, then there is an issue with the Naming Service.\n";
+      return destroyFailed(true, results);
+    } catch (const CORBA::SystemException& e) {
+      return destroyFailed(!isCommunicationFailure(e), results);
+    } catch (...) {
+      return destroyFailed(true, results);
+    }
+    probeDestroyedRoot(results);
+    return status;
+  }
+
+ private:
+  uint32_t destroyFailed(bool answered, CResultsString& results) {
+    // A naming service that no longer answers has not refused: no verdict.
+    if (answered) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    status = Codes::kDestroyFailed;
+    return status;
+  }
+
+  // The destroyed root is asked to bind a new context: only a root that is gone passes.
+  void probeDestroyedRoot(CResultsString& results) {
+    CosNaming::NamingContext_var created;
+    try {
+      NameServiceBindNewContext(nameOf("DestroyNamingService"), created.out());
+    } catch (const CORBA::SystemException& e) {
+      results << CLogMsg::INF << e;
+      if (CORBA::OBJECT_NOT_EXIST::_downcast(&e) || CORBA::TRANSIENT::_downcast(&e)) {
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::PASSED);
+        results << CLogMsg::DBG << "Naming Service is no longer valid.\n";
+        return;
+      }
+      if (isCommunicationFailure(e)) {
+        status = kCoreSystemException;
+        return;
+      }
+      stillAnswers(results);
+      return;
+    } catch (...) {
+      // A CosNaming exception is an answer of a context that is still there.
+      stillAnswers(results);
+      return;
+    }
+    results << CLogMsg::ERR << "The Naming Service is usable after it was destroyed.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    status = Codes::kUsableAfterDestroy;
+    // What the probe made goes again.
+    try {
+      NameServiceUnbind(nameOf("DestroyNamingService"));
+      if (!CORBA::is_nil(created)) created->destroy();
+    } catch (const CORBA::Exception&) {
+    }
+  }
+
+  void stillAnswers(CResultsString& results) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
+            << "This implies that the Naming Service may not have been cleanly removed from the "
+               "system.\n"
+            << "A careful examination of the exception and why this particular one was thrown "
+               "may be prudent.\n";
+    status = Codes::kUsableAfterDestroy;
+  }
+
+  // Unbinds every binding under the context, a context after its contents, and the context's own
+  // name last. A binding that cannot be unbound ends the walk of its context with a warning; a
+  // root left holding it then refuses the destroy.
+  void unbindAll(CosNaming::NamingContext_var& context, const CosNaming::Name& fullName) {
+    // Its lines reach the log as they complete.
+    CResultsString lines;
+    const Trace trace(nullptr, __FILE__, __LINE__, lines);
+    CosNaming::BindingList bindings;
+    if (!listAll(context, bindings, lines)) return;
+    try {
+      for (CORBA::ULong i = 0; i < bindings.length(); ++i) {
+        const CosNaming::Binding& binding = bindings[i];
+        for (CORBA::ULong c = 0; c < binding.binding_name.length(); ++c) {
+          const CosNaming::Name name = followedBy(fullName, binding.binding_name[c]);
+          CosNaming::NamingContext_var inner;
+          // The list tells a context from an object: no bound object is called.
+          if (binding.binding_type == CosNaming::ncontext) inner = contextAt(name, lines);
+          if (!CORBA::is_nil(inner)) {
+            unbindAll(inner, name);
+          } else {
+            lines << CLogMsg::DBG << "Unbinding " << name << " from the NamingService.\n";
+            NameServiceUnbind(name);
+          }
+        }
+      }
+      if (fullName.length() != 0) {
+        lines << CLogMsg::DBG << "Unbinding " << fullName << " from the NamingService.\n";
+        NameServiceUnbind(fullName);
+      }
+    } catch (...) {
+      lines << CLogMsg::WRN << "An error occurred while unbinding contexts from the Naming "
+            << "Service.\n";
+      LogWarningMessage(Codes::kUnbindAllFailed, lines);
+    }
+  }
+
+  // Every binding of the context: the first list call's and then its iterator's, which is
+  // destroyed once it is drained. False, with the warnings, when the context cannot list.
+  bool listAll(CosNaming::NamingContext_var& context, CosNaming::BindingList& bindings,
+               CResultsString& lines) {
+    CosNaming::BindingList_var first;
+    CosNaming::BindingIterator_var iterator;
+    try {
+      context->list(kBindingsPerCall, first.out(), iterator.out());
+      lines << CLogMsg::INF << "Naming Service does support list." << endl;
+      bindings = first.in();
+      for (int calls = 0; !CORBA::is_nil(iterator); ++calls) {
+        if (calls == kMostIteratorCalls) {
+          lines << CLogMsg::WRN << "The context lists more than "
+                << kBindingsPerCall * (kMostIteratorCalls + 1) << " bindings; the rest stay bound."
+                << endl;
+          break;
+        }
+        CosNaming::BindingList_var more;
+        const bool left = iterator->next_n(kBindingsPerCall, more.out());
+        const CORBA::ULong had = bindings.length();
+        bindings.length(had + more->length());
+        for (CORBA::ULong i = 0; i < more->length(); ++i) bindings[had + i] = more[i];
+        if (!left || more->length() == 0) break;
+      }
+    } catch (...) {
+      lines << CLogMsg::WRN
+            << "Naming Service does not support list, unable to programatically unbind entries!"
+            << endl
+            << "This test will still try to destroy the Naming Service." << endl
+            << "If the Naming Service is not empty, the destory call should fail." << endl
+            << "If this test fails due to a non-empty Naming Service," << endl
+            << "then you must manually unbind all of the entries and rerun this test." << endl;
+      return false;
+    }
+    try {
+      if (!CORBA::is_nil(iterator)) iterator->destroy();
+    } catch (const CORBA::Exception&) {
+      // An iterator the service already ended is gone all the same.
+    }
+    return true;
+  }
+
+  // The context bound under the name, or nil (written at INF) when it cannot be had.
+  CosNaming::NamingContext_ptr contextAt(const CosNaming::Name& name, CResultsString& lines) {
+    try {
+      CORBA::Object_var object = NameServiceResolve(name);
+      if (CORBA::is_nil(object)) return CosNaming::NamingContext::_nil();
+      return CosNaming::NamingContext::_narrow(object);
+    } catch (...) {
+      lines << CLogMsg::INF;
+      ExceptionLadder::handleCurrentException(lines);
+      return CosNaming::NamingContext::_nil();
+    }
+  }
+};
+
+const TestRegistrar<NamingServiceDestroy> reg("NamingService destroy", {"OE0746"});
+
+}  // namespace

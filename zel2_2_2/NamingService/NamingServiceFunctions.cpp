@@ -1,0 +1,446 @@
+// The naming service's ordinary operations: resolve, bind, bind_new_context and unbind under the
+// domain's context, then destroy of a non-empty and of an empty context at the root, and a name
+// with an id and a kind bound twice.
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "Core.h"
+#include "CoreStatusCodes.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "idl/Kivo_Device_i.h"
+#include "NamingService/NamingServiceBase.h"
+#include "NamingService/NamingServiceStatusTable.h"
+#include "idl/StationServant.h"
+#include "TestRegistrar.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "Utils/TestStatus.h"
+
+namespace {
+
+using Codes = NamingServiceStatusTable;
+using Ctx = CosNaming::NamingContext;
+
+const char* const kObjectPrefix = "TEST_KIVO_BIND_OBJECT";
+const char* const kContextPrefix = "TEST_KIVO_BIND_CONTEXT";
+const char* const kDeviceLabel = "KivoValidDevice";
+const char* const kDeviceIdentifier = "DCE:12345678-22FA-1000-8000-00A0C9E780D8:1";
+const char* const kDeviceProfile = "/Zel2_2_2/DomainManagerXML/kivoValidDevice.spd.xml";
+const char* const kTestContextKind = "KivoTestContext";
+
+// The lines of one naming step's CosNaming exceptions, and the code it records for any exception.
+struct StepLines {
+  const char* notFound;
+  const char* cannotProceed;
+  const char* invalidName;
+  const char* alreadyBound;  // nullptr: the operation does not raise it
+  const char* other;         // at ERR; nullptr: nothing
+  uint32_t code;
+};
+
+class NamingServiceFunctions : public NamingServiceBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const Trace trace("NamingServiceFunctions::RunTest", __FILE__, __LINE__, results);
+    // "()" and "" hold no field: the getter reads an empty text of them.
+    std::string field;
+    if ((getStringParameter(field, params) == 0 && !field.empty()) || !checkParameterEnd(nullptr)) {
+      LogErrorMessage(kCoreTooManyParameters, results);
+      return kCoreTooManyParameters;
+    }
+    return namingServiceFunctions(results);
+  }
+
+  uint32_t namingServiceFunctions(CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::namingServiceFunctions", __FILE__, __LINE__,
+                      results);
+    TestStatus overall, resolved, bound, newContext, unbound;
+    station::Active<Kivo_Device_i> device = station::activate(new Kivo_Device_i(
+        kDeviceLabel, kDeviceProfile, kDeviceIdentifier, CF::DeviceManager::_nil()));
+    results << CLogMsg::INF << "Create a new Device.\n";
+    CORBA::Object_var deviceReference = device.reference<CORBA::Object>();
+    if (CORBA::is_nil(deviceReference)) {
+      results << CLogMsg::ERR << "Can NOT create CORBA Object Implementation.\n";
+      overall.push(static_cast<int>(DomainManagerStatusTable::kNoCorbaObject));
+    }
+
+    const CosNaming::Name domainName = nameOf(OrbContext());
+    CosNaming::NameComponent objectComponent, contextComponent;
+    objectComponent.id = postpendHostName(kObjectPrefix, results).c_str();
+    contextComponent.id = postpendHostName(kContextPrefix, results).c_str();
+    const CosNaming::Name objectName = followedBy(domainName, objectComponent);
+    const CosNaming::Name contextName = followedBy(domainName, contextComponent);
+    clearLeftovers({objectName, contextName});
+
+    results << CLogMsg::INF << "Testing the NamingService resolve function.\n";
+    CORBA::Object_var domain;
+    step(resolved, results,
+         {"Resolve of the DomainName returned a NotFound exception from the NamingService.\n",
+          "Resolve of the DomainName returned a CannotProceed exception from the NamingService.\n",
+          "Resolve of the DomainName returned a InvalidName exception from the NamingService.\n",
+          nullptr, "Kivo can NOT resolve the Naming Service.\n", Codes::kResolveFailed},
+         [&] { domain = NameServiceResolve(domainName); });
+
+    results << CLogMsg::INF << "Testing the NamingService bind function.\n";
+    const std::string objectId = objectComponent.id.in();
+    const bool objectBound =
+        step(bound, results,
+             {("Bind of " + objectId +
+               " under the DomainName returned a NotFound exception from the "
+               "NamingService.\n")
+                  .c_str(),
+              ("Bind of " + objectId +
+               " under the DomainName returned a CannotProceed exception "
+               "from the NamingService.\n")
+                  .c_str(),
+              ("Bind of " + objectId +
+               " under the DomainName returned a InvalidName exception from "
+               "the NamingService.\n")
+                  .c_str(),
+              ("Bind of " + objectId +
+               " under the DomainName returned a AlreadyBound  exception "
+               "from the NamingService.\n")
+                  .c_str(),
+              "Kivo can NOT Bind to the Naming Service.\n", Codes::kBindFailed},
+             [&] { NameServiceBind(objectName, deviceReference.in()); });
+
+    results << CLogMsg::DBG << contextName << "\n";
+    results << CLogMsg::INF << "Testing the NamingService "
+            << "bind_new_context function.\n";
+    CosNaming::NamingContext_var created;
+    const std::string contextId = contextComponent.id.in();
+    const std::string under =
+        "Bind_new_context of " + contextId + " under the DomainName returned a ";
+    const bool contextBound =
+        step(newContext, results,
+             {(under + "NotFound exception from the NamingService.\n").c_str(),
+              (under + "CannotProceed exception from the NamingService.\n").c_str(),
+              (under + "InvalidName exception from the NamingService.\n").c_str(),
+              (under + "AlreadyBound exception from the NamingService.\n").c_str(), nullptr,
+              Codes::kBindNewContextFailed},
+             [&] { NameServiceBindNewContext(contextName, created.out()); });
+    if (CORBA::is_nil(created) && !lostContact_) {
+      results << CLogMsg::ERR << "Bind_new_context did not return a "
+              << "valid context.\n";
+      newContext.push(static_cast<int>(Codes::kNilContext));
+    }
+
+    results << CLogMsg::INF << "Testing the NamingService unbind function.\n";
+    const StepLines unbindLines = {
+        "Unbind returned a NotFound exception from the NamingService.\n",
+        "Unbind returned a CannotProceed exception from the NamingService.\n",
+        "Unbind returned a InvalidName exception from the NamingService.\n",
+        nullptr,
+        nullptr,
+        Codes::kUnbindFailed};
+    // Each name that was bound, on its own, so that one refused leaves the other unbound all the
+    // same.
+    if (contextBound && !CORBA::is_nil(created))
+      step(unbound, results, unbindLines, [&] { NameServiceUnbind(contextName); });
+    if (objectBound) step(unbound, results, unbindLines, [&] { NameServiceUnbind(objectName); });
+    if (!CORBA::is_nil(created)) destroyQuietly(created);
+
+    results << CLogMsg::INF << "Testing the NamingService destroy "
+            << "function.\n";
+    overall.push(static_cast<int>(namingContextDestroyTest(results)));
+    results << CLogMsg::INF << "Testing the NamingService Compontent "
+            << "Structure.\n";
+    overall.push(static_cast<int>(nameComponentStructureTest(results)));
+
+    overall += resolved;
+    overall += bound;
+    overall += newContext;
+    overall += unbound;
+    if (lostContact_) {
+      results << CLogMsg::ERR << "The naming service no longer answers; OE0746 cannot be "
+              << "judged.\n";
+    } else {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746",
+                        overall.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    // The device servant ends with its handle: deactivated, its load directory removed.
+    return static_cast<uint32_t>(overall.top());
+  }
+
+ private:
+  // The text and "--" and the local host name.
+  std::string postpendHostName(std::string text, CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::postpendHostName", __FILE__, __LINE__, results);
+    char host[150] = "";
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0')
+      std::snprintf(host, sizeof host, "%s", "localhost");
+    host[sizeof host - 1] = '\0';
+    return text + "--" + host;
+  }
+
+  // Names an earlier run left bound when it was cut short.
+  void clearLeftovers(std::initializer_list<CosNaming::Name> names) {
+    for (const CosNaming::Name& name : names) {
+      try {
+        NameServiceUnbind(name);
+      } catch (const CORBA::Exception&) {
+        // Not bound: nothing left over.
+      }
+    }
+  }
+
+  // One naming step: a CosNaming exception writes its line at WRN, any other its line at ERR;
+  // every exception records the step's code, and a communication failure marks the run as one
+  // that judges nothing. True when the call returned.
+  bool step(TestStatus& record, CResultsString& results, const StepLines& lines,
+            const std::function<void()>& call) {
+    const char* line = nullptr;
+    CLogMsg::ELevel level = CLogMsg::WRN;
+    try {
+      call();
+      return true;
+    } catch (const Ctx::NotFound&) {
+      line = lines.notFound;
+    } catch (const Ctx::CannotProceed&) {
+      line = lines.cannotProceed;
+    } catch (const Ctx::InvalidName&) {
+      line = lines.invalidName;
+    } catch (const Ctx::AlreadyBound&) {
+      line = lines.alreadyBound;
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e)) lostContact_ = true;
+      line = lines.other;
+      level = CLogMsg::ERR;
+    } catch (...) {
+      line = lines.other;
+      level = CLogMsg::ERR;
+    }
+    if (line) results << level << line;
+    record.push(static_cast<int>(lines.code));
+    return false;
+  }
+
+  uint32_t bindNewContext(CosNaming::NamingContext_var& context, CosNaming::NamingContext_var in,
+                          CosNaming::Name name, CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::bindNewContext", __FILE__, __LINE__, results);
+    const auto warn = [&](const char* what) {
+      results << CLogMsg::WRN << "Bind_new_context of " << name
+              << " under the DomainName returned a " << what
+              << "exception from the NamingService.\n";
+    };
+    try {
+      if (!CORBA::is_nil(in)) context = in->bind_new_context(name);
+    } catch (const Ctx::NotFound& e) {
+      warn("NotFound ");
+      results << CLogMsg::DBG << "Why: " << static_cast<int>(e.why) << "\n"
+              << "Rest of Name: " << e.rest_of_name << "\n";
+    } catch (const Ctx::CannotProceed&) {
+      warn("CannotProceed ");
+    } catch (const Ctx::InvalidName&) {
+      warn("InvalidName ");
+    } catch (const Ctx::AlreadyBound&) {
+      warn("AlreadyBound ");
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e)) lostContact_ = true;
+    } catch (...) {
+    }
+    if (!CORBA::is_nil(context)) return 0;
+    results << CLogMsg::ERR << "Bind_new_context did not return a "
+            << "valid context.\n";
+    return Codes::kNilContext;
+  }
+
+  // A nil context is never called: it fails as any other exception would.
+  uint32_t destroy(CosNaming::NamingContext_var context, CosNaming::Name name,
+                   CResultsString& results, bool expectNotEmpty) {
+    const Trace trace("NamingServiceFunctions::destroy", __FILE__, __LINE__, results);
+    results << CLogMsg::INF << "Destroying naming context --> " << name << ".\n";
+    bool notEmpty = false, raised = false;
+    try {
+      if (CORBA::is_nil(context)) throw CORBA::INV_OBJREF();
+      context->destroy();
+    } catch (const Ctx::NotEmpty&) {
+      notEmpty = raised = true;
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e)) lostContact_ = true;
+      raised = true;
+    } catch (...) {
+      raised = true;
+    }
+    if (notEmpty && expectNotEmpty) {
+      results << CLogMsg::EXP << "Caught NotEmpty exception as "
+              << "expected when trying to destroy a non-empty naming "
+              << "context.\n";
+      return 0;
+    }
+    uint32_t result = 0;
+    if (raised) {
+      results << CLogMsg::ERR << "Caught unexpected exception "
+              << "while calling destroy on " << name << ", an empty naming context.\n";
+      LogErrorMessage(Codes::kUnexpectedException, results);
+      result = Codes::kUnexpectedException;
+    }
+    if (expectNotEmpty) {
+      results << CLogMsg::ERR << "Expected exception while calling "
+              << "destroy on " << name << ", a "
+              << "non-empty naming context, was not thrown.\n";
+      LogErrorMessage(Codes::kExpectedExceptionMissing, results);
+      result = Codes::kExpectedExceptionMissing;
+    }
+    return result;
+  }
+
+  uint32_t unbind(CosNaming::NamingContext_var context, CosNaming::Name name,
+                  CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::unbind", __FILE__, __LINE__, results);
+    try {
+      if (CORBA::is_nil(context)) throw CORBA::INV_OBJREF();
+      context->unbind(name);
+      return 0;
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e)) lostContact_ = true;
+    } catch (...) {
+    }
+    results << CLogMsg::ERR << "Caught unexpected exception "
+            << "while calling unbind on " << name << " naming context.\n";
+    LogErrorMessage(Codes::kUnexpectedException, results);
+    return Codes::kUnexpectedException;
+  }
+
+  uint32_t namingContextDestroyTest(CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::namingContextDestroyTest", __FILE__, __LINE__,
+                      results);
+    CosNaming::NamingContext_var root = NamingContext();
+    const CosNaming::Name parentName = nameOf("KivoParentContext", kTestContextKind);
+    const CosNaming::Name childName = nameOf("KivoChildContext", kTestContextKind);
+    CosNaming::NamingContext_var parent, child;
+    uint32_t s = bindNewContext(parent, root, parentName, results);
+    if (s == 0) s = bindNewContext(child, parent, childName, results);
+    if (s == 0) s = destroy(parent, parentName, results, true);
+    if (s == 0) {
+      results << CLogMsg::INF << "Destroying test child context.\n";
+      s = destroy(child, childName, results, false);
+    } else if (!CORBA::is_nil(child)) {
+      // A parent destroyed with its child in it leaves the child to be destroyed on its own.
+      destroyQuietly(child);
+    }
+    unbind(parent, childName, results);
+    if (s == 0) {
+      results << CLogMsg::INF << "Destroying test parent context.\n";
+      s = destroy(parent, parentName, results, false);
+    } else if (!CORBA::is_nil(parent)) {
+      destroy(parent, parentName, results, false);
+    }
+    CORBA::Object_var destroyed;
+    if (s == 0) s = resolveDestroyed(root, parentName, destroyed, results);
+    results << CLogMsg::INF << "Narrowing returned object to a"
+            << " NamingContext.\n\tShould cause an OBJECT_NOT_EXIST to be"
+            << " thrown.\n";
+    if (!CORBA::is_nil(destroyed)) {
+      const uint32_t probed = probeDestroyed(destroyed, results);
+      if (s == 0) s = probed;
+    }
+    unbind(root, parentName, results);
+    return s;
+  }
+
+  // The destroyed parent is still bound in the root: resolved for the probe.
+  uint32_t resolveDestroyed(CosNaming::NamingContext_var& root, const CosNaming::Name& name,
+                            CORBA::Object_var& object, CResultsString& results) {
+    results << CLogMsg::INF << "Resolving destroyed naming context\n";
+    try {
+      object = root->resolve(name);
+    } catch (const Ctx::NotFound&) {
+      results << CLogMsg::ERR << "NotFound Thrown\n";
+    } catch (const Ctx::CannotProceed&) {
+      results << CLogMsg::ERR << "CannonProceed Thrown\n";
+    } catch (const Ctx::InvalidName&) {
+      results << CLogMsg::ERR << "InvalidName Thrown\n";
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e)) lostContact_ = true;
+      results << CLogMsg::ERR << "Unexpected Exception Thrown\n";
+      return Codes::kUnexpectedException;
+    } catch (...) {
+      results << CLogMsg::ERR << "Unexpected Exception Thrown\n";
+      return Codes::kUnexpectedException;
+    }
+    return 0;
+  }
+
+  // A real call to the destroyed context: a narrow alone may not reach it. A context that still
+  // answers was not destroyed.
+  uint32_t probeDestroyed(CORBA::Object_var& object, CResultsString& results) {
+    try {
+      if (object->_non_existent()) {
+        results << CLogMsg::EXP << "OBJECT_NOT_EXIST exception caught"
+                << " during narrow.\n";
+        return 0;
+      }
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      results << CLogMsg::EXP << "OBJECT_NOT_EXIST exception caught"
+              << " during narrow.\n";
+      return 0;
+    } catch (const CORBA::Exception& e) {
+      if (const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e))
+        if (isCommunicationFailure(*system)) lostContact_ = true;
+      results << CLogMsg::ERR << "Unexpected exception caught "
+              << "during narrow.\n";
+      results << CLogMsg::DBG << e._name() << "\n" << e._rep_id() << "\n";
+      return Codes::kUnexpectedException;
+    }
+    results << CLogMsg::ERR << "The destroyed naming context still answers.\n";
+    LogErrorMessage(Codes::kUsableAfterDestroy, results);
+    return Codes::kUsableAfterDestroy;
+  }
+
+  uint32_t nameComponentStructureTest(CResultsString& results) {
+    const Trace trace("NamingServiceFunctions::nameComponentStructureTest", __FILE__, __LINE__,
+                      results, "Exiting <<--- ");
+    CosNaming::NamingContext_var root = NamingContext();
+    const CosNaming::Name structureName = nameOf("KivoTestContextStructure", kTestContextKind);
+    CosNaming::NamingContext_var first, second;
+    uint32_t result = bindNewContext(first, root, structureName, results);
+    bool alreadyBound = false;
+    if (result == 0) {
+      results << CLogMsg::INF << "Calling bind_new_context on an "
+              << "already bound context. Expect that an AlreadyBound "
+              << "exception will be thrown.\n";
+      try {
+        second = root->bind_new_context(structureName);
+        result = Codes::kAlreadyBoundMissing;
+        LogErrorMessage(result, results);
+      } catch (const Ctx::AlreadyBound&) {
+        results << CLogMsg::EXP << "Bind_new_context of " << structureName
+                << " under the Root context "
+                << "returned a AlreadyBound exception from the "
+                << "NamingService.\n";
+        alreadyBound = true;
+      } catch (const CORBA::SystemException& e) {
+        if (isCommunicationFailure(e)) lostContact_ = true;
+        result = Codes::kAlreadyBoundMissing;
+      } catch (...) {
+        result = Codes::kAlreadyBoundMissing;
+      }
+      // Judged only once a first context was bound, and only on an answer.
+      if (!lostContact_)
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746-C134",
+                          alreadyBound ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    if (!CORBA::is_nil(second)) destroy(second, structureName, results, false);
+    if (!CORBA::is_nil(first)) destroy(first, structureName, results, false);
+    unbind(root, structureName, results);
+    return result;
+  }
+
+  // A context the test made goes, whatever it answers.
+  void destroyQuietly(CosNaming::NamingContext_var& context) {
+    try {
+      context->destroy();
+    } catch (const CORBA::Exception&) {
+    }
+  }
+
+  // A call of the run met a naming service that no longer answers.
+  bool lostContact_ = false;
+};
+
+const TestRegistrar<NamingServiceFunctions> reg("NamingService Functions",
+                                                {"OE0746", "OE0746-C134"});
+
+}  // namespace

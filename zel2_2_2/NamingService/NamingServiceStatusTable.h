@@ -1,0 +1,25 @@
+#pragma once
+// The NamingService family (module 0x20): the codes the naming-service tests return, with their
+// texts.
+#include <cstdint>
+
+#include "Utils/StatusFamily.h"
+
+class NamingServiceStatusTable {
+ public:
+  static constexpr uint32_t kResolveFailed = 0x200002;
+  static constexpr uint32_t kBindFailed = 0x200003;
+  static constexpr uint32_t kBindNewContextFailed = 0x200004;
+  static constexpr uint32_t kDestroyFailed = 0x200005;
+  static constexpr uint32_t kUnbindFailed = 0x200006;
+  static constexpr uint32_t kUnbindAllFailed = 0x20000B;
+  static constexpr uint32_t kDestroyNotEnabled = 0x20000C;
+  static constexpr uint32_t kUsableAfterDestroy = 0x20000D;
+  static constexpr uint32_t kNilContext = 0x20000E;
+  static constexpr uint32_t kUnexpectedException = 0x20000F;
+  static constexpr uint32_t kExpectedExceptionMissing = 0x200010;
+  static constexpr uint32_t kAlreadyBoundMissing = 0x200011;
+
+  // Every row of the family, in the order it is registered.
+  static const StatusFamily family;
+};

@@ -1,0 +1,87 @@
+// The naming-service tests through the acceptance harness: each passes on the compliant simulated
+// radio with every paired requirement PASSED, and under each fault of the radio's naming service
+// gives its failure code and the FAILED verdict of the requirement the fault breaks; on radios
+// without a log service or event channels each passes all the same.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kFunctions = "NamingService Functions";
+const char* const kDestroy = "NamingService destroy";
+
+const RequirementPairs kPairs = {
+    {kFunctions, {"OE0746", "OE0746-C134"}},
+    {kDestroy, {"OE0746"}},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  // A destroyed root, and the names a refused unbind leaves, go only with a reset of the radio.
+  std::vector<AcceptanceRow> rows = {
+      // NamingService Functions
+      {"FunctionsCompliant", kFunctions, ""},
+      {"FunctionsEmptyParentheses", kFunctions, "()"},
+      {"FunctionsTooManyParameters", kFunctions, "(true)", {}, 0x1000B, all({"OE0746", "OE0746-C134"}, UNTESTED)},
+      {"FunctionsDestroyNonEmpty", kFunctions, "()", {fault::kNamingDestroyNonEmpty}, 0x200010,
+       {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+      {"FunctionsBindNewContextTwice", kFunctions, "()", {fault::kNamingBindNewContextTwice}, 0x200011,
+       {{"OE0746", FAILED}, {"OE0746-C134", FAILED}}},
+      {"FunctionsNewContextNil", kFunctions, "()", {fault::kNamingNewContextNil}, 0x20000E,
+       {{"OE0746", FAILED}, {"OE0746-C134", UNTESTED}}},
+      {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
+       {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+      // The radio stops answering after the test bound its object: nothing is judged, and the
+      // status is the last step's code, the unbind's.
+      endingRadio({"FunctionsRadioEnds", kFunctions, "()", {fault::kNamingEndsAtBindNewContext}, 0x200006,
+                   all({"OE0746", "OE0746-C134"}, UNTESTED)}),
+      resettingAfter({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
+                 0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}),
+
+      // NamingService destroy
+      {"DestroyNotEnabled", kDestroy, "(false)", {}, 0x20000C, {{"OE0746", UNTESTED}}},
+      {"DestroyTooManyParameters", kDestroy, "(true, true)", {}, 0x1000B, {{"OE0746", UNTESTED}}},
+      resettingAfter({"DestroyCompliant", kDestroy, "(true)"}),
+      resettingAfter({"DestroyedRootUsable", kDestroy, "(true)", {fault::kNamingDestroyedRootUsable}, 0x20000D,
+                 {{"OE0746", FAILED}}}),
+      resettingAfter({"DestroyRootNotEmpty", kDestroy, "(true)", {fault::kNamingRootDestroyNotEmpty}, 0x200005,
+                 {{"OE0746", FAILED}}}),
+      resettingAfter({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,
+                 {{"OE0746", FAILED}}}),
+  };
+  // clang-format on
+  // Radios unlike ours: the naming service is all the same, and so are the tests' results.
+  for (const auto& [kind, suffix] :
+       {std::make_pair(RadioKind::withoutLogService(), "NoLogService"),
+        std::make_pair(RadioKind::withoutEventChannels(), "NoEventChannels")}) {
+    rows.push_back({std::string("Functions") + suffix,
+                    kFunctions,
+                    "()",
+                    {},
+                    0,
+                    all({"OE0746", "OE0746-C134"}, PASSED),
+                    kind});
+    rows.push_back(resettingAfter(
+        {std::string("Destroy") + suffix, kDestroy, "(true)", {}, 0, {{"OE0746", PASSED}}, kind}));
+  }
+  return rows;
+}
+
+// The naming tests call no DomainManager: they meet a dead one as the test after a log test that
+// does, as the default test set runs them.
+const char* const kLog = "(Log, Empty Param, Empty Param, Empty Param, 1)";
+const Group kGroup = {kPairs,
+                      rows(),
+                      {{"Log GetOperationalState", kLog},
+                       {kFunctions, "()"},
+                       {"Log ClearLog", kLog},
+                       {kDestroy, "(true)"}}};
+
+KIVO_ACCEPTANCE_GROUP(NamingServiceAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "eventservice/EventServiceBase.h"
+
+#include "Core.h"
+#include "PiloCommon.h"
+#include "PropertySet/PseudoModeStatusTable.h"
+#include "PsuedoOperationMode.hh"
+#include "eventservice/EventServiceStatusTable.h"
+
+namespace {
+
+using Codes = EventServiceStatusTable;
+
+const char* const kPseudoDevice = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
+const char* const kReturnValue = "PD_RUNTEST_RETURN_VALUE";
+
+}  // namespace
+
+EventServiceBase::EventServiceBase() { EventServiceStatusTable::family.registerRows(); }
+
+EventServiceBase::~EventServiceBase() = default;
+
+uint32_t EventServiceBase::findPseudoDevice(CResultsString& results) {
+  results << CLogMsg::INF << "Find the PseudoDevice with an id of " << kPseudoDevice << ".\n";
+  if (const uint32_t code =
+          PiloCommon::instance()->findDeviceInDomain(kPseudoDevice, pseudoDevice, results)) {
+    LogErrorMessage(code, results);
+    return code;
+  }
+  pseudoModeUtils =
+      std::make_unique<PseudoModeUtils>(static_cast<PropertySetInterface&>(pseudoDevice));
+  return pseudoModeUtils->configureOperationMode("PD_OPERATION_MODE",
+                                                 PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+}
+
+uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
+                                               unsigned long& returnValue,
+                                               CResultsString& results) {
+  results << CLogMsg::INF << "Validating test results\n";
+  PiloCommon::instance()->printProperties(testValues, results);
+  for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
+    if (std::string(testValues[i].id.in()) != kReturnValue) continue;
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA81D1", CLogMsg::PASSED);
+    CORBA::ULong value = 0;
+    if (!(testValues[i].value >>= value)) return PseudoModeStatusTable::kExtractionFailed;
+    returnValue = value;
+    if (value == 0) {
+      results << CLogMsg::INF << "TestValue id " << kReturnValue << " has the expected value.\n";
+      return 0;
+    }
+    results << CLogMsg::INF << "TestValue id " << kReturnValue
+            << " does not have the expected value.\n";
+    results << CLogMsg::DBG << "TestValue returned = " << static_cast<unsigned long>(value) << "\n"
+            << "TestValue expected = "
+            << "0"
+            << "\n";
+    return Codes::kPseudoDeviceTestFailed;
+  }
+  results << CLogMsg::ERR << kReturnValue << " not returned in test results.\n"
+          << "The CF failed to return the test results to Kivo.\n";
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA81D1", CLogMsg::FAILED);
+  return Codes::kRunTestValueMissing;
+}
+
+uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
+                                               CResultsString& results) {
+  unsigned long ignored = 0;
+  return validateTestResults(testValues, ignored, results);
+}
+
+uint32_t EventServiceBase::runPseudoDeviceTest(char* params, const PseudoDeviceTest& test,
+                                               CResultsString& results) {
+  if (!checkParameterEnd(params)) {
+    results << "Unexpected parameters in list.\n";
+    return kCoreTooManyParameters;
+  }
+  if (const uint32_t code = findPseudoDevice(results)) return code;
+  results << CLogMsg::INF << test.callLine;
+  CF::Properties testValues;
+  if (const uint32_t code = pseudoDevice.runTest(test.number, testValues, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::INF << "runTest() operation failed.\n"
+            << "See the PseudoDevice log for more information.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "runTest() operation returned SUCCESS.\n";
+  const uint32_t outcome = validateTestResults(testValues, results);
+  if (outcome != 0 && outcome != Codes::kPseudoDeviceTestFailed) return outcome;
+  if (outcome != 0) test.failureOutput(results);
+  for (const char* requirement : test.requirements)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                      outcome == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return outcome == 0 ? 0 : test.failureCode;
+}
+
+void EventServiceBase::writeCosEventCommBroken(CResultsString& results) {
+  results << CLogMsg::ERR
+          << "The CORBA Event Service Push interfaces (PushConsumer and PushSupplier) of the "
+             "CosEventComm CORBA\n"
+          << "module do not act as described in OMG Document formal/01-03-01: Event Service, "
+             "v1.1.\n";
+}

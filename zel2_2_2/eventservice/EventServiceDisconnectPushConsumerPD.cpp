@@ -1,0 +1,79 @@
+// "EventService disconnect_push_consumer": when the station's consumer unregisters from the
+// outgoing channel through the domain manager, the channel calls the consumer's
+// disconnect_push_consumer.
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "eventservice/EventChannelChecker.h"
+#include "eventservice/EventServiceBase.h"
+#include "eventservice/EventServiceStatusTable.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+
+namespace {
+
+class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (!checkParameterEnd(params)) {
+      results << "Unexpected parameters in list.\n";
+      return kCoreTooManyParameters;
+    }
+    const station::Active<KivoEvent_PushConsumer_i> consumer =
+        station::activate(new KivoEvent_PushConsumer_i);
+    EventChannelChecker checker;
+    DomainManagerInterface domainManager;
+    if (domainManager.initializeInterface(results) != 0) {
+      LogErrorMessage(DomainManagerStatusTable::kNotInitialized, results);
+      return DomainManagerStatusTable::kNotInitialized;
+    }
+
+    results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+    uint32_t code = checker.reconnectToODM(consumer.get(), results);
+    secondary("OE0338", code, results);
+    if (code != 0) return code;
+
+    // The count is taken right before the unregistration it judges.
+    const uint32_t before = consumer->disconnectCount();
+    results << CLogMsg::DBG << "Disconnect count before unregistering from the event channel = "
+            << static_cast<unsigned long>(before) << ".\n";
+    results << CLogMsg::INF << "Unregistering with the ODM_Channel.\n";
+    code = checker.disconnectFromODM(results);
+    secondary("OE0342", code, results);
+    if (code != 0) return code;
+
+    PiloCommon::instance()->sleep(1000);
+    const uint32_t after = consumer->disconnectCount();
+    results << CLogMsg::INF
+            << "Verify the disconnect_push_consumer() implementation of the PushConsumer "
+               "interface was called.\n";
+    results << CLogMsg::DBG << "Disconnect count after registering with event channel = "
+            << static_cast<unsigned long>(after) << ".\n";
+    if (before < after) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0062", CLogMsg::PASSED);
+      return 0;
+    }
+    results << CLogMsg::DBG
+            << "The disconnect counter did not increment after calling "
+               "unregisterFromEventChannel.\n";
+    results << CLogMsg::WRN
+            << "unregisterFromEventChannel() did not call the pushConsumer object's "
+               "disconnect_push_consumer() implementation.\n";
+    writeCosEventCommBroken(results);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0062", CLogMsg::FAILED);
+    return EventServiceStatusTable::kDisconnectNotCalled;
+  }
+
+ private:
+  static void secondary(const char* requirement, uint32_t code, CResultsString& results) {
+    if (code != 0) LogErrorMessage(code, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
+                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  }
+};
+
+const TestRegistrar<EventServiceDisconnectPushConsumerPD> reg(
+    "EventService disconnect_push_consumer", {"OE0062"});
+
+}  // namespace

@@ -1,0 +1,73 @@
+// "EventService Event Channel Function": the station's consumers register with the domain's
+// incoming and outgoing channels through the domain manager, which shows that both channels exist
+// and take consumers. Both registrations are undone.
+#include "CBaseTest.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+const char* const kOperation = "EventServiceChannelFunction::RunTest";
+const char* const kBannerName = "EventServiceChannelFunction";
+
+class EventServiceEventChannelFunction : public CBaseTest {
+ public:
+  uint32_t RunTest(char* /*params*/, CResultsString& results) override {
+    ZelUtils::traceEntering(kOperation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kBannerName, "1.0", "3 Dec 2007", results);
+    const station::Active<KivoEvent_PushConsumer_i> incoming =
+        station::activate(new KivoEvent_PushConsumer_i);
+    const station::Active<KivoEvent_PushConsumer_i> outgoing =
+        station::activate(new KivoEvent_PushConsumer_i);
+    EventChannelChecker checker;
+    DomainManagerInterface domainManager;
+
+    uint32_t code = 0;
+    bool incomingConnected = false;
+    bool outgoingConnected = false;
+    if (domainManager.initializeInterface(results) != 0) {
+      code = DomainManagerStatusTable::kNotInitialized;
+    } else {
+      results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
+      code = checker.reconnectToIDM(incoming.get(), results);
+      incomingConnected = code == 0;
+      judged("OE0066", code, results);
+      if (code == 0) {
+        results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+        code = checker.reconnectToODM(outgoing.get(), results);
+        outgoingConnected = code == 0;
+        judged("OE0067", code, results);
+      }
+      if (PiloCommon::isAnswer(code)) judged("OE0702", code, results);
+    }
+    if (code != 0) LogErrorMessage(code, results);
+
+    // A registration left behind is the run's failure too.
+    uint32_t left = incomingConnected ? checker.disconnectFromIDM(results) : 0;
+    const uint32_t leftOutgoing = outgoingConnected ? checker.disconnectFromODM(results) : 0;
+    if (left == 0) left = leftOutgoing;
+    if (code == 0) code = left;
+    ZelUtils::printTestBanner("End", kBannerName, "1.0", "3 Dec 2007", results);
+    ZelUtils::traceExiting(kOperation, __FILE__, __LINE__, results);
+    return code;
+  }
+
+ private:
+  // A registration refused fails the requirement; one without an answer gives no verdict.
+  static void judged(const char* requirement, uint32_t code, CResultsString& results) {
+    if (!PiloCommon::isAnswer(code)) return;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+};
+
+const TestRegistrar<EventServiceEventChannelFunction> reg("EventService Event Channel Function",
+                                                          {"OE0066", "OE0067", "OE0702"});
+
+}  // namespace

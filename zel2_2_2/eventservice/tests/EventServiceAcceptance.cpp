@@ -1,0 +1,83 @@
+// The event service tests through the acceptance harness: each passes on the compliant simulated
+// radio with every paired requirement PASSED, and under each fault of the domain's channels gives
+// its failure code and the FAILED verdict of the requirement the fault breaks; the radio holds
+// nothing a test made. Beyond the faults: radios without a log service or without event channels,
+// and a DomainManager that dies.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kObjectNotExist = "EventService disconnect_push_consumer CORBA::OBJECT_NOT_EXIST";
+const char* const kDisconnect = "EventService disconnect_push_consumer";
+const char* const kFunction = "EventService Event Channel Function";
+const char* const kIdm = "EventService IDM_Channel";
+const char* const kPushDisconnected = "EventService push CosEventComm::Disconnected";
+
+const RequirementPairs kPairs = {
+    {kObjectNotExist, {"OE0062"}},
+    {kDisconnect, {"OE0062"}},
+    {kFunction, {"OE0066", "OE0067", "OE0702"}},
+    {kIdm, {"OE0061", "OE0062"}},
+    {kPushDisconnected, {"OE0062"}},
+};
+
+const std::vector<TestCall> kCalls = {
+    {kObjectNotExist, ""}, {kDisconnect, ""}, {kFunction, ""}, {kIdm, ""}, {kPushDisconnected, ""},
+};
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    // EventService disconnect_push_consumer CORBA::OBJECT_NOT_EXIST
+    {"ObjectNotExistCompliant", kObjectNotExist, ""},
+    {"ObjectNotExistProxyAlive", kObjectNotExist, "", {fault::kProxyAliveAfterDisconnect}, 0x1E0011, {{"OE0062", FAILED}}},
+    {"ObjectNotExistParameterTooMany", kObjectNotExist, "(1)", {}, 0x1000B, {{"OE0062", UNTESTED}}},
+
+    // EventService disconnect_push_consumer
+    {"DisconnectCompliant", kDisconnect, ""},
+    // The forgotten connection still reaches the station's ended consumer: a fresh radio after.
+    keeping({"DisconnectConsumerLeftConnected", kDisconnect, "", {fault::kUnregisterLeavesConsumerConnected}, 0x1E0010, {{"OE0062", FAILED}}}, {}),
+
+    // EventService Event Channel Function
+    {"FunctionCompliant", kFunction, ""},
+
+    // EventService IDM_Channel
+    {"IdmCompliant", kIdm, ""},
+    {"IdmChannelAltersEvents", kIdm, "", {fault::kChannelAltersEvents}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED)},
+
+    // EventService push CosEventComm::Disconnected
+    {"PushDisconnectedCompliant", kPushDisconnected, ""},
+    {"PushDisconnectedProxyAlive", kPushDisconnected, "", {fault::kProxyAliveAfterDisconnect}, 0x1E0012, {{"OE0062", FAILED}}},
+    {"PushDisconnectedParameterTooMany", kPushDisconnected, "(1)", {}, 0x1000B, {{"OE0062", UNTESTED}}},
+
+    // Radios without event channels: the channels the tests need are not there.
+    {"ObjectNotExistNoEventChannels", kObjectNotExist, "", {}, 0x1E0011, {{"OE0062", FAILED}}, RadioKind::withoutEventChannels()},
+    {"DisconnectNoEventChannels", kDisconnect, "", {}, 0x4000B, {{"OE0062", UNTESTED}}, RadioKind::withoutEventChannels()},
+    {"FunctionNoEventChannels", kFunction, "", {}, 0x4000B,
+     {{"OE0066", FAILED}, {"OE0067", UNTESTED}, {"OE0702", FAILED}}, RadioKind::withoutEventChannels()},
+    {"IdmNoEventChannels", kIdm, "", {}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED), RadioKind::withoutEventChannels()},
+    {"PushDisconnectedNoEventChannels", kPushDisconnected, "", {}, 0x1E0012, {{"OE0062", FAILED}}, RadioKind::withoutEventChannels()},
+
+    // A domain without its outgoing channel.
+    {"FunctionNoOdmChannel", kFunction, "", {}, 0x4000B,
+     {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0702", FAILED}}, RadioKind::startedWith(fault::kOdmChannelMissing)},
+  };
+  // clang-format on
+  // Without a log service nothing changes: no test looks at log records.
+  for (AcceptanceRow& row :
+       passingOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
+    rows.push_back(std::move(row));
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(EventServiceAcceptance, kGroup);
+
+}  // namespace

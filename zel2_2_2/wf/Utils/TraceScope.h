@@ -1,0 +1,21 @@
+#pragma once
+// An operation's entry trace when the scope opens and its exit trace when it closes, naming the
+// caller's file and line:
+//   const TraceScope trace("LogClearLog::clearLog", __FILE__, __LINE__, results);
+#include <string>
+
+class CResultsString;
+
+class TraceScope {
+ public:
+  TraceScope(std::string operation, const char* file, int line, CResultsString& results);
+  ~TraceScope();
+  TraceScope(const TraceScope&) = delete;
+  TraceScope& operator=(const TraceScope&) = delete;
+
+ private:
+  std::string operation_;
+  const char* file_;
+  int line_;
+  CResultsString& results_;
+};
