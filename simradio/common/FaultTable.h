@@ -325,6 +325,12 @@ inline constexpr const char* kPdUnregisterAtOnce = "pdUnregisterAtOnce";
 inline constexpr const char* kPdReleaseNotCounted = "pdReleaseNotCounted";
 inline constexpr const char* kPdDeallocateIgnored = "pdDeallocateIgnored";
 inline constexpr const char* kPdPortConnectionNotCounted = "pdPortConnectionNotCounted";
+// FileSystem tests
+inline constexpr const char* kPathLimitUnenforced = "pathLimitUnenforced";
+inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
+inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
+inline constexpr const char* kOpenReadOnlyRefused = "openReadOnlyRefused";
+inline constexpr const char* kFilesStopAnswering = "filesStopAnswering";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -502,7 +508,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kSizeOfStale, FaultGroup::Files,
      "File::sizeOf answers the size the file had when it was created or opened"},
     {fault::kFileErrnoNotSet, FaultGroup::Files,
-     "a File's FileException (sizeOf, close, setFilePointer) carries errorNumber CF_NOTSET"},
+     "a FileException of the file services (a File's, a FileSystem's) carries errorNumber "
+     "CF_NOTSET"},
     {fault::kForwardReadWrite, FaultGroup::Files,
      "the FileManager hands open on with read_Only false"},
     {fault::kManagerOpenReturnsNil, FaultGroup::Files,
@@ -974,6 +981,19 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the PseudoDevice's deallocateCapacity returns without giving the counts back"},
     {fault::kPdPortConnectionNotCounted, FaultGroup::Pseudo,
      "PD_PW_PORT_COUNTER does not rise on a connection to PD_KIVO_PORT"},
+    // FileSystem tests
+    {fault::kPathLimitUnenforced, FaultGroup::Files,
+     "file systems accept paths longer than 1024 characters"},
+    {fault::kDotsLimitedToOne, FaultGroup::Files,
+     "file systems refuse a name component holding more than one '.'"},
+    {fault::kQueryOneAtATime, FaultGroup::Files,
+     "FileSystem::query of several properties raises UnknownFileSystemProperties naming all but "
+     "the first"},
+    {fault::kOpenReadOnlyRefused, FaultGroup::Files,
+     "FileSystem::open of a file for reading only raises FileException CF_EACCES"},
+    {fault::kFilesStopAnswering, FaultGroup::Files,
+     "the file services stop answering at the first exception they would raise: that call and "
+     "every later one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -15,6 +15,7 @@
 #include "events/DomainEventChannels.h"
 #include "events/EventChannelRegistrations.h"
 #include "events/EventPublisher.h"
+#include "files/FileErrors.h"
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"
 #include "log/LogService.h"
@@ -299,6 +300,7 @@ void Radio::reset() {
   unmountForeign();
   dataFs_->closeAllFiles();
   rootFs_->closeAllFiles();
+  FileErrors::answerAgain();
   emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "data");
   emptyDirectory(fs::path(options_.stateDirectory) / "fs" / "root");
   prepareFileSystems();

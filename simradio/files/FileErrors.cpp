@@ -1,9 +1,18 @@
 #include "files/FileErrors.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
+#include "common/Faults.h"
+
 namespace simradio {
+
+namespace {
+
+std::atomic<bool> stopped{false};
+
+}  // namespace
 
 CF::ErrorNumberType FileErrors::fromErrno(int error) {
   switch (error) {
@@ -59,6 +68,8 @@ CF::ErrorNumberType FileErrors::fromErrno(int error) {
 }
 
 void FileErrors::fileException(CF::ErrorNumberType number, const std::string& msg) {
+  failing();
+  if (Faults::on(fault::kFileErrnoNotSet)) number = CF::CF_NOTSET;
   throw CF::FileException(number, msg.c_str());
 }
 
@@ -67,7 +78,21 @@ void FileErrors::hostFailure(int error, const std::string& what, const std::stri
 }
 
 void FileErrors::invalidFileName(CF::ErrorNumberType number, const std::string& msg) {
+  failing();
   throw CF::InvalidFileName(number, msg.c_str());
 }
+
+void FileErrors::failing() {
+  if (!Faults::on(fault::kFilesStopAnswering)) return;
+  stopped = true;
+  throw CORBA::TRANSIENT(0, CORBA::COMPLETED_MAYBE);
+}
+
+void FileErrors::answering() {
+  if (stopped && Faults::on(fault::kFilesStopAnswering))
+    throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+}
+
+void FileErrors::answerAgain() { stopped = false; }
 
 }  // namespace simradio

@@ -15,6 +15,14 @@ class FileErrors {
   // A host call failed with `error` while doing `what` on `name`.
   [[noreturn]] static void hostFailure(int error, const std::string& what, const std::string& name);
   [[noreturn]] static void invalidFileName(CF::ErrorNumberType number, const std::string& msg);
+
+  // A radio whose file services die on their error path: under the fault, the first call that
+  // would raise an exception of theirs raises TRANSIENT instead, and so does every call to them
+  // after it, until the radio is reset. Each refusal passes through `failing` first, each call a
+  // client makes to a FileManager, FileSystem or File through `answering`.
+  static void failing();
+  static void answering();
+  static void answerAgain();
 };
 
 }  // namespace simradio

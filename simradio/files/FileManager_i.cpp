@@ -55,6 +55,11 @@ PortableServer::POA_ptr FileManager_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
+CORBA::Boolean FileManager_i::_dispatch(omniCallHandle& handle) {
+  FileErrors::answering();
+  return POA_CF::FileManager::_dispatch(handle);
+}
+
 bool FileManager_i::accepted(const std::string& name, bool pattern) const {
   const std::string problem = FileNameRules::problem(name, pattern);
   if (problem.empty()) return true;

@@ -32,6 +32,8 @@ class FileManager_i : public virtual POA_CF::FileManager {
   void query(CF::Properties& fileSystemProperties) override;
 
   PortableServer::POA_ptr _default_POA() override;
+  // Every call a client makes passes here first.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
   // False when the name is to be dropped silently; raises InvalidFileName

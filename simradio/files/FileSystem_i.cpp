@@ -84,6 +84,11 @@ PortableServer::POA_ptr FileSystem_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
+CORBA::Boolean FileSystem_i::_dispatch(omniCallHandle& handle) {
+  FileErrors::answering();
+  return POA_CF::FileSystem::_dispatch(handle);
+}
+
 CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
                                   const std::string& hostPath, bool readOnly,
                                   CORBA::ULong pointer) {
@@ -113,7 +118,7 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
   if (!problem.empty()) FileErrors::invalidFileName(einval, problem);
 
   const std::size_t limit = Faults::on(fault::kPathLimit423) ? 423 : kMaxPathLength;
-  if (name.size() > limit)
+  if (name.size() > limit && !Faults::on(fault::kPathLimitUnenforced))
     FileErrors::invalidFileName(
         toolong, "\"" + name.substr(0, 40) + "...\" is " + std::to_string(name.size()) +
                      " characters long; a path may hold " + std::to_string(limit));
@@ -125,6 +130,8 @@ std::vector<std::string> FileSystem_i::components(const std::string& name, bool 
       FileErrors::invalidFileName(einval, "\"" + name + "\" holds the component \"" + part + "\"");
     if (part.size() > 39 && Faults::on(fault::kNameLimit39))
       FileErrors::invalidFileName(toolong, "\"" + part + "\" is longer than 39 characters");
+    if (std::count(part.begin(), part.end(), '.') > 1 && Faults::on(fault::kDotsLimitedToOne))
+      FileErrors::invalidFileName(einval, "\"" + part + "\" holds more than one '.'");
     parts.push_back(std::move(part));
   }
   return parts;
@@ -303,6 +310,8 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
     case Kind::Plain:
       break;
   }
+  if (read_Only && Faults::on(fault::kOpenReadOnlyRefused))
+    FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not readable");
   const bool readOnlyDescriptor = read_Only && !Faults::on(fault::kWriteReadOnlyAllowed);
   const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) |
                     (Faults::on(fault::kOpenMissingCreates) ? O_CREAT : 0);
@@ -381,7 +390,9 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
   };
   for (CORBA::ULong i = 0; i < fileSystemProperties.length(); ++i) {
     const std::string id = fileSystemProperties[i].id.in();
-    if (id == CF::FileSystem::SIZE) {
+    if (i > 0 && Faults::on(fault::kQueryOneAtATime)) {
+      appendNew(unknown) = fileSystemProperties[i];
+    } else if (id == CF::FileSystem::SIZE) {
       put(CF::FileSystem::SIZE, Faults::on(fault::kSizeZero) ? 0 : space_->capacity());
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
       const CORBA::ULongLong capacity = space_->capacity();

@@ -40,6 +40,8 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   void query(CF::Properties& fileSystemProperties) override;
 
   PortableServer::POA_ptr _default_POA() override;
+  // Every call a client makes passes here first.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
   // The components of `name` under the name rules; raises InvalidFileName.

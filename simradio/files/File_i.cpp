@@ -41,13 +41,15 @@ PortableServer::POA_ptr File_i::_default_POA() {
   return PortableServer::POA::_duplicate(poa_.in());
 }
 
-void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
-  throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
-                              Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
+CORBA::Boolean File_i::_dispatch(omniCallHandle& handle) {
+  FileErrors::answering();
+  return POA_CF::File::_dispatch(handle);
 }
 
-void File_i::fileException(CF::ErrorNumberType number, const std::string& msg) const {
-  FileErrors::fileException(Faults::on(fault::kFileErrnoNotSet) ? CF::CF_NOTSET : number, msg);
+void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
+  FileErrors::failing();
+  throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
+                              Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
 }
 
 CORBA::ULong File_i::replyRoom() {
@@ -145,7 +147,8 @@ void File_i::write(const CF::OctetSequence& data) {
 
 CORBA::ULong File_i::sizeOf() {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0) fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (descriptor_ < 0)
+    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   // An open descriptor outlives its name, so ask the name whether it still
   // leads to this file.
   struct stat info {};
@@ -154,15 +157,16 @@ CORBA::ULong File_i::sizeOf() {
   if (removed && !Faults::on(fault::kSizeOfAfterRemoveWorks)) {
     if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist))
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
-    fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
+    FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
   if (Faults::on(fault::kSizeOfStale)) return static_cast<CORBA::ULong>(openedSize_);
   // A file placed on the host may be larger than a CF size can say; a truncated size would send
   // a reader to the wrong end of it.
   const off_t size = hostSize();
   if (size > kMaxSize)
-    fileException(CF::CF_EFBIG, "the file " + fileName_ + " holds " + std::to_string(size) +
-                                    " octets, more than a file size can say (4 GiB - 1)");
+    FileErrors::fileException(CF::CF_EFBIG,
+                              "the file " + fileName_ + " holds " + std::to_string(size) +
+                                  " octets, more than a file size can say (4 GiB - 1)");
   return static_cast<CORBA::ULong>(size);
 }
 
@@ -170,7 +174,7 @@ void File_i::close() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     if (descriptor_ < 0)
-      fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
+      FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
     space_->close(descriptor_);
     descriptor_ = -1;
   }
@@ -180,7 +184,8 @@ void File_i::close() {
 
 void File_i::setFilePointer(CORBA::ULong filePointer) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0) fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (descriptor_ < 0)
+    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on(fault::kSeekPastEndAllowed))
     throw CF::File::InvalidFilePointer();
   pointer_ = filePointer;

@@ -46,12 +46,13 @@ class File_i : public virtual POA_CF::File {
   void setFilePointer(CORBA::ULong filePointer) override;
 
   PortableServer::POA_ptr _default_POA() override;
+  // Every call a client makes passes here first.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
   ~File_i() override;
 
   [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;
-  [[noreturn]] void fileException(CF::ErrorNumberType number, const std::string& msg) const;
   off_t hostSize() const;  // caller holds mutex_
   // The most octets one read can return through the ORB.
   static CORBA::ULong replyRoom();

@@ -395,6 +395,32 @@ const FaultCase kCases[] = {
        return p.length() == 1;
      }},
     {fault::kUnknownNotRaised, [](Radio& r) { return unknownIdNamed(r.fm.in()); }},
+    // What the FileSystem tests need beyond the rows above
+    {fault::kFileErrnoNotSet,
+     [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
+    {fault::kPathLimitUnenforced,
+     [](Radio& r) {
+       const std::string path = "/" + std::string(1024, 'a');
+       return raises<CF::InvalidFileName>([&] { r.f()->mkdir(path.c_str()); });
+     }},
+    {fault::kDotsLimitedToOne,
+     [](Radio& r) {
+       created(r, "/kivo_fileName.1.2.3", 0);
+       return true;
+     }},
+    {fault::kQueryOneAtATime,
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE", "AVAILABLE_SPACE"});
+       r.f()->query(p);
+       return p.length() == 2;
+     }},
+    {fault::kOpenReadOnlyRefused,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return CF::File_var(r.f()->open("/f", true))->sizeOf() == 4;
+     }},
+    {fault::kFilesStopAnswering,
+     [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

@@ -15,6 +15,11 @@ class FileParameterTest : public CBaseTest {
   // line, or 0x1000B.
   uint32_t readFileSystemParameters(char* params, std::string& identifier, std::string& mountPoint,
                                     CResultsString& results);
+  // identifier and mountPoint alone, for a test that reads more parameters after them or judges
+  // the end of the list itself: 0, or the getter's code after its ERR line.
+  uint32_t readIdentifierAndMountPoint(
+      char* params, std::string& identifier, std::string& mountPoint, CResultsString& results,
+      const char* identifierMissing = "Error retrieving the identifier parameter.\n");
 
   FileUtility fileUtility;
 };

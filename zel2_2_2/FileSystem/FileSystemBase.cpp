@@ -1,6 +1,9 @@
 #include "FileSystem/FileSystemBase.h"
 
+#include "CoreStatusCodes.h"
+#include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/RadioContact.h"
 #include "wf/Utils/ReqResultsTally.h"
@@ -52,11 +55,51 @@ void FileSystemBase::reportPrimary(const char* requirement, CLogMsg::EReqStatus 
   }
 }
 
+uint32_t FileSystemBase::runWithFileSystemParameters(char* params, CResultsString& results,
+                                                     const Body& body) {
+  std::string identifier, mountPoint;
+  if (const uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results))
+    return code;
+  return body(identifier, mountPoint, results);
+}
+
+bool FileSystemBase::answered(const CommunicationWatch& watch, CResultsString& results) {
+  if (!watch.unanswered()) return true;
+  results << CLogMsg::ERR << "The FileSystem no longer answers: the step cannot be judged.\n";
+  return false;
+}
+
+bool FileSystemBase::lost(uint32_t code, CORBA::Object_ptr server, CResultsString& results) const {
+  if (code == 0) return false;
+  if (!answers(results)) return true;
+  if (!RadioContact::lost(code, server)) return false;
+  results << CLogMsg::ERR << "The radio no longer answers.\n";
+  return true;
+}
+
+FileSystemBase::ExpectedException FileSystemBase::checkExpectedException(
+    uint32_t expected, uint32_t status, uint32_t& checkCode, CResultsString& results) const {
+  if (status != 0 && status != expected && !answers(results)) {
+    checkCode = status;
+    return ExpectedException::unanswered;
+  }
+  checkCode = PiloCommon::instance()->checkExpectedStatus(expected, status, results);
+  return checkCode == 0 ? ExpectedException::raised : ExpectedException::notRaised;
+}
+
+void FileSystemBase::clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
+                                   CResultsString& results) {
+  bool found = false;
+  if (fileSystem.exists(directory, found, results) != 0 || !found) return;
+  results << CLogMsg::INF << "Removing \"" << directory
+          << "\", left over from an earlier run, with all its files and sub-directories.\n";
+  fileSystem.removeRecursive(directory, true, results);
+}
+
 void FileSystemBase::reportPrimaryCall(const char* requirement, uint32_t code,
                                        CORBA::Object_ptr server, CResultsString& results) {
-  if (RadioContact::lost(code, server)) {
-    results << CLogMsg::ERR << "The radio no longer answers; " << requirement
-            << " cannot be judged.\n";
+  if (lost(code, server, results)) {
+    results << CLogMsg::ERR << requirement << " cannot be judged.\n";
     if (tally_) tally_->recordUntested(requirement, item_);
     return;
   }

@@ -3,11 +3,13 @@
 // kit and the procedures several FileSystem and FileManager tests share. Each procedure writes its
 // lines, gives its verdicts, returns a FileSystem family code and undoes what it made.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CF.hh"
 #include "CResultsString.h"
 #include "File/FileParameterTest.h"
+#include "Utils/CommunicationWatch.h"
 
 class FileInterface;
 class FileManagerInterface;
@@ -15,7 +17,7 @@ class FileSystemInterface;
 class ReqResultsTally;
 
 class FileSystemBase : public FileParameterTest {
- protected:
+ public:
   // The file the copy onto an existing, different file uses.
   static constexpr const char* kCopyFileName = "/kivo_file_734";
 
@@ -35,6 +37,27 @@ class FileSystemBase : public FileParameterTest {
   // OE0556, OE0737 and OE0761.
   uint32_t openTest(FileSystemInterface& fileSystem, const std::string& pathPrefix, bool usePrefix,
                     CResultsString& results);
+
+  // Whether every call of the test so far was answered: a check whose call, or an earlier one,
+  // met a communication failure (COMM_FAILURE, TRANSIENT, TIMEOUT, NO_RESPONSE) judges nothing.
+  bool answers(CResultsString& results) const { return answered(watch_, results); }
+  // The same since the watch began; an ERR line when not.
+  static bool answered(const CommunicationWatch& watch, CResultsString& results);
+
+  // What a call that has to raise one exception did.
+  enum class ExpectedException {
+    raised,      // the exception expected
+    notRaised,   // a normal return or anything else, judged
+    unanswered,  // the file system stopped answering: nothing is judged
+  };
+  // Judges the status of a call that has to raise the exception `expected` names. checkCode:
+  // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
+  ExpectedException checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
+                                           CResultsString& results) const;
+  // Removes what an earlier run left of a working directory before a test makes it again. Only
+  // tried: what cannot be removed makes the test's own step fail.
+  static void clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
+                            CResultsString& results);
 
   // Whether the FileManager takes the mount point off a path before it hands the path to the file
   // system mounted there, tried on its mounts in turn until one does not pass ("/", empty mount
@@ -56,6 +79,13 @@ class FileSystemBase : public FileParameterTest {
                                                 const std::string& destinationDirectory,
                                                 CResultsString& results);
 
+ protected:
+  using Body = std::function<uint32_t(const std::string& identifier, const std::string& mountPoint,
+                                      CResultsString& results)>;
+  // The common start of a FileSystem test: identifier and mountPoint read, the end of the list
+  // checked, then the body with both.
+  uint32_t runWithFileSystemParameters(char* params, CResultsString& results, const Body& body);
+
   // Gathers the primary verdicts of the procedures into tally, each for the item (a mount point)
   // they were given for, instead of reporting them at once: a test that runs them once per item
   // then reports each requirement once, FAILED when any item failed. Null: report at once.
@@ -72,6 +102,10 @@ class FileSystemBase : public FileParameterTest {
                          CResultsString& results);
 
  private:
+  // Whether a failed call can be judged: not when a call of the test was left unanswered or the
+  // server no longer answers.
+  bool lost(uint32_t code, CORBA::Object_ptr server, CResultsString& results) const;
+
   struct OpenStates;
   struct MountNameCheck;
   uint32_t openTestSteps(FileSystemInterface& fileSystem, FileInterface& file,
@@ -90,4 +124,6 @@ class FileSystemBase : public FileParameterTest {
 
   ReqResultsTally* tally_ = nullptr;
   std::string item_;
+  // A test is made and run on one thread: the watch sees every call it makes.
+  const CommunicationWatch watch_;
 };

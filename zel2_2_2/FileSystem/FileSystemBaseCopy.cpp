@@ -24,6 +24,10 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   bool judged = true;
   uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received,
                                                       server.in(), judged, results);
+  if (judged && code != 0 && received != Codes::kInvalidFileName && !answers(results)) {
+    judged = false;
+    code = received;
+  }
   if (judged) {
     if (code == 0) results << CLogMsg::INF << "exception message '" << message << "'\n";
     reportPrimary("OE0735", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);

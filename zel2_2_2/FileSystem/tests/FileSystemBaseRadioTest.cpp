@@ -1,7 +1,6 @@
 // FileSystemBase's open procedure against the simulated radio's data file system, through the
 // domain's FileManager: its verdicts on the compliant radio and under the faults that break what
-// each judges (the nil and pointer checks charged as openFile charges them), nothing left behind;
-// and the error-number checks on the numbers an exception may carry.
+// each judges (the nil and pointer checks charged as openFile charges them), nothing left behind.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -92,31 +91,6 @@ TEST_F(FileSystemBaseRadioTest, OpenClearsAnOldDirectoryOfItsNameFirst) {
   bool found = true;
   EXPECT_EQ(fileSystem.exists("/data/kivo_testDirectory", found, results), 0u);
   EXPECT_FALSE(found);
-}
-
-TEST(FileSystemBaseTest, AnErrorNumberFailsOnlyWhenNotSetOrNoCfNumber) {
-  const struct {
-    CF::ErrorNumberType returned;
-    uint32_t invalidFileName;
-    uint32_t fileException;
-  } cases[] = {
-      {CF::CF_EINVAL, 0, 0},
-      {CF::CF_EBADMSG, 0, 0},  // another valid number only warns
-      {CF::CF_NOTSET, 0x110033, 0x110035},
-      {static_cast<CF::ErrorNumberType>(44), 0x110033, 0x110035},
-  };
-  CResultsString results;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.returned);
-    CF::ErrorNumberType returned = c.returned;
-    EXPECT_EQ(OpenProcedure::verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, returned, results),
-              c.invalidFileName);
-    EXPECT_EQ(returned, CF::CF_NOTSET);
-    returned = c.returned;
-    EXPECT_EQ(OpenProcedure::verifyFileExceptionErrorNumber(CF::CF_EINVAL, returned, results),
-              c.fileException);
-    EXPECT_EQ(returned, CF::CF_NOTSET);
-  }
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// copy makes a byte-exact copy: of an empty file, of a file of test data, into another directory
+// and onto an existing file it replaces; copying a file over itself is refused.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+class FileSystemCopy : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runWithFileSystemParameters(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+          return copy(identifier, mountPoint, r);
+        });
+  }
+
+ private:
+  uint32_t copy(const std::string& identifier, const std::string& mountPoint,
+                CResultsString& results) {
+    const std::string directory = FileUtility::kTestDirectory;
+    const std::string source = directory + "/kivo_file";
+    const std::string emptyCopy = directory + "/kivo_copied_empty_file";
+    const std::string dataCopy = directory + "/kivo_copied_file";
+    const std::string secondDirectory = directory + "/kivo_directory";
+    const std::string inSecondDirectory = secondDirectory + "/kivo_file";
+    const std::string copiedDirectory = directory + "/kivo_copied_directory";
+    const std::string inCopiedDirectory = copiedDirectory + "/kivo_file";
+    const std::string emptyCopiedDirectory = directory + "/kivo_copied_empty_directory";
+
+    FileSystemInterface fileSystem;
+    if (fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results) != 0)
+      return Codes::kNoFileSystemForTest;
+
+    FileInterface file;
+    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    CF::OctetSequence data;
+    clearLeftover(fileSystem, directory, results);
+    uint32_t status =
+        fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+    if (status == 0)
+      status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
+    if (status == 0) {
+      results << CLogMsg::INF << "Call create() with a fileName of '" << source << "'.\n";
+      status = fileUtility.createFile(fileSystem, file, source, fileFlag, openFlag, results, true);
+    }
+    if (status == 0) status = fileUtility.verifyFileExists(fileSystem, source, results, true);
+    const uint32_t closed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
+    if (status == 0) status = closed;
+
+    if (status == 0) {
+      bool contentMatches = true;
+      results << CLogMsg::INF << "Copy an empty file by calling copy() with '" << source
+              << "' as the sourceFileName and '" << emptyCopy << "' as the destinationFileName.\n";
+      status = copyAndCheck(fileSystem, source, emptyCopy, data, contentMatches, results);
+      if (status == 0) {
+        status = fileUtility.openFile(fileSystem, file, source, false, openFlag, results, true);
+        if (status == 0) {
+          results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
+          status = fileUtility.writeFile(file, data, results, true);
+        }
+        const uint32_t reclosed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
+        if (status == 0) status = reclosed;
+      }
+      if (status == 0) {
+        results << CLogMsg::INF << "Copy the test file by calling copy() with '" << source
+                << "' as the sourceFileName and '" << dataCopy << "' as the destinationFileName.\n";
+        status = copyAndCheck(fileSystem, source, dataCopy, data, contentMatches, results);
+      }
+      if (status == 0) {
+        bool made = false;
+        results << CLogMsg::INF
+                << "call mkdir() to create a test directory using "
+                   "/kivo_testDirectory/kivo_directory.\n";
+        status = fileUtility.makeDirectory(fileSystem, secondDirectory, made, results, true);
+        if (status == 0)
+          status = fileUtility.verifyDirectoryExists(fileSystem, secondDirectory, results, true);
+      }
+      if (status == 0) {
+        results << CLogMsg::INF
+                << "Verify that a file can be copied from one directory to another by calling "
+                   "copy() with '"
+                << source << "' as the sourceFileName and '" << inSecondDirectory
+                << "' as the destinationFileName.\n";
+        status = copyAndCheck(fileSystem, source, inSecondDirectory, data, contentMatches, results);
+        if (status == 0 && contentMatches)
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::PASSED);
+      }
+    }
+    if (status == 0) {
+      status = VerifyFileSystemCopyUnidenticalfiles(fileSystem, secondDirectory, copiedDirectory,
+                                                    results);
+      const uint32_t overItself = VerifyCopyException(fileSystem, secondDirectory, results);
+      if (status == 0) status = overItself;
+    }
+
+    results << CLogMsg::INF << "Remove all directories and files used during test.\n";
+    const uint32_t filesRemoved = removeTestFiles(
+        fileSystem, {source, emptyCopy, dataCopy, inSecondDirectory, inCopiedDirectory}, results);
+    if (status == 0) status = filesRemoved;
+    const uint32_t directoriesRemoved = removeTestDirectories(
+        fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory}, results);
+    if (status == 0) status = directoriesRemoved;
+    return status;
+  }
+
+  // One copy and its check: the destination must exist and hold exactly `expected`.
+  uint32_t copyAndCheck(FileSystemInterface& fileSystem, const std::string& source,
+                        const std::string& destination, const CF::OctetSequence& expected,
+                        bool& contentMatches, CResultsString& results) {
+    const uint32_t copied = fileSystem.copy(source, destination, results);
+    if (copied != 0) {
+      contentMatches = false;
+      LogErrorMessage(copied, results);
+      if (!answers(results)) return copied;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
+      LogErrorMessage(Codes::kCopyFailed, results);
+      return Codes::kCopyFailed;
+    }
+    if (fileUtility.verifyFileExists(fileSystem, destination, results, true) != 0) {
+      contentMatches = false;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
+      results << CLogMsg::ERR << "The destination file does not exist, copy did not work.\n";
+      LogErrorMessage(Codes::kCopyFailed, results);
+      return Codes::kCopyFailed;
+    }
+    results << CLogMsg::INF << "Verify that the copy() was accomplished by comparing the "
+            << "source and destination file size and content.\n";
+    return compareSizeAndContent(fileSystem, destination, expected, contentMatches, results);
+  }
+
+  // Each name that exists is removed; the first failure is the result.
+  uint32_t removeTestFiles(FileSystemInterface& fileSystem,
+                           std::initializer_list<std::string> names, CResultsString& results) {
+    return removeEach(fileSystem, names, false, results);
+  }
+  uint32_t removeTestDirectories(FileSystemInterface& fileSystem,
+                                 std::initializer_list<std::string> names,
+                                 CResultsString& results) {
+    return removeEach(fileSystem, names, true, results);
+  }
+  uint32_t removeEach(FileSystemInterface& fileSystem, std::initializer_list<std::string> names,
+                      bool directories, CResultsString& results) {
+    uint32_t result = 0;
+    for (const std::string& name : names) {
+      bool found = false;
+      const uint32_t asked = fileSystem.exists(name, found, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538",
+                        asked == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      uint32_t code = asked;
+      if (asked == 0 && found) {
+        bool made = true;
+        code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, true)
+                           : fileUtility.removeFile(fileSystem, name, made, results, true);
+      }
+      if (result == 0) result = code;
+    }
+    return result;
+  }
+};
+
+const TestRegistrar<FileSystemCopy> reg("FileSystem copy", {"OE0535", "OE0734", "OE0735"});
+
+}  // namespace

@@ -1,0 +1,263 @@
+// create makes files (a plain name, a name with dots, a 40-character name, a path of exactly 1024
+// characters) that remove takes away again.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+constexpr std::size_t kPathLength = 1024;
+const char* const kFortyCharacterName = "/kivo_fileName_testing_40_characters_reqt";
+
+class FileSystemCreateRemove : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string identifier, mountPoint;
+    if (const uint32_t code = readIdentifierAndMountPoint(params, identifier, mountPoint, results))
+      return code;
+    if (!checkParameterEnd(nullptr))
+      results << CLogMsg::WRN
+              << "Kivo has identified additional and unexpected parameters in list.\n"
+              << "Please investigate the source of the extra parameters.\n";
+    return createRemove(identifier, mountPoint, results);
+  }
+
+ private:
+  // What the run has found so far and what it still has to undo.
+  struct Run {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    bool nilCheckPassed = false, createPassed = false, removeFailed = false;
+    uint32_t status = 0;     // the first failure of the create, verify and mkdir steps
+    uint32_t secondary = 0;  // the first failure of a close or remove
+    void keepSecondary(uint32_t code) {
+      if (secondary == 0) secondary = code;
+    }
+  };
+
+  uint32_t createRemove(const std::string& identifier, const std::string& mountPoint,
+                        CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const std::string directory = FileUtility::kTestDirectory;
+    Run run;
+    run.status = fileUtility.getFileSystem(run.fileSystem, identifier, mountPoint, results);
+    if (run.status == 0) clearLeftover(run.fileSystem, directory, results);
+    if (run.status == 0)
+      run.status =
+          fileUtility.makeDirectory(run.fileSystem, directory, run.directoryFlag, results, true);
+    if (run.status == 0)
+      run.status = fileUtility.verifyDirectoryExists(run.fileSystem, directory, results, true);
+
+    bool longDirectoryMade = false;
+    std::string longPath;
+    if (run.status == 0) {
+      const std::string plain = directory + FileUtility::kTestFileName;
+      results << CLogMsg::INF << "Call create() with a fileName of '" << plain
+              << "' in the working directory.\n";
+      createChecked(run, plain, false, results);
+      removeChecked(run, plain, results);
+    }
+    if (run.status == 0) {
+      const std::string dotted = directory + FileUtility::kTestFileName + ".1.2.3";
+      results << CLogMsg::INF << "Call create() with a fileName of '" << dotted
+              << "' in the working directory.\n";
+      createChecked(run, dotted, true, results);
+      if (removeChecked(run, dotted, results) && !run.removeFailed)
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::PASSED);
+    }
+    bool fortyCharacters = true;
+    if (run.status == 0) fortyCharacters = createFortyCharacterFile(run, directory, results);
+    if (run.status == 0) {
+      longDirectoryMade = true;
+      longPath = createLongFile(run, directory, fortyCharacters, results);
+    }
+
+    uint32_t cleanUp = 0;
+    if (longDirectoryMade) {
+      cleanUp = removeLongPath(run, longPath, results);
+    } else if (run.directoryFlag) {
+      cleanUp =
+          fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results, true);
+    }
+    if (run.status == 0) run.status = run.secondary;
+    if (run.status == 0) run.status = cleanUp;
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return run.status;
+  }
+
+  // The plain and then the dotted file: created, checked for a File and found. The dotted file
+  // passes what held for both.
+  void createChecked(Run& run, const std::string& name, bool dotted, CResultsString& results) {
+    CF::File_var reference;
+    const uint32_t code = fileUtility.createFile(run.fileSystem, run.file, name, reference,
+                                                 run.fileFlag, run.openFlag, results, false);
+    if (code == Codes::kCreateReturnedNoFile) {
+      // The radio made the file all the same: it is the test's to remove.
+      run.fileFlag = true;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::FAILED);
+    } else if (code == Codes::kCreateFailed && answers(results)) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
+    }
+    if (code != 0) {
+      run.status = code;
+      return;
+    }
+    if (!dotted) {
+      results << CLogMsg::INF << "Kivo successfully created a filename of =" << name
+              << ".\n In Kivo's test directory of = " << FileUtility::kTestDirectory << endl;
+      run.nilCheckPassed = true;
+    } else if (run.nilCheckPassed) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::PASSED);
+    }
+    if (const uint32_t missing =
+            fileUtility.verifyFileExists(run.fileSystem, name, results, true)) {
+      results << CLogMsg::ERR << "The created file does not exist in the FileSystem.\n";
+      if (missing == Codes::kFileForTestMissing || answers(results))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
+      run.status = missing;
+      return;
+    }
+    if (!dotted) {
+      run.createPassed = true;
+    } else if (run.createPassed) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::PASSED);
+    }
+  }
+
+  // Closes and removes the file when the run made it. True when it was removed and is gone.
+  bool removeChecked(Run& run, const std::string& name, CResultsString& results) {
+    run.keepSecondary(fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
+    if (!run.fileFlag) return false;
+    uint32_t code = fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, false);
+    if (code == 0) {
+      code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
+      if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
+    }
+    if (code != 0 && answers(results)) {
+      run.removeFailed = true;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::FAILED);
+    }
+    run.keepSecondary(code);
+    return code == 0;
+  }
+
+  // False when the 40-character name failed.
+  bool createFortyCharacterFile(Run& run, const std::string& directory, CResultsString& results) {
+    const std::string name = directory + kFortyCharacterName;
+    results << CLogMsg::INF << "Call create() in the working directory using " << name
+            << "' as the fileName to test a minimum fileName length of 40 characters.\n";
+    bool held = true;
+    const auto failed = [&](uint32_t code, const char* line) {
+      results << CLogMsg::ERR << line;
+      if (answers(results))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+      held = false;
+      run.status = code;
+    };
+    if (const uint32_t code = fileUtility.createFile(run.fileSystem, run.file, name, run.fileFlag,
+                                                     run.openFlag, results, true))
+      failed(code, "Could not create a file with a 40 character fileName.\n");
+    run.keepSecondary(fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
+    if (run.status == 0)
+      if (const uint32_t code = fileUtility.verifyFileExists(run.fileSystem, name, results, true))
+        failed(code, "The created file does not exist in the FileSystem.\n");
+    run.keepSecondary(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, true));
+    return held;
+  }
+
+  // Makes the long directory with one mkdir and the 1024-character file in it; the path the
+  // removal walk starts from.
+  std::string createLongFile(Run& run, const std::string& directory, bool fortyCharacters,
+                             CResultsString& results) {
+    results << CLogMsg::INF
+            << "\n--------------------< 1024 character folder test >-------------------\n"
+            << "Kivo will create a filename containing up to " << kPathLength
+            << " characters (counting the / separators)\n"
+            << "-----------------------------------------------------------------------\n";
+    std::string longDirectory = directory;
+    while (longDirectory.size() < 984) longDirectory += kFortyCharacterName;
+    results << CLogMsg::DBG << "Call mkdir() to create the folder at least 1024 \n "
+            << "characters in length. The folder is named : \n"
+            << longDirectory << ".\n";
+    const uint32_t made = run.fileSystem.mkdir(longDirectory, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560",
+                      made == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (made != 0) {
+      results << CLogMsg::ERR << "Could not create a path containing " << longDirectory.size()
+              << " characters as part of the " << kPathLength << " path/filename.\n"
+              << "The minimum path length of " << kPathLength
+              << " cannot be reached, and the length of the physical mount point of the "
+                 "FileSystem is unknown.\n";
+      if (answers(results))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+      run.status = made;
+      return longDirectory;
+    }
+    results << CLogMsg::DBG << "\nSuccessfully created the directory = \n"
+            << longDirectory << "\n\n";
+    std::string longFile = longDirectory + "/";
+    for (int digit = 1; longFile.size() < kPathLength; ++digit)
+      longFile += static_cast<char>('0' + digit % 10);
+    results << CLogMsg::INF << "\nCall create() using \n"
+            << longFile << "\n as the fileName to test a combined pathname/fileName of "
+            << kPathLength << " characters.\n\nz";
+    uint32_t code = fileUtility.createFile(run.fileSystem, run.file, longFile, run.fileFlag,
+                                           run.openFlag, results, true);
+    if (code == 0) {
+      run.keepSecondary(
+          fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
+      code = fileUtility.verifyFileExists(run.fileSystem, longFile, results, true);
+    }
+    if (code != 0) {
+      if (code == Codes::kFileForTestMissing || answers(results))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+      run.status = code;
+    } else if (fortyCharacters) {
+      results << CLogMsg::INF << "Both 40 character file names and " << kPathLength
+              << " character paths are supported.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::PASSED);
+    }
+    run.keepSecondary(
+        fileUtility.removeFile(run.fileSystem, longFile, run.fileFlag, results, true));
+    return longFile;
+  }
+
+  // Removes every level of the long path above its last component, the working directory last.
+  uint32_t removeLongPath(Run& run, std::string path, CResultsString& results) {
+    uint32_t result = 0;
+    const auto keep = [&result](uint32_t code) {
+      if (result == 0) result = code;
+    };
+    path.erase(path.rfind('/'));
+    results << CLogMsg::INF << "Removing the directories used for the " << kPathLength
+            << " character test.\n";
+    while (!path.empty()) {
+      bool found = false;
+      const uint32_t asked = run.fileSystem.exists(path, found, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538",
+                        asked == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      keep(asked);
+      if (asked == 0 && found) {
+        bool made = true;
+        keep(fileUtility.removeDirectory(run.fileSystem, path, made, results, true));
+      }
+      path.erase(path.rfind('/'));
+    }
+    run.directoryFlag = false;
+    results << CLogMsg::INF << "Done removing the directories used for the " << kPathLength
+            << " path/filename test.\n";
+    return result;
+  }
+};
+
+const TestRegistrar<FileSystemCreateRemove> reg("FileSystem create remove",
+                                                {"OE0002", "OE0532", "OE0547", "OE0548"});
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "FileSystem/FileSystemExceptionTest.h"
+
+#include "FileSystem/FileSystemStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+}  // namespace
+
+uint32_t FileSystemExceptionTest::RunTest(char* params, CResultsString& results) {
+  return runWithFileSystemParameters(
+      params, results,
+      [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+        ZelUtils::traceExit(__FILE__, __LINE__, r);
+        uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, r);
+        if (status == 0) status = cleanUp(provoke(r), r);
+        ZelUtils::traceExit(__FILE__, __LINE__, r);
+        return status;
+      });
+}
+
+uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
+  clearLeftover(fileSystem, directory(), results);
+  uint32_t status =
+      fileUtility.makeDirectory(fileSystem, directory(), directoryFlag_, results, true);
+  if (status == 0)
+    status = fileUtility.verifyDirectoryExists(fileSystem, directory(), results, true);
+  return status;
+}
+
+FileSystemExceptionTest::ExpectedException FileSystemExceptionTest::checkFileException(
+    uint32_t status, uint32_t& checkCode, CResultsString& results) {
+  results << CLogMsg::INF << "Verify that the exception was thrown.\n";
+  return checkExpectedException(Codes::kFileException, status, checkCode, results);
+}
+
+uint32_t FileSystemExceptionTest::checkErrorNumber(CF::ErrorNumberType expected,
+                                                   CResultsString& results) {
+  return verifyFileExceptionErrorNumber(expected, errorNumber, results);
+}
+
+uint32_t FileSystemExceptionTest::createTestFile(const std::string& name, CResultsString& results) {
+  TestFile& created = files[fileCount_++];
+  created.name = name;
+  results << CLogMsg::INF << "Call create() with a fileName of '" << name
+          << "' in the working directory.\n";
+  return fileUtility.createFile(fileSystem, created.file, name, created.created, created.open,
+                                results, true);
+}
+
+uint32_t FileSystemExceptionTest::closeTestFile(TestFile& file, CResultsString& results) {
+  return fileUtility.closeFile(fileSystem, file.file, file.open, results, true);
+}
+
+uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& results) {
+  const auto keep = [&status](uint32_t code) {
+    if (status == 0) status = code;
+  };
+  for (TestFile& file : files) keep(closeTestFile(file, results));
+  for (TestFile& file : files)
+    keep(fileUtility.removeFile(fileSystem, file.name, file.created, results, true));
+  const bool made = directoryFlag_;
+  const uint32_t removed =
+      fileUtility.removeDirectory(fileSystem, directory(), directoryFlag_, results, true);
+  keep(removed);
+  if (made && removed == 0 && verifyDirectoryRemoval)
+    keep(fileUtility.verifyDirectoryRemoved(fileSystem, directory(), results, true));
+  return status;
+}

@@ -1,0 +1,110 @@
+// exists answers true for a file that is there and false for one that is not.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+class FileSystemExists : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runWithFileSystemParameters(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+          return exists(identifier, mountPoint, r);
+        });
+  }
+
+ private:
+  uint32_t exists(const std::string& identifier, const std::string& mountPoint,
+                  CResultsString& results) {
+    const std::string directory = FileUtility::kTestDirectory;
+    const std::string fileName = directory + "/kivo_fileName";
+    const std::string missing = directory + "/kivo_nonexistent_fileName";
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
+    if (status != 0) return status;
+
+    clearLeftover(fileSystem, directory, results);
+    status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+    if (status == 0) {
+      status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
+      // A call that failed says nothing of what exists would have answered.
+      if (status == Codes::kDirectoryMissing || (status != 0 && answers(results)))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+      if (status == Codes::kDirectoryMissing)
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
+    }
+    if (status == 0)
+      status = check(fileSystem, file, fileName, missing, fileFlag, openFlag, results);
+
+    const uint32_t fileRemoved =
+        fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true);
+    if (status == 0) status = fileRemoved;
+    const uint32_t directoryRemoved =
+        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true);
+    if (status == 0) status = directoryRemoved;
+    return status;
+  }
+
+  // Both questions and their verdicts; the working directory is there.
+  uint32_t check(FileSystemInterface& fileSystem, FileInterface& file, const std::string& fileName,
+                 const std::string& missing, bool& fileFlag, bool& openFlag,
+                 CResultsString& results) {
+    results << CLogMsg::INF << "Call create() with a fileName of '" << fileName
+            << "' in the working directory.\n";
+    const uint32_t created =
+        fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
+    if (created != 0)
+      results << CLogMsg::ERR << "Unable to complete test since file could not be created.\n";
+    const uint32_t closed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
+    if (created != 0) return created;
+
+    bool passing = true;
+    uint32_t result = 0;
+    const auto ask = [&](const std::string& name, bool expected) -> uint32_t {
+      bool answer = !expected;
+      const uint32_t code = fileSystem.exists(name, answer, results);
+      if (code != 0) {
+        if (expected)
+          LogErrorMessage(code, results);
+        else
+          results << CLogMsg::ERR << "Failed exists call using the fileName " << missing << ". \n";
+        if (answers(results))
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+        return Codes::kExistsFailed;
+      }
+      results << CLogMsg::INF << "Verify that the return value is " << (expected ? "true" : "false")
+              << ".\n";
+      if (answer != expected) {
+        if (expected)
+          results << CLogMsg::ERR << "The return value failed to return true.\n";
+        else
+          results << CLogMsg::ERR << "The return value failed to return false." << endl;
+        passing = false;
+        result = Codes::kExistsWrongAnswer;
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
+      }
+      return 0;
+    };
+    results << CLogMsg::INF << "Call exists() using the created File.\n";
+    if (const uint32_t failed = ask(fileName, true)) return failed;
+    results << CLogMsg::INF << "Call exists() using '" << missing << "' for the fileName.\n";
+    if (const uint32_t failed = ask(missing, false)) return failed;
+
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::PASSED);
+    if (passing) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::PASSED);
+    return result != 0 ? result : closed;
+  }
+};
+
+const TestRegistrar<FileSystemExists> reg("FileSystem exists", {"OE0538", "OE0539"});
+
+}  // namespace

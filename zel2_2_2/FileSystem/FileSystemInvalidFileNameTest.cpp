@@ -1,0 +1,76 @@
+#include "FileSystem/FileSystemInvalidFileNameTest.h"
+
+#include "FileSystem/FileSystemStatusTable.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+}  // namespace
+
+uint32_t FileSystemInvalidFileNameTest::RunTest(char* params, CResultsString& results) {
+  return runWithFileSystemParameters(
+      params, results,
+      [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+        return body(identifier, mountPoint, r);
+      });
+}
+
+uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
+                                              const std::string& mountPoint, bool workingDirectory,
+                                              CResultsString& results) {
+  uint32_t code = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
+  if (code != 0 || !workingDirectory) return code;
+  const std::string directory = FileUtility::kTestDirectory;
+  clearLeftover(fileSystem, directory, results);
+  code = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+  if (code == 0) code = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
+  return code;
+}
+
+FileSystemInvalidFileNameTest::ExpectedException FileSystemInvalidFileNameTest::judgeCall(
+    uint32_t status, const char* primary, uint32_t failure, CResultsString& results) {
+  uint32_t check = 0;
+  const ExpectedException outcome =
+      checkExpectedException(Codes::kInvalidFileName, status, check, results);
+  if (outcome == ExpectedException::unanswered) {
+    unanswered = status;
+    return outcome;
+  }
+  if (outcome == ExpectedException::notRaised) {
+    operationPassing = errorNumberPassing = false;
+    results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::FAILED);
+    failureCode = failure;
+    return ExpectedException::notRaised;
+  }
+  if (const uint32_t code = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results)) {
+    errorNumberPassing = false;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::FAILED);
+    errorNumberCode = code;
+  }
+  return ExpectedException::raised;
+}
+
+void FileSystemInvalidFileNameTest::traceCall(const char* callPrefix, const std::string& name,
+                                              char character, const char* ending,
+                                              CResultsString& results) {
+  results << CLogMsg::DBG << callPrefix << name << ending;
+  if (character == ' ') results << CLogMsg::DBG << "Testing the space character (ASCII 0x20).\n";
+  if (character == '\t') results << CLogMsg::DBG << "Testing the tab character (ASCII 0x9).\n";
+}
+
+void FileSystemInvalidFileNameTest::passIfEveryCallRaised(const char* primary,
+                                                          CResultsString& results) {
+  if (operationPassing && failureCode == 0)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::PASSED);
+  if (errorNumberPassing)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::PASSED);
+}
+
+uint32_t FileSystemInvalidFileNameTest::removeWorkingDirectory(uint32_t status,
+                                                               CResultsString& results) {
+  const uint32_t removed = fileUtility.removeDirectory(fileSystem, FileUtility::kTestDirectory,
+                                                       directoryFlag, results, true);
+  return status != 0 ? status : removed;
+}

@@ -1,0 +1,350 @@
+// mkdir makes a directory that rmdir removes, a chain of directories up to a path of exactly 1024
+// characters but not 1025, and two levels in one call; rmdir refuses a directory that is not empty.
+#include <utility>
+#include <vector>
+
+#include "Core.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+constexpr int kPathLength = 1024;
+const std::string kFirstDirectory = "/dir56789012345678901234";
+const std::string kPiece = "/subdir890123456789012345678901234567890";
+
+void report(CResultsString& results, const char* requirement, bool held) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+class FileSystemMkdirRmdir : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceEntering("FileSystemMkdirRmdir::RunTest", __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", "FileSystem mkdir rmdir", "1.0.0", "May 2008", results);
+    const uint32_t status = runWithFileSystemParameters(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+          return mkdirRmdir(identifier, mountPoint, r);
+        });
+    ZelUtils::printTestBanner("End", "FileSystem mkdir rmdir", "1.0.0", "May 2008", results);
+    ZelUtils::traceExiting("FileSystemMkdirRmdir::RunTest", __FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  // A stage of the test: reached or not, and its result.
+  struct Stage {
+    bool reached = false;
+    uint32_t result = 0;
+  };
+
+  // The run's state: what it made, what it found of rmdir, and the stages.
+  struct Run {
+    FileSystemInterface fileSystem;
+    bool firstFlag = false, nestedFlag = false;
+    bool rmdirHeld = true;       // cleared by a removal that failed or a non-empty rmdir
+    bool rmdirVerified = false;  // a removal was made and checked
+    bool mkdirFailed = false;    // OE0560 FAILED once: it is not PASSED after
+    bool chainMade = false;      // a level of the chain was made
+    uint32_t status = 0;         // the first failing step's code
+    Stage chain, overLong, nested, nonEmpty;
+    void keep(uint32_t code) {
+      if (status == 0) status = code;
+    }
+  };
+
+  uint32_t mkdirRmdir(const std::string& identifier, const std::string& mountPoint,
+                      CResultsString& results) {
+    ZelUtils::traceEntering("FileSystemMkdirRmdir::mkdirRmdir", __FILE__, __LINE__, results);
+    Run run;
+    run.status = fileUtility.getFileSystem(run.fileSystem, identifier, mountPoint, results);
+    if (run.status == 0 && removeLeftover(run, results) && makeAndRemove(run, results)) {
+      const std::string longPath = makeChain(run, results);
+      if (run.chain.result == 0) tryOverLong(run, longPath, results);
+      if (removeChain(run, results)) makeNested(run, results);
+    }
+    const uint32_t result = cleanUp(run, results);
+    ZelUtils::traceExiting("FileSystemMkdirRmdir::mkdirRmdir", __FILE__, __LINE__, results);
+    return result;
+  }
+
+  void judgeMkdir(Run& run, uint32_t verified, CResultsString& results) {
+    if (verified != 0) run.mkdirFailed = true;
+    if (verified == 0 && run.mkdirFailed) return;
+    if (verified == 0 || verified == Codes::kDirectoryMissing || answers(results))
+      report(results, "OE0560", verified == 0);
+  }
+
+  // What an earlier run left is removed first; false when it could not be.
+  bool removeLeftover(Run& run, CResultsString& results) {
+    results << CLogMsg::INF << "Checking to see if directory name \"" << kFirstDirectory
+            << "\" already exists." << endl;
+    bool found = false;
+    if (run.fileSystem.exists(kFirstDirectory, found, results) != 0) {
+      results << CLogMsg::ERR << "Call to exists() failed with the directory name \""
+              << kFirstDirectory << "\".\n";
+      run.status = Codes::kExistsFailed;
+      return false;
+    }
+    if (!found) return true;
+    results << CLogMsg::INF << "Removing directory name \"" << kFirstDirectory
+            << "\" and all its files and sub-directories." << endl;
+    uint32_t code = removeTree(run, results);
+    if (code == 0) {
+      results << CLogMsg::INF << "Verifing the directory was removed.\n";
+      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
+    }
+    return removalChecked(run, code, results);
+  }
+
+  // Removes the first directory with everything in it. The chain below it goes a level at a time
+  // from its deepest level up: listing that level names a path longer than a file system has to
+  // take, so the leaf-by-leaf removal cannot reach it.
+  uint32_t removeTree(Run& run, CResultsString& results) {
+    std::vector<std::string> levels = {kFirstDirectory};
+    while (levels.back().size() < static_cast<std::size_t>(kPathLength))
+      levels.push_back(levels.back() + kPiece);
+    levels.push_back(levels.back() + "1");
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+      bool found = false;
+      if (run.fileSystem.exists(*level, found, results) != 0 || !found) continue;
+      if (run.fileSystem.rmdir(*level, results) != 0) break;
+    }
+    bool found = false;
+    if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found) return 0;
+    return run.fileSystem.removeRecursive(kFirstDirectory, true, results);
+  }
+
+  // A removal and its check: true when the directory is gone.
+  bool removalChecked(Run& run, uint32_t code, CResultsString& results) {
+    run.keep(code);
+    if (code != 0) {
+      results << CLogMsg::ERR << "Directory was not removed." << endl;
+      if (answers(results)) run.rmdirHeld = false;
+      return false;
+    }
+    results << CLogMsg::DBG << "Directory was removed." << endl;
+    run.rmdirVerified = true;
+    return true;
+  }
+
+  // One directory made, found, removed and gone.
+  bool makeAndRemove(Run& run, CResultsString& results) {
+    if (const uint32_t code = fileUtility.makeDirectory(run.fileSystem, kFirstDirectory,
+                                                        run.firstFlag, results, false)) {
+      run.keep(code);
+      return false;
+    }
+    const uint32_t verified =
+        fileUtility.verifyDirectoryExists(run.fileSystem, kFirstDirectory, results, true);
+    judgeMkdir(run, verified, results);
+    run.keep(verified);
+    results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
+    uint32_t code =
+        fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results, false);
+    if (code == 0) {
+      results << CLogMsg::INF << "Verifing the directory was removed.\n";
+      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
+    }
+    return removalChecked(run, code, results);
+  }
+
+  // Directories nested one in the other until the path is 1024 characters long; the path.
+  std::string makeChain(Run& run, CResultsString& results) {
+    run.chain.reached = true;
+    results << CLogMsg::INF << "Create a path containing " << kPathLength
+            << " characters (counting the / separators)\n";
+    std::string path = kFirstDirectory;
+    int length = static_cast<int>(path.size());
+    for (;;) {
+      results << CLogMsg::DBG << "Call mkdir() to create the directory " << path << ".\n";
+      const uint32_t made = run.fileSystem.mkdir(path, results);
+      if (made != 0) {
+        results << CLogMsg::INF << "Failed to create a directory with " << path.size()
+                << " characters.\n";
+        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", CLogMsg::FAILED);
+        if (!answers(results)) {
+          run.chain.result = made;
+          return path;
+        }
+        length -= static_cast<int>(kPiece.size());
+        results << CLogMsg::ERR << "Could not create a path containing " << kPathLength
+                << " characters (counting the / separators).\n"
+                << "A path containing " << length
+                << " characters was the maximum that could be created under the FileSystem.\n"
+                << "This means the FileSystem's physical mount point path must be at least "
+                << kPathLength - length << " characters long for OE0002 to pass.\n";
+        report(results, "OE0002", false);
+        run.chain.result = Codes::kPathLength1024Unsupported;
+        return path;
+      }
+      if (length >= kPathLength) break;
+      run.chainMade = true;
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", CLogMsg::PASSED);
+      path += kPiece;
+      length += static_cast<int>(kPiece.size());
+    }
+    results << CLogMsg::INF << "Checking that directory " << path << " exists.\n";
+    const uint32_t verified =
+        fileUtility.verifyDirectoryExists(run.fileSystem, path, results, true);
+    if (verified != 0) {
+      results << CLogMsg::ERR << "The directory does not exist.\n";
+      if (verified == Codes::kDirectoryMissing || answers(results)) {
+        report(results, "OE0002", false);
+        run.chain.result = Codes::kPathLength1024Unsupported;
+      } else {
+        run.chain.result = verified;
+      }
+      return path;
+    }
+    results << CLogMsg::INF << "The directory (pathname length 1024) exists.\n";
+    report(results, "OE0002", true);
+    return path;
+  }
+
+  // A path of 1025 characters must be refused with InvalidFileName.
+  void tryOverLong(Run& run, const std::string& longPath, CResultsString& results) {
+    run.overLong.reached = true;
+    const std::string overLong = longPath + "1";
+    results << CLogMsg::INF << "Trying to make a directory with a pathname of 1025 characters.\n";
+    const uint32_t made = run.fileSystem.mkdir(overLong, results);
+    if (made == Codes::kInvalidFileName) {
+      results << CLogMsg::EXP << "Caught an InvalidFileName exception. (This was expected).\n";
+      report(results, "OE0733", true);
+    } else if (made != 0) {
+      results << CLogMsg::ERR << "Caught exception other than InvalidFileName." << endl;
+      run.overLong.result = Codes::kMkdirFailed;
+    } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, true) == 0) {
+      judgeMkdir(run, 0, results);
+      results << CLogMsg::ERR << "Created pathname longer than 1024 characters." << endl;
+      report(results, "OE0733", false);
+      run.overLong.result = Codes::kPathLongerThan1024;
+    } else {
+      results << CLogMsg::ERR << "mkdir() reported SUCCESS but directory was not created!" << endl;
+      run.overLong.result = Codes::kMkdirFailed;
+    }
+  }
+
+  // The chain goes with everything in it; false when it could not be removed.
+  bool removeChain(Run& run, CResultsString& results) {
+    if (!run.chainMade) return true;
+    results << CLogMsg::INF << "Removing directory " << kFirstDirectory
+            << " and all its files and sub-directories." << endl;
+    uint32_t code = removeTree(run, results);
+    if (code == 0) {
+      results << CLogMsg::INF << "Verifing the directory was removed.\n";
+      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
+    }
+    return removalChecked(run, code, results);
+  }
+
+  // Two levels in one mkdir, then the first level must refuse rmdir while it holds the second.
+  void makeNested(Run& run, CResultsString& results) {
+    run.nested.reached = true;
+    const std::string nested = kFirstDirectory + kPiece;
+    uint32_t code =
+        fileUtility.makeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
+    if (code != 0) {
+      results << CLogMsg::ERR << "Failed to create multiple directories "
+              << " with a single call to mkdir.\n";
+      if (answers(results)) report(results, "OE0561", false);
+    } else {
+      run.firstFlag = true;
+      code = fileUtility.verifyDirectoryExists(run.fileSystem, nested, results, true);
+      if (code == 0 || code == Codes::kDirectoryMissing || answers(results))
+        report(results, "OE0561", code == 0);
+    }
+    run.nested.result = code;
+    if (code != 0 && !makeOneByOne(run, nested, results)) return;
+
+    run.nonEmpty.reached = true;
+    results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
+    const uint32_t removed = run.fileSystem.rmdir(kFirstDirectory, results);
+    if (removed == 0) {
+      results << CLogMsg::ERR << "Removed a directory that was not empty." << endl;
+      run.rmdirHeld = false;
+      report(results, "OE0738", false);
+      run.nonEmpty.result = Codes::kRemovedNonEmptyDirectory;
+    } else if (removed == Codes::kFileException) {
+      results << CLogMsg::EXP << "Caught a FileException. (This was expected)." << endl;
+      report(results, "OE0738", true);
+    } else {
+      results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
+      if (answers(results)) run.rmdirHeld = false;
+      run.nonEmpty.result = Codes::kRmdirFailed;
+    }
+  }
+
+  // The two levels one mkdir at a time; false when that fails too.
+  bool makeOneByOne(Run& run, const std::string& nested, CResultsString& results) {
+    const std::pair<const std::string*, bool*> levels[] = {{&kFirstDirectory, &run.firstFlag},
+                                                           {&nested, &run.nestedFlag}};
+    for (const auto& [name, flag] : levels) {
+      uint32_t code = fileUtility.makeDirectory(run.fileSystem, *name, *flag, results, false);
+      if (code == 0) {
+        code = fileUtility.verifyDirectoryExists(run.fileSystem, *name, results, true);
+        judgeMkdir(run, code, results);
+      }
+      run.keep(code);
+      if (code != 0) return false;
+    }
+    return true;
+  }
+
+  // Removes the nested pair, judges OE0564 and gives the result: the last failing stage's code,
+  // else the first failing step's.
+  uint32_t cleanUp(Run& run, CResultsString& results) {
+    if (run.firstFlag) {
+      const std::string nested = kFirstDirectory + kPiece;
+      results << CLogMsg::INF << "Remove each test "
+              << "directory starting with the child directory.\n"
+              << "Removing directory " << nested << "." << endl;
+      uint32_t code =
+          fileUtility.removeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
+      if (code == 0) {
+        results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
+        code = fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results,
+                                           false);
+      }
+      if (code == 0) {
+        results << CLogMsg::INF << "Verifying that both directories were "
+                << "removed by calling exists() on the parent "
+                << "directory.\n";
+        code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
+        if (code == 0) results << CLogMsg::DBG << "Both directories were removed." << endl;
+      }
+      if (code != 0) {
+        run.keep(code);
+        results << CLogMsg::ERR << "Directory was not removed." << endl;
+        if (answers(results)) run.rmdirHeld = false;
+      } else {
+        run.rmdirVerified = true;
+      }
+    }
+    uint32_t result = run.status;
+    if (!run.rmdirHeld) {
+      results << CLogMsg::ERR << "At least one of the rmdir calls failed during this test.\n";
+      report(results, "OE0564", false);
+      result = Codes::kRmdirFailed;
+    } else if (run.rmdirVerified) {
+      results << CLogMsg::INF << "The calls to rmdir calls passed during this test.\n";
+      report(results, "OE0564", true);
+    }
+    for (const Stage* stage : {&run.chain, &run.overLong, &run.nested, &run.nonEmpty})
+      if (stage->reached && stage->result != 0) result = stage->result;
+    return result;
+  }
+};
+
+const TestRegistrar<FileSystemMkdirRmdir> reg("FileSystem mkdir rmdir",
+                                              {"OE0002", "OE0560", "OE0561", "OE0564", "OE0733",
+                                               "OE0738"});
+
+}  // namespace

@@ -1,0 +1,238 @@
+// query answers SIZE and AVAILABLE_SPACE, alone and together, with values that are not 0, and
+// the available space goes down once a file of 32768 octets is written.
+#include <algorithm>
+#include <vector>
+
+#include "Core.h"
+#include "CoreStatusCodes.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+constexpr CORBA::ULong kDataLength = 0x8000;
+
+// The values a query answered, by id, as far as they could be read.
+struct Answer {
+  bool sizeFound = false, spaceFound = false;
+  CORBA::ULongLong size = 0, space = 0;
+};
+
+class FileSystemQuery : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    std::string identifier, mountPoint;
+    if (const uint32_t code = readIdentifierAndMountPoint(params, identifier, mountPoint, results))
+      return code;
+    unsigned long delay = 0;
+    if (const uint32_t code = getIntegerParameter(&delay, nullptr)) {
+      results << CLogMsg::ERR << "Error retrieving KivoDelay parameter.\n";
+      return code;
+    }
+    if (!checkParameterEnd(nullptr)) {
+      results << CLogMsg::ERR << "Unexpected parameters in list.\n";
+      return kCoreTooManyParameters;
+    }
+    return query(identifier, mountPoint, delay, results);
+  }
+
+ private:
+  uint32_t query(const std::string& identifier, const std::string& mountPoint, unsigned long delay,
+                 CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    const std::string directory = FileUtility::kTestDirectory;
+    const std::string fileName = directory + FileUtility::kTestFileName;
+    uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
+
+    Answer initial;
+    if (status == 0) {
+      results << CLogMsg::INF << "Set the fileSystemProperties id for " << CF::FileSystem::SIZE
+              << ".\n"
+              << "Call query() and verify the id/value pairs returned in fileSystemProperties "
+                 "only contains a SIZE that is not 0.\n";
+      status = ask(fileSystem, {CF::FileSystem::SIZE}, initial, results);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Set the fileSystemProperties id for "
+              << CF::FileSystem::AVAILABLE_SPACE << ".\n"
+              << "Call query() and verify the id/value pairs returned in fileSystemProperties "
+                 "only contains an AVAILABLE_SPACE that is not 0.\n";
+      status = ask(fileSystem, {CF::FileSystem::AVAILABLE_SPACE}, initial, results);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Set the fileSystemProperties ids for " << CF::FileSystem::SIZE
+              << " and " << CF::FileSystem::AVAILABLE_SPACE << ".\n"
+              << "Call query() and display the id/value pairs "
+              << "returned in fileSystemProperties.\n";
+      Answer both;
+      status =
+          ask(fileSystem, {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE}, both, results);
+    }
+
+    if (status == 0) {
+      clearLeftover(fileSystem, directory, results);
+      status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Call create() with a fileName of '" << fileName
+              << "' in the working directory.\n";
+      status =
+          fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
+      CF::OctetSequence data;
+      data.length(kDataLength);
+      for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
+      status = file.write(data, results);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0516",
+                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Attempt to force a flush of File to disk.\n";
+      status = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
+    }
+    if (status == 0) {
+      results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
+      PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
+                                    1000);
+      status = fileUtility.openFile(fileSystem, file, fileName, true, openFlag, results, true);
+    }
+    if (status == 0) status = checkSpaceWentDown(fileSystem, initial.space, results);
+
+    const uint32_t cleanUp[] = {
+        fileUtility.closeFile(fileSystem, file, openFlag, results, true),
+        fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true),
+        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true)};
+    for (const uint32_t code : cleanUp)
+      if (status == 0) status = code;
+    return status;
+  }
+
+  // A query of the ids given: exactly those come back, none 0. Fills what it read into answer.
+  uint32_t ask(FileSystemInterface& fileSystem, const std::vector<const char*>& ids, Answer& answer,
+               CResultsString& results) {
+    CF::Properties properties;
+    properties.length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+      properties[i].id = ids[i];
+      properties[i].value <<= CORBA::Long(0);
+    }
+    const uint32_t code = fileSystem.query(properties, results);
+    const bool judged = code == 0 || answers(results);
+    if (ids.size() == 2 && judged)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0568",
+                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      return judged ? failed(results) : code;
+    }
+    uint32_t status = 0;
+    if (properties.length() != ids.size()) {
+      if (ids.size() == 1)
+        results << CLogMsg::ERR << "A single FileSystem property was queried for, but "
+                << properties.length() << " properties were returned.\n";
+      else
+        results << CLogMsg::ERR << "Two FileSystem properties were queried for, but "
+                << properties.length() << " were returned.\n";
+      status = failed(results);
+    }
+    for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+      const std::string id = properties[i].id.in();
+      CORBA::ULongLong value = 0;
+      const bool read = properties[i].value >>= value;
+      results << CLogMsg::INF << "fileSystemProperties id: " << id << " = " << value << ".\n";
+      const bool isSize = id == CF::FileSystem::SIZE;
+      const bool isSpace = id == CF::FileSystem::AVAILABLE_SPACE;
+      if (!isSize && !isSpace) continue;
+      (isSize ? answer.sizeFound : answer.spaceFound) = true;
+      (isSize ? answer.size : answer.space) = value;
+      if (!read) {
+        results << CLogMsg::ERR << "The " << id << " property is not an unsigned long long.\n";
+        status = failed(results);
+      } else if (value == 0) {
+        results << CLogMsg::ERR
+                << (isSize ? "The size of the FileSystem was not returned.\n"
+                           : "The available space of the FileSystem was not returned.\n");
+        status = failed(results);
+      }
+    }
+    for (const char* id : ids) {
+      const bool found =
+          std::string(id) == CF::FileSystem::SIZE ? answer.sizeFound : answer.spaceFound;
+      if (found) continue;
+      if (ids.size() == 1)
+        results << CLogMsg::ERR << "The requested " << id << " property was not returned.\n";
+      else
+        results << CLogMsg::ERR << "At least one of the requested properties was not returned.\n";
+      return failed(results);
+    }
+    return status;
+  }
+
+  uint32_t checkSpaceWentDown(FileSystemInterface& fileSystem, CORBA::ULongLong initial,
+                              CResultsString& results) {
+    CF::Properties properties;
+    properties.length(1);
+    properties[0].id = CF::FileSystem::AVAILABLE_SPACE;
+    properties[0].value <<= CORBA::Long(0);
+    results << CLogMsg::INF << "Set the fileSystemProperties id for "
+            << CF::FileSystem::AVAILABLE_SPACE << ".\n"
+            << "Call query() for the fileSystemProperties.\n";
+    const uint32_t code = fileSystem.query(properties, results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      return answers(results) ? failed(results) : code;
+    }
+    bool found = false, read = false;
+    CORBA::ULongLong final = 0;
+    for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+      CORBA::ULongLong value = 0;
+      const bool readable = properties[i].value >>= value;
+      results << CLogMsg::INF << "fileSystemProperties id: " << properties[i].id.in() << " = "
+              << value << ".\n";
+      if (std::string(properties[i].id.in()) != CF::FileSystem::AVAILABLE_SPACE) continue;
+      found = true;
+      read = readable;
+      final = value;
+    }
+    if (!found || !read) {
+      if (!found)
+        results << CLogMsg::ERR << "The requested " << CF::FileSystem::AVAILABLE_SPACE
+                << " property was not returned.\n";
+      else
+        results << CLogMsg::ERR << "The " << CF::FileSystem::AVAILABLE_SPACE
+                << " property is not an unsigned long long.\n";
+      results << CLogMsg::ERR << "Unable to check that the available space decreased.\n";
+      return failed(results);
+    }
+    results << CLogMsg::INF << "Verify that the available space decreased.\n";
+    if (final < initial) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::PASSED);
+      return 0;
+    }
+    results << CLogMsg::ERR
+            << "The available space did not decrease when a file was created and data was "
+               "written to it.\n"
+            << CLogMsg::DBG << "Initial available space:  " << initial
+            << "\nFinal available space:  " << final << "\n";
+    return failed(results);
+  }
+
+  static uint32_t failed(CResultsString& results) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::FAILED);
+    return Codes::kQueryFailed;
+  }
+};
+
+const TestRegistrar<FileSystemQuery> reg("FileSystem query", {"OE0567", "OE0568"});
+
+}  // namespace

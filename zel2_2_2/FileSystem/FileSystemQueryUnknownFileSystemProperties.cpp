@@ -1,0 +1,71 @@
+// query of a property no file system knows raises UnknownFileSystemProperties.
+#include "Core.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+const char kUnknownProperty[] = "KIVO_UNKNOWN_PROPERTY";
+
+class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runWithFileSystemParameters(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {
+          return query(identifier, mountPoint, r);
+        });
+  }
+
+ private:
+  uint32_t query(const std::string& identifier, const std::string& mountPoint,
+                 CResultsString& results) {
+    FileSystemInterface fileSystem;
+    if (const uint32_t code =
+            fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results))
+      return code;
+    results << CLogMsg::INF << "Generate the UnknownFileSystemProperties "
+            << "exception by calling query() on the FileSystem under test "
+            << "with a fileSystemProperties id of '" << kUnknownProperty << "'.\n";
+    CF::Properties properties, invalidProperties;
+    properties.length(1);
+    properties[0].id = kUnknownProperty;
+    properties[0].value <<= CORBA::Long(0);
+    const uint32_t queried = fileSystem.query(properties, invalidProperties, results);
+    results << CLogMsg::INF << "Verify that the exception was thrown.\n";
+    uint32_t check = 0;
+    const ExpectedException outcome =
+        checkExpectedException(Codes::kUnknownFileSystemProperties, queried, check, results);
+    if (outcome == ExpectedException::unanswered) return queried;
+    if (outcome == ExpectedException::notRaised) {
+      LogErrorMessage(check, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::FAILED);
+      return Codes::kQueryNoUnknownProperties;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::PASSED);
+
+    results << CLogMsg::INF << "Verify that the returned invalidProperties parameter contains one "
+            << "invalid property with the id of '" << kUnknownProperty << "'.\n";
+    bool named = false;
+    for (CORBA::ULong i = 0; i < invalidProperties.length(); ++i)
+      named = named || std::string(invalidProperties[i].id.in()) == kUnknownProperty;
+    if (invalidProperties.length() > 1)
+      results << CLogMsg::WRN
+              << "More than one property was returned in the invalidProperties sequence.\n";
+    if (!named)
+      results << CLogMsg::WRN << "Failed to return expected invalidProperties parameter.\n";
+    else if (invalidProperties.length() == 1)
+      results << CLogMsg::INF
+              << "The invalidProperties sequence contained the expected invalid property.\n";
+    return 0;
+  }
+};
+
+const TestRegistrar<FileSystemQueryUnknownFileSystemProperties> reg(
+    "FileSystem query UnknownFileSystemProperties", {"OE0569"});
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The FileSystem InvalidFileName tests and their valid-name checks through the acceptance
+// harness: each passes on the compliant simulated radio with every paired requirement PASSED;
+// a file system that takes the blank or a name that is not absolute fails the operation's
+// requirement with its code, one whose InvalidFileName carries no error number fails OE0599, and
+// one that refuses a valid character fails OE0605; each ends with a clear result on radios without
+// a log service or event channels and on one that dies mid-run.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "FileSystemAcceptanceCalls.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+using namespace filesystemacceptance;
+
+namespace {
+
+const std::vector<std::string> kValidNames = {"OE0605", "OE0605-C123", "OE0605-C124",
+                                              "OE0605-C125"};
+
+// Each test with its operation's requirement and its code for a call that raised nothing.
+struct Member {
+  const char* test;
+  const char* primary;
+  uint32_t notRaised;
+};
+
+const Member kMembers[] = {
+    {"FileSystem create InvalidFileName", "OE0551", 0x11001A},
+    {"FileSystem exists InvalidFileName", "OE0540", 0x110011},
+    {"FileSystem list InvalidFileName", "OE0545", 0x110015},
+    {"FileSystem mkdir InvalidFileName", "OE0563", 0x110024},
+    {"FileSystem open InvalidFileName", "OE0559", 0x110020},
+    {"FileSystem remove InvalidFileName", "OE0533", 0x11000A},
+    {"FileSystem rmdir InvalidFileName", "OE0566", 0x110026},
+    {"FileSystem copy InvalidFileName", "OE0537", 0x11000E},
+};
+
+RequirementPairs pairs() {
+  RequirementPairs pairs;
+  for (const Member& member : kMembers) {
+    std::vector<std::string> requirements = {member.primary, "OE0599"};
+    requirements.insert(requirements.end(), kValidNames.begin(), kValidNames.end());
+    pairs.push_back({member.test, requirements});
+  }
+  return pairs;
+}
+
+const RequirementPairs kPairs = pairs();
+
+// remove and copy check valid names only once every invalid name was refused.
+bool checksValidNamesAfterAFailure(const Member& member) {
+  return member.primary != std::string("OE0533") && member.primary != std::string("OE0537");
+}
+
+std::vector<AcceptanceRow> rows() {
+  std::vector<AcceptanceRow> rows;
+  for (const Member& member : kMembers) {
+    const CLogMsg::EReqStatus validNames =
+        checksValidNamesAfterAFailure(member) ? PASSED : UNTESTED;
+    rows.emplace_back(rowName(member.test, "Compliant"), member.test, kOnData);
+    // The blank is taken: the operation's requirement FAILED with its code.
+    rows.emplace_back(
+        rowName(member.test, "BlankTaken"), member.test, kOnData,
+        std::vector<std::string>{fault::kAcceptChar}, member.notRaised,
+        with({{member.primary, FAILED}, {"OE0599", UNTESTED}}, kValidNames, validNames));
+    // Every name refused, but without the error number.
+    rows.emplace_back(
+        rowName(member.test, "ErrorNumberNotSet"), member.test, kOnData,
+        std::vector<std::string>{fault::kInvalidNameErrnoNotSet}, 0x110033,
+        with({{member.primary, PASSED}, {"OE0599", FAILED}}, kValidNames, validNames));
+    // The file system stops answering at the first name it should refuse.
+    rows.push_back(stopsAnswering(rowName(member.test, "StopsAnswering"), member.test, kOnData,
+                                  0x10007, all(pairedWith(kPairs, member.test), UNTESTED)));
+  }
+  // A name without its leading '/' is taken as if it had one: the operation's own non-absolute
+  // call, and where it is taken also the valid-name check's ("./dot/..." made or listed).
+  // clang-format off
+  const std::vector<AcceptanceRow> nonAbsolute = {
+    {"CreateNonAbsoluteTaken", kMembers[0].test, kOnData, {fault::kAcceptNonAbsolute}, 0x11001A, with({{"OE0551", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+    {"ExistsNonAbsoluteTaken", kMembers[1].test, kOnData, {fault::kAcceptNonAbsolute}, 0x110011, with({{"OE0540", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+    {"ListNonAbsoluteTaken", kMembers[2].test, kOnData, {fault::kAcceptNonAbsolute}, 0x110008, {{"OE0545", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+    {"MkdirNonAbsoluteTaken", kMembers[3].test, kOnData, {fault::kAcceptNonAbsolute}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+    {"OpenNonAbsoluteTaken", kMembers[4].test, kOnData, {fault::kAcceptNonAbsolute}, 0x110020, with({{"OE0559", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+    {"RemoveNonAbsoluteTaken", kMembers[5].test, kOnData, {fault::kAcceptNonAbsolute}, 0x11000A, with({{"OE0533", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+    {"RmdirNonAbsoluteTaken", kMembers[6].test, kOnData, {fault::kAcceptNonAbsolute}, 0x110026, with({{"OE0566", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+    {"CopyNonAbsoluteTaken", kMembers[7].test, kOnData, {fault::kAcceptNonAbsolute}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+    // The '-' of two valid names is refused: the valid names fail where the check makes them
+    // itself, and are untested where its working files cannot be made.
+    {"CreateValidCharacterRefused", kMembers[0].test, kOnData, {fault::kRejectValidChar}, 0x110003, {{"OE0551", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", FAILED}, {"OE0605-C124", PASSED}, {"OE0605-C125", FAILED}}},
+    {"MkdirValidCharacterRefused", kMembers[3].test, kOnData, {fault::kRejectValidChar}, 0x110003, {{"OE0563", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", FAILED}, {"OE0605-C124", PASSED}, {"OE0605-C125", FAILED}}},
+    {"ExistsValidCharacterRefused", kMembers[1].test, kOnData, {fault::kRejectValidChar}, 0x110003, with({{"OE0540", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
+  };
+  // clang-format on
+  rows.insert(rows.end(), nonAbsolute.begin(), nonAbsolute.end());
+  addRadiosUnlikeOurs(rows, callsOf(kPairs), kPairs);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), callsOf(kPairs)};
+
+KIVO_ACCEPTANCE_GROUP(FileSystemInvalidFileNameAcceptance, kGroup);
+
+}  // namespace

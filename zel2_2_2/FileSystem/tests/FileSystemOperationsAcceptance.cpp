@@ -1,0 +1,115 @@
+// The FileSystem tests of copy, exists, open, create and remove, mkdir and rmdir and query through
+// the acceptance harness: each passes on the compliant simulated radio with every paired
+// requirement PASSED, fails under the faults that break what it checks with its code and the
+// FAILED verdict of that requirement, and ends with a clear result on radios without a log service
+// or event channels and on one that dies mid-run.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "FileSystemAcceptanceCalls.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+using namespace filesystemacceptance;
+
+namespace {
+
+const char* const kCopy = "FileSystem copy";
+const char* const kExists = "FileSystem exists";
+const char* const kOpen = "FileSystem open";
+const char* const kCreateRemove = "FileSystem create remove";
+const char* const kMkdirRmdir = "FileSystem mkdir rmdir";
+const char* const kQuery = "FileSystem query";
+const char* const kUnknown = "FileSystem query UnknownFileSystemProperties";
+
+// The query waits a second (scaled down) before it asks again.
+const char* const kQueryOnData = "(Empty Param, /data, 1)";
+
+const RequirementPairs kPairs = {
+    {kCopy, {"OE0535", "OE0734", "OE0735"}},
+    {kExists, {"OE0538", "OE0539"}},
+    {kOpen, {"OE0552", "OE0555", "OE0556", "OE0737", "OE0761"}},
+    {kCreateRemove, {"OE0002", "OE0532", "OE0547", "OE0548"}},
+    {kMkdirRmdir, {"OE0002", "OE0560", "OE0561", "OE0564", "OE0733", "OE0738"}},
+    {kQuery, {"OE0567", "OE0568"}},
+    {kUnknown, {"OE0569"}},
+};
+
+std::vector<TestCall> calls() { return callsOf(kPairs, {{kQuery, kQueryOnData}}); }
+
+std::vector<AcceptanceRow> rows() {
+  // One row a line where it fits: the table reads as what each fault does to each test.
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    // FileSystem copy
+    {"CopyCompliant", kCopy, kOnData},
+    {"CopyTruncates", kCopy, kOnData, {fault::kCopyTruncates}, 0x11000B, {{"OE0535", FAILED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
+    {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
+    {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
+    stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
+
+    // FileSystem exists, with the ways a test finds its FileSystem
+    {"ExistsCompliant", kExists, kOnData},
+    {"ExistsOnPlainFileSys", kExists, kOnPlainFileSys},
+    {"ExistsOnManagersFileManager", kExists, kOnManagersFileManager},
+    {"ExistsManagersFileManagerWithoutMount", kExists, "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000, Empty Param)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
+    {"ExistsNothingNamed", kExists, "(Empty Param, Empty Param)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
+    {"ExistsUnknownMount", kExists, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
+    {"ExistsExtraParameter", kExists, "(Empty Param, /data, 1)", {}, 0x1000B, all({"OE0538", "OE0539"}, UNTESTED)},
+    {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
+    {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
+
+    // FileSystem open
+    {"OpenCompliant", kOpen, kOnData},
+    {"OpenWriteReadOnlyAllowed", kOpen, kOnData, {fault::kWriteReadOnlyAllowed}, 0x11001C, allBut(pairedWith(kPairs, kOpen), {{"OE0761", FAILED}})},
+    {"OpenReadShort", kOpen, kOnData, {fault::kReadShort}, 0x11001C, {{"OE0555", FAILED}, {"OE0552", PASSED}, {"OE0556", PASSED}, {"OE0737", PASSED}, {"OE0761", UNTESTED}}},
+    // The open step fails (0x11001B) on the File's check that failed, not on the open call.
+    {"OpenPointerNonZero", kOpen, kOnData, {fault::kPointerNonZeroOnOpen}, 0x110039, with({{"OE0737", FAILED}}, {"OE0552", "OE0555", "OE0556", "OE0761"}, UNTESTED)},
+    {"OpenReadOnlyRefused", kOpen, kOnData, {fault::kOpenReadOnlyRefused}, 0x11001B, with({{"OE0552", FAILED}}, {"OE0555", "OE0556", "OE0737", "OE0761"}, UNTESTED)},
+    stopsAnswering("OpenStopsAnswering", kOpen, kOnData, 0x12001B, allBut(pairedWith(kPairs, kOpen), {{"OE0761", UNTESTED}})),
+    {"OpenReturnsNil", kOpen, kOnData, {fault::kOpenReturnsNil}, 0x11001D, with({{"OE0556", FAILED}}, {"OE0552", "OE0555", "OE0737", "OE0761"}, UNTESTED)},
+
+    // FileSystem create remove
+    {"CreateRemoveCompliant", kCreateRemove, kOnData},
+    {"CreateRemoveExtraParameterWarned", kCreateRemove, "(Empty Param, /data, 1)", {}, 0, all({"OE0002", "OE0532", "OE0547", "OE0548"}, PASSED)},
+    {"CreateRemoveNilFile", kCreateRemove, kOnData, {fault::kCreateReturnsNil}, 0x110017, with({{"OE0548", FAILED}}, {"OE0002", "OE0532", "OE0547"}, UNTESTED)},
+    {"CreateRemoveDotsRefused", kCreateRemove, kOnData, {fault::kDotsLimitedToOne}, 0x110016, with({{"OE0547", FAILED}}, {"OE0002", "OE0532", "OE0548"}, UNTESTED)},
+    {"CreateRemoveNamesOf39", kCreateRemove, kOnData, {fault::kNameLimit39}, 0x110016, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
+    {"CreateRemovePathsOf423", kCreateRemove, kOnData, {fault::kPathLimit423}, 0x110003, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
+    {"CreateRemoveExistsAlwaysTrue", kCreateRemove, kOnData, {fault::kExistsAlwaysTrue}, 0x110009, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", FAILED}})},
+
+    // FileSystem mkdir rmdir
+    {"MkdirRmdirCompliant", kMkdirRmdir, kOnData},
+    {"MkdirRmdirPathsOf423", kMkdirRmdir, kOnData, {fault::kPathLimit423}, 0x110031, with(allBut({"OE0560", "OE0561", "OE0564", "OE0738"}, {{"OE0002", FAILED}}), {"OE0733"}, UNTESTED)},
+    {"MkdirRmdirPathOf1025Taken", kMkdirRmdir, kOnData, {fault::kPathLimitUnenforced}, 0x11003D, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
+    {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
+    {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
+    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
+    thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x110021, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
+
+    // FileSystem query
+    {"QueryCompliant", kQuery, kQueryOnData},
+    {"QuerySizeZero", kQuery, kQueryOnData, {fault::kSizeZero}, 0x110028, {{"OE0567", FAILED}, {"OE0568", UNTESTED}}},
+    {"QueryAvailableSpaceZero", kQuery, kQueryOnData, {fault::kAvailZero}, 0x110028, {{"OE0567", FAILED}, {"OE0568", UNTESTED}}},
+    {"QueryAvailableSpaceStatic", kQuery, kQueryOnData, {fault::kAvailableSpaceStatic}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}},
+    {"QueryValueNotULongLong", kQuery, kQueryOnData, {fault::kValueNotULongLong}, 0x110028, {{"OE0567", FAILED}, {"OE0568", UNTESTED}}},
+    {"QueryOneAtATime", kQuery, kQueryOnData, {fault::kQueryOneAtATime}, 0x110028, all({"OE0567", "OE0568"}, FAILED)},
+    {"QueryDelayMissing", kQuery, kOnData, {}, 0x10009, all({"OE0567", "OE0568"}, UNTESTED)},
+
+    // FileSystem query UnknownFileSystemProperties
+    {"UnknownCompliant", kUnknown, kOnData},
+    {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
+    // The invalid properties named are only looked at.
+    {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0, {{"OE0569", PASSED}}},
+  };
+  // clang-format on
+  addRadiosUnlikeOurs(rows, calls(), kPairs);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), calls()};
+
+KIVO_ACCEPTANCE_GROUP(FileSystemOperationsAcceptance, kGroup);
+
+}  // namespace
