@@ -33,7 +33,8 @@ CORBA::Any stringAny(const std::string& text) {
 bool usable(CF::Device_ptr device) {
   return bestEffort("create: asking a device for its states",
                     [&] {
-                      return device->operationalState() == CF::Device::ENABLED &&
+                      return (device->operationalState() == CF::Device::ENABLED ||
+                              Faults::on(fault::kCreateUsesDisabledDevice)) &&
                              device->adminState() == CF::Device::UNLOCKED &&
                              device->usageState() != CF::Device::BUSY;
                     })
@@ -114,6 +115,12 @@ void ApplicationDeployer::fail(DeployedApplication& app, CF::ErrorNumberType num
   throw CF::ApplicationFactory::CreateApplicationError(number, text.c_str());
 }
 
+void ApplicationDeployer::failPlacement(DeployedApplication& app, const std::string& text) {
+  if (!Faults::on(fault::kUnrunnableAsRequestError)) fail(app, CF::CF_ENODEV, text);
+  release(app);
+  throw CF::ApplicationFactory::CreateApplicationRequestError(CF::DeviceAssignmentSequence());
+}
+
 void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& assignments,
                                            const std::vector<DomainDevice>& devices) {
   CF::DeviceAssignmentSequence invalid;
@@ -123,6 +130,7 @@ void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& a
     for (const auto& device : devices)
       deviceKnown = deviceKnown || device.identifier == assignments[i].assignedDeviceId.in();
     if (inst && inst->resourceFactoryId.empty() && deviceKnown) continue;
+    if (Faults::on(fault::kBadAssignmentIgnored)) continue;
     append(invalid, assignments[i]);
   }
   if (invalid.length() != 0) throw CF::ApplicationFactory::CreateApplicationRequestError(invalid);
@@ -137,9 +145,17 @@ void ApplicationDeployer::checkInitConfiguration(const CF::Properties& initConfi
     const PropertyDefinition* definition =
         impl ? impl->properties.find(initConfiguration[i].id.in()) : nullptr;
     if (definition && definition->writable() && definition->hasKind("configure")) continue;
-    appendProperty(invalid, initConfiguration[i].id.in(), initConfiguration[i].value);
+    appendProperty(invalid,
+                   Faults::on(fault::kInvalidInitConfigUnnamed) ? "" : initConfiguration[i].id.in(),
+                   initConfiguration[i].value);
   }
-  if (invalid.length() != 0) throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
+  if (invalid.length() == 0) return;
+  if (Faults::on(fault::kInvalidInitConfigAsCreateError))
+    throw CF::ApplicationFactory::CreateApplicationError(
+        CF::CF_EINVAL,
+        "create: the initial configuration names properties the assembly "
+        "controller cannot configure");
+  throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
 }
 
 void ApplicationDeployer::place(DeployedApplication& app,
@@ -158,9 +174,14 @@ void ApplicationDeployer::place(DeployedApplication& app,
     if (fresh) groups.emplace_back();
     groups[it->second].push_back(&inst);
   }
-  auto assignedDevice = [&assignments](const std::string& id) -> std::string {
-    for (CORBA::ULong i = 0; i < assignments.length(); ++i)
-      if (id == assignments[i].componentId.in()) return assignments[i].assignedDeviceId.in();
+  auto assignedDevice = [&assignments, &devices](const std::string& id) -> std::string {
+    if (Faults::on(fault::kCreateIgnoresAssignments)) return {};
+    for (CORBA::ULong i = 0; i < assignments.length(); ++i) {
+      if (id != assignments[i].componentId.in()) continue;
+      const std::string wanted = assignments[i].assignedDeviceId.in();
+      for (const auto& device : devices)
+        if (device.identifier == wanted) return wanted;
+    }
     return {};
   };
 
@@ -204,9 +225,9 @@ void ApplicationDeployer::place(DeployedApplication& app,
         CapacityRequest::deallocate(allocation.device, allocation.capacities);
     }
     if (!placed)
-      fail(app, CF::CF_ENODEV,
-           "create: no device of the domain can run the component " + group.front()->id +
-               (wanted.empty() ? std::string() : " on the assigned device " + wanted));
+      failPlacement(app,
+                    "create: no device of the domain can run the component " + group.front()->id +
+                        (wanted.empty() ? std::string() : " on the assigned device " + wanted));
   }
 
   // Components a resource factory makes run where their factory runs.
@@ -238,7 +259,10 @@ void ApplicationDeployer::useDevices(DeployedApplication& app,
         if (!usable(device.reference)) continue;
         auto capacities = CapacityRequest::allocate(device.reference, uses.properties);
         if (!capacities) continue;
-        app.allocations.push_back({device.identifier, device.reference, *capacities});
+        if (Faults::on(fault::kCreateSkipsUsesDeviceCapacity))
+          CapacityRequest::deallocate(device.reference, *capacities);
+        else
+          app.allocations.push_back({device.identifier, device.reference, *capacities});
         app.usedDevices.push_back(
             {component.instantiationId, uses.id, device.identifier, device.reference});
         found = true;
@@ -255,10 +279,13 @@ void ApplicationDeployer::useDevices(DeployedApplication& app,
 void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& component) {
   const auto* inst = profile_.assembly.instantiation(component.instantiationId);
   const SoftwarePackage::Implementation* impl = implementationOf(*inst, component.implementationId);
-  component.identifier = inst->id + ":" + app.name;
+  component.identifier = Faults::on(fault::kCreateComponentIdentifiersWrong)
+                             ? app.name + ":" + inst->id
+                             : inst->id + ":" + app.name;
   const std::string usage = inst->usageName.empty() ? inst->id : inst->usageName;
   // The application's identifier keeps the names of two applications from the same SAD apart.
-  component.nameBinding = usage + "_" + app.identifier.substr(app.identifier.rfind('-') + 1);
+  if (!Faults::on(fault::kCreateBindsNoController) || inst->id != app.assemblyControllerId)
+    component.nameBinding = usage + "_" + app.identifier.substr(app.identifier.rfind('-') + 1);
   CORBA::String_var contextIor = context_.orb->object_to_string(context_.domainContext);
 
   CF::Properties execParams;
@@ -319,10 +346,12 @@ void ApplicationDeployer::configure(DeployedApplication& app,
     const auto* inst = profile_.assembly.instantiation(component.instantiationId);
     try {
       CF::LifeCycle_var lifeCycle = CF::LifeCycle::_narrow(component.reference);
-      if (!CORBA::is_nil(lifeCycle)) lifeCycle->initialize();
+      if (!CORBA::is_nil(lifeCycle) && !Faults::on(fault::kCreateSkipsInitialize))
+        lifeCycle->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
-      if (component.instantiationId == app.assemblyControllerId)
+      if (component.instantiationId == app.assemblyControllerId &&
+          !Faults::on(fault::kCreateDropsInitConfiguration))
         for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i)
           appendProperty(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
       CF::PropertySet_var propertySet = CF::PropertySet::_narrow(component.reference);
@@ -353,7 +382,7 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
       const Faults::Suspended ownResources;
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);
       component.reference = CORBA::Object::_duplicate(made);
-      made->initialize();
+      if (!Faults::on(fault::kCreateSkipsInitialize)) made->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
       if (properties.length() != 0) made->configure(properties);
@@ -436,6 +465,9 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
 void ApplicationDeployer::connect(DeployedApplication& app) {
   int n = 0;
   for (const auto& c : profile_.assembly.connections) {
+    if (Faults::on(fault::kCreateSkipsDeviceConnections) &&
+        (!c.uses.deviceLoadedBy.empty() || !c.uses.deviceUsedBy.empty()))
+      continue;
     MadeConnection made;
     made.id = c.id.empty() ? "connection_" + std::to_string(n) : c.id;
     ++n;
@@ -479,6 +511,12 @@ DeployedApplication ApplicationDeployer::deploy(const std::string& name,
   useDevices(app, devices);
   for (auto& component : app.components)
     if (component.factoryId.empty()) start(app, component);
+  if (Faults::on(fault::kCreateStartsController))
+    if (const DeployedComponent* controller = app.component(app.assemblyControllerId))
+      bestEffort("create: starting the assembly controller", [&] {
+        CF::Resource_var resource = CF::Resource::_narrow(controller->reference);
+        resource->start();
+      });
   configure(app, initConfiguration);
   makeResources(app);
   connect(app);
@@ -487,7 +525,7 @@ DeployedApplication ApplicationDeployer::deploy(const std::string& name,
 
 std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApplication& app) {
   for (auto& connection : app.connections) {
-    if (!connection.connected) continue;
+    if (!connection.connected || Faults::on(fault::kAppReleaseLeavesConnections)) continue;
     bestEffort("application release: disconnecting " + connection.id,
                [&] { connection.port->disconnectPort(connection.id.c_str()); });
     connection.connected = false;
@@ -495,7 +533,9 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
 
   std::optional<std::vector<std::string>> releaseError;
   for (auto it = app.components.rbegin(); it != app.components.rend(); ++it) {
-    if (it->factoryId.empty() || CORBA::is_nil(it->reference)) continue;
+    if (it->factoryId.empty() || CORBA::is_nil(it->reference) ||
+        Faults::on(fault::kAppReleaseSkipsResources))
+      continue;
     const DeployedComponent* factory = app.component(it->factoryId);
     bestEffort("application release: releasing " + it->identifier + " through " + it->factoryId,
                [&] {
@@ -542,7 +582,8 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
       });
       component.loadedFile.clear();
     }
-    if (!component.nameBinding.empty() && !CORBA::is_nil(context_.domainContext)) {
+    if (!component.nameBinding.empty() && !CORBA::is_nil(context_.domainContext) &&
+        !Faults::on(fault::kAppReleaseKeepsNames)) {
       bestEffort("application release: unbinding " + component.nameBinding, [&] {
         try {
           context_.domainContext->unbind(bindingName(component.nameBinding));

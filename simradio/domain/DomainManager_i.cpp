@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
@@ -68,8 +69,26 @@ PortableServer::POA_ptr DomainManager_i::_default_POA() {
 void DomainManager_i::attachApplications(ApplicationContext context) {
   context.view.devices = [this] {
     std::vector<DomainDevice> out;
-    for (const auto& entry : registry_.devices())
+    std::set<std::string> known;
+    for (const auto& entry : registry_.devices()) {
       out.push_back({entry.identifier, entry.label, entry.reference});
+      known.insert(entry.identifier);
+    }
+    // A registered device manager may keep devices it never registered one by one (the station's
+    // test device manager does): they are the domain's to deploy onto as well, after the ones
+    // registered.
+    for (const auto& manager : registry_.deviceManagers()) {
+      CF::DeviceSequence_var devices = new CF::DeviceSequence;
+      bestEffort("create: reading the devices of " + manager.label,
+                 [&] { devices = manager.reference->registeredDevices(); });
+      for (CORBA::ULong i = 0; i < devices->length(); ++i)
+        bestEffort("create: reading a device of " + manager.label, [&] {
+          CORBA::String_var identifier = devices[i]->identifier();
+          CORBA::String_var label = devices[i]->label();
+          if (known.insert(identifier.in()).second)
+            out.push_back({identifier.in(), label.in(), CF::Device::_duplicate(devices[i])});
+        });
+    }
     return out;
   };
   context.view.services = [this] {
@@ -243,7 +262,9 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
 
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
   CF::DomainManager::ApplicationSequence_var result =
-      applications_ ? applications_->applications() : new CF::DomainManager::ApplicationSequence;
+      applications_ && !Faults::on(fault::kCreatedApplicationsUnlisted)
+          ? applications_->applications()
+          : new CF::DomainManager::ApplicationSequence;
   if (Faults::on(fault::kDmApplicationsNilMember)) appendNil(result.inout());
   log_.write(kAdministrativeEvent, "applications attribute read: " +
                                        std::to_string(result->length()) + " applications running");
