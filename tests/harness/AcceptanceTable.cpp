@@ -9,6 +9,10 @@ const char* const kLogFromDmd = "(true, Empty Param, Empty Param, Empty Param, E
 const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
 const char* const kNaming = "DomainManager Naming Service Register";
 
+std::vector<TestCall> pseudoWaveformPreparation() {
+  return {{kNaming, "(DomainManager)"}, {"ApplicationFactory create PseudoWaveform", kWithoutLog}};
+}
+
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
   for (const auto& [name, requirements] : pairs)
     if (name == test) return requirements;
@@ -38,6 +42,11 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   row.keptByRadio = std::move(kept);
   row.resetAfter = true;
+  return row;
+}
+
+AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed) {
+  row.consumedByTest = std::move(consumed);
   return row;
 }
 

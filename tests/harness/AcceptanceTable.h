@@ -34,6 +34,9 @@ extern const char* const kWithoutLog;
 
 // The naming test every group's rows run after, so that the DomainManager's path is set.
 extern const char* const kNaming;
+// For the groups whose tests drive the running PseudoWaveform: the naming test, then the waveform
+// created afresh (a running one is released first), so that each row meets it as created.
+std::vector<TestCall> pseudoWaveformPreparation();
 
 // Each test of the group with the requirements it pairs, in the order it registers them.
 using RequirementPairs = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -53,6 +56,10 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+
+// A row whose test uses up holdings of these kinds ("application=" ...), as its procedure does on
+// purpose; the next row's preparation makes them again.
+AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed);
 
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.

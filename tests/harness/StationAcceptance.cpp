@@ -145,7 +145,17 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
                                return false;
                              }),
               after.end());
-  EXPECT_EQ(before, after) << "the radio holds what the test made";
+  std::vector<std::string> expected = before;
+  expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                [&](const std::string& item) {
+                                  for (const auto& kind : row.consumedByTest)
+                                    if (item.compare(0, kind.size(), kind) == 0 &&
+                                        std::find(after.begin(), after.end(), item) == after.end())
+                                      return true;
+                                  return false;
+                                }),
+                 expected.end());
+  EXPECT_EQ(expected, after) << "the radio holds what the test made";
   if (row.resetAfter) radio.reset();
 
   EXPECT_EQ(hex(row.status), hex(run.status));

@@ -101,6 +101,10 @@ struct AcceptanceRow {
   // its part: what the row's fault keeps, or a channel a DCD made, which the domain may keep. New
   // ones of these kinds are allowed after the row; the radio should be reset after it.
   std::vector<std::string> keptByRadio;
+  // Kinds of holdings ("application=" ...) the test may take away: what its procedure uses up on
+  // purpose, such as the application a release test releases. The group's preparation makes them
+  // again for the next row.
+  std::vector<std::string> consumedByTest;
 };
 
 // gtest names a row by its name.

@@ -115,7 +115,7 @@ constexpr StatusRow kRows[] = {
      "InvalidFileName exception."},
     {0x40034, "The Application did not uninstall.  Check CF log, if avaialable, for details."},
     {0x40035, "The Application did not install.  Check CF log, if available, for details."},
-    {0x40036, "Uninstalling an application did not remove the corresponding application factory."},
+    {DomainManagerStatusTable::kFactoryNotRemoved, "Uninstalling an application did not remove the corresponding application factory."},
     {0x40037, "The DomainManager could not register a device."},
     {0x40038, "The DomainManager could not unregister a device."},
     {0x40039, "Unregistering a Device failed because the adminState of the Device is UNLOCKED."},

@@ -63,31 +63,6 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   return validateDomainManagerLogRecord(startId, std::vector<std::string>{keyword}, level);
 }
 
-uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServiceParameters& parameters,
-                                                     CResultsString& results) {
-  if (getBoolParameter(parameters.present, params) != 0)
-    results << CLogMsg::ERR << "Error retrieving LogService Present parameter.\n";
-  const struct {
-    std::string* value;
-    const char* missing;
-  } names[] = {
-      {&parameters.logName, "Error retrieving Log Service name parameter."},
-      {&parameters.logAdminName, "Error retrieving LogAdmin Service name parameter."},
-      {&parameters.logProducerName, "Error retrieving LogProducer Service name parameter."},
-  };
-  for (const auto& name : names)
-    if (getStringParameter(*name.value, nullptr) != 0)
-      results << CLogMsg::ERR << name.missing << endl;
-  uint32_t code = getStringParameter(parameters.logConsumerName, nullptr);
-  if (code != 0) {
-    results << CLogMsg::ERR << "Error retrieving LogConsumer Service name parameter." << endl;
-    return code;
-  }
-  if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
-    results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
-  return code;
-}
-
 uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log,
                                                  const AttributeAccess& access,
                                                  CResultsString& results) {
@@ -111,18 +86,6 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   }
   status += logStatus;
   return static_cast<uint32_t>(status.top());
-}
-
-uint32_t TestDomainManager::readLogTestParameters(char* params, LogServiceParameters& parameters,
-                                                  CResultsString& results,
-                                                  const char* extraMessage) {
-  const uint32_t code = readLogServiceParameters(params, parameters, results);
-  if (code != 0 || checkParameterEnd(nullptr)) return code;
-  if (extraMessage)
-    results << CLogMsg::ERR << extraMessage;
-  else
-    LogErrorMessage(kCoreTooManyParameters, results);
-  return kCoreTooManyParameters;
 }
 
 bool TestDomainManager::startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,

@@ -20,16 +20,6 @@
 
 class TestDomainManager : public NewLogBase, public AppInstallUtilities {
  public:
-  // The six leading parameters of the tests that check the domain manager's log records.
-  struct LogServiceParameters {
-    bool present = false;
-    std::string logName;
-    std::string logAdminName;
-    std::string logProducerName;
-    std::string logConsumerName;
-    unsigned long delay = 0;
-  };
-
   TestDomainManager();
   ~TestDomainManager() override;
 
@@ -66,15 +56,6 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
   static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
 
-  // Reads the log-service parameters in order, writing an ERR line for each that is missing.
-  // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
-  // caller checks the parameter end itself.
-  uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
-                                    CResultsString& results);
-  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
-  // extraMessage at ERR when one is given.
-  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
-                                 CResultsString& results, const char* extraMessage = nullptr);
   // Prepares the log service when the radio has one and takes the id of the next record, each
   // failure pushed into logStatus; true when the record can then be looked for.
   bool startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,

@@ -27,6 +27,16 @@ class TestStatus;
 
 class NewLogBase : public CBaseTest {
  public:
+  // The six leading parameters of the tests that check the records the radio writes.
+  struct LogServiceParameters {
+    bool present = false;
+    std::string logName;
+    std::string logAdminName;
+    std::string logProducerName;
+    std::string logConsumerName;
+    unsigned long delay = 0;
+  };
+
   NewLogBase();
   ~NewLogBase() override;
 
@@ -141,6 +151,15 @@ class NewLogBase : public CBaseTest {
                                     const std::string& expectedProducerName,
                                     CosLwLog::LogLevel level, bool exactProducerName,
                                     double timeOfAction);
+  // Who writes the record a test looks for, read before its mark is taken: a call to the
+  // producer between the mark and the search could itself be the record found.
+  struct Producer {
+    std::string name;
+    std::string identifier;
+  };
+  // validateLogRecordGeneric for that producer, without the exact-name and time checks.
+  uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
+                               const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
   // Reports OE0012 (secondary) on the producer id of the record.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
@@ -150,6 +169,20 @@ class NewLogBase : public CBaseTest {
                      CResultsString& results);
 
  protected:
+  // Reads the log-service parameters in order, writing an ERR line for each that is missing.
+  // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
+  // caller checks the parameter end itself.
+  // presentMissing: the line for a missing first field, as the test names it.
+  uint32_t readLogServiceParameters(
+      char* params, LogServiceParameters& parameters, CResultsString& results,
+      const char* presentMissing = "Error retrieving LogService Present parameter.\n");
+  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
+  // extraMessage at ERR when one is given.
+  uint32_t readLogTestParameters(
+      char* params, LogServiceParameters& parameters, CResultsString& results,
+      const char* extraMessage = nullptr,
+      const char* presentMissing = "Error retrieving LogService Present parameter.\n");
+
   LogAdminInterface logAdmin;
   LogProducerInterface logProducer;
   LogConsumerInterface logConsumer;

@@ -4,6 +4,7 @@
 #include "Core.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/Reachability.h"
 #include "XMLUtils/StructElement.h"
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -339,11 +340,8 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, 
 }
 
 bool PropertySetInterface::unreachable() {
-  try {
-    return propertySet_->_non_existent();
-  } catch (const CORBA::SystemException&) {
-    return true;
-  }
+  CF::PropertySet_var object = propertySet_.duplicate();
+  return ::unreachable(object.in());
 }
 
 uint32_t PropertySetInterface::selectInvalidConfigValue(

@@ -1,0 +1,60 @@
+// The factory of an installed application answers the SAD's softwareassembly id as its identifier.
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "ApplicationFactory/TestAppFac.h"
+#include "Core.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+const char* const kTestName = "ApplicationFactory identifier Attribute";
+
+class ApplicationFactoryIdentifierAttribute : public TestAppFac {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    const char* const operation = "ApplicationFactoryIdentifierAttribute::RunTest";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "June, 2008", results);
+    uint32_t status = kCoreTooManyParameters;
+    if (!checkParameterEnd(params))
+      LogErrorMessage(status, results);
+    else
+      status = body(results);
+    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "June, 2008", results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t body(CResultsString& results) {
+    std::string sadName;
+    std::string sadId;
+    testStatus = initializeDomainManager(results);
+    if (testStatus == 0)
+      testStatus = verifySADProfilePath("/kivoValidApplicationVax.sad.xml", sadName, sadId,
+                                        applicationFactory, results);
+    if (testStatus == 0) {
+      std::string identifier;
+      testStatus = applicationFactory.identifier(identifier, results);
+      results << CLogMsg::INF << "Verify the identifier attribute (" << identifier
+              << ") matches the XML SoftwareAssembly identifier (" << sadId << ").\n";
+      if (testStatus == 0) {
+        if (identifier != sadId) testStatus = ApplicationFactoryStatusTable::kIdentifierMismatch;
+        for (const char* requirement : {"OE0155", "OE0156"})
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                            testStatus == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      }
+      PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
+    }
+    if (testStatus != 0) LogErrorMessage(testStatus, results);
+    const uint32_t uninstalled = uninstallAndVerify(sadId, results);
+    return testStatus != 0 ? testStatus : uninstalled;
+  }
+};
+
+const TestRegistrar<ApplicationFactoryIdentifierAttribute> reg(kTestName,
+                                                               {"OE0155", "OE0156", "OE0259",
+                                                                "OE0259-C052", "OE0299"});
+
+}  // namespace
