@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the simulated radio, prepares a writable station
-# directory and starts Kivo with its general information pointing at the radio. Closing Kivo
+# Installs what is missing, builds what it starts, starts the simulated radio, prepares a writable
+# station directory and starts Kivo with its general information pointing at the radio. Closing Kivo
 # stops the radio.
 # The station directory (KIVO_FS_DIRECTORY, ./station by default) holds the test sets, the
 # general-information files, the DTDs, the help pages, log.txt and Err.txt.
@@ -24,7 +24,15 @@ fi
 
 tools/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Only what this start runs: the radio with the programs its devices run, and Kivo with the test
+# library and the component program the station serves (or Vistrel). test.sh builds the rest.
+radio=(simradio simradio-launch KivoLoadAndExecute)
+if [ "$program" = Vistrel ]; then
+  targets=(Vistrel "${radio[@]}")
+else
+  targets=(Kivo Zel2_2_2 KivoTestComponent "${radio[@]}")
+fi
+cmake --build build -j "$(nproc)" --target "${targets[@]}"
 
 station=${KIVO_FS_DIRECTORY:-$top/station}
 kivo/gui/prepare-station.sh "$station"

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Links followed from one path before a save gives up, as the system does.
+constexpr int kMaxLinks = 40;
+
 std::string Reason(int error) { return std::strerror(error); }
 
 bool WriteAll(int fd, const std::string& contents, int& error) {
@@ -39,27 +42,57 @@ void SyncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+// What a save never replaces, named for the operator; null for a regular file.
+const char* NotARegularFile(mode_t mode) {
+  if (S_ISREG(mode)) return nullptr;
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something other than a file";
+}
+
 }  // namespace
 
 void AtomicFile::Replace(const std::string& path, const std::string& contents) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  // Saving through a link replaces the file it points at, not the link.
-  fs::path target =
-      fs::is_symlink(fs::path(path), ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
-  if (ec) target = path;
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string failed = "Unable to write " + path + ": ";
   const std::string unchanged = ". The file on disk was left as it was.";
+
+  // A save through a link writes the file the link names, beside that file, and leaves the link;
+  // a link that names nothing yet names the file the save makes.
+  fs::path target = path;
+  struct stat old {};
+  bool exists = false;
+  for (int links = 0;; ++links) {
+    if (::lstat(target.c_str(), &old) != 0) break;
+    if (!S_ISLNK(old.st_mode)) {
+      exists = true;
+      break;
+    }
+    if (links == kMaxLinks) throw KivoError(failed + Reason(ELOOP) + unchanged);
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) throw KivoError(failed + ec.message() + unchanged);
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  // Renaming over a device, a FIFO or a folder would put a plain file in its place.
+  if (exists) {
+    if (const char* kind = NotARegularFile(old.st_mode))
+      throw KivoError(
+          failed + (target == path ? "it is " : "it leads to " + target.string() + ", which is ") +
+          kind + ", not a regular file" + unchanged);
+  }
+  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
   std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) throw KivoError(failed + Reason(errno) + unchanged);
 
   // The new file keeps the old one's permissions; a new file gets the usual ones.
-  struct stat old {};
   mode_t mode;
-  if (::stat(target.c_str(), &old) == 0) {
+  if (exists) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

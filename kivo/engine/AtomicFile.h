@@ -6,6 +6,8 @@
 // a size limit or a crash part-way therefore never leaves a truncated file in place of the old one.
 class AtomicFile {
  public:
-  // Throws KivoError naming the file and the reason; the old file (if any) is then untouched.
+  // Writes through symbolic links to the file they name, and refuses a target that is not a
+  // regular file (a device, a FIFO, a folder). Throws KivoError naming the file and the reason;
+  // the old file (if any) is then untouched.
   static void Replace(const std::string& path, const std::string& contents);
 };

@@ -12,7 +12,16 @@ CSectionNode::CSectionNode(const std::string& name, const std::string& descripti
     : CConfigNode(name, SECTION, NOTHING_SELECTABLE), m_description(description) {}
 
 CSectionNode::~CSectionNode() {
-  while (m_firstChild) delete m_firstChild;  // each child unlinks itself
+  // The children go with the section: unlinked here, they do not make it recompute its check state
+  // from the siblings left after each one, which would make tear-down quadratic.
+  while (CConfigNode* child = m_firstChild) {
+    m_firstChild = child->m_next;
+    child->m_parent = nullptr;
+    delete child;
+  }
+  m_lastChild = nullptr;
+  m_childCount = 0;
+  ClearCursor();
 }
 
 void CSectionNode::ClearCursor() {

@@ -59,6 +59,13 @@ std::string NotExpected(const std::string& name, const std::string& value, const
   return "ERROR:  " + name + ", " + value + " not expected in " + what;
 }
 
+// A failure already written to Err.txt. The reader recurses once per level of the file, and a
+// failure leaves every level on its way out: only the first may write it.
+class LoggedError : public KivoError {
+ public:
+  using KivoError::KivoError;
+};
+
 }  // namespace
 
 // The parser set-up both readers share; the reporter throws at the first error. The files are
@@ -82,16 +89,17 @@ struct CTestDataXml::Parser {
   }
 };
 
-// Every step of a read fails the same way: a KivoError is logged at each step it leaves and passed
-// on as it is; anything else becomes the step's own failure text. Only a whole read of a document
-// keeps Xerces' message instead.
+// Every step of a read fails the same way: a KivoError keeps its text and is logged once, by the
+// innermost step it leaves; anything else becomes the step's own failure text. Only a whole read
+// of a document keeps Xerces' message instead.
 template <class Step>
 void CTestDataXml::Guarded(const char* failure, bool keepXercesMessage, Step step) {
   try {
     step();
-  } catch (const KivoError& error) {
-    errLogWrite("XML Parse", error.what());
+  } catch (const LoggedError&) {
     throw;
+  } catch (const KivoError& error) {
+    Fail(error.what());
   } catch (const XMLException& exception) {
     Fail(keepXercesMessage ? XercesText(exception.getMessage()) : std::string(failure));
   } catch (...) {
@@ -123,7 +131,7 @@ CTestDataXml::CTestDataXml() {
 
 void CTestDataXml::Fail(const std::string& text) {
   errLogWrite("XML Parse", text);
-  throw KivoError(text);
+  throw LoggedError(text);
 }
 
 void CTestDataXml::GetHelpFiles(std::vector<std::string>& fileNames,

@@ -19,11 +19,10 @@ class CTestLibraries {
   void Load(const std::string& name);
   void UnloadAll();
   std::vector<std::string> Names() const;
-
- private:
   // lib<name>.so, or the one file of the plug-in directory whose name differs from it only in
   // case.
   static std::string FileName(const std::string& name);
 
+ private:
   std::vector<std::pair<std::string, void*>> m_handles;
 };

@@ -2,7 +2,6 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 
-#include "Core.h"
 #include "KivoError.h"
 #include "XercesText.h"
 
@@ -17,7 +16,6 @@ void DOMTreeErrorReporter::fatalError(const xercesc::SAXParseException& exceptio
                            " at line " + std::to_string(exception.getLineNumber()) + ", column " +
                            std::to_string(exception.getColumnNumber()) +
                            ".\nParser message: " + XercesText(exception.getMessage()) + "\n";
-  errLogWrite("XML Parse", text.c_str());
   throw KivoError(text);
 }
 

@@ -6,16 +6,12 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "Core.h"
 #include "KivoError.h"
 #include "XercesText.h"
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& text) {
-  errLogWrite("XML Parse", text.c_str());
-  throw KivoError(text);
-}
+[[noreturn]] void Refuse(const std::string& text) { throw KivoError(text); }
 
 }  // namespace
 

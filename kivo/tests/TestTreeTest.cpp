@@ -189,15 +189,27 @@ TEST_F(TestTree, AddOperationsRefuseWrongParents) {
   EXPECT_EQ(top->GetLoopCount(), 1u);
 }
 
-TEST_F(TestTree, DeletingATreeUpdatesTheTestCountAndTheSummaryWalk) {
+TEST_F(TestTree, DeletingASectionOrTheTreeUpdatesTheTestCountChecksAndSummaryWalk) {
   const int before = CTestNode::Count();
   Test(root, "A");
-  Test(session->AddChildSection(root, nullptr, "S", "", 1), "B");
-  EXPECT_EQ(CTestNode::Count(), before + 2);
+  CSectionNode* s = session->AddChildSection(root, nullptr, "S", "", 1);
+  CTestNode* b = Test(s, "B");
+  Test(s, "C");
+  EXPECT_EQ(CTestNode::Count(), before + 3);
   EXPECT_EQ(root->GetTestKeyText(), "lib - A");
   EXPECT_EQ(root->GetTestKeyText(), "lib - B");
+  EXPECT_EQ(root->GetTestKeyText(), "lib - C");
   EXPECT_EQ(root->GetTestKeyText(), "");
   EXPECT_EQ(root->GetTestKeyText(), "lib - A");  // a new walk
+
+  // A section deleted on its own still gives its parent a new check state.
+  b->SetCheckState(CConfigNode::UNSELECTED);
+  b->SetChecksAbove();
+  EXPECT_EQ(root->GetCheckState(), CConfigNode::PARTLY);
+  delete s;
+  EXPECT_EQ(root->GetCheckState(), CConfigNode::SELECTED);
+  EXPECT_EQ(root->GetChildCount(), 1);
+  EXPECT_EQ(CTestNode::Count(), before + 1);
   session->DeleteRoot();
   EXPECT_EQ(CTestNode::Count(), before);
   EXPECT_EQ(session->GetNextOnce(), nullptr);

@@ -45,6 +45,15 @@ class UntrustedFile : public ::testing::Test {
     return "no error";
   }
 
+  // Err.txt lies in the station directory of the first test of the process: these counts hold
+  // when each test runs in a process of its own, as ctest runs them.
+  int ErrLogLines(const std::string& text) {
+    std::istringstream log(ReadWholeFile(station.file("Err.txt")));
+    int count = 0;
+    for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos;
+    return count;
+  }
+
   TempDirectory station;
   TempDirectory elsewhere;
 };
@@ -100,6 +109,7 @@ TEST_F(UntrustedFile, EntityExpansionIsLimited) {
       LoadError("<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"testtree.dtd\" [" + entities +
                 "]>\n<root rootname=\"R\" description=\"&a9;\"/>");
   EXPECT_NE(error.find("Fatal error parsing file"), std::string::npos) << error;
+  EXPECT_EQ(ErrLogLines("Fatal error parsing file"), 1);
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot(), nullptr);
 
   // A few entities of the file's own are read as before.
@@ -128,8 +138,11 @@ TEST_F(UntrustedFile, SectionsNestAtMostTheDocumentedDepth) {
   const std::string refused = "The test set nests sections more than " + std::to_string(limit) +
                               " levels deep, which Kivo does not read.";
   EXPECT_EQ(LoadError(NestedSections(limit + 1)), refused);
+  // One line in the error log, however many levels the refusal passes on its way out.
+  EXPECT_EQ(ErrLogLines(refused), 1);
   // Far past the limit the load ends with the same text instead of running out of stack.
   EXPECT_EQ(LoadError(NestedSections(60000)), refused);
+  EXPECT_EQ(ErrLogLines(refused), 2);
 }
 
 TEST_F(UntrustedFile, ATreeNestedTooDeeplyIsNotSaved) {

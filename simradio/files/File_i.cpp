@@ -148,7 +148,14 @@ CORBA::ULong File_i::sizeOf() {
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
-  return static_cast<CORBA::ULong>(hostSize());
+  // A file placed on the host may be larger than a CF size can say; a truncated size would send
+  // a reader to the wrong end of it.
+  const off_t size = hostSize();
+  if (size > kMaxSize)
+    FileErrors::fileException(CF::CF_EFBIG,
+                              "the file " + fileName_ + " holds " + std::to_string(size) +
+                                  " octets, more than a file size can say (4 GiB - 1)");
+  return static_cast<CORBA::ULong>(size);
 }
 
 void File_i::close() {

@@ -87,26 +87,29 @@ std::vector<char*> argumentVector(const std::vector<std::string>& args) {
   ::_exit(127);
 }
 
-// SIGTERM, then SIGKILL when the process does not end in time. A process that had ended by
-// itself failed the tests that ran meanwhile: say so, with what `trace` holds of its last words.
-void endProcess(pid_t& pid, const char* name, const std::string& trace = std::string()) {
-  if (pid <= 0) return;
+// A process that ended by itself failed the tests that ran meanwhile: say so, with what `trace`
+// holds of its last words. True when it had ended.
+bool reapedByItself(pid_t& pid, const char* name, const std::string& trace) {
   int status = 0;
-  if (::waitpid(pid, &status, WNOHANG) == pid) {
-    std::cerr << "simradio-launch: " << name << " had ended by itself ("
-              << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                      : "exit status " + std::to_string(WEXITSTATUS(status)))
-              << ")\n";
-    std::ifstream last(trace);
-    std::deque<std::string> lines;
-    for (std::string line; std::getline(last, line);) {
-      lines.push_back(line);
-      if (lines.size() > 5) lines.pop_front();
-    }
-    for (const auto& line : lines) std::cerr << "  " << line << "\n";
-    pid = -1;
-    return;
+  if (pid <= 0 || ::waitpid(pid, &status, WNOHANG) != pid) return false;
+  std::cerr << "simradio-launch: " << name << " had ended by itself ("
+            << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                    : "exit status " + std::to_string(WEXITSTATUS(status)))
+            << ")\n";
+  std::ifstream last(trace);
+  std::deque<std::string> lines;
+  for (std::string line; std::getline(last, line);) {
+    lines.push_back(line);
+    if (lines.size() > 5) lines.pop_front();
   }
+  for (const auto& line : lines) std::cerr << "  " << line << "\n";
+  pid = -1;
+  return true;
+}
+
+// SIGTERM, then SIGKILL when the process does not end in time.
+void endProcess(pid_t& pid, const char* name, const std::string& trace = std::string()) {
+  if (pid <= 0 || reapedByItself(pid, name, trace)) return;
   ::kill(pid, SIGTERM);
   for (int i = 0; i < 1000; ++i) {
     if (::waitpid(pid, nullptr, WNOHANG) == pid) {
@@ -319,6 +322,11 @@ unsigned long RadioLauncher::domainManagerCalls() {
 void RadioLauncher::dieAfter(unsigned long calls) {
   const std::string reply = command("die after " + std::to_string(calls));
   if (reply != "ok") throw std::runtime_error("simradio die after: " + reply);
+}
+
+bool RadioLauncher::eventServiceEnded() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return reapedByItself(eventsPid_, "omniEvents", stateDirectory_ + "/events/trace");
 }
 
 void RadioLauncher::stop() {

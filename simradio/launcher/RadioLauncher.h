@@ -54,6 +54,10 @@ class RadioLauncher {
   // The radio process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
 
+  // Whether the radio's omniEvents has ended by itself since the last look (said on stderr); its
+  // channels are then gone.
+  bool eventServiceEnded();
+
   void stop();
 
  private:

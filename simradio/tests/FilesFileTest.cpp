@@ -113,6 +113,27 @@ TEST(FilesFileLimits, AWriteThatWouldPass4GiBIsRefused) {
   file->close();
 }
 
+// A file placed on the host past what a 32-bit size says is refused, never answered modulo 4 GiB.
+TEST(FilesFileLimits, TheSizeOfAFilePast4GiBIsRefused) {
+  constexpr std::uintmax_t kLast = 0xFFFFFFFFu;
+  TempDirectory scratch{"simradio-files"};
+  SandboxFileSystem fs(scratch.path() + "/fs");
+  writeFile(fs.ref(), "/kivo_fileName", octets(0));
+  for (const std::uintmax_t hostSize : {kLast, kLast + 1, kLast + 1 + 5}) {
+    std::filesystem::resize_file(fs.host("/kivo_fileName"), hostSize);  // sparse on the host
+    CF::File_var file = fs.ref()->open("/kivo_fileName", true);
+    try {
+      const CORBA::ULong size = file->sizeOf();
+      EXPECT_EQ(size, hostSize) << "a size answered for " << hostSize << " octets";
+    } catch (const CF::FileException& e) {
+      EXPECT_GT(hostSize, kLast);
+      EXPECT_EQ(e.errorNumber, CF::CF_EFBIG) << hostSize;
+      EXPECT_STRNE(e.msg.in(), "");
+    }
+    file->close();
+  }
+}
+
 TEST_F(FilesFile, AHugeReadLengthIsBoundedByTheFile) {
   CF::File_var file = ref()->create(kName);
   file->write(octets(3));

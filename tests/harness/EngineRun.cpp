@@ -111,6 +111,9 @@ EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& tes
   Result result;
   std::vector<std::string> phantoms;
   {
+    // The view outlives the document, whose worker may still be inside a test that logs when the
+    // run is left at the limit: the document joins the worker first.
+    std::unique_ptr<View> view;
     CTestCtrlDoc document(host, std::make_unique<QSettings>(
                                     QString::fromStdString(settingsDirectory.file("Kivo.ini")),
                                     QSettings::IniFormat));
@@ -123,9 +126,9 @@ EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& tes
     document.Settings().disablePause = true;
     document.PostRunOptions();
 
-    View view(document.Worker());
-    document.PostLogCallbackWindow(&view);
-    document.PostDialogCallbackWindow(&view);
+    view = std::make_unique<View>(document.Worker());
+    document.PostLogCallbackWindow(view.get());
+    document.PostDialogCallbackWindow(view.get());
     document.LoadTestSet(testSet);
     if (const CSectionNode* root = CTestSession::GetInstance()->GetRoot()) {
       const auto* last = dynamic_cast<const CSectionNode*>(root->GetLastChild());
@@ -135,11 +138,11 @@ EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& tes
     }
     if (host.errors.empty()) {
       document.Run();
-      const bool completed = view.WaitForEnd(limit);
-      result = view.Take();
+      const bool completed = view->WaitForEnd(limit);
+      result = view->Take();
       result.completed = completed;
     } else {
-      result = view.Take();
+      result = view->Take();
     }
     // The worker goes with the document; a run still going is left where it is.
     document.Worker().Post(TaskMessage::Abort());

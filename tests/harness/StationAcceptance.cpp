@@ -99,7 +99,8 @@ StationAcceptance& StationAcceptance::shared(const std::string& plugin,
 }
 
 void StationAcceptance::useRadio(const RadioKind& kind) {
-  if (kind == current_ && !dead_) return;
+  // A radio whose event service ended under an earlier row would fail every row after it.
+  if (kind == current_ && !dead_ && !harness_->radio().eventServiceEnded()) return;
   harness_->useRadio(optionsOf(kind));
   current_ = kind;
   dead_ = false;

@@ -2,31 +2,32 @@
 
 #include <xercesc/util/XercesVersion.hpp>
 
+#include "CTestLibraries.h"
 #include "Core.h"
-
-#ifndef KIVO_VERSION
-#define KIVO_VERSION "1.0.0.0"
-#endif
+#include "ModuleVersion.h"
 
 const char* const StationVersions::kUnknown = "Unknown Version";
 
-std::string StationVersions::kivo() { return KIVO_VERSION; }
-
-std::string StationVersions::xerces() { return XERCES_FULLVERSIONDOT; }
-
 namespace {
-std::string orUnknown(const char* text) {
-  return text && *text ? std::string(text) : std::string(StationVersions::kUnknown);
+std::string orUnknown(const std::string& text) {
+  return text.empty() ? std::string(StationVersions::kUnknown) : text;
 }
 }  // namespace
+
+std::string StationVersions::kivo() { return orUnknown(ModuleVersion::program()); }
+
+std::string StationVersions::xerces() { return XERCES_FULLVERSIONDOT; }
 
 CLogger::Versions StationVersions::collect(const std::vector<std::string>& libraryNames) {
   CLogger::Versions v;
   v.kivo = kivo();
-  for (const auto& name : libraryNames) v.libraries.emplace_back(name, kUnknown);
-  v.core = orUnknown(CoreVersion());
+  for (const auto& name : libraryNames)
+    v.libraries.emplace_back(name,
+                             orUnknown(ModuleVersion::library(CTestLibraries::FileName(name))));
+  v.core = orUnknown(ModuleVersion::library("libCore.so"));
   v.xerces = xerces();
-  v.tao = orUnknown(TaoVersion());
+  const char* tao = TaoVersion();
+  v.tao = orUnknown(tao ? tao : "");
   return v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The version texts of the program and the libraries it runs with, compiled in where a
-// library states none at run time. A test library has no version of its own: "Unknown Version".
+// The version texts of the program and the libraries it runs with. Kivo, Core and each loaded test
+// library show the version the build stamped into their module (ModuleVersion); Xerces-C and the
+// ORB their own. A module not loaded, or without a version, shows "Unknown Version".
 
 #include <string>
 #include <vector>

@@ -1,0 +1,55 @@
+// The default test set asks every prompt it holds before its first test: an operator who answers
+// them at the start can leave the run to itself. Tests added to the set later keep to this.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CConfigNode.h"
+#include "CSectionNode.h"
+#include "CTestDataXml.h"
+#include "CTestSession.h"
+#include "TempDirectory.h"
+
+namespace {
+
+const std::string kDefaultTestSet = std::string(KIVO_SOURCE_DIR) + "/../zel2_2_2/XML/SCA_2_2_2.tfx";
+
+// Every node of a tree, selected or not, in the order a run meets them.
+void InRunOrder(const CConfigNode* node, std::vector<const CConfigNode*>& nodes) {
+  nodes.push_back(node);
+  if (node->GetNodeType() != CConfigNode::SECTION) return;
+  for (const CConfigNode* child = static_cast<const CSectionNode*>(node)->GetFirstChild(); child;
+       child = child->GetNext())
+    InRunOrder(child, nodes);
+}
+
+TEST(DefaultTestSetPrompts, EveryPromptComesBeforeTheFirstTest) {
+  // The set names the station's DTD, which the reader takes from the station's XML directory.
+  TempDirectory station;
+  std::filesystem::create_directories(station.file("XML"));
+  std::filesystem::copy_file(std::string(KIVO_SOURCE_DIR) + "/XML/testtree.dtd",
+                             station.file("XML/testtree.dtd"));
+  setenv("KIVO_FS_DIRECTORY", station.path().c_str(), 1);
+  CTestDataXml::GetInstance()->ParseTestSet(kDefaultTestSet);
+  unsetenv("KIVO_FS_DIRECTORY");
+
+  std::vector<const CConfigNode*> nodes;
+  InRunOrder(CTestSession::GetInstance()->GetRoot(), nodes);
+  const CConfigNode* firstTest = nullptr;
+  int prompts = 0;
+  for (const CConfigNode* node : nodes) {
+    if (node->GetNodeType() == CConfigNode::TEST && !firstTest) firstTest = node;
+    if (node->GetNodeType() != CConfigNode::PROMPT) continue;
+    ++prompts;
+    EXPECT_EQ(firstTest, nullptr) << node->GetName() << " is asked after the test "
+                                  << firstTest->GetName();
+  }
+  EXPECT_GT(prompts, 0);
+  EXPECT_NE(firstTest, nullptr);
+  CTestSession::GetInstance()->DeleteRoot();
+}
+
+}  // namespace
