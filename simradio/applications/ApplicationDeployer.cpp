@@ -41,6 +41,12 @@ bool usable(CF::Device_ptr device) {
       .value_or(false);
 }
 
+bool disabled(CF::Device_ptr device) {
+  return bestEffort("create: asking a device for its operational state",
+                    [&] { return device->operationalState() == CF::Device::DISABLED; })
+      .value_or(false);
+}
+
 // Code of type "Executable" needs an ExecutableDevice; other code a LoadableDevice.
 bool canRun(CF::Device_ptr device, const std::string& codeType) {
   const bool executable = codeType.empty() || codeType == "Executable" ||
@@ -201,6 +207,10 @@ void ApplicationDeployer::place(DeployedApplication& app,
         for (const auto& impl : package->implementations) {
           if (!canRun(device.reference, impl.codeType)) continue;
           auto capacities = CapacityRequest::allocate(device.reference, impl.dependencies);
+          // A disabled device refuses its capacities; the faulty factory deploys there anyway.
+          if (!capacities && Faults::on(fault::kCreateUsesDisabledDevice) &&
+              disabled(device.reference))
+            capacities = CF::Properties();
           if (!capacities) continue;
           if (capacities->length() != 0)
             made.push_back({device.identifier, device.reference, *capacities});
@@ -350,12 +360,12 @@ void ApplicationDeployer::configure(DeployedApplication& app,
         lifeCycle->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
-      if (component.instantiationId == app.assemblyControllerId &&
-          !Faults::on(fault::kCreateDropsInitConfiguration))
+      if (component.instantiationId == app.assemblyControllerId)
         for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i)
           appendProperty(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
       CF::PropertySet_var propertySet = CF::PropertySet::_narrow(component.reference);
-      if (properties.length() != 0 && !CORBA::is_nil(propertySet))
+      if (properties.length() != 0 && !CORBA::is_nil(propertySet) &&
+          !Faults::on(fault::kCreateSkipsConfigure))
         propertySet->configure(properties);
     } catch (const CORBA::Exception& e) {
       fail(app, CF::CF_EINVAL,
@@ -378,14 +388,16 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
       CF::Properties qualifiers;
       for (const auto& [id, text] : inst->factoryProperties)
         appendProperty(qualifiers, id.c_str(), stringAny(text));
+      const bool initialize = !Faults::on(fault::kCreateSkipsInitialize);
+      const bool configure = !Faults::on(fault::kCreateSkipsConfigure);
       // The radio makes its applications' resources for itself: no fault answers it.
       const Faults::Suspended ownResources;
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);
       component.reference = CORBA::Object::_duplicate(made);
-      if (!Faults::on(fault::kCreateSkipsInitialize)) made->initialize();
+      if (initialize) made->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
-      if (properties.length() != 0) made->configure(properties);
+      if (properties.length() != 0 && configure) made->configure(properties);
     } catch (const CF::ApplicationFactory::CreateApplicationError&) {
       throw;
     } catch (const CORBA::Exception& e) {

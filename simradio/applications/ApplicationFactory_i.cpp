@@ -109,7 +109,11 @@ CF::Application_ptr ApplicationFactory_i::create(
   adopt_(std::move(application));
   write(kAdministrativeEvent,
         "create: created the application " + applicationName + " (" + applicationId + ")");
-  if (!Faults::on(fault::kFactoryCreateNotAnnounced))
+  if (Faults::on(fault::kAppEventsMisdescribed))
+    DomainEvents(context_.outgoing, applicationId)
+        .added(profile_->assembly.id, profile_->assembly.name, self_.in(),
+               StandardEvent::APPLICATION_FACTORY);
+  else
     DomainEvents(context_.outgoing, profile_->assembly.id)
         .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
   return reference._retn();

@@ -53,6 +53,7 @@ CF::Resource_ptr Application_i::controller() const {
 // ----------------------------------------------------------------------------------
 
 CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
+  if (Faults::on(fault::kAppNamingContextsRaise)) throw CORBA::BAD_OPERATION();
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::Application::ComponentElementSequence;
   if (Faults::on(fault::kAppNamingContextsEmpty)) return out;
@@ -138,6 +139,10 @@ void Application_i::passOn(Call&& call) {
 
 void Application_i::start() {
   refuseWhileStopped();
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped_ = false;
+  }
   if (Faults::on(fault::kAppStartNotForwarded)) return;
   CF::Resource_var c = controller();
   try {
@@ -281,7 +286,11 @@ void Application_i::releaseObject() {
   } else {
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
   }
-  if (!Faults::on(fault::kAppReleaseNotAnnounced))
+  if (Faults::on(fault::kAppEventsMisdescribed))
+    DomainEvents(context_.outgoing, profile_->assembly.id)
+        .removed(profile_->assembly.id, profile_->assembly.name,
+                 StandardEvent::APPLICATION_FACTORY);
+  else
     DomainEvents(context_.outgoing, resourceIdentifier())
         .removed(resourceIdentifier(), name_, StandardEvent::APPLICATION);
   if (released_) released_(resourceIdentifier(), !Faults::on(fault::kAppStaysActive));

@@ -240,12 +240,12 @@ inline constexpr const char* kAppStoppedRefusesCalls = "appStoppedRefusesCalls";
 inline constexpr const char* kAppControllerExceptionsSwallowed = "appControllerExceptionsSwallowed";
 inline constexpr const char* kAppReleaseRecordUnfiltered = "appReleaseRecordUnfiltered";
 inline constexpr const char* kAppReleaseNotLogged = "appReleaseNotLogged";
-inline constexpr const char* kAppReleaseNotAnnounced = "appReleaseNotAnnounced";
+inline constexpr const char* kAppEventsMisdescribed = "appEventsMisdescribed";
 inline constexpr const char* kAppReleaseLeavesConnections = "appReleaseLeavesConnections";
 inline constexpr const char* kAppReleaseSkipsResources = "appReleaseSkipsResources";
 inline constexpr const char* kAppReleaseKeepsNames = "appReleaseKeepsNames";
 inline constexpr const char* kCreateSkipsInitialize = "createSkipsInitialize";
-inline constexpr const char* kCreateDropsInitConfiguration = "createDropsInitConfiguration";
+inline constexpr const char* kCreateSkipsConfigure = "createSkipsConfigure";
 inline constexpr const char* kCreateStartsController = "createStartsController";
 inline constexpr const char* kCreateSkipsDeviceConnections = "createSkipsDeviceConnections";
 inline constexpr const char* kCreateBindsNoController = "createBindsNoController";
@@ -255,7 +255,7 @@ inline constexpr const char* kCreateUsesDisabledDevice = "createUsesDisabledDevi
 inline constexpr const char* kCreateIgnoresAssignments = "createIgnoresAssignments";
 inline constexpr const char* kCreatedApplicationsUnlisted = "createdApplicationsUnlisted";
 inline constexpr const char* kFactoryNotLogged = "factoryNotLogged";
-inline constexpr const char* kFactoryCreateNotAnnounced = "factoryCreateNotAnnounced";
+inline constexpr const char* kAppNamingContextsRaise = "appNamingContextsRaise";
 inline constexpr const char* kFactoryNameNotSadName = "factoryNameNotSadName";
 inline constexpr const char* kFactoryProfileNamesFileOnly = "factoryProfileNamesFileOnly";
 inline constexpr const char* kUnrunnableAsRequestError = "unrunnableAsRequestError";
@@ -691,8 +691,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "releaseObject writes its ADMINISTRATIVE_EVENT record whether or not the application's "
      "PRODUCER_LOG_LEVEL holds that level"},
     {fault::kAppReleaseNotLogged, FaultGroup::Applications, "releaseObject writes no log record"},
-    {fault::kAppReleaseNotAnnounced, FaultGroup::Applications,
-     "releaseObject pushes no ObjectRemoved event on ODM_Channel"},
+    {fault::kAppEventsMisdescribed, FaultGroup::Applications,
+     "the ObjectAdded and ObjectRemoved events of an application describe its factory instead: "
+     "the factory's identifier and name, its object, the category APPLICATION_FACTORY"},
     {fault::kAppReleaseLeavesConnections, FaultGroup::Applications,
      "releaseObject leaves the connections its create made"},
     {fault::kAppReleaseSkipsResources, FaultGroup::Applications,
@@ -701,9 +702,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a released application's components stay bound in the naming service"},
     {fault::kCreateSkipsInitialize, FaultGroup::Applications,
      "ApplicationFactory::create does not initialize the components"},
-    {fault::kCreateDropsInitConfiguration, FaultGroup::Applications,
-     "ApplicationFactory::create does not pass its initial configuration on to the assembly "
-     "controller"},
+    {fault::kCreateSkipsConfigure, FaultGroup::Applications,
+     "ApplicationFactory::create configures no component: neither the SAD's component properties "
+     "nor its initial configuration"},
     {fault::kCreateStartsController, FaultGroup::Applications,
      "ApplicationFactory::create starts the assembly controller"},
     {fault::kCreateSkipsDeviceConnections, FaultGroup::Applications,
@@ -719,15 +720,16 @@ inline constexpr FaultInfo kFaultTable[] = {
      "ApplicationFactory::create uses the device a usesdevice names without allocating its "
      "capacity"},
     {fault::kCreateUsesDisabledDevice, FaultGroup::Applications,
-     "ApplicationFactory::create deploys onto a DISABLED device"},
+     "ApplicationFactory::create deploys onto a DISABLED device: it neither asks the device's "
+     "state nor minds that the device refuses its capacities"},
     {fault::kCreateIgnoresAssignments, FaultGroup::Applications,
      "ApplicationFactory::create ignores the device assignments it is given"},
     {fault::kCreatedApplicationsUnlisted, FaultGroup::Domain,
      "the DomainManager's applications attribute leaves out the applications created"},
     {fault::kFactoryNotLogged, FaultGroup::Applications,
      "an ApplicationFactory writes no log records"},
-    {fault::kFactoryCreateNotAnnounced, FaultGroup::Applications,
-     "ApplicationFactory::create pushes no ObjectAdded event on ODM_Channel"},
+    {fault::kAppNamingContextsRaise, FaultGroup::Applications,
+     "Application::componentNamingContexts raises BAD_OPERATION"},
     {fault::kFactoryNameNotSadName, FaultGroup::Applications,
      "an ApplicationFactory's name is not the softwareassembly name of its SAD"},
     {fault::kFactoryProfileNamesFileOnly, FaultGroup::Applications,

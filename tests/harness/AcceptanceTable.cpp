@@ -10,7 +10,8 @@ const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, 
 const char* const kNaming = "DomainManager Naming Service Register";
 
 std::vector<TestCall> pseudoWaveformPreparation() {
-  return {{kNaming, "(DomainManager)"}, {"ApplicationFactory create PseudoWaveform", kWithoutLog}};
+  return {{kNaming, "(DomainManager)"},
+          {"ApplicationFactory create PseudoWaveform", kWithoutLog, "application="}};
 }
 
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
@@ -61,6 +62,15 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
     rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, 0,
                       with({}, pairedWith(pairs, call.test), PASSED), kind);
   }
+  return rows;
+}
+
+std::vector<AcceptanceRow> passingOnRadiosUnlikeOurs(const std::vector<TestCall>& calls,
+                                                     const RequirementPairs& pairs) {
+  std::vector<AcceptanceRow> rows =
+      passingOn(calls, pairs, RadioKind::withoutLogService(), "NoLogService");
+  for (auto& row : passingOn(calls, pairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
+    rows.push_back(std::move(row));
   return rows;
 }
 

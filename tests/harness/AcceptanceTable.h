@@ -35,7 +35,7 @@ extern const char* const kWithoutLog;
 // The naming test every group's rows run after, so that the DomainManager's path is set.
 extern const char* const kNaming;
 // For the groups whose tests drive the running PseudoWaveform: the naming test, then the waveform
-// created afresh (a running one is released first), so that each row meets it as created.
+// created unless one runs already (a row that released it, or a reset, leaves none).
 std::vector<TestCall> pseudoWaveformPreparation();
 
 // Each test of the group with the requirements it pairs, in the order it registers them.
@@ -66,6 +66,11 @@ AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed);
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
+
+// The same on a radio without a log service and on one without event channels, for the tests
+// that need neither.
+std::vector<AcceptanceRow> passingOnRadiosUnlikeOurs(const std::vector<TestCall>& calls,
+                                                     const RequirementPairs& pairs);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

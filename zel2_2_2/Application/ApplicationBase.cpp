@@ -26,6 +26,23 @@ bool ApplicationBase::unexpectedParameters(char* params, CResultsString& results
   return true;
 }
 
+uint32_t ApplicationBase::runWithoutParameters(
+    char* params, CResultsString& results, const std::function<uint32_t(CResultsString&)>& body) {
+  if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  const uint32_t result = body(results);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return result;
+}
+
+CF::Properties ApplicationBase::runTestValues() {
+  CF::Properties values;
+  values.length(1);
+  values[0].id = pw::kRunTestParam;
+  values[0].value <<= static_cast<CORBA::ULong>(pw::kRunTestParamValue);
+  return values;
+}
+
 uint32_t ApplicationBase::findPseudoWaveform(ApplicationInterface& app, CResultsString& results) {
   uint32_t code = domainManagerInterface().initializeInterface(results);
   if (code != 0) {
@@ -244,10 +261,7 @@ uint32_t ApplicationBase::createPseudoWaveform(CResultsString& results) {
             << pw::kFactoryId << ".\n";
     return status.top();
   }
-  CF::Properties initConfiguration;
-  initConfiguration.length(1);
-  initConfiguration[0].id = pw::kWriteOnly;
-  initConfiguration[0].value <<= static_cast<CORBA::ULong>(pw::kWriteOnlyAtCreate);
+  const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
   const CF::DeviceAssignmentSequence deviceAssignments;
   results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
   status.push(factory.create(pw::kApplicationName, initConfiguration, deviceAssignments,

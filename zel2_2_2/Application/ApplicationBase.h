@@ -8,6 +8,7 @@
 // The one test that needs a fresh application prepares the domain, creates the waveform itself and
 // cleans up after it. Every domain call goes through the AppInstallUtilities part's wrapper.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   // The ERR line and true when the parameter text holds a field: the parameterless tests then
   // return 0x1000B.
   bool unexpectedParameters(char* params, CResultsString& results);
+  // The entry of a parameterless test: 0x1000B for a field, else body between two traces.
+  uint32_t runWithoutParameters(char* params, CResultsString& results,
+                                const std::function<uint32_t(CResultsString&)>& body);
+  // The station's runTest values: the one input of test 1 (PW_RUNTEST_PARAM_VALUE = 0xF0000000).
+  static CF::Properties runTestValues();
 
   ApplicationInterface application;
   ApplicationFactoryInterface applicationFactory;

@@ -30,16 +30,8 @@ class ApplicationConfigurePartialConfiguration : public ApplicationExceptionTest
   // What the exception names is written, not judged: the requirement is the exception itself.
   uint32_t raised(CResultsString& results) override {
     results << CLogMsg::INF << "Verify the invalidProperties returned are correct.\n";
-    if (invalid_.length() != 1) {
-      results << CLogMsg::DBG << "Number of invalidProperties expected: 1\n"
-              << "Number of invalidProperties returned: " << invalid_.length() << "\n";
-    } else if (std::string(invalid_[0].id.in()) != pw::kInvalidProperty) {
-      results << CLogMsg::DBG << "Expect invalidProperties id: " << pw::kInvalidProperty << "\n"
-              << "Received invalidProperties id: " << invalid_[0].id.in() << "\n";
-    } else {
-      return 0;
-    }
-    results << CLogMsg::WRN << "The invalidProperties returned are not correct.\n";
+    if (!namesOnly(invalid_, pw::kInvalidProperty, results))
+      results << CLogMsg::WRN << "The invalidProperties returned are not correct.\n";
     return 0;
   }
 

@@ -9,7 +9,6 @@
 #include "TestRegistrar.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -37,11 +36,8 @@ void fill(CF::Properties& list, bool modified, Kivo::Device_ptr device) {
 class ApplicationConfigureQuery : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    const uint32_t result = applicationConfigureQuery(results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return result;
+    return runWithoutParameters(params, results,
+                                [this](CResultsString& r) { return applicationConfigureQuery(r); });
   }
 
  private:

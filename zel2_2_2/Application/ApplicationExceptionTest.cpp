@@ -5,16 +5,11 @@
 #include "Core.h"
 #include "PiloCommon.h"
 #include "PropertySet/PseudoModeUtils.h"
-#include "wf/Utils/ZelUtils.h"
 
 ApplicationExceptionTest::ApplicationExceptionTest(const Member& member) : member_(member) {}
 
 uint32_t ApplicationExceptionTest::RunTest(char* params, CResultsString& results) {
-  if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-  ZelUtils::traceExit(__FILE__, __LINE__, results);
-  const uint32_t result = procedure(results);
-  ZelUtils::traceExit(__FILE__, __LINE__, results);
-  return result;
+  return runWithoutParameters(params, results, [this](CResultsString& r) { return procedure(r); });
 }
 
 void ApplicationExceptionTest::countersFailed(uint32_t code, CResultsString& results) {
@@ -99,4 +94,17 @@ uint32_t ApplicationExceptionTest::judgeErrorNumber(CF::ErrorNumberType received
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, errorNumberRequirement,
                     expected ? CLogMsg::PASSED : CLogMsg::FAILED);
   return expected ? 0 : ApplicationStatusTable::kErrorNumberWrong;
+}
+
+bool ApplicationExceptionTest::namesOnly(const CF::Properties& invalid, const char* id,
+                                         CResultsString& results) {
+  if (invalid.length() != 1) {
+    results << CLogMsg::DBG << "Number of invalidProperties expected: 1\n"
+            << "Number of invalidProperties returned: " << invalid.length() << "\n";
+    return false;
+  }
+  if (std::string(invalid[0].id.in()) == id) return true;
+  results << CLogMsg::DBG << "Expect invalidProperties id: " << id << "\n"
+          << "Received invalidProperties id: " << invalid[0].id.in() << "\n";
+  return false;
 }

@@ -45,6 +45,9 @@ class ApplicationExceptionTest : public ApplicationBase {
   virtual void beforeAnalysis(CORBA::ULong, CORBA::ULong, CResultsString&) {}
   virtual void analysisFailed(CResultsString&) {}
 
+  // Whether an exception's invalid properties name exactly the one property sent; when not, the
+  // count or the id found is written at DBG.
+  static bool namesOnly(const CF::Properties& invalid, const char* id, CResultsString& results);
   // What StartError and StopError carry: OE0128 PASSED (the controller's exception came through),
   // and the error number CF_EXDEV (errorNumberRequirement); 0 or 0xC0035.
   static uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,

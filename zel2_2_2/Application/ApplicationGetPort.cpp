@@ -8,7 +8,6 @@
 #include "PiloCommon.h"
 #include "Port/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -23,11 +22,8 @@ uint32_t fail(uint32_t code, CResultsString& results) {
 class ApplicationGetPort : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    const uint32_t result = applicationGetPort(results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return result;
+    return runWithoutParameters(params, results,
+                                [this](CResultsString& r) { return applicationGetPort(r); });
   }
 
  private:

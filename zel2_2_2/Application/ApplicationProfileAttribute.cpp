@@ -6,7 +6,6 @@
 #include "Application/ApplicationStatusTable.h"
 #include "Application/SadProfileFiles.h"
 #include "Core.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
@@ -65,12 +64,9 @@ class ApplicationProfileAttribute : public ApplicationBase {
     if (const uint32_t code = domainManagerInterface().fileMgr(fileMgr, results)) return code;
     bool isProfileElement = false;
     std::string fileName;
-    if (const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
-            profile, SAD_FILE, fileMgr.in(), isProfileElement, fileName, results)) {
-      // Neither a profile element naming a file that exists nor complete XML.
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0121", CLogMsg::FAILED);
+    if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0121",
+                                                     isProfileElement, fileName, results))
       return code;
-    }
     // Complete XML in the attribute names no file: Core reports the requirement UNTESTED.
     if (!isProfileElement) return 0;
     return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0121", results);

@@ -10,7 +10,6 @@
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -24,11 +23,8 @@ void report(CResultsString& results, bool passed) {
 class ApplicationQueryEmptySet : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    const uint32_t result = applicationQueryEmptySet(results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return result;
+    return runWithoutParameters(params, results,
+                                [this](CResultsString& r) { return applicationQueryEmptySet(r); });
   }
 
  private:

@@ -27,16 +27,10 @@ class ApplicationQueryUnknownProperties : public ApplicationExceptionTest {
 
   uint32_t raised(CResultsString& results) override {
     results << CLogMsg::INF << "Verify the returned invalidProperties are correct.\n";
-    if (unknown_.length() == 1 && std::string(unknown_[0].id.in()) == pw::kInvalidProperty) {
+    if (namesOnly(unknown_, pw::kInvalidProperty, results)) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::PASSED);
       return 0;
     }
-    if (unknown_.length() != 1)
-      results << CLogMsg::DBG << "Number of invalidProperties expected: 1\n"
-              << "Number of invalidProperties returned: " << unknown_.length() << "\n";
-    else
-      results << CLogMsg::DBG << "Expect invalidProperties id: " << pw::kInvalidProperty << "\n"
-              << "Received invalidProperties id: " << unknown_[0].id.in() << "\n";
     results << CLogMsg::WRN << "The invalidProperties returned are not correct.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED);
     return PropertySetStatusTable::kInvalidPropertiesWrong;

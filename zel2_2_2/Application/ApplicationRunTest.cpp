@@ -6,7 +6,6 @@
 #include "Core.h"
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -16,11 +15,8 @@ using Codes = ApplicationStatusTable;
 class ApplicationRunTest : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    const uint32_t result = applicationRunTest(results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return result;
+    return runWithoutParameters(params, results,
+                                [this](CResultsString& r) { return applicationRunTest(r); });
   }
 
  private:
@@ -50,10 +46,7 @@ class ApplicationRunTest : public ApplicationBase {
     results << CLogMsg::INF << "Call runTest() with testid = " << pw::kRunTestId
             << ", \n the testValues.id = " << pw::kRunTestParam
             << "and the testValues.value = " << value << ".\n";
-    CF::Properties values;
-    values.length(1);
-    values[0].id = pw::kRunTestParam;
-    values[0].value <<= value;
+    CF::Properties values = runTestValues();
     CF::Properties invalid;
     const uint32_t status = application.runTest(pw::kRunTestId, values, invalid, results);
     if (status != 0) {

@@ -20,10 +20,7 @@ class ApplicationRunTestUnknownProperties : public ApplicationExceptionTest {
 
  protected:
   uint32_t call(CResultsString& results) override {
-    CF::Properties values;
-    values.length(1);
-    values[0].id = pw::kRunTestParam;
-    values[0].value <<= static_cast<CORBA::ULong>(pw::kRunTestParamValue);
+    CF::Properties values = runTestValues();
     return application.runTest(pw::kRunTestId, values, invalid_, results);
   }
 

@@ -19,10 +19,7 @@ class ApplicationRunTestUnknownTest : public ApplicationExceptionTest {
 
  protected:
   uint32_t call(CResultsString& results) override {
-    CF::Properties values;
-    values.length(1);
-    values[0].id = pw::kRunTestParam;
-    values[0].value <<= static_cast<CORBA::ULong>(pw::kRunTestParamValue);
+    CF::Properties values = runTestValues();
     CF::Properties invalid;
     return application.runTest(pw::kRunTestId, values, invalid, results);
   }

@@ -4,7 +4,6 @@
 #include "Application/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -13,11 +12,8 @@ namespace pw = pseudo_waveform;
 class ApplicationStart : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    const uint32_t result = applicationStart(results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return result;
+    return runWithoutParameters(params, results,
+                                [this](CResultsString& r) { return applicationStart(r); });
   }
 
  private:

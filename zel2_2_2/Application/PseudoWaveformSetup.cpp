@@ -13,6 +13,14 @@ std::string PseudoWaveformSetup::profile() {
          pseudo_waveform::kSadFile;
 }
 
+CF::Properties PseudoWaveformSetup::initialConfiguration() {
+  CF::Properties configuration;
+  configuration.length(1);
+  configuration[0].id = pseudo_waveform::kWriteOnly;
+  configuration[0].value <<= static_cast<CORBA::ULong>(pseudo_waveform::kWriteOnlyAtCreate);
+  return configuration;
+}
+
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
                                              uint32_t stillRunning, CResultsString& results) {

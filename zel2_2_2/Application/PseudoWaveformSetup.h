@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CF.hh"
 #include "CResultsString.h"
 
 class ApplicationFactoryInterface;
@@ -16,6 +17,9 @@ class PseudoWaveformSetup {
  public:
   // The profile handed to installApplication: the SAD on the station's mounted file system.
   static std::string profile();
+
+  // What a PseudoWaveform is created with: ASSEMBLYCONTROLLER_WRITEONLY = 2048.
+  static CF::Properties initialConfiguration();
 
   // A PseudoWaveform found running is released and, after a pause, looked for again: 0 when none
   // runs then, else stillRunning (its line written without a line end, which the caller's status

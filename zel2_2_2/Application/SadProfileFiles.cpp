@@ -5,6 +5,15 @@
 
 namespace sad_profile {
 
+uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
+                   const char* requirement, bool& isProfileElement, std::string& sadFileName,
+                   CResultsString& results) {
+  const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
+      profile, SAD_FILE, fileSystem, isProfileElement, sadFileName, results);
+  if (code != 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+  return code;
+}
+
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,
                     const char* requirement, CResultsString& results) {
   results << CLogMsg::INF

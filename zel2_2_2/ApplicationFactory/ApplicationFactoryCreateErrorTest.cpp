@@ -1,7 +1,6 @@
 #include "ApplicationFactory/ApplicationFactoryCreateErrorTest.h"
 
 #include "Core.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -20,16 +19,13 @@ ApplicationFactoryCreateErrorTest::ApplicationFactoryCreateErrorTest(std::string
       registersDeviceManager_(registersDeviceManager) {}
 
 uint32_t ApplicationFactoryCreateErrorTest::RunTest(char* params, CResultsString& results) {
-  const std::string operation = className_ + "::RunTest";
-  ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-  ZelUtils::printTestBanner("Start", testName_, "1.0.0", "June, 2008", results);
-  LogServiceParameters log;
-  uint32_t status = readLogTestParameters(params, log, results, "Unexpected parameters in list.\n",
-                                          "Error retrieving logServicePresent parameter.\n");
-  if (status == 0) status = body(log, results);
-  ZelUtils::printTestBanner("End", testName_, "1.0.0", "June, 2008", results);
-  ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
-  return status;
+  return runInBanners(className_, testName_, "June, 2008", results, [&](CResultsString& r) {
+    LogServiceParameters log;
+    const uint32_t status =
+        readLogTestParameters(params, log, r, "Unexpected parameters in list.\n",
+                              "Error retrieving logServicePresent parameter.\n");
+    return status != 0 ? status : body(log, r);
+  });
 }
 
 uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log,

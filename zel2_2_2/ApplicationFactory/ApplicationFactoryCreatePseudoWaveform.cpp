@@ -132,10 +132,7 @@ CORBA::ULong ApplicationFactoryCreatePseudoWaveform::queryPseudoDevice(const cha
 
 void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
-  CF::Properties initConfiguration;
-  initConfiguration.length(1);
-  initConfiguration[0].id = pw::kWriteOnly;
-  initConfiguration[0].value <<= static_cast<CORBA::ULong>(pw::kWriteOnlyAtCreate);
+  const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
   const CF::DeviceAssignmentSequence deviceAssignments;
   results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,

@@ -7,7 +7,6 @@
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -26,17 +25,9 @@ void report(CResultsString& results, const char* requirement, bool passed) {
 class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    const char* const operation = "ApplicationFactoryCreateWithDeviceAssignments::RunTest";
-    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "June, 2008", results);
-    uint32_t status = kCoreTooManyParameters;
-    if (!checkParameterEnd(params))
-      results << CLogMsg::ERR << "Unexpected parameters in list.\n";
-    else
-      status = body(results);
-    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "June, 2008", results);
-    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
-    return status;
+    return runWithoutParameters(
+        "ApplicationFactoryCreateWithDeviceAssignments", kTestName, "June, 2008", params, results,
+        [this](CResultsString& r) { return body(r); }, "Unexpected parameters in list.\n");
   }
 
  private:

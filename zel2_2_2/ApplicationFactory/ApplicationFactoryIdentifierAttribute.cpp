@@ -4,7 +4,6 @@
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -13,17 +12,8 @@ const char* const kTestName = "ApplicationFactory identifier Attribute";
 class ApplicationFactoryIdentifierAttribute : public TestAppFac {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    const char* const operation = "ApplicationFactoryIdentifierAttribute::RunTest";
-    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "June, 2008", results);
-    uint32_t status = kCoreTooManyParameters;
-    if (!checkParameterEnd(params))
-      LogErrorMessage(status, results);
-    else
-      status = body(results);
-    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "June, 2008", results);
-    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
-    return status;
+    return runWithoutParameters("ApplicationFactoryIdentifierAttribute", kTestName, "June, 2008",
+                                params, results, [this](CResultsString& r) { return body(r); });
   }
 
  private:

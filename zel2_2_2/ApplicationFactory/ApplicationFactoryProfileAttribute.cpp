@@ -5,7 +5,6 @@
 #include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "ApplicationFactory/TestAppFac.h"
 #include "Core.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
@@ -18,17 +17,9 @@ const char* const kSadFile = "/kivoValidApplicationVax.sad.xml";
 class ApplicationFactoryProfileAttribute : public TestAppFac {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
-    const char* const operation = "ApplicationFactoryProfileAttribute::RunTest";
-    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
-    ZelUtils::printTestBanner("Start", kTestName, "1.0.0", "Feb, 2008", results);
-    uint32_t status = kCoreTooManyParameters;
-    if (!checkParameterEnd(params))
-      LogErrorMessage(status, results);
-    else
-      status = applicationFactoryProfileAttribute(results);
-    ZelUtils::printTestBanner("End", kTestName, "1.0.0", "Feb, 2008", results);
-    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
-    return status;
+    return runWithoutParameters(
+        "ApplicationFactoryProfileAttribute", kTestName, "Feb, 2008", params, results,
+        [this](CResultsString& r) { return applicationFactoryProfileAttribute(r); });
   }
 
  private:
@@ -64,12 +55,9 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
     if (const uint32_t code = domainManagerInterface().fileMgr(fileMgr, results)) return code;
     bool isProfileElement = false;
     std::string fileName;
-    if (const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
-            profile, SAD_FILE, fileMgr.in(), isProfileElement, fileName, results)) {
-      // Neither a profile element naming a file that exists nor complete XML.
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0154", CLogMsg::FAILED);
+    if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0154",
+                                                     isProfileElement, fileName, results))
       return code;
-    }
     if (!isProfileElement) {
       results << CLogMsg::INF << "Found actual XML.  Verify it is the XML from the application "
               << "that was installed.\n";

@@ -5,6 +5,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/Reachability.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
 
 namespace {
 
@@ -110,4 +111,30 @@ uint32_t TestAppFac::readFactoryProducer(Producer& producer, CResultsString& res
 bool TestAppFac::noAnswer(uint32_t status) const {
   CF::ApplicationFactory_var factory = applicationFactory.getApplicationFactory();
   return status != 0 && unreachable(factory.in());
+}
+
+uint32_t TestAppFac::runInBanners(const std::string& className, const std::string& testName,
+                                  const char* date, CResultsString& results,
+                                  const std::function<uint32_t(CResultsString&)>& body) {
+  const std::string operation = className + "::RunTest";
+  ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+  ZelUtils::printTestBanner("Start", testName, "1.0.0", date, results);
+  const uint32_t status = body(results);
+  ZelUtils::printTestBanner("End", testName, "1.0.0", date, results);
+  ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+  return status;
+}
+
+uint32_t TestAppFac::runWithoutParameters(const std::string& className, const std::string& testName,
+                                          const char* date, char* params, CResultsString& results,
+                                          const std::function<uint32_t(CResultsString&)>& body,
+                                          const char* extraMessage) {
+  return runInBanners(className, testName, date, results, [&](CResultsString& r) {
+    if (checkParameterEnd(params)) return body(r);
+    if (extraMessage)
+      r << CLogMsg::ERR << extraMessage;
+    else
+      LogErrorMessage(kCoreTooManyParameters, r);
+    return kCoreTooManyParameters;
+  });
 }

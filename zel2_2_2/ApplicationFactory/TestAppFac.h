@@ -7,6 +7,7 @@
 // A test calls initializeDomainManager first, then verifySADProfilePath, its own steps on
 // applicationFactory, and uninstallAndVerify last, on every path.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
@@ -42,6 +43,18 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // applicationFactory as the producer of its log records: its name and identifier, read before
   // the mark is taken. 0 or the failing read's code.
   uint32_t readFactoryProducer(Producer& producer, CResultsString& results);
+
+  // The frame of a test: its entering trace and start banner, body, its end banner and exiting
+  // trace. The version is "1.0.0".
+  static uint32_t runInBanners(const std::string& className, const std::string& testName,
+                               const char* date, CResultsString& results,
+                               const std::function<uint32_t(CResultsString&)>& body);
+  // The same for a parameterless test: a field gives 0x1000B, its status text written (or
+  // extraMessage at ERR when given), and body does not run.
+  uint32_t runWithoutParameters(const std::string& className, const std::string& testName,
+                                const char* date, char* params, CResultsString& results,
+                                const std::function<uint32_t(CResultsString&)>& body,
+                                const char* extraMessage = nullptr);
 
   // Whether a create that did not give the expected answer failed only because the factory can no
   // longer be reached: no answer of the radio's to judge.

@@ -1,8 +1,8 @@
 // The Application tests that read the running PseudoWaveform through the acceptance harness: its
-// attributes, configure and query, and getPort and runTest. Before each row the group's preparation
-// creates the waveform afresh. Each test passes on the compliant simulated radio with every paired
-// requirement PASSED and under each fault gives its failure code and the FAILED verdict of the
-// requirement the fault breaks.
+// attributes, configure and query, and getPort and runTest. Before a row the group's preparation
+// creates the waveform when none runs. Each test passes on the compliant simulated radio with every
+// paired requirement PASSED and under each fault gives its failure code and the FAILED verdict of
+// the requirement the fault breaks.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -72,10 +72,7 @@ const std::vector<TestCall> kCalls = {
 // Radios unlike ours: none of these tests needs the log service or the event channels.
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> all = kRows;
-  for (auto& row : passingOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    all.push_back(std::move(row));
-  for (auto& row : passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    all.push_back(std::move(row));
+  for (auto& row : passingOnRadiosUnlikeOurs(kCalls, kPairs)) all.push_back(std::move(row));
   return all;
 }
 

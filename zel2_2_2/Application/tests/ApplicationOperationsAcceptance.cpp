@@ -1,9 +1,9 @@
 // The Application tests of the operations the application passes on to its assembly controller,
 // through the acceptance harness: initialize, start and stop, and the exceptions of configure,
 // query, getPort, runTest, start and stop coming back unchanged. Before each row the group's
-// preparation creates the PseudoWaveform afresh. Each test passes on the compliant simulated radio
-// with every paired requirement PASSED and under each fault gives its failure code and the FAILED
-// verdict of the requirement the fault breaks.
+// preparation creates the PseudoWaveform when none runs. Each test passes on the compliant
+// simulated radio with every paired requirement PASSED and under each fault gives its failure code
+// and the FAILED verdict of the requirement the fault breaks.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -100,10 +100,7 @@ const std::vector<TestCall> kCalls = {{kInvalidConfiguration, ""},
 // Radios unlike ours: none of these tests needs the log service or the event channels.
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> all = kRows;
-  for (auto& row : passingOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
-    all.push_back(std::move(row));
-  for (auto& row : passingOn(kCalls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    all.push_back(std::move(row));
+  for (auto& row : passingOnRadiosUnlikeOurs(kCalls, kPairs)) all.push_back(std::move(row));
   return all;
 }
 

@@ -58,7 +58,7 @@ const std::vector<AcceptanceRow> kRows = {
     {"RequestErrorCompliant", kRequestError, kWithLog},
     {"RequestErrorAssignmentIgnored", kRequestError, kWithLog, {fault::kBadAssignmentIgnored}, 0x7000B,
      {{"OE0196", FAILED}, {"OE0187", UNTESTED}, {"OE0299", PASSED}}},
-    {"RequestErrorNotLogged", kRequestError, kWithLog, {fault::kFactoryNotLogged}, 0x30021, {{"OE0196", PASSED}, {"OE0187", FAILED}}},
+    {"RequestErrorNotLogged", kRequestError, kWithLog, {fault::kFactoryNotLogged}, 0x30022, {{"OE0196", PASSED}, {"OE0187", FAILED}}},
 
     // ApplicationFactory create InvalidInitConfiguration
     keepingItsChannel({"InitConfigCompliant", kInitConfig, kWithLog}),
@@ -66,13 +66,14 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0198", FAILED}, {"OE0199", UNTESTED}, {"OE0187", UNTESTED}}}),
     keepingItsChannel({"InitConfigUnnamed", kInitConfig, kWithLog, {fault::kInvalidInitConfigUnnamed}, 0x70033,
                        {{"OE0198", PASSED}, {"OE0199", FAILED}, {"OE0187", PASSED}}}),
-    keepingItsChannel({"InitConfigNotLogged", kInitConfig, kWithLog, {fault::kFactoryNotLogged}, 0x30021,
+    keepingItsChannel({"InitConfigNotLogged", kInitConfig, kWithLog, {fault::kFactoryNotLogged}, 0x30022,
                        {{"OE0198", PASSED}, {"OE0187", FAILED}}}),
 
     // ApplicationFactory create with deviceAssignments
     keepingItsChannel({"AssignmentsCompliant", kAssignments, ""}),
+    // The station's devices refuse to load or execute while disabled: the create fails instead.
     keepingItsChannel({"AssignmentsDisabledDeviceUsed", kAssignments, "", {fault::kCreateUsesDisabledDevice}, 0x70039,
-                       {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+                       {{"SCA159", FAILED}, {"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
     keepingItsChannel({"AssignmentsIgnored", kAssignments, "", {fault::kCreateIgnoresAssignments}, 0x7003A,
                        {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
 

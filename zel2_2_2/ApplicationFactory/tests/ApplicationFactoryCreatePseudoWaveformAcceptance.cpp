@@ -48,20 +48,27 @@ const std::vector<AcceptanceRow> kRows = {
                       {{"OE0185", FAILED}}}),
     // Records of the domain's other producers are there, none of the factory's.
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
-    leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kFactoryCreateNotAnnounced}, 0x1E0009,
+    leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                       {{"OE0190", FAILED}, {"OE0185", PASSED}, {"OE0186", PASSED}, {"OE0206", PASSED}}}),
+    // Unequal references need not name unequal objects: the source object is never FAILED.
+    failing("CreateEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A,
+            {"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C032"}, {"OE0190-C031"}),
     leavingItRunning({"CreatedUnlisted", kCreate, kWithLog, {fault::kCreatedApplicationsUnlisted}, 0x7000A,
                       {{"OE0206", FAILED}, {"OE0185", PASSED}}}),
     // What the creation did to the domain and the pseudo device.
     // The resource factory is then reached through no name: its report cannot be read.
     leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,
                       {{"OE0167", FAILED}, {"OE0751-C139", PASSED}, {"OE0158", PASSED}, {"OE0173", UNTESTED}}}),
+    // Without naming contexts the structure cannot be judged, nor anything after it.
+    leavingItRunning({"NamingContextsRaise", kCreate, kWithLog, {fault::kAppNamingContextsRaise}, 0x10007,
+                      {{"OE0751-C139", FAILED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.
     failing("ConnectionUnseen", fault::kPwResourceConnectionUnseen, 0x70006, {"OE0173", "OE0174"}),
-    failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006, {"OE0163", "OE0710", "OE0710-C130"}),
-    failing("DropsInitConfiguration", fault::kCreateDropsInitConfiguration, 0x70006, {"OE0166", "OE0710"}),
+    failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
+            {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
+    failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
     failing("StartsController", fault::kCreateStartsController, 0x70006, {"OE0710-C131", "OE0710"}),
     failing("SkipsDeviceConnections", fault::kCreateSkipsDeviceConnections, 0x70006, {"OE0183", "OE0174"}),
     failing("ControllerNotBound", fault::kCreateBindsNoController, 0x70006,
