@@ -21,6 +21,7 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     CF::DeviceAssignmentSequence_var devices;
     if (const uint32_t code = application.componentDevices(devices, results)) {
       LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
       results << CLogMsg::ERR << "Failed call to componentDevices().\n";
       fail(results);
       return Codes::kDeviceAssignmentWrong;

@@ -27,6 +27,7 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
     CF::Application::ComponentElementSequence_var implementations;
     if (const uint32_t code = application.componentImplementations(implementations, results)) {
       LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
       results << CLogMsg::ERR << "Failed call to componentImplementations().\n";
       report(results, false);
       return Codes::kImplementationWrong;

@@ -30,6 +30,7 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
     CF::Application::ComponentElementSequence_var contexts;
     if (const uint32_t code = application.componentNamingContexts(contexts, results)) {
       LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
       return fail(results);
     }
     bool foundAssemblyController = false;

@@ -27,6 +27,7 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     CF::Application::ComponentProcessIdSequence_var processes;
     if (const uint32_t code = application.componentProcessIds(processes, results)) {
       LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
       results << CLogMsg::ERR << "Failed call to componentProcessIds().\n";
       return fail(results);
     }

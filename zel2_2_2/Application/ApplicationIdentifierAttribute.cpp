@@ -17,6 +17,8 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     uint32_t result = application.identifier(identifier, results);
     if (result != 0) {
       LogErrorMessage(result, results);
+      // A radio that no longer answers has not shown a wrong identifier.
+      if (noAnswer(result, application)) return result;
       result = ApplicationStatusTable::kIdentifierUnreadable;
     } else {
       PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

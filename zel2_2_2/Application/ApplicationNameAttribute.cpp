@@ -17,6 +17,8 @@ class ApplicationNameAttribute : public ApplicationBase {
     uint32_t result = application.name(name, results);
     if (result != 0) {
       LogErrorMessage(result, results);
+      // A radio that no longer answers has not shown a wrong name.
+      if (noAnswer(result, application)) return result;
       result = ApplicationStatusTable::kNameWrong;
     } else {
       results << CLogMsg::INF << "Verify that the name attribute is 'PseudoWaveform'.\n";
