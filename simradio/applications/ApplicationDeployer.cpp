@@ -451,6 +451,9 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
       holder = deviceFor(app, end);
     }
     if (end.identifier.empty()) return holder._retn();
+    if (end.componentId == app.assemblyControllerId &&
+        Faults::on(fault::kCreateSkipsProvidesPortLookup))
+      return holder._retn();
     CF::PortSupplier_var supplier = CF::PortSupplier::_narrow(holder);
     if (CORBA::is_nil(supplier)) return CORBA::Object::_nil();
     return supplier->getPort(end.identifier.c_str());

@@ -248,6 +248,7 @@ inline constexpr const char* kCreateSkipsInitialize = "createSkipsInitialize";
 inline constexpr const char* kCreateSkipsConfigure = "createSkipsConfigure";
 inline constexpr const char* kCreateStartsController = "createStartsController";
 inline constexpr const char* kCreateSkipsDeviceConnections = "createSkipsDeviceConnections";
+inline constexpr const char* kCreateSkipsProvidesPortLookup = "createSkipsProvidesPortLookup";
 inline constexpr const char* kCreateBindsNoController = "createBindsNoController";
 inline constexpr const char* kCreateComponentIdentifiersWrong = "createComponentIdentifiersWrong";
 inline constexpr const char* kCreateSkipsUsesDeviceCapacity = "createSkipsUsesDeviceCapacity";
@@ -710,6 +711,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kCreateSkipsDeviceConnections, FaultGroup::Applications,
      "ApplicationFactory::create makes none of the SAD\'s connections whose uses port is a "
      "device\'s"},
+    {fault::kCreateSkipsProvidesPortLookup, FaultGroup::Applications,
+     "ApplicationFactory::create connects the assembly controller's provides port to the "
+     "controller itself, without asking it for the port by getPort"},
     {fault::kCreateBindsNoController, FaultGroup::Applications,
      "ApplicationFactory::create gives the assembly controller no NAME_BINDING, so it binds no "
      "name"},

@@ -122,6 +122,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
           << "Verify that the Naming Contexts for the PseudoWaveform are correct.\n";
   CF::Application::ComponentElementSequence_var contexts;
   const uint32_t code = application.componentNamingContexts(contexts, results);
+  // A radio that no longer answers has not shown wrong naming contexts.
+  if (code != 0 && application.unreachable()) throw code;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0123",
                     code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
   report(results, "OE0751-C139", code == 0);

@@ -61,7 +61,7 @@ const std::vector<AcceptanceRow> kRows = {
                       {{"OE0167", FAILED}, {"OE0751-C139", PASSED}, {"OE0158", PASSED}, {"OE0173", UNTESTED}}}),
     // Without naming contexts the structure cannot be judged, nor anything after it.
     leavingItRunning({"NamingContextsRaise", kCreate, kWithLog, {fault::kAppNamingContextsRaise}, 0x10007,
-                      {{"OE0751-C139", FAILED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
+                      {{"OE0751-C139", FAILED}, {"OE0751", UNTESTED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.
@@ -70,6 +70,7 @@ const std::vector<AcceptanceRow> kRows = {
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
     failing("StartsController", fault::kCreateStartsController, 0x70006, {"OE0710-C131", "OE0710"}),
+    failing("SkipsProvidesPortLookup", fault::kCreateSkipsProvidesPortLookup, 0x70006, {"OE0172"}),
     failing("SkipsDeviceConnections", fault::kCreateSkipsDeviceConnections, 0x70006, {"OE0183", "OE0174"}),
     failing("ControllerNotBound", fault::kCreateBindsNoController, 0x70006,
             {"OE0161-C025", "OE0161", "OE0162"}),
