@@ -15,6 +15,7 @@
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "WaitScale.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -289,17 +290,31 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
 uint32_t PiloCommon::validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
                                               CF::FileSystem_ptr fileSystem, bool& isProfileElement,
                                               std::string& fileName, CResultsString& results) {
+  ProfileForm form = ProfileForm::neither;
+  const uint32_t status =
+      validateProfileAttribute(profileAttribute, type, fileSystem, form, fileName, results);
+  isProfileElement = form == ProfileForm::profileElement;
+  return status;
+}
+
+uint32_t PiloCommon::validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
+                                              CF::FileSystem_ptr fileSystem, ProfileForm& form,
+                                              std::string& fileName, CResultsString& results) {
   const char* const operation = "PiloCommon::validateProfileAttribute";
   ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
   results << CLogMsg::DBG << "Verify the profile attribute.\n";
   uint32_t status = 0;
   XMLUtilsInterface xml;
+  bool isProfileElement = false;
   if ((status = xml.validateProfileAttribute(profileAttribute, type, isProfileElement, fileName,
                                              results)) != 0) {
+    form = ProfileForm::neither;
     results << CLogMsg::ERR << "The profile attribute failed verification." << endl;
   } else if (!isProfileElement) {
+    form = ProfileForm::completeXml;
     results << CLogMsg::WRN << "The profile attribute is valid XML, but not a profile element.\n";
   } else {
+    form = ProfileForm::profileElement;
     results << CLogMsg::INF << "The profile attribute is a valid profile element.\n"
             << "Verify the filename is an absolute path...\n";
     results << CLogMsg::DBG << "profile element filename = " << fileName << endl;
@@ -350,13 +365,16 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
   results << CLogMsg::INF << "Validate XML of " << fileName
           << " and all SCA XML references found in the XML." << endl;
   XMLUtilsInterface xml;
+  const CommunicationWatch watch;
   const uint32_t status = xml.validateXML(fileName, type, fileSystem, results);
   if (status != 0) {
     results << CLogMsg::ERR << "Domain Profile files do not use the format of the" << endl
             << "Document Type Definitions (DTDs) provided in Appendix D." << endl;
   }
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0588",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  // A file the radio left unread judges nothing of its format.
+  if (!watch.unanswered())
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0588",
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return status;
 }

@@ -44,10 +44,20 @@ class PiloCommon {
   uint32_t findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,
                               CResultsString& results);
 
+  // What a profile attribute holds: a profile element naming the file, the profile's complete
+  // XML, or neither of the forms the profile rules allow.
+  enum class ProfileForm { profileElement, completeXml, neither };
+
   // A nil file system means the domain's FileManager. A relative file name gets a "/" in front
   // and is then checked like an absolute one.
   uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
                                     CF::FileSystem_ptr fileSystem, bool& isProfileElement,
+                                    std::string& fileName, CResultsString& results);
+  // The same, telling the form: a failure with ProfileForm::neither is the attribute's own (the
+  // check of its form ran and failed); any other failure is one of the file it names, or of
+  // reading it.
+  uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
+                                    CF::FileSystem_ptr fileSystem, ProfileForm& form,
                                     std::string& fileName, CResultsString& results);
   uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
                                     bool& isProfileElement, std::string& fileName,

@@ -44,6 +44,8 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
     const std::string text =
         "installApplication::invalid file is " + profileFileName + " (not an absolute path)";
     log_.write(kFailureAlarm, text);
+    if (Faults::on(fault::kNonAbsoluteAsInstallationError))
+      throw CF::DomainManager::ApplicationInstallationError(CF::CF_EINVAL, text.c_str());
     throw CF::InvalidFileName(CF::CF_EINVAL, text.c_str());
   }
   auto profile = std::make_shared<ApplicationProfile>();
@@ -64,7 +66,10 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
       case ProfileProblem::MissingFile: {
         const std::string text = "installApplication::invalid file is " + problem.file +
                                  " (needed by " + profileFileName + ": " + problem.what() + ")";
-        log_.write(kFailureAlarm, text);
+        log_.write(kFailureAlarm, Faults::on(fault::kMissingFileAlarmUnnamed)
+                                      ? "installApplication::invalid file is among the files " +
+                                            profileFileName + " needs"
+                                      : text);
         throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
       }
       case ProfileProblem::InvalidProfile:

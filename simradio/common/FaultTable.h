@@ -174,6 +174,22 @@ inline constexpr const char* kDmPartialListsFirstOnly = "dmPartialListsFirstOnly
 inline constexpr const char* kDmQueryAllEmpty = "dmQueryAllEmpty";
 inline constexpr const char* kDmQueryAllExtraProperty = "dmQueryAllExtraProperty";
 inline constexpr const char* kDmUnknownPropertyAnswered = "dmUnknownPropertyAnswered";
+// DomainManager tests, second pass
+inline constexpr const char* kUnregisteredManagerNotLogged = "unregisteredManagerNotLogged";
+inline constexpr const char* kSameIdRefusalNotLogged = "sameIdRefusalNotLogged";
+inline constexpr const char* kOtherChannelsRefuseConsumers = "otherChannelsRefuseConsumers";
+inline constexpr const char* kDmFileMgrUnanswered = "dmFileMgrUnanswered";
+inline constexpr const char* kDmFileMgrNotImplemented = "dmFileMgrNotImplemented";
+inline constexpr const char* kInstallApplicationUnanswered = "installApplicationUnanswered";
+inline constexpr const char* kDeviceManagersUnansweredAfterUnregister =
+    "deviceManagersUnansweredAfterUnregister";
+inline constexpr const char* kDmRecordsWithoutProducerName = "dmRecordsWithoutProducerName";
+inline constexpr const char* kDmProfileAsPlainPath = "dmProfileAsPlainPath";
+inline constexpr const char* kDmLogLevelUnknown = "dmLogLevelUnknown";
+inline constexpr const char* kDmLogLevelsReenableRefused = "dmLogLevelsReenableRefused";
+inline constexpr const char* kNonAbsoluteAsInstallationError = "nonAbsoluteAsInstallationError";
+inline constexpr const char* kMissingFileAlarmUnnamed = "missingFileAlarmUnnamed";
+inline constexpr const char* kLogRetrieveUnanswered = "logRetrieveUnanswered";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
 inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
 inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
@@ -420,6 +436,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogDestroyRefused, FaultGroup::Log, "destroy raises NO_PERMISSION"},
     {fault::kLogLevelFilterIgnored, FaultGroup::Log,
      "the radio's producers log levels their PRODUCER_LOG_LEVEL leaves out"},
+    // log: the DomainManager tests, second pass
+    {fault::kLogRetrieveUnanswered, FaultGroup::Log,
+     "retrieve raises TRANSIENT, as a log that cannot be reached while it is searched"},
     // SCA log
     {fault::kScaLogLevelNotMapped, FaultGroup::Log,
      "the SCA LogService face passes CosLwLog level numbers through unshifted, so FAILURE_ALARM "
@@ -542,6 +561,32 @@ inline constexpr FaultInfo kFaultTable[] = {
      "name"},
     {fault::kDmUnknownPropertyAnswered, FaultGroup::Domain,
      "the DomainManager's query answers an unknown id as it was sent, without UnknownProperties"},
+    // domain: the DomainManager tests, second pass
+    {fault::kUnregisteredManagerNotLogged, FaultGroup::Domain,
+     "unregisterDeviceManager writes no log record, for the DeviceManager nor for its devices and "
+     "services; the DomainManager's other operations still log"},
+    {fault::kSameIdRefusalNotLogged, FaultGroup::Domain,
+     "registerDeviceManager refuses a second live DeviceManager under a registered identifier "
+     "without a log record"},
+    {fault::kOtherChannelsRefuseConsumers, FaultGroup::Domain,
+     "registerWithEventChannel takes consumers on ODM_Channel and IDM_Channel only and refuses "
+     "them on any other channel with InvalidEventChannelName"},
+    {fault::kDmFileMgrUnanswered, FaultGroup::Domain,
+     "the fileMgr attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kDmFileMgrNotImplemented, FaultGroup::Domain,
+     "the fileMgr attribute raises NO_IMPLEMENT"},
+    {fault::kDeviceManagersUnansweredAfterUnregister, FaultGroup::Domain,
+     "once a DeviceManager unregistered, and until one registers, the deviceManagers attribute "
+     "raises TRANSIENT, as a DomainManager that stopped answering"},
+    {fault::kDmRecordsWithoutProducerName, FaultGroup::Domain,
+     "the DomainManager's log records carry an empty producerName"},
+    {fault::kDmProfileAsPlainPath, FaultGroup::Domain,
+     "domainManagerProfile answers the DMD's path, neither a profile element nor XML"},
+    {fault::kDmLogLevelUnknown, FaultGroup::Domain,
+     "the DomainManager's query raises UnknownProperties for PRODUCER_LOG_LEVEL"},
+    {fault::kDmLogLevelsReenableRefused, FaultGroup::Domain,
+     "the DomainManager's configure refuses, with InvalidConfiguration, a PRODUCER_LOG_LEVEL that "
+     "enables a level its levels lack"},
     // events
     {fault::kProxyAliveAfterDisconnect, FaultGroup::Events,
      "an event channel's push proxy stays up after its disconnect: a second disconnect and a push "
@@ -648,6 +693,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "Application::start returns without passing the call on to the assembly controller"},
     {fault::kAppStartErrorSwallowed, FaultGroup::Applications,
      "Application::start returns normally when the assembly controller raises StartError"},
+    // applications: the DomainManager tests, second pass
+    {fault::kInstallApplicationUnanswered, FaultGroup::Applications,
+     "installApplication raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kNonAbsoluteAsInstallationError, FaultGroup::Applications,
+     "installApplication refuses a profile name that is no absolute path with "
+     "ApplicationInstallationError, not InvalidFileName"},
+    {fault::kMissingFileAlarmUnnamed, FaultGroup::Applications,
+     "the FAILURE_ALARM of an installation refused for a missing file names the profile being "
+     "installed, not the missing file"},
     // pseudo components
     {fault::kPdmRegisterNothing, FaultGroup::Pseudo,
      "registerPseudoDeviceManager returns without registering the pseudo device manager with the "

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <optional>
 
 #include "CosLwLog.hh"
 #include "applications/ApplicationRegistry.h"
@@ -58,6 +59,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
   log_.silenceUnder(kAdministrativeEvent, fault::kDmNoAdministrativeEventRecords);
   log_.silenceUnder(kFailureAlarm, fault::kDmNoFailureAlarmRecords);
   log_.unfilteredUnder(kAdministrativeEvent, fault::kDmAdministrativeEventsUnfiltered);
+  log_.namelessUnder(fault::kDmRecordsWithoutProducerName);
 }
 
 DomainManager_i::~DomainManager_i() = default;
@@ -126,6 +128,7 @@ void DomainManager_i::attachEventChannels(DomainEventChannels* channels,
 }
 
 void DomainManager_i::reset() {
+  managerUnregistered_ = false;
   if (applications_) applications_->reset();
   connections_.clear();
   registry_.clear();
@@ -176,7 +179,7 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     const CF::DataType& property = configProperties[i];
     const bool known = std::string(property.id.in()) == kProducerLogLevel;
-    if (!known || !log_.levels().fromAny(property.value))
+    if (!known || enablesLevel(property.value) || !log_.levels().fromAny(property.value))
       appendProperty(invalid, property.id.in(), property.value);
     else if (Faults::on(fault::kDmLogLevelsConfigureDropsLast))
       dropLastLevel();
@@ -187,6 +190,15 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
                                                 invalid);
   if (Faults::on(fault::kDmPartialListsFirstOnly)) invalid.length(1);
   throw CF::PropertySet::PartialConfiguration(invalid);
+}
+
+bool DomainManager_i::enablesLevel(const CORBA::Any& value) {
+  if (!Faults::on(fault::kDmLogLevelsReenableRefused)) return false;
+  const CosLwLog::LogLevelSequence* wanted = nullptr;
+  if (!(value >>= wanted)) return false;
+  for (CORBA::ULong i = 0; i < wanted->length(); ++i)
+    if (!log_.levels().enabled((*wanted)[i])) return true;
+  return false;
 }
 
 void DomainManager_i::dropLastLevel() {
@@ -218,7 +230,8 @@ void DomainManager_i::query(CF::Properties& configProperties) {
   }
   CF::Properties unknown;
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
-    if (std::string(configProperties[i].id.in()) == kProducerLogLevel)
+    if (std::string(configProperties[i].id.in()) == kProducerLogLevel &&
+        !Faults::on(fault::kDmLogLevelUnknown))
       configProperties[i].value = levelsValue();
     else
       appendProperty(unknown, configProperties[i].id.in(), configProperties[i].value);
@@ -231,6 +244,8 @@ void DomainManager_i::query(CF::Properties& configProperties) {
 // ----------------------------------------------------------------------------------
 
 char* DomainManager_i::domainManagerProfile() {
+  if (Faults::on(fault::kDmProfileAsPlainPath))
+    return CORBA::string_dup(settings_.profileFileName.c_str());
   if (Faults::on(fault::kDmProfileAsXml)) {
     const Faults::Suspended asItIs;
     CF::FileSystem_var files = CF::FileSystem::_narrow(fileMgr_);
@@ -246,6 +261,8 @@ char* DomainManager_i::domainManagerProfile() {
 }
 
 CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
+  if (managerUnregistered_ && Faults::on(fault::kDeviceManagersUnansweredAfterUnregister))
+    throw CORBA::TRANSIENT();
   auto entries = registry_.deviceManagers();
   if (Faults::on(fault::kDmDeviceManagersOmitLatest) && !entries.empty()) entries.pop_back();
   CF::DomainManager::DeviceManagerSequence_var result =
@@ -283,6 +300,8 @@ CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFacto
 }
 
 CF::FileManager_ptr DomainManager_i::fileMgr() {
+  if (Faults::on(fault::kDmFileMgrUnanswered)) throw CORBA::TRANSIENT();
+  if (Faults::on(fault::kDmFileMgrNotImplemented)) throw CORBA::NO_IMPLEMENT();
   log_.write(kAdministrativeEvent, "fileMgr attribute read");
   if (Faults::on(fault::kDmFileMgrNil)) return CF::FileManager::_nil();
   return CF::FileManager::_duplicate(fileMgr_);
@@ -377,7 +396,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
       const std::string text =
           "registerDeviceManager: refused a second Device Manager under the identifier of " + who +
           "; deviceManagers keeps the registered one";
-      log_.write(kAdministrativeEvent, text);
+      if (!Faults::on(fault::kSameIdRefusalNotLogged)) log_.write(kAdministrativeEvent, text);
       if (Faults::on(fault::kSameIdRefusedSilently)) return;
       throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
     }
@@ -416,6 +435,7 @@ void DomainManager_i::registerDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     }
   }
   registry_.putDeviceManager(entry);
+  managerUnregistered_ = false;
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
   connections_.managerRegistered(entry.identifier, deviceMgr);
@@ -464,6 +484,8 @@ void DomainManager_i::removeManagerComponents(const std::string& managerId) {
 }
 
 void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
+  std::optional<LogWriter::Silence> unlogged;
+  if (Faults::on(fault::kUnregisteredManagerNotLogged)) unlogged.emplace();
   if (CORBA::is_nil(deviceMgr))
     refuseInvalidObject("unregisterDeviceManager: refused a nil DeviceManager reference");
   if (auto repeated = registry_.removeRepeatedDeviceManager(deviceMgr)) {
@@ -489,6 +511,7 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     unmountManagerFileSystem(entry->mountPoint);
   if (!Faults::on(fault::kUnregisteredManagerListed))
     registry_.removeDeviceManager(entry->identifier);
+  if (Faults::on(fault::kDeviceManagersUnansweredAfterUnregister)) managerUnregistered_ = true;
   log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
                                        entry->label + " (" + entry->identifier + ")");
   events_.removed(entry->identifier, entry->label, StandardEvent::DEVICE_MANAGER);
@@ -648,6 +671,7 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
 // --------------------------------------------------------------------------------
 
 void DomainManager_i::installApplication(const char* profileFileName) {
+  if (Faults::on(fault::kInstallApplicationUnanswered)) throw CORBA::TRANSIENT();
   const std::string name = profileFileName ? profileFileName : "";
   if (applications_) {
     applications_->install(name);
@@ -677,6 +701,11 @@ void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObje
                                                const char* eventChannelName) {
   const std::string id = registeringId ? registeringId : "";
   const std::string channel = eventChannelName ? eventChannelName : "";
+  if (Faults::on(fault::kOtherChannelsRefuseConsumers) && channel != "ODM_Channel" &&
+      channel != "IDM_Channel") {
+    log_.write(kFailureAlarm, "registerWithEventChannel: consumers are not taken on " + channel);
+    throw CF::DomainManager::InvalidEventChannelName();
+  }
   switch (registrations_.connect(registeringObject, id, channel)) {
     case EventChannelRegistrations::Outcome::Done:
       log_.write(kAdministrativeEvent,

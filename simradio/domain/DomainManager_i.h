@@ -95,6 +95,8 @@ class DomainManager_i : public POA_CF::DomainManager {
   [[noreturn]] void refuseInvalidObject(const std::string& text);
   // PRODUCER_LOG_LEVEL loses the last level it holds.
   void dropLastLevel();
+  // Under dmLogLevelsReenableRefused: the levels would enable one the producer lacks.
+  bool enablesLevel(const CORBA::Any& value);
   [[noreturn]] void refuseInvalidProfile(const std::string& text);
   std::optional<DomainRegistry::DeviceManagerEntry> registeredManager(
       CF::DeviceManager_ptr manager);
@@ -118,6 +120,9 @@ class DomainManager_i : public POA_CF::DomainManager {
   std::unique_ptr<ApplicationRegistry> applications_;
   DcdConnections connections_;
   // Calls left before the process ends; negative while it lives on.
+  // A DeviceManager unregistered under deviceManagersUnansweredAfterUnregister since the last one
+  // registered.
+  std::atomic<bool> managerUnregistered_{false};
   std::atomic<long> callsLeft_{-1};
   std::atomic<unsigned long> calls_{0};
 };

@@ -4,6 +4,16 @@
 
 namespace simradio {
 
+namespace {
+
+thread_local int silences = 0;
+
+}  // namespace
+
+LogWriter::Silence::Silence() { ++silences; }
+
+LogWriter::Silence::~Silence() { --silences; }
+
 LogWriter::LogWriter(std::shared_ptr<LogRecordStore> store, std::string producerId,
                      std::string producerName)
     : store_(std::move(store)),
@@ -18,6 +28,8 @@ void LogWriter::unfilteredUnder(uint16_t level, std::string fault) {
   unfiltered_.emplace_back(level, std::move(fault));
 }
 
+void LogWriter::namelessUnder(std::string fault) { nameless_.push_back(std::move(fault)); }
+
 bool LogWriter::filtered(uint16_t level) const {
   if (levels_.enabled(level) || Faults::on(fault::kLogLevelFilterIgnored)) return false;
   for (const auto& [unfiltered, fault] : unfiltered_)
@@ -26,10 +38,13 @@ bool LogWriter::filtered(uint16_t level) const {
 }
 
 void LogWriter::write(uint16_t level, const std::string& logData) {
-  if (filtered(level)) return;
+  if (silences > 0 || filtered(level)) return;
   for (const auto& [silenced, fault] : silencers_)
     if (silenced == level && Faults::on(fault)) return;
-  store_->write(ProducerRecord{producerId_, producerName_, level, logData});
+  std::string name = producerName_;
+  for (const auto& fault : nameless_)
+    if (Faults::on(fault)) name.clear();
+  store_->write(ProducerRecord{producerId_, name, level, logData});
 }
 
 }  // namespace simradio

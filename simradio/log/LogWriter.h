@@ -25,6 +25,18 @@ class LogWriter {
   void silenceUnder(uint16_t level, std::string fault);
   // While the named fault is on, records of that level are written whatever the levels hold.
   void unfilteredUnder(uint16_t level, std::string fault);
+  // While the named fault is on, records carry an empty producerName.
+  void namelessUnder(std::string fault);
+
+  // While one lives, nothing this thread writes through any LogWriter is stored: a servant
+  // silences one operation, whatever its parts write.
+  class Silence {
+   public:
+    Silence();
+    ~Silence();
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+  };
 
   ProducerLogLevel& levels() { return levels_; }
   const std::string& producerId() const { return producerId_; }
@@ -40,6 +52,7 @@ class LogWriter {
   ProducerLogLevel levels_;
   std::vector<std::pair<uint16_t, std::string>> silencers_;
   std::vector<std::pair<uint16_t, std::string>> unfiltered_;
+  std::vector<std::string> nameless_;
 };
 
 }  // namespace simradio

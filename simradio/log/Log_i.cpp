@@ -56,6 +56,7 @@ CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromT
 
 CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
                                              const LogRecordStore::Match& match) {
+  if (Faults::on(fault::kLogRetrieveUnanswered)) throw CORBA::TRANSIENT();
   uint64_t id = currentId;
   uint32_t count = howMany;
   const std::vector<StoredLogRecord> found = store_->retrieve(id, count, match);

@@ -29,6 +29,11 @@ std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
   return verdicts;
 }
 
+std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
+                                       CLogMsg::EReqStatus status) {
+  return with({}, pairedWith(pairs, test), status);
+}
+
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions) {
   std::vector<ExpectedVerdict> verdicts = exceptions;
@@ -49,6 +54,27 @@ AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
 AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed) {
   row.consumedByTest = std::move(consumed);
   return row;
+}
+
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
+  kept.push_back("channel=");
+  return keeping(std::move(row), std::move(kept));
+}
+
+AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
+  row.linesOnce = std::move(lines);
+  return row;
+}
+
+AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
+  row.secondary = std::move(verdicts);
+  return row;
+}
+
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params) {
+  std::vector<TestCall> calls;
+  for (const auto& [test, requirements] : pairs) calls.push_back({test, params});
+  return calls;
 }
 
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,

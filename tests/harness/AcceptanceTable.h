@@ -48,6 +48,9 @@ const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const 
 std::vector<ExpectedVerdict> with(std::vector<ExpectedVerdict> verdicts,
                                   const std::vector<std::string>& requirements,
                                   CLogMsg::EReqStatus status);
+// Every requirement the test pairs, as the group's table lists them, with one status.
+std::vector<ExpectedVerdict> allPaired(const RequirementPairs& pairs, const std::string& test,
+                                       CLogMsg::EReqStatus status);
 // Every requirement of the list PASSED but those given otherwise.
 std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements,
                                     const std::vector<ExpectedVerdict>& exceptions);
@@ -56,6 +59,17 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
 // test could not take back: what its fault keeps, or a channel a DCD made, which the domain may
 // keep. The radio is reset after the row.
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept);
+// A row whose test registers a device manager whose DCD has the domain create an event channel,
+// which the domain may keep once the manager unregistered, with what else its fault keeps.
+AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
+
+// A row whose run writes each of these texts on exactly one line.
+AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
+// A row whose run gives these secondary verdicts, and no other on the requirements named.
+AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
+
+// Every test of the table called with the same parameters, in the table's order.
+std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);
 
 // A row whose test uses up holdings of these kinds ("application=" ...), as its procedure does on
 // purpose; the next row's preparation makes them again.

@@ -178,6 +178,15 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
     for (const auto& requirement : paired)
       EXPECT_STREQ("PASSED", verdictName(run.primary(requirement))) << requirement;
   }
+  for (const auto& text : row.linesOnce)
+    EXPECT_EQ(1u, run.count(text)) << "lines holding \"" << text << "\"";
+  for (const auto& expected : row.secondary) {
+    const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
+    EXPECT_FALSE(given.empty()) << "no secondary verdict on " << expected.requirement;
+    for (const auto status : given)
+      EXPECT_STREQ(verdictName(expected.status), verdictName(status))
+          << "secondary " << expected.requirement;
+  }
   checkEveryRun(run);
   if (::testing::Test::HasFailure()) printRun(run);
   return run;
@@ -213,6 +222,8 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
       const std::set<std::string> before = primaryWith(compliant[dying], CLogMsg::PASSED);
       const StationHarness::TestRun run = harness_->runTest(calls[dying].test, calls[dying].params);
       checkEveryRun(run);
+      const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
+      EXPECT_TRUE(failed.empty()) << *failed.begin() << " FAILED when the radio died";
       const std::set<std::string> passed = primaryWith(run, CLogMsg::PASSED);
       for (const auto& requirement : passed)
         EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
@@ -225,6 +236,8 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
       const StationHarness::TestRun after = harness_->runTest(next.test, next.params);
       checkEveryRun(after);
       EXPECT_NE(0u, after.status) << "a test on a dead radio returned 0";
+      const std::set<std::string> failedAfter = primaryWith(after, CLogMsg::FAILED);
+      EXPECT_TRUE(failedAfter.empty()) << *failedAfter.begin() << " FAILED on a dead radio";
       const std::set<std::string> passedAfter = primaryWith(after, CLogMsg::PASSED);
       EXPECT_TRUE(passedAfter.empty()) << *passedAfter.begin() << " PASSED on a dead radio";
     }

@@ -105,6 +105,10 @@ struct AcceptanceRow {
   // purpose, such as the application a release test releases. The group's preparation makes them
   // again for the next row.
   std::vector<std::string> consumedByTest;
+  // Texts the run writes on exactly one line each: the test's own wording, said once.
+  std::vector<std::string> linesOnce;
+  // Secondary verdicts: each requirement named is given at least once, and only with that status.
+  std::vector<ExpectedVerdict> secondary;
 };
 
 // gtest names a row by its name.
@@ -144,8 +148,8 @@ class StationAcceptance {
   // compliant run of the tests in order), and the next test after it. The test that meets the
   // death ends with a non-zero status (status 0 only when it died at its last call, its clean-up,
   // with every PASSED of the compliant run given) and no PASSED the compliant run did not give; the
-  // next one with a non-zero status and no PASSED at all. Linear in the number of tests: at most
-  // three radios each.
+  // next one with a non-zero status and no PASSED at all. Neither gives a FAILED: a call the radio
+  // left unanswered is never a verdict. Linear in the number of tests: at most three radios each.
   void checkDyingRadio(const std::vector<TestCall>& calls);
 
   StationHarness& harness() { return *harness_; }

@@ -94,8 +94,20 @@ std::optional<CLogMsg::EReqStatus> StationHarness::TestRun::primary(
   return last;
 }
 
-bool StationHarness::TestRun::saw(const std::string& text) const {
+bool StationHarness::TestRun::saw(const std::string& text) const { return count(text) != 0; }
+
+std::size_t StationHarness::TestRun::count(const std::string& text) const {
+  std::size_t seen = 0;
   for (const auto& line : lines)
-    if (line.text.find(text) != std::string::npos) return true;
-  return false;
+    if (line.text.find(text) != std::string::npos) ++seen;
+  return seen;
+}
+
+std::vector<CLogMsg::EReqStatus> StationHarness::TestRun::secondary(
+    const std::string& requirement) const {
+  std::vector<CLogMsg::EReqStatus> given;
+  for (const auto& v : verdicts)
+    if (v.type == CLogMsg::SECONDARY_REQUIREMENT && v.requirement == requirement)
+      given.push_back(v.status);
+  return given;
 }

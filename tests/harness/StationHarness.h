@@ -7,6 +7,7 @@
 //
 // The station's fixed waits are shortened for these runs (KIVO_WAIT_SCALE,
 // unless the environment already sets it); the radio's own timing is untouched.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ class StationHarness {
     // The last primary verdict on the requirement (Core adds UNTESTED ones at the end of a run).
     std::optional<CLogMsg::EReqStatus> primary(const std::string& requirement) const;
     bool saw(const std::string& text) const;
+    // The number of lines holding the text.
+    std::size_t count(const std::string& text) const;
+    // The secondary verdicts given on the requirement, in order.
+    std::vector<CLogMsg::EReqStatus> secondary(const std::string& requirement) const;
   };
 
   static constexpr const char* kWaitScale = "0.01";

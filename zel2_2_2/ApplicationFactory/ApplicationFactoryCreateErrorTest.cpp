@@ -21,9 +21,8 @@ ApplicationFactoryCreateErrorTest::ApplicationFactoryCreateErrorTest(std::string
 uint32_t ApplicationFactoryCreateErrorTest::RunTest(char* params, CResultsString& results) {
   return runInBanners(className_, testName_, "June, 2008", results, [&](CResultsString& r) {
     LogServiceParameters log;
-    const uint32_t status =
-        readLogTestParameters(params, log, r, "Unexpected parameters in list.\n",
-                              "Error retrieving logServicePresent parameter.\n");
+    const uint32_t status = readLogTestParameters(
+        params, log, r, "Unexpected parameters in list.\n", kLogServicePresentParameterMissing);
     return status != 0 ? status : body(log, r);
   });
 }

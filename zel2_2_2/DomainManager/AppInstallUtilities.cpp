@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Application/ApplicationInterface.h"
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "Device/DeviceInterface.h"
 #include "DeviceManager/DeviceManagerInterface.h"
@@ -250,8 +251,7 @@ uint32_t AppInstallUtilities::releaseAndUninstall(const std::string& application
   CResultsString results;
   uint32_t status = 0;
   // A failed create made no application.
-  const unsigned long kCreateApplicationError = 0x70004;
-  if (installStatus != kCreateApplicationError) {
+  if (installStatus != ApplicationFactoryStatusTable::kCreateApplicationError) {
     results << CLogMsg::INF << "Releasing the application object.\n";
     status = application.releaseObject(results);
     if (status != 0) results << CLogMsg::WRN << "Unable to release the application object.\n";

@@ -87,6 +87,9 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t installApplication(const std::string& profileFileName, CF::ErrorNumberType& errorNumber,
                               std::string& message, CResultsString& results,
                               bool checkInstalledFirst = false);
+  // That precaution alone: the application installed from the SAD's assembly id, if any, is
+  // uninstalled. A test that checks what the installation logs takes its mark after it.
+  void uninstallIfInstalled(const std::string& profileFileName, CResultsString& results);
   uint32_t uninstallApplication(const std::string& applicationId, CResultsString& results);
   uint32_t uninstallApplication(const std::string& applicationId, CF::ErrorNumberType& errorNumber,
                                 std::string& message, CResultsString& results);
@@ -178,7 +181,6 @@ class DomainManagerInterface : public PropertySetInterface {
       std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
       CResultsString& results);
-  void uninstallIfInstalled(const std::string& profileFileName, CResultsString& results);
   uint32_t listNamingServiceLevel(const std::string& parentPath, const CosNaming::Name& parentName,
                                   const CosNaming::BindingList& bindings, int depth,
                                   CResultsString& results);

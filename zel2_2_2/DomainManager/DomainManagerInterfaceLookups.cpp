@@ -15,6 +15,7 @@
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "PiloCommon.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/ProfilePath.h"
@@ -598,6 +599,7 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
     NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
     complete = drainIterator(iterator.in(), bindings.inout(), results);
   } catch (...) {
+    CommunicationWatch::noteIfUnanswered();
     results << CLogMsg::WRN << "Naming Service does not support list." << endl;
     results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
             << "you will need to find another method to retrieve accurate information from the "
@@ -657,6 +659,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       try {
         object = NameServiceResolve(name);
       } catch (...) {
+        CommunicationWatch::noteIfUnanswered();
         results << CLogMsg::WRN << "NameServiceResolve failed on " << name << "\n";
         status = Codes::kNamedDomainManagerNotFound;
       }
@@ -673,6 +676,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       try {
         nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
       } catch (...) {
+        CommunicationWatch::noteIfUnanswered();
         results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
                 << "CosNaming::NamingContext component \n";
       }
@@ -693,6 +697,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
         nextLevelContext->list(kBindingsPerCall, nextBindings.out(), iterator.out());
         complete = drainIterator(iterator.in(), nextBindings.inout(), results);
       } catch (...) {
+        CommunicationWatch::noteIfUnanswered();
         results << CLogMsg::ERR
                 << "An exception occured when attempting to retrieve a Naming Service listing."
                 << endl;

@@ -8,6 +8,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -69,9 +70,11 @@ class DomainManagerUpdateAttributeList : public TestDomainManager {
     }
     // Without a listed device manager nothing here was exercised: the requirements stay untested.
     if (0 == status) {
+      const CommunicationWatch profileRead;
       status.push(validateValidDeviceManagerProfile(results));
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0230",
-                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+      // Profiles the radio left unread are neither found valid nor invalid.
+      if (!profileRead.unanswered())
+        reportPrimary(results, "OE0230", static_cast<uint32_t>(status.top()));
       // Found or not is all these can tell: a device or service not found leaves them untested.
       if (verifyDevicesAccessible(manager, results))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0224", CLogMsg::PASSED);

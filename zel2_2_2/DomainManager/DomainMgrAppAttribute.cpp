@@ -16,7 +16,8 @@ class DomainMgrAppAttribute : public TestDomainManager {
   uint32_t RunTest(char* params, CResultsString& results) override {
     ZelUtils::traceEntry(__FILE__, __LINE__, results);
     LogServiceParameters log;
-    uint32_t code = readLogTestParameters(params, log, results);
+    uint32_t code =
+        readLogTestParameters(params, log, results, nullptr, kLogServicePresentParameterMissing);
     if (code == 0) code = domainMgrAppAttribute(log, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return code;

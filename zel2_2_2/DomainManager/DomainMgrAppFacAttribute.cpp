@@ -16,7 +16,8 @@ class DomainMgrAppFacAttribute : public TestDomainManager {
   uint32_t RunTest(char* params, CResultsString& results) override {
     ZelUtils::traceEntry(__FILE__, __LINE__, results);
     LogServiceParameters log;
-    uint32_t code = readLogTestParameters(params, log, results, "Unexpected parameters in list.\n");
+    uint32_t code = readLogTestParameters(params, log, results, "Unexpected parameters in list.\n",
+                                          kLogServicePresentParameterMissing);
     if (code == 0) code = domainMgrAppFacAttribute(log, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return code;

@@ -4,6 +4,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -38,10 +39,11 @@ class DomainMgrConfigure : public TestDomainManager {
       return code;
     }
     std::string contents;
+    const CommunicationWatch watch;
     const uint32_t read =
         domainManager.openFile(dmdFileName, contents, CF::FileSystem::_nil(), results);
     // A read that got no answer at all tells nothing of the file.
-    if (read != kCoreSystemException)
+    if (!watch.unanswered())
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037",
                         read == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
     if (read != 0) {

@@ -2,11 +2,16 @@
 // ADMINISTRATIVE_EVENT enabled, a refused unregisterDevice of a nil Device and a read of the
 // applications attribute are both logged; with both levels removed neither is. The levels the
 // domain manager held are put back whenever they could be read.
+//
+// Each action has a mark of its own, taken just before it, and its record is looked for right
+// after it: the record of the other action can stand in for none of them.
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Log/LogStatusTable.h"
+#include "PropertySet/PropertySetInterface.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "TestRegistrar.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -33,24 +38,13 @@ class Verdict {
   enum { kNone, kPassed, kFailed } state_ = kNone;
 };
 
-// What a search for a record answers when it could look through the log: the record was found
-// (0, or 0x30023 for a record found without a producer name), or it was not (0x30022, 0x30021).
-// Any other code is a search that could not be made.
-bool found(uint32_t code) { return code == 0 || code == LogStatusTable::kEmptyProducerName; }
-
-bool notFound(uint32_t code) {
-  return code == LogStatusTable::kNoLogRecordProduced ||
-         code == LogStatusTable::kNoMatchingLogRecord;
-}
-
-bool searched(uint32_t code) { return found(code) || notFound(code); }
-
 class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     ZelUtils::traceEntry(__FILE__, __LINE__, results);
     LogServiceParameters log;
-    uint32_t code = readLogTestParameters(params, log, results);
+    uint32_t code =
+        readLogTestParameters(params, log, results, nullptr, kLogServicePresentParameterMissing);
     if (code == 0)
       code = domainMgrConfigureProducerLogLevel(log.present, log.logName, log.logAdminName,
                                                 log.logProducerName, log.logConsumerName, log.delay,
@@ -83,19 +77,25 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       status.push(prepareLogService(logName, logAdminName, logProducerName, logConsumerName,
                                     logServiceDelay, results));
     }
-    CosLwLog::RecordId nextRecord = 0;
-    if (0 == status) status.push(findNextLogRecord(nextRecord, results));
-    if (0 == status) provoke(status, results);
-    if (0 == status) checkEnabledLevelsLogged(status, nextRecord, results);
+    Searches enabled;
+    if (0 == status)
+      provokeAndSearch(status, enabled, "Verify a FAILURE_ALARM was logged.\n",
+                       "Verify an ADMINISTRATIVE_EVENT was logged.\n", results);
+    if (0 == status) checkEnabledLevelsLogged(status, enabled, results);
     if (0 == status) {
       results << CLogMsg::INF << "Disable the ADMINISTRATIVE_EVENT for the DomainManager.\n";
       status.push(domainManager.removeProducerLogLevel(kAdministrativeEvent, results));
       results << CLogMsg::INF << "Disable the FAILURE_ALARM for the DomainManager.\n";
       status.push(domainManager.removeProducerLogLevel(kFailureAlarm, results));
     }
-    if (0 == status) status.push(findNextLogRecord(nextRecord, results));
-    if (0 == status) provoke(status, results);
-    if (0 == status) checkDisabledLevelsSilent(status, nextRecord, levelsHonoured, results);
+    Searches disabled;
+    if (0 == status) {
+      // The second phase looks for records that must not come: a longer wait before it reads.
+      setDelay(10, status);
+      provokeAndSearch(status, disabled, "Verify no FAILURE_ALARM was logged.\n",
+                       "Verify no ADMINISTRATIVE_EVENT was logged.\n", results);
+    }
+    if (0 == status) checkDisabledLevelsSilent(status, disabled, levelsHonoured, results);
     if (wasSaved) restoreLevels(status, saved, levelsHonoured, results);
     levelsHonoured.report(results, "OE0747");
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -103,20 +103,25 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
   }
 
  private:
+  // The codes of the two searches of a phase.
+  struct Searches {
+    uint32_t failureAlarm = 0;
+    uint32_t administrativeEvent = 0;
+  };
+
   // The levels the domain manager holds now, kept to be put back; false when they could not be
   // read as a level sequence.
   bool storeLevels(TestStatus& status, Levels& saved, Verdict& levelsHonoured,
                    CResultsString& results) {
-    CF::Properties request;
-    request.length(1);
-    request[0].id = PropertySetInterface::kProducerLogLevelId;
-    request[0].value <<= CORBA::ULong(0);
+    CF::Properties request = PropertySetInterface::producerLogLevelRequest();
+    const CommunicationWatch watch;
     status.push(domainManager.query(request, results));
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096",
-                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // A query that got no answer judges nothing; UnknownProperties is no answer of the property.
+    if (!watch.unanswered())
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096",
+                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
     if (0 != status) return false;
-    const Levels* levels = nullptr;
-    if (request.length() == 0 || !(request[0].value >>= levels)) {
+    if (!PropertySetInterface::extractProducerLogLevels(request, saved)) {
       levelsHonoured.failed();
       results << CLogMsg::ERR
               << "The query value returned for PRODUCER_LOG_LEVEL was not a LogLevelSequence\n";
@@ -124,67 +129,62 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       return false;
     }
     results << CLogMsg::INF << "Storing the DomainManager's orignal PRODUCER_LOG_LEVEL settings.\n";
-    saved = *levels;
     levelsHonoured.passed();
     return true;
   }
 
   // A refused unregisterDevice (a FAILURE_ALARM) and a read of applications (an
-  // ADMINISTRATIVE_EVENT). Only the read counts: the refusal is the radio's to make.
-  void provoke(TestStatus& status, CResultsString& results) {
+  // ADMINISTRATIVE_EVENT), each between its mark and its search. Only the read counts: the
+  // refusal is the radio's to make.
+  void provokeAndSearch(TestStatus& status, Searches& found, const char* alarmCheck,
+                        const char* eventCheck, CResultsString& results) {
+    CosLwLog::RecordId mark = 0;
+    if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Unregistering a CORBA::nil() object as a Device.\n";
     domainManager.unregisterDevice(CF::Device::_nil(), results);
+    results << CLogMsg::INF << alarmCheck;
+    found.failureAlarm = validateDomainManagerLogRecord(
+        mark, std::vector<std::string>{"unregister", "Device"}, kFailureAlarm);
+    if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Access the DomainManager's application sequence.\n";
     CF::DomainManager::ApplicationSequence_var applications;
-    status.push(domainManager.applications(applications.out(), results));
+    if (status.push(domainManager.applications(applications.out(), results)) != 0) return;
+    results << CLogMsg::INF << eventCheck;
+    found.administrativeEvent = validateDomainManagerLogRecord(mark, "applications");
   }
 
-  // Each search starts at the id taken before the actions, so neither hides the other's record.
-  uint32_t searchFailureAlarm(CosLwLog::RecordId from) {
-    return validateDomainManagerLogRecord(from, std::vector<std::string>{"unregister", "Device"},
-                                          kFailureAlarm);
-  }
-  uint32_t searchAdministrativeEvent(CosLwLog::RecordId from) {
-    return validateDomainManagerLogRecord(from, "applications");
-  }
-
-  void checkEnabledLevelsLogged(TestStatus& status, CosLwLog::RecordId nextRecord,
+  void checkEnabledLevelsLogged(TestStatus& status, const Searches& found,
                                 CResultsString& results) {
-    results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
-    const uint32_t alarm = searchFailureAlarm(nextRecord);
-    results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    const uint32_t event = searchAdministrativeEvent(nextRecord);
-    if (!searched(alarm)) status.push(alarm);
-    status.push(event);
-    const bool missing = (searched(alarm) && alarm != 0) || (searched(event) && event != 0);
     // A search that could not read the log judges nothing.
-    if (!missing && 0 != status) return;
+    for (const uint32_t code : {found.failureAlarm, found.administrativeEvent})
+      if (!searchMade(code)) status.push(code);
+    if (0 != status) return;
+    // Any record short of a fitting one fails, one found without a producerName too; each search
+    // that failed says why.
+    const bool missing = found.failureAlarm != 0 || found.administrativeEvent != 0;
+    status.push(found.failureAlarm);
+    status.push(found.administrativeEvent);
     if (missing) status.push(Codes::kLogRecordForDisabledLevel);
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0012",
                       missing ? CLogMsg::FAILED : CLogMsg::PASSED);
   }
 
-  void checkDisabledLevelsSilent(TestStatus& status, CosLwLog::RecordId nextRecord,
-                                 Verdict& levelsHonoured, CResultsString& results) {
-    setDelay(10, status);
-    results << CLogMsg::INF << "Verify no FAILURE_ALARM was logged.\n";
-    const uint32_t alarm = searchFailureAlarm(nextRecord);
-    results << CLogMsg::INF << "Verify no ADMINISTRATIVE_EVENT was logged.\n";
-    const uint32_t event = searchAdministrativeEvent(nextRecord);
+  void checkDisabledLevelsSilent(TestStatus& status, const Searches& found, Verdict& levelsHonoured,
+                                 CResultsString& results) {
     const char* const requirements[] = {"OE0011", "OE0747-C135", "OE0747-C136"};
-    if (found(alarm) || found(event)) {
+    if (recordFound(found.failureAlarm) || recordFound(found.administrativeEvent)) {
       status.push(Codes::kLogRecordForDisabledLevel);
       for (const char* requirement : requirements)
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
       levelsHonoured.failed();
-    } else if (notFound(alarm) && notFound(event)) {
+    } else if (noRecordFound(found.failureAlarm) && noRecordFound(found.administrativeEvent)) {
       for (const char* requirement : requirements)
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
       ZelUtils::printManualTestNotice("OE0747-C136", results);
     } else {
       // A search that could not read the log judges nothing.
-      if (!searched(alarm)) status.push(alarm);
-      if (!searched(event)) status.push(event);
+      for (const uint32_t code : {found.failureAlarm, found.administrativeEvent})
+        if (!searchMade(code)) status.push(code);
     }
   }
 
@@ -194,12 +194,8 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                      CResultsString& results) {
     results << CLogMsg::INF
             << "Resetting the DomainManager's orignal PRODUCER_LOG_LEVEL settings.\n";
-    CF::Properties restore;
-    restore.length(1);
-    restore[0].id = PropertySetInterface::kProducerLogLevelId;
-    restore[0].value <<= saved;
-    const uint32_t code =
-        static_cast<uint32_t>(status.push(domainManager.configure(restore, results)));
+    const uint32_t code = static_cast<uint32_t>(status.push(
+        domainManager.configure(PropertySetInterface::producerLogLevelProperty(saved), results)));
     const bool refused = code == PropertySetStatusTable::kPartialConfiguration ||
                          code == PropertySetStatusTable::kInvalidConfiguration;
     if (code == 0 || refused)

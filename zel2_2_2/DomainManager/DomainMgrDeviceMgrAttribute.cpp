@@ -14,7 +14,8 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     LogServiceParameters log;
-    uint32_t code = readLogTestParameters(params, log, results);
+    uint32_t code =
+        readLogTestParameters(params, log, results, nullptr, kLogServicePresentParameterMissing);
     return code != 0 ? code : domainMgrDeviceMgrAttribute(log, results);
   }
 

@@ -61,14 +61,20 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
             << "Verify that either a profile element or complete XML is returned...\n";
     CF::FileManager_var fileMgr;
     if ((code = domainManager.fileMgr(fileMgr, results)) != 0) return code;
-    bool isProfileElement = false;
+    PiloCommon::ProfileForm form = PiloCommon::ProfileForm::neither;
     std::string fileName;
     PiloCommon& common = *PiloCommon::instance();
-    if ((code = common.validateProfileAttribute(profile, DMD_FILE, fileMgr.in(), isProfileElement,
-                                                fileName, results)) != 0)
+    if ((code = common.validateProfileAttribute(profile, DMD_FILE, fileMgr.in(), form, fileName,
+                                                results)) != 0) {
+      // An attribute in neither form the profile rules allow breaks the rule the check is about.
+      if (form == PiloCommon::ProfileForm::neither) {
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037", CLogMsg::FAILED);
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212", CLogMsg::FAILED);
+      }
       return code;
+    }
     // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.
-    if (!isProfileElement) return 0;
+    if (form == PiloCommon::ProfileForm::completeXml) return 0;
 
     results << CLogMsg::INF
             << "Verify the filename referenced by the profile element is valid XML for a DMD\n"

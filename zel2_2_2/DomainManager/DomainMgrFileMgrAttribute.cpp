@@ -5,8 +5,8 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "FileSystem/FileSystemInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     LogServiceParameters log;
-    uint32_t code = readLogTestParameters(params, log, results);
+    uint32_t code =
+        readLogTestParameters(params, log, results, nullptr, kLogServicePresentParameterMissing);
     return code != 0 ? code : domainMgrFileMgrAttribute(log, results);
   }
 
@@ -29,18 +30,23 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     const bool checkLog = startLogCheck(log, logStatus, nextRecord, results);
     results << CLogMsg::INF << "Access the fileMgr attribute from the DomainManager.\n";
     CF::FileManager_var fileMgr;
+    const CommunicationWatch read;
     status.push(domainManager.fileMgr(fileMgr, results));
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0210",
-                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // A read the domain manager left unanswered tells nothing: no verdict on it, nor on its record.
+    if (read.unanswered()) {
+      status += logStatus;
+      return static_cast<uint32_t>(status.top());
+    }
+    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()));
     if (checkLog) {
       results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
-      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr"));
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0211",
-                        0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+      reportLogSearch(results, "OE0211",
+                      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr")));
     }
     // The mounts are judged only on a file manager that was read.
     if (0 == status) {
       results << CLogMsg::INF << "Verify a FileManager (non_nil) Object was returned.\n";
+      const CommunicationWatch mounts;
       if (CORBA::is_nil(fileMgr)) {
         status.push(Codes::kFileMgrNil);
         results << CLogMsg::ERR
@@ -49,10 +55,10 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
       } else {
         checkMounts(status, results);
       }
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0219",
-                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0232",
-                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+      if (!mounts.unanswered()) {
+        reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()));
+        reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()));
+      }
     }
     status += logStatus;
     return static_cast<uint32_t>(status.top());
@@ -89,16 +95,14 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
               << "Verifying the FileSystem is mounted using the convention "
                  "/DomainName/DeviceManagerLabel ("
               << mountPoint << ").\n";
-      CF::FileSystem_var mounted;
-      if (domainManager.findFileSystem(mountPoint, mounted, results) != 0) {
+      const uint32_t mounted = compareMountedFileSystem(mountPoint, fileSystem.in(), results);
+      if (mounted == Codes::kFileSystemNotMounted)
         results << CLogMsg::ERR << "Could not find fileSystem " << mountPoint
                 << " in the DomainManager's fileMgr.\n";
-        status.push(Codes::kFileSystemNotMounted);
-      } else if (!fileSystem->_is_equivalent(mounted.in())) {
+      else if (mounted == Codes::kOtherFileSystemAtMountPoint)
         results << CLogMsg::ERR << "FileSystem " << mountPoint
                 << " found in DomainManager, but it is not the DeviceManager's FileSystem.\n";
-        status.push(Codes::kOtherFileSystemAtMountPoint);
-      }
+      status.push(mounted);
     }
   }
 };

@@ -4,9 +4,12 @@
 // missing file; and raise an exception whose error number is a CF::ErrorNumberType. The profiles
 // come from the station's own file system, mounted at /kivoFileSystem in install mode.
 //
-// Without a log service the cases still run; only the log checks are left out.
+// Without a log service, or with one that cannot be found, the cases still run; only the log
+// checks are left out. An installation the radio leaves unanswered judges nothing.
+#include <functional>
 #include <string>
 
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
@@ -32,12 +35,6 @@ bool nonAbsolute(const std::string& fileCase) {
   return fileCase == kNonAbsolute1 || fileCase == kNonAbsolute2;
 }
 
-void report(CResultsString& results, const char* requirement, CLogMsg::EReqStatus verdict) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
-}
-
-}  // namespace
-
 class DomainMgrInstallAppInvalidFileName : public InstallationTest {
  public:
   DomainMgrInstallAppInvalidFileName()
@@ -48,8 +45,11 @@ class DomainMgrInstallAppInvalidFileName : public InstallationTest {
                                               std::string logConsumerName,
                                               unsigned long logServiceDelay,
                                               CResultsString& results);
+  // mark is called immediately before the installation; unanswered tells that the radio left it
+  // unanswered, and the code is then the wrapper's own.
   uint32_t installInvalidFileName(const std::string& fileCase, CF::ErrorNumberType& errorNumber,
-                                  std::string& message);
+                                  std::string& message, const std::function<void()>& mark,
+                                  bool& unanswered);
   uint32_t validateLogRecordForInvalidFileName(const std::string& fileCase,
                                                CosLwLog::RecordId& nextRecordId,
                                                CResultsString& results);
@@ -84,19 +84,26 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
                              logServiceDelay, results));
     logChecks = L.top() == 0;
   }
-  if (T.top() == 0 && L.top() == 0) {
+  if (T.top() == 0) {
     results << CLogMsg::INF << "Mount the Kivo FileSystem containing the application files.\n";
     mounted = T.push(createKivoFileSystem(true, results)) == 0;
   }
   if (mounted && T.push(setInstallAppMode(kivoFileSystem(), results)) == 0) {
-    bool logChecked = false, numberChecked = false;
+    bool logChecked = false, numberChecked = false, unansweredCase = false;
+    // The cases that met the wrong answer; a case left unanswered is none of them.
+    TestStatus refused;
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
-      if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
       results << CLogMsg::INF << "\n"
               << "**** Test using invalid " << *fileCase << " file. ****\n";
       CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
       std::string message;
-      const uint32_t code = installInvalidFileName(*fileCase, errorNumber, message);
+      bool unanswered = false;
+      const uint32_t code = installInvalidFileName(
+          *fileCase, errorNumber, message,
+          [&] {
+            if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+          },
+          unanswered);
       if (code == 0) {
         if (logChecks && L.top() == 0) {
           results << CLogMsg::INF << "\n"
@@ -123,24 +130,29 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
             results << CLogMsg::DBG << "InstallApplication's ErrorNumber was:  " << name << "\n";
           numberChecked = true;
         }
+      } else if (!unanswered) {
+        refused.push(code);
       }
+      unansweredCase = unansweredCase || unanswered;
       T.push(code);
     }
     if (T.top() == 0) {
-      report(results, "OE0269", CLogMsg::PASSED);
-      report(results, "OE0259", CLogMsg::PASSED);
-      report(results, "OE0259-C052", CLogMsg::PASSED);
+      reportPrimary(results, "OE0269", 0);
+      reportPrimary(results, "OE0259", 0);
+      reportPrimary(results, "OE0259-C052", 0);
       if (logChecked) {
-        report(results, "OE0270", L.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-        report(results, "OE0261", G.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+        reportLogSearch(results, "OE0270", L.top());
+        reportLogSearch(results, "OE0261", G.top());
       }
-      if (numberChecked)
-        report(results, "OE0599", E.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-    } else {
+      if (numberChecked) reportPrimary(results, "OE0599", E.top());
+    } else if (refused.top() != 0) {
       results << CLogMsg::ERR << "InvalidFilename Exception failed to occur\n";
-      report(results, "OE0269", CLogMsg::FAILED);
-      report(results, "OE0259", CLogMsg::FAILED);
-      report(results, "OE0259-C052", CLogMsg::FAILED);
+      reportPrimary(results, "OE0269", refused.top());
+      reportPrimary(results, "OE0259", refused.top());
+      reportPrimary(results, "OE0259-C052", refused.top());
+    } else if (unansweredCase) {
+      results << CLogMsg::ERR << "The radio left an installation unanswered; "
+              << "OE0269, OE0259 and OE0259-C052 are not judged.\n";
     }
   }
   // The histories join in a fixed order and the last code wins. The generic log check joins
@@ -158,7 +170,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
 }
 
 uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
-    const std::string& fileCase, CF::ErrorNumberType& errorNumber, std::string& message) {
+    const std::string& fileCase, CF::ErrorNumberType& errorNumber, std::string& message,
+    const std::function<void()>& mark, bool& unanswered) {
   CResultsString results;
   std::string fileName;
   if (fileCase == kNonAbsolute1)
@@ -173,16 +186,20 @@ uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
   // The uninstall-first precaution reads the SAD by the name given, through the domain's
   // FileManager, which refuses a name that is no absolute path (a failed read of its own): it
   // runs for the file cases only.
-  const uint32_t status = domainManager.installApplication(fileName, errorNumber, message, results,
-                                                           !nonAbsolute(fileCase));
+  const uint32_t status = installAfterMark(fileName, !nonAbsolute(fileCase), mark, errorNumber,
+                                           message, unanswered, results);
   results << CLogMsg::INF << "\n"
           << "OE0269"
           << " "
           << "OE0259"
           << " " << (nonAbsolute(fileCase) ? "OE0259-C052" : "") << "\n";
+  if (unanswered) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, status, results);
-  if (result == 0x10011) uninstallUnexpectedApplication(fileName, results);
+  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;
@@ -228,7 +245,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::translateToFileSpecificError(
   } rows[] = {{"SAD", 0x40018, 0x40019}, {"SPD", 0x4001A, 0x4001B}, {"PRF", 0x4001C, 0x4001D},
               {"SCD", 0x4001E, 0x4001F}, {"DTD", 0x40020, 0x40021}, {"CODE", 0x40032, 0x40033}};
   for (const auto& row : rows)
-    if (fileCase == row.fileCase) return code == 0x10011 ? row.accepted : row.otherException;
+    if (fileCase == row.fileCase)
+      return code == kCoreNoExceptionThrown ? row.accepted : row.otherException;
   return code;
 }
 
@@ -246,5 +264,8 @@ void DomainMgrInstallAppInvalidFileName::logFileType(const std::string& fileCase
             << (fileCase == "CODE" ? "Code" : fileCase) << " file.\n";
 }
 
-static const TestRegistrar<DomainMgrInstallAppInvalidFileName> reg(
-    kTestName, {"OE0270", "OE0261", "OE0269", "OE0259", "OE0259-C052", "OE0599"});
+const TestRegistrar<DomainMgrInstallAppInvalidFileName> reg(kTestName,
+                                                            {"OE0270", "OE0261", "OE0269", "OE0259",
+                                                             "OE0259-C052", "OE0599"});
+
+}  // namespace

@@ -3,9 +3,11 @@
 // log a FAILURE_ALARM naming the profile and the element. The profiles come from the station's own
 // file system, mounted at /kivoFileSystem in install mode.
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
@@ -22,13 +24,6 @@ const char* const kMountPoint = "/kivoFileSystem";
 const char* const kDirectory = "/Zel2_2_2/DomainManagerXML";
 const char* const kCases[] = {"SAD", "SPD", "SCD", "PRF", "Finish"};
 
-void report(CResultsString& results, const char* requirement, const TestStatus& status) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    status.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
-}  // namespace
-
 class DomainMgrInstallAppInvalidProfile : public InstallationTest {
  public:
   DomainMgrInstallAppInvalidProfile() : InstallationTest(kTestName, "1.0", "Oct, 2007", __FILE__) {}
@@ -38,7 +33,9 @@ class DomainMgrInstallAppInvalidProfile : public InstallationTest {
                                              std::string logConsumerName,
                                              unsigned long logServiceDelay,
                                              CResultsString& results);
-  uint32_t installInvalidProfile(const std::string& fileCase);
+  // mark is called immediately before the installation; unanswered as in installAfterMark.
+  uint32_t installInvalidProfile(const std::string& fileCase, const std::function<void()>& mark,
+                                 bool& unanswered);
   uint32_t validateLogRecordForInvalidProfile(const std::string& fileCase,
                                               CosLwLog::RecordId& nextRecordId,
                                               CResultsString& results);
@@ -77,10 +74,16 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     mounted = T.push(createKivoFileSystem(true, results)) == 0;
   }
   if (mounted && T.push(setInstallAppMode(kivoFileSystem(), results)) == 0) {
-    bool logChecked = false;
+    bool logChecked = false, unansweredCase = false;
+    TestStatus refused;  // the cases that met the wrong answer
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
-      if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
-      const uint32_t code = installInvalidProfile(*fileCase);
+      bool unanswered = false;
+      const uint32_t code = installInvalidProfile(
+          *fileCase,
+          [&] {
+            if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+          },
+          unanswered);
       if (code == 0 && logChecks && L.top() == 0) {
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;
@@ -89,15 +92,19 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
         G.push(validateDomainManagerLogRecord(mark, "invalid Profile", kFailureAlarm));
         logChecked = true;
       }
+      if (code != 0 && !unanswered) refused.push(code);
+      unansweredCase = unansweredCase || unanswered;
       T.push(code);
     }
-    report(results, "OE0271", T);
+    // An installation left unanswered judges nothing, unless another case was refused wrongly.
+    if (refused.top() != 0 || !unansweredCase)
+      reportPrimary(results, "OE0271", static_cast<uint32_t>(refused.top()));
     // A log check that never ran gives no verdict: without a log service, and when no
     // installation raised InvalidProfile.
     if (logChecked) {
-      report(results, "OE0272", L);
-      report(results, "OE0272-C058", L);
-      report(results, "OE0261", G);
+      reportLogSearch(results, "OE0272", L.top());
+      reportLogSearch(results, "OE0272-C058", L.top());
+      reportLogSearch(results, "OE0261", G.top());
     }
   }
   T += L;
@@ -110,17 +117,26 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
   return T.top();
 }
 
-uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::string& fileCase) {
+uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::string& fileCase,
+                                                                  const std::function<void()>& mark,
+                                                                  bool& unanswered) {
   CResultsString results;
   const std::string fileName =
       std::string(kMountPoint) + kDirectory + buildInvalidInstallName(fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   logFileType(fileCase);
   results << CLogMsg::DBG << "Application's full path is " << fileName << "\n";
-  const uint32_t status = domainManager.installApplication(fileName, results, true);
+  CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+  std::string message;
+  const uint32_t status =
+      installAfterMark(fileName, true, mark, errorNumber, message, unanswered, results);
+  if (unanswered) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidProfile, status, results);
-  if (result == 0x10011) uninstallUnexpectedApplication(fileName, results);
+  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;
@@ -168,7 +184,8 @@ uint32_t DomainMgrInstallAppInvalidProfile::translateToFileSpecificError(
               {"SCD", 0x40026, 0x40027},
               {"PRF", 0x40028, 0x40029}};
   for (const auto& row : rows)
-    if (fileCase == row.fileCase) return code == 0x10011 ? row.accepted : row.otherException;
+    if (fileCase == row.fileCase)
+      return code == kCoreNoExceptionThrown ? row.accepted : row.otherException;
   return code;
 }
 
@@ -183,6 +200,7 @@ void DomainMgrInstallAppInvalidProfile::logFileType(const std::string& fileCase)
             << " file that contains invalid XML...\n";
 }
 
-static const TestRegistrar<DomainMgrInstallAppInvalidProfile> reg(kTestName,
-                                                                  {"OE0271", "OE0261", "OE0272",
-                                                                   "OE0272-C058"});
+const TestRegistrar<DomainMgrInstallAppInvalidProfile> reg(kTestName, {"OE0271", "OE0261", "OE0272",
+                                                                       "OE0272-C058"});
+
+}  // namespace

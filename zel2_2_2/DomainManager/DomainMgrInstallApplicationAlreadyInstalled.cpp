@@ -5,10 +5,12 @@
 #include <string>
 
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
@@ -22,8 +24,6 @@ const char* const kProfile =
     "/kivoFileSystem/Zel2_2_2/DomainManagerXML/kivoValidApplicationVax.sad.xml";
 const uint32_t kSecondInstallAccepted = 0x40095;
 const uint32_t kSecondInstallOtherException = 0x40096;
-
-}  // namespace
 
 class DomainMgrInstallApplicationAlreadyInstalled : public InstallationTest {
  public:
@@ -71,9 +71,11 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   if (T.top() == 0) {
     results << CLogMsg::INF
             << "First installation of the application with the profile:  " << kProfile << ".\n";
+    const CommunicationWatch firstInstallation;
     first = domainManager.installApplication(kProfile, results, true);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
-                      first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (!firstInstallation.unanswered())
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
+                        first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
     T.push(first);
   }
   bool installedTwice = false;
@@ -85,12 +87,16 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
             << "Second installation of the application with the profile:  " << kProfile << ".\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch secondInstallation;
     const uint32_t second =
         domainManager.installApplication(kProfile, errorNumber, message, results, false);
     const uint32_t r = PiloCommon::instance()->checkExpectedStatus(
         Codes::kApplicationAlreadyInstalled, second, results);
-    if (r != 0) {
-      installedTwice = r == 0x10011;
+    if (secondInstallation.unanswered()) {
+      // The radio's answer never came: OE0722 is not judged.
+      T.push(second);
+    } else if (r != 0) {
+      installedTwice = r == kCoreNoExceptionThrown;
       T.push(installedTwice ? kSecondInstallAccepted : kSecondInstallOtherException);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::FAILED);
     } else {
@@ -100,19 +106,21 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
                 << "OE0261"
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
-        L.push(validateDomainManagerLogRecord(
-            nextRecordId, "installApplication| install Application", kFailureAlarm));
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0261",
-                          L.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+        reportLogSearch(
+            results, "OE0261",
+            L.push(validateDomainManagerLogRecord(
+                nextRecordId, "installApplication| install Application", kFailureAlarm)));
       }
     }
   }
   if (first == 0) {
     results << CLogMsg::INF << "Uninstall the application with Id " << assemblyId << ".\n";
+    const CommunicationWatch uninstallation;
     const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
     // The verdict is the uninstallation's own; a failure before it is no failure of it.
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
-                      uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (!uninstallation.unanswered())
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
+                        uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
     T.push(uninstalled);
     // A radio that took the second installation may hold the application twice.
     if (installedTwice && uninstalled == 0) {
@@ -130,5 +138,7 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   return T.top();
 }
 
-static const TestRegistrar<DomainMgrInstallApplicationAlreadyInstalled> reg(kTestName,
-                                                                            {"OE0261", "OE0722"});
+const TestRegistrar<DomainMgrInstallApplicationAlreadyInstalled> reg(kTestName,
+                                                                     {"OE0261", "OE0722"});
+
+}  // namespace

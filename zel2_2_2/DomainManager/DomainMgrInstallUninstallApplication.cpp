@@ -14,6 +14,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/EventChannelChecker.h"
@@ -31,18 +32,11 @@ const uint32_t kNonPathAccepted = 0x40018;
 const uint32_t kNonPathOtherException = 0x40019;
 const uint32_t kFactoryKept = 0x4007B;
 
-void report(CResultsString& results, const char* requirement, uint32_t status) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
 std::string joined(const std::list<std::string>& ids) {
   std::ostringstream out;
   for (const auto& id : ids) out << (&id == &ids.front() ? "" : " ") << id;
   return out.str();
 }
-
-}  // namespace
 
 class DomainMgrInstallUninstallApplication : public InstallationTest {
  public:
@@ -87,13 +81,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   T.push(initializeDomainManager(results));
 
   results << CLogMsg::INF << "Call registerWithEventChannels to connect to the ODM.\n";
-  uint32_t odm = checker.connectToODM(consumer.get(), results);
-  if (odm == Codes::kAlreadyConnected) {
-    // Left by an earlier test or run: undone, and this test's consumer connected in its place.
-    checker.disconnectFromODM(results);
-    odm = checker.connectToODM(consumer.get(), results);
-  }
-  connected = V.push(odm) == 0;
+  connected = V.push(connectToODM(checker, consumer.get(), results)) == 0;
   if (connected) {
     KivoEvent::anySeq_var events = consumer->getEvents();
     results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
@@ -123,14 +111,13 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
             << ".\nExpecting install to throw exception.\n";
     const uint32_t nonPath =
         domainManager.installApplication(assemblyName, errorNumber, message, results, true);
-    F.push(nonPath);
     if (nonPath == 0) {
       results << CLogMsg::INF << "An installation failure was expexted and was not "
               << "received.\n";
       T.push(kNonPathAccepted);
       LogErrorMessage(T.top(), results);
-      report(results, "OE0259-C052", T.top());
-      report(results, "OE0259", T.top());
+      reportPrimary(results, "OE0259-C052", T.top());
+      reportPrimary(results, "OE0259", T.top());
       // Whatever the radio made of that name, it is not left installed.
       ApplicationFactoryInterface accepted;
       if (domainManager.findApplicationFactoryById(assemblyId, accepted, results) == 0)
@@ -138,27 +125,40 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     } else if (nonPath == Codes::kInvalidFileName) {
       results << CLogMsg::EXP << "Exception recieved when attempting to install "
               << "an application with out an absolute path for the profileName argument.\n";
-      report(results, "OE0259-C052", 0);
+      reportPrimary(results, "OE0259-C052", 0);
     } else if (nonPath == Codes::kInvalidProfile ||
                nonPath == Codes::kApplicationAlreadyInstalled ||
                nonPath == Codes::kApplicationInstallationError) {
-      // Refused, but not with the exception a file name that is no path calls for.
+      // Refused, but not with the exception a file name that is no path calls for. That judges
+      // this refusal alone: the installation from the SAD's path goes on.
       results << CLogMsg::ERR << "Expected InvalidFileName for a profile name that is no path.\n";
-      T.push(kNonPathOtherException);
-      report(results, "OE0259-C052", T.top());
+      reportPrimary(results, "OE0259-C052", F.push(kNonPathOtherException));
     } else {
       // A communication failure tells nothing of the refusal.
       T.push(nonPath);
     }
   }
 
-  if (T.top() == 0) {
+  // Marks what the next operation logs and announces: the log's next record id and, for the
+  // event checks, an empty store of the consumer's.
+  const auto mark = [&] {
     if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    if (V.top() == 0) consumer->clearEvents();
+  };
+  // The events since the mark, read before the test asks the domain manager anything else.
+  KivoEvent::anySeq_var events;
+  const auto readEvents = [&] {
+    if (V.top() == 0) events = consumer->getEvents();
+  };
+
+  if (T.top() == 0) {
     results << CLogMsg::INF << "\n"
             << "Installing application with the profile:  " << profile << ".\n";
-    installed =
-        T.push(domainManager.installApplication(profile, errorNumber, message, results, true)) == 0;
+    bool unanswered = false;
+    installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, unanswered,
+                                        results)) == 0;
     if (installed) {
+      readEvents();
       if (logChecks && L.top() == 0) {
         results << CLogMsg::INF << "OE0260"
                 << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
@@ -171,12 +171,15 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                   << "'installApplication'\n"
                   << "'install application'\n"
                   << "'successfully Installed'\n";
-        report(results, "OE0260", L.push(code));
+        reportLogSearch(results, "OE0260", L.push(code));
       }
       results << CLogMsg::INF << "OE0259"
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
-      report(results, "OE0259",
-             T.push(domainManager.findApplicationFactoryById(assemblyId, factory, results)));
+      const uint32_t found = domainManager.findApplicationFactoryById(assemblyId, factory, results);
+      // A factory list that could not be read shows nothing of the new factory.
+      if (found == 0 || found == Codes::kApplicationFactoryNotFound)
+        reportPrimary(results, "OE0259", found);
+      T.push(found);
       if (V.top() == 0) {
         const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
                                            "OE0262-C055", "OE0262-C056", "OE0262-C057"};
@@ -186,7 +189,6 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                    "ProducerID, "
                 << "sourceID, sourceName, & sourceCategory.\n";
         results << CLogMsg::INF << "\n" << joined(added) << "\n";
-        KivoEvent::anySeq_var events = consumer->getEvents();
         V.push(checker.validateObjectAddedEventRecord(events.in(), assemblyId, assemblyName, source,
                                                       StandardEvent::APPLICATION_FACTORY, added,
                                                       results));
@@ -195,13 +197,15 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   }
 
   if (T.top() == 0) {
-    if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
+    mark();
     results << CLogMsg::INF << "\n"
             << "OE0299-C02"
             << "\n"
             << "Uninstalling the application with the id of " << assemblyId << ".\n";
+    const CommunicationWatch uninstallation;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
-    report(results, "OE0299-C02", T.push(code));
+    if (!uninstallation.unanswered()) reportPrimary(results, "OE0299-C02", code);
+    if (T.push(code) == 0) readEvents();
     if (T.top() == 0) {
       if (logChecks && L.top() == 0) {
         results << CLogMsg::INF << "OE0300"
@@ -216,7 +220,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                   << "'uninstall application'\n"
                   << "'ValidApplicationd'\n"
                   << "'uninstall'\n";
-        report(results, "OE0300", L.push(logged));
+        reportLogSearch(results, "OE0300", L.push(logged));
       }
       results << CLogMsg::INF << "\n"
               << "OE0299"
@@ -227,9 +231,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       const uint32_t search = domainManager.findApplicationFactoryById(assemblyId, left, results);
       removed = search == Codes::kApplicationFactoryNotFound;
       if (removed)
-        report(results, "OE0299", 0);
+        reportPrimary(results, "OE0299", 0);
       else if (search == 0)
-        report(results, "OE0299", T.push(kFactoryKept));
+        reportPrimary(results, "OE0299", T.push(kFactoryKept));
       else
         T.push(search);
       if (V.top() == 0) {
@@ -238,7 +242,6 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         results << CLogMsg::INF << "\n" << joined(removedIds) << "\n";
         results << CLogMsg::INF << "Verifying correct event and values were sent out "
                 << "upon successful application uninstallation...\n";
-        KivoEvent::anySeq_var events = consumer->getEvents();
         V.push(checker.validateObjectRemovedEventRecord(events.in(), assemblyId, assemblyName,
                                                         StandardEvent::APPLICATION_FACTORY,
                                                         removedIds, results));
@@ -253,6 +256,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   if (installed && !removed) uninstallUnexpectedApplication(profile, results, assemblyId);
   if (connected) V.push(checker.disconnectFromODM(results));
   consumer.deactivate();
+  T += F;
   T += L;
   T += V;
   if (mounted) {
@@ -263,7 +267,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   return T.top();
 }
 
-static const TestRegistrar<DomainMgrInstallUninstallApplication> reg(
+const TestRegistrar<DomainMgrInstallUninstallApplication> reg(
     kTestName, {"OE0259", "OE0259-C052", "OE0260", "OE0262", "OE0262-C053", "OE0262-C054",
                 "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299", "OE0300", "OE0303",
                 "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"});
+
+}  // namespace

@@ -5,7 +5,9 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "CoreStatusCodes.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -30,8 +32,12 @@ class DomainMgrNameService : public TestDomainManager {
   uint32_t domainMgrNameService(const std::string& domainManagerName, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     results << CLogMsg::DBG << "Enter DomainMgrNameService::domainMgrNameService.\n";
+    const CommunicationWatch resolve;
     status = domainManager.buildNamingContext(OrbContext(), domainManagerName);
-    if (status != 0) {
+    if (status != 0 && resolve.unanswered()) {
+      // The naming service did not answer: the binding is neither there nor missing.
+      results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
+    } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
       results << CLogMsg::ERR << "Could not find a DomainManager with the name "
@@ -79,9 +85,14 @@ class DomainMgrNameService : public TestDomainManager {
       return;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0745", CLogMsg::PASSED);
+    const CommunicationWatch listing;
     status = domainManager.dumpNamingService(results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0007",
-                      status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // A naming service that stopped answering while listed is no tree found wrong, nor right.
+    if (listing.unanswered()) {
+      if (status == 0) status = kCoreSystemException;
+      return;
+    }
+    reportPrimary(results, "OE0007", status);
   }
 };
 

@@ -6,20 +6,29 @@
 // parts) and an ADMINISTRATIVE_EVENT record (OE0277).
 //
 // The test returns the first failing check's code, so a radio that fails an early check is not
-// reported as passing. What the test makes is undone on every path: the registration (when the
-// set-up stops before its unregistration), the probe's and the ODM connections, the station's
-// device manager and file system servants.
+// reported as passing. A check the radio left unanswered gives no verdict, only its code. The
+// domain manager's record and event of the unregistration are read right after it, before any
+// other call of the test reaches the domain manager; their verdicts come in their steps. What the
+// test makes is undone on every path: the registration (when the set-up stops before its
+// unregistration), the probe's and the ODM connections, the station's device manager and file
+// system servants.
+#include <algorithm>
+#include <initializer_list>
 #include <list>
 #include <string>
 #include <vector>
 
+#include "Core.h"
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "Device/DeviceInterface.h"
+#include "Device/DeviceStatusTable.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "FileManager/FileManagerStatusTable.h"
 #include "Kivo.hh"
+#include "Log/LogStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -38,27 +47,17 @@ const char* const kDevice2 = "DCE:12345678-22F7-1000-8000-00A0C9E780D8:1";
 const char* const kService = "KIVO_SERVICE_1";
 const char* const kProbeId = "RegisterWithKivoChannel";
 const char* const kChannel = "KIVO_DEVMGR_EVENTS";
-const uint32_t kWrongFileSystemMounted = 0x40010;
-const uint32_t kFileSystemNotMounted = 0x40011;
 const uint32_t kMountKept = 0x40048;
 const uint32_t kConnectionsLeft = 0x40092;
 const uint32_t kNoRegisteredServices = 0x40093;
-const uint32_t kDeviceNotInitialized = 0x60003;
 const uint32_t kDevice1Kept = 0x400C2;
 const uint32_t kDevice2Kept = 0x400C3;
 const uint32_t kServiceKept = 0x400C4;
 const uint32_t kManagerKept = 0x400C5;
 
-void report(CResultsString& results, const char* requirement, uint32_t r) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    r == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
 void step(CResultsString& results, const std::string& number) {
   results << CLogMsg::DBG << "Step " << number << " for " << kTestName << ".\n";
 }
-
-}  // namespace
 
 class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
  public:
@@ -76,6 +75,8 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   uint32_t verifyDeviceManagerRemoved(CResultsString& results);
   uint32_t verifyRemovedEvent(CResultsString& results);
   uint32_t verifyAdministrativeLogRecord(CResultsString& results);
+  // The search itself, made right after the unregistration.
+  uint32_t searchAdministrativeLogRecord(CResultsString& results);
   uint32_t verifyFileSystemUnmounted(CResultsString& results);
 
  private:
@@ -108,6 +109,8 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   // What clean-up has to undo.
   bool registered_ = false;
   std::string probeConnectionId_;
+  // The search for the unregistration's record, made right after it (0x30022 until then).
+  uint32_t unregistrationLogged_ = LogStatusTable::kNoLogRecordProduced;
 };
 
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsString& results) {
@@ -122,40 +125,47 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
     return r;
   }
 
-  // The test's status is the first check that failed.
+  // The test's status is the first check that failed or could not be made. A check gives a
+  // verdict only with its own answers: 0, or one of the codes that say what the radio kept.
   uint32_t first = 0;
-  auto keep = [&](uint32_t code) {
+  auto judge = [&](const char* requirement, uint32_t code, std::initializer_list<uint32_t> kept) {
     if (first == 0) first = code;
+    if (code == 0 || std::find(kept.begin(), kept.end(), code) != kept.end())
+      reportPrimary(results, requirement, code);
     return code;
   };
 
   step(results, "2/7");
   results << CLogMsg::INF << "Will verify if all connections have been disconnected.\n";
-  if (odmConnected) report(results, "OE0275", keep(verifyEventChannelDisconnected(results)));
+  if (odmConnected) judge("OE0275", verifyEventChannelDisconnected(results), {kConnectionsLeft});
 
   step(results, "3/7");
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's devices and services have been "
              "unregistered.\n";
   if (componentsFound)
-    report(results, "OE0274", keep(verifyDevicesAndServicesUnregistered(results)));
+    judge("OE0274", verifyDevicesAndServicesUnregistered(results),
+          {kDevice1Kept, kDevice2Kept, kServiceKept});
 
   step(results, "4/7");
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's components have been removed.\n";
-  r = keep(verifyDeviceManagerRemoved(results));
-  report(results, "OE0273", r);
+  r = judge("OE0273", verifyDeviceManagerRemoved(results), {kManagerKept});
   if (r == 0) {
     step(results, "5/7");
     results << CLogMsg::INF
             << "Will verify if an Event Message was logged from the UnregisterDeviceManager.\n";
     // The event check gives OE0279 and its parts their verdicts itself.
-    if (odmConnected) keep(verifyRemovedEvent(results));
+    if (odmConnected) {
+      const uint32_t event = verifyRemovedEvent(results);
+      if (first == 0) first = event;
+    }
 
     step(results, "6/7");
     if (logReady) {
       results << CLogMsg::INF << "Testing the Log option of the SDR/Orm UUT.\n";
-      report(results, "OE0277", keep(verifyAdministrativeLogRecord(results)));
+      reportLogSearch(results, "OE0277", verifyAdministrativeLogRecord(results));
+      if (first == 0) first = unregistrationLogged_;
     } else {
       results << CLogMsg::INF << "A Log Service is not available on this SDR/Orm UUT.\n";
     }
@@ -164,7 +174,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   step(results, "7/7");
   results << CLogMsg::INF
           << "Wil verify if the DevMgr FileSystem was unmounted from the DomMgr FileMgr.\n";
-  if (fileSystemFound) report(results, "OE0276", keep(verifyFileSystemUnmounted(results)));
+  if (fileSystemFound) judge("OE0276", verifyFileSystemUnmounted(results), {kMountKept});
 
   cleanUp(results);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -197,8 +207,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
     return giveUp(status);
   }
   results << CLogMsg::DBG << "Retrieve the Log Service information via the DMD file.\n";
-  logFailed = prepareLogService("Empty Param", "Empty Param", "Empty Param", "Empty Param", 2,
-                                results) != 0;
+  const uint32_t prepared =
+      prepareLogService("Empty Param", "Empty Param", "Empty Param", "Empty Param", 2, results);
+  if (prepared != 0) LogErrorMessage(prepared, results);
+  logFailed = prepared != 0;
   if (!logFailed) {
     results << CLogMsg::INF << "Kivo located & initialize the Log Service.\n";
     logFailed = findNextLogRecord(nextRecordId, results) != 0;
@@ -212,15 +224,12 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   step(results, "1B/G");
   results << CLogMsg::DBG << "Registering Kivo with the ODM Event Channel.\n";
   odmEventConsumer = station::activate(new KivoEvent_PushConsumer_i);
-  uint32_t odm = eventChecker.connectToODM(odmEventConsumer.get(), results);
-  if (odm == Codes::kAlreadyConnected) {
-    results << CLogMsg::WRN << "Kivo has already been registered with the ODM EventChannel.\n"
+  const uint32_t odm =
+      connectToODM(eventChecker, odmEventConsumer.get(), results, [](CResultsString& out) {
+        out << CLogMsg::WRN << "Kivo has already been registered with the ODM EventChannel.\n"
             << "Possibly run into issues. Consider stopping this test case and \n"
             << "resetting the SDR/Orm.\n";
-    // An earlier run left it: undone, and this test's consumer connected in its place.
-    eventChecker.disconnectFromODM(results);
-    odm = eventChecker.connectToODM(odmEventConsumer.get(), results);
-  }
+      });
   odmStatus.push(odm);
   if (odm != 0) {
     results << CLogMsg::ERR << "Unable to register Kivo to the ODM EventChannel.\n";
@@ -306,6 +315,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
 
   step(results, "1G/G");
   results << CLogMsg::INF << "Attempting to unregister KivoValidDeviceManager.\n";
+  // The events before the unregistration are not its own.
+  if (odmConnected) odmEventConsumer->clearEvents();
   status =
       domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(deviceManager), results);
   if (status != 0) {
@@ -314,6 +325,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   }
   registered_ = false;
   results << CLogMsg::INF << "Kivo successfully unregistered KivoValidDeviceManager.\n";
+  // Its record and its event are looked for now: the checks after it call the domain manager,
+  // and a record of theirs would stand in for the one of the unregistration.
+  if (logReady) unregistrationLogged_ = searchAdministrativeLogRecord(results);
+  if (odmConnected) odmEvents = odmEventConsumer->getEvents();
   return 0;
 }
 
@@ -337,28 +352,20 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::locateDeviceManagerFileSystem(CResultsSt
   results << CLogMsg::INF
           << "Find the FileSystem based on the Basic DeviceManager's specified mount point of "
           << mountPoint << ".\n";
-  CF::FileSystem_var mounted;
-  if (domainManager.findFileSystem(mountPoint, mounted, results) != 0) {
+  status = compareMountedFileSystem(mountPoint, deviceManagerFileSystem.in(), results);
+  if (status == 0) {
+    fileSystemFound = true;
+  } else if (status == Codes::kOtherFileSystemAtMountPoint) {
+    results << CLogMsg::ERR << "FileSystem mount point" << mountPoint
+            << " found in DomainManager, but "
+            << "it is not the DeviceManager's FileSystem.\n";
+  } else {
     results << CLogMsg::ERR
             << "Kivo was NOT successful in locating the KivoValidDeviceManager's FileSystem.\n"
             << "in the DomainManager's FileManager.\n";
-    return kFileSystemNotMounted;
+    status = Codes::kFileSystemNotMounted;
   }
-  bool same = false;
-  try {
-    same = !CORBA::is_nil(deviceManagerFileSystem) && !CORBA::is_nil(mounted) &&
-           deviceManagerFileSystem->_is_equivalent(mounted.in());
-  } catch (const CORBA::Exception& e) {
-    results << CLogMsg::ERR << "Comparing the file systems raised " << e._name() << ".\n";
-  }
-  if (same) {
-    fileSystemFound = true;
-    return 0;
-  }
-  results << CLogMsg::ERR << "FileSystem mount point" << mountPoint
-          << " found in DomainManager, but "
-          << "it is not the DeviceManager's FileSystem.\n";
-  return kWrongFileSystemMounted;
+  return status;
 }
 
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesRegistered(
@@ -382,7 +389,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesRegistered(
               << " was not found in the \n"
               << "DomainManager's device sequence.\n";
       *device.present = false;
-      return kDeviceNotInitialized;
+      return DeviceStatusTable::kNotInitialized;
     }
   }
   CF::DeviceManager::ServiceSequence_var services;
@@ -451,15 +458,24 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
              "it.\n";
   KivoEvent::anySeq_var events = probeConsumer->getEvents();
   const CORBA::ULong before = events->length();
+  bool supplierDisconnected = false;
   try {
     testDeviceManager()->pushEvent();
-  } catch (const CORBA::Exception&) {
+  } catch (const CORBA::Exception& e) {
+    // NotConnected: the supplier port holds no connection, which is what the check is about.
+    supplierDisconnected = CF::DomainManager::NotConnected::_downcast(&e) != nullptr;
     results << CLogMsg::INF
             << "Kivo determined the KivoValid DeviceManager is no longer connected \n"
             << "to the Event Channel after an un-registration. This was confirmed by sending a \n"
             << "message on the EventChannel, which came back. This response confirms the "
                "EventChannel \n"
             << "is no longer connected.\n";
+  }
+  // Without a probe on the channel and with a push the port still took, nothing was observed.
+  if (connected != 0 && !supplierDisconnected) {
+    results << CLogMsg::ERR << "OE0275"
+            << " cannot be judged without a consumer on the channel.\n";
+    return connected;
   }
   results << CLogMsg::INF << "Kivo will pull any events on the Event Channel.\n";
   events = probeConsumer->getEvents();
@@ -489,28 +505,34 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   results << CLogMsg::INF
           << "Kivo Determining if 2 Devices and 1 Service known to the KivoValidDeviceManager \n"
           << "is in the DomainManager's device and service sequence.\n";
-  if (domainManager.findDevice(kDevice1, deviceInterface, results) != 0) {
-    results << CLogMsg::INF
-            << "As Expected KivoValidDeviceManager KNOWN Device #1 was not found in the \n"
-            << "DomainManager's device sequence.\n";
-    device1Present = false;
-  } else {
-    results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device #1 still exists in the \n"
-            << "DomainManager's device sequence after UNRegisterDeviceManager \n"
-            << "was called.\n";
+  const struct {
+    const char* id;
+    const char* gone;
+    const char* number;
+    bool* present;
+  } devices[] = {{kDevice1, "As Expected", "#1", &device1Present},
+                 {kDevice2, "As expected", "#2", &device2Present}};
+  for (const auto& device : devices) {
+    const uint32_t found = domainManager.findDevice(device.id, deviceInterface, results);
+    if (found == Codes::kDeviceNotFound) {
+      results << CLogMsg::INF << device.gone << " KivoValidDeviceManager KNOWN Device "
+              << device.number << " was not found in the \n"
+              << "DomainManager's device sequence.\n";
+      *device.present = false;
+    } else if (found == 0) {
+      results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device " << device.number
+              << " still exists in the \n"
+              << "DomainManager's device sequence after UNRegisterDeviceManager \n"
+              << "was called.\n";
+    } else {
+      return found;  // the device lists could not be read: nothing is judged
+    }
   }
-  if (domainManager.findDevice(kDevice2, deviceInterface, results) != 0) {
-    results << CLogMsg::INF
-            << "As expected KivoValidDeviceManager KNOWN Device #2 was not found in the \n"
-            << "DomainManager's device sequence.\n";
-    device2Present = false;
-  } else {
-    results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device #2 still exists in the \n"
-            << "DomainManager's device sequence after UNRegisterDeviceManager \n"
-            << "was called.\n";
-  }
+  const CommunicationWatch watch;
   CORBA::Object_var service;
-  if (domainManager.findService(kService, service, results) != 0) {
+  const uint32_t found = domainManager.findService(kService, service, results);
+  if (watch.unanswered()) return found;
+  if (found != 0) {
     results << CLogMsg::INF << "The service of " << kService
             << " is no longer connected to the DomainManager Service Sequence.\n";
     servicePresent = false;
@@ -524,12 +546,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesUnregistered(
     CResultsString& results) {
   const uint32_t service = findDevicesAndServiceAfterUnregister(results);
-  if (service != 0) {
+  if (service == kServiceKept)
     results << CLogMsg::ERR
             << "1 or more of the devices and services from the KivoValidDeviceManager \n"
             << "still remain in the DomainManager's sequence. Please check.\n";
-    return service;
-  }
+  if (service != 0) return service;
   uint32_t r = 0;
   if (device1Present) {
     results << CLogMsg::ERR << "Device #1 from the KivoValidDeviceManager \n"
@@ -558,6 +579,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
             << "As expected, the DeviceManager is not found in the DomainManager.\n";
     return 0;
   }
+  // A list that could not be read shows nothing kept.
+  if (found != 0) return found;
   results << CLogMsg::ERR << "Kivo found the KivoValidDeviceManager is currently valid in \n"
           << " the DomainManager's deviceManagers sequence.\n";
   return kManagerKept;
@@ -566,7 +589,6 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyRemovedEvent(CResultsString& results) {
   const std::list<std::string> requirements{"OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061",
                                             "OE0279-C062"};
-  odmEvents = odmEventConsumer->getEvents();
   const uint32_t r = eventChecker.validateObjectRemovedEventRecord(
       odmEvents.in(), deviceManagerIdentifier, deviceManagerLabel, StandardEvent::DEVICE_MANAGER,
       requirements, results);
@@ -576,6 +598,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyRemovedEvent(CResultsString& resul
 
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyAdministrativeLogRecord(CResultsString& results) {
   results << CLogMsg::INF << "Kivo will verify if an ADMINISTRATIVE_EVENT was logged.\n";
+  return unregistrationLogged_;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::searchAdministrativeLogRecord(CResultsString& results) {
+  results << CLogMsg::INF << "Kivo looks for the ADMINISTRATIVE_EVENT of the unregistration.\n";
   return validateDomainManagerLogRecord(nextRecordId, keywords, kAdministrativeEvent);
 }
 
@@ -584,17 +611,22 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyFileSystemUnmounted(CResultsString
           << "Verify the DeviceManager's FileSystem is no longer mounted on the DomainManager's "
              "FileManager.\n";
   CF::FileSystem_var mounted;
-  if (domainManager.findFileSystem(mountPoint, mounted, results) == 0) {
+  const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results);
+  if (found == 0) {
     results << CLogMsg::ERR << "After un-registration, the DeviceManager's FileSystem is \n"
             << " still mounted on the DomainManager's FileManager.\n";
     return kMountKept;
   }
+  // A FileManager that could not be read shows nothing unmounted.
+  if (found != FileManagerStatusTable::kNoFileSystemFound) return found;
   results << CLogMsg::INF << "As expected, the DeviceManager's FileSystem is no longer \n"
           << " mounted on the DomainManager's FileManager.\n";
   return 0;
 }
 
-static const TestRegistrar<DomainMgrRegDevMgrUnRegDevMgr> reg(
+const TestRegistrar<DomainMgrRegDevMgrUnRegDevMgr> reg(
     "DomainManager registerDeviceManager unregisterDeviceManager",
     {"OE0273", "OE0274", "OE0275", "OE0276", "OE0277", "OE0279", "OE0279-C059", "OE0279-C060",
      "OE0279-C061", "OE0279-C062"});
+
+}  // namespace

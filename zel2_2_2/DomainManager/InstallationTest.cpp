@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "CoreStatusCodes.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 InstallationTest::InstallationTest(std::string testName, std::string version, std::string date,
@@ -25,6 +26,19 @@ uint32_t InstallationTest::RunTest(char* params, CResultsString& results) {
   ZelUtils::printTestBanner("End", testName_, version_, date_, results);
   ZelUtils::traceExit(sourceName_, __LINE__, results);
   return status;
+}
+
+uint32_t InstallationTest::installAfterMark(const std::string& profileFileName, bool uninstallFirst,
+                                            const std::function<void()>& mark,
+                                            CF::ErrorNumberType& errorNumber, std::string& message,
+                                            bool& unanswered, CResultsString& results) {
+  if (uninstallFirst) domainManager.uninstallIfInstalled(profileFileName, results);
+  mark();
+  const CommunicationWatch watch;
+  const uint32_t code =
+      domainManager.installApplication(profileFileName, errorNumber, message, results, false);
+  unanswered = watch.unanswered();
+  return code;
 }
 
 void InstallationTest::uninstallUnexpectedApplication(const std::string& profileFileName,

@@ -3,6 +3,7 @@
 // parameters, the body), and the undoing of an installation the radio made when it should have
 // refused it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CResultsString.h"
@@ -19,6 +20,14 @@ class InstallationTest : public TestDomainManager {
 
  protected:
   virtual uint32_t body(const LogServiceParameters& parameters, CResultsString& results) = 0;
+
+  // An installation whose log record a check looks for: the uninstall-first precaution (when
+  // asked), then mark, then installApplication alone, so that no other call of the test to the
+  // domain manager lies between the mark and the search after the installation. unanswered tells
+  // whether the domain manager left the installation unanswered (no verdict then).
+  uint32_t installAfterMark(const std::string& profileFileName, bool uninstallFirst,
+                            const std::function<void()>& mark, CF::ErrorNumberType& errorNumber,
+                            std::string& message, bool& unanswered, CResultsString& results);
 
   // The radio installed profileFileName although it should have refused it, or the test could
   // not uninstall it by its SAD's id: finds the factory it made by its software profile and

@@ -1,8 +1,18 @@
 #include "DomainManager/TestDomainManager.h"
 
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "Utils/CommunicationWatch.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "eventservice/EventChannelChecker.h"
 #include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+}  // namespace
 
 TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.registerRows(); }
 
@@ -33,6 +43,18 @@ uint32_t TestDomainManager::prepareLogService(
   return code;
 }
 
+uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
+                                              CResultsString& results) {
+  logProducerId_.clear();
+  std::string identifier;
+  const uint32_t code = domainManager.identifier(identifier, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
+                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (code != 0) return code;
+  logProducerId_ = identifier;
+  return NewLogBase::findNextLogRecord(nextRecordId, results);
+}
+
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
                                                            const std::vector<std::string>& keywords,
                                                            CosLwLog::LogLevel level) {
@@ -43,11 +65,13 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   const std::string expectedProducerName = domainManager.getDomainManagerName();
   results << CLogMsg::INF
           << "Using DomainManager's identifier attribute as the producerId for the Log Record.\n";
-  std::string expectedProducerId;
-  const uint32_t code = domainManager.identifier(expectedProducerId, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-  if (code != 0) return code;
+  std::string expectedProducerId = logProducerId_;
+  if (expectedProducerId.empty()) {
+    const uint32_t code = domainManager.identifier(expectedProducerId, results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
+                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (code != 0) return code;
+  }
   return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
                                   level, false, 0.0);
 }
@@ -75,14 +99,17 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   CosLwLog::RecordId nextRecord = 0;
   const bool checkLog = startLogCheck(log, logStatus, nextRecord, results);
   results << CLogMsg::INF << access.accessMessage;
+  const CommunicationWatch watch;
   access.readAndCheck(status, results);
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.attributeRequirement,
-                    0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+  if (watch.unanswered()) {
+    status += logStatus;
+    return static_cast<uint32_t>(status.top());
+  }
+  reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()));
   if (0 == status && checkLog) {
     results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";
-    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword));
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, access.logRequirement,
-                      0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportLogSearch(results, access.logRequirement,
+                    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)));
   }
   status += logStatus;
   return static_cast<uint32_t>(status.top());
@@ -113,4 +140,45 @@ uint32_t TestDomainManager::runWithoutParameters(
   ZelUtils::printTestBanner("End", testName, "1.1.0", "Nov, 2007", results);
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return code;
+}
+
+void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
+                                        uint32_t code) {
+  if (searchMade(code)) reportPrimary(results, requirement, code);
+}
+
+void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,
+                                      uint32_t code) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+uint32_t TestDomainManager::connectToODM(EventChannelChecker& checker,
+                                         KivoEvent_PushConsumer_i* consumer,
+                                         CResultsString& results,
+                                         const std::function<void(CResultsString&)>& leftOver) {
+  uint32_t code = checker.connectToODM(consumer, results);
+  if (code != Codes::kAlreadyConnected) return code;
+  if (leftOver) leftOver(results);
+  // Its consumer is gone with the test that made it: this test's takes its place.
+  checker.disconnectFromODM(results);
+  return checker.connectToODM(consumer, results);
+}
+
+uint32_t TestDomainManager::compareMountedFileSystem(const std::string& mountPoint,
+                                                     CF::FileSystem_ptr own,
+                                                     CResultsString& results) {
+  CF::FileSystem_var mounted;
+  const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results);
+  if (found == FileManagerStatusTable::kNoFileSystemFound) return Codes::kFileSystemNotMounted;
+  if (found != 0) return found;
+  try {
+    if (!CORBA::is_nil(own) && !CORBA::is_nil(mounted) && own->_is_equivalent(mounted.in()))
+      return 0;
+  } catch (const CORBA::Exception& e) {
+    // _is_equivalent may ask the objects themselves; one that does not answer tells nothing.
+    results << CLogMsg::ERR << "Comparing the file systems raised " << e._name() << ".\n";
+    if (CommunicationWatch::isUnanswered(e)) return kCoreSystemException;
+  }
+  return Codes::kOtherFileSystemAtMountPoint;
 }

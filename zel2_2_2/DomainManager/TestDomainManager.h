@@ -5,7 +5,9 @@
 //
 // A test calls initializeDomainManager first. A test that checks log records then calls
 // prepareLogService (when the operator said the radio has a log service), takes the next record
-// id with findNextLogRecord, acts on the domain manager and calls validateDomainManagerLogRecord.
+// id with findNextLogRecord immediately before the operation the check judges, and calls
+// validateDomainManagerLogRecord right after it: no other call of the test to the domain manager
+// lies between the mark and the search, or its record could stand in for the one looked for.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +19,9 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/NewLogBase.h"
 #include "Utils/TestStatus.h"
+
+class EventChannelChecker;
+class KivoEvent_PushConsumer_i;
 
 class TestDomainManager : public NewLogBase, public AppInstallUtilities {
  public:
@@ -40,10 +45,16 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                              const std::string& logProducerName, const std::string& logConsumerName,
                              unsigned long logServiceDelay, CResultsString& results);
 
+  // The mark of a search for the domain manager's records. The domain manager's identifier, which
+  // the search compares, is read first (secondary requirement OE0213), so that the search after
+  // the operation makes no call to the domain manager. 0, the identifier read's code or the log's.
+  uint32_t findNextLogRecord(CosLwLog::RecordId& nextRecordId, CResultsString& results);
+
   // Searches the records written since startId (which it advances) for one of the domain
   // manager's identifier, of that level, whose data holds every keyword. 0, 0x30022 (no record
-  // since startId), 0x30021 (none matched), 0x30023 (its producerName empty), or the code of the
-  // identifier read (OE0213 secondary). Its lines go to the log through results of its own.
+  // since startId), 0x30021 (none matched), 0x30023 (its producerName empty), the code of a log
+  // that could not be searched, or the code of the identifier read (OE0213 secondary) when no mark
+  // read it. Its lines go to the log through results of its own.
   uint32_t validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
                                           const std::vector<std::string>& keywords,
                                           CosLwLog::LogLevel level);
@@ -75,13 +86,36 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
 
   // Resolves the domain manager, prepares the log service when the radio has one, reads and
   // checks the attribute and then looks for the domain manager's record of the read. The
-  // attribute's requirement is judged by the read and its checks alone; without a domain manager
-  // neither requirement gets a verdict. Returns the last failure, a log-service step's before the
-  // attribute's, or 0.
+  // attribute's requirement is judged by the read and its checks alone; without a domain manager,
+  // and when the radio left a call of the read unanswered, neither requirement gets a verdict.
+  // Returns the last failure, a log-service step's before the attribute's, or 0.
   uint32_t checkAttributeAccess(const LogServiceParameters& log, const AttributeAccess& access,
                                 CResultsString& results);
+
+  // The verdict of a log requirement on a search's code: PASSED on 0, FAILED when the search
+  // looked through the log and found no fitting record; none when the log could not be searched.
+  static void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code);
+  // A primary verdict on a check that ran: PASSED when its code is 0, FAILED otherwise.
+  static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code);
+
+  // Connects the consumer to ODM_Channel through the checker. A connection an earlier test or run
+  // left under the station's id (0x4000C) is undone and made once more, after leftOver, when
+  // given, has written what it has to say. 0 or the checker's code.
+  uint32_t connectToODM(EventChannelChecker& checker, KivoEvent_PushConsumer_i* consumer,
+                        CResultsString& results,
+                        const std::function<void(CResultsString&)>& leftOver = nullptr);
+
+  // Whether the domain's FileManager holds the device manager's own file system at mountPoint: 0
+  // the same object, 0x40011 nothing mounted there, 0x40010 another object; the code of the
+  // lookup when it could not be made. Writes nothing of its own.
+  uint32_t compareMountedFileSystem(const std::string& mountPoint, CF::FileSystem_ptr own,
+                                    CResultsString& results);
 
   DomainManagerInterface domainManager;
   // The test's running status: the code of its first failing step, 0 while none failed.
   unsigned long status = 0;
+
+ private:
+  // The domain manager's identifier as the last mark read it: the producerId of its records.
+  std::string logProducerId_;
 };

@@ -28,13 +28,6 @@ const char* const kConnectionId = "RegisterWithKivoChannel";
 const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager.dcd.xml";
 const uint32_t kChannelExisted = 0x400C1;
 const uint32_t kNoEventReceived = 0x4008D;
-const uint32_t kNotTheExpectedType = 0x4008F;
-
-void report(CResultsString& results, const char* requirement, CLogMsg::EReqStatus verdict) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
-}
-
-}  // namespace
 
 class domainmgrcoseventcommconnect : public TestDomainManager {
  public:
@@ -139,13 +132,13 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
               << "Kivo was able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was created during the "
                  "registerDeviceManager() call.\n";
-      report(results, "OE0229", CLogMsg::PASSED);
+      reportPrimary(results, "OE0229", 0);
     } else if (second == Codes::kInvalidEventChannelName) {
       results << CLogMsg::INF
               << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was NOT created during the "
                  "registerDeviceManager() call.\n";
-      report(results, "OE0229", CLogMsg::FAILED);
+      reportPrimary(results, "OE0229", second);
     }
   }
 
@@ -167,7 +160,7 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
     results << CLogMsg::INF
             << "Overall, registerDeviceManager() seems to complete event channel connections "
                "properly.\n";
-    report(results, "OE0228", CLogMsg::PASSED);
+    reportPrimary(results, "OE0228", 0);
   }
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
@@ -222,7 +215,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
     // Nothing connected to the supplier port took the event: the connection the check is about
     // is missing. Any other failure of the push leaves the requirement without a verdict.
     if (std::string(unpushed) == "NotConnected") {
-      report(results, "OE0228", CLogMsg::FAILED);
+      reportPrimary(results, "OE0228", Codes::kNotConnected);
     } else {
       results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
               << "OE0228"
@@ -244,8 +237,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                           "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
     } else {
       results << CLogMsg::ERR << "Could not extract the event correctly.\n";
-      status.push(kNotTheExpectedType);
-      report(results, "OE0228", CLogMsg::FAILED);
+      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed));
     }
     return;
   }
@@ -254,9 +246,10 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                       "supplier.\n"
                     : "This suggests Kivo Device Manager was NOT connected to the channel as a "
                       "consumer.\n");
-  status.push(kNoEventReceived);
-  report(results, "OE0228", CLogMsg::FAILED);
+  reportPrimary(results, "OE0228", status.push(kNoEventReceived));
 }
 
-static const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",
-                                                             {"OE0228", "OE0229"});
+const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",
+                                                      {"OE0228", "OE0229"});
+
+}  // namespace

@@ -29,14 +29,7 @@ const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager
 const char* const kBasicDcd = "/Zel2_2_2/DomainManagerXML/kivoBasicDeviceManager.dcd.xml";
 const char* const kBasicLabel = "BasicDeviceManager";
 const int kNeitherServicesNorDevices = 3;
-const uint32_t kCannotCreateDeviceManager = 0x40074;
 const uint32_t kCannotNullify = 0x400C0;
-
-void report(CResultsString& results, const char* requirement, CLogMsg::EReqStatus verdict) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
-}
-
-}  // namespace
 
 class domainmgrdevmgrnonexistentobj : public TestDomainManager {
  public:
@@ -49,8 +42,8 @@ class domainmgrdevmgrnonexistentobj : public TestDomainManager {
   // Creates a basic pseudo device manager into `created`; 0 or 0x40074.
   uint32_t createBasicDeviceManager(station::Active<Kivo_DeviceMgr_i>& created,
                                     const char* failureLine, CResultsString& results);
-  // The number of registered device managers; false when it could not be read.
-  bool countDeviceManagers(std::size_t& count, CResultsString& results);
+  // The number of registered device managers; 0 or the code of the read.
+  uint32_t countDeviceManagers(std::size_t& count, CResultsString& results);
   void undoSetUp(CResultsString& results);
 
   std::vector<std::string> keywords{"DeviceManagers|Device Manager"};
@@ -73,7 +66,7 @@ uint32_t domainmgrdevmgrnonexistentobj::RunTest(char* params, CResultsString& re
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   uint32_t status = getBoolParameter(logServicePresent, params);
   if (status != 0) {
-    results << CLogMsg::ERR << "Error retrieving LogService Present parameter.\n";
+    results << CLogMsg::ERR << kLogServicePresentMissing;
   } else if ((status = getIntegerParameter(&logServiceDelay, nullptr)) != 0) {
     results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
   }
@@ -107,14 +100,7 @@ uint32_t domainmgrdevmgrnonexistentobj::domainMgrDevMgrNonExistentObj(CResultsSt
   results << CLogMsg::DBG << "Registering Kivo with the ODM.\n";
   odmConsumer_ = station::activate(new KivoEvent_PushConsumer_i);
   TestStatus odmStatus;
-  uint32_t odm = checker_.connectToODM(odmConsumer_.get(), results);
-  if (odm == Codes::kAlreadyConnected) {
-    // An earlier run left its connection: undone, and connected again.
-    checker_.disconnectFromODM(results);
-    odm = checker_.connectToODM(odmConsumer_.get(), results);
-  }
-  odmStatus.push(odm);
-  odmConnected_ = odm == 0;
+  odmConnected_ = odmStatus.push(connectToODM(checker_, odmConsumer_.get(), results)) == 0;
   if (odmConnected_) {
     KivoEvent::anySeq_var events = odmConsumer_->getEvents();
     results << CLogMsg::DBG << "Number of events before install "
@@ -188,15 +174,15 @@ uint32_t domainmgrdevmgrnonexistentobj::createBasicDeviceManager(
   }
   if (created) return 0;
   if (failureLine != nullptr) results << CLogMsg::ERR << failureLine;
-  return kCannotCreateDeviceManager;
+  return Codes::kNoTestDeviceManager;
 }
 
-bool domainmgrdevmgrnonexistentobj::countDeviceManagers(std::size_t& count,
-                                                        CResultsString& results) {
+uint32_t domainmgrdevmgrnonexistentobj::countDeviceManagers(std::size_t& count,
+                                                            CResultsString& results) {
   CF::DomainManager::DeviceManagerSequence_var managers;
-  if (domainManager.deviceManagers(managers.out(), results) != 0) return false;
-  count = managers->length();
-  return true;
+  const uint32_t code = domainManager.deviceManagers(managers.out(), results);
+  if (code == 0) count = managers->length();
+  return code;
 }
 
 uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsString& results) {
@@ -218,7 +204,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     if (CORBA::is_nil(firstReference)) {
       results << CLogMsg::ERR
               << "Kivo is unable to create a CORBA object for Kivo's Basic DeviceManager #1 .\n";
-      status = kCannotCreateDeviceManager;
+      status = Codes::kNoTestDeviceManager;
       break;
     }
     if ((status = domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(firstReference),
@@ -232,8 +218,8 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     results << CLogMsg::INF << "Kivo instantiated 1st instance of Kivo Basic Device Mgr #1.\n";
 
     std::size_t before = 0;
-    const bool countedBefore = countDeviceManagers(before, results);
-    if (!countedBefore) results << CLogMsg::ERR << "Unable to obtain devicemanager sequence.\n";
+    const uint32_t countedBefore = countDeviceManagers(before, results);
+    if (countedBefore != 0) results << CLogMsg::ERR << "Unable to obtain devicemanager sequence.\n";
 
     DeviceManagerInterface found;
     status = domainManager.findDeviceManager(kBasicDcd, found, kivoFileSystem().getKivoFileSystem(),
@@ -289,13 +275,22 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
               << "OE0713"
               << "\n";
     }
+    // The record is looked for before the domain manager is asked anything else: its answer to
+    // the count below is logged too, and with the words the check looks for.
+    uint32_t logged = 0;
+    if (marked) {
+      results << CLogMsg::INF
+              << "Kivo will attempt to verify an ADMINISTRATIVE_EVENT was logged.\n";
+      logged = validateDomainManagerLogRecord(nextRecordId_, keywords, kAdministrativeEvent);
+    }
 
     std::size_t after = 0;
-    const bool countedAfter = countDeviceManagers(after, results);
-    if (!countedAfter)
+    const uint32_t countedAfter = countDeviceManagers(after, results);
+    if (countedAfter != 0)
       results << CLogMsg::ERR
               << "Unable to obtain Device Manager #2's sequence from the Domain Manager.\n";
-    if (!countedBefore || !countedAfter) break;
+    // Counts that could not be read compare nothing.
+    if ((status = countedBefore != 0 ? countedBefore : countedAfter) != 0) break;
 
     decided = true;
     if (after != before) {
@@ -303,29 +298,25 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
               << " DeviceManagers before and " << after
               << " after a DeviceManager with the same identifier registered.\n";
       status = kCoreValuesNotEqual;
-      report(results, "OE0713", CLogMsg::FAILED);
+      reportPrimary(results, "OE0713", status);
       break;
     }
-    report(results, "OE0713", CLogMsg::PASSED);
+    reportPrimary(results, "OE0713", 0);
     if (!logServicePresent) {
       results << CLogMsg::INF
               << "Due to the absence of a LOG capability, Kivo is unable to validate OE0714.\n";
     } else if (marked) {
-      results << CLogMsg::INF
-              << "Kivo will attempt to verify an ADMINISTRATIVE_EVENT was logged.\n";
-      const uint32_t logged = logStatus.push(
-          validateDomainManagerLogRecord(nextRecordId_, keywords, kAdministrativeEvent));
+      logStatus.push(logged);
       if (logged == 0) {
         results << CLogMsg::INF
                 << "Kivo validated that an ADMINSTRATIVE EVENT Log msg was generated.\n";
-        report(results, "OE0714", CLogMsg::PASSED);
       } else {
         results << CLogMsg::ERR
                 << "Kivo was unable to validate if an ADMINSTRATIVE EVENT Log msg was "
                    "generated.\n";
-        report(results, "OE0714", CLogMsg::FAILED);
         status = logged;
       }
+      reportLogSearch(results, "OE0714", logged);
     } else {
       // The log check could not be made: its precondition's code, and no verdict.
       results << CLogMsg::ERR << "The Log Service could not be prepared; "
@@ -351,5 +342,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
   return status;
 }
 
-static const TestRegistrar<domainmgrdevmgrnonexistentobj> reg(
+const TestRegistrar<domainmgrdevmgrnonexistentobj> reg(
     "DomainManager RegisterDeviceManager Non-Existent Object", {"OE0713", "OE0714"});
+
+}  // namespace

@@ -262,22 +262,22 @@ uint32_t NewLogBase::initInterfaces(CosLwLog::LogAdministrator_var admin,
                                     unsigned long delaySeconds) {
   CResultsString results;
   const Traced traced("initInterfaces", results, __LINE__);
-  TestStatus overall;
+  // Each failure's text is written once: the one the lookup ends with by its caller, which
+  // pushes it, the others here.
+  std::vector<uint32_t> failures;
   const auto initialize = [&](auto& holder, auto& wrapper, bool& ready, const char* role,
                               uint32_t missingCode) {
     if (CORBA::is_nil(holder)) {
-      results << CLogMsg::ERR << "No " << role << " service found." << endl;
-      overall.push(static_cast<int>(missingCode));
+      failures.push_back(missingCode);
       return;
     }
     results << CLogMsg::INF << "Initializing the " << role << " interface." << endl;
-    TestStatus step;
-    step.push(static_cast<int>(wrapper.initializeInterface(holder, results)));
-    if (step.top() == 0) {
+    const uint32_t code = wrapper.initializeInterface(holder, results);
+    if (code == 0) {
       ready = true;
     } else {
       results << CLogMsg::ERR << "Unable to initialize " << role << "Interface." << endl;
-      overall += step;
+      failures.push_back(code);
     }
   };
   initialize(admin, logAdmin, adminReady, "LogAdmin", Codes::kNoLogAdmin);
@@ -288,7 +288,9 @@ uint32_t NewLogBase::initInterfaces(CosLwLog::LogAdministrator_var admin,
     TestStatus delayStatus;
     setDelay(delaySeconds, delayStatus);
   }
-  return static_cast<uint32_t>(overall.top());
+  if (failures.empty()) return 0;
+  for (std::size_t i = 0; i + 1 < failures.size(); ++i) LogErrorMessage(failures[i], results);
+  return failures.back();
 }
 
 void NewLogBase::setDelay(unsigned long seconds, TestStatus& status) {
@@ -944,8 +946,9 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
   for (CORBA::ULongLong examined = 0; !matched && examined < newCount;) {
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var records;
-    if (retrieveRecords(startId, howMany, records, results) != 0 ||
-        records.operator->() == nullptr || records->length() == 0)
+    // A log that cannot be read was not searched: its own code, not that nothing matched.
+    if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) return status;
+    if (records.operator->() == nullptr || records->length() == 0)
       return Codes::kNoMatchingLogRecord;
     found = records[0];
     ++examined;
@@ -982,6 +985,15 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                               double timeOfAction) {
   return validateLogRecordGeneric(startId, std::vector<std::string>{keyword}, expectedProducerId,
                                   expectedProducerName, level, exactProducerName, timeOfAction);
+}
+
+bool NewLogBase::recordFound(uint32_t code) {
+  return code == 0 || code == Codes::kEmptyProducerName || code == Codes::kWrongProducerName ||
+         code == Codes::kRecordTimeNotCurrent;
+}
+
+bool NewLogBase::noRecordFound(uint32_t code) {
+  return code == Codes::kNoLogRecordProduced || code == Codes::kNoMatchingLogRecord;
 }
 
 bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,

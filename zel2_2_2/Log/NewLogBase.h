@@ -43,7 +43,8 @@ class NewLogBase : public CBaseTest {
   // ---- Finding the log service
 
   // By the Log's name (one object serving all three roles), else by the three names, else from
-  // the log services the DMD names. 0 when all three wrappers are ready.
+  // the log services the DMD names. 0 when all three wrappers are ready; otherwise the last
+  // failure's code, whose text the caller writes (the earlier failures' are written here).
   uint32_t getLogInterface(const std::string& logName, const std::string& adminName,
                            const std::string& producerName, const std::string& consumerName,
                            unsigned long delaySeconds);
@@ -54,6 +55,7 @@ class NewLogBase : public CBaseTest {
   // The first entry of that kind, or nullptr.
   static const LogServiceEntry* findServiceOfKind(const std::vector<LogServiceEntry>& services,
                                                   int kind);
+  // Readies the three wrappers; failures as getLogInterface's.
   uint32_t initInterfaces(CosLwLog::LogAdministrator_var admin, CosLwLog::LogProducer_var producer,
                           CosLwLog::LogConsumer_var consumer, unsigned long delaySeconds);
   void setDelay(unsigned long seconds, TestStatus& status);
@@ -139,7 +141,8 @@ class NewLogBase : public CBaseTest {
   // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId
   // moves past the last record examined. 0x30022 no new record, 0x30021 none matched, 0x30023 an
   // empty producer name, 0x30024 another producer name (exactProducerName), 0x30025 a record time
-  // more than 120 s from timeOfAction (0.0: not checked).
+  // more than 120 s from timeOfAction (0.0: not checked); the log's own code when it could not be
+  // read.
   uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                     const std::vector<std::string>& keywords,
                                     const std::string& expectedProducerId,
@@ -160,6 +163,12 @@ class NewLogBase : public CBaseTest {
   // validateLogRecordGeneric for that producer, without the exact-name and time checks.
   uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
                                const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
+  // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
+  // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
+  // code is a log that could not be searched, which judges nothing.
+  static bool recordFound(uint32_t code);
+  static bool noRecordFound(uint32_t code);
+  static bool searchMade(uint32_t code) { return recordFound(code) || noRecordFound(code); }
   // Reports OE0012 (secondary) on the producer id of the record.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
@@ -173,15 +182,20 @@ class NewLogBase : public CBaseTest {
   // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
   // caller checks the parameter end itself.
   // presentMissing: the line for a missing first field, as the test names it.
-  uint32_t readLogServiceParameters(
-      char* params, LogServiceParameters& parameters, CResultsString& results,
-      const char* presentMissing = "Error retrieving LogService Present parameter.\n");
+  uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
+                                    CResultsString& results,
+                                    const char* presentMissing = kLogServicePresentMissing);
   // The same, then 0x1000B when a further parameter follows: written with its status text, or as
   // extraMessage at ERR when one is given.
-  uint32_t readLogTestParameters(
-      char* params, LogServiceParameters& parameters, CResultsString& results,
-      const char* extraMessage = nullptr,
-      const char* presentMissing = "Error retrieving LogService Present parameter.\n");
+  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                 CResultsString& results, const char* extraMessage = nullptr,
+                                 const char* presentMissing = kLogServicePresentMissing);
+  // The line for a missing first log-service parameter: the installation and same-identifier
+  // tests' wording, and the attribute, fileMgr and PRODUCER_LOG_LEVEL tests'.
+  static constexpr const char* kLogServicePresentMissing =
+      "Error retrieving LogService Present parameter.\n";
+  static constexpr const char* kLogServicePresentParameterMissing =
+      "Error retrieving logServicePresent parameter.\n";
 
   LogAdminInterface logAdmin;
   LogProducerInterface logProducer;

@@ -6,7 +6,7 @@
 // It also carries the procedures the Device, DeviceManager, DomainManager and Application tests
 // share to check configure and query against the component's property file (PRF), and its
 // PRODUCER_LOG_LEVEL property. They report the SCA requirements themselves and return the code
-// of their first failing step.
+// of their first failing step, whose text their caller writes: each line once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,10 +104,19 @@ class PropertySetInterface {
   // ---- PRODUCER_LOG_LEVEL procedures -----------------------------------------------------------
   static constexpr const char* kProducerLogLevelId = "PRODUCER_LOG_LEVEL";
 
+  // The property with these levels, as configure takes it; the request query is asked with (an
+  // unsigned long 0 for the value); the levels a query answered, false when they are no level
+  // sequence.
+  static CF::Properties producerLogLevelProperty(const CosLwLog::LogLevelSequence& levels);
+  static CF::Properties producerLogLevelRequest();
+  static bool extractProducerLogLevels(const CF::Properties& answer,
+                                       CosLwLog::LogLevelSequence& levels);
+
   // configure takes the nine levels and query answers them (OE0091); the saved levels are put back.
   uint32_t configureTest(CResultsString& results);
   // A configure with an unknown id, the nine levels and a level list of the wrong type raises
-  // PartialConfiguration and keeps the valid part (OE0093).
+  // PartialConfiguration and keeps the valid part (OE0093). A component whose query does not know
+  // PRODUCER_LOG_LEVEL did not answer the property asked for: OE0096 (secondary) FAILED, 0xB001F.
   uint32_t verifyConfigurePartialConfiguration(CResultsString& results);
   // Switch one level on or off; nothing is configured when it is already so.
   uint32_t addProducerLogLevel(CORBA::UShort level, CResultsString& results);
@@ -128,7 +137,7 @@ class PropertySetInterface {
  private:
   // A call that must raise `expected` (its wrapper code): 0 and requirement PASSED when it did;
   // otherwise requirement FAILED and `accepted` for a normal return, `wrongException` for any
-  // other answer, with the code's text. A system exception from a component that no longer
+  // other answer. A system exception from a component that no longer
   // answers gives no verdict and is returned as it is.
   uint32_t judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
                         uint32_t wrongException, const char* requirement, CResultsString& results);

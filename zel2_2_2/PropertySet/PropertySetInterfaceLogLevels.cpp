@@ -30,26 +30,6 @@ CF::Properties logLevelProperty(const CORBA::Any& value) {
   return properties;
 }
 
-CF::Properties logLevelProperty(const Levels& levels) {
-  CORBA::Any value;
-  value <<= levels;
-  return logLevelProperty(value);
-}
-
-// The request with which the saved levels are read: the property with an unsigned long 0.
-CF::Properties logLevelRequest() {
-  CORBA::Any zero;
-  zero <<= CORBA::ULong(0);
-  return logLevelProperty(zero);
-}
-
-bool extractLevels(const CF::Properties& answer, Levels& levels) {
-  const Levels* extracted = nullptr;
-  if (answer.length() == 0 || !(answer[0].value >>= extracted)) return false;
-  levels = *extracted;
-  return true;
-}
-
 void notLevelSequence(CResultsString& results) {
   results << CLogMsg::ERR << "The query value returned for "
           << PropertySetInterface::kProducerLogLevelId << " was not a LogLevelSequence\n";
@@ -71,6 +51,25 @@ void announceNewLevels(CResultsString& results, const Levels& saved, Levels& fre
 }
 
 }  // namespace
+
+CF::Properties PropertySetInterface::producerLogLevelProperty(const Levels& levels) {
+  CORBA::Any value;
+  value <<= levels;
+  return logLevelProperty(value);
+}
+
+CF::Properties PropertySetInterface::producerLogLevelRequest() {
+  CORBA::Any zero;
+  zero <<= CORBA::ULong(0);
+  return logLevelProperty(zero);
+}
+
+bool PropertySetInterface::extractProducerLogLevels(const CF::Properties& answer, Levels& levels) {
+  const Levels* extracted = nullptr;
+  if (answer.length() == 0 || !(answer[0].value >>= extracted)) return false;
+  levels = *extracted;
+  return true;
+}
 
 void PropertySetInterface::buildAllLogLevels(const CosLwLog::LogLevelSequence&,
                                              CosLwLog::LogLevelSequence& levels) {
@@ -103,7 +102,7 @@ uint32_t PropertySetInterface::compareLogLevels(const CosLwLog::LogLevelSequence
 uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   results << CLogMsg::INF
           << "Calling query for PRODUCER_LOG_LEVEL to store the original settings.\n";
-  CF::Properties answer = logLevelRequest();
+  CF::Properties answer = producerLogLevelRequest();
   const uint32_t first = query(answer, results);
   secondary(results, "OE0096", first);
   secondary(results, "OE0747", first);
@@ -114,10 +113,9 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
     return Codes::kNoProducerLogLevel;
   }
   Levels saved;
-  if (!extractLevels(answer, saved)) {
+  if (!extractProducerLogLevels(answer, saved)) {
     secondary(results, "OE0747", Codes::kExtractionFailed);
     notLevelSequence(results);
-    LogErrorMessage(Codes::kExtractionFailed, results);
     return Codes::kExtractionFailed;
   }
   secondary(results, "OE0747", 0);
@@ -129,35 +127,26 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   // Once the saved levels are known they go back, whatever happens here.
   bool failedOE0091 = false;
   const uint32_t result = [&]() -> uint32_t {
-    const uint32_t configured = configure(logLevelProperty(fresh), results);
+    const uint32_t configured = configure(producerLogLevelProperty(fresh), results);
     secondary(results, "OE0747", configured);
-    if (configured != 0) {
-      LogErrorMessage(configured, results);
-      return configured;
-    }
+    if (configured != 0) return configured;
     results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
-    CF::Properties check = logLevelRequest();
+    CF::Properties check = producerLogLevelRequest();
     const uint32_t queried = query(check, results);
     secondary(results, "OE0096", queried);
     secondary(results, "OE0747", queried);
-    if (queried != 0) {
-      LogErrorMessage(queried, results);
-      return queried;
-    }
+    if (queried != 0) return queried;
     Levels received;
-    if (!extractLevels(check, received)) {
+    if (!extractProducerLogLevels(check, received)) {
       secondary(results, "OE0747", Codes::kExtractionFailed);
       notLevelSequence(results);
-      LogErrorMessage(Codes::kExtractionFailed, results);
       return Codes::kExtractionFailed;
     }
     secondary(results, "OE0747", 0);
     writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
     const uint32_t compared = compareLogLevels(received, fresh);
-    if (compared != 0) {
-      LogErrorMessage(compared, results);
+    if (compared != 0)
       results << CLogMsg::ERR << "Configure did not use the values from configProperties\n";
-    }
     primary(results, "OE0091", compared);
     failedOE0091 = compared != 0;
     return compared;
@@ -166,7 +155,7 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
   // A restore that worked does not pass OE0091 once the comparison failed it.
-  const uint32_t restored = configure(logLevelProperty(saved), results);
+  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
   if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restored);
   // Levels left changed on the radio are a failure of their own.
   return result != 0 ? result : restored;
@@ -179,18 +168,13 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   longZero <<= CORBA::Long(0);
   CF::Properties answer = logLevelProperty(longZero);
   const uint32_t first = query(answer, results);
-  if (first == Codes::kUnknownProperties) {
-    secondary(results, "OE0096", 0);
-    LogErrorMessage(Codes::kNoProducerLogLevel, results);
-    return Codes::kNoProducerLogLevel;
-  }
   secondary(results, "OE0096", first);
+  if (first == Codes::kUnknownProperties) return Codes::kNoProducerLogLevel;
   if (first != 0) return first;
   Levels saved;
-  if (!extractLevels(answer, saved)) {
+  if (!extractProducerLogLevels(answer, saved)) {
     secondary(results, "OE0097", Codes::kExtractionFailed);
     notLevelSequence(results);
-    LogErrorMessage(Codes::kExtractionFailed, results);
     return Codes::kExtractionFailed;
   }
   secondary(results, "OE0097", 0);
@@ -239,10 +223,9 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   secondary(results, "OE0096", queried);
   if (queried == 0) {
     Levels received;
-    if (!extractLevels(check, received)) {
+    if (!extractProducerLogLevels(check, received)) {
       secondary(results, "OE0097", Codes::kExtractionFailed);
       notLevelSequence(results);
-      LogErrorMessage(Codes::kExtractionFailed, results);
       return Codes::kExtractionFailed;
     }
     secondary(results, "OE0097", 0);
@@ -253,7 +236,7 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
-  const uint32_t restored = configure(logLevelProperty(saved), results);
+  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
   secondary(results, "OE0091", restored);
   return queried != 0 ? queried : restored;
 }
@@ -270,12 +253,12 @@ uint32_t PropertySetInterface::removeProducerLogLevel(CORBA::UShort level,
 uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode,
                                                    CResultsString& results) {
   results << CLogMsg::INF << "Calling query to find PRODUCER_LOG_LEVEL.\n";
-  CF::Properties answer = logLevelRequest();
+  CF::Properties answer = producerLogLevelRequest();
   const uint32_t queried = query(answer, results);
   secondary(results, "OE0096", queried);
   if (queried != 0) return queried;
   Levels levels;
-  if (!extractLevels(answer, levels)) return Codes::kExtractionFailed;
+  if (!extractProducerLogLevels(answer, levels)) return Codes::kExtractionFailed;
 
   bool found = false;
   for (CORBA::ULong i = 0; i < levels.length() && !found; ++i) {
@@ -294,7 +277,7 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
     return 0;  // already as wanted
   }
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", levels, " are active.\n");
-  const uint32_t configured = configure(logLevelProperty(levels), results);
+  const uint32_t configured = configure(producerLogLevelProperty(levels), results);
   secondary(results, "OE0091", configured);
   return configured;
 }

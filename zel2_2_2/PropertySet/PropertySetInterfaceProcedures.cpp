@@ -3,6 +3,7 @@
 
 #include "Core.h"
 #include "PropertySet/PropertySetInterface.h"
+#include "Utils/CommunicationWatch.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Utils/Reachability.h"
 #include "XMLUtils/StructElement.h"
@@ -115,11 +116,12 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     }
 
     results << CLogMsg::INF << "Calling query with a zero length sequence.\n";
+    const CommunicationWatch zeroLength;
     const uint32_t queried = query(answer, results);
     if (queried != 0) {
-      LogErrorMessage(queried, results);
       results << CLogMsg::ERR << "Query with a zero length property sequence failed.\n";
-      reportPrimary(results, "OE0095", false);
+      // A query the component left unanswered judges nothing.
+      if (!zeroLength.unanswered()) reportPrimary(results, "OE0095", false);
       result = queried;
       return;
     }
@@ -198,11 +200,13 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
   else if (!elements.empty())
     single[0].id = elements.front().id.c_str();
   const std::string requested = single[0].id.in();
+  const CommunicationWatch oneProperty;
   uint32_t singleResult = query(single, results);
   if (singleResult != 0) {
-    LogErrorMessage(singleResult, results);
+    // The caller writes the code this ends with: the first failure's.
+    if (result != 0) LogErrorMessage(singleResult, results);
     results << CLogMsg::ERR << "Query with a single length property sequence failed.\n";
-    reportPrimary(results, "OE0096", false);
+    if (!oneProperty.unanswered()) reportPrimary(results, "OE0096", false);
   } else {
     results << CLogMsg::DBG << "Query with a single length property sequence passed.\n";
     if (single.length() != 0 && requested == single[0].id.in()) {
@@ -333,10 +337,8 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, 
             << " cannot be judged.\n";
     return status;
   }
-  const uint32_t result = status == 0 ? accepted : wrongException;
-  LogErrorMessage(result, results);
   reportPrimary(results, requirement, false);
-  return result;
+  return status == 0 ? accepted : wrongException;
 }
 
 bool PropertySetInterface::unreachable() {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "CoreStatusCodes.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 
 namespace {
@@ -38,6 +39,7 @@ uint32_t ExceptionLadder::handle(const SystemExceptionCode& objectNotExist,
   try {
     throw;
   } catch (const CORBA::Exception& raised) {
+    if (CommunicationWatch::isUnanswered(raised)) CommunicationWatch::noteUnanswered();
     for (const ExceptionRow& row : rows) {
       if (!row.matches(raised)) continue;
       row.write(raised, results);

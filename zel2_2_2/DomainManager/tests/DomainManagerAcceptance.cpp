@@ -36,9 +36,6 @@ RadioKind contextWithKind() {
   return kind;
 }
 
-// The domain may keep the event channel the test device manager's DCD had it create.
-AcceptanceRow keepingItsChannel(AcceptanceRow row) { return keeping(std::move(row), {"channel="}); }
-
 // One row a line where it fits: the table reads as what each fault does to each test.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
@@ -75,6 +72,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}},
     // SCA lets the attribute hold the profile's XML itself; nothing is then checked.
     {"ProfileAsXml", kProfile, "", {fault::kDmProfileAsXml}, 0, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
+    // Neither a profile element nor XML: the check of the attribute's form ran and failed.
+    {"ProfilePlainPath", kProfile, "", {fault::kDmProfileAsPlainPath}, 0x1C0016,
+     {{"OE0212", FAILED}, {"OE0212-C037", FAILED}, {"OE0588", UNTESTED}}},
 
     // DomainManager applications, applicationFactories and deviceManagers Attribute
     {"ApplicationsCompliant", kApplications, kWithLog},
@@ -96,33 +96,54 @@ const std::vector<AcceptanceRow> kRows = {
     {"FileMgrFileSysNil", kFileMgr, kWithLog, {fault::kDeviceManagerFileSysNil}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
     {"FileMgrNotMounted", kFileMgr, kWithLog, {}, 0x40011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
      RadioKind::startedWith(fault::kRegisteredManagerNotMounted)},
+    // A read the domain manager refuses fails it; one it leaves unanswered judges nothing.
+    {"FileMgrNotImplemented", kFileMgr, kWithLog, {fault::kDmFileMgrNotImplemented}, 0x30022,
+     {{"OE0210", FAILED}, {"OE0211", FAILED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}},
+    {"FileMgrUnanswered", kFileMgr, kWithLog, {fault::kDmFileMgrUnanswered}, 0x10007,
+     allPaired(kPairs, kFileMgr, UNTESTED)},
     {"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
      RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
 
     // DomainManager Update Attributes List
-    keepingItsChannel({"UpdateCompliant", kUpdate, ""}),
-    keepingItsChannel({"UpdateNotMounted", kUpdate, "", {fault::kRegisteredManagerNotMounted}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
+    keepingDcdChannel({"UpdateCompliant", kUpdate, ""}),
+    keepingDcdChannel({"UpdateNotMounted", kUpdate, "", {fault::kRegisteredManagerNotMounted}, 0x40073, {{"OE0230", FAILED}, {"OE0224", PASSED}, {"OE0225", PASSED}}}),
     // Registered but not listed: nothing is judged, and the manager is still unregistered.
-    keepingItsChannel({"UpdateNotListed", kUpdate, "", {fault::kDmDeviceManagersOmitLatest}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
+    keepingDcdChannel({"UpdateNotListed", kUpdate, "", {fault::kDmDeviceManagersOmitLatest}, 0x4004A, all({"OE0224", "OE0225", "OE0230"}, UNTESTED)}),
+
+    // A log that cannot be searched judges nothing of the record.
+    {"ApplicationsLogUnsearchable", kApplications, kWithLog, {fault::kLogRetrieveUnanswered}, 0x30005,
+     {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+
+    // The first parameter missing: each test says so in its own words.
+    showingOnce({"ApplicationsNoParameters", kApplications, "", {}, 0x10009, allPaired(kPairs, kApplications, UNTESTED)},
+                {"Error retrieving logServicePresent parameter."}),
+    showingOnce({"FactoriesNoParameters", kFactories, "", {}, 0x10009, allPaired(kPairs, kFactories, UNTESTED)},
+                {"Error retrieving logServicePresent parameter."}),
+    showingOnce({"ManagersNoParameters", kManagers, "", {}, 0x10009, allPaired(kPairs, kManagers, UNTESTED)},
+                {"Error retrieving logServicePresent parameter."}),
+    showingOnce({"FileMgrNoParameters", kFileMgr, "", {}, 0x10009, allPaired(kPairs, kFileMgr, UNTESTED)},
+                {"Error retrieving logServicePresent parameter."}),
 
     // Radios unlike ours: no log service, no event channels. Each test ends with its verdicts
     // where it could check and a code where it could not.
-    {"NamingNoLogService", kNaming, "(DomainManager)", {}, 0, {}, RadioKind::withoutLogService()},
-    {"IdentifierNoLogService", kIdentifier, "", {}, 0, {}, RadioKind::withoutLogService()},
-    {"ProfileNoLogService", kProfile, "", {}, 0, {}, RadioKind::withoutLogService()},
-    {"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, RadioKind::withoutLogService()},
+    {"NamingNoLogService", kNaming, "(DomainManager)", {}, 0, allPaired(kPairs, kNaming, PASSED), RadioKind::withoutLogService()},
+    {"IdentifierNoLogService", kIdentifier, "", {}, 0, allPaired(kPairs, kIdentifier, PASSED), RadioKind::withoutLogService()},
+    {"ProfileNoLogService", kProfile, "", {}, 0, allPaired(kPairs, kProfile, PASSED), RadioKind::withoutLogService()},
+    // The log service's lookup says once what it could not find.
+    showingOnce({"ApplicationsNoLogService", kApplications, kWithLog, {}, 0x30054, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}, RadioKind::withoutLogService()},
+                {"No LogAdmin service found.", "No LogProducer service found.", "No LogConsumer service found."}),
     {"FactoriesNoLogService", kFactories, kWithLog, {}, 0x30054, {{"OE0208", PASSED}, {"OE0209", UNTESTED}}, RadioKind::withoutLogService()},
     {"ManagersNoLogService", kManagers, kWithLog, {}, 0x30054, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}, RadioKind::withoutLogService()},
     {"FileMgrNoLogService", kFileMgr, kWithLog, {}, 0x30054, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}, RadioKind::withoutLogService()},
-    keepingItsChannel({"UpdateNoLogService", kUpdate, "", {}, 0, {}, RadioKind::withoutLogService()}),
-    {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"ProfileNoEventChannels", kProfile, "", {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
-    {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
-    keepingItsChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, {}, RadioKind::withoutEventChannels()}),
+    keepingDcdChannel({"UpdateNoLogService", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutLogService()}),
+    {"NamingNoEventChannels", kNaming, "(DomainManager)", {}, 0, allPaired(kPairs, kNaming, PASSED), RadioKind::withoutEventChannels()},
+    {"IdentifierNoEventChannels", kIdentifier, "", {}, 0, allPaired(kPairs, kIdentifier, PASSED), RadioKind::withoutEventChannels()},
+    {"ProfileNoEventChannels", kProfile, "", {}, 0, allPaired(kPairs, kProfile, PASSED), RadioKind::withoutEventChannels()},
+    {"ApplicationsNoEventChannels", kApplications, kWithLog, {}, 0, allPaired(kPairs, kApplications, PASSED), RadioKind::withoutEventChannels()},
+    {"FactoriesNoEventChannels", kFactories, kWithLog, {}, 0, allPaired(kPairs, kFactories, PASSED), RadioKind::withoutEventChannels()},
+    {"ManagersNoEventChannels", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED), RadioKind::withoutEventChannels()},
+    {"FileMgrNoEventChannels", kFileMgr, kWithLog, {}, 0, allPaired(kPairs, kFileMgr, PASSED), RadioKind::withoutEventChannels()},
+    keepingDcdChannel({"UpdateNoEventChannels", kUpdate, "", {}, 0, allPaired(kPairs, kUpdate, PASSED), RadioKind::withoutEventChannels()}),
 };
 // clang-format on
 

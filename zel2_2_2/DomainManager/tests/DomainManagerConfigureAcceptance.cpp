@@ -24,20 +24,10 @@ const RequirementPairs kPairs = {
     {kQuery, {"OE0095", "OE0096", "OE0097"}}, {kUnknown, {"OE0098"}},
 };
 
-std::vector<ExpectedVerdict> allPaired(const std::string& test, CLogMsg::EReqStatus status) {
-  return with({}, pairedWith(kPairs, test), status);
-}
-
 // The fault leaves PRODUCER_LOG_LEVEL other than the radio started with: the levels put back lose
 // their last one too.
 AcceptanceRow thenReset(AcceptanceRow row) {
   return keeping(std::move(row), {"PRODUCER_LOG_LEVEL="});
-}
-
-std::vector<TestCall> calls() {
-  std::vector<TestCall> calls;
-  for (const auto& [test, requirements] : kPairs) calls.push_back({test, ""});
-  return calls;
 }
 
 std::vector<AcceptanceRow> rows() {
@@ -47,7 +37,7 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"ConfigureLevelLost", kConfigure, "", {fault::kDmLogLevelsConfigureDropsLast}, 0xB001C, {{"OE0091", FAILED}, {"OE0212-C037", PASSED}}}),
     // An unreadable DMD says nothing of configure, which is not called.
     {"ConfigureDmdMissing", kConfigure, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, {{"OE0212-C037", FAILED}, {"OE0091", UNTESTED}}},
-    {"ConfigureUnexpectedParameter", kConfigure, "(surplus)", {}, 0x1000B, allPaired(kConfigure, UNTESTED)},
+    {"ConfigureUnexpectedParameter", kConfigure, "(surplus)", {}, 0x1000B, allPaired(kPairs, kConfigure, UNTESTED)},
 
     {"InvalidCompliant", kInvalid, ""},
     {"InvalidAccepted", kInvalid, "", {fault::kDmInvalidConfigureAccepted}, 0xB002B, {{"OE0094", FAILED}}},
@@ -59,26 +49,34 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"PartialLevelLost", kPartial, "", {fault::kDmLogLevelsConfigureDropsLast}, 0xB001C, {{"OE0093", FAILED}}}),
     // The list of what was refused is only warned about.
     {"PartialListsFirstOnly", kPartial, "", {fault::kDmPartialListsFirstOnly}, 0, {{"OE0093", PASSED}}},
+    // A query that does not know PRODUCER_LOG_LEVEL did not answer the property asked for, in
+    // both tests alike; its code is said once.
+    withSecondary(showingOnce({"PartialLogLevelUnknown", kPartial, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0093", UNTESTED}}},
+                              {"The PRODUCER_LOG_LEVEL property was not found"}),
+                  {{"OE0096", FAILED}}),
+    withSecondary({"ConfigureLogLevelUnknown", kConfigure, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
+                  {{"OE0096", FAILED}}),
 
     {"QueryCompliant", kQuery, ""},
     // The one-property query then asks for the PRF's property, which the radio answers.
     {"QueryAllEmpty", kQuery, "", {fault::kDmQueryAllEmpty}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
     // More than the PRF names is still every property it names.
-    {"QueryAllExtraProperty", kQuery, "", {fault::kDmQueryAllExtraProperty}, 0, allPaired(kQuery, PASSED)},
-    {"QueryDmdMissing", kQuery, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, allPaired(kQuery, UNTESTED)},
+    {"QueryAllExtraProperty", kQuery, "", {fault::kDmQueryAllExtraProperty}, 0, allPaired(kPairs, kQuery, PASSED)},
+    {"QueryDmdMissing", kQuery, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, allPaired(kPairs, kQuery, UNTESTED)},
 
     {"UnknownCompliant", kUnknown, ""},
     {"UnknownAnswered", kUnknown, "", {fault::kDmUnknownPropertyAnswered}, 0xB0029, {{"OE0098", FAILED}}},
   };
   // clang-format on
-  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutLogService(), "NoLogService"))
+  const std::vector<TestCall> calls = eachCalledWith(kPairs, "");
+  for (auto& row : passingOn(calls, kPairs, RadioKind::withoutLogService(), "NoLogService"))
     rows.push_back(row);
-  for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
+  for (auto& row : passingOn(calls, kPairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
     rows.push_back(row);
   return rows;
 }
 
-const Group kGroup = {kPairs, rows(), calls()};
+const Group kGroup = {kPairs, rows(), eachCalledWith(kPairs, "")};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerConfigureAcceptance, kGroup);
 

@@ -15,10 +15,6 @@ const char* const kProfile = "DomainManager installApplication InvalidProfile";
 const char* const kAlready = "DomainManager installApplication ApplicationAlreadyInstalled";
 const char* const kInstall = "DomainManager installApplication uninstallApplication";
 
-// The log service found through the DMD, as the default test set finds it.
-const char* const kLogged = kLogFromDmd;
-const char* const kUnlogged = kWithoutLog;
-
 const std::vector<std::string> kFileNamePairs = {"OE0270", "OE0261",      "OE0269",
                                                  "OE0259", "OE0259-C052", "OE0599"};
 const std::vector<std::string> kProfilePairs = {"OE0271", "OE0261", "OE0272", "OE0272-C058"};
@@ -32,98 +28,118 @@ const std::vector<std::string> kInstallPairs = {
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager installApplication InvalidFileName
-    {"FileNameCompliant", kFileName, kLogged},
-    {"FileNameCodeFileUnchecked", kFileName, kLogged, {fault::kInstallCodeFileUnchecked}, 0x40032,
+    {"FileNameCompliant", kFileName, kLogFromDmd},
+    {"FileNameCodeFileUnchecked", kFileName, kLogFromDmd, {fault::kInstallCodeFileUnchecked}, 0x40032,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}, {"OE0270", UNTESTED},
       {"OE0261", UNTESTED}, {"OE0599", UNTESTED}}},
-    {"FileNameMissingDtdAsInvalidProfile", kFileName, kLogged, {"installMissingDtdAsInvalidProfile"}, 0x40021,
+    {"FileNameMissingDtdAsInvalidProfile", kFileName, kLogFromDmd, {"installMissingDtdAsInvalidProfile"}, 0x40021,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNonAbsoluteIgnored", kFileName, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x10011,
+    {"FileNameNonAbsoluteIgnored", kFileName, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x10011,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
-    {"FileNameNoFailureAlarm", kFileName, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
+    {"FileNameNoFailureAlarm", kFileName, kLogFromDmd, {fault::kDmNoFailureAlarmRecords}, 0x30022,
      allBut(kFileNamePairs, {{"OE0270", FAILED}, {"OE0261", FAILED}})},
+    // The alarm names no missing file but is the radio's alarm of a refused installation.
+    {"FileNameAlarmUnnamed", kFileName, kLogFromDmd, {fault::kMissingFileAlarmUnnamed}, 0x30021,
+     allBut(kFileNamePairs, {{"OE0270", FAILED}})},
+    // Installations left unanswered are neither refused rightly nor wrongly.
+    {"FileNameUnanswered", kFileName, kLogFromDmd, {fault::kInstallApplicationUnanswered}, 0x10007,
+     all(kFileNamePairs, UNTESTED)},
+    showingOnce({"FileNameNoParameters", kFileName, "", {}, 0x10009, all(kFileNamePairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
+    showingOnce({"ProfileNoParameters", kProfile, "", {}, 0x10009, all(kProfilePairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
+    showingOnce({"AlreadyNoParameters", kAlready, "", {}, 0x10009, all(kAlreadyPairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
+    showingOnce({"InstallNoParameters", kInstall, "", {}, 0x10009, all(kInstallPairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
     {"FileNameParameterTooMany", kFileName, "(true, Empty Param, Empty Param, Empty Param, Empty Param, 1, 1)",
      {}, 0x1000B, all(kFileNamePairs, UNTESTED)},
     // The cases run without the log checks when the operator says there is no log service.
-    {"FileNameWithoutLogParameter", kFileName, kUnlogged, {}, 0,
+    {"FileNameWithoutLogParameter", kFileName, kWithoutLog, {}, 0,
      allBut(kFileNamePairs, {{"OE0270", UNTESTED}, {"OE0261", UNTESTED}})},
 
     // DomainManager installApplication InvalidProfile
-    {"ProfileCompliant", kProfile, kLogged},
-    {"ProfileDtdIgnored", kProfile, kLogged, {fault::kInstallDtdIgnored}, 0x40028,
+    {"ProfileCompliant", kProfile, kLogFromDmd},
+    {"ProfileDtdIgnored", kProfile, kLogFromDmd, {fault::kInstallDtdIgnored}, 0x40028,
      {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-    {"ProfileAsInstallationError", kProfile, kLogged, {"invalidProfileAsInstallationError"}, 0x40029,
+    {"ProfileAsInstallationError", kProfile, kLogFromDmd, {"invalidProfileAsInstallationError"}, 0x40029,
      {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-    {"ProfileNoFailureAlarm", kProfile, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30021,
+    {"ProfileNoFailureAlarm", kProfile, kLogFromDmd, {fault::kDmNoFailureAlarmRecords}, 0x30022,
      {{"OE0271", PASSED}, {"OE0272", FAILED}, {"OE0272-C058", FAILED}, {"OE0261", FAILED}}},
-    {"ProfileWithoutLogParameter", kProfile, kUnlogged, {}, 0,
+    {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
     // DomainManager installApplication ApplicationAlreadyInstalled
-    {"AlreadyCompliant", kAlready, kLogged},
-    {"AlreadyReinstallIgnored", kAlready, kLogged, {fault::kReinstallIgnored}, 0x40095,
+    {"AlreadyCompliant", kAlready, kLogFromDmd},
+    {"AlreadyReinstallIgnored", kAlready, kLogFromDmd, {fault::kReinstallIgnored}, 0x40095,
      {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyReinstallInstallationError", kAlready, kLogged, {fault::kReinstallInstallationError}, 0x40096,
+    {"AlreadyReinstallInstallationError", kAlready, kLogFromDmd, {fault::kReinstallInstallationError}, 0x40096,
      {{"OE0722", FAILED}, {"OE0261", UNTESTED}}},
-    {"AlreadyNoFailureAlarm", kAlready, kLogged, {fault::kDmNoFailureAlarmRecords}, 0x30022,
+    {"AlreadyNoFailureAlarm", kAlready, kLogFromDmd, {fault::kDmNoFailureAlarmRecords}, 0x30022,
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
-    {"AlreadyUninstallRaises", kAlready, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
+    {"AlreadyUninstallRaises", kAlready, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
 
     // DomainManager installApplication uninstallApplication
-    {"InstallCompliant", kInstall, kLogged},
-    {"InstallNonPathAccepted", kInstall, kLogged, {fault::kInstallNonAbsoluteIgnored}, 0x40018,
+    {"InstallCompliant", kInstall, kLogFromDmd},
+    {"InstallNonPathAccepted", kInstall, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x40018,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
-    {"InstallFactoryIdNotSadId", kInstall, kLogged, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
+    // Refused, but not as a file name: that refusal fails, the rest of the test still runs.
+    {"InstallNonPathOtherRefusal", kInstall, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x40019,
+     allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
+    {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
      {{"OE0259-C052", PASSED}, {"OE0260", PASSED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED},
       {"OE0303", UNTESTED}}},
-    {"InstallNoAddedEvent", kInstall, kLogged, {fault::kNoObjectAddedEvent}, 0x1E0009,
+    {"InstallNoAddedEvent", kInstall, kLogFromDmd, {fault::kNoObjectAddedEvent}, 0x1E0009,
      {{"OE0259", PASSED}, {"OE0262", FAILED}, {"OE0299-C02", PASSED}, {"OE0299", PASSED},
       {"OE0303", UNTESTED}}},
-    {"InstallNoRemovedEvent", kInstall, kLogged, {fault::kNoObjectRemovedEvent}, 0x1E000A,
+    {"InstallNoRemovedEvent", kInstall, kLogFromDmd, {fault::kNoObjectRemovedEvent}, 0x1E0009,
      allBut(kInstallPairs, {{"OE0303", FAILED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
-    {"InstallUninstallRaises", kInstall, kLogged, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
+    {"InstallUninstallRaises", kInstall, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
       {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
-    keeping({"InstallFactoryKept", kInstall, kLogged, {fault::kUninstalledFactoryListed}, 0x4007B,
+    keeping({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
              {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
             {"applicationFactory="}),
-    {"InstallNoAdministrativeRecords", kInstall, kLogged, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
+    {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", UNTESTED}, {"OE0299", PASSED}}},
-    {"InstallWithoutLogParameter", kInstall, kUnlogged, {}, 0,
+    {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 
     // Radios unlike ours. Without a log service the operator's "present" finds none: the log
     // service's code (no LogConsumer), and no verdict for what could not be checked.
-    {"FileNameNoLogService", kFileName, kLogged, {}, 0x30054, all(kFileNamePairs, UNTESTED), RadioKind::withoutLogService()},
-    {"ProfileNoLogService", kProfile, kLogged, {}, 0x30054,
+    {"FileNameNoLogService", kFileName, kLogFromDmd, {}, 0x30054,
+     allBut(kFileNamePairs, {{"OE0270", UNTESTED}, {"OE0261", UNTESTED}}), RadioKind::withoutLogService()},
+    {"ProfileNoLogService", kProfile, kLogFromDmd, {}, 0x30054,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}},
      RadioKind::withoutLogService()},
-    {"AlreadyNoLogService", kAlready, kLogged, {}, 0x30054,
+    {"AlreadyNoLogService", kAlready, kLogFromDmd, {}, 0x30054,
      {{"OE0722", PASSED}, {"OE0261", UNTESTED}}, RadioKind::withoutLogService()},
-    {"InstallNoLogService", kInstall, kLogged, {}, 0x30054,
+    {"InstallNoLogService", kInstall, kLogFromDmd, {}, 0x30054,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}}), RadioKind::withoutLogService()},
     // Without event channels only the events go unchecked.
-    {"InstallNoEventChannels", kInstall, kLogged, {}, 0x4000B,
+    {"InstallNoEventChannels", kInstall, kLogFromDmd, {}, 0x4000B,
      allBut(kInstallPairs, {{"OE0262", UNTESTED}, {"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED},
                             {"OE0262-C055", UNTESTED}, {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED},
                             {"OE0303", UNTESTED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}}),
      RadioKind::withoutEventChannels()},
-    {"FileNameNoEventChannels", kFileName, kLogged, {}, 0, all(kFileNamePairs, PASSED), RadioKind::withoutEventChannels()},
-    {"ProfileNoEventChannels", kProfile, kLogged, {}, 0, all(kProfilePairs, PASSED), RadioKind::withoutEventChannels()},
-    {"AlreadyNoEventChannels", kAlready, kLogged, {}, 0, all(kAlreadyPairs, PASSED), RadioKind::withoutEventChannels()},
+    {"FileNameNoEventChannels", kFileName, kLogFromDmd, {}, 0, all(kFileNamePairs, PASSED), RadioKind::withoutEventChannels()},
+    {"ProfileNoEventChannels", kProfile, kLogFromDmd, {}, 0, all(kProfilePairs, PASSED), RadioKind::withoutEventChannels()},
+    {"AlreadyNoEventChannels", kAlready, kLogFromDmd, {}, 0, all(kAlreadyPairs, PASSED), RadioKind::withoutEventChannels()},
 };
 // clang-format on
 
-const Group kGroup = {
-    {{kFileName, kFileNamePairs},
-     {kProfile, kProfilePairs},
-     {kAlready, kAlreadyPairs},
-     {kInstall, kInstallPairs}},
-    kRows,
-    {{kFileName, kLogged}, {kProfile, kLogged}, {kAlready, kLogged}, {kInstall, kLogged}}};
+const Group kGroup = {{{kFileName, kFileNamePairs},
+                       {kProfile, kProfilePairs},
+                       {kAlready, kAlreadyPairs},
+                       {kInstall, kInstallPairs}},
+                      kRows,
+                      {{kFileName, kLogFromDmd},
+                       {kProfile, kLogFromDmd},
+                       {kAlready, kLogFromDmd},
+                       {kInstall, kLogFromDmd}}};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerInstallationAcceptance, kGroup);
 

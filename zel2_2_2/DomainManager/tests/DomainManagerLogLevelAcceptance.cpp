@@ -34,11 +34,28 @@ const std::vector<AcceptanceRow> kRows = {
      with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
     {"AdministrativeEventUnfiltered", kLogLevel, kWithLog, {fault::kDmAdministrativeEventsUnfiltered}, 0x400B4,
      with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
+    // A record found without a producerName is a record found: the first phase fails on it.
+    {"RecordsWithoutProducerName", kLogLevel, kWithLog, {fault::kDmRecordsWithoutProducerName}, 0x400B4,
+     with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    // A log that cannot be searched judges nothing; the levels are still put back.
+    {"LogUnsearchable", kLogLevel, kWithLog, {fault::kLogRetrieveUnanswered}, 0x30005,
+     with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    // The levels could not be put back: the property did not keep what was configured.
+    keeping({"RestoreRefused", kLogLevel, kWithLog, {fault::kDmLogLevelsReenableRefused}, 0xB0005,
+             with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, PASSED)},
+            {"PRODUCER_LOG_LEVEL="}),
+    // A query that does not know the property did not answer the property asked for.
+    withSecondary({"LogLevelUnknown", kLogLevel, kWithLog, {fault::kDmLogLevelUnknown}, 0xB0006,
+                   with({}, kPaired, UNTESTED)},
+                  {{"OE0096", FAILED}}),
     // Levels that cannot be read are neither changed nor put back.
     {"LevelsOfWrongType", kLogLevel, kWithLog, {fault::kDmLogLevelsWrongType}, 0x4008F,
      with({{"OE0747", FAILED}, {"OE0012", UNTESTED}}, kDisabled, UNTESTED)},
 
     {"NoLogServiceParameter", kLogLevel, kWithoutLog, {}, 0x3003E, with({}, kPaired, UNTESTED)},
+    // Parameters missing from the first on: each missing one is named as the operator knows it.
+    showingOnce({"NoParameters", kLogLevel, "", {}, 0x10009, with({}, kPaired, UNTESTED)},
+                {"Error retrieving logServicePresent parameter.", "Error retrieving Log Service name parameter."}),
     {"MissingParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      with({}, kPaired, UNTESTED)},
     {"ExtraParameter", kLogLevel, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
@@ -54,14 +71,5 @@ const std::vector<AcceptanceRow> kRows = {
 const Group kGroup = {{{kLogLevel, kPaired}}, kRows, {{kLogLevel, kWithLog}}};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerLogLevelAcceptance, kGroup);
-
-// Parameters missing from the first on: each missing one is named as the operator knows it.
-TEST(DomainManagerLogLevelParameters, EachMissingParameterIsNamed) {
-  const StationHarness::TestRun run =
-      station(kGroup).run({"NoParameters", kLogLevel, "", {}, 0x10009});
-  for (const char* line : {"Error retrieving LogService Present parameter.",
-                           "Error retrieving Log Service name parameter."})
-    EXPECT_TRUE(run.saw(line)) << line;
-}
 
 }  // namespace

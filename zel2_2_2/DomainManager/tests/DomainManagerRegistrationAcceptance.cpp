@@ -28,8 +28,6 @@ const char* const kSameId = "DomainManager RegisterDeviceManager Non-Existent Ob
 const char* const kRegister = "DomainManager registerDeviceManager unregisterDeviceManager";
 const char* const kInstall = "DomainManager installApplication uninstallApplication";
 
-// The log service found through the DMD, as the default test set finds it.
-const char* const kLogged = kLogFromDmd;
 const char* const kSameIdParams = "(true, 1)";
 
 const std::vector<std::string> kConnectPairs = {"OE0228", "OE0229"};
@@ -38,74 +36,82 @@ const std::vector<std::string> kRegisterPairs = {
     "OE0273", "OE0274",      "OE0275",      "OE0276",      "OE0277",
     "OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061", "OE0279-C062"};
 
-const std::vector<std::string> kInstallPairs = {
-    "OE0259",      "OE0259-C052", "OE0260",      "OE0262",      "OE0262-C053", "OE0262-C054",
-    "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299",      "OE0300",      "OE0303",
-    "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"};
-
-// The valid test device manager's DCD makes the domain create KIVO_DEVMGR_EVENTS, which it may
-// keep after the manager unregisters: rows that register it reset the radio after them, so that
-// the next CosEventComm row meets a domain without the channel.
-AcceptanceRow registering(AcceptanceRow row, std::vector<std::string> kept = {}) {
-  kept.push_back("channel=");
-  return keeping(std::move(row), std::move(kept));
-}
-
-// One row a line where it fits: the table reads as what each fault does to each test.
+// One row a line where it fits: the table reads as what each fault does to each test. The valid
+// test device manager's DCD makes the domain create KIVO_DEVMGR_EVENTS: rows that register it
+// reset the radio after them, so that the next CosEventComm row meets a domain without the channel.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager CosEventComm Connect
-    registering({"ConnectCompliant", kConnect, "()"}),
+    keepingDcdChannel({"ConnectCompliant", kConnect, "()"}),
     {"ConnectChannelNotCreated", kConnect, "()", {fault::kDcdChannelNotCreated}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
     // Nothing takes the supplier port's push: the connection the check is about is missing.
-    registering({"ConnectSupplierNotConnected", kConnect, "()", {fault::kDcdSupplierPortNotConnected}, 0x4000D,
-                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
-    registering({"ConnectConsumerNotConnected", kConnect, "()", {fault::kDcdConsumerPortNotConnected}, 0x4008D,
-                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
-    registering({"ConnectChannelAltersEvents", kConnect, "()", {fault::kChannelAltersEvents}, 0x4008F,
-                 {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    keepingDcdChannel({"ConnectSupplierNotConnected", kConnect, "()", {fault::kDcdSupplierPortNotConnected}, 0x4000D,
+                       {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    keepingDcdChannel({"ConnectConsumerNotConnected", kConnect, "()", {fault::kDcdConsumerPortNotConnected}, 0x4008D,
+                       {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    keepingDcdChannel({"ConnectChannelAltersEvents", kConnect, "()", {fault::kChannelAltersEvents}, 0x4008F,
+                       {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
 
     // DomainManager RegisterDeviceManager Non-Existent Object
-    registering({"SameIdCompliant", kSameId, kSameIdParams}),
-    registering({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {fault::kSameIdDeviceManagerAdded}, 0x10017,
-                 {{"OE0713", FAILED}, {"OE0714", UNTESTED}}}),
+    keepingDcdChannel({"SameIdCompliant", kSameId, kSameIdParams}),
+    keepingDcdChannel({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {fault::kSameIdDeviceManagerAdded}, 0x10017,
+                       {{"OE0713", FAILED}, {"OE0714", UNTESTED}}}),
     // SCA leaves the refusal's form open: a silent one passes as well.
-    registering({"SameIdRefusedSilently", kSameId, kSameIdParams, {fault::kSameIdRefusedSilently}, 0,
-                 all(kSameIdPairs, PASSED)}),
-    registering({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
-                 {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
-    registering({"SameIdWithoutLogParameter", kSameId, "(false, 1)", {}, 0,
-                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
+    keepingDcdChannel({"SameIdRefusedSilently", kSameId, kSameIdParams, {fault::kSameIdRefusedSilently}, 0,
+                       all(kSameIdPairs, PASSED)}),
+    keepingDcdChannel({"SameIdNoAdministrativeRecord", kSameId, kSameIdParams, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
+                       {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
+    // Its count of the managers after the refusal is logged too, with the words the check looks
+    // for: the search comes first.
+    keepingDcdChannel({"SameIdRefusalNotLogged", kSameId, kSameIdParams, {fault::kSameIdRefusalNotLogged}, 0x30022,
+                       {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
+    keepingDcdChannel({"SameIdWithoutLogParameter", kSameId, "(false, 1)", {}, 0,
+                       {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
+    showingOnce({"SameIdNoParameters", kSameId, "", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
+                {"Error retrieving LogService Present parameter."}),
 
     // DomainManager registerDeviceManager unregisterDeviceManager
-    registering({"RegisterCompliant", kRegister, "()"}),
+    keepingDcdChannel({"RegisterCompliant", kRegister, "()"}),
     // Its devices and service stay with it; the first failing check's code.
-    registering({"RegisterManagerStaysListed", kRegister, "()", {fault::kUnregisteredManagerListed}, 0x400C4,
-                 {{"OE0275", PASSED}, {"OE0274", FAILED}, {"OE0273", FAILED}, {"OE0276", PASSED},
-                  {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}},
-                {"deviceManager="}),
-    registering({"RegisterConnectionsLeft", kRegister, "()", {fault::kDcdConnectionsLeftOnUnregister}, 0x40092,
-                 allBut(kRegisterPairs, {{"OE0275", FAILED}})},
-                {"connection="}),
-    registering({"RegisterMountKept", kRegister, "()", {fault::kUnregisteredManagerMountKept}, 0x40048,
-                 allBut(kRegisterPairs, {{"OE0276", FAILED}})},
-                {"mount="}),
-    registering({"RegisterNoRemovedEvent", kRegister, "()", {fault::kNoObjectRemovedEvent}, 0x1E000A,
-                 allBut(kRegisterPairs, {{"OE0279", FAILED}, {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
-                                         {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
-    registering({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
-                 allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    keepingDcdChannel({"RegisterManagerStaysListed", kRegister, "()", {fault::kUnregisteredManagerListed}, 0x400C4,
+                       {{"OE0275", PASSED}, {"OE0274", FAILED}, {"OE0273", FAILED}, {"OE0276", PASSED},
+                        {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}},
+                      {"deviceManager="}),
+    keepingDcdChannel({"RegisterConnectionsLeft", kRegister, "()", {fault::kDcdConnectionsLeftOnUnregister}, 0x40092,
+                       allBut(kRegisterPairs, {{"OE0275", FAILED}})},
+                      {"connection="}),
+    keepingDcdChannel({"RegisterMountKept", kRegister, "()", {fault::kUnregisteredManagerMountKept}, 0x40048,
+                       allBut(kRegisterPairs, {{"OE0276", FAILED}})},
+                      {"mount="}),
+    keepingDcdChannel({"RegisterNoRemovedEvent", kRegister, "()", {fault::kNoObjectRemovedEvent}, 0x1E0009,
+                       allBut(kRegisterPairs, {{"OE0279", FAILED}, {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
+                                               {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
+    keepingDcdChannel({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
+                       allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    // The checks after the unregistration call the domain manager, which logs them: the record
+    // of the unregistration is looked for before they run.
+    keepingDcdChannel({"RegisterUnregistrationNotLogged", kRegister, "()", {fault::kUnregisteredManagerNotLogged}, 0x30022,
+                       allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    // The probe cannot join the channel and the manager's supplier still can push: nothing seen.
+    keepingDcdChannel({"RegisterProbeRefused", kRegister, "()",
+                       {fault::kDcdConnectionsLeftOnUnregister, fault::kOtherChannelsRefuseConsumers}, 0x4000B,
+                       allBut(kRegisterPairs, {{"OE0275", UNTESTED}})},
+                      {"connection="}),
+    // The lists the checks read are left unanswered: neither kept nor gone.
+    keepingDcdChannel({"RegisterListsUnanswered", kRegister, "()", {fault::kDeviceManagersUnansweredAfterUnregister}, 0x10007,
+                       {{"OE0275", PASSED}, {"OE0274", UNTESTED}, {"OE0273", UNTESTED}, {"OE0276", PASSED},
+                        {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}}),
 
     // The registration tests on a radio without a log service or without event channels.
-    registering({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),
-    registering({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
-                 {{"OE0713", PASSED}, {"OE0714", UNTESTED}}, RadioKind::withoutLogService()}),
-    registering({"RegisterNoLogService", kRegister, "()", {}, 0,
-                 allBut(kRegisterPairs, {{"OE0277", UNTESTED}}), RadioKind::withoutLogService()}),
+    keepingDcdChannel({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),
+    keepingDcdChannel({"SameIdNoLogService", kSameId, kSameIdParams, {}, 0x30054,
+                       {{"OE0713", PASSED}, {"OE0714", UNTESTED}}, RadioKind::withoutLogService()}),
+    keepingDcdChannel({"RegisterNoLogService", kRegister, "()", {}, 0,
+                       allBut(kRegisterPairs, {{"OE0277", UNTESTED}}), RadioKind::withoutLogService()}),
     {"ConnectNoEventChannels", kConnect, "()", {}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}, RadioKind::withoutEventChannels()},
     {"SameIdNoEventChannels", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED), RadioKind::withoutEventChannels()},
@@ -172,19 +178,13 @@ TEST(DomainManagerRegistration, TheDefaultOrderOnOneRadioPastDeadConsumers) {
   connectDeadConsumer(odmId, "ODM_Channel");
   connectDeadConsumer("EarlierRunODM", "ODM_Channel");
 
-  const struct {
-    const char* test;
-    const char* params;
-    const std::vector<std::string>* pairs;
-  } order[] = {{kConnect, "()", &kConnectPairs},
-               {kSameId, kSameIdParams, &kSameIdPairs},
-               {kRegister, "()", &kRegisterPairs},
-               {kInstall, kLogged, &kInstallPairs}};
+  const TestCall order[] = {
+      {kConnect, "()"}, {kSameId, kSameIdParams}, {kRegister, "()"}, {kInstall, kLogFromDmd}};
   for (const auto& step : order) {
     SCOPED_TRACE(step.test);
     const StationHarness::TestRun run = harness.runTest(step.test, step.params);
     EXPECT_EQ(0u, run.status);
-    for (const auto& requirement : *step.pairs)
+    for (const auto& requirement : StationAcceptance::pairedRequirements(step.test))
       EXPECT_EQ(PASSED, run.primary(requirement)) << requirement;
     if (step.test == kConnect) connectDeadConsumer("EarlierRunProbe", "KIVO_DEVMGR_EVENTS");
   }

@@ -138,10 +138,11 @@ TEST_F(NewLogBaseRadioTest, NoLogServiceAnywhere) {
   EXPECT_EQ(test.getLogInterface(kEmpty, kEmpty, kEmpty, kEmpty, kDelay), Codes::kNoLogConsumer);
   EXPECT_FALSE(test.adminReady || test.producerReady || test.consumerReady);
   EXPECT_TRUE(saw(capture, CLogMsg::WRN, "Cannot find service <Log> specified in the DMD."));
-  for (const char* line :
-       {"No LogAdmin service found.", "No LogProducer service found.",
-        "No LogConsumer service found.", "Cannot proceed without all three Log interfaces."})
+  for (const char* line : {"No LogAdmin service found.", "No LogProducer service found.",
+                           "Cannot proceed without all three Log interfaces."})
     EXPECT_TRUE(saw(capture, CLogMsg::ERR, line)) << line;
+  // The code the lookup ends with is its caller's to write, once.
+  EXPECT_FALSE(saw(capture, CLogMsg::ERR, "No LogConsumer service found."));
 
   // Nothing is ready, so nothing reaches the radio.
   CosLwLog::RecordId id = 0;
@@ -256,6 +257,28 @@ TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
     EXPECT_EQ(test.validateLogRecordGeneric(start, row.keywords, id, name, level, false, 0.0),
               row.status);
   }
+  test.resetLogToPretestConditions();
+}
+
+TEST_F(NewLogBaseRadioTest, ALogThatCannotBeReadIsNotSearched) {
+  CResultsString results;
+  ExposedLogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  CosLwLog::RecordId start = 0;
+  ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+  ASSERT_EQ(test.writeLogRecord(test.producerId, test.producerName, 3, "a record"), 0u);
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, true);
+  const uint32_t code = test.validateLogRecordGeneric(start, "record", test.producerId,
+                                                      test.producerName, 3, false, 0.0);
+  harness.radio().setFault(fault::kLogRetrieveUnanswered, false);
+  EXPECT_EQ(code, Codes::kTransient);
+  EXPECT_FALSE(NewLogBase::searchMade(code));
+  for (const uint32_t found : {0u, 0x30023u, 0x30024u, 0x30025u}) {
+    EXPECT_TRUE(NewLogBase::recordFound(found)) << found;
+    EXPECT_FALSE(NewLogBase::noRecordFound(found)) << found;
+  }
+  for (const uint32_t none : {0x30021u, 0x30022u}) EXPECT_TRUE(NewLogBase::noRecordFound(none));
   test.resetLogToPretestConditions();
 }
 

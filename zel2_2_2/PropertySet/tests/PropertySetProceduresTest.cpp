@@ -196,10 +196,11 @@ TEST_F(PropertySetProceduresTest, AnEmptyZeroLengthAnswerHasTheSingleQueryAskFor
 }
 
 TEST_F(PropertySetProceduresTest, AFailedZeroLengthQueryAndASecondFailureKeepTheFirstCode) {
+  // A query left unanswered judges nothing; the one the component refuses does.
   servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
   servant->script.raiseAt(2, raising(CF::UnknownProperties()));
   EXPECT_EQ(propertySet.validateQueryProperties(kPrf, results), kCoreSystemException);
-  expectPrimary("OE0095", CLogMsg::FAILED);
+  EXPECT_TRUE(verdictsOn("OE0095").empty());
   EXPECT_TRUE(verdictsOn("OE0097").empty());
   EXPECT_TRUE(xmltest::hasLine(capture, CLogMsg::ERR,
                                "Query with a zero length property sequence failed."));
@@ -470,8 +471,9 @@ TEST_F(PropertySetProceduresTest, AComponentWithoutLogLevels) {
   servant->script.raiseNext(raising(CF::UnknownProperties()));
   capture.clear();
   EXPECT_EQ(propertySet.verifyConfigurePartialConfiguration(results), Codes::kNoProducerLogLevel);
+  // The property asked for was not answered, as configureTest judges it too.
   EXPECT_EQ(verdictsOn("OE0096"),
-            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::PASSED}}));
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED}}));
   EXPECT_FALSE(configured());
 
   // A value that is not a level sequence.
