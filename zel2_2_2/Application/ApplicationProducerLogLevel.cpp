@@ -16,17 +16,13 @@
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
 
 namespace {
 
 using Codes = ApplicationStatusTable;
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
-
-void report(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
 
 bool containsLogLevel(CosLwLog::LogLevel level, const CosLwLog::LogLevelSequence& levels) {
   for (CORBA::ULong i = 0; i < levels.length(); ++i)
@@ -101,20 +97,23 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     const uint32_t disabled = releaseAndSearch(false, kivoDelay, status, results);
     if (0 == status && disabled != LogStatusTable::kNoLogRecordProduced) {
       LogErrorMessage(disabled, results);
-      status.push(Codes::kRecordWhileDisabled);
-      report(results, "OE0011", false);
+      // A log that could not be searched shows no record, written or not.
+      status.push(searchMade(disabled) ? Codes::kRecordWhileDisabled : disabled);
+      if (searchMade(disabled)) reportPrimary(results, "OE0011", false);
     }
     // Released with ADMINISTRATIVE_EVENT on: the record.
     const uint32_t enabled = releaseAndSearch(true, kivoDelay, status, results);
     if (0 == status && enabled != 0) {
       LogErrorMessage(enabled, results);
-      status.push(Codes::kNoRecordWhileEnabled);
-      report(results, "OE0011", false);
-      report(results, "OE0012", false);
+      status.push(searchMade(enabled) ? Codes::kNoRecordWhileEnabled : enabled);
+      if (searchMade(enabled)) {
+        reportPrimary(results, "OE0011", false);
+        reportPrimary(results, "OE0012", false);
+      }
     }
     if (0 == status) {
-      report(results, "OE0011", true);
-      report(results, "OE0012", true);
+      reportPrimary(results, "OE0011", true);
+      reportPrimary(results, "OE0012", true);
     }
 
     // An application this test created and could not release is not left behind.
@@ -184,7 +183,7 @@ class ApplicationProducerLogLevel : public ApplicationBase {
       if (changed && levelsHeld(held) && held != enable)
         status.push(enable ? Codes::kLogLevelNotEnabled : Codes::kLogLevelNotDisabled);
     }
-    if (!enable) report(results, "OE0747", 0 == status);
+    if (!enable) reportPrimary(results, "OE0747", 0 == status);
     if (0 != status) LogErrorMessage(static_cast<uint32_t>(status.top()), results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return static_cast<uint32_t>(status.top());

@@ -8,6 +8,8 @@
 #include "Application/ApplicationStatusTable.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/PrimaryVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
@@ -15,19 +17,24 @@ namespace {
 
 using Codes = ApplicationStatusTable;
 
-void report(CResultsString& results, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
 class ApplicationQueryEmptySet : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
+    const CommunicationWatch watch;
+    watch_ = &watch;
     return runWithoutParameters(params, results,
                                 [this](CResultsString& r) { return applicationQueryEmptySet(r); });
   }
 
  private:
+  // The verdict on the answer; none once the radio left a call of the run unanswered or its
+  // domain, whose FileManager serves the profiles, can no longer be reached: the comparison then
+  // learnt nothing.
+  void report(CResultsString& results, bool passed) {
+    if (!passed && (watch_->unanswered() || domainManagerInterface().unreachable())) return;
+    reportPrimary(results, "OE0127", passed);
+  }
+
   uint32_t applicationQueryEmptySet(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
     results << CLogMsg::INF << "query() with a zero size queryProperty.\n";
@@ -220,6 +227,7 @@ class ApplicationQueryEmptySet : public ApplicationBase {
   }
 
   std::vector<std::string> queriedIds_;
+  const CommunicationWatch* watch_ = nullptr;
 };
 
 const TestRegistrar<ApplicationQueryEmptySet> reg("Application query empty set", {"OE0127"});

@@ -18,6 +18,7 @@
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
@@ -25,11 +26,6 @@ using Codes = ApplicationStatusTable;
 namespace {
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
-
-void report(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
 
 void reportSecondary(CResultsString& results, const char* requirement, bool passed) {
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
@@ -281,9 +277,11 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
 
   if (0 == outcome.logStatus && log.present) {
     results << CLogMsg::INF << "Verify an Administrative log was recorded.\n";
-    outcome.logStatus.push(validateLogRecordOf(outcome.producer, outcome.marker, releaseLogKeywords,
-                                               kAdministrativeEvent));
-    report(results, "OE0142", 0 == outcome.logStatus);
+    const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
+                                                releaseLogKeywords, kAdministrativeEvent);
+    outcome.logStatus.push(search);
+    // A log that could not be searched shows nothing of the release.
+    if (searchMade(search)) reportPrimary(results, "OE0142", 0 == search);
     if (0 != outcome.logStatus)
       results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
   }
@@ -320,7 +318,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     results << CLogMsg::INF << "The correct counts were deallocated from PseudoDevice when "
             << "releasing the PseudoWaveform.\n";
   }
-  report(results, "OE0136", returned == pw::kAllocatedCounts);
+  reportPrimary(results, "OE0136", returned == pw::kAllocatedCounts);
 
   if ((code = analyzeShutdownReports(outcome.portsConnected, outcome.verdictCode, results)) != 0)
     return code;
@@ -352,7 +350,7 @@ void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
     outcome.verdictCode = Codes::kBindingsKept;
     kept = true;
   }
-  report(results, "OE0140", !kept);
+  reportPrimary(results, "OE0140", !kept);
 }
 
 void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsString& results) {
@@ -397,7 +395,7 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
     outcome.objectCode = Codes::kListedAfterRelease;
   outcome.objectState = requirement_reports::merge(outcome.objectState, state);
   if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
-    report(results, "OE0076", outcome.objectState == PseudoWaveform::PASSED_REQ);
+    reportPrimary(results, "OE0076", outcome.objectState == PseudoWaveform::PASSED_REQ);
 }
 
 namespace {

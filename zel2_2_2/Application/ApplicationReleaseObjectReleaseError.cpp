@@ -12,6 +12,7 @@
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ using Codes = ApplicationStatusTable;
 
 const CosLwLog::LogLevel kFailureAlarm = 2;
 const char* const kReleaseErrorMessage = "PW ReleaseError Exception";
-
-void report(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
 
 class ApplicationReleaseObjectReleaseError : public ApplicationBase {
  public:
@@ -83,8 +79,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
         LifeCycleStatusTable::kReleaseError, status, results);
     uint32_t result = 0;
     if (check == 0) {
-      report(results, "OE0128", true);
-      report(results, "OE0149", true);
+      reportPrimary(results, "OE0128", true);
+      reportPrimary(results, "OE0149", true);
       result = checkMessages(messages.in(), results);
       checkApplicationGone(results);
     } else if (noAnswer(status, application)) {
@@ -93,8 +89,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
     } else {
       LogErrorMessage(check, results);
       result = check;
-      report(results, "OE0128", false);
-      report(results, "OE0149", false);
+      reportPrimary(results, "OE0128", false);
+      reportPrimary(results, "OE0149", false);
       CORBA::ULong finalCalls = 0;
       CORBA::ULong finalExceptions = 0;
       unsigned long verdict = 0;
@@ -110,8 +106,10 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
 
     if (marked && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM log was recorded.\n";
-      logStatus.push(validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm));
-      report(results, "OE0143", 0 == logStatus);
+      const uint32_t search =
+          validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
+      logStatus.push(search);
+      if (searchMade(search)) reportPrimary(results, "OE0143", 0 == search);
     }
     // A released application has no controller left to put back into its normal mode.
     if (!application.unreachable()) {
@@ -134,7 +132,7 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
               << CLogMsg::DBG << "Expected string sequence length: 1.\n"
               << "Received string sequence length: " << messages.length() << ".\n";
     }
-    report(results, "OE0149-C006", expected);
+    reportPrimary(results, "OE0149-C006", expected);
     return expected ? 0 : Codes::kMessageWrong;
   }
 

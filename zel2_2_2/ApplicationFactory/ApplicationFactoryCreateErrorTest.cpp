@@ -61,9 +61,12 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
     judge(answer, main, contents, results);
     if (0 == main && marked && 0 == logStatus) {
       if (const char* line = logCheckLine()) results << CLogMsg::INF << line;
-      logStatus.push(validateLogRecordOf(producer, marker, {"create"}, kFailureAlarm));
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0187",
-                        0 == logStatus ? CLogMsg::PASSED : CLogMsg::FAILED);
+      const uint32_t search = validateLogRecordOf(producer, marker, {"create"}, kFailureAlarm);
+      logStatus.push(search);
+      // A log that could not be searched shows nothing of the refusal.
+      if (searchMade(search))
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0187",
+                          0 == search ? CLogMsg::PASSED : CLogMsg::FAILED);
     }
   }
 

@@ -12,6 +12,7 @@
 #include "PropertySet/PropertySetStatusTable.h"
 #include "ResourceFactory/PwResourceFactoryInterface.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationFactoryStatusTable;
@@ -19,11 +20,6 @@ using Codes = ApplicationFactoryStatusTable;
 namespace {
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
-
-void report(CResultsString& results, const std::string& requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
 
 void writeHex(CResultsString& results, CORBA::ULong value) {
   results << CResultsString::HEX_BASE << value << CResultsString::DECIMAL_BASE;
@@ -55,7 +51,7 @@ void ApplicationFactoryCreatePseudoWaveform::verification(CResultsString& result
       domainManagerInterface().findApplication(pw::kApplicationName, application, results);
   // A list that could not be read says nothing of what it holds.
   if (found == 0 || found == DomainManagerStatusTable::kApplicationNotFound)
-    report(results, "OE0206", found == 0);
+    reportPrimary(results, "OE0206", found == 0);
   if (found != 0) {
     LogErrorMessage(found, results);
     throw Codes::kNotInDomain;
@@ -81,7 +77,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
           << " will verify if an Administrative log was recorded for the Pseudo Waveform.\n";
   const uint32_t code =
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
-  report(results, "OE0186", code == 0);
+  // A log that could not be searched shows nothing of the creation.
+  if (searchMade(code)) reportPrimary(results, "OE0186", code == 0);
   logStatus.push(code);
   checkFailures.push(code);
 }
@@ -126,7 +123,7 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   if (code != 0 && application.unreachable()) throw code;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0123",
                     code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-  report(results, "OE0751-C139", code == 0);
+  reportPrimary(results, "OE0751-C139", code == 0);
   requirementVerdicts["OE0751"] = code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
   if (code != 0) throw code;
 
@@ -150,7 +147,7 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
     structured = false;
   }
   // With no context there is no structure to judge.
-  if (contexts->length() > 0) report(results, "OE0167", structured);
+  if (contexts->length() > 0) reportPrimary(results, "OE0167", structured);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& problems,
@@ -171,7 +168,7 @@ void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& probl
             << allocated << "counts.\n";
     problems.push(Codes::kCreateIncomplete);
   }
-  report(results, "OE0158", allocated == pw::kAllocatedCounts);
+  reportPrimary(results, "OE0158", allocated == pw::kAllocatedCounts);
 
   const CORBA::ULong connections = queryPseudoDevice(pw::kPseudoDevicePortCounter, results);
   if (connections == portCounterBefore + 1) {
@@ -335,7 +332,7 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
           startupProblems.push(Codes::kCreateIncomplete);
           if (criterion) {
             results << CLogMsg::WRN << "Criteria " << id << " failed during startup.\n";
-            report(results, id, false);
+            reportPrimary(results, id, false);
           } else {
             results << CLogMsg::ERR << "Requirement " << id << " failed during startup.\n";
           }
@@ -355,7 +352,7 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
         default:
           if (criterion) {
             results << CLogMsg::INF << "Critera " << id << " passed during startup.\n";
-            report(results, id, true);
+            reportPrimary(results, id, true);
           } else {
             results << CLogMsg::INF << "Requirement " << id << " passed during startup.\n";
           }

@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
+#include "Utils/PrimaryVerdict.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ const char* const kTestName = "ApplicationFactory create with deviceAssignments"
 const char* const kSadFile = "/kivoValidApplicationWithDevice.sad.xml";
 const char* const kDeviceManagerDcd = "/kivoValidDeviceManager.dcd.xml";
 const char* const kAssemblyControllerId = "DCE:12345678-20D1-1000-8000-00A0C9E780D8:1";
-
-void report(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
 
 class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
  public:
@@ -117,7 +113,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
           main.push(code != 0 ? code : Codes::kOtherDevice);
         }
         planned_[0].componentId = kAssemblyControllerId;
-        report(results, "OE0157", 0 == main);
+        reportPrimary(results, "OE0157", 0 == main);
       } else {
         main.push(code);
       }
@@ -145,7 +141,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       if (code == Codes::kControllerNotPlaced) {
         second.push(code);
       } else if (main.push(code) == 0) {
-        report(results, "OE0749", device == planned);
+        reportPrimary(results, "OE0749", device == planned);
         if (device == usedDevice_)
           second.push(Codes::kDisabledDeviceUsed);
         else if (device != planned)
@@ -177,7 +173,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     if (code == 0) {
       results << CLogMsg::INF << "Verifying the AssemblyController is on Device id " << planned
               << ".\n";
-      report(results, "OE0157-C024", device == planned);
+      reportPrimary(results, "OE0157-C024", device == planned);
       if (device != planned) {
         LogWarningMessage(Codes::kAssignmentIgnored, results);
         second.push(Codes::kAssignmentIgnored);

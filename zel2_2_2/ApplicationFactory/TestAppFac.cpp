@@ -6,15 +6,8 @@
 #include "Utils/Reachability.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
-
-namespace {
-
-void report(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
-}  // namespace
+#include "Utils/CommunicationWatch.h"
+#include "Utils/PrimaryVerdict.h"
 
 TestAppFac::TestAppFac() { ApplicationFactoryStatusTable::family.registerRows(); }
 
@@ -51,21 +44,24 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   } else {
     results << CLogMsg::ERR << "The profile filename: " << sadFileName
             << "is NOT the absolute pathname of the SAD.\n";
-    report(results, "OE0259", false);
+    reportPrimary(results, "OE0259", false);
   }
-  report(results, "OE0259-C052", absolute);
+  reportPrimary(results, "OE0259-C052", absolute);
 
   // Only an installation that was tried is judged: a station that cannot mount its file system
   // or read its own SAD says nothing of the radio.
   if (status != 0) return status;
   results << CLogMsg::INF << "Install the " << sadFileName << " application.\n";
+  const CommunicationWatch watch;
   status = domainManagerInterface().installApplication(path, results, true);
   if (status == 0) {
     results << CLogMsg::INF << "Find the " << sadFileName
             << " in the applicationFactories sequence.\n";
     status = domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
   }
-  if (absolute || status != 0) report(results, "OE0259", status == 0);
+  // A radio that left the installation unanswered has shown nothing of it.
+  if (status != 0 && watch.unanswered()) return status;
+  if (absolute || status != 0) reportPrimary(results, "OE0259", status == 0);
   return status;
 }
 
@@ -82,11 +78,11 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
         domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
-      report(results, "OE0299", true);
+      reportPrimary(results, "OE0299", true);
     } else if (found == 0) {
       results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
               << " still exists in the ApplicationFactories sequence.\n";
-      report(results, "OE0299", false);
+      reportPrimary(results, "OE0299", false);
       status = DomainManagerStatusTable::kFactoryNotRemoved;
     } else {
       // The list could not be read: nothing is judged.

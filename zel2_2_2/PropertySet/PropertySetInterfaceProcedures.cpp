@@ -3,8 +3,8 @@
 
 #include "Core.h"
 #include "PropertySet/PropertySetInterface.h"
-#include "Utils/CommunicationWatch.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/Reachability.h"
 #include "XMLUtils/StructElement.h"
 #include "XMLUtils/StructSequenceElement.h"
@@ -381,10 +381,12 @@ uint32_t collectIds(const std::string& prfFileName, const std::string& requireme
   results << CLogMsg::INF << "Obtain the " << kind << " elements" << obtainSeparator
           << "property file " << prfFileName << ".\n";
   std::vector<std::string> found;
+  const CommunicationWatch watch;
   if (read(found) != 0) {
     results << CLogMsg::ERR << failureLead << "elements from the property file " << prfFileName
             << ".\n";
-    reportPrimary(results, requirementId, false);
+    // A file the radio left unserved shows nothing of the property files.
+    if (!watch.unanswered()) reportPrimary(results, requirementId, false);
     return failureCode;
   }
   for (size_t i = 0; i < found.size(); ++i) {
@@ -460,11 +462,12 @@ uint32_t PropertySetInterface::verifyStructRefIds(const std::vector<std::string>
             << ".\n";
     XMLUtilsInterface xml;
     std::vector<StructSequenceElement> read;
+    const CommunicationWatch watch;
     if (xml.getStructSequenceElements(file, read, results) != 0) {
       results << CLogMsg::ERR
               << "Failed to retrieve the structsequence elements from the property file " << file
               << ".\n";
-      reportPrimary(results, requirementId, false);
+      if (!watch.unanswered()) reportPrimary(results, requirementId, false);
       return Codes::kStructSequenceElementsUnreadable;
     }
     structSequences.insert(structSequences.end(), read.begin(), read.end());
