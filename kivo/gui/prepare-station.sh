@@ -25,6 +25,12 @@ if [ -d "$top/zel2_2_2/XML/dtd/2_2_2" ]; then
   cp -r "$top/zel2_2_2/XML/dtd/2_2_2/." "$station/XML/dtd/2_2_2/"
 fi
 cp "$top"/kivo/help/*.htm* "$station/help/"
+# The master of the file the FileManager open test opens through the station's own file system,
+# kept with the station's own files, which no radio can change.
+if [ -d "$top/zel2_2_2/XML/FileManagerTest" ]; then
+  mkdir -p "$station/XML/FileManagerTest"
+  cp "$top/zel2_2_2/XML/FileManagerTest/kivo_file" "$station/XML/FileManagerTest/"
+fi
 # The station's share of the radio's test data: the profiles the tests install or register from
 # the station (the waveform, the test applications, the devices with their broken variants).
 for share in station applications registration; do

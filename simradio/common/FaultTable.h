@@ -106,6 +106,16 @@ inline constexpr const char* kSizeNotSummed = "sizeNotSummed";
 inline constexpr const char* kAvailOffOver1MiB = "availOffOver1MiB";
 inline constexpr const char* kWrongCount = "wrongCount";
 inline constexpr const char* kUnknownNotRaised = "unknownNotRaised";
+// files: the File and FileManager tests
+inline constexpr const char* kWriteRefused = "writeRefused";
+inline constexpr const char* kReadCorrupts = "readCorrupts";
+inline constexpr const char* kSizeOfStale = "sizeOfStale";
+inline constexpr const char* kFileErrnoNotSet = "fileErrnoNotSet";
+inline constexpr const char* kForwardReadWrite = "forwardReadWrite";
+inline constexpr const char* kManagerOpenReturnsNil = "managerOpenReturnsNil";
+inline constexpr const char* kManagerOpenPointerMoved = "managerOpenPointerMoved";
+inline constexpr const char* kGetMountsOmitsLatest = "getMountsOmitsLatest";
+inline constexpr const char* kManagerInvalidNameErrnoNotSet = "managerInvalidNameErrnoNotSet";
 inline constexpr const char* kLogIdsRestartOnClear = "logIdsRestartOnClear";
 inline constexpr const char* kLogUnknownIdNotZero = "logUnknownIdNotZero";
 inline constexpr const char* kLogEmptyCurrentIdKept = "logEmptyCurrentIdKept";
@@ -407,6 +417,24 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::query answers both SIZE and AVAILABLE_SPACE whatever was asked"},
     {fault::kUnknownNotRaised, FaultGroup::Files,
      "FileManager::query drops an unknown id instead of raising UnknownFileSystemProperties"},
+    // files: the File and FileManager tests
+    {fault::kWriteRefused, FaultGroup::Files,
+     "File::write refuses every write with IOException CF_EIO, also on a File opened for writing"},
+    {fault::kReadCorrupts, FaultGroup::Files, "File::read returns the first octet it read changed"},
+    {fault::kSizeOfStale, FaultGroup::Files,
+     "File::sizeOf answers the size the file had when it was created or opened"},
+    {fault::kFileErrnoNotSet, FaultGroup::Files,
+     "a File's FileException (sizeOf, close, setFilePointer) carries errorNumber CF_NOTSET"},
+    {fault::kForwardReadWrite, FaultGroup::Files,
+     "the FileManager hands open on with read_Only false"},
+    {fault::kManagerOpenReturnsNil, FaultGroup::Files,
+     "FileManager::open closes the File the mounted file system opened and returns a nil File"},
+    {fault::kManagerOpenPointerMoved, FaultGroup::Files,
+     "FileManager::open reads the first octet of the File it hands out, so its filePointer is 1"},
+    {fault::kGetMountsOmitsLatest, FaultGroup::Files,
+     "FileManager::getMounts leaves out the mount made last"},
+    {fault::kManagerInvalidNameErrnoNotSet, FaultGroup::Files,
+     "the FileManager's own InvalidFileName for a name it refuses carries errorNumber CF_NOTSET"},
     // log
     {fault::kLogIdsRestartOnClear, FaultGroup::Log,
      "clear_log restarts record ids, so ids are reused"},

@@ -47,6 +47,9 @@ DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(opti
     fileManager_ = sca::activate(poa, new FileManager_i(poa));
     CF::FileManager_var manager = fileManager_.reference<CF::FileManager>();
     manager->mount(kFileManagerMount, fileSys);
+    // Its root is the same file system, so that paths right below the device manager's mount point
+    // in the domain's FileManager lead somewhere too, not only those below /files.
+    manager->mount("/", fileSys);
     fileSys = CF::FileSystem::_duplicate(manager.in());
     prefix = kFileManagerMount;
   }

@@ -33,7 +33,7 @@ struct NodeOptions {
 
 class DeviceManagerNode {
  public:
-  // Where a node's own FileManager mounts its file system.
+  // Where a node's own FileManager mounts its file system; it mounts it at "/" as well.
   static constexpr const char* kFileManagerMount = "/files";
 
   explicit DeviceManagerNode(const NodeOptions& options);

@@ -63,7 +63,9 @@ bool FileManager_i::accepted(const std::string& name, bool pattern) const {
   if (Faults::on(fault::kMixedNameHandling) && !name.empty() && name[0] == '/' &&
       name.find_first_of("`~!@#$%^&*()") == std::string::npos)
     return true;
-  FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name: " + problem);
+  FileErrors::invalidFileName(
+      Faults::on(fault::kManagerInvalidNameErrnoNotSet) ? CF::CF_NOTSET : CF::CF_EINVAL,
+      "the FileManager refuses the name: " + problem);
 }
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path) const {
@@ -128,7 +130,8 @@ void FileManager_i::unmount(const char* mountPoint) {
 }
 
 CF::FileManager::MountSequence* FileManager_i::getMounts() {
-  const auto mounts = mountsCopy();
+  auto mounts = mountsCopy();
+  if (Faults::on(fault::kGetMountsOmitsLatest) && !mounts.empty()) mounts.pop_back();
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -261,7 +264,17 @@ CF::File_ptr FileManager_i::open(const char* fileName, CORBA::Boolean read_Only)
   if (!accepted(fileName, false)) return CF::File::_nil();
   const auto target = routeOrRefuse(fileName);
   CF::File_var file;
-  passOn([&] { file = target.fs->open(target.remainder.c_str(), read_Only); });
+  const bool readOnly = read_Only && !Faults::on(fault::kForwardReadWrite);
+  passOn([&] { file = target.fs->open(target.remainder.c_str(), readOnly); });
+  if (CORBA::is_nil(file.in())) return file._retn();
+  if (Faults::on(fault::kManagerOpenReturnsNil)) {
+    bestEffort("open: closing the file a nil answer leaves behind", [&] { file->close(); });
+    return CF::File::_nil();
+  }
+  if (Faults::on(fault::kManagerOpenPointerMoved)) {
+    CF::OctetSequence_var first;
+    file->read(first.out(), 1);
+  }
   return file._retn();
 }
 

@@ -28,6 +28,7 @@ File_i::File_i(PortableServer::POA_ptr poa, const std::shared_ptr<OpenFiles>& op
   if (::fstat(descriptor_, &info) == 0) {
     device_ = info.st_dev;
     inode_ = info.st_ino;
+    openedSize_ = info.st_size;
   }
   space_->opened(descriptor_);
 }
@@ -43,6 +44,10 @@ PortableServer::POA_ptr File_i::_default_POA() {
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
   throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
                               Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
+}
+
+void File_i::fileException(CF::ErrorNumberType number, const std::string& msg) const {
+  FileErrors::fileException(Faults::on(fault::kFileErrnoNotSet) ? CF::CF_NOTSET : number, msg);
 }
 
 CORBA::ULong File_i::replyRoom() {
@@ -95,6 +100,8 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
     got += static_cast<CORBA::ULong>(n);
   }
   buffer->length(got);
+  if (got > 0 && Faults::on(fault::kReadCorrupts))
+    buffer[0] = static_cast<CORBA::Octet>(~buffer[0]);
   if (got == 0 && Faults::on(fault::kEofNonEmpty)) {
     buffer->length(1);
     buffer[0] = 0;
@@ -110,6 +117,8 @@ void File_i::write(const CF::OctetSequence& data) {
     if (Faults::on(fault::kPointerMovesOnFailedWrite)) pointer_ += data.length();
     ioException(CF::CF_EBADF, "the file " + fileName_ + " was opened read-only");
   }
+  if (Faults::on(fault::kWriteRefused))
+    ioException(CF::CF_EIO, "cannot write " + fileName_ + ": the file system refuses every write");
   const off_t offset = Faults::on(fault::kWriteAppends) ? hostSize() : static_cast<off_t>(pointer_);
   const off_t end = offset + static_cast<off_t>(data.length());
   if (end > kMaxSize)
@@ -136,8 +145,7 @@ void File_i::write(const CF::OctetSequence& data) {
 
 CORBA::ULong File_i::sizeOf() {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0)
-    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (descriptor_ < 0) fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   // An open descriptor outlives its name, so ask the name whether it still
   // leads to this file.
   struct stat info {};
@@ -146,15 +154,15 @@ CORBA::ULong File_i::sizeOf() {
   if (removed && !Faults::on(fault::kSizeOfAfterRemoveWorks)) {
     if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist))
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
-    FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
+    fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
+  if (Faults::on(fault::kSizeOfStale)) return static_cast<CORBA::ULong>(openedSize_);
   // A file placed on the host may be larger than a CF size can say; a truncated size would send
   // a reader to the wrong end of it.
   const off_t size = hostSize();
   if (size > kMaxSize)
-    FileErrors::fileException(CF::CF_EFBIG,
-                              "the file " + fileName_ + " holds " + std::to_string(size) +
-                                  " octets, more than a file size can say (4 GiB - 1)");
+    fileException(CF::CF_EFBIG, "the file " + fileName_ + " holds " + std::to_string(size) +
+                                    " octets, more than a file size can say (4 GiB - 1)");
   return static_cast<CORBA::ULong>(size);
 }
 
@@ -162,7 +170,7 @@ void File_i::close() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     if (descriptor_ < 0)
-      FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
+      fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
     space_->close(descriptor_);
     descriptor_ = -1;
   }
@@ -172,8 +180,7 @@ void File_i::close() {
 
 void File_i::setFilePointer(CORBA::ULong filePointer) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (descriptor_ < 0)
-    FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
+  if (descriptor_ < 0) fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on(fault::kSeekPastEndAllowed))
     throw CF::File::InvalidFilePointer();
   pointer_ = filePointer;

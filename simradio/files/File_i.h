@@ -51,6 +51,7 @@ class File_i : public virtual POA_CF::File {
   ~File_i() override;
 
   [[noreturn]] void ioException(CF::ErrorNumberType number, const std::string& msg) const;
+  [[noreturn]] void fileException(CF::ErrorNumberType number, const std::string& msg) const;
   off_t hostSize() const;  // caller holds mutex_
   // The most octets one read can return through the ORB.
   static CORBA::ULong replyRoom();
@@ -63,6 +64,7 @@ class File_i : public virtual POA_CF::File {
   const bool readOnly_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
+  off_t openedSize_ = 0;
 
   std::mutex mutex_;
   int descriptor_;

@@ -56,6 +56,25 @@ AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed) {
   return row;
 }
 
+std::string rowName(const std::string& words) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : words) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
+
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.advisory = std::move(requirements);
+  return row;
+}
+
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept) {
   kept.push_back("channel=");
   return keeping(std::move(row), std::move(kept));
@@ -91,13 +110,13 @@ std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
   return rows;
 }
 
-std::vector<AcceptanceRow> passingOnRadiosUnlikeOurs(const std::vector<TestCall>& calls,
-                                                     const RequirementPairs& pairs) {
-  std::vector<AcceptanceRow> rows =
-      passingOn(calls, pairs, RadioKind::withoutLogService(), "NoLogService");
-  for (auto& row : passingOn(calls, pairs, RadioKind::withoutEventChannels(), "NoEventChannels"))
-    rows.push_back(std::move(row));
-  return rows;
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs) {
+  for (const auto& [kind, suffix] :
+       {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
+        {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
+    for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
 }
 
 StationAcceptance& station(const Group& group) {

@@ -75,16 +75,25 @@ std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::s
 // purpose; the next row's preparation makes them again.
 AcceptanceRow consuming(AcceptanceRow row, std::vector<std::string> consumed);
 
+// A row whose run may give these requirements FAILED with status 0: checks the test's Part keeps
+// advisory, whose failure leaves the status as it is.
+AcceptanceRow advisory(AcceptanceRow row, std::vector<std::string> requirements);
+
+// A row's name made of the words given, each begun with a capital, letters and digits only:
+// "FileManager copy FileException" gives "FileManagerCopyFileException".
+std::string rowName(const std::string& words);
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
                                      const std::string& suffix);
 
-// The same on a radio without a log service and on one without event channels, for the tests
-// that need neither.
-std::vector<AcceptanceRow> passingOnRadiosUnlikeOurs(const std::vector<TestCall>& calls,
-                                                     const RequirementPairs& pairs);
+// Appends to rows a row per call on a radio without a log service and one per call on a radio
+// without event channels, each test passing with every requirement it pairs.
+void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
+                                  const std::vector<TestCall>& calls,
+                                  const RequirementPairs& pairs);
 
 struct Group {
   RequirementPairs pairs;  // every test the table covers

@@ -46,11 +46,14 @@ std::set<std::string> primaryWith(const StationHarness::TestRun& run, CLogMsg::E
   return requirements;
 }
 
-// What holds of every run, whatever the radio did.
-void checkEveryRun(const StationHarness::TestRun& run) {
+// What holds of every run, whatever the radio did. An advisory requirement may fail with status 0.
+void checkEveryRun(const StationHarness::TestRun& run,
+                   const std::vector<std::string>& advisory = {}) {
   const std::set<std::string> failed = primaryWith(run, CLogMsg::FAILED);
-  if (!failed.empty()) {
-    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *failed.begin() << ") with status 0";
+  std::set<std::string> coded = failed;
+  for (const auto& requirement : advisory) coded.erase(requirement);
+  if (!coded.empty()) {
+    EXPECT_NE(0u, run.status) << "a primary FAILED (" << *coded.begin() << ") with status 0";
   }
   for (const auto& requirement : primaryWith(run, CLogMsg::PASSED))
     EXPECT_EQ(0u, failed.count(requirement)) << requirement << " both PASSED and FAILED";
@@ -187,7 +190,7 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
       EXPECT_STREQ(verdictName(expected.status), verdictName(status))
           << "secondary " << expected.requirement;
   }
-  checkEveryRun(run);
+  checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);
   return run;
 }
@@ -229,7 +232,9 @@ void StationAcceptance::checkDyingRadio(const std::vector<TestCall>& calls) {
         EXPECT_EQ(1u, before.count(requirement)) << requirement << " PASSED only when dying";
       // Dying at the last call, the clean-up after every check had run, may leave status 0.
       const bool everyCheckRan = point + 1 == share[dying] && passed == before;
-      if (!everyCheckRan) EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      if (!everyCheckRan) {
+        EXPECT_NE(0u, run.status) << "a test the radio died under returned 0";
+      }
 
       const TestCall& next = calls[(dying + 1) % calls.size()];
       SCOPED_TRACE("then " + next.test);

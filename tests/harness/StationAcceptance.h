@@ -105,6 +105,9 @@ struct AcceptanceRow {
   // purpose, such as the application a release test releases. The group's preparation makes them
   // again for the next row.
   std::vector<std::string> consumedByTest;
+  // Requirements whose checks the test's Part keeps advisory: their FAILED leaves the status as it
+  // is, so it may come with status 0.
+  std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status.

@@ -10,14 +10,41 @@ class FileManagerStatusTable {
  public:
   static constexpr uint32_t kUnmountEmptyMountPoint = 0x20003;
   static constexpr uint32_t kNilFileManager = 0x20004;
+  static constexpr uint32_t kNullKivoFileSystem = 0x20005;
+  static constexpr uint32_t kFileManagerNotFound = 0x20008;
   static constexpr uint32_t kMountNoFileManager = 0x20015;
+  static constexpr uint32_t kMountUnexpectedException = 0x20016;
   static constexpr uint32_t kMountPointAlreadyExists = 0x20017;
   static constexpr uint32_t kMountInvalidFileName = 0x20018;
   static constexpr uint32_t kMountInvalidFileSystem = 0x2001A;
+  static constexpr uint32_t kMountNotVerified = 0x2001D;
+  static constexpr uint32_t kGetMountsEmpty = 0x20033;
+  static constexpr uint32_t kGetMountsMissingMount = 0x20034;
   static constexpr uint32_t kGetMountsNoFileManager = 0x20038;
   static constexpr uint32_t kUnmountNoFileManager = 0x20050;
   static constexpr uint32_t kNonExistentMount = 0x20051;
+  static constexpr uint32_t kUnmountFailed = 0x20052;
+  static constexpr uint32_t kKivoFileSystemNotUnmounted = 0x20054;
   static constexpr uint32_t kNoFileSystemFound = 0x20065;
+  static constexpr uint32_t kNoKivoFileSystem = 0x20066;
+  static constexpr uint32_t kUnexpectedCounterValue = 0x2006D;
+  static constexpr uint32_t kCreateNilFile = 0x200CC;
+  static constexpr uint32_t kOpenNilFile = 0x200D0;
+  static constexpr uint32_t kMkdirNotOnKivoFileSystem = 0x200E3;
+  static constexpr uint32_t kOpenNotOnKivoFileSystem = 0x200E4;
+  static constexpr uint32_t kWrongQueryProperties = 0x200E5;
+  static constexpr uint32_t kMountedFileSystemQueryFailed = 0x200E6;
+  static constexpr uint32_t kNoUnknownFileSystemProperties = 0x200E7;
+  static constexpr uint32_t kCreateNotForwarded = 0x200E8;
+  static constexpr uint32_t kMkdirNotForwarded = 0x200E9;
+  static constexpr uint32_t kRemoveNotForwarded = 0x200EA;
+  static constexpr uint32_t kExistsFailedForExistingFile = 0x2012D;
+  static constexpr uint32_t kListExpectedFilesNotFound = 0x20130;
+  static constexpr uint32_t kInvalidCharactersPassedOn = 0x20132;
+  static constexpr uint32_t kAvailableSpaceNotSummed = 0x20135;
+  static constexpr uint32_t kCopyUnsuccessful = 0x20139;
+  static constexpr uint32_t kSizeNotSummed = 0x2013A;
+  static constexpr uint32_t kListIncorrect = 0x2013B;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

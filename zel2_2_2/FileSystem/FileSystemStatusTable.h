@@ -12,14 +12,29 @@ class FileSystemStatusTable {
   static constexpr uint32_t kInvalidFileName = 0x110003;
   static constexpr uint32_t kFileException = 0x110004;
   static constexpr uint32_t kUnknownFileSystemProperties = 0x110005;
+  static constexpr uint32_t kNoFileSystemForTest = 0x110007;
   static constexpr uint32_t kRemoveFailed = 0x110009;
+  static constexpr uint32_t kCopyFailed = 0x11000B;
   static constexpr uint32_t kExistsFailed = 0x11000F;
+  static constexpr uint32_t kCreateFailed = 0x110016;
+  static constexpr uint32_t kCreateReturnedNoFile = 0x110017;
+  static constexpr uint32_t kInvalidFileNameNotRaised = 0x11001A;
+  static constexpr uint32_t kOpenFailed = 0x11001B;
+  static constexpr uint32_t kOpenNotReadWrite = 0x11001C;
   static constexpr uint32_t kOpenReturnedNoFile = 0x11001D;
+  static constexpr uint32_t kMkdirFailed = 0x110021;
   static constexpr uint32_t kRmdirFailed = 0x110025;
+  static constexpr uint32_t kDirectoryStillExists = 0x11002B;
+  static constexpr uint32_t kDirectoryMissing = 0x11002C;
+  static constexpr uint32_t kFileStillExists = 0x11002D;
   static constexpr uint32_t kFileForTestMissing = 0x11002E;
+  static constexpr uint32_t kFileInterfaceFailed = 0x11002F;
+  static constexpr uint32_t kInvalidFileNameErrorNumberNotSet = 0x110033;
+  static constexpr uint32_t kFileExceptionErrorNumberNotSet = 0x110035;
   static constexpr uint32_t kFilePointerNotZero = 0x110039;
   static constexpr uint32_t kCannotUnmount = 0x11003A;
   static constexpr uint32_t kUnknownFileType = 0x11003B;
+  static constexpr uint32_t kRemovedNonEmptyDirectory = 0x11003E;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -100,7 +100,7 @@ const std::vector<TestCall> kCalls = {{kInvalidConfiguration, ""},
 // Radios unlike ours: none of these tests needs the log service or the event channels.
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> all = kRows;
-  for (auto& row : passingOnRadiosUnlikeOurs(kCalls, kPairs)) all.push_back(std::move(row));
+  addPassingOnRadiosUnlikeOurs(all, kCalls, kPairs);
   return all;
 }
 

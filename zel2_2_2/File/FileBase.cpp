@@ -1,0 +1,97 @@
+#include "File/FileBase.h"
+
+#include "Core.h"
+#include "wf/Utils/ZelUtils.h"
+
+const std::string FileBase::kTestFile =
+    std::string(FileUtility::kTestDirectory) + FileUtility::kTestFileName;
+
+uint32_t FileBase::runFileTest(char* params, CResultsString& results, const Body& body,
+                               const char* tracedFile) {
+  const auto trace = [&] {
+    if (tracedFile) ZelUtils::traceExit(tracedFile, __LINE__, results);
+  };
+  trace();
+  std::string identifier;
+  std::string mountPoint;
+  uint32_t code = readFileSystemParameters(params, identifier, mountPoint, results);
+  if (code == 0) {
+    trace();
+    code = body(identifier, mountPoint, results);
+    trace();
+  }
+  trace();
+  return code;
+}
+
+uint32_t FileBase::makeAndVerifyDirectory(FileSystemInterface& fileSystem,
+                                          const std::string& directoryName, bool& directoryFlag,
+                                          CResultsString& results) {
+  if (directoryFlag) return 0;
+  const uint32_t code =
+      fileUtility.makeDirectory(fileSystem, directoryName, directoryFlag, results, true);
+  return code != 0 ? code
+                   : fileUtility.verifyDirectoryExists(fileSystem, directoryName, results, true);
+}
+
+uint32_t FileBase::createAndVerifyFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                       const std::string& fileName, bool& fileFlag, bool& openFlag,
+                                       CResultsString& results) {
+  if (fileFlag) return 0;
+  const uint32_t code =
+      fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
+  return code != 0 ? code : fileUtility.verifyFileExists(fileSystem, fileName, results, true);
+}
+
+uint32_t FileBase::removeAndVerifyFile(FileSystemInterface& fileSystem, const std::string& fileName,
+                                       bool& fileFlag, CResultsString& results) {
+  if (!fileFlag) return 0;
+  const uint32_t code = fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true);
+  return code != 0 ? code : fileUtility.verifyFileRemoved(fileSystem, fileName, results, true);
+}
+
+uint32_t FileBase::removeAndVerifyDirectory(FileSystemInterface& fileSystem,
+                                            const std::string& directoryName, bool& directoryFlag,
+                                            CResultsString& results) {
+  if (!directoryFlag) return 0;
+  const uint32_t code =
+      fileUtility.removeDirectory(fileSystem, directoryName, directoryFlag, results, true);
+  return code != 0 ? code
+                   : fileUtility.verifyDirectoryRemoved(fileSystem, directoryName, results, true);
+}
+
+uint32_t FileBase::createTestFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                  const std::string& identifier, const std::string& mountPoint,
+                                  const std::string& createLine, FileUtility::StepFlags& flags,
+                                  CResultsString& results) {
+  uint32_t code = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
+  if (code == 0)
+    code =
+        makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results);
+  if (code != 0) return code;
+  results << CLogMsg::INF << createLine;
+  return createAndVerifyFile(fileSystem, file, kTestFile, flags.file, flags.open, results);
+}
+
+uint32_t FileBase::cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
+                           FileUtility::StepFlags& flags, CResultsString& results) {
+  FileUtility::FirstFailure status;
+  status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+  status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
+  status.keep(
+      removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results));
+  return status.code();
+}
+
+uint32_t FileBase::failedCall(FileSystemInterface& fileSystem, uint32_t code,
+                              const std::string& line, CLogMsg::EReqType type,
+                              const char* requirement, uint32_t failureCode,
+                              CResultsString& results) {
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << line;
+  if (requirement) {
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    FileUtility::reportCall(type, requirement, code, server.in(), results);
+  }
+  return failureCode;
+}

@@ -1,0 +1,192 @@
+// filePointer starts at 0 on a created and on an opened File and advances by one octet with every
+// single-octet write and read.
+#include "Core.h"
+#include "File/FileBase.h"
+#include "File/FileStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileStatusTable;
+
+const CORBA::ULong kOctets = 16;
+
+class FileFilePointerAttribute : public FileBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileFilePointerAttribute(identifier, mountPoint, lines);
+                       });
+  }
+
+  uint32_t fileFilePointerAttribute(const std::string& identifier, const std::string& mountPoint,
+                                    CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    FileUtility::StepFlags flags;
+    FileUtility::FirstFailure status;
+    // OE0510 and OE0517 pass when nothing cleared them.
+    bool pointerPassed = true;
+    bool advancePassed = true;
+    const std::string createLine = "Call create() with a fileName of '" + kTestFile + "'.\n";
+    if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
+                                   results)) != 0) {
+      status.keep(cleanUp(fileSystem, file, flags, results));
+      return status.code();
+    }
+
+    results << CLogMsg::INF
+            << "Call filePointer() and verify that the file pointer is set at the beginning of "
+               "the File.\n";
+    CORBA::ULong pointer = 0;
+    uint32_t code = file.filePointer(pointer, results);
+    if (code != 0) {
+      pointerPassed = false;
+      status.keep(failedCall(fileSystem, code, "Failed call to filePointer().\n",
+                             CLogMsg::PRIMARY_REQUIREMENT, "OE0510", Codes::kFilePointerFailed,
+                             results));
+    } else if (pointer != 0) {
+      pointerPassed = false;
+      results << CLogMsg::ERR
+              << "The filePointer attribute is not set to the beginning of the File.\n"
+              << CLogMsg::DBG << "Expected filePointer:  0, actual filePointer:  " << pointer
+              << "\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
+      status.keep(Codes::kFilePointerWrongPosition);
+    }
+
+    if (!status.failed()) {
+      writeOctetByOctet(fileSystem, file, pointerPassed, advancePassed, status, results);
+      if (advancePassed) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::PASSED);
+    }
+    status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+
+    const bool readOnly = true;
+    if (!status.failed())
+      status.keep(
+          fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open, results, true));
+    if (!status.failed()) rewindIfMoved(fileSystem, file, pointerPassed, status, results);
+    if (!status.failed()) readOctetByOctet(fileSystem, file, pointerPassed, status, results);
+    status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+
+    // Opened for reading and writing, the file must start at 0 again (openFile checks it).
+    const bool readWrite = false;
+    if (!status.failed())
+      status.keep(
+          fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open, results, true));
+    if (pointerPassed && !status.failed())
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::PASSED);
+    status.keep(cleanUp(fileSystem, file, flags, results));
+    return status.code();
+  }
+
+ private:
+  void writeOctetByOctet(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
+                         bool& advancePassed, FileUtility::FirstFailure& status,
+                         CResultsString& results) {
+    results << CLogMsg::INF << "Call write() on the created File for " << kOctets
+            << " bytes, writing 1 byte at a time.\n"
+            << "For each iteration of the write() loop, verify that the filePointer attribute "
+               "advances by 1.\n";
+    for (CORBA::ULong i = 0; i < kOctets && !status.failed(); ++i) {
+      CF::OctetSequence octet;
+      octet.length(1);
+      octet[0] = static_cast<CORBA::Octet>(i);
+      uint32_t code = file.write(octet, results);
+      if (code != 0) {
+        pointerPassed = advancePassed = false;
+        status.keep(failedCall(fileSystem, code, "Failed call to write().\n",
+                               CLogMsg::SECONDARY_REQUIREMENT, "OE0516", Codes::kWriteFailed,
+                               results));
+        return;
+      }
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", CLogMsg::PASSED);
+      CORBA::ULong pointer = 0;
+      if ((code = file.filePointer(pointer, results)) != 0) {
+        pointerPassed = advancePassed = false;
+        status.keep(failedCall(fileSystem, code, "Failed call to filePointer().\n",
+                               CLogMsg::PRIMARY_REQUIREMENT, "OE0510", Codes::kFilePointerFailed,
+                               results));
+      } else if (pointer != i + 1) {
+        pointerPassed = advancePassed = false;
+        results << CLogMsg::ERR << "Failed to increment filePointer attribute by 1.\n"
+                << CLogMsg::DBG << "Expected filePointer:  " << i + 1
+                << ", actual filePointer:  " << pointer << "\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::FAILED);
+        status.keep(Codes::kFilePointerWrongPosition);
+      }
+    }
+  }
+
+  // A File opened read-only whose pointer moved since openFile checked it is set back to 0.
+  void rewindIfMoved(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
+                     FileUtility::FirstFailure& status, CResultsString& results) {
+    CORBA::ULong pointer = 0;
+    const uint32_t code = file.filePointer(pointer, results);
+    if (code != 0) {
+      pointerPassed = false;
+      failedCall(fileSystem, code, "Failed call to filePointer().\n",
+                 CLogMsg::SECONDARY_REQUIREMENT, "OE0510", 0, results);
+      status.keep(code);
+      return;
+    }
+    if (pointer == 0) {
+      results << CLogMsg::INF
+              << "The filePointer was correctly set to the beginning of the file when opened for "
+                 "read-only\n";
+      return;
+    }
+    results << CLogMsg::WRN
+            << "The filePointer attribute was not set to the beginning of the file when the file "
+               "was opened for read-only.\n"
+            << CLogMsg::DBG << "Expected filePointer:  0, actual filePointer:  " << pointer << "\n"
+            << CLogMsg::INF << "Setting the filePointer to the beginning of the file.\n";
+    const uint32_t set = file.setFilePointer(0, results);
+    if (set != 0)
+      status.keep(failedCall(fileSystem, set, "Failed call to setFilePointer().\n",
+                             CLogMsg::SECONDARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
+                             results));
+    else
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+  }
+
+  void readOctetByOctet(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
+                        FileUtility::FirstFailure& status, CResultsString& results) {
+    results << CLogMsg::INF << "Call read() on the File for " << kOctets
+            << " bytes, reading 1 byte at a time.\n"
+            << "For each iteration of the read() loop, verify that the filePointer attribute "
+               "advanced by 1.\n";
+    for (CORBA::ULong i = 0; i < kOctets && !status.failed(); ++i) {
+      CF::OctetSequence_var octet;
+      uint32_t code = file.read(octet.out(), 1, results);
+      if (code != 0) {
+        pointerPassed = false;
+        status.keep(failedCall(fileSystem, code, "Failed call to read().\n",
+                               CLogMsg::SECONDARY_REQUIREMENT, "OE0511", Codes::kReadWrongLength,
+                               results));
+        return;
+      }
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
+      CORBA::ULong pointer = 0;
+      if ((code = file.filePointer(pointer, results)) != 0) {
+        pointerPassed = false;
+        failedCall(fileSystem, code, "Failed call to filePointer().\n",
+                   CLogMsg::SECONDARY_REQUIREMENT, "OE0510", 0, results);
+        status.keep(code);
+      } else if (pointer != i + 1) {
+        pointerPassed = false;
+        results << CLogMsg::ERR << "Failed to increment filePointer attribute by 1.\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
+        status.keep(Codes::kFilePointerWrongPosition);
+      }
+    }
+  }
+};
+
+const TestRegistrar<FileFilePointerAttribute> reg("File filePointer Attribute",
+                                                  {"OE0510", "OE0517"});
+
+}  // namespace

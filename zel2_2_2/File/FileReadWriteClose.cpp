@@ -1,0 +1,294 @@
+// What is written to a File reads back, in pieces and whole, each read advancing the pointer by
+// what it returned and an empty sequence at the end of the file; a closed File is gone.
+#include "Core.h"
+#include "File/FileBase.h"
+#include "File/FileStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/RadioContact.h"
+
+namespace {
+
+using Codes = FileStatusTable;
+
+const CORBA::ULong kChunk = 32;
+const CORBA::ULong kWholeFile = 1000;
+
+class FileReadWriteClose : public FileBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileReadWriteClose(identifier, mountPoint, lines);
+                       });
+  }
+
+  uint32_t fileReadWriteClose(const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    FileUtility::StepFlags flags;
+    FileUtility::FirstFailure status;
+    Run run;
+    if (status.keep(fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results)) == 0 &&
+        status.keep(makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
+                                           results)) == 0 &&
+        status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0)
+      readAndClose(fileSystem, file, run, status, results);
+    // Each step closed what it opened.
+    status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
+    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
+                                         results));
+    return status.code();
+  }
+
+ private:
+  // What the steps of one run share: the data written, the two read checks' pass flags, and
+  // whether the test may go on after a failed read pass (no close has failed).
+  struct Run {
+    CF::OctetSequence written;
+    bool readPassed = true;     // OE0511
+    bool contentPassed = true;  // OE0513
+    // A PASSED needs a check that was made and held.
+    bool readChecked = false;
+    bool contentChecked = false;
+    bool carryOn = true;  // and OE0523 not failed
+  };
+
+  void readAndClose(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
+                    FileUtility::FirstFailure& status, CResultsString& results) {
+    const auto goesOn = [&](uint32_t code) {
+      if (code == 0) return true;
+      status.keep(code);
+      if (!run.carryOn) return false;
+      results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
+      return true;
+    };
+    if (!goesOn(readAndVerifyData(fileSystem, file, true, run, results))) return;
+    const uint32_t second = readAndVerifyData(fileSystem, file, false, run, results);
+    if (run.readPassed && run.readChecked)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
+    if (run.contentPassed && run.contentChecked)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0513", CLogMsg::PASSED);
+    if (second != 0) {
+      status.keep(second);
+      results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
+    }
+    if (!goesOn(readWholeFile(fileSystem, file, run, results))) return;
+    status.keep(useAfterClose(fileSystem, file, run, results));
+  }
+
+  uint32_t createAndWriteFile(FileSystemInterface& fileSystem, FileInterface& file, bool& fileFlag,
+                              Run& run, CResultsString& results) {
+    bool open = false;
+    FileUtility::FirstFailure status;
+    results << CLogMsg::INF << "Call create() with a fileName of '" << kTestFile
+            << "' in the working directory\n";
+    if (status.keep(createAndVerifyFile(fileSystem, file, kTestFile, fileFlag, open, results)) ==
+        0) {
+      results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
+      uint32_t code = fileUtility.writeFile(file, run.written, results, false);
+      if (code != 0) {
+        LogErrorMessage(Codes::kWriteFailed, results);
+        results << CLogMsg::ERR << "Failed call to write().\n";
+        code = Codes::kWriteFailed;
+      }
+      CF::FileSystem_var server = fileSystem.getFileSystem();
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, server.in(), results);
+      status.keep(code);
+    }
+    status.keep(closeOwnFile(fileSystem, file, open, run, results));
+    return status.code();
+  }
+
+  // Reads the written data back in chunks, from a File opened read-only or read-write.
+  uint32_t readAndVerifyData(FileSystemInterface& fileSystem, FileInterface& file, bool readOnly,
+                             Run& run, CResultsString& results) {
+    bool open = false;
+    FileUtility::FirstFailure status;
+    if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, open, results,
+                                         true)) == 0) {
+      results << CLogMsg::INF << "Setting the filePointer to the beginning of the file.\n";
+      if (status.keep(rewindFile(fileSystem, file, results)) == 0)
+        status.keep(readInChunks(fileSystem, file, run, results));
+    }
+    status.keep(closeOwnFile(fileSystem, file, open, run, results));
+    return status.code();
+  }
+
+  uint32_t readInChunks(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
+                        CResultsString& results) {
+    const CORBA::ULong length = run.written.length();
+    results << CLogMsg::INF << "Read a total of " << length << " bytes from the File, reading "
+            << kChunk << " bytes at a time.\n"
+            << "For each iteration of the read() loop, verify that the filePointer attribute "
+               "advanced by "
+            << kChunk << ".\n"
+            << "Verify that the returned OctetSequence matches the written message.\n";
+    const auto readFailed = [&](uint32_t code) {
+      run.readPassed = false;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0511", CLogMsg::FAILED);
+      return code;
+    };
+    const auto contentFailed = [&](uint32_t code) {
+      run.contentPassed = false;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0513", CLogMsg::FAILED);
+      return code;
+    };
+    for (CORBA::ULong offset = 0; offset + kChunk <= length; offset += kChunk) {
+      CF::OctetSequence_var data;
+      uint32_t code = file.read(data.out(), kChunk, results);
+      if (code != 0) {
+        run.readPassed = false;
+        return failedCall(fileSystem, code, "Failed call to read().\n",
+                          CLogMsg::PRIMARY_REQUIREMENT, "OE0511", Codes::kReadWrongLength, results);
+      }
+      CORBA::ULong pointer = 0;
+      code = file.filePointer(pointer, results);
+      CF::FileSystem_var server = fileSystem.getFileSystem();
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, server.in(), results);
+      if (code != 0) {
+        run.readPassed = false;
+        return failedCall(fileSystem, code, "Failed call to filePointer().\n",
+                          CLogMsg::PRIMARY_REQUIREMENT, "OE0511", code, results);
+      }
+      if (pointer != offset + kChunk) {
+        results << CLogMsg::ERR
+                << "The filePointer attribute failed to advance the numder of characters read.\n"
+                << CLogMsg::DBG << "filePointer returned: " << pointer
+                << "; Expected: " << offset + kChunk;
+        return readFailed(Codes::kReadPointerNotAdvanced);
+      }
+      run.readChecked = true;
+      if (data->length() == 0) {
+        results << CLogMsg::ERR << "Call to read() returned NO data.\n";
+        return contentFailed(Codes::kReadWrongLength);
+      }
+      if (data->length() != kChunk) {
+        results << CLogMsg::ERR << "Call to read() returned " << data->length()
+                << " octets, expected " << kChunk << ".\n";
+        return contentFailed(Codes::kReadWrongLength);
+      }
+      for (CORBA::ULong i = 0; i < kChunk; ++i)
+        if (data[i] != run.written[offset + i]) {
+          results << CLogMsg::ERR
+                  << " The read method failed to return the correct Octect Sequence.\n";
+          return contentFailed(Codes::kReadWrongCount);
+        }
+      run.contentChecked = true;
+    }
+    return 0;
+  }
+
+  uint32_t readWholeFile(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
+                         CResultsString& results) {
+    bool open = false;
+    FileUtility::FirstFailure status;
+    const bool readOnly = true;
+    if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, open, results,
+                                         true)) == 0) {
+      results << CLogMsg::INF << "Call read() on the File with 1000 as the length parameter.\n";
+      if (status.keep(readAll(fileSystem, file, run, results)) == 0) {
+        results << CLogMsg::INF
+                << "Call read() on the File with the filePointer set to the end of file.\n";
+        status.keep(readAtEnd(fileSystem, file, results));
+      }
+    }
+    status.keep(closeOwnFile(fileSystem, file, open, run, results));
+    return status.code();
+  }
+
+  uint32_t readAll(FileSystemInterface& fileSystem, FileInterface& file, const Run& run,
+                   CResultsString& results) {
+    CF::OctetSequence_var data;
+    const uint32_t code = file.read(data.out(), kWholeFile, results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        "OE0512", Codes::kReadWrongLength, results);
+    results << CLogMsg::INF
+            << "Verify the number of octets read from file is equal to the number written.\n";
+    const bool whole = data->length() == run.written.length();
+    if (!whole)
+      results << CLogMsg::ERR
+              << "The number of octets read from file does not match the number written.\n"
+              << CLogMsg::DBG << "Number read: " << data->length()
+              << "; Number written: " << run.written.length() << "\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
+                      whole ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return whole ? 0 : Codes::kReadNotToEndOfFile;
+  }
+
+  uint32_t readAtEnd(FileSystemInterface& fileSystem, FileInterface& file,
+                     CResultsString& results) {
+    CF::OctetSequence_var data;
+    const uint32_t code = file.read(data.out(), kWholeFile, results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        "OE0514", Codes::kReadWrongLength, results);
+    results << CLogMsg::INF << "Verify that the returned OctetSequence has a zero length.\n";
+    const bool empty = data->length() == 0;
+    if (!empty)
+      results << CLogMsg::ERR << "The returned octet sequence was not empty.\n"
+              << CLogMsg::DBG << "Number read: " << data->length() << "; Number expected: 0\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0514",
+                      empty ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return empty ? 0 : Codes::kReadNotEmptyAtEndOfFile;
+  }
+
+  uint32_t rewindFile(FileSystemInterface& fileSystem, FileInterface& file,
+                      CResultsString& results) {
+    const uint32_t code = file.setFilePointer(0, results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to setFilePointer().\n",
+                        CLogMsg::SECONDARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
+                        results);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+    return 0;
+  }
+
+  // A step's own open File closed; a close that fails ends the carrying on and fails OE0523.
+  uint32_t closeOwnFile(FileSystemInterface& fileSystem, FileInterface& file, bool& open, Run& run,
+                        CResultsString& results) {
+    const uint32_t code = fileUtility.closeFile(fileSystem, file, open, results, false);
+    if (code != 0) {
+      run.carryOn = false;
+      CF::FileSystem_var server = fileSystem.getFileSystem();
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, server.in(), results);
+    }
+    return code;
+  }
+
+  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST or TRANSIENT pass.
+  uint32_t useAfterClose(FileSystemInterface& fileSystem, FileInterface& file, const Run& run,
+                         CResultsString& results) {
+    results << CLogMsg::INF << "Call read() on the closed File.\n"
+            << "Verify that a CORBA Object Not Exist exception is thrown, indicating that the "
+               "object is no longer available.\n";
+    CF::OctetSequence_var data;
+    const uint32_t code = file.read(data.out(), 1, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    if (code != 0 && !RadioContact::answers(server.in())) {
+      results << CLogMsg::ERR << "The radio no longer answers; OE0523 cannot be judged.\n";
+      return code;
+    }
+    if (code == Codes::kObjectNotExist || code == Codes::kTransient) {
+      results << CLogMsg::DBG << "File object is no longer valid.\n";
+      if (run.carryOn) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", CLogMsg::PASSED);
+      return 0;
+    }
+    if (code == 0)
+      results << CLogMsg::ERR << "File object is usable after it has been closed.\n";
+    else
+      results << CLogMsg::ERR
+              << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST: the closed "
+                 "File is still there.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", CLogMsg::FAILED);
+    return Codes::kClosedFileUsable;
+  }
+};
+
+const TestRegistrar<FileReadWriteClose> reg("File read write close",
+                                            {"OE0511", "OE0512", "OE0513", "OE0514", "OE0516",
+                                             "OE0523"});
+
+}  // namespace

@@ -1,0 +1,174 @@
+// setFilePointer moves the pointer within a written file: a read from the middle returns the
+// second half, and a write from the middle overwrites from there.
+#include "Core.h"
+#include "File/FileBase.h"
+#include "File/FileStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileStatusTable;
+
+const CORBA::ULong kHalf = FileUtility::kTestDataLength / 2;
+// The first half of the test data followed by all of it.
+const CORBA::ULong kRewrittenLength = 3 * FileUtility::kTestDataLength / 2;
+
+class FileSetFilePointer : public FileBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runFileTest(params, results,
+                       [this](const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& lines) {
+                         return fileSetFilePointer(identifier, mountPoint, lines);
+                       });
+  }
+
+  uint32_t fileSetFilePointer(const std::string& identifier, const std::string& mountPoint,
+                              CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    FileUtility::StepFlags flags;
+    FileUtility::FirstFailure status;
+    CF::OctetSequence written;
+    const std::string createLine = "Call create() with a fileName of '" + kTestFile + "'.\n";
+    if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
+                                   results)) == 0) {
+      results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
+      if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0 &&
+          status.keep(seekToMiddle(fileSystem, file, results)) == 0 &&
+          status.keep(readSecondHalf(fileSystem, file, written, results)) == 0 &&
+          status.keep(seekToMiddle(fileSystem, file, results)) == 0) {
+        results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
+        status.keep(fileUtility.writeFile(file, written, results, true));
+      }
+      status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+      const bool readOnly = true;
+      if (!status.failed() &&
+          status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
+                                           results, true)) == 0 &&
+          status.keep(checkRewrittenSize(fileSystem, file, results)) == 0)
+        status.keep(checkRewrittenData(fileSystem, file, written, results));
+    }
+    status.keep(cleanUp(fileSystem, file, flags, results));
+    return status.code();
+  }
+
+ private:
+  uint32_t seekToMiddle(FileSystemInterface& fileSystem, FileInterface& file,
+                        CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call setFilePointer() on the open File with the filePointer value set to half "
+               "the length of the file ("
+            << kHalf << ").\n";
+    const uint32_t code = file.setFilePointer(kHalf, results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to setFilePointer().\n",
+                        CLogMsg::PRIMARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
+                        results);
+    results << CLogMsg::INF
+            << "Verify that the filePointer attribute is set to the correct position.\n";
+    CORBA::ULong pointer = 0;
+    const uint32_t read = file.filePointer(pointer, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, server.in(), results);
+    if (read != 0)
+      return failedCall(fileSystem, read, "Failed call to filePointer().\n",
+                        CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kFilePointerFailed, results);
+    if (pointer == kHalf) return 0;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+    results << CLogMsg::ERR << "FilePointer attribute not set to the correct position.\n"
+            << CLogMsg::DBG << "FilePointer attribute is " << pointer << ", expected position is "
+            << kHalf << "\n";
+    return Codes::kSetFilePointerWrongPosition;
+  }
+
+  // Reads `length` octets, reporting the call as OE0511.
+  uint32_t readOctets(FileSystemInterface& fileSystem, FileInterface& file, CORBA::ULong length,
+                      CF::OctetSequence_var& data, CResultsString& results) {
+    const uint32_t code = file.read(data.out(), length, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, server.in(), results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        nullptr, Codes::kReadWrongLength, results);
+    return 0;
+  }
+
+  // OE0525 FAILED unless data holds `length` octets, the written ones from `from` on, starting
+  // again at the first written octet at `restart`.
+  uint32_t compare(const CF::OctetSequence& data, const CF::OctetSequence& written,
+                   CORBA::ULong length, CORBA::ULong from, CORBA::ULong restart,
+                   CResultsString& results) {
+    if (data.length() != length) {
+      results << CLogMsg::ERR << "Expected to read " << length << " octets, but received "
+              << data.length() << " octets.\n"
+              << "The problem may be with write, read, or setFilePointer.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+      return Codes::kReadWrongLength;
+    }
+    for (CORBA::ULong i = 0, j = from; i < length; ++i, ++j) {
+      if (i == restart) j = 0;
+      if (data[i] == written[j]) continue;
+      results << CLogMsg::ERR << "Data read from file does not match the data written.\n"
+              << "This implies that setFilePointer did not seek to the correct position.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+      return Codes::kSetFilePointerWrongPosition;
+    }
+    return 0;
+  }
+
+  uint32_t readSecondHalf(FileSystemInterface& fileSystem, FileInterface& file,
+                          const CF::OctetSequence& written, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call read() on the File with length set to the size of all the data written, "
+            << written.length() << " octets.\n"
+            << CLogMsg::DBG << "Expecting to only read " << written.length() - kHalf
+            << " octets.\n";
+    CF::OctetSequence_var data;
+    if (const uint32_t code = readOctets(fileSystem, file, written.length(), data, results))
+      return code;
+    results << CLogMsg::INF
+            << "Verify that the read data is equal to the second half of the generic test data.\n";
+    return compare(data.in(), written, kHalf, kHalf, kHalf, results);
+  }
+
+  uint32_t checkRewrittenSize(FileSystemInterface& fileSystem, FileInterface& file,
+                              CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call sizeOf() and verify the file is 1.5 times the size of the generic data.\n";
+    CORBA::ULong size = 0;
+    const uint32_t code = file.sizeOf(size, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, server.in(), results);
+    if (code != 0)
+      return failedCall(fileSystem, code, "Failed call to sizeOf().\n",
+                        CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kSizeOfFailed, results);
+    if (size == kRewrittenLength) return 0;
+    results << CLogMsg::ERR
+            << "The size of the File does not match the amount data written to the File.\n"
+            << "This implies that seeking to the middle of the File before the second write did "
+               "not work.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+    return Codes::kSizeOfWrong;
+  }
+
+  uint32_t checkRewrittenData(FileSystemInterface& fileSystem, FileInterface& file,
+                              const CF::OctetSequence& written, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Call read() on the File with the length set to the length of the file ("
+            << kRewrittenLength << ").\n";
+    CF::OctetSequence_var data;
+    if (const uint32_t code = readOctets(fileSystem, file, kRewrittenLength, data, results))
+      return code;
+    results << CLogMsg::INF
+            << "Verify that the read data is equal to the first half of the generic test data, "
+               "followed by the complete set of generic test data.\n";
+    const uint32_t code = compare(data.in(), written, kRewrittenLength, 0, kHalf, results);
+    if (code == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+    return code;
+  }
+};
+
+const TestRegistrar<FileSetFilePointer> reg("File setFilePointer", {"OE0525"});
+
+}  // namespace

@@ -1,0 +1,108 @@
+// sizeOf of an open File whose file was removed raises FileException with CF_ENOENT.
+#include "Core.h"
+#include "File/FileBase.h"
+#include "File/FileStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileStatusTable;
+
+const FileUtility::ErrorNumberTexts kErrorNumberTexts = {"FileException", "Returned error number ",
+                                                         " but was expecting "};
+
+class FileSizeOfFileException : public FileBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runFileTest(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint,
+               CResultsString& lines) {
+          return fileSizeOfFileException(identifier, mountPoint, lines);
+        },
+        __FILE__);
+  }
+
+  uint32_t fileSizeOfFileException(const std::string& identifier, const std::string& mountPoint,
+                                   CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    FileUtility::StepFlags flags;
+    FileUtility::FirstFailure status;
+    const std::string createLine =
+        "Call create() with a fileName of '" + kTestFile + "' in the working directory.\n";
+    if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
+                                   results)) == 0 &&
+        status.keep(removeOpenFile(fileSystem, flags.file, results)) == 0)
+      status.keep(sizeOfRemovedFile(fileSystem, file, results));
+
+    results << CLogMsg::INF << "Clean up all files and directories.\n";
+    status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+    if (flags.file) {
+      results << CLogMsg::INF
+              << "Call remove() on the File, now that the file has been closed, if the previous "
+                 "remove() failed.\n";
+      status.keep(fileUtility.removeFile(fileSystem, kTestFile, flags.file, results, true));
+    }
+    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
+                                         results));
+    return status.code();
+  }
+
+ private:
+  uint32_t removeOpenFile(FileSystemInterface& fileSystem, bool& fileFlag,
+                          CResultsString& results) {
+    results << CLogMsg::INF
+            << "Force the sizeOf's FileException by removing an opened file and then calling "
+               "sizeOf.\n"
+            << "Remove the File by calling remove() on the fileName '" << kTestFile << "'.\n";
+    const uint32_t code = fileSystem.remove(kTestFile, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, server.in(), results);
+    if (code != 0) {
+      results << CLogMsg::ERR << "Unable to remove an open File.\n"
+              << "Since the File could not be removed, the FileException cannot be forced.\n";
+      return code;
+    }
+    fileFlag = false;
+    return 0;
+  }
+
+  uint32_t sizeOfRemovedFile(FileSystemInterface& fileSystem, FileInterface& file,
+                             CResultsString& results) {
+    results << CLogMsg::INF << "Call sizeOf() on the removed File.\n";
+    CORBA::ULong size = 0;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t received = file.sizeOf(size, errorNumber, message, results);
+    if (received != 0 && received != Codes::kFileException) {
+      results << CLogMsg::WRN << "A CORBA exception occured when sizeof was called.\n"
+              << "This would indicate the File object is no longer valid and FileException "
+                 "cannot be forced.\n";
+      return received;
+    }
+    results << CLogMsg::INF << "Verify that the exception was thrown.\n";
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    bool judged = true;
+    uint32_t code = FileUtility::checkExpectedException(Codes::kFileException, received,
+                                                        server.in(), judged, results);
+    if (!judged) return code;
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Failed to generate a FileException exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0521", CLogMsg::FAILED);
+      return Codes::kSizeOfNoFileException;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0521", CLogMsg::PASSED);
+    results << CLogMsg::INF << "Verify that the errorNumber (ENOENT) was returned.\n";
+    code = FileUtility::checkErrorNumber(errorNumber, CF::CF_ENOENT, kErrorNumberTexts,
+                                         Codes::kFileExceptionErrorNumberNotSet, results);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
+                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return code;
+  }
+};
+
+const TestRegistrar<FileSizeOfFileException> reg("File sizeOf FileException", {"OE0521", "OE0598"});
+
+}  // namespace

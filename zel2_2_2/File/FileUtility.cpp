@@ -1,0 +1,321 @@
+#include "File/FileUtility.h"
+
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "File/FileStatusTable.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/RadioContact.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+using FileCodes = FileStatusTable;
+
+// The verdict on the call when reporting; on a failed call the wrapper code's text, the step's
+// own line and code.
+uint32_t finish(uint32_t code, const char* requirement, CORBA::Object_ptr server, bool report,
+                uint32_t stepCode, const std::string& failureLine, CResultsString& results) {
+  if (report)
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, server, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << failureLine;
+  return stepCode;
+}
+
+}  // namespace
+
+void FileUtility::closeQuietly(CF::File_ptr file) {
+  if (CORBA::is_nil(file)) return;
+  try {
+    file->close();
+  } catch (const CORBA::Exception&) {
+    // Already closed, or gone with its radio: nothing is left open either way.
+  }
+}
+
+FileUtility::FileUtility() {
+  FileSystemStatusTable::family.registerRows();
+  FileStatusTable::family.registerRows();
+}
+
+FileUtility::~FileUtility() = default;
+
+void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
+                             CORBA::Object_ptr server, CResultsString& results) {
+  if (RadioContact::lost(code, server)) {
+    results << CLogMsg::ERR << "The radio no longer answers; " << requirement
+            << " cannot be judged.\n";
+    return;
+  }
+  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
+                                             CORBA::Object_ptr server, bool& judged,
+                                             CResultsString& results) {
+  judged = true;
+  const uint32_t code = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  if (code != 0 && RadioContact::lost(received, server)) {
+    results << CLogMsg::ERR << "The radio no longer answers; the exception cannot be judged.\n";
+    judged = false;
+    return received;
+  }
+  return code;
+}
+
+uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
+                                    const std::string& mountPoint, CResultsString& results) {
+  results << CLogMsg::INF
+          << "Obtain a valid FileSystem object reference for testing using the provided "
+             "identifier and mountPoint.\n";
+  const uint32_t code = locateFileSystem(fileSystem, identifier, mountPoint, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Failed to get the FileSystem object reference.\n";
+  return Codes::kNoFileSystemForTest;
+}
+
+void FileUtility::fillTestData(CF::OctetSequence& data) {
+  data.length(kTestDataLength);
+  for (CORBA::ULong n = 0; n < kTestDataLength; ++n) data[n] = static_cast<CORBA::Octet>(n);
+}
+
+uint32_t FileUtility::checkErrorNumber(CF::ErrorNumberType received, CF::ErrorNumberType expected,
+                                       const ErrorNumberTexts& texts, uint32_t failureCode,
+                                       CResultsString& results) {
+  const PosixErrorUtils names;
+  std::string receivedName;
+  if (const uint32_t code = names.getErrorName(received, receivedName)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Error number returned with the " << texts.exceptionName
+            << " exception was not valid.\n";
+    return failureCode;
+  }
+  std::string expectedName;
+  names.getErrorName(expected, expectedName);
+  if (received == CF::CF_NOTSET) {
+    results << CLogMsg::ERR << "The error number returned with the " << texts.exceptionName
+            << " exception was not set (" << receivedName << ").\n";
+    return failureCode;
+  }
+  if (received == expected)
+    results << CLogMsg::DBG << "Returned error number " << receivedName << ".\n";
+  else
+    results << CLogMsg::WRN << texts.mismatchLead << receivedName << texts.mismatchMiddle
+            << expectedName << ".\n";
+  return 0;
+}
+
+uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
+                                    const std::string& directoryName, bool& directoryFlag,
+                                    CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Call mkdir() to create a directory using the directory '"
+          << directoryName << "'.\n";
+  const uint32_t code = fileSystem.mkdir(directoryName, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) directoryFlag = true;
+  return finish(code, "OE0560", server.in(), report, Codes::kMkdirFailed,
+                "Failed to make a directory.\n", results);
+}
+
+uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                 const std::string& fileName, bool& fileFlag, bool& openFlag,
+                                 CResultsString& results, bool report) {
+  CF::File_var created;
+  return createFile(fileSystem, file, fileName, created, fileFlag, openFlag, results, report);
+}
+
+uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                 const std::string& fileName, CF::File_var& fileReference,
+                                 bool& fileFlag, bool& openFlag, CResultsString& results,
+                                 bool report) {
+  const uint32_t code = fileSystem.create(fileReference, fileName, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code != 0)
+    return finish(code, "OE0547", server.in(), report, Codes::kCreateFailed,
+                  "Kivo failed to create the file using the filename of = " + fileName + ".\n",
+                  results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, server.in(), results);
+  results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
+          << fileName << " \n\n";
+  if (!report) {
+    results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
+    if (CORBA::is_nil(fileReference.in())) {
+      results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
+      return Codes::kCreateReturnedNoFile;
+    }
+  }
+  fileFlag = true;
+  openFlag = true;
+  const uint32_t initialized =
+      file.initializeInterface(CF::File::_duplicate(fileReference.in()), results);
+  if (initialized != 0) {
+    LogErrorMessage(initialized, results);
+    results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
+    return Codes::kFileInterfaceFailed;
+  }
+  return 0;
+}
+
+uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& file,
+                               const std::string& fileName, const bool& readOnly, bool& openFlag,
+                               CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Call open() fileName \"" << fileName << "\" with read_Only set to "
+          << (readOnly ? "true" : "false") << ".\n";
+  CF::File_var opened;
+  uint32_t code = fileSystem.open(opened, fileName, readOnly, results);
+  // The wrapper names a nil File or a File not at its start as a failed open; here the open
+  // worked, and the nil or the pointer is judged by the requirement it breaks.
+  if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
+  if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
+    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, server.in(), results);
+    closeQuietly(opened.in());
+    return Codes::kOpenFailed;
+  }
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, server.in(), results);
+
+  results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
+  const bool nil = CORBA::is_nil(opened.in());
+  if (nil) results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
+  if (report)
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0556",
+                      nil ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (nil) return Codes::kOpenReturnedNoFile;
+
+  results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n";
+  bool atStart = false;
+  try {
+    results << CLogMsg::DBG << "File pointer is " << opened->filePointer() << "." << endl;
+    atStart = opened->filePointer() == 0;
+  } catch (const CORBA::Exception&) {
+    // A File that cannot tell its pointer is judged as one whose pointer is not at the start,
+    // unless the radio went away meanwhile.
+    if (!RadioContact::answers(server.in())) {
+      results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
+      return Codes::kFilePointerNotZero;
+    }
+  }
+  if (!atStart) {
+    results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
+    if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::FAILED);
+    closeQuietly(opened.in());
+    return Codes::kFilePointerNotZero;
+  }
+  if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::PASSED);
+
+  openFlag = true;
+  results << CLogMsg::INF << "Initializing the interface.\n";
+  if (file.initializeInterface(CF::File::_duplicate(opened.in()), results) != 0) {
+    results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
+    return Codes::kFileInterfaceFailed;
+  }
+  return 0;
+}
+
+uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
+                                CResultsString& results, bool report) {
+  fillTestData(data);
+  const uint32_t code = file.write(data, results);
+  CF::File_var server = file.getFile();
+  return finish(code, "OE0516", server.in(), report, FileCodes::kWriteFailed,
+                "Failed call to write().\n", results);
+}
+
+uint32_t FileUtility::closeFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                bool& openFlag, CResultsString& results, bool report) {
+  if (!openFlag) return 0;
+  results << CLogMsg::INF << "Call close() on the File.\n";
+  const uint32_t code = file.close(results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) openFlag = false;
+  return finish(code, "OE0523", server.in(), report, FileCodes::kClosedFileUsable,
+                "Failed call to close().\n", results);
+}
+
+uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
+                                      const ExistsCheck& check, Expect expect,
+                                      CResultsString& results, bool report) {
+  results << CLogMsg::INF << check.verifyLine << name << "'.\n";
+  bool found = false;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code != 0)
+    return finish(code, "OE0538", server.in(), report, Codes::kExistsFailed,
+                  std::string(check.failedCall) + name + "'.\n", results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, server.in(), results);
+  if (found == (expect == Expect::present)) return 0;
+  results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
+  return check.wrongAnswerCode;
+}
+
+uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
+                                       CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the File was created by calling exists() on the the fileName '",
+      "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
+      Codes::kFileForTestMissing};
+  return verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
+}
+
+uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
+                                        const std::string& fileName, CResultsString& results,
+                                        bool report) {
+  static const ExistsCheck check = {
+      "Verify that the File was removed by calling exists() on the the fileName '",
+      "Call to exists() failed with the fileName '", "File '", "' currently exists.\n",
+      Codes::kFileStillExists};
+  return verifyExistence(fileSystem, fileName, check, Expect::absent, results, report);
+}
+
+uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
+                                            const std::string& directoryName,
+                                            CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the directory was created by calling exists() on the directoryName '",
+      "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
+      Codes::kDirectoryMissing};
+  return verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
+}
+
+uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
+                                             const std::string& directoryName,
+                                             CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the directory was removed by calling exists() on the the directoryName '",
+      "Call to exists() failed with the directoryName '", "Directory '", "' currently exists.\n",
+      Codes::kDirectoryStillExists};
+  return verifyExistence(fileSystem, directoryName, check, Expect::absent, results, report);
+}
+
+uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 bool& fileFlag, CResultsString& results, bool report) {
+  if (!fileFlag) return 0;
+  results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
+          << "'.\n";
+  const uint32_t code = fileSystem.remove(fileName, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) fileFlag = false;
+  return finish(code, "OE0532", server.in(), report, Codes::kRemoveFailed,
+                "Failed call to remove() using fileName '" + fileName + "'.\n", results);
+}
+
+uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
+                                      const std::string& directoryName, bool& directoryFlag,
+                                      CResultsString& results, bool report) {
+  if (!directoryFlag) return 0;
+  results << CLogMsg::INF << "Remove the directory by calling rmdir() on the directoryName "
+          << directoryName << ".\n";
+  const uint32_t code = fileSystem.rmdir(directoryName, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if (code == 0) directoryFlag = false;
+  return finish(code, "OE0564", server.in(), report, Codes::kRmdirFailed,
+                "Failed call to rmdir().\n", results);
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The tool kit of every file test: finds the FileSystem under test from a device manager's
+// identifier and a mount point, builds the test data, and performs the single logged steps the
+// tests chain (make a directory, create, open, write and close a file, check with exists() that a
+// file or directory is there or gone, remove them). Each step writes its lines, gives its
+// secondary verdict when asked to, keeps the caller's step flags and turns a failure into a code
+// of the FileSystem or File family.
+//
+// The flags let a test undo exactly what it made: closeFile, removeFile and removeDirectory do
+// nothing for what their flag says was not made, so a test calls them on its way out whatever
+// happened. A step that fails keeps the flags as they were (createFile and openFile excepted, as
+// they say).
+#include <cstdint>
+#include <string>
+
+#include "CF.hh"
+#include "CLogMsg.h"
+
+class CResultsString;
+class FileInterface;
+class FileSystemInterface;
+
+class FileUtility {
+ public:
+  // What a test made, for it to undo: the working directory, the test file, the file open.
+  struct StepFlags {
+    bool directory = false;
+    bool file = false;
+    bool open = false;
+  };
+
+  // A test's result: the code of its first failing step; later failures are only logged.
+  class FirstFailure {
+   public:
+    // Returns code.
+    uint32_t keep(uint32_t code) {
+      if (code_ == 0) code_ = code;
+      return code;
+    }
+    uint32_t code() const { return code_; }
+    bool failed() const { return code_ != 0; }
+
+   private:
+    uint32_t code_ = 0;
+  };
+
+  // The working directory of the file tests and the file a test makes in it.
+  static constexpr const char* kTestDirectory = "/kivo_testDirectory";
+  static constexpr const char* kTestFileName = "/kivo_fileName";
+  // The length of the test data: octet n holds n.
+  static constexpr CORBA::ULong kTestDataLength = 256;
+
+  // Registers the FileSystem and then the File status family.
+  FileUtility();
+  virtual ~FileUtility();
+
+  // identifier: a device manager's identifier or DCD path, or "Empty Param" for the domain's
+  // FileManager; mountPoint: the mount of the FileSystem under a FileManager ("Empty Param": none).
+  // 0, or 0x110007 after the search's own code was logged.
+  uint32_t getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
+                         const std::string& mountPoint, CResultsString& results);
+  // The search itself: the code of its first failing call.
+  uint32_t locateFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
+                            const std::string& mountPoint, CResultsString& results);
+
+  static void fillTestData(CF::OctetSequence& data);
+
+  // How a test names what an exception's error number may be.
+  struct ErrorNumberTexts {
+    const char* exceptionName;   // "FileException", "IOException", "InvalidFileName"
+    const char* mismatchLead;    // WRN, before the received name
+    const char* mismatchMiddle;  // WRN, between the received and the expected name
+  };
+  // The error number an exception carried: 0 for the expected one, and for another named one after
+  // a warning; failureCode for one that is not set (CF_NOTSET) or has no name.
+  static uint32_t checkErrorNumber(CF::ErrorNumberType received, CF::ErrorNumberType expected,
+                                   const ErrorNumberTexts& texts, uint32_t failureCode,
+                                   CResultsString& results);
+
+  // The steps; report: give the step's secondary verdicts.
+  uint32_t makeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
+                         bool& directoryFlag, CResultsString& results, bool report);
+  // Sets the file and open flags once the radio made the file, also when the File it answered
+  // cannot be used; the new File stays in fileReference.
+  uint32_t createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                      const std::string& fileName, CF::File_var& fileReference, bool& fileFlag,
+                      bool& openFlag, CResultsString& results, bool report);
+  uint32_t createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                      const std::string& fileName, bool& fileFlag, bool& openFlag,
+                      CResultsString& results, bool report);
+  // A File the radio opened that fails the checks is closed again.
+  uint32_t openFile(FileSystemInterface& fileSystem, FileInterface& file,
+                    const std::string& fileName, const bool& readOnly, bool& openFlag,
+                    CResultsString& results, bool report);
+  // Fills data with the test data and writes it.
+  uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
+                     bool report);
+  uint32_t closeFile(FileSystemInterface& fileSystem, FileInterface& file, bool& openFlag,
+                     CResultsString& results, bool report);
+  // Their verdict (OE0538) is on the exists() call alone; a wrong answer is the step's code.
+  uint32_t verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
+                            CResultsString& results, bool report);
+  uint32_t verifyFileRemoved(FileSystemInterface& fileSystem, const std::string& fileName,
+                             CResultsString& results, bool report);
+  uint32_t verifyDirectoryExists(FileSystemInterface& fileSystem, const std::string& directoryName,
+                                 CResultsString& results, bool report);
+  uint32_t verifyDirectoryRemoved(FileSystemInterface& fileSystem, const std::string& directoryName,
+                                  CResultsString& results, bool report);
+  uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
+                      CResultsString& results, bool report);
+  uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
+                           bool& directoryFlag, CResultsString& results, bool report);
+
+  // Closes a File the radio handed out that the test will not use: the radio must not be left
+  // holding it open. Whatever the close answers is not judged.
+  static void closeQuietly(CF::File_ptr file);
+
+  // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when the call
+  // failed because the radio no longer answers (server: the object the call went to, or one of
+  // the same radio).
+  static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
+                         CORBA::Object_ptr server, CResultsString& results);
+  // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
+  // exception, else the check's code. When the call failed because the radio no longer answers,
+  // judged is false and the call's own code comes back: no verdict may be given then.
+  static uint32_t checkExpectedException(uint32_t expected, uint32_t received,
+                                         CORBA::Object_ptr server, bool& judged,
+                                         CResultsString& results);
+
+ private:
+  enum class Expect { present, absent };
+  struct ExistsCheck {
+    const char* verifyLine;   // INF, before the name
+    const char* failedCall;   // ERR, before the name
+    const char* wrongAnswer;  // ERR, before the name
+    const char* wrongAnswerEnd;
+    uint32_t wrongAnswerCode;
+  };
+  uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
+                           const ExistsCheck& check, Expect expect, CResultsString& results,
+                           bool report);
+};

@@ -1,0 +1,127 @@
+// write to a File opened read-only raises IOException with CF_EBADF and a message, and leaves the
+// file pointer where it was.
+#include "Core.h"
+#include "File/FileBase.h"
+#include "File/FileStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileStatusTable;
+
+const FileUtility::ErrorNumberTexts kErrorNumberTexts = {"IOException", "Returned error number ",
+                                                         " but was expecting "};
+
+class FileWriteIOException : public FileBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runFileTest(
+        params, results,
+        [this](const std::string& identifier, const std::string& mountPoint,
+               CResultsString& lines) {
+          return fileWriteIOException(identifier, mountPoint, lines);
+        },
+        __FILE__);
+  }
+
+  uint32_t fileWriteIOException(const std::string& identifier, const std::string& mountPoint,
+                                CResultsString& results) {
+    FileSystemInterface fileSystem;
+    FileInterface file;
+    FileUtility::StepFlags flags;
+    FileUtility::FirstFailure status;
+    const std::string createLine =
+        "Call create() with a fileName of '" + kTestFile + "' in the working directory\n";
+    if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
+                                   results)) == 0) {
+      status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+      const bool readOnly = true;
+      if (!status.failed() &&
+          status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
+                                           results, true)) == 0)
+        writeToReadOnlyFile(fileSystem, file, status, results);
+    }
+    status.keep(cleanUp(fileSystem, file, flags, results));
+    return status.code();
+  }
+
+ private:
+  void writeToReadOnlyFile(FileSystemInterface& fileSystem, FileInterface& file,
+                           FileUtility::FirstFailure& status, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Generate an IOException by calling write() on the read_Only File.\n";
+    CF::OctetSequence data;
+    FileUtility::fillTestData(data);
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t received = file.write(data, errorNumber, message, results);
+    CF::FileSystem_var server = fileSystem.getFileSystem();
+    bool judged = true;
+    const uint32_t code = FileUtility::checkExpectedException(Codes::kIOException, received,
+                                                              server.in(), judged, results);
+    if (!judged) {
+      status.keep(code);
+      return;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519",
+                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Failed to generate an IOException exception.\n";
+      status.keep(Codes::kWriteNoIOException);
+      return;
+    }
+
+    results << CLogMsg::INF << "Verifying the exception returned a component-dependent message.\n"
+            << "Verify that the errorNumber (EBADF) was returned.\n"
+            << "Exception error number:  " << errorNumber << ".\n"
+            << "Exception message:  " << message << ".\n";
+    const uint32_t numbered =
+        FileUtility::checkErrorNumber(errorNumber, CF::CF_EBADF, kErrorNumberTexts,
+                                      Codes::kIOExceptionErrorNumberNotSet, results);
+    std::string name;
+    if (errorNumber != CF::CF_NOTSET && PosixErrorUtils().getErrorName(errorNumber, name) == 0)
+      ZelUtils::printManualTestNotice("OE0507", results);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0507",
+                      numbered == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    status.keep(numbered);
+
+    // The message is advisory: an empty one fails its requirement, not the test.
+    results << CLogMsg::INF << "Verify that the message parameter contains information.\n";
+    if (!message.empty()) {
+      results << CLogMsg::DBG << "Received error message: " << message << "\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519-C110", CLogMsg::PASSED);
+    } else {
+      results << CLogMsg::WRN
+              << "Failed to return an error message with the IOException exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519-C110", CLogMsg::FAILED);
+    }
+
+    results << CLogMsg::INF << "Verify that the filePointer attribute remained unchanged.\n";
+    CORBA::ULong pointer = 0;
+    const uint32_t read = file.filePointer(pointer, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, server.in(), results);
+    if (read != 0) {
+      status.keep(failedCall(fileSystem, read, "Failed call to filePointer().\n",
+                             CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kFilePointerFailed,
+                             results));
+    } else if (pointer != 0) {
+      results << CLogMsg::ERR
+              << "The filePointer position changed when write threw an exception. \n"
+              << CLogMsg::DBG << "FilePointer position:  " << pointer
+              << "; Execpted position:  0\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0518", CLogMsg::FAILED);
+      status.keep(Codes::kWritePointerMoved);
+    } else {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0518", CLogMsg::PASSED);
+    }
+  }
+};
+
+const TestRegistrar<FileWriteIOException> reg("File write IOException",
+                                              {"OE0507", "OE0518", "OE0519", "OE0519-C110"});
+
+}  // namespace

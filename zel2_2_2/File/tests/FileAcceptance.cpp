@@ -1,0 +1,127 @@
+// The File tests through the acceptance harness: each passes on the compliant simulated radio with
+// every paired requirement PASSED, and under each fault gives its failure code and the FAILED
+// verdict of the requirement the fault breaks; the radio holds nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kFileName = "File fileName Attribute";
+const char* const kFilePointer = "File filePointer Attribute";
+const char* const kReadWriteClose = "File read write close";
+const char* const kSetFilePointer = "File setFilePointer";
+const char* const kInvalidFilePointer = "File setFilePointer InvalidFilePointer";
+const char* const kSizeOf = "File sizeOf";
+const char* const kSizeOfFileException = "File sizeOf FileException";
+const char* const kWriteIOException = "File write IOException";
+
+// The data file system through the domain's FileManager.
+const char* const kDomainMount = "(Empty Param, /data)";
+
+const RequirementPairs kPairs = {
+    {kFileName, {"OE0509"}},
+    {kFilePointer, {"OE0510", "OE0517"}},
+    {kReadWriteClose, {"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}},
+    {kSetFilePointer, {"OE0525"}},
+    {kInvalidFilePointer, {"OE0527"}},
+    {kSizeOf, {"OE0520"}},
+    {kSizeOfFileException, {"OE0521", "OE0598"}},
+    {kWriteIOException, {"OE0507", "OE0518", "OE0519", "OE0519-C110"}},
+};
+
+// The domain's FileManager's mount of the data file system, a device manager's own FileManager
+// and the mount under it, and a device manager whose fileSys is a plain file system.
+const char* const kExecFileManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000, /files)";
+const char* const kBasicFileSystem = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000, Empty Param)";
+
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomainMount);
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    {"FileNameCompliant", kFileName, kDomainMount},
+    {"FilePointerCompliant", kFilePointer, kDomainMount},
+    {"ReadWriteCloseCompliant", kReadWriteClose, kDomainMount},
+    {"SetFilePointerCompliant", kSetFilePointer, kDomainMount},
+    {"InvalidFilePointerCompliant", kInvalidFilePointer, kDomainMount},
+    {"SizeOfCompliant", kSizeOf, kDomainMount},
+    {"SizeOfFileExceptionCompliant", kSizeOfFileException, kDomainMount},
+    {"WriteIOExceptionCompliant", kWriteIOException, kDomainMount},
+
+    // Finding the FileSystem under test
+    {"FileNameThroughDeviceManagerFileManager", kFileName, kExecFileManager},
+    {"FileNameOnPlainFileSystem", kFileName, kBasicFileSystem},
+    {"FileNameNoFileSystemNamed", kFileName, "(Empty Param, Empty Param)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
+    {"FileNameFileManagerWithoutMountPoint", kFileName, "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000, Empty Param)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
+    {"FileNameUnknownMountPoint", kFileName, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
+    {"FileNameUnknownDeviceManager", kFileName, "(DCE:no-such-manager, /files)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
+    {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
+
+    // File fileName Attribute
+    {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
+
+    // File filePointer Attribute
+    {"FilePointerNoAdvance", kFilePointer, kDomainMount, {fault::kPointerNoAdvance}, 0x120009, all({"OE0510", "OE0517"}, FAILED)},
+
+    // File read write close
+    {"ReadWriteCloseWriteRefused", kReadWriteClose, kDomainMount, {fault::kWriteRefused}, 0x12000F,
+     {{"OE0516", FAILED}, {"OE0511", UNTESTED}, {"OE0523", UNTESTED}}},
+    {"ReadWriteClosePointerNoAdvance", kReadWriteClose, kDomainMount, {fault::kPointerNoAdvance}, 0x12000B,
+     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
+    {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
+     {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
+    {"ReadWriteCloseReadShort", kReadWriteClose, kDomainMount, {fault::kReadShort}, 0x12000B,
+     {{"OE0511", FAILED}, {"OE0512", FAILED}, {"OE0516", PASSED}}},
+    {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", FAILED}})},
+    // The File the fault keeps alive stays open on the radio: it is reset after the row.
+    {"ReadWriteCloseClosedFileUsable", kReadWriteClose, kDomainMount, {fault::kClosedFileStillUsable}, 0x120016,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
+
+    // File setFilePointer
+    {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
+    {"SetFilePointerReadIgnoresPointer", kSetFilePointer, kDomainMount, {fault::kReadIgnoresPointer}, 0x12000A, {{"OE0525", FAILED}}},
+
+    // File setFilePointer InvalidFilePointer
+    {"InvalidFilePointerAccepted", kInvalidFilePointer, kDomainMount, {fault::kSeekPastEndAllowed}, 0x120019, {{"OE0527", FAILED}}},
+
+    // File sizeOf
+    {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
+
+    // File sizeOf FileException
+    {"SizeOfFileExceptionNotRaised", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveWorks}, 0x120015,
+     {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},
+    {"SizeOfFileExceptionErrnoNotSet", kSizeOfFileException, kDomainMount, {fault::kFileErrnoNotSet}, 0x12001C,
+     {{"OE0521", PASSED}, {"OE0598", FAILED}}},
+    // A file that cannot be removed while open, or a File that goes with its file: nothing to judge.
+    {"SizeOfFileExceptionRemoveRefused", kSizeOfFileException, kDomainMount, {fault::kRemoveOpenFileRefused}, 0x110004,
+     all({"OE0521", "OE0598"}, UNTESTED)},
+    {"SizeOfFileExceptionFileGone", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveObjectNotExist}, 0x12001A,
+     all({"OE0521", "OE0598"}, UNTESTED)},
+
+    // File write IOException
+    {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
+     {{"OE0519", FAILED}, {"OE0507", UNTESTED}, {"OE0518", UNTESTED}, {"OE0519-C110", UNTESTED}}},
+    {"WriteIOExceptionErrnoNotSet", kWriteIOException, kDomainMount, {fault::kIoErrnoNotSet}, 0x120006,
+     allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0507", FAILED}})},
+    {"WriteIOExceptionPointerMoved", kWriteIOException, kDomainMount, {fault::kPointerMovesOnFailedWrite}, 0x120011,
+     allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0518", FAILED}})},
+    // The message is advisory: its requirement fails, the test does not.
+    advisory({"WriteIOExceptionEmptyMessage", kWriteIOException, kDomainMount, {fault::kIoEmptyMsg}, 0,
+     allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0519-C110", FAILED}})}, {"OE0519-C110"}),
+  };
+  // clang-format on
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(FileAcceptance, kGroup);
+
+}  // namespace

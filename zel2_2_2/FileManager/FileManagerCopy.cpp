@@ -1,0 +1,264 @@
+// The FileManager copies a file below each of its mount points: a copy beside its source holds
+// the source's octets, a copy onto an existing different file replaces it, and a copy over itself
+// is refused.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+class FileManagerCopy : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return copyAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerCopy::RunTest", __FILE__);
+  }
+
+  uint32_t copyAllMountedFS(const std::string& identifier, CResultsString& results) {
+    const EveryMountTest test = {
+        "FileManagerCopy::copyAllMountedFS",
+        "Testing FileManagerCopy::copyAllMountedFS on the FileSystem with ",
+        {"OE0582"},
+        {"OE0535", "OE0734", "OE0735"},
+        false,
+        false,
+        [this](const std::string& prefix, const std::string&, CLogMsg::EReqStatus& verdict,
+               CResultsString& lines) { return performTest(prefix, verdict, lines); }};
+    return runOnEveryMount(identifier, test, results);
+  }
+
+ private:
+  // The directories a run makes below a mount point.
+  struct Tree {
+    std::string parent;  // P/target2_2_2, removed only when the run made it
+    std::string base;    // P/target2_2_2/FileManagerTest
+    std::string copied;  // P/kivo_copied_directory
+    std::string test;    // P/kivo_testDirectory
+    bool parentMade = false;
+  };
+
+  uint32_t performTest(const std::string& prefix, CLogMsg::EReqStatus& verdict,
+                       CResultsString& results) {
+    ZelUtils::traceEntering("FileManagerCopy::performTest", __FILE__, __LINE__, results);
+    Tree tree{prefix + "/target2_2_2", prefix + "/target2_2_2/FileManagerTest",
+              prefix + "/kivo_copied_directory", prefix + FileUtility::kTestDirectory};
+    const uint32_t code = copyBelow(tree, verdict, results);
+    // What the run made goes on every path; what fails here is only logged.
+    for (const std::string* path : {&tree.base, &tree.copied, &tree.test})
+      removeTestTree(*path, results);
+    if (tree.parentMade) removeTestTree(tree.parent, results);
+    ZelUtils::traceExiting("FileManagerCopy::performTest", __FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t copyBelow(Tree& tree, CLogMsg::EReqStatus& verdict, CResultsString& results) {
+    verdict = CLogMsg::FAILED;
+    if (const uint32_t code = clearOldTrees(tree, results)) return code;
+    bool parentFound = false;
+    fileManager.exists(tree.parent, parentFound, results);
+    bool made = false;
+    uint32_t code = 0;
+    for (const std::string* directory : {&tree.base, &tree.copied, &tree.test})
+      if (code == 0) code = fileUtility.makeDirectory(fileManager, *directory, made, results, true);
+    tree.parentMade = !parentFound;
+    if (code == 0) code = fileUtility.verifyDirectoryExists(fileManager, tree.base, results, true);
+    if (code != 0) return code;
+
+    const std::string source = tree.base + "/kivo_file";
+    const std::string destination = source + "_copy";
+    FileInterface file;
+    bool fileMade = false;
+    bool open = false;
+    code = fileUtility.createFile(fileManager, file, source, fileMade, open, results, true);
+    if (code == 0) code = fileUtility.verifyFileExists(fileManager, source, results, true);
+    if (code != 0) {
+      results << CLogMsg::INF << "Failed to copy.\n";
+      fileUtility.closeFile(fileManager, file, open, results, true);
+      return code;
+    }
+    CF::OctetSequence data;
+    fileUtility.writeFile(file, data, results, true);
+    fileUtility.closeFile(fileManager, file, open, results, true);
+
+    results << CLogMsg::INF
+            << "Verify that files can be copied within the same directory by calling copy() with "
+            << source << " as the sourceFileName and " << destination << " as the destination.\n";
+    if ((code = copyAndVerify(source, destination, "OE0535", false, results)) != 0) {
+      results << CLogMsg::INF << "Failed to copy.\n";
+      return code;
+    }
+    results << CLogMsg::INF << "The copy was successful.\n";
+    reportPrimary("OE0535", CLogMsg::PASSED, results);
+    verdict = CLogMsg::PASSED;
+
+    bool copiedMade = false;
+    if (fileUtility.verifyDirectoryExists(fileManager, tree.copied, results, true) != 0 &&
+        (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
+            0)
+      return code;
+    if ((code = VerifyFileSystemCopyUnidenticalfiles(fileManager, tree.base, tree.copied,
+                                                     results)) != 0)
+      return code;
+    return VerifyCopyException(fileManager, tree.base, results);
+  }
+
+  // Trees of the same names left by an earlier run go first.
+  uint32_t clearOldTrees(const Tree& tree, CResultsString& results) {
+    results << CLogMsg::INF << "Checking to see if directoryName \"" << tree.base
+            << "\" already exists." << endl;
+    bool found = false;
+    if (fileManager.exists(tree.base, found, results) != 0) {
+      results << CLogMsg::ERR << "Call to exists() failed with the directoryName \"" << tree.base
+              << "\".\n";
+    } else if (found) {
+      results << CLogMsg::INF << "Removing directoryName \"" << tree.base
+              << "\" and all its files and sub-directories." << endl;
+      fileManager.removeRecursive(tree.base, true, results);
+    }
+    // A copied directory that cannot go leaves the test directory as it is; a test directory that
+    // cannot go ends the step.
+    if (fileUtility.verifyDirectoryExists(fileManager, tree.copied, results, true) == 0 &&
+        fileManager.removeRecursive(tree.copied, true, results) != 0)
+      return 0;
+    if (fileUtility.verifyDirectoryExists(fileManager, tree.test, results, true) == 0)
+      return fileManager.removeRecursive(tree.test, true, results);
+    return 0;
+  }
+
+  uint32_t copyAndVerify(const std::string& source, const std::string& destination,
+                         const char* requirement, bool isDirectory, CResultsString& results) {
+    ZelUtils::traceEntering("FileManagerCopy::copyAndVerify", __FILE__, __LINE__, results);
+    const uint32_t code = copyAndList(source, destination, requirement, isDirectory, results);
+    ZelUtils::traceExiting("FileManagerCopy::copyAndVerify", __FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t copyAndList(const std::string& source, const std::string& destination,
+                       const char* requirement, bool isDirectory, CResultsString& results) {
+    const char* kind = isDirectory ? "directory" : "file";
+    CF::FileManager_var server = fileManager.getFileManager();
+    results << CLogMsg::INF << "Verify the destination " << kind << destination
+            << " does not already exist.\n";
+    bool found = false;
+    uint32_t code = fileManager.exists(destination, found, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, server.in(), results);
+    results << CLogMsg::DBG << "***fileExits ========= " << found << endl;
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      return code;
+    }
+    if (found) {
+      results << CLogMsg::INF << "The destination " << kind
+              << " already exists, will attempt to remove it.\n";
+      if ((code = deleteAndVerify(destination, isDirectory, results)) != 0) return code;
+    }
+    results << CLogMsg::INF << "Copy the " << kind << ".\n";
+    if ((code = fileManager.copy(source, destination, results)) != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "The copy() call was unsuccessful.\n";
+      reportPrimaryCall(requirement, code, server.in(), results);
+      return code;
+    }
+    results << CLogMsg::DBG << "The copy() call was successful.\n"
+            << CLogMsg::INF << "Check the size of the source file by calling list().\n";
+    CF::FileSystem::FileInformationSequence_var listed;
+    if ((code = listOne(source, listed, results)) != 0) return code;
+    if (listed->length() != 1) {
+      results << CLogMsg::ERR
+              << "List did not return a single matched file, this implies that list is not "
+                 "functioning properly.\n"
+              << "Unable to test the copy requirement.\n";
+      return Codes::kCopyUnsuccessful;
+    }
+    const CORBA::ULong sourceSize = static_cast<CORBA::ULong>(listed[0].size);
+
+    results << CLogMsg::INF
+            << "Verify that the copy() was accomplished by calling list() with the "
+               "destinationFileName.\n";
+    if ((code = listOne(destination, listed, results)) != 0) return code;
+    if (listed->length() == 0) {
+      results << CLogMsg::ERR
+              << "List did not return the file, this implies that the copy was not successful.\n";
+      reportPrimary(requirement, CLogMsg::FAILED, results);
+      return Codes::kCopyUnsuccessful;
+    }
+    if (listed->length() > 1) {
+      results << CLogMsg::ERR
+              << "List returned more than one file, this implies that list is not functioning "
+                 "properly.\n"
+              << "Unable to test the copy requirement.\n";
+      return Codes::kCopyUnsuccessful;
+    }
+    const bool copied =
+        isDirectory ? listed[0].kind == CF::FileSystem::DIRECTORY
+                    : listed[0].kind == CF::FileSystem::PLAIN && listed[0].size == sourceSize;
+    if (copied) {
+      results << CLogMsg::INF << "The copy() call was successful.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "The kind of the destination " << kind << " is not correct.\n";
+    reportPrimary(requirement, CLogMsg::FAILED, results);
+    return Codes::kCopyUnsuccessful;
+  }
+
+  // list() of one name, reported as OE0541.
+  uint32_t listOne(const std::string& name, CF::FileSystem::FileInformationSequence_var& listed,
+                   CResultsString& results) {
+    const uint32_t code = fileManager.list(listed.out(), name, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0541", code, server.in(), results);
+    if (code == 0) return 0;
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "The list() call was unsuccessful, unable to continue test.\n";
+    return code;
+  }
+
+  uint32_t deleteAndVerify(const std::string& name, bool isDirectory, CResultsString& results) {
+    ZelUtils::traceEntering("FileManagerCopy::deleteAndVerify", __FILE__, __LINE__, results);
+    const char* kind = isDirectory ? "directory" : "file";
+    const char* operation = isDirectory ? "rmdir" : "remove";
+    results << CLogMsg::INF << "Delete the " << kind << " " << name << " by calling " << operation
+            << "().\n";
+    uint32_t code =
+        isDirectory ? fileManager.rmdir(name, results) : fileManager.remove(name, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, isDirectory ? "OE0564" : "OE0532", code,
+                            server.in(), results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "The " << operation << "() call was unsuccessful.\n";
+    } else {
+      results << CLogMsg::INF << "The " << operation << "() call was successful.\n"
+              << CLogMsg::DBG << "Call exist() to verify that the delete was successful.\n";
+      bool found = false;
+      code = fileManager.exists(name, found, results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, server.in(), results);
+      if (code != 0) {
+        LogErrorMessage(code, results);
+        results << CLogMsg::ERR << "Call to exists() failed.\n";
+      } else if (found) {
+        results << CLogMsg::ERR << "Failed to remove the " << kind << ".\n";
+        LogErrorMessage(Codes::kCopyUnsuccessful, results);
+        code = Codes::kCopyUnsuccessful;
+      } else {
+        results << CLogMsg::INF << "The " << operation << "() call was successful.\n";
+      }
+    }
+    ZelUtils::traceExiting("FileManagerCopy::deleteAndVerify", __FILE__, __LINE__, results);
+    return code;
+  }
+};
+
+const TestRegistrar<FileManagerCopy> reg("FileManager copy",
+                                         {"OE0535", "OE0582", "OE0583", "OE0734", "OE0735"});
+
+}  // namespace

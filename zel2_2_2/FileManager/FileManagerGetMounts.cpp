@@ -1,0 +1,89 @@
+// getMounts lists a mounted file system, and every mount point it lists is an absolute name.
+#include "Core.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+class FileManagerGetMounts : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerGetMounts(identifier, lines);
+        },
+        results);
+  }
+
+  uint32_t fileManagerGetMounts(const std::string& identifier, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    Servant servant;
+    CF::FileSystem_var fileSystem;
+    if ((status = obtainFileManager(identifier, results)) == 0) {
+      results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+      if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) == 0) {
+        status = checkMounts(results);
+        results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
+        const uint32_t code = unmountKivoFileSystem(kMountPoint, &servant, results);
+        if (status == 0) status = code;
+      }
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t checkMounts(CResultsString& results) {
+    results << CLogMsg::INF << "Call getMounts() on the FileManager under test.\n";
+    CF::FileManager::MountSequence_var mounts;
+    if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "The FileManager getMounts failed.\n";
+      CF::FileManager_var server = fileManager.getFileManager();
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", code, server.in(), results);
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Verify that the returned MountSequence contains the Kivo FileSystem and at least "
+               "one other FileSystem.\n";
+    if (mounts->length() == 0) {
+      results << CLogMsg::ERR
+              << "The FileManager getMounts returned an empty sequence of mounts.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      return Codes::kGetMountsEmpty;
+    }
+    if (mounts->length() == 1)
+      results << CLogMsg::WRN
+              << "The FileManager only returned 1 FileSystem, expecting at least 2.\n";
+    bool found = false;
+    for (CORBA::ULong i = 0; i < mounts->length() && !found; ++i)
+      found = std::string(kMountPoint) == mounts[i].mountPoint.in();
+    if (!found) {
+      results << CLogMsg::ERR << "The FileManager did not return the mounted Kivo FileSystem.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      return Codes::kGetMountsMissingMount;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::PASSED);
+
+    // Advisory: a relative mount point fails OE0574 but not the test.
+    results << CLogMsg::INF << "Verify that the mount point names all begin with a '/'.\n";
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+      if (mounts[i].mountPoint.in()[0] != '/') {
+        results << CLogMsg::WRN
+                << "The FileManager returned mount points that do not begin with a '/'.\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::FAILED);
+        return 0;
+      }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::PASSED);
+    return 0;
+  }
+};
+
+const TestRegistrar<FileManagerGetMounts> reg("FileManager getMounts", {"OE0580", "OE0574"});
+
+}  // namespace

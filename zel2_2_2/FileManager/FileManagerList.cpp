@@ -1,0 +1,194 @@
+// The FileManager lists below each of its mount points: a file by its name, its own root with
+// every entry of a known kind, nothing for a name that matches nothing, and refuses a wildcard
+// outside the last part of a pattern.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/RadioContact.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+const char* const kListRequirements[] = {"OE0528", "OE0542", "OE0543"};
+
+class FileManagerList : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return listAllMountedFS(identifier, lines);
+        },
+        results);
+  }
+
+  uint32_t listAllMountedFS(const std::string& identifier, CResultsString& results) {
+    const EveryMountTest test = {"FileManagerList::listAllMountedFS",
+                                 "Testing listAllMountedFS on the FileSystem with ",
+                                 {"OE0582"},
+                                 {"OE0528", "OE0542", "OE0543", "OE0755", "OE0736"},
+                                 true,
+                                 false,
+                                 [this](const std::string& prefix, const std::string& mountPoint,
+                                        CLogMsg::EReqStatus& verdict, CResultsString& lines) {
+                                   return performTest(prefix, mountPoint, verdict, lines);
+                                 }};
+    return runOnEveryMount(identifier, test, results);
+  }
+
+ private:
+  uint32_t performTest(const std::string& prefix, const std::string& mountPoint,
+                       CLogMsg::EReqStatus& verdict, CResultsString& results) {
+    ZelUtils::traceEntering("FileManagerList::performTest", __FILE__, __LINE__, results);
+    const std::string directory = prefix + FileUtility::kTestDirectory;
+    const std::string fileName = directory + FileUtility::kTestFileName;
+    bool made = false;
+    Preparation stoppedAt = Preparation::done;
+    verdict = CLogMsg::FAILED;
+    uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
+    if (stoppedAt == Preparation::existsFailed) code = FileSystemStatusTable::kExistsFailed;
+    if (code == 0) code = listFile(fileName, verdict, results);
+    if (code == 0) code = listRoot(mountPoint, results);
+    if (code == 0) code = verifyWildcard(mountPoint, results);
+    if (code == 0) code = verifyZeroLength(mountPoint, results);
+    removeTestTree(directory, results);
+    ZelUtils::traceExiting("FileManagerList::performTest", __FILE__, __LINE__, results);
+    return code;
+  }
+
+  // A file made below the mount point is listed by its name, alone.
+  uint32_t listFile(const std::string& fileName, CLogMsg::EReqStatus& verdict,
+                    CResultsString& results) {
+    results << CLogMsg::INF << "Call create() with a fileName of \"" << fileName
+            << "\" in the working directory.\n";
+    FileInterface file;
+    bool created = false;
+    bool open = false;
+    uint32_t code =
+        fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
+    if (code == 0) {
+      CF::OctetSequence data;
+      fileUtility.writeFile(file, data, results, true);
+    }
+    fileUtility.closeFile(fileManager, file, open, results, true);
+    // Without the file there is nothing its listing could show.
+    if (code != 0) {
+      verdict = CLogMsg::UNTESTED;
+      return code;
+    }
+
+    results << CLogMsg::INF << "Call list() using the file name: " << fileName << ".\n";
+    CF::FileSystem::FileInformationSequence_var listed;
+    CF::FileManager_var server = fileManager.getFileManager();
+    if ((code = fileManager.list(listed.out(), fileName, results)) != 0) {
+      LogErrorMessage(code, results);
+      reportPrimaryCall("OE0528", code, server.in(), results);
+      return code;
+    }
+    results << CLogMsg::INF
+            << "Verify the returned FileInformationSequence contains correct data for the "
+               "file.\n";
+    if (listed->length() != 1) {
+      results << CLogMsg::ERR << "The returned sequence should have contained 1 file, but it has "
+              << listed->length() << " items in the list.\n";
+      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      return Codes::kListIncorrect;
+    }
+    results << CLogMsg::INF
+            << "The list call was successful this means that call was correctly passed to the "
+               "FileSystem.\n";
+    verdict = CLogMsg::PASSED;
+    return 0;
+  }
+
+  // The FileManager's own root lists the mount points, every entry of a known kind.
+  uint32_t listRoot(const std::string& mountPoint, CResultsString& results) {
+    results << CLogMsg::INF << "Call list() using the file name: "
+            << "/*"
+            << ".\n";
+    CF::FileSystem::FileInformationSequence_var listed;
+    const uint32_t code = fileManager.list(listed.out(), "/*", results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      for (const char* requirement : kListRequirements)
+        reportPrimaryCall(requirement, code, server.in(), results);
+      return code;
+    }
+    bool known = listed->length() != 0;
+    if (!known)
+      results << CLogMsg::ERR
+              << "The returned sequence is empty, it should have at least had the mount point "
+              << mountPoint << ".\n";
+    for (CORBA::ULong i = 0; known && i < listed->length(); ++i) {
+      const CF::FileSystem::FileType kind = listed[i].kind;
+      known = kind == CF::FileSystem::PLAIN || kind == CF::FileSystem::DIRECTORY ||
+              kind == CF::FileSystem::FILE_SYSTEM;
+      if (!known)
+        results << CLogMsg::ERR << "The item " << listed[i].name.in()
+                << " is not one of the following file types: PLAIN, DIRECTORY, OR "
+                   "FILE_SYSTEM.\n";
+    }
+    if (known) results << CLogMsg::INF << "List calls were successful.\n";
+    for (const char* requirement : kListRequirements)
+      reportPrimary(requirement, known ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    return known ? 0 : Codes::kListIncorrect;
+  }
+
+  // A wildcard before the last '/' of a pattern is refused with InvalidFileName (OE0736).
+  uint32_t verifyWildcard(const std::string& mountPoint, CResultsString& results) {
+    CF::FileSystem::FileInformationSequence_var listed;
+    const uint32_t received =
+        fileManager.list(listed.out(), mountPoint + "/kivo_testDirectory*/kivo_file", results);
+    results << CLogMsg::INF
+            << "FileManagerList::verifyWildcard:  Verify that the list() call fails with "
+               "wildcards not applied to the right most forward slash character.\n";
+    CF::FileManager_var server = fileManager.getFileManager();
+    bool judged = true;
+    const uint32_t code = FileUtility::checkExpectedException(
+        FileSystemStatusTable::kInvalidFileName, received, server.in(), judged, results);
+    if (!judged) return code;
+    reportPrimary("OE0736", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    return received == 0 ? Codes::kListIncorrect : code;
+  }
+
+  // A name that matches nothing lists as an empty sequence (OE0755).
+  uint32_t verifyZeroLength(const std::string& mountPoint, CResultsString& results) {
+    results << CLogMsg::INF << "FileManagerList::verifyZeroLength:  Call list() with "
+            << "the search pattern \"\non_existent_file\" .\n";
+    CF::FileSystem::FileInformationSequence_var listed;
+    const uint32_t code =
+        fileManager.list(listed.out(), mountPoint + "/non_existent_file", results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    if (code != 0) {
+      if (RadioContact::lost(code, server.in())) return code;
+      results << CLogMsg::WRN << "Failed to return a zero length sequence when "
+              << "no files matched the input parameter.\n";
+      reportPrimary("OE0755", CLogMsg::FAILED, results);
+      return Codes::kListExpectedFilesNotFound;
+    }
+    results << CLogMsg::INF
+            << "Verify that the returned FileInformationSequence contains a zero length "
+               "sequence.\n";
+    if (listed->length() != 0) {
+      results << CLogMsg::WRN
+              << "Failed to return a zero length sequence when no files matched the input "
+                 "parameter.\n";
+      reportPrimary("OE0755", CLogMsg::FAILED, results);
+      return Codes::kListIncorrect;
+    }
+    reportPrimary("OE0755", CLogMsg::PASSED, results);
+    return 0;
+  }
+};
+
+const TestRegistrar<FileManagerList> reg("FileManager list",
+                                         {"OE0528", "OE0542", "OE0543", "OE0582", "OE0583",
+                                          "OE0755", "OE0736"});
+
+}  // namespace

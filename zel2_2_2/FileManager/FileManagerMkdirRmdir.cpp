@@ -1,0 +1,108 @@
+// The FileManager makes a directory below each of its mount points and refuses to remove it while
+// it holds a file.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/RadioContact.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+using FileSystemCodes = FileSystemStatusTable;
+
+class FileManagerMkdirRmdir : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return mkdirRmdirAllMountedFS(identifier, lines);
+        },
+        results, "FileManagerMkdirRmdir::RunTest", __FILE__);
+  }
+
+  uint32_t mkdirRmdirAllMountedFS(const std::string& identifier, CResultsString& results) {
+    const EveryMountTest test = {
+        "FileManagerMkdirRmdir::mkdirRmdirAllMountedFS",
+        "Testing listAllMountedFS on the FileSystem with ",
+        {"OE0560", "OE0564", "OE0582"},
+        {"OE0738"},
+        true,
+        false,
+        [this](const std::string& prefix, const std::string&, CLogMsg::EReqStatus& verdict,
+               CResultsString& lines) { return performTest(prefix, verdict, lines); }};
+    return runOnEveryMount(identifier, test, results);
+  }
+
+ private:
+  uint32_t performTest(const std::string& prefix, CLogMsg::EReqStatus& verdict,
+                       CResultsString& results) {
+    ZelUtils::traceEntering("FileManagerMkdirRmdir::performTest", __FILE__, __LINE__, results);
+    const std::string directory = prefix + FileUtility::kTestDirectory;
+    const std::string fileName = directory + FileUtility::kTestFileName;
+    FileUtility::StepFlags flags;
+    FileInterface file;
+    verdict = CLogMsg::FAILED;
+    uint32_t code = makeTestDirectory(directory, flags.directory, results);
+    if (code == 0)
+      code = fileUtility.createFile(fileManager, file, fileName, flags.file, flags.open, results,
+                                    true);
+    if (code == 0) code = removeNonEmpty(directory, verdict, results);
+
+    fileUtility.closeFile(fileManager, file, flags.open, results, true);
+    fileUtility.removeFile(fileManager, fileName, flags.file, results, true);
+    fileUtility.removeDirectory(fileManager, directory, flags.directory, results, true);
+    // Whatever the FileManager left of the tree goes too.
+    removeTestTree(directory, results);
+    ZelUtils::traceExiting("FileManagerMkdirRmdir::performTest", __FILE__, __LINE__, results);
+    return code;
+  }
+
+  uint32_t makeTestDirectory(const std::string& directory, bool& made, CResultsString& results) {
+    Preparation stoppedAt = Preparation::done;
+    const uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
+    if (code == 0 || stoppedAt == Preparation::verifyFailed) return code;
+    results << CLogMsg::ERR << "The directory was not created.\n";
+    return Codes::kMkdirNotForwarded;
+  }
+
+  // rmdir of a directory that holds a file raises FileException and leaves it (OE0738).
+  uint32_t removeNonEmpty(const std::string& directory, CLogMsg::EReqStatus& verdict,
+                          CResultsString& results) {
+    results << CLogMsg::INF << "Attempting to remove non-empty directory \"" << directory << "\"."
+            << endl;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t code = fileManager.rmdir(directory, errorNumber, message, results);
+    if (code == 0) {
+      results << CLogMsg::ERR << "Removed a directory that was not empty." << endl;
+      reportPrimary("OE0738", CLogMsg::FAILED, results);
+      return FileSystemCodes::kRemovedNonEmptyDirectory;
+    }
+    if (code == FileSystemCodes::kFileException) {
+      results << CLogMsg::EXP << "Caught a FileException. (This was expected)." << endl;
+      reportPrimary("OE0738", CLogMsg::PASSED, results);
+      if (const uint32_t exists =
+              fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) {
+        results << CLogMsg::ERR << "The non-empty directory was removed from FileSystem.\n";
+        return exists;
+      }
+      results << CLogMsg::INF << "The non-empty directory was not removed.\n";
+      verdict = CLogMsg::PASSED;
+      return 0;
+    }
+    CF::FileManager_var server = fileManager.getFileManager();
+    if (RadioContact::lost(code, server.in())) return code;
+    results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
+    return FileSystemCodes::kRmdirFailed;
+  }
+};
+
+const TestRegistrar<FileManagerMkdirRmdir> reg("FileManager mkdir rmdir",
+                                               {"OE0560", "OE0564", "OE0582", "OE0583", "OE0738"});
+
+}  // namespace

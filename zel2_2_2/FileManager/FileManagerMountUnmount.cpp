@@ -1,0 +1,135 @@
+// A mounted file system is listed under its mount point as the very object mounted, and is gone
+// once unmounted.
+#include "Core.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+class FileManagerMountUnmount : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving identifier/software profile parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerMountUnmount(identifier, lines);
+        },
+        results);
+  }
+
+  uint32_t fileManagerMountUnmount(const std::string& identifier, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    results << CLogMsg::INF << "Obtain a valid FileManager object reference for \n"
+            << "testing using the USER provided identifier : " << identifier
+            << "/ software profile. \n";
+    if ((status = getFileManager(identifier, results)) != 0) {
+      results << CLogMsg::ERR
+              << "ERROR: Unable to initialize the CF FileManager Interface under test.\n"
+              << "Kivo requires initializing the CF FileManager Interface prior \n"
+              << "to moving forward.\n";
+      ZelUtils::traceExit(__FILE__, __LINE__, results);
+      return status;
+    }
+    results << CLogMsg::INF
+            << "Attempting to Mount a CF FileSystem on the FileManager under test.\n";
+    Servant servant;
+    CF::FileSystem_var fileSystem;
+    bool mounted = false;
+    if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) {
+      results << CLogMsg::ERR
+              << "Unable to Mount a Kivo requested CF FileSystem on the FileManager under test.\n";
+    } else {
+      results << CLogMsg::INF << "Successfully mounted a CF FileSystem.\n";
+      mounted = true;
+      if ((status = findMounted(fileSystem, results)) == 0)
+        status = unmountAndVerify(servant, mounted, results);
+    }
+    if (mounted) {
+      results << CLogMsg::DBG << "Test failed and FileSystem was not unmounted.\n"
+              << "Clean up by unmounting the Kivo FileSystem from the FileManager.\n";
+      const uint32_t code = unmountKivoFileSystem(kMountPoint, &servant, results);
+      if (status == 0) status = code;
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  // OE0573: the mount is listed with the object mounted.
+  uint32_t findMounted(CF::FileSystem_var& fileSystem, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Will attempt to obtain the reference from the mounted FileSystem. \n";
+    CF::FileManager::MountSequence_var mounts;
+    if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+      const std::string mountPoint = mounts[i].mountPoint.in();
+      results << CLogMsg::DBG << "Checking mount point = " << mountPoint << ".\n";
+      if (mountPoint != kMountPoint) {
+        results << CLogMsg::INF
+                << "ERROR: The mount name retreived DOES NOT match the mount name in the "
+                   "FileSystem.\n"
+                << "The mountName is = " << kMountPoint
+                << "\nversus the FileSystem Mount name is = " << mountPoint
+                << "Therefore, a valid Mount was not found.\n";
+        continue;
+      }
+      if (fileSystem->_is_equivalent(mounts[i].fs.in())) {
+        results << CLogMsg::INF << "Found the Kivo FileSystem and it contains the correct object.\n"
+                << "This completes : "
+                << "OE0573"
+                << "\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::PASSED);
+        return 0;
+      }
+      results << CLogMsg::ERR << "Found the Kivo FileSystem, but it contains the wrong object.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::FAILED);
+      return Codes::kMountNotVerified;
+    }
+    results << CLogMsg::ERR << "Did not find the Kivo FileSystem.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::FAILED);
+    return Codes::kMountNotVerified;
+  }
+
+  // OE0578: once unmounted, the mount is no longer listed. mounted stays set while it is.
+  uint32_t unmountAndVerify(Servant& servant, bool& mounted, CResultsString& results) {
+    results << CLogMsg::INF << "Unmounting Kivo FileSystem from FileManager mount point "
+            << kMountPoint << "\n";
+    const uint32_t code = fileManager.unmount(kMountPoint, results);
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
+      CF::FileManager_var server = fileManager.getFileManager();
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", code, server.in(), results);
+      return Codes::kKivoFileSystemNotUnmounted;
+    }
+    servant.deactivate();
+    results << CLogMsg::INF
+            << "Call getMounts() and verify Kivo FileSystem has been successfully UNMOUNTED.\n";
+    CF::FileManager::MountSequence_var mounts;
+    if (const uint32_t listed = fileManager.getMounts(mounts.out(), results)) return listed;
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+      const std::string mountPoint = mounts[i].mountPoint.in();
+      results << CLogMsg::DBG << "Checking mount point " << mountPoint << ".\n";
+      if (mountPoint == kMountPoint) {
+        results << CLogMsg::ERR
+                << "ERROR: Found the Kivo FileSystem after it should have been unmounted.\n";
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", CLogMsg::FAILED);
+        return Codes::kKivoFileSystemNotUnmounted;
+      }
+      results << CLogMsg::INF
+              << "SUCCESS: The mount name WAS SUCCESSFULL unmounted in the CF FileSystem.\n";
+    }
+    mounted = false;
+    results << CLogMsg::INF << "Kivo FileSystem has been removed from the FileManager.\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", CLogMsg::PASSED);
+    return 0;
+  }
+};
+
+const TestRegistrar<FileManagerMountUnmount> reg("FileManager mount unmount", {"OE0573", "OE0578"});
+
+}  // namespace

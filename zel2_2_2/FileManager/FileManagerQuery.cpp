@@ -1,0 +1,210 @@
+// The FileManager answers query for SIZE and AVAILABLE_SPACE, one at a time and together, with the
+// sums of the same properties over every file system mounted on it.
+#include "Core.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+const CORBA::ULongLong kAvailableSpaceTolerance = 1048576;
+
+void askFor(CF::Properties& properties, std::initializer_list<const char*> ids) {
+  properties.length(static_cast<CORBA::ULong>(ids.size()));
+  CORBA::ULong i = 0;
+  for (const char* id : ids) {
+    properties[i].id = id;
+    properties[i++].value <<= static_cast<CORBA::Long>(0);
+  }
+}
+
+class FileManagerQuery : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving the DMD or DCD for the FileManager.\n",
+        "Unexpected parameters in list.\n",
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerQuery(identifier, lines);
+        },
+        results);
+  }
+
+  uint32_t fileManagerQuery(const std::string& identifier, CResultsString& results) {
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
+    const std::string mountPoints[] = {kMountPoint, std::string(kMountPoint) + "2"};
+    Servant servants[2];
+    bool mounted[2] = {};
+    results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+    for (int i = 0; i < 2 && status == 0; ++i) {
+      if (i == 1)
+        results << CLogMsg::INF
+                << "Mount a second Kivo FileSystem on the FileManager under test.\n";
+      CF::FileSystem_var fileSystem;
+      status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem);
+      mounted[i] = status == 0;
+    }
+    for (int i = 0; i < 2 && status == 0; ++i) {
+      results << CLogMsg::INF
+              << (i == 0 ? "Configure the Kivo FileSystem to FS_NORMAL_MODE mode.\n"
+                         : "Configure the second Kivo FileSystem to FS_NORMAL_MODE mode.\n");
+      if ((status = setKivoFileSystemMode(KivoFileSystem::FS_NORMAL_MODE, servants[i], results)))
+        results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
+    }
+    if (status == 0) status = checkQueries(results);
+    for (int i = 0; i < 2; ++i) {
+      if (!mounted[i]) continue;
+      results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
+      const uint32_t code = unmountKivoFileSystem(mountPoints[i], &servants[i], results);
+      if (status == 0) status = code;
+    }
+    return status;
+  }
+
+ private:
+  uint32_t checkQueries(CResultsString& results) {
+    CF::Properties properties;
+    for (const char* id : {"SIZE", "AVAILABLE_SPACE"}) {
+      askFor(properties, {id});
+      results << CLogMsg::INF << "Set the fileSystemProperties id to " << id << ".\n"
+              << "Call query() and verify the property is returned .\n";
+      if (const uint32_t code = queryOne(properties, id, results)) return code;
+    }
+    results << CLogMsg::INF << "Set the fileSystemProperties ids to "
+            << "SIZE"
+            << " and "
+            << "AVAILABLE_SPACE"
+            << ".\n";
+    askFor(properties, {"SIZE", "AVAILABLE_SPACE"});
+    results << CLogMsg::INF << "Call query() and verify the property is returned .\n";
+    if (const uint32_t code = query(properties, results)) return code;
+    if (properties.length() != 2) {
+      results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
+              << properties.length() << " properties.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
+      return Codes::kWrongQueryProperties;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
+
+    if (const uint32_t code = checkTotal(properties, "SIZE", 0, results)) return code;
+    if (const uint32_t code =
+            checkTotal(properties, "AVAILABLE_SPACE", kAvailableSpaceTolerance, results))
+      return code;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
+    return 0;
+  }
+
+  // The FileManager's query; a failed call fails OE0586 unless the radio no longer answers.
+  uint32_t query(CF::Properties& properties, CResultsString& results) {
+    const uint32_t code = fileManager.query(properties, results);
+    if (code == 0) return 0;
+    LogErrorMessage(code, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", code, server.in(), results);
+    return code;
+  }
+
+  uint32_t queryOne(CF::Properties& properties, const char* id, CResultsString& results) {
+    if (const uint32_t code = query(properties, results)) return code;
+    CORBA::ULongLong value = 0;
+    if (properties.length() != 1) {
+      results << CLogMsg::ERR << "Expected a single property in the returned sequence, received "
+              << properties.length() << " properties.\n";
+    } else if (std::string(id) != properties[0].id.in()) {
+      results << CLogMsg::ERR << "Requested the " << id << " property, received "
+              << properties[0].id.in() << ".\n";
+    } else if (!(properties[0].value >>= value)) {
+      results << CLogMsg::ERR << "The value returned for " << id
+              << " property was not an ULongLong.\n";
+    } else {
+      return 0;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
+    return Codes::kWrongQueryProperties;
+  }
+
+  // The FileManager's total of the property against the sum over its mounts, within tolerance.
+  uint32_t checkTotal(const CF::Properties& answer, const char* id, CORBA::ULongLong tolerance,
+                      CResultsString& results) {
+    const std::string name = id;
+    results << CLogMsg::INF << "Verify the returned " << name
+            << " is the sum of all FileSystems.\n";
+    CORBA::ULongLong sum = 0;
+    if (const uint32_t code = sumFileSystemProperty(name, results, sum)) return code;
+    const CORBA::ULong preferred = name == "SIZE" ? 0 : 1;
+    const CORBA::ULong at = name == answer[preferred].id.in() ? preferred : 1 - preferred;
+    CORBA::ULongLong value = 0;
+    if (!(answer[at].value >>= value)) {
+      results << CLogMsg::ERR << "The value returned for " << name
+              << " property was not an ULongLong.\n";
+      return Codes::kWrongQueryProperties;
+    }
+    results << CLogMsg::DBG << "FileManager reported " << (name == "SIZE" ? "size" : "space")
+            << ": " << value << "; Sum of all FileSystems: " << sum << ".\n";
+    if (tolerance != 0)
+      results << CLogMsg::INF << "Allowing for the " << name
+              << " to differ from the summed size by + or - " << tolerance << ".\n";
+    const CORBA::ULongLong difference = value > sum ? value - sum : sum - value;
+    if (difference <= tolerance) {
+      results << CLogMsg::INF << "The FileManager's reported total for " << name
+              << (tolerance != 0 ? " is within the acceptable range around the sum of the "
+                                   "individual FileSystems.\n"
+                                 : " matches the sum of the individual FileSystems.\n");
+      return 0;
+    }
+    results << CLogMsg::ERR << "The FileManager's reported total for " << name
+            << " does NOT match the sum of the individual FileSystems.\n";
+    const uint32_t code = tolerance != 0 ? Codes::kAvailableSpaceNotSummed : Codes::kSizeNotSummed;
+    LogErrorMessage(code, results);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::FAILED);
+    return code;
+  }
+
+  uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum) {
+    sum = 0;
+    CF::FileManager::MountSequence_var mounts;
+    uint32_t code = fileManager.getMounts(mounts.out(), results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, server.in(), results);
+    if (code != 0) return code;
+    CF::Properties properties;
+    for (CORBA::ULong n = 0; n < mounts->length(); ++n) {
+      const std::string mountPoint = mounts[n].mountPoint.in();
+      results << CLogMsg::DBG << "MountPoint " << n + 1 << ") " << mountPoint << "\n";
+      FileSystemInterface fileSystem;
+      fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[n].fs.in()), results);
+      askFor(properties, {name.c_str()});
+      code = fileSystem.query(properties, results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA568", code, mounts[n].fs.in(),
+                              results);
+      if (code != 0) {
+        LogErrorMessage(code, results);
+        results << CLogMsg::ERR << "Unable to verify FileManager due to FileSystem issue.\n";
+        return code;
+      }
+      CORBA::ULongLong value = 0;
+      const char* problem =
+          properties.length() != 1        ? " did not return the single requested property.\n"
+          : name != properties[0].id.in() ? " did not return the correct requested property.\n"
+          : !(properties[0].value >>= value)
+              ? " did not return the correct data type for the requested "
+                "property.\n"
+              : nullptr;
+      if (problem) {
+        results << CLogMsg::ERR << "FileSystem at mountPoint " << mountPoint << problem
+                << "Unable to verify FileManager due to FileSystem issue.\n";
+        return Codes::kMountedFileSystemQueryFailed;
+      }
+      results << CLogMsg::DBG << "Size " << value << "\n";
+      sum += value;
+    }
+    results << CLogMsg::INF << "The total " << name << " is: " << sum << ".\n";
+    return 0;
+  }
+};
+
+const TestRegistrar<FileManagerQuery> reg("FileManager query", {"OE0585", "OE0586"});
+
+}  // namespace

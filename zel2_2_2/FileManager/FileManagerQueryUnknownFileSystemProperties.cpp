@@ -1,0 +1,65 @@
+// query of a property no file system knows raises UnknownFileSystemProperties naming it.
+#include "Core.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+const char* const kUnknownProperty = "KIVO_UNKNOWN_PROPERTY";
+
+class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runOnIdentifier(
+        params, "Error retrieving mountPoint name parameter.\n", nullptr,
+        [this](const std::string& identifier, CResultsString& lines) {
+          return fileManagerQueryUnknownFileSystemProperties(identifier, lines);
+        },
+        results);
+  }
+
+  uint32_t fileManagerQueryUnknownFileSystemProperties(const std::string& identifier,
+                                                       CResultsString& results) {
+    if ((status = obtainFileManager(identifier, results)) != 0) return status;
+    results << CLogMsg::INF << "Call query() with fileSystemProperties id of '" << kUnknownProperty
+            << "'.\n";
+    CF::Properties properties;
+    properties.length(1);
+    properties[0].id = kUnknownProperty;
+    properties[0].value <<= static_cast<CORBA::ULong>(0);
+    CF::Properties invalid;
+    const uint32_t received = fileManager.query(properties, invalid, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    bool judged = true;
+    status =
+        FileUtility::checkExpectedException(FileSystemStatusTable::kUnknownFileSystemProperties,
+                                            received, server.in(), judged, results);
+    if (!judged) return status;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739",
+                      status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (status != 0) {
+      results << CLogMsg::ERR << "Failed to generate an UnknownFileSystemProperties exception.\n";
+    } else if (invalid.length() != 1) {
+      results << CLogMsg::ERR << "Expected a single invalid property, received " << invalid.length()
+              << ".\n";
+    } else if (std::string(kUnknownProperty) != invalid[0].id.in()) {
+      results << CLogMsg::ERR << "Expected an invalid property id of " << kUnknownProperty
+              << ", received " << invalid[0].id.in() << ".\n";
+    } else {
+      results << CLogMsg::INF << "Received the correct invalid property with the exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0587", CLogMsg::PASSED);
+      return 0;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0587", CLogMsg::FAILED);
+    return status = Codes::kNoUnknownFileSystemProperties;
+  }
+};
+
+const TestRegistrar<FileManagerQueryUnknownFileSystemProperties> reg(
+    "FileManager query UnknownFileSystemProperties", {"OE0587", "OE0739"});
+
+}  // namespace

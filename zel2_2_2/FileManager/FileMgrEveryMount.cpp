@@ -1,0 +1,116 @@
+// FileMgr's run of a test on every mount of the FileManager, and the directory steps such a test
+// takes below each mount point.
+#include "Core.h"
+#include "FileManager/FileMgr.h"
+#include "Utils/RadioContact.h"
+#include "wf/Utils/ZelUtils.h"
+
+uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
+                                  CResultsString& results) {
+  ZelUtils::traceEntering(test.stepName, __FILE__, __LINE__, results);
+  if (test.gettingLine) results << CLogMsg::INF << "Getting FileManager." << endl;
+  FileUtility::FirstFailure result;
+  if (result.keep(getFileManager(identifier, results)) != 0) {
+    results << CLogMsg::ERR << "Failed to retrieve FileManager Interface." << endl;
+    ZelUtils::traceExiting(test.stepName, __FILE__, __LINE__, results);
+    return result.code();
+  }
+  results << CLogMsg::INF << "Getting list of mounted FileSystems." << endl;
+  CF::FileManager::MountSequence_var mounts;
+  if (result.keep(fileManager.getMounts(mounts.out(), results)) != 0) {
+    results << CLogMsg::INF << "Failed to get mounts on FileSystems." << endl;
+    ZelUtils::traceExiting(test.stepName, __FILE__, __LINE__, results);
+    return result.code();
+  }
+
+  CF::FileManager_var server = fileManager.getFileManager();
+  ReqResultsTally tally;
+  gatherVerdicts(&tally);
+  bool anyFailed = false;
+  bool anyUntested = false;
+  bool anyPassed = false;
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+    const std::string mountPoint = mounts[i].mountPoint.in();
+    if (test.listMounts)
+      results << CLogMsg::INF << "MountName # : " << i + 1 << " : " << mountPoint << endl;
+    if (mountPoint.empty()) continue;
+    if (isStationFileSystem(mounts[i].fs.in())) {
+      results << CLogMsg::INF << "Passing over " << mountPoint
+              << ": the file system mounted there is the station's own.\n";
+      continue;
+    }
+    results << CLogMsg::INF << test.label << "mountPoint \"" << mountPoint << "\"." << endl;
+    gatherFor(mountPoint);
+    CLogMsg::EReqStatus verdict = CLogMsg::UNTESTED;
+    const std::string prefix = mountPoint == "/" ? std::string() : mountPoint;
+    const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
+    const bool lost = RadioContact::lost(code, server.in());
+    if (code != 0) {
+      results << CLogMsg::ERR << "Failed for mount " << mountPoint << endl;
+      if (lost)
+        verdict = CLogMsg::UNTESTED;
+      else if (verdict == CLogMsg::PASSED)
+        verdict = CLogMsg::FAILED;
+      result.keep(code);
+    }
+    for (const char* requirement : test.mountRequirements)
+      reportPrimary(requirement, verdict, results);
+    anyFailed = anyFailed || verdict == CLogMsg::FAILED;
+    anyUntested = anyUntested || verdict == CLogMsg::UNTESTED;
+    anyPassed = anyPassed || verdict == CLogMsg::PASSED;
+    // A radio that went away answers no further mount.
+    if (lost) break;
+  }
+  gatherVerdicts(nullptr);
+  for (const char* requirement : test.mountRequirements)
+    tally.finalizeRequirement(requirement, results);
+  for (const char* requirement : test.stepRequirements)
+    tally.finalizeRequirement(requirement, results);
+
+  if (anyPassed && !anyFailed && !anyUntested) {
+    int nameVerdict = CLogMsg::UNTESTED;
+    result.keep(checkMountName(fileManager, nameVerdict, results));
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583",
+                      static_cast<CLogMsg::EReqStatus>(nameVerdict));
+  }
+  ZelUtils::traceExiting(test.stepName, __FILE__, __LINE__, results);
+  return result.code();
+}
+
+uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
+                                   CResultsString& results) {
+  results << CLogMsg::INF << "Checking to see if directoryName \"" << directory
+          << "\" already exists." << endl;
+  bool found = false;
+  uint32_t code = fileManager.exists(directory, found, results);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Call to exists() failed with the directoryName \"" << directory
+            << "\".\n";
+    stoppedAt = Preparation::existsFailed;
+    return code;
+  }
+  if (found) {
+    results << CLogMsg::INF << "Removing directoryName \"" << directory
+            << "\" and all its files and sub-directories." << endl;
+    if ((code = fileManager.removeRecursive(directory, true, results)) != 0) {
+      stoppedAt = Preparation::removalFailed;
+      return code;
+    }
+  }
+  if ((code = fileUtility.makeDirectory(fileManager, directory, made, results, true)) != 0) {
+    stoppedAt = Preparation::mkdirFailed;
+    return code;
+  }
+  if ((code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) != 0) {
+    stoppedAt = Preparation::verifyFailed;
+    return code;
+  }
+  stoppedAt = Preparation::done;
+  return 0;
+}
+
+void FileMgr::removeTestTree(const std::string& path, CResultsString& results) {
+  bool found = false;
+  if (fileManager.exists(path, found, results) == 0 && found)
+    fileManager.removeRecursive(path, true, results);
+}

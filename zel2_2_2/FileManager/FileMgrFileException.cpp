@@ -1,0 +1,58 @@
+// FileMgr's run of a FileException test: the station's file system fails every operation with
+// FileException CF_EMFILE, and the FileManager must hand that exception back unchanged.
+#include "Core.h"
+#include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
+
+uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& test,
+                                       CResultsString& results) {
+  ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  std::string identifier;
+  uint32_t code = readIdentifier(params, identifier,
+                                 "Error retrieving the identifier / software profile parameter.\n",
+                                 "Unexpected parameters in list.\n", results);
+  if (code == 0) code = fileExceptionSteps(identifier, test, results);
+  ZelUtils::traceExit(test.sourceFile, __LINE__, results);
+  return code;
+}
+
+uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
+                                     CResultsString& results) {
+  if ((status = obtainFileManager(identifier, results)) != 0) return status;
+  Servant servant;
+  CF::FileSystem_var fileSystem;
+  bool mounted = false;
+  status = mountInMode(KivoFileSystem::FS_FILE_ERROR_MODE, "FS_FILE_EXCEPTION_MODE", servant,
+                       fileSystem, mounted, results);
+  if (!mounted) return status;
+  if (status == 0) {
+    results << CLogMsg::INF << "Generate a FileException exception.\n"
+            << "Verify that the exception was thrown.\n"
+            << "Verify the returned errorNumber (EMFILE) and msg parameters contain information.\n";
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const uint32_t received = test.call(errorNumber, message, results);
+    CF::FileManager_var server = fileManager.getFileManager();
+    bool judged = true;
+    status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
+                                                 server.in(), judged, results);
+    if (judged && status != 0) {
+      results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
+              << "This exception should have been thrown by the Kivo FileSystem, "
+              << "caught by the FileManager and rethrown.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::FAILED);
+    } else if (judged) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::PASSED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::PASSED);
+      status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
+                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+  }
+  results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
+  const uint32_t code = unmountKivoFileSystem(kMountPoint, &servant, results);
+  if (status == 0) status = code;
+  return status;
+}

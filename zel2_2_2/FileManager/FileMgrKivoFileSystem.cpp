@@ -1,0 +1,191 @@
+// FileMgr's steps around the station's own file system: mount and unmount it on the FileManager
+// under test, switch its mode and read its call counters.
+#include <cstdlib>
+
+#include "Core.h"
+#include "FileManager/FileManagerStatusTable.h"
+#include "FileManager/FileMgr.h"
+#include "Utils/ExceptionLadder.h"
+
+namespace {
+
+using Codes = FileManagerStatusTable;
+
+// The unmounts tried while a FileManager keeps listing a mount point it said it unmounted (it may
+// also hold the point more than once).
+const int kMaxUnmounts = 3;
+
+}  // namespace
+
+uint32_t FileMgr::mountKivoFileSystem(const std::string& mountPoint, Servant& servant,
+                                      CResultsString& results, CF::FileSystem_var& fileSystem) {
+  try {
+    servant = station::activate(new Kivo_FileSystem_i(std::getenv("KIVO_FS_DIRECTORY")));
+    fileSystem = servant.reference<CF::FileSystem>();
+  } catch (const CF::InvalidFileName&) {
+    // The servant wrote why: KIVO_FS_DIRECTORY unset, missing or not absolute.
+    results << CLogMsg::ERR << "The Kivo FileSystem could not be created.\n";
+    LogErrorMessage(Codes::kNoKivoFileSystem, results);
+    return Codes::kNoKivoFileSystem;
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    LogErrorMessage(code, results);
+    return code;
+  }
+  results << CLogMsg::DBG << "Mounting Kivo FileSystem with FileManager mount point " << mountPoint
+          << "\n";
+  uint32_t code =
+      fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()), mountPoint, results);
+  if (code == Codes::kMountPointAlreadyExists) {
+    results << CLogMsg::INF
+            << "Mount point already existed, unmount it and try to mount this FileSystem again.\n";
+    unmountKivoFileSystem(mountPoint, nullptr, results);
+    code = fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()), mountPoint, results);
+  }
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Mounting the Kivo FileSystem on the FileManager failed.\n";
+  }
+  return code;
+}
+
+bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& results) {
+  CF::FileManager::MountSequence_var mounts;
+  if (fileManager.getMounts(mounts.out(), results) != 0) return false;
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
+    if (mountPoint == mounts[i].mountPoint.in()) return true;
+  return false;
+}
+
+uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
+                                        CResultsString& results) {
+  results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
+          << mountPoint << "\n";
+  uint32_t code = fileManager.unmount(mountPoint, results);
+  CF::FileManager_var server = fileManager.getFileManager();
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, server.in(), results);
+  bool listed = code == 0 && stillMounted(mountPoint, results);
+  for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
+    results << CLogMsg::WRN << "The FileManager still lists " << mountPoint
+            << "; unmounting it again.\n";
+    code = fileManager.unmount(mountPoint, results);
+    listed = code == 0 && stillMounted(mountPoint, results);
+  }
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    LogErrorMessage(Codes::kUnmountFailed, results);
+    results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
+    code = Codes::kUnmountFailed;
+  } else if (listed) {
+    results << CLogMsg::ERR << "The FileManager keeps " << mountPoint << " mounted.\n";
+    code = Codes::kKivoFileSystemNotUnmounted;
+  }
+  if (servant) servant->deactivate();
+  return code;
+}
+
+uint32_t FileMgr::mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,
+                              Servant& servant, CF::FileSystem_var& fileSystem, bool& mounted,
+                              CResultsString& results) {
+  results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
+  uint32_t code = mountKivoFileSystem(kMountPoint, servant, results, fileSystem);
+  mounted = code == 0;
+  if (code != 0) return code;
+  results << CLogMsg::INF << "Configure the Kivo FileSystem to " << modeName << " mode.\n";
+  if ((code = setKivoFileSystemMode(mode, servant, results)) != 0)
+    results << CLogMsg::ERR << "Failed to configure the Kivo FileSystem.\n";
+  return code;
+}
+
+uint32_t FileMgr::setKivoFileSystemMode(KivoFileSystem::EFSOperationMode mode, Servant& servant,
+                                        CResultsString& results) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = "FS_OPERATION_MODE";
+  properties[0].value <<= mode;
+  if (!servant) {
+    results << CLogMsg::ERR
+            << "Internal Error - Unable to configure Kivo FileSystem, NULL FileSystem object "
+               "received.\n";
+    LogErrorMessage(Codes::kNullKivoFileSystem, results);
+    return Codes::kNullKivoFileSystem;
+  }
+  results << CLogMsg::DBG
+          << "Calling the Kivo FileSystem configure() to set the its operational mode.\n";
+  try {
+    servant->configure(properties);
+    return 0;
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    LogErrorMessage(code, results);
+    return code;
+  }
+}
+
+uint32_t FileMgr::queryKivoFileSystemCounter(const std::string& counterName, Servant& servant,
+                                             CORBA::ULong& count, CResultsString& results) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = counterName.c_str();
+  if (!servant) {
+    results << CLogMsg::ERR
+            << "Internal Error - Unable to query Kivo FileSystem, NULL FileSystem object "
+               "received.\n";
+    return Codes::kNullKivoFileSystem;
+  }
+  try {
+    servant->query(properties);
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    LogErrorMessage(code, results);
+    return code;
+  }
+  if (properties.length() != 1 || !(properties[0].value >>= count)) {
+    results << CLogMsg::ERR << "The Kivo FileSystem call counter " << counterName
+            << " did not come back as an unsigned long.\n";
+    return Codes::kUnexpectedCounterValue;
+  }
+  results << CLogMsg::DBG << "The Kivo FileSystem call counter " << counterName
+          << " returned: " << count << ".\n";
+  return 0;
+}
+
+uint32_t FileMgr::checkKivoFileSystemCounter(const std::string& counterName, CORBA::ULong base,
+                                             CORBA::ULong increment, Servant& servant,
+                                             CResultsString& results) {
+  if (!servant) {
+    results << CLogMsg::DBG << "FileSystem was null.\n";
+    return Codes::kNullKivoFileSystem;
+  }
+  CORBA::ULong retrieved = 0;
+  const uint32_t code = queryKivoFileSystemCounter(counterName, servant, retrieved, results);
+  results << CLogMsg::DBG
+          << "Attempted to retrieve the stored value in the FS counter: " << counterName << ".\n"
+          << "The base count is: " << base << ".  The retrieved counter value is : " << retrieved
+          << ".\n";
+  return retrieved != base + increment ? Codes::kUnexpectedCounterValue : code;
+}
+
+uint32_t FileMgr::verifymountKivoFS(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
+                                    CResultsString& results) {
+  results << CLogMsg::INF
+          << "FileMgr::verifymountKivoFS:  Call getMounts() and verify Kivo FileSystem has been "
+             "successfully mounted.\n";
+  CF::FileManager::MountSequence_var mounts;
+  if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+    if (mountPoint != mounts[i].mountPoint.in()) continue;
+    if (fileSystem->_is_equivalent(mounts[i].fs.in())) {
+      results << CLogMsg::INF
+              << "FileMgr::verifymountKivoFS:  Found the Kivo FileSystem and it contains the "
+                 "correct object.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR
+            << "FileMgr::verifymountKivoFS:  Found the Kivo FileSystem, but it contains the "
+               "wrong object.\n";
+    return Codes::kMountNotVerified;
+  }
+  results << CLogMsg::ERR << "FileMgr::verifymountKivoFS:  Did not find the Kivo FileSystem.\n";
+  return Codes::kMountNotVerified;
+}

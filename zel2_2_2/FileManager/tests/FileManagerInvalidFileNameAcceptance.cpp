@@ -1,0 +1,67 @@
+// The FileManager tests of names holding an invalid character, through the acceptance harness:
+// each passes on the compliant simulated radio with every paired requirement PASSED, and under
+// each fault of the FileManager's name handling gives its failure code and the FAILED verdict of
+// the requirement the fault breaks; the radio holds no mount a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kDomain = "(Empty Param)";
+const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
+
+struct Operation {
+  const char* name;
+  const char* requirement;
+};
+
+const Operation kOperations[] = {
+    {"copy", "OE0537"},  {"create", "OE0551"}, {"exists", "OE0540"}, {"list", "OE0545"},
+    {"mkdir", "OE0563"}, {"open", "OE0559"},   {"remove", "OE0533"}, {"rmdir", "OE0566"},
+};
+
+std::string testOf(const Operation& operation) {
+  return std::string("FileManager ") + operation.name + " InvalidFileName";
+}
+
+RequirementPairs pairs() {
+  RequirementPairs pairs;
+  for (const Operation& operation : kOperations)
+    pairs.push_back({testOf(operation), {operation.requirement, "OE0599", "OE0739"}});
+  return pairs;
+}
+
+std::vector<AcceptanceRow> rows() {
+  std::vector<AcceptanceRow> rows;
+  for (const Operation& operation : kOperations) {
+    const std::string test = testOf(operation);
+    const std::string name = rowName(operation.name);
+    const auto under = [&](const char* fault, const char* what, uint32_t status,
+                           std::vector<ExpectedVerdict> verdicts) {
+      rows.emplace_back(name + what, test, kDomain, std::vector<std::string>{fault}, status,
+                        std::move(verdicts));
+    };
+    rows.emplace_back(name + "Compliant", test, kDomain);
+    rows.emplace_back(name + "OfDeviceManager", test, kDeviceManager);
+    under(fault::kDropInvalidName, "Dropped", 0x11001A,
+          {{operation.requirement, FAILED}, {"OE0739", FAILED}, {"OE0599", UNTESTED}});
+    // Some characters refused by the FileManager, the others refused by the file system.
+    under(fault::kMixedNameHandling, "Mixed", 0x20132,
+          {{operation.requirement, FAILED}, {"OE0739", PASSED}, {"OE0599", PASSED}});
+    under(fault::kManagerInvalidNameErrnoNotSet, "ErrnoNotSet", 0x110033,
+          {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0599", FAILED}});
+  }
+  addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
+  return rows;
+}
+
+const Group kGroup = {pairs(), rows(), eachCalledWith(pairs(), kDomain)};
+
+KIVO_ACCEPTANCE_GROUP(FileManagerInvalidFileNameAcceptance, kGroup);
+
+}  // namespace

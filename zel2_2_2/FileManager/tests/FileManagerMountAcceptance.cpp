@@ -1,0 +1,93 @@
+// The FileManager tests of mounts and query through the acceptance harness: each passes on the
+// compliant simulated radio with every paired requirement PASSED, and under each fault gives its
+// failure code and the FAILED verdict of the requirement the fault breaks; the radio holds no
+// mount a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kGetMounts = "FileManager getMounts";
+const char* const kMountUnmount = "FileManager mount unmount";
+const char* const kAlreadyExists = "FileManager mount MountPointAlreadyExists";
+const char* const kInvalidFileSystem = "FileManager mount InvalidFileSystem";
+const char* const kNonExistentMount = "FileManager unmount NonExistentMount";
+const char* const kMountInvalidFileName = "FileManager mount InvalidFileName";
+const char* const kDistributed = "FileManager Distributed FileSystem";
+const char* const kQuery = "FileManager query";
+const char* const kQueryUnknown = "FileManager query UnknownFileSystemProperties";
+
+// The domain's FileManager; a device manager's own; a device manager whose fileSys is no
+// FileManager.
+const char* const kDomain = "(Empty Param)";
+const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
+const char* const kPlainFileSystem = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000)";
+
+const RequirementPairs kPairs = {
+    {kGetMounts, {"OE0580", "OE0574"}},    {kMountUnmount, {"OE0573", "OE0578"}},
+    {kAlreadyExists, {"OE0576"}},          {kInvalidFileSystem, {"OE0577"}},
+    {kNonExistentMount, {"OE0579"}},       {kMountInvalidFileName, {"OE0574", "OE0575", "OE0599"}},
+    {kDistributed, {"OE0581", "OE0584"}},  {kQuery, {"OE0585", "OE0586"}},
+    {kQueryUnknown, {"OE0587", "OE0739"}},
+};
+
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    {"GetMountsCompliant", kGetMounts, kDomain},
+    {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+    {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
+    {"GetMountsOfPlainFileSystem", kGetMounts, kPlainFileSystem, {}, 0x20008, all({"OE0580", "OE0574"}, UNTESTED)},
+    {"GetMountsExtraParameter", kGetMounts, "(Empty Param, more)", {}, 0x1000B, all({"OE0580", "OE0574"}, UNTESTED)},
+
+    {"MountUnmountCompliant", kMountUnmount, kDomain},
+    {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
+    keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
+    {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+
+    {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
+    {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},
+
+    {"InvalidFileSystemCompliant", kInvalidFileSystem, kDomain},
+    {"InvalidFileSystemNilMounted", kInvalidFileSystem, kDomain, {fault::kNilFsAccepted}, 0x20016, {{"OE0577", FAILED}}},
+
+    {"NonExistentMountCompliant", kNonExistentMount, kDomain},
+    {"NonExistentMountUnmounted", kNonExistentMount, kDomain, {fault::kUnmountUnknownSilently}, 0x10011, {{"OE0579", FAILED}}},
+
+    {"MountInvalidFileNameCompliant", kMountInvalidFileName, kDomain},
+    {"MountInvalidFileNameAccepted", kMountInvalidFileName, kDomain, {fault::kMountInvalidNameAccepted}, 0x11001A,
+     {{"OE0574", FAILED}, {"OE0575", FAILED}, {"OE0599", UNTESTED}}},
+    {"MountInvalidFileNameErrnoNotSet", kMountInvalidFileName, kDomain, {fault::kMountErrnoNotSet}, 0x110033,
+     {{"OE0574", PASSED}, {"OE0575", PASSED}, {"OE0599", FAILED}}},
+
+    {"DistributedCompliant", kDistributed, kDomain},
+    // The mkdir reaches the radio's root file system instead: the radio is reset after it.
+    {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
+    {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+
+    {"QueryCompliant", kQuery, kDomain},
+    {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    {"QueryWrongCount", kQuery, kDomain, {fault::kWrongCount}, 0x200E5, {{"OE0586", FAILED}, {"OE0585", UNTESTED}}},
+    {"QueryOfDeviceManager", kQuery, kDeviceManager},
+
+    {"QueryUnknownCompliant", kQueryUnknown, kDomain},
+    {"QueryUnknownNotRaised", kQueryUnknown, kDomain, {fault::kUnknownNotRaised}, 0x200E7, all({"OE0587", "OE0739"}, FAILED)},
+    {"QueryUnknownOtherId", kQueryUnknown, kDomain, {fault::kWrongInvalidProps}, 0x200E7, {{"OE0587", FAILED}, {"OE0739", PASSED}}},
+  };
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(FileManagerMountAcceptance, kGroup);
+
+}  // namespace

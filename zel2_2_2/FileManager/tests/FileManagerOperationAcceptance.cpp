@@ -1,0 +1,86 @@
+// The FileManager tests of its file operations through the acceptance harness: open through the
+// station's own file system, and copy, create and remove, exists, list, mkdir and rmdir below every
+// mount point. Each passes on the compliant simulated radio with every paired requirement PASSED,
+// and under each fault gives its failure code and the FAILED verdict of the requirement the fault
+// breaks; the radio holds nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kOpen = "FileManager open";
+const char* const kCopy = "FileManager copy";
+const char* const kCreateRemove = "FileManager create remove";
+const char* const kExists = "FileManager exists";
+const char* const kList = "FileManager list";
+const char* const kMkdirRmdir = "FileManager mkdir rmdir";
+
+const char* const kDomain = "(Empty Param)";
+const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
+
+const RequirementPairs kPairs = {
+    {kOpen, {"OE0552", "OE0555", "OE0556", "OE0582", "OE0583", "OE0761", "OE0737"}},
+    {kCopy, {"OE0535", "OE0582", "OE0583", "OE0734", "OE0735"}},
+    {kCreateRemove, {"OE0532", "OE0547", "OE0548", "OE0582", "OE0583"}},
+    {kExists, {"OE0538", "OE0539", "OE0582", "OE0583"}},
+    {kList, {"OE0528", "OE0542", "OE0543", "OE0582", "OE0583", "OE0755", "OE0736"}},
+    {kMkdirRmdir, {"OE0560", "OE0564", "OE0582", "OE0583", "OE0738"}},
+};
+
+const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  std::vector<AcceptanceRow> rows = {
+    {"OpenCompliant", kOpen, kDomain},
+    {"OpenOfDeviceManager", kOpen, kDeviceManager},
+    {"OpenWithMountName", kOpen, kDomain, {fault::kForwardWithMountName}, 0x110004, {{"OE0552", FAILED}, {"OE0737", UNTESTED}}},
+    {"OpenForReadWrite", kOpen, kDomain, {fault::kForwardReadWrite}, 0x200E4,
+     {{"OE0555", FAILED}, {"OE0761", FAILED}, {"OE0552", PASSED}, {"OE0556", PASSED}, {"OE0737", PASSED}}},
+    {"OpenNilFile", kOpen, kDomain, {fault::kManagerOpenReturnsNil}, 0x200D0, {{"OE0556", FAILED}, {"OE0552", UNTESTED}}},
+    {"OpenPointerMoved", kOpen, kDomain, {fault::kManagerOpenPointerMoved}, 0x110039, {{"OE0552", FAILED}, {"OE0737", FAILED}}},
+
+    {"CopyCompliant", kCopy, kDomain},
+    {"CopyOfDeviceManager", kCopy, kDeviceManager},
+    {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0735", FAILED}, {"OE0582", FAILED}}},
+    {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0734", FAILED}, {"OE0582", FAILED}}},
+    {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
+
+    {"CreateRemoveCompliant", kCreateRemove, kDomain},
+    {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
+    {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
+     {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+
+    {"ExistsCompliant", kExists, kDomain},
+    {"ExistsOfDeviceManager", kExists, kDeviceManager},
+    {"ExistsAlwaysFalse", kExists, kDomain, {fault::kExistsAlwaysFalse}, 0x11002C,
+     {{"OE0538", FAILED}, {"OE0539", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    {"ExistsWithMountName", kExists, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0538", PASSED}}},
+
+    {"ListCompliant", kList, kDomain},
+    {"ListOfDeviceManager", kList, kDeviceManager},
+    {"ListRootEmpty", kList, kDomain, {fault::kRootListEmpty}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
+    {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
+    {"ListWildcardAccepted", kList, kDomain, {fault::kDropInvalidName}, 0x2013B, {{"OE0736", FAILED}, {"OE0582", FAILED}}},
+
+    {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
+    {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
+    {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
+     {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
+  };
+  addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
+  return rows;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls};
+
+KIVO_ACCEPTANCE_GROUP(FileManagerOperationAcceptance, kGroup);
+
+}  // namespace

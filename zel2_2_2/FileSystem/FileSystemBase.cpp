@@ -1,0 +1,72 @@
+#include "FileSystem/FileSystemBase.h"
+
+#include "FileSystem/FileSystemStatusTable.h"
+#include "Utils/PosixErrorUtils.h"
+#include "Utils/RadioContact.h"
+#include "wf/Utils/ReqResultsTally.h"
+
+namespace {
+
+uint32_t verifyErrorNumber(CF::ErrorNumberType expected, CF::ErrorNumberType& returned,
+                           const FileUtility::ErrorNumberTexts& texts, uint32_t failureCode,
+                           CResultsString& results) {
+  std::string expectedName;
+  PosixErrorUtils().getErrorName(expected, expectedName);
+  results << CLogMsg::INF << "Verify that the errorNumber (" << expectedName << ") was returned.\n";
+  const uint32_t code =
+      FileUtility::checkErrorNumber(returned, expected, texts, failureCode, results);
+  returned = CF::CF_NOTSET;
+  return code;
+}
+
+}  // namespace
+
+uint32_t FileSystemBase::verifyInvalidFileNameErrorNumber(CF::ErrorNumberType expected,
+                                                          CF::ErrorNumberType& returned,
+                                                          CResultsString& results) {
+  static const FileUtility::ErrorNumberTexts texts = {"InvalidFileName", "Returned error number ",
+                                                      " but was expecting "};
+  return verifyErrorNumber(expected, returned, texts,
+                           FileSystemStatusTable::kInvalidFileNameErrorNumberNotSet, results);
+}
+
+uint32_t FileSystemBase::verifyFileExceptionErrorNumber(CF::ErrorNumberType expected,
+                                                        CF::ErrorNumberType& returned,
+                                                        CResultsString& results) {
+  static const FileUtility::ErrorNumberTexts texts = {
+      "FileException", "Exception contained the error number ", ", would have expected "};
+  return verifyErrorNumber(expected, returned, texts,
+                           FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
+}
+
+void FileSystemBase::reportPrimary(const char* requirement, CLogMsg::EReqStatus status,
+                                   CResultsString& results) {
+  if (!tally_) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+  } else if (status == CLogMsg::PASSED) {
+    tally_->recordPassed(requirement, item_);
+  } else if (status == CLogMsg::FAILED) {
+    tally_->recordFailed(requirement, item_);
+  } else {
+    tally_->recordUntested(requirement, item_);
+  }
+}
+
+void FileSystemBase::reportPrimaryCall(const char* requirement, uint32_t code,
+                                       CORBA::Object_ptr server, CResultsString& results) {
+  if (RadioContact::lost(code, server)) {
+    results << CLogMsg::ERR << "The radio no longer answers; " << requirement
+            << " cannot be judged.\n";
+    if (tally_) tally_->recordUntested(requirement, item_);
+    return;
+  }
+  reportPrimary(requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+}
+
+bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem) {
+  try {
+    return fileSystem->_is_a("IDL:KivoFileSystem/FileSystem:1.0");
+  } catch (const CORBA::Exception&) {
+    return false;
+  }
+}

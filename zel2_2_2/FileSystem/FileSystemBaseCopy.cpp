@@ -1,0 +1,195 @@
+// The copy procedures of FileSystemBase: a copy over itself is refused, a copy holds exactly its
+// source's octets, and a copy onto an existing different file replaces it.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "FileSystem/FileSystemStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+}  // namespace
+
+uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
+                                             const std::string& fileName, CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::VerifyCopyException", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Copying file \"" << fileName << "\" over itself.\n";
+  CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+  std::string message;
+  const uint32_t received = fileSystem.copy(fileName, fileName, errorNumber, message, results);
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  bool judged = true;
+  uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received,
+                                                      server.in(), judged, results);
+  if (judged) {
+    if (code == 0) results << CLogMsg::INF << "exception message '" << message << "'\n";
+    reportPrimary("OE0735", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    if (code != 0) code = Codes::kCopyFailed;
+  }
+  ZelUtils::traceExiting("FileSystemBase::VerifyCopyException", __FILE__, __LINE__, results);
+  return code;
+}
+
+uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
+                                               const std::string& fileName,
+                                               const CF::OctetSequence& expected,
+                                               bool& contentMatches, CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
+  FileInterface file;
+  bool open = false;
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  const auto mismatch = [&]() {
+    contentMatches = false;
+    reportPrimary("OE0535", CLogMsg::FAILED, results);
+    return Codes::kCopyFailed;
+  };
+  const auto compared = [&]() -> uint32_t {
+    const bool readOnly = true;
+    if (const uint32_t code =
+            fileUtility.openFile(fileSystem, file, fileName, readOnly, open, results, true))
+      return code;
+    results << CLogMsg::DBG << "Call sizeOf() on " << fileName << ".\n";
+    CORBA::ULong size = 0;
+    uint32_t code = file.sizeOf(size, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, server.in(), results);
+    if (code != 0) {
+      contentMatches = false;
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR
+              << "Unable to verify file was correctly copied because sizeOf() failed.\n";
+      return Codes::kCopyFailed;
+    }
+    if (size != expected.length()) {
+      results << CLogMsg::ERR << "The copy destination file is not the size of the source file.\n"
+              << CLogMsg::DBG << "Expected file size: " << expected.length()
+              << ", actual file size: " << size << ".\n";
+      return mismatch();
+    }
+    results << CLogMsg::DBG << "Passed file size verification.\n"
+            << CLogMsg::INF << "Call read() on " << fileName << ".\n";
+    CF::OctetSequence_var data;
+    code = file.read(data.out(), size, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, server.in(), results);
+    if (code != 0) {
+      contentMatches = false;
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR
+              << "Unable to verify file was correctly copied because read() failed.\n";
+      return Codes::kCopyFailed;
+    }
+    if (data->length() != expected.length()) {
+      results << CLogMsg::ERR
+              << "The number of octets returned from reading from the copied file does not match "
+                 "the size of the file.\n"
+              << "Expected to read " << expected.length() << " octets, but received "
+              << data->length() << " octets.\n";
+      return mismatch();
+    }
+    for (CORBA::ULong i = 0; i < data->length(); ++i)
+      if (data[i] != expected[i]) {
+        results << CLogMsg::ERR
+                << "File was not correctly copied, destination file contents does not match the "
+                   "source file\n"
+                << "Octet at zero-based location " << i << " was " << static_cast<unsigned>(data[i])
+                << " expected " << static_cast<unsigned>(expected[i]) << ".\n";
+        return mismatch();
+      }
+    return 0;
+  };
+  const uint32_t code = compared();
+  const uint32_t closed = fileUtility.closeFile(fileSystem, file, open, results, true);
+  ZelUtils::traceExiting("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
+  return code != 0 ? code : closed;
+}
+
+uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
+    FileSystemInterface& fileSystem, const std::string& sourceDirectory,
+    const std::string& destinationDirectory, CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__,
+                          __LINE__, results);
+  const std::string source = sourceDirectory + kCopyFileName;
+  const std::string destination = destinationDirectory + kCopyFileName;
+  // A directory that was not there is made for the copy and removed after it.
+  struct Directory {
+    const std::string& name;
+    const char* missing;
+    bool made = false;
+  } directories[] = {{sourceDirectory, "Source directory does not exist: "},
+                     {destinationDirectory, "Destination directory does not exist:  "}};
+  uint32_t code = 0;
+  for (Directory& directory : directories) {
+    bool found = false;
+    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found)) {
+      results << CLogMsg::INF << directory.missing << directory.name << endl;
+      code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
+    }
+  }
+  if (code == 0) code = copyOntoExisting(fileSystem, source, destination, results);
+
+  for (const std::string& file : {source, destination}) {
+    bool found = false;
+    bool present = true;
+    if (fileSystem.exists(file, found, results) == 0 && found)
+      fileUtility.removeFile(fileSystem, file, present, results, true);
+  }
+  for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
+    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, true);
+  ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
+                         results);
+  return code;
+}
+
+uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
+                                          const std::string& source, const std::string& destination,
+                                          CResultsString& results) {
+  FileInterface file;
+  bool open = false;
+  bool created = false;
+  CF::OctetSequence data;
+  for (const auto& [name, failure] :
+       {std::pair<const std::string&, const char*>{source, "Failed to create source file:  "},
+        {destination, "Failed to create destination file:  "}}) {
+    if (fileUtility.createFile(fileSystem, file, name, created, open, results, true) != 0) {
+      results << CLogMsg::ERR << failure << name << endl;
+      fileUtility.closeFile(fileSystem, file, open, results, true);
+      return Codes::kCopyFailed;
+    }
+    fileUtility.closeFile(fileSystem, file, open, results, true);
+  }
+  const bool readWrite = false;
+  uint32_t code = fileUtility.openFile(fileSystem, file, source, readWrite, open, results, true);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Failed to open the source file:  " << source << endl;
+    return code;
+  }
+  code = fileUtility.writeFile(file, data, results, true);
+  fileUtility.closeFile(fileSystem, file, open, results, true);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Failed to write data to the source file:  " << source << endl;
+    return code;
+  }
+  for (const auto& [name, label] :
+       {std::pair<const std::string&, const char*>{source, "Source file:  "},
+        {destination, "Destination file:  "}}) {
+    CORBA::ULong size = 0;
+    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0)
+      file.sizeOf(size, results);
+    fileUtility.closeFile(fileSystem, file, open, results, true);
+    results << CLogMsg::INF << label << name << " with size:  " << size << endl;
+  }
+
+  CF::FileSystem_var server = fileSystem.getFileSystem();
+  if ((code = fileSystem.copy(source, destination, results)) != 0) {
+    results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
+            << endl;
+    reportPrimaryCall("OE0734", code, server.in(), results);
+    return code;
+  }
+  bool contentMatches = true;
+  code = compareSizeAndContent(fileSystem, destination, data, contentMatches, results);
+  reportPrimaryCall("OE0734", code, server.in(), results);
+  return code;
+}

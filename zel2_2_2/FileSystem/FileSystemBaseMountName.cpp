@@ -1,0 +1,109 @@
+// FileSystemBase::checkMountName: a file made through the FileManager under a mount point is found
+// by the file system mounted there under the path without the mount point, and not with it.
+#include "Core.h"
+#include "File/FileInterface.h"
+#include "FileManager/FileManagerInterface.h"
+#include "FileSystem/FileSystemBase.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "Utils/RadioContact.h"
+#include "wf/Utils/ZelUtils.h"
+
+uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& verdict,
+                                        CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::checkMountName", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Getting list of mounted FileSystems." << endl;
+  CF::FileManager::MountSequence_var mounts;
+  uint32_t code = fileManager.getMounts(mounts.out(), results);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Unable to get mounts for FileManager." << endl;
+  } else if (mounts->length() == 0) {
+    results << CLogMsg::INF << "FileManager has no mounted FileSystems to test." << endl;
+  } else {
+    // Every mount that can be tested is, until one does not pass. The root and an unnamed mount
+    // hand paths on unchanged, and a file system of the station's own is not the radio's.
+    for (CORBA::ULong i = 0; i < mounts->length() && code == 0; ++i) {
+      const std::string mountPoint = mounts[i].mountPoint.in();
+      if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
+        continue;
+      code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
+      if (verdict != CLogMsg::PASSED) break;
+    }
+  }
+  ZelUtils::traceExiting("FileSystemBase::checkMountName", __FILE__, __LINE__, results);
+  return code;
+}
+
+uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
+                                        const std::string& mountPoint, CF::FileSystem_ptr mounted,
+                                        int& verdict, CResultsString& results) {
+  const std::string directory = mountPoint + FileUtility::kTestDirectory;
+  const std::string throughManager = directory + FileUtility::kTestFileName;
+  const std::string onFileSystem =
+      std::string(FileUtility::kTestDirectory) + FileUtility::kTestFileName;
+  FileInterface file;
+  bool open = false;
+  bool created = false;
+  results << CLogMsg::INF << "Checking that the mount name is removed by the FileSystem "
+          << "with mountPoint \"" << mountPoint << "\"." << endl;
+
+  uint32_t code = 0;
+  bool makeFile = true;
+  bool madeDirectory = false;
+  if (fileUtility.verifyDirectoryExists(fileManager, directory, results, true) != 0)
+    fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
+  else
+    makeFile = fileUtility.verifyFileExists(fileManager, throughManager, results, true) != 0;
+  if (makeFile)
+    code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
+
+  FileSystemInterface fileSystem;
+  if (code == 0)
+    code = fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounted), results);
+  if (code != 0) {
+    verdict = CLogMsg::UNTESTED;
+  } else if ((code = fileUtility.verifyFileRemoved(fileSystem, throughManager, results, false)) !=
+             0) {
+    // Found under the path with the mount point: the mount point was handed on.
+    verdict = RadioContact::lost(code, mounted) ? CLogMsg::UNTESTED : CLogMsg::FAILED;
+  } else {
+    code = fileUtility.verifyFileExists(fileSystem, onFileSystem, results, false);
+    verdict = code == 0                           ? CLogMsg::PASSED
+              : RadioContact::lost(code, mounted) ? CLogMsg::UNTESTED
+                                                  : CLogMsg::FAILED;
+  }
+
+  if (open) fileUtility.closeFile(fileManager, file, open, results, true);
+  results << CLogMsg::INF << "Cleaning up files and directories that were created for this test"
+          << endl;
+  removeIfThere(fileManager, throughManager, false, results);
+  removeIfThere(fileManager, directory, true, results);
+  return code;
+}
+
+void FileSystemBase::removeIfThere(FileManagerInterface& fileManager, const std::string& path,
+                                   bool directory, CResultsString& results) {
+  results << CLogMsg::INF << "Remove " << path << " if it still exists.\n";
+  bool found = false;
+  if (const uint32_t code = fileManager.exists(path, found, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::WRN << "Kivo was unable to verify the existence of " << path << endl
+            << (directory ? "Please manually verify if the directory still exists in the radio. "
+                          : "Please manually verify if the file still exists in the radio. ")
+            << "And if so, remove it manually." << endl;
+    return;
+  }
+  if (!found) {
+    results << CLogMsg::INF << path << " does not exist. It may have been removed before." << endl;
+    return;
+  }
+  bool made = true;
+  const uint32_t code = directory
+                            ? fileUtility.removeDirectory(fileManager, path, made, results, true)
+                            : fileUtility.removeFile(fileManager, path, made, results, true);
+  if (code != 0)
+    results << CLogMsg::WRN << "Kivo was unable to remove " << path << " from the OE.\n"
+            << "To avoid unexpected behaviors on subsequent tests, "
+            << "please try to remove it manually.\n";
+  else
+    results << CLogMsg::INF << path << " is removed.\n";
+}
