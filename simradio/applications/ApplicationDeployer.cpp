@@ -33,10 +33,17 @@ CORBA::Any stringAny(const std::string& text) {
 bool usable(CF::Device_ptr device) {
   return bestEffort("create: asking a device for its states",
                     [&] {
-                      return device->operationalState() == CF::Device::ENABLED &&
+                      return (device->operationalState() == CF::Device::ENABLED ||
+                              Faults::on(fault::kCreateUsesDisabledDevice)) &&
                              device->adminState() == CF::Device::UNLOCKED &&
                              device->usageState() != CF::Device::BUSY;
                     })
+      .value_or(false);
+}
+
+bool disabled(CF::Device_ptr device) {
+  return bestEffort("create: asking a device for its operational state",
+                    [&] { return device->operationalState() == CF::Device::DISABLED; })
       .value_or(false);
 }
 
@@ -114,6 +121,12 @@ void ApplicationDeployer::fail(DeployedApplication& app, CF::ErrorNumberType num
   throw CF::ApplicationFactory::CreateApplicationError(number, text.c_str());
 }
 
+void ApplicationDeployer::failPlacement(DeployedApplication& app, const std::string& text) {
+  if (!Faults::on(fault::kUnrunnableAsRequestError)) fail(app, CF::CF_ENODEV, text);
+  release(app);
+  throw CF::ApplicationFactory::CreateApplicationRequestError(CF::DeviceAssignmentSequence());
+}
+
 void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& assignments,
                                            const std::vector<DomainDevice>& devices) {
   CF::DeviceAssignmentSequence invalid;
@@ -123,6 +136,7 @@ void ApplicationDeployer::checkAssignments(const CF::DeviceAssignmentSequence& a
     for (const auto& device : devices)
       deviceKnown = deviceKnown || device.identifier == assignments[i].assignedDeviceId.in();
     if (inst && inst->resourceFactoryId.empty() && deviceKnown) continue;
+    if (Faults::on(fault::kBadAssignmentIgnored)) continue;
     append(invalid, assignments[i]);
   }
   if (invalid.length() != 0) throw CF::ApplicationFactory::CreateApplicationRequestError(invalid);
@@ -137,9 +151,17 @@ void ApplicationDeployer::checkInitConfiguration(const CF::Properties& initConfi
     const PropertyDefinition* definition =
         impl ? impl->properties.find(initConfiguration[i].id.in()) : nullptr;
     if (definition && definition->writable() && definition->hasKind("configure")) continue;
-    appendProperty(invalid, initConfiguration[i].id.in(), initConfiguration[i].value);
+    appendProperty(invalid,
+                   Faults::on(fault::kInvalidInitConfigUnnamed) ? "" : initConfiguration[i].id.in(),
+                   initConfiguration[i].value);
   }
-  if (invalid.length() != 0) throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
+  if (invalid.length() == 0) return;
+  if (Faults::on(fault::kInvalidInitConfigAsCreateError))
+    throw CF::ApplicationFactory::CreateApplicationError(
+        CF::CF_EINVAL,
+        "create: the initial configuration names properties the assembly "
+        "controller cannot configure");
+  throw CF::ApplicationFactory::InvalidInitConfiguration(invalid);
 }
 
 void ApplicationDeployer::place(DeployedApplication& app,
@@ -158,9 +180,14 @@ void ApplicationDeployer::place(DeployedApplication& app,
     if (fresh) groups.emplace_back();
     groups[it->second].push_back(&inst);
   }
-  auto assignedDevice = [&assignments](const std::string& id) -> std::string {
-    for (CORBA::ULong i = 0; i < assignments.length(); ++i)
-      if (id == assignments[i].componentId.in()) return assignments[i].assignedDeviceId.in();
+  auto assignedDevice = [&assignments, &devices](const std::string& id) -> std::string {
+    if (Faults::on(fault::kCreateIgnoresAssignments)) return {};
+    for (CORBA::ULong i = 0; i < assignments.length(); ++i) {
+      if (id != assignments[i].componentId.in()) continue;
+      const std::string wanted = assignments[i].assignedDeviceId.in();
+      for (const auto& device : devices)
+        if (device.identifier == wanted) return wanted;
+    }
     return {};
   };
 
@@ -180,6 +207,10 @@ void ApplicationDeployer::place(DeployedApplication& app,
         for (const auto& impl : package->implementations) {
           if (!canRun(device.reference, impl.codeType)) continue;
           auto capacities = CapacityRequest::allocate(device.reference, impl.dependencies);
+          // A disabled device refuses its capacities; the faulty factory deploys there anyway.
+          if (!capacities && Faults::on(fault::kCreateUsesDisabledDevice) &&
+              disabled(device.reference))
+            capacities = CF::Properties();
           if (!capacities) continue;
           if (capacities->length() != 0)
             made.push_back({device.identifier, device.reference, *capacities});
@@ -204,9 +235,9 @@ void ApplicationDeployer::place(DeployedApplication& app,
         CapacityRequest::deallocate(allocation.device, allocation.capacities);
     }
     if (!placed)
-      fail(app, CF::CF_ENODEV,
-           "create: no device of the domain can run the component " + group.front()->id +
-               (wanted.empty() ? std::string() : " on the assigned device " + wanted));
+      failPlacement(app,
+                    "create: no device of the domain can run the component " + group.front()->id +
+                        (wanted.empty() ? std::string() : " on the assigned device " + wanted));
   }
 
   // Components a resource factory makes run where their factory runs.
@@ -238,7 +269,10 @@ void ApplicationDeployer::useDevices(DeployedApplication& app,
         if (!usable(device.reference)) continue;
         auto capacities = CapacityRequest::allocate(device.reference, uses.properties);
         if (!capacities) continue;
-        app.allocations.push_back({device.identifier, device.reference, *capacities});
+        if (Faults::on(fault::kCreateSkipsUsesDeviceCapacity))
+          CapacityRequest::deallocate(device.reference, *capacities);
+        else
+          app.allocations.push_back({device.identifier, device.reference, *capacities});
         app.usedDevices.push_back(
             {component.instantiationId, uses.id, device.identifier, device.reference});
         found = true;
@@ -255,10 +289,13 @@ void ApplicationDeployer::useDevices(DeployedApplication& app,
 void ApplicationDeployer::start(DeployedApplication& app, DeployedComponent& component) {
   const auto* inst = profile_.assembly.instantiation(component.instantiationId);
   const SoftwarePackage::Implementation* impl = implementationOf(*inst, component.implementationId);
-  component.identifier = inst->id + ":" + app.name;
+  component.identifier = Faults::on(fault::kCreateComponentIdentifiersWrong)
+                             ? app.name + ":" + inst->id
+                             : inst->id + ":" + app.name;
   const std::string usage = inst->usageName.empty() ? inst->id : inst->usageName;
   // The application's identifier keeps the names of two applications from the same SAD apart.
-  component.nameBinding = usage + "_" + app.identifier.substr(app.identifier.rfind('-') + 1);
+  if (!Faults::on(fault::kCreateBindsNoController) || inst->id != app.assemblyControllerId)
+    component.nameBinding = usage + "_" + app.identifier.substr(app.identifier.rfind('-') + 1);
   CORBA::String_var contextIor = context_.orb->object_to_string(context_.domainContext);
 
   CF::Properties execParams;
@@ -319,14 +356,16 @@ void ApplicationDeployer::configure(DeployedApplication& app,
     const auto* inst = profile_.assembly.instantiation(component.instantiationId);
     try {
       CF::LifeCycle_var lifeCycle = CF::LifeCycle::_narrow(component.reference);
-      if (!CORBA::is_nil(lifeCycle)) lifeCycle->initialize();
+      if (!CORBA::is_nil(lifeCycle) && !Faults::on(fault::kCreateSkipsInitialize))
+        lifeCycle->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
       if (component.instantiationId == app.assemblyControllerId)
         for (CORBA::ULong i = 0; i < initConfiguration.length(); ++i)
           appendProperty(properties, initConfiguration[i].id.in(), initConfiguration[i].value);
       CF::PropertySet_var propertySet = CF::PropertySet::_narrow(component.reference);
-      if (properties.length() != 0 && !CORBA::is_nil(propertySet))
+      if (properties.length() != 0 && !CORBA::is_nil(propertySet) &&
+          !Faults::on(fault::kCreateSkipsConfigure))
         propertySet->configure(properties);
     } catch (const CORBA::Exception& e) {
       fail(app, CF::CF_EINVAL,
@@ -349,14 +388,16 @@ void ApplicationDeployer::makeResources(DeployedApplication& app) {
       CF::Properties qualifiers;
       for (const auto& [id, text] : inst->factoryProperties)
         appendProperty(qualifiers, id.c_str(), stringAny(text));
+      const bool initialize = !Faults::on(fault::kCreateSkipsInitialize);
+      const bool configure = !Faults::on(fault::kCreateSkipsConfigure);
       // The radio makes its applications' resources for itself: no fault answers it.
       const Faults::Suspended ownResources;
       CF::Resource_var made = maker->createResource(component.identifier.c_str(), qualifiers);
       component.reference = CORBA::Object::_duplicate(made);
-      made->initialize();
+      if (initialize) made->initialize();
       CF::Properties properties =
           typedProperties(*inst, component.implementationId, inst->properties);
-      if (properties.length() != 0) made->configure(properties);
+      if (properties.length() != 0 && configure) made->configure(properties);
     } catch (const CF::ApplicationFactory::CreateApplicationError&) {
       throw;
     } catch (const CORBA::Exception& e) {
@@ -410,6 +451,9 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
       holder = deviceFor(app, end);
     }
     if (end.identifier.empty()) return holder._retn();
+    if (end.componentId == app.assemblyControllerId &&
+        Faults::on(fault::kCreateSkipsProvidesPortLookup))
+      return holder._retn();
     CF::PortSupplier_var supplier = CF::PortSupplier::_narrow(holder);
     if (CORBA::is_nil(supplier)) return CORBA::Object::_nil();
     return supplier->getPort(end.identifier.c_str());
@@ -436,6 +480,9 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
 void ApplicationDeployer::connect(DeployedApplication& app) {
   int n = 0;
   for (const auto& c : profile_.assembly.connections) {
+    if (Faults::on(fault::kCreateSkipsDeviceConnections) &&
+        (!c.uses.deviceLoadedBy.empty() || !c.uses.deviceUsedBy.empty()))
+      continue;
     MadeConnection made;
     made.id = c.id.empty() ? "connection_" + std::to_string(n) : c.id;
     ++n;
@@ -479,6 +526,12 @@ DeployedApplication ApplicationDeployer::deploy(const std::string& name,
   useDevices(app, devices);
   for (auto& component : app.components)
     if (component.factoryId.empty()) start(app, component);
+  if (Faults::on(fault::kCreateStartsController))
+    if (const DeployedComponent* controller = app.component(app.assemblyControllerId))
+      bestEffort("create: starting the assembly controller", [&] {
+        CF::Resource_var resource = CF::Resource::_narrow(controller->reference);
+        resource->start();
+      });
   configure(app, initConfiguration);
   makeResources(app);
   connect(app);
@@ -487,7 +540,7 @@ DeployedApplication ApplicationDeployer::deploy(const std::string& name,
 
 std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApplication& app) {
   for (auto& connection : app.connections) {
-    if (!connection.connected) continue;
+    if (!connection.connected || Faults::on(fault::kAppReleaseLeavesConnections)) continue;
     bestEffort("application release: disconnecting " + connection.id,
                [&] { connection.port->disconnectPort(connection.id.c_str()); });
     connection.connected = false;
@@ -495,7 +548,9 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
 
   std::optional<std::vector<std::string>> releaseError;
   for (auto it = app.components.rbegin(); it != app.components.rend(); ++it) {
-    if (it->factoryId.empty() || CORBA::is_nil(it->reference)) continue;
+    if (it->factoryId.empty() || CORBA::is_nil(it->reference) ||
+        Faults::on(fault::kAppReleaseSkipsResources))
+      continue;
     const DeployedComponent* factory = app.component(it->factoryId);
     bestEffort("application release: releasing " + it->identifier + " through " + it->factoryId,
                [&] {
@@ -547,7 +602,8 @@ std::optional<std::vector<std::string>> ApplicationDeployer::release(DeployedApp
       });
       component.loadedFile.clear();
     }
-    if (!component.nameBinding.empty() && !CORBA::is_nil(context_.domainContext)) {
+    if (!component.nameBinding.empty() && !CORBA::is_nil(context_.domainContext) &&
+        !Faults::on(fault::kAppReleaseKeepsNames)) {
       bestEffort("application release: unbinding " + component.nameBinding, [&] {
         try {
           context_.domainContext->unbind(bindingName(component.nameBinding));

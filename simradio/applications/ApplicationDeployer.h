@@ -54,6 +54,8 @@ class ApplicationDeployer {
       const std::vector<std::pair<std::string, std::string>>& refs) const;
   [[noreturn]] void fail(DeployedApplication& app, CF::ErrorNumberType number,
                          const std::string& text);
+  // No device can run a component: fail with CF_ENODEV.
+  [[noreturn]] void failPlacement(DeployedApplication& app, const std::string& text);
 
   const ApplicationContext& context_;
   const ApplicationProfile& profile_;

@@ -58,7 +58,11 @@ CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
   return CF::ApplicationFactory::_duplicate(self_);
 }
 
-char* ApplicationFactory_i::name() { return CORBA::string_dup(profile_->assembly.name.c_str()); }
+char* ApplicationFactory_i::name() {
+  if (Faults::on(fault::kFactoryNameNotSadName))
+    return CORBA::string_dup((profile_->assembly.name + " factory").c_str());
+  return CORBA::string_dup(profile_->assembly.name.c_str());
+}
 
 char* ApplicationFactory_i::identifier() {
   if (Faults::on(fault::kFactoryIdentifierNotSadId))
@@ -67,8 +71,13 @@ char* ApplicationFactory_i::identifier() {
 }
 
 char* ApplicationFactory_i::softwareProfile() {
-  return CORBA::string_dup(
-      ("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+  std::string sad = profile_->sadPath;
+  if (Faults::on(fault::kFactoryProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
+  return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
+}
+
+void ApplicationFactory_i::write(uint16_t level, const std::string& text) {
+  if (!Faults::on(fault::kFactoryNotLogged)) log_.write(level, text);
 }
 
 CF::Application_ptr ApplicationFactory_i::create(
@@ -82,26 +91,31 @@ CF::Application_ptr ApplicationFactory_i::create(
     deployed = ApplicationDeployer(context_, *profile_)
                    .deploy(applicationName, applicationId, initConfiguration, deviceAssignments);
   } catch (const CF::ApplicationFactory::CreateApplicationRequestError&) {
-    log_.write(kFailureAlarm, "create: refused to create " + applicationName +
-                                  ": a device assignment names no device or component");
+    write(kFailureAlarm, "create: refused to create " + applicationName +
+                             ": a device assignment names no device or component");
     throw;
   } catch (const CF::ApplicationFactory::InvalidInitConfiguration&) {
-    log_.write(kFailureAlarm, "create: refused to create " + applicationName +
-                                  ": the initial configuration names properties the assembly "
-                                  "controller cannot configure");
+    write(kFailureAlarm, "create: refused to create " + applicationName +
+                             ": the initial configuration names properties the assembly "
+                             "controller cannot configure");
     throw;
   } catch (const CF::ApplicationFactory::CreateApplicationError& e) {
-    log_.write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
+    write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
     throw;
   }
   sca::ActiveServant<Application_i> application = sca::activate(
       context_.poa.in(), new Application_i(context_, profile_, std::move(deployed), released_));
   CF::Application_var reference = application.reference<CF::Application>();
   adopt_(std::move(application));
-  log_.write(kAdministrativeEvent,
-             "create: created the application " + applicationName + " (" + applicationId + ")");
-  DomainEvents(context_.outgoing, profile_->assembly.id)
-      .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
+  write(kAdministrativeEvent,
+        "create: created the application " + applicationName + " (" + applicationId + ")");
+  if (Faults::on(fault::kAppEventsMisdescribed))
+    DomainEvents(context_.outgoing, applicationId)
+        .added(profile_->assembly.id, profile_->assembly.name, self_.in(),
+               StandardEvent::APPLICATION_FACTORY);
+  else
+    DomainEvents(context_.outgoing, profile_->assembly.id)
+        .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
   return reference._retn();
 }
 

@@ -41,6 +41,9 @@ class ApplicationFactory_i : public POA_CF::ApplicationFactory {
   PortableServer::POA_ptr _default_POA() override;
 
  private:
+  // A record of the factory's, written as the factory.
+  void write(uint16_t level, const std::string& text);
+
   const ApplicationContext& context_;
   const std::shared_ptr<const ApplicationProfile> profile_;
   Adopt adopt_;

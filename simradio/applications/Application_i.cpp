@@ -53,6 +53,7 @@ CF::Resource_ptr Application_i::controller() const {
 // ----------------------------------------------------------------------------------
 
 CF::Application::ComponentElementSequence* Application_i::componentNamingContexts() {
+  if (Faults::on(fault::kAppNamingContextsRaise)) throw CORBA::BAD_OPERATION();
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::Application::ComponentElementSequence;
   if (Faults::on(fault::kAppNamingContextsEmpty)) return out;
@@ -60,7 +61,9 @@ CF::Application::ComponentElementSequence* Application_i::componentNamingContext
     if (c.nameBinding.empty()) continue;
     CF::Application::ComponentElementType& element = appendNew(*out);
     element.componentId = c.instantiationId.c_str();
-    element.elementId = ("/" + context_.domain + "/" + c.nameBinding).c_str();
+    const std::string domain =
+        Faults::on(fault::kAppNamingContextsOutsideDomain) ? "" : "/" + context_.domain;
+    element.elementId = (domain + "/" + c.nameBinding).c_str();
   }
   return out;
 }
@@ -72,7 +75,7 @@ CF::Application::ComponentProcessIdSequence* Application_i::componentProcessIds(
     if (!c.factoryId.empty()) continue;
     CF::Application::ComponentProcessIdType& process = appendNew(*out);
     process.componentId = c.instantiationId.c_str();
-    process.processId = c.processId;
+    process.processId = c.processId + (Faults::on(fault::kAppProcessIdsOffByOne) ? 1 : 0);
   }
   return out;
 }
@@ -86,7 +89,8 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
     assignment.assignedDeviceId = device.c_str();
   };
   for (const auto& c : deployed_.components) add(c.instantiationId, c.deviceId);
-  for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
+  if (!Faults::on(fault::kAppDevicesOmitUsedDevices))
+    for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
   return out;
 }
 
@@ -96,22 +100,49 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
   out->length(static_cast<CORBA::ULong>(deployed_.components.size()));
   for (CORBA::ULong i = 0; i < out->length(); ++i) {
     (*out)[i].componentId = deployed_.components[i].instantiationId.c_str();
-    (*out)[i].elementId = deployed_.components[i].implementationId.c_str();
+    (*out)[i].elementId = Faults::on(fault::kAppImplementationIdsWrong)
+                              ? deployed_.components[i].instantiationId.c_str()
+                              : deployed_.components[i].implementationId.c_str();
   }
   return out;
 }
 
 char* Application_i::profile() {
-  return CORBA::string_dup(
-      ("<profile filename=\"" + profile_->sadPath + "\" type=\"SAD\"/>").c_str());
+  std::string sad = profile_->sadPath;
+  if (Faults::on(fault::kAppProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
+  return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
 }
 
 char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
+
+char* Application_i::identifier() {
+  if (Faults::on(fault::kAppIdentifierRaises)) throw CORBA::BAD_OPERATION();
+  return ResourceOperations::identifier();
+}
+
+void Application_i::refuseWhileStopped() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (stopped_ && Faults::on(fault::kAppStoppedRefusesCalls)) throw CORBA::BAD_INV_ORDER();
+}
+
+template <class Call>
+void Application_i::passOn(Call&& call) {
+  try {
+    call();
+  } catch (const CORBA::UserException&) {
+    if (!Faults::on(fault::kAppControllerExceptionsSwallowed)) throw;
+  }
+}
 
 // ---- Forwarded to the assembly controller
 // --------------------------------------------------------
 
 void Application_i::start() {
+  refuseWhileStopped();
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped_ = false;
+  }
   if (Faults::on(fault::kAppStartNotForwarded)) return;
   CF::Resource_var c = controller();
   try {
@@ -122,8 +153,13 @@ void Application_i::start() {
 }
 
 void Application_i::stop() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped_ = true;
+  }
+  if (Faults::on(fault::kAppStopNotForwarded)) return;
   CF::Resource_var c = controller();
-  c->stop();
+  passOn([&] { c->stop(); });
 }
 
 void Application_i::initialize() {
@@ -135,17 +171,18 @@ void Application_i::initialize() {
 
 void Application_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
   CF::Resource_var c = controller();
-  c->runTest(testid, testValues);
+  passOn([&] { c->runTest(testid, testValues); });
 }
 
 void Application_i::configure(const CF::Properties& configProperties) {
+  refuseWhileStopped();
   CF::Resource_var c = controller();
-  c->configure(configProperties);
+  passOn([&] { c->configure(configProperties); });
 }
 
 void Application_i::query(CF::Properties& configProperties) {
   CF::Resource_var c = controller();
-  c->query(configProperties);
+  passOn([&] { c->query(configProperties); });
 }
 
 CORBA::Object_ptr Application_i::getPort(const char* name) {
@@ -163,7 +200,9 @@ CORBA::Object_ptr Application_i::getPort(const char* name) {
     if (component && !releasing_) supplier = CF::PortSupplier::_narrow(component->reference);
   }
   if (CORBA::is_nil(supplier)) throw CF::PortSupplier::UnknownPort();
-  return supplier->getPort(port.c_str());
+  CORBA::Object_var found = CORBA::Object::_nil();
+  passOn([&] { found = supplier->getPort(port.c_str()); });
+  return found._retn();
 }
 
 // ---- Services
@@ -227,7 +266,8 @@ void Application_i::releaseObject() {
   DeployedApplication work;
   if (!takeForRelease(work)) throw CORBA::OBJECT_NOT_EXIST();
   // The application's PRODUCER_LOG_LEVEL is its assembly controller's; read it while it runs.
-  if (const DeployedComponent* c = work.component(work.assemblyControllerId)) {
+  const DeployedComponent* c = work.component(work.assemblyControllerId);
+  if (c && !Faults::on(fault::kAppReleaseRecordUnfiltered)) {
     bestEffort("releaseObject: reading the assembly controller's log level", [&] {
       CF::PropertySet_var controller = CF::PropertySet::_narrow(c->reference);
       CF::Properties level;
@@ -238,15 +278,23 @@ void Application_i::releaseObject() {
     });
   }
   const auto releaseError = ApplicationDeployer(context_, *profile_).release(work);
-  if (releaseError)
+  if (Faults::on(fault::kAppReleaseNotLogged)) {
+    // Nothing is written.
+  } else if (releaseError) {
     log_.write(kFailureAlarm, "releaseObject: the application " + name_ +
                                   " was released, but its assembly controller raised ReleaseError");
-  else
+  } else {
     log_.write(kAdministrativeEvent, "releaseObject: released the application " + name_);
-  DomainEvents(context_.outgoing, resourceIdentifier())
-      .removed(resourceIdentifier(), name_, StandardEvent::APPLICATION);
+  }
+  if (Faults::on(fault::kAppEventsMisdescribed))
+    DomainEvents(context_.outgoing, profile_->assembly.id)
+        .removed(profile_->assembly.id, profile_->assembly.name,
+                 StandardEvent::APPLICATION_FACTORY);
+  else
+    DomainEvents(context_.outgoing, resourceIdentifier())
+        .removed(resourceIdentifier(), name_, StandardEvent::APPLICATION);
   if (released_) released_(resourceIdentifier(), !Faults::on(fault::kAppStaysActive));
-  if (releaseError) {
+  if (releaseError && !Faults::on(fault::kAppControllerExceptionsSwallowed)) {
     CF::StringSequence messages;
     messages.length(static_cast<CORBA::ULong>(releaseError->size()));
     for (CORBA::ULong i = 0; i < messages.length(); ++i) messages[i] = (*releaseError)[i].c_str();

@@ -48,6 +48,7 @@ class Application_i : public POA_CF::Application, public ResourceOperations {
   CF::Application::ComponentElementSequence* componentImplementations() override;
   char* profile() override;
   char* name() override;
+  char* identifier() override;
   // CF::Resource (its identifier is the deployment's)
   void start() override;
   void stop() override;
@@ -64,6 +65,10 @@ class Application_i : public POA_CF::Application, public ResourceOperations {
 
  private:
   CF::Resource_ptr controller() const;
+  void refuseWhileStopped() const;
+  // A call to the assembly controller, whose user exceptions come back unchanged.
+  template <class Call>
+  void passOn(Call&& call);
   bool takeForRelease(DeployedApplication& work);
 
   const ApplicationContext& context_;
@@ -76,6 +81,7 @@ class Application_i : public POA_CF::Application, public ResourceOperations {
   DeployedApplication deployed_;
   CF::Application_var self_;
   bool releasing_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace simradio

@@ -378,6 +378,46 @@ inline constexpr const char* kPdmNoConfigure = "pdmNoConfigure";
 inline constexpr const char* kMountsListedTwice = "mountsListedTwice";
 inline constexpr const char* kMountPointsRelative = "mountPointsRelative";
 inline constexpr const char* kMountsNilFileSystem = "mountsNilFileSystem";
+// the Application and ApplicationFactory tests
+inline constexpr const char* kAppDevicesOmitUsedDevices = "appDevicesOmitUsedDevices";
+inline constexpr const char* kAppImplementationIdsWrong = "appImplementationIdsWrong";
+inline constexpr const char* kAppProcessIdsOffByOne = "appProcessIdsOffByOne";
+inline constexpr const char* kAppNamingContextsOutsideDomain = "appNamingContextsOutsideDomain";
+inline constexpr const char* kAppIdentifierRaises = "appIdentifierRaises";
+inline constexpr const char* kAppProfileNamesFileOnly = "appProfileNamesFileOnly";
+inline constexpr const char* kAppStopNotForwarded = "appStopNotForwarded";
+inline constexpr const char* kAppStoppedRefusesCalls = "appStoppedRefusesCalls";
+inline constexpr const char* kAppControllerExceptionsSwallowed = "appControllerExceptionsSwallowed";
+inline constexpr const char* kAppReleaseRecordUnfiltered = "appReleaseRecordUnfiltered";
+inline constexpr const char* kAppReleaseNotLogged = "appReleaseNotLogged";
+inline constexpr const char* kAppEventsMisdescribed = "appEventsMisdescribed";
+inline constexpr const char* kAppReleaseLeavesConnections = "appReleaseLeavesConnections";
+inline constexpr const char* kAppReleaseSkipsResources = "appReleaseSkipsResources";
+inline constexpr const char* kAppReleaseKeepsNames = "appReleaseKeepsNames";
+inline constexpr const char* kCreateSkipsInitialize = "createSkipsInitialize";
+inline constexpr const char* kCreateSkipsConfigure = "createSkipsConfigure";
+inline constexpr const char* kCreateStartsController = "createStartsController";
+inline constexpr const char* kCreateSkipsDeviceConnections = "createSkipsDeviceConnections";
+inline constexpr const char* kCreateSkipsProvidesPortLookup = "createSkipsProvidesPortLookup";
+inline constexpr const char* kCreateBindsNoController = "createBindsNoController";
+inline constexpr const char* kCreateComponentIdentifiersWrong = "createComponentIdentifiersWrong";
+inline constexpr const char* kCreateSkipsUsesDeviceCapacity = "createSkipsUsesDeviceCapacity";
+inline constexpr const char* kCreateUsesDisabledDevice = "createUsesDisabledDevice";
+inline constexpr const char* kCreateIgnoresAssignments = "createIgnoresAssignments";
+inline constexpr const char* kCreatedApplicationsUnlisted = "createdApplicationsUnlisted";
+inline constexpr const char* kFactoryNotLogged = "factoryNotLogged";
+inline constexpr const char* kAppNamingContextsRaise = "appNamingContextsRaise";
+inline constexpr const char* kFactoryNameNotSadName = "factoryNameNotSadName";
+inline constexpr const char* kFactoryProfileNamesFileOnly = "factoryProfileNamesFileOnly";
+inline constexpr const char* kUnrunnableAsRequestError = "unrunnableAsRequestError";
+inline constexpr const char* kBadAssignmentIgnored = "badAssignmentIgnored";
+inline constexpr const char* kInvalidInitConfigAsCreateError = "invalidInitConfigAsCreateError";
+inline constexpr const char* kInvalidInitConfigUnnamed = "invalidInitConfigUnnamed";
+inline constexpr const char* kPwInvalidConfigurationNoMessage = "pwInvalidConfigurationNoMessage";
+inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmpty";
+inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
+inline constexpr const char* kPwLogLevelsFixed = "pwLogLevelsFixed";
+inline constexpr const char* kPwQueryAllOmitsOne = "pwQueryAllOmitsOne";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1112,6 +1152,100 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::getMounts answers its mount points without the leading '/'"},
     {fault::kMountsNilFileSystem, FaultGroup::Files,
      "FileManager::getMounts answers a nil file system in every mount"},
+    // the Application and ApplicationFactory tests
+    {fault::kAppDevicesOmitUsedDevices, FaultGroup::Applications,
+     "Application::componentDevices leaves out the devices its components use (the Resource on the "
+     "pseudo device)"},
+    {fault::kAppImplementationIdsWrong, FaultGroup::Applications,
+     "Application::componentImplementations pairs each component with its instantiation id, not "
+     "its implementation id"},
+    {fault::kAppProcessIdsOffByOne, FaultGroup::Applications,
+     "Application::componentProcessIds answers each process id plus one"},
+    {fault::kAppNamingContextsOutsideDomain, FaultGroup::Applications,
+     "Application::componentNamingContexts names the components' bindings without the domain's "
+     "naming context"},
+    {fault::kAppIdentifierRaises, FaultGroup::Applications,
+     "Application::identifier raises BAD_OPERATION"},
+    {fault::kAppProfileNamesFileOnly, FaultGroup::Applications,
+     "Application::profile names its SAD by the file name alone, not by its path in the domain"},
+    {fault::kAppStopNotForwarded, FaultGroup::Applications,
+     "Application::stop returns without passing the call on to the assembly controller"},
+    {fault::kAppStoppedRefusesCalls, FaultGroup::Applications,
+     "once stopped, an Application refuses configure and start with BAD_INV_ORDER"},
+    {fault::kAppControllerExceptionsSwallowed, FaultGroup::Applications,
+     "Application::configure, query, runTest, getPort, stop and releaseObject return normally when "
+     "the assembly controller raises"},
+    {fault::kAppReleaseRecordUnfiltered, FaultGroup::Applications,
+     "releaseObject writes its ADMINISTRATIVE_EVENT record whether or not the application's "
+     "PRODUCER_LOG_LEVEL holds that level"},
+    {fault::kAppReleaseNotLogged, FaultGroup::Applications, "releaseObject writes no log record"},
+    {fault::kAppEventsMisdescribed, FaultGroup::Applications,
+     "the ObjectAdded and ObjectRemoved events of an application describe its factory instead: "
+     "the factory's identifier and name, its object, the category APPLICATION_FACTORY"},
+    {fault::kAppReleaseLeavesConnections, FaultGroup::Applications,
+     "releaseObject leaves the connections its create made"},
+    {fault::kAppReleaseSkipsResources, FaultGroup::Applications,
+     "releaseObject shuts a resource factory down without first releasing the resources it made"},
+    {fault::kAppReleaseKeepsNames, FaultGroup::Applications,
+     "a released application's components stay bound in the naming service"},
+    {fault::kCreateSkipsInitialize, FaultGroup::Applications,
+     "ApplicationFactory::create does not initialize the components"},
+    {fault::kCreateSkipsConfigure, FaultGroup::Applications,
+     "ApplicationFactory::create configures no component: neither the SAD's component properties "
+     "nor its initial configuration"},
+    {fault::kCreateStartsController, FaultGroup::Applications,
+     "ApplicationFactory::create starts the assembly controller"},
+    {fault::kCreateSkipsDeviceConnections, FaultGroup::Applications,
+     "ApplicationFactory::create makes none of the SAD\'s connections whose uses port is a "
+     "device\'s"},
+    {fault::kCreateSkipsProvidesPortLookup, FaultGroup::Applications,
+     "ApplicationFactory::create connects the assembly controller's provides port to the "
+     "controller itself, without asking it for the port by getPort"},
+    {fault::kCreateBindsNoController, FaultGroup::Applications,
+     "ApplicationFactory::create gives the assembly controller no NAME_BINDING, so it binds no "
+     "name"},
+    {fault::kCreateComponentIdentifiersWrong, FaultGroup::Applications,
+     "ApplicationFactory::create gives the components identifiers that do not begin with their "
+     "instantiation ids"},
+    {fault::kCreateSkipsUsesDeviceCapacity, FaultGroup::Applications,
+     "ApplicationFactory::create uses the device a usesdevice names without allocating its "
+     "capacity"},
+    {fault::kCreateUsesDisabledDevice, FaultGroup::Applications,
+     "ApplicationFactory::create deploys onto a DISABLED device: it neither asks the device's "
+     "state nor minds that the device refuses its capacities"},
+    {fault::kCreateIgnoresAssignments, FaultGroup::Applications,
+     "ApplicationFactory::create ignores the device assignments it is given"},
+    {fault::kCreatedApplicationsUnlisted, FaultGroup::Domain,
+     "the DomainManager's applications attribute leaves out the applications created"},
+    {fault::kFactoryNotLogged, FaultGroup::Applications,
+     "an ApplicationFactory writes no log records"},
+    {fault::kAppNamingContextsRaise, FaultGroup::Applications,
+     "Application::componentNamingContexts raises BAD_OPERATION"},
+    {fault::kFactoryNameNotSadName, FaultGroup::Applications,
+     "an ApplicationFactory's name is not the softwareassembly name of its SAD"},
+    {fault::kFactoryProfileNamesFileOnly, FaultGroup::Applications,
+     "an ApplicationFactory's softwareProfile names its SAD by the file name alone, not by the "
+     "path it was installed from"},
+    {fault::kUnrunnableAsRequestError, FaultGroup::Applications,
+     "ApplicationFactory::create of an application no device can run raises "
+     "CreateApplicationRequestError, not CreateApplicationError"},
+    {fault::kBadAssignmentIgnored, FaultGroup::Applications,
+     "ApplicationFactory::create ignores a device assignment that names no device"},
+    {fault::kInvalidInitConfigAsCreateError, FaultGroup::Applications,
+     "ApplicationFactory::create refuses an initial configuration the assembly controller cannot "
+     "take with CreateApplicationError, not InvalidInitConfiguration"},
+    {fault::kInvalidInitConfigUnnamed, FaultGroup::Applications,
+     "InvalidInitConfiguration lists the refused properties with empty ids"},
+    {fault::kPwInvalidConfigurationNoMessage, FaultGroup::Waveform,
+     "the assembly controller's InvalidConfiguration carries an empty message"},
+    {fault::kPwUnknownPropertiesEmpty, FaultGroup::Waveform,
+     "the assembly controller's UnknownProperties (query and runTest) names no property"},
+    {fault::kPwStopErrorNumberNotSet, FaultGroup::Waveform,
+     "PSEUDO_STOP_ERROR's StopError carries CF_NOTSET, not CF_EXDEV"},
+    {fault::kPwLogLevelsFixed, FaultGroup::Waveform,
+     "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
+    {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
+     "the assembly controller's query with no ids leaves out one of its properties"},
 };
 
 }  // namespace simradio

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <optional>
 
 #include "CosLwLog.hh"
@@ -72,15 +73,32 @@ PortableServer::POA_ptr DomainManager_i::_default_POA() {
 void DomainManager_i::attachApplications(ApplicationContext context) {
   context.view.devices = [this] {
     std::vector<DomainDevice> out;
-    for (const auto& entry : registry_.devices()) {
-      if (Faults::on(fault::kRemoteDevicesNotDeployable) && !sca::activeIn(poa_, entry.reference))
-        continue;
-      out.push_back({entry.identifier, entry.label, entry.reference});
-    }
+    std::set<std::string> known;
+    const auto offer = [&](DomainDevice device) {
+      if (Faults::on(fault::kRemoteDevicesNotDeployable) && !sca::activeIn(poa_, device.reference))
+        return;
+      if (known.insert(device.identifier).second) out.push_back(std::move(device));
+    };
+    for (const auto& entry : registry_.devices())
+      offer({entry.identifier, entry.label, entry.reference});
     if (Faults::on(fault::kUnregisteredDeviceDeployable)) {
       std::lock_guard<std::mutex> guard(formerLock_);
       for (const auto& former : formerDevices_)
-        if (!registry_.deviceById(former.identifier)) out.push_back(former);
+        if (!registry_.deviceById(former.identifier) && known.insert(former.identifier).second)
+          out.push_back(former);
+    }
+    // A registered device manager may keep devices it never registered one by one (the station's
+    // test device manager does): they are the domain's to deploy onto as well.
+    for (const auto& manager : registry_.deviceManagers()) {
+      CF::DeviceSequence_var devices = new CF::DeviceSequence;
+      bestEffort("create: reading the devices of " + manager.label,
+                 [&] { devices = manager.reference->registeredDevices(); });
+      for (CORBA::ULong i = 0; i < devices->length(); ++i)
+        bestEffort("create: reading a device of " + manager.label, [&] {
+          CORBA::String_var identifier = devices[i]->identifier();
+          CORBA::String_var label = devices[i]->label();
+          offer({identifier.in(), label.in(), CF::Device::_duplicate(devices[i])});
+        });
     }
     // Devices served elsewhere are offered first, so that the radio's own stay free.
     std::stable_partition(out.begin(), out.end(), [this](const DomainDevice& device) {
@@ -292,7 +310,9 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
 
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
   CF::DomainManager::ApplicationSequence_var result =
-      applications_ ? applications_->applications() : new CF::DomainManager::ApplicationSequence;
+      applications_ && !Faults::on(fault::kCreatedApplicationsUnlisted)
+          ? applications_->applications()
+          : new CF::DomainManager::ApplicationSequence;
   if (Faults::on(fault::kDmApplicationsNilMember)) appendNil(result.inout());
   log_.write(kAdministrativeEvent, "applications attribute read: " +
                                        std::to_string(result->length()) + " applications running");

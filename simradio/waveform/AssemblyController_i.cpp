@@ -78,6 +78,11 @@ EPseudoOperationMode AssemblyController_i::mode() const {
   return m;
 }
 
+CF::UnknownProperties AssemblyController_i::unknownProperties(const CF::Properties& unknown) {
+  return CF::UnknownProperties(Faults::on(fault::kPwUnknownPropertiesEmpty) ? CF::Properties()
+                                                                            : unknown);
+}
+
 template <class E>
 void AssemblyController_i::raise(const E& exception) {
   store_.increment(kExceptionCounter);
@@ -120,7 +125,9 @@ void AssemblyController_i::start() {
 void AssemblyController_i::stop() {
   store_.increment(kStopCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_STOP_ERROR)
-    raise(CF::Resource::StopError(CF::CF_EXDEV, "PW StopError Exception"));
+    raise(CF::Resource::StopError(
+        Faults::on(fault::kPwStopErrorNumberNotSet) ? CF::CF_NOTSET : CF::CF_EXDEV,
+        "PW StopError Exception"));
 }
 
 void AssemblyController_i::initialize() {
@@ -219,7 +226,7 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   const TestDefinition* test = launch_.properties.test(testid);
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || !test)
     raise(CF::TestableObject::UnknownTest());
-  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_PROPERTIES) raise(CF::UnknownProperties(testValues));
+  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_PROPERTIES) raise(unknownProperties(testValues));
 
   // A test takes each of its PRF inputs exactly once, of the input's type and within its range.
   CF::Properties invalid;
@@ -254,6 +261,7 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
     const CF::DataType& property = configProperties[i];
     const std::string id = property.id.in();
     if (store_.accepts(property)) {
+      if (id == kProducerLogLevel && Faults::on(fault::kPwLogLevelsFixed)) continue;
       store_.set(id, property.value);
       if (id == kWriteOnly) {
         CORBA::ULong value = 0;
@@ -293,6 +301,10 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
     raise(CF::PropertySet::InvalidConfiguration(kInvalidConfigurationMessage, refused));
   try {
     raiseConfigureOutcome(refused, configProperties.length());
+  } catch (const CF::PropertySet::InvalidConfiguration& e) {
+    store_.increment(kExceptionCounter);
+    if (!Faults::on(fault::kPwInvalidConfigurationNoMessage)) throw;
+    throw CF::PropertySet::InvalidConfiguration("", e.invalidProperties);
   } catch (const CORBA::UserException&) {
     store_.increment(kExceptionCounter);
     throw;
@@ -322,6 +334,8 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
 
   if (configProperties.length() == 0) {
     configProperties = store_.readAll();
+    if (Faults::on(fault::kPwQueryAllOmitsOne) && configProperties.length() > 0)
+      configProperties.length(configProperties.length() - 1);
     if (CORBA::is_nil(resource)) return;
     bestEffort("query: asking the waveform's resource for all its properties", [&] {
       CF::Properties resourceAll;
@@ -366,7 +380,7 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
       }
     }
   }
-  if (unknown.length() > 0) raise(CF::UnknownProperties(unknown));
+  if (unknown.length() > 0) raise(unknownProperties(unknown));
 }
 
 CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {

@@ -55,6 +55,8 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   PsuedoOperationMode::EPseudoOperationMode mode() const;
   template <class E>
   [[noreturn]] void raise(const E& exception);
+  // What it raises for properties it does not know.
+  static CF::UnknownProperties unknownProperties(const CF::Properties& unknown);
   void refreshCreateReport();
   void publishShutdownReport();
   bool queryReadsOnlyStatus(const CF::Properties& properties) const;

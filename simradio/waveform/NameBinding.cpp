@@ -3,6 +3,7 @@
 #include <omniORB4/Naming.hh>
 
 #include "common/BestEffort.h"
+#include "common/Faults.h"
 
 namespace simradio::waveform {
 
@@ -41,7 +42,7 @@ bool NameBinding::bind(CORBA::Object_ptr object) {
 }
 
 void NameBinding::unbind() {
-  if (contextIor_.empty() || name_.empty()) return;
+  if (contextIor_.empty() || name_.empty() || Faults::on(fault::kAppReleaseKeepsNames)) return;
   bestEffort("unbinding " + name_, [&] {
     CosNaming::NamingContext_var context = resolveContext(orb_, contextIor_);
     if (!CORBA::is_nil(context)) context->unbind(oneName(name_));

@@ -10,6 +10,11 @@ const char* const kLogFromDmd = "(true, Empty Param, Empty Param, Empty Param, E
 const char* const kWithoutLog = "(false, Empty Param, Empty Param, Empty Param, Empty Param, 0)";
 const char* const kNaming = "DomainManager Naming Service Register";
 
+std::vector<TestCall> pseudoWaveformPreparation() {
+  return {{kNaming, "(DomainManager)"},
+          {"ApplicationFactory create PseudoWaveform", kWithoutLog, "application="}};
+}
+
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
   for (const auto& [name, requirements] : pairs)
     if (name == test) return requirements;

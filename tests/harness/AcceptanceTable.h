@@ -35,6 +35,9 @@ extern const char* const kWithoutLog;
 
 // The naming test every group's rows run after, so that the DomainManager's path is set.
 extern const char* const kNaming;
+// For the groups whose tests drive the running PseudoWaveform: the naming test, then the waveform
+// created unless one runs already (a row that released it, or a reset, leaves none).
+std::vector<TestCall> pseudoWaveformPreparation();
 
 // Each test of the group with the requirements it pairs, in the order it registers them.
 using RequirementPairs = std::vector<std::pair<std::string, std::vector<std::string>>>;

@@ -117,7 +117,16 @@ StationHarness& StationAcceptance::compliantHarness() {
 }
 
 void StationAcceptance::prepare() {
-  for (const auto& call : preparation_) harness_->runTest(call.test, call.params);
+  for (const auto& call : preparation_) {
+    if (!call.unlessHolding.empty()) {
+      const std::vector<std::string> held = harness_->radio().holdings();
+      const bool holds = std::any_of(held.begin(), held.end(), [&](const std::string& item) {
+        return item.compare(0, call.unlessHolding.size(), call.unlessHolding) == 0;
+      });
+      if (holds) continue;
+    }
+    harness_->runTest(call.test, call.params);
+  }
 }
 
 std::vector<std::string> StationAcceptance::pairedRequirements(const std::string& test) {

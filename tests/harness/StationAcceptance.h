@@ -126,6 +126,9 @@ void PrintTo(const AcceptanceRow& row, std::ostream* out);
 struct TestCall {
   std::string test;
   std::string params;
+  // As a preparation: left out while the radio holds something of this kind ("application=" ...),
+  // which the call would only make again. Empty: always run.
+  std::string unlessHolding = {};
 };
 
 class StationAcceptance {

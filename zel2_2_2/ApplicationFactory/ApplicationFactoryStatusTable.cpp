@@ -16,34 +16,37 @@ constexpr StatusRow kRows[] = {
     {ApplicationFactoryStatusTable::kCreateApplicationError,
      "ApplicationFactory create returned the CreateApplicationError exception."},
     {0x70005, "ApplicationFactory create returned the InvalidInitConfiguration exception."},
-    {0x70006,
+    {ApplicationFactoryStatusTable::kCreateIncomplete,
      "ApplicationFactory create:  Create process incorrect or incomplete.  See log for details."},
-    {0x70007, "Application already installed.  Uninstall Application and rerun test."},
-    {0x70008, "Query returned unexpected items in the Properties sequence."},
-    {0x70009,
+    {ApplicationFactoryStatusTable::kAlreadyCreated,
+     "Application already installed.  Uninstall Application and rerun test."},
+    {ApplicationFactoryStatusTable::kUnexpectedQueryItem,
+     "Query returned unexpected items in the Properties sequence."},
+    {ApplicationFactoryStatusTable::kNotEnoughCapacity,
      "The PseudoDevice does not have enough free capacity to install the PseudoWaveform.  Cannot "
      "try to install."},
-    {0x7000A,
+    {ApplicationFactoryStatusTable::kNotInDomain,
      "The PseudoWaveform was not found in the DomainManager's applications sequence.  Other PW "
      "tests will not be able to proceed."},
-    {0x7000B, "ApplicationFactory ceate with a bad device sequence did not throw an exception."},
-    {0x7000C,
+    {ApplicationFactoryStatusTable::kBadAssignmentAccepted,
+     "ApplicationFactory ceate with a bad device sequence did not throw an exception."},
+    {ApplicationFactoryStatusTable::kBadAssignmentOtherException,
      "ApplicationFactory ceate with a bad device sequence threw an exception other than "
      "CreateApplicationRequestError."},
-    {0x7000D,
+    {ApplicationFactoryStatusTable::kInvalidConfigurationAccepted,
      "ApplicationFactory Create with an invalid initial configuration did not throw an exception."},
-    {0x7000E,
+    {ApplicationFactoryStatusTable::kInvalidConfigurationOtherException,
      "ApplicationFactory Create with an invalid initial configuration threw an exception other "
      "than InvalidInitConfig."},
-    {0x7000F,
+    {ApplicationFactoryStatusTable::kNameMismatch,
      "The name attribute of the application factory doesn't match the name parameter of the test."},
-    {0x70010,
+    {ApplicationFactoryStatusTable::kProfileMismatch,
      "The profile attribute of the application factory doesn't match the profile parameter of the "
      "test."},
     {0x7002F,
      "ApplicationFactory create:  Device/component pair in the created application did not match "
      "device specified in device assignment."},
-    {0x70030,
+    {ApplicationFactoryStatusTable::kIdentifierMismatch,
      "The ApplicaitonFactory identifier is not the software assembly ID from the software "
      "profile."},
     {0x70031,
@@ -51,23 +54,25 @@ constexpr StatusRow kRows[] = {
     {0x70032,
      "The deviceAssignment sequence returned from the CreateApplicationRequestError exception "
      "contained too many elements."},
-    {0x70033,
+    {ApplicationFactoryStatusTable::kInvalidPropertyWrong,
      "The property returned in the InvalidInitConfig exception was not the same property used to "
      "create the exception."},
-    {0x70034, "No invalidProperty sequence was returned from the InvalidInitConfig exception."},
-    {0x70035,
+    {ApplicationFactoryStatusTable::kNoInvalidProperty,
+     "No invalidProperty sequence was returned from the InvalidInitConfig exception."},
+    {ApplicationFactoryStatusTable::kTooManyInvalidProperties,
      "The invalidProperty sequence returned from the InvalidInitConfig exception contained too "
      "many elements."},
     {0x70036, "The exception message did not provide component-related additional information."},
-    {0x70037,
+    {ApplicationFactoryStatusTable::kOtherDevice,
      "The application was loaded and executed on a device other than the specialized Kivo "
      "devices."},
-    {0x70038, "Could not find the AssemblyController in the componentDevices sequence."},
-    {0x70039,
+    {ApplicationFactoryStatusTable::kControllerNotPlaced,
+     "Could not find the AssemblyController in the componentDevices sequence."},
+    {ApplicationFactoryStatusTable::kDisabledDeviceUsed,
      "ApplicationFactory create executed the assemblycontroller on a device that was currently "
      "DISABLED.  Create did not call allocate() on the device to insure that it was capable of "
      "executing components."},
-    {0x7003A,
+    {ApplicationFactoryStatusTable::kAssignmentIgnored,
      "ApplicationFactory create with deviceAssignments did not start the AssemblyController on the "
      "specified device."},
     {ApplicationFactoryStatusTable::kInvalidInitConfiguration,

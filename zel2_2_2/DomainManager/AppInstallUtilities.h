@@ -38,6 +38,8 @@ class AppInstallUtilities {
 
   // The domain manager every operation below calls: a copy of the test's resolved wrapper.
   void setDomainManagerInterface(const DomainManagerInterface& domainManager);
+  // That copy, for a test base that makes every domain call through it.
+  DomainManagerInterface& domainManagerInterface() { return domainManager_; }
 
   // A new station file system, mounted at /kivoFileSystem when mount is set (a mount found there
   // is replaced). 0x40075 when it cannot be made (the earlier one then stays), 0x40054 without a

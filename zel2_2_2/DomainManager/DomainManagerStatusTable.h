@@ -25,6 +25,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kDeviceManagerNotFound = 0x4004A;
   static constexpr uint32_t kApplicationNotFound = 0x4004B;
   static constexpr uint32_t kApplicationFactoryNotFound = 0x4004C;
+  static constexpr uint32_t kFactoryNotRemoved = 0x40036;
   static constexpr uint32_t kDeviceNotFound = 0x4004D;
   static constexpr uint32_t kNoCorbaObject = 0x40054;
   static constexpr uint32_t kFileDoesNotExist = 0x40073;

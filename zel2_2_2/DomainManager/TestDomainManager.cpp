@@ -8,6 +8,7 @@
 #include "PiloCommon.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/PrimaryVerdict.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "eventservice/EventChannelChecker.h"
 #include "wf/Utils/ZelUtils.h"
@@ -85,19 +86,6 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   return validateDomainManagerLogRecord(startId, std::vector<std::string>{keyword}, level);
 }
 
-uint32_t TestDomainManager::readLogServiceParameters(char* params, LogServiceParameters& parameters,
-                                                     CResultsString& results,
-                                                     const char* presentMissing) {
-  if (getBoolParameter(parameters.present, params) != 0) results << CLogMsg::ERR << presentMissing;
-  uint32_t code =
-      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
-                          parameters.logConsumerName, results);
-  if (code != 0) return code;
-  if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
-    results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
-  return code;
-}
-
 uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log,
                                                  const AttributeAccess& access,
                                                  CResultsString& results) {
@@ -124,18 +112,6 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   }
   status += logStatus;
   return static_cast<uint32_t>(status.top());
-}
-
-uint32_t TestDomainManager::readLogTestParameters(char* params, LogServiceParameters& parameters,
-                                                  CResultsString& results, const char* extraMessage,
-                                                  const char* presentMissing) {
-  const uint32_t code = readLogServiceParameters(params, parameters, results, presentMissing);
-  if (code != 0 || checkParameterEnd(nullptr)) return code;
-  if (extraMessage)
-    results << CLogMsg::ERR << extraMessage;
-  else
-    LogErrorMessage(kCoreTooManyParameters, results);
-  return kCoreTooManyParameters;
 }
 
 bool TestDomainManager::startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,
@@ -281,8 +257,7 @@ void TestDomainManager::reportPrimary(CResultsString& results, const char* requi
 }
 
 void TestDomainManager::reportHeld(CResultsString& results, const char* requirement, bool held) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+  ::reportPrimary(results, requirement, held);
 }
 
 uint32_t TestDomainManager::connectToODM(EventChannelChecker& checker,

@@ -26,16 +26,6 @@ class KivoEvent_PushConsumer_i;
 
 class TestDomainManager : public NewLogBase, public AppInstallUtilities {
  public:
-  // The six leading parameters of the tests that check the domain manager's log records.
-  struct LogServiceParameters {
-    bool present = false;
-    std::string logName;
-    std::string logAdminName;
-    std::string logProducerName;
-    std::string logConsumerName;
-    unsigned long delay = 0;
-  };
-
   TestDomainManager();
   ~TestDomainManager() override;
 
@@ -100,24 +90,6 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                           CosLwLog::LogLevel level);
 
  protected:
-  // The line for a missing first log-service parameter: the installation and same-identifier
-  // tests' wording, and the attribute, fileMgr and PRODUCER_LOG_LEVEL tests'.
-  static constexpr const char* kLogServicePresentMissing =
-      "Error retrieving LogService Present parameter.\n";
-  static constexpr const char* kLogServicePresentParameterMissing =
-      "Error retrieving logServicePresent parameter.\n";
-
-  // Reads the log-service parameters in order, writing an ERR line for each that is missing
-  // (presentMissing for the first). 0x10009 when the LogConsumer name or the delay is missing (the
-  // delay is then not read); the caller checks the parameter end itself.
-  uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
-                                    CResultsString& results,
-                                    const char* presentMissing = kLogServicePresentMissing);
-  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
-  // extraMessage at ERR when one is given.
-  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
-                                 CResultsString& results, const char* extraMessage = nullptr,
-                                 const char* presentMissing = kLogServicePresentMissing);
   // Prepares the log service when the radio has one and takes the id of the next record, each
   // failure pushed into logStatus; true when the record can then be looked for.
   bool startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,

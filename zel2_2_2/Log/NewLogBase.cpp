@@ -1116,3 +1116,34 @@ bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, dou
           << ", Difference: " << difference << "\n";
   return difference < tolerance;
 }
+
+uint32_t NewLogBase::readLogServiceParameters(char* params, LogServiceParameters& parameters,
+                                              CResultsString& results, const char* presentMissing) {
+  if (getBoolParameter(parameters.present, params) != 0) results << CLogMsg::ERR << presentMissing;
+  uint32_t code =
+      readLogServiceNames(parameters.logName, parameters.logAdminName, parameters.logProducerName,
+                          parameters.logConsumerName, results);
+  if (code != 0) return code;
+  if ((code = getIntegerParameter(&parameters.delay, nullptr)) != 0)
+    results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
+  return code;
+}
+
+uint32_t NewLogBase::readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                           CResultsString& results, const char* extraMessage,
+                                           const char* presentMissing) {
+  const uint32_t code = readLogServiceParameters(params, parameters, results, presentMissing);
+  if (code != 0 || checkParameterEnd(nullptr)) return code;
+  if (extraMessage)
+    results << CLogMsg::ERR << extraMessage;
+  else
+    LogErrorMessage(kCoreTooManyParameters, results);
+  return kCoreTooManyParameters;
+}
+
+uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
+                                         const std::vector<std::string>& keywords,
+                                         CosLwLog::LogLevel level) {
+  return validateLogRecordGeneric(startId, keywords, producer.identifier, producer.name, level,
+                                  false, 0.0);
+}

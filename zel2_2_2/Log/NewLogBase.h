@@ -30,6 +30,16 @@ class TestStatus;
 
 class NewLogBase : public CBaseTest {
  public:
+  // The six leading parameters of the tests that check the records the radio writes.
+  struct LogServiceParameters {
+    bool present = false;
+    std::string logName;
+    std::string logAdminName;
+    std::string logProducerName;
+    std::string logConsumerName;
+    unsigned long delay = 0;
+  };
+
   NewLogBase();
   ~NewLogBase() override;
 
@@ -171,6 +181,15 @@ class NewLogBase : public CBaseTest {
                                     const std::string& expectedProducerName,
                                     CosLwLog::LogLevel level, bool exactProducerName,
                                     double timeOfAction);
+  // Who writes the record a test looks for, read before its mark is taken: a call to the
+  // producer between the mark and the search could itself be the record found.
+  struct Producer {
+    std::string name;
+    std::string identifier;
+  };
+  // validateLogRecordGeneric for that producer, without the exact-name and time checks.
+  uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
+                               const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
   // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
   // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
   // code is a log that could not be searched, which judges nothing.
@@ -188,6 +207,24 @@ class NewLogBase : public CBaseTest {
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
   static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+  // Reads the log-service parameters in order, writing an ERR line for each that is missing.
+  // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
+  // caller checks the parameter end itself.
+  // presentMissing: the line for a missing first field, as the test names it.
+  uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
+                                    CResultsString& results,
+                                    const char* presentMissing = kLogServicePresentMissing);
+  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
+  // extraMessage at ERR when one is given.
+  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                 CResultsString& results, const char* extraMessage = nullptr,
+                                 const char* presentMissing = kLogServicePresentMissing);
+  // The line for a missing first log-service parameter: the installation and same-identifier
+  // tests' wording, and the attribute, fileMgr and PRODUCER_LOG_LEVEL tests'.
+  static constexpr const char* kLogServicePresentMissing =
+      "Error retrieving LogService Present parameter.\n";
+  static constexpr const char* kLogServicePresentParameterMissing =
+      "Error retrieving logServicePresent parameter.\n";
 
   LogAdminInterface logAdmin;
   LogProducerInterface logProducer;

@@ -3,8 +3,9 @@
 
 #include "Core.h"
 #include "PropertySet/PropertySetInterface.h"
-#include "Utils/CommunicationWatch.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/Reachability.h"
 #include "XMLUtils/StructElement.h"
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -341,11 +342,8 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, 
 }
 
 bool PropertySetInterface::unreachable() {
-  try {
-    return propertySet_->_non_existent();
-  } catch (const CORBA::SystemException&) {
-    return true;
-  }
+  CF::PropertySet_var object = propertySet_.duplicate();
+  return ::unreachable(object.in());
 }
 
 uint32_t PropertySetInterface::selectInvalidConfigValue(
@@ -383,10 +381,12 @@ uint32_t collectIds(const std::string& prfFileName, const std::string& requireme
   results << CLogMsg::INF << "Obtain the " << kind << " elements" << obtainSeparator
           << "property file " << prfFileName << ".\n";
   std::vector<std::string> found;
+  const CommunicationWatch watch;
   if (read(found) != 0) {
     results << CLogMsg::ERR << failureLead << "elements from the property file " << prfFileName
             << ".\n";
-    reportPrimary(results, requirementId, false);
+    // A file the radio left unserved shows nothing of the property files.
+    if (!watch.unanswered()) reportPrimary(results, requirementId, false);
     return failureCode;
   }
   for (size_t i = 0; i < found.size(); ++i) {
@@ -462,11 +462,12 @@ uint32_t PropertySetInterface::verifyStructRefIds(const std::vector<std::string>
             << ".\n";
     XMLUtilsInterface xml;
     std::vector<StructSequenceElement> read;
+    const CommunicationWatch watch;
     if (xml.getStructSequenceElements(file, read, results) != 0) {
       results << CLogMsg::ERR
               << "Failed to retrieve the structsequence elements from the property file " << file
               << ".\n";
-      reportPrimary(results, requirementId, false);
+      if (!watch.unanswered()) reportPrimary(results, requirementId, false);
       return Codes::kStructSequenceElementsUnreadable;
     }
     structSequences.insert(structSequences.end(), read.begin(), read.end());

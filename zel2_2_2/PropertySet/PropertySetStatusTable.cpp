@@ -70,7 +70,7 @@ constexpr StatusRow kRows[] = {
     {PropertySetStatusTable::kWrongPropertyReturned,
      "Query of a known property did not return the same property."},
     {0xB0030, "No component-dependent text message provided."},
-    {0xB0031, "Not all invalid properties were identified correctly."},
+    {PropertySetStatusTable::kInvalidPropertiesWrong, "Not all invalid properties were identified correctly."},
     {0xB0032, "Unable to find any query properties from the PRF file."},
 };
 

@@ -14,6 +14,10 @@ class ResourceStatusTable {
   static constexpr uint32_t kObjectNotExist = 0x90010;
   static constexpr uint32_t kTransient = 0x90011;
   static constexpr uint32_t kNoResource = 0x90006;
+  static constexpr uint32_t kTestValuesWrong = 0x90009;
+  static constexpr uint32_t kValueWrong = 0x9000A;
+  static constexpr uint32_t kConfigureQueryMismatch = 0x9000B;
+  static constexpr uint32_t kTestValueUnreadable = 0x9000D;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

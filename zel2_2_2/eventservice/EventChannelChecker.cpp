@@ -128,6 +128,16 @@ uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
   return connectToEventChannel(consumer, odmConsumer_, odmConnectionId_, "ODM_Channel", results);
 }
 
+uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer,
+                                                    CResultsString& results) {
+  uint32_t code = connectToODM(consumer, results);
+  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
+  results << CLogMsg::WRN << "An earlier run left its connection to the ODM channel; it is "
+          << "replaced.\n";
+  disconnectFromODM(results);
+  return connectToODM(consumer, results);
+}
+
 uint32_t EventChannelChecker::connectToIDM(KivoEvent_PushConsumer_i* consumer,
                                            CResultsString& results) {
   idmConnectionId_ = "KivoTestIDM";

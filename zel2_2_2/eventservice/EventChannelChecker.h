@@ -37,6 +37,9 @@ class EventChannelChecker {
   // "KivoTestODM--<host>" on "ODM_Channel" and "KivoTestIDM--<host>" on "IDM_Channel".
   uint32_t connectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   uint32_t connectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
+  // connectToODM; a connection an earlier run left under the same id (AlreadyConnected) is
+  // undone first, and this consumer connected in its place.
+  uint32_t connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   // Appends "--" and the host name to connectionId (every call appends again), takes the
   // consumer's reference into consumerReference, asks the consumer for its events once (which
   // waits the consumer's delay) and registers it with the domain manager. 0x1E0001 when the

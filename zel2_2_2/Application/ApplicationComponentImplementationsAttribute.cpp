@@ -1,0 +1,97 @@
+// The application's componentImplementations pair the assembly controller and the ResourceFactory,
+// and the Resource when it is listed, with the implementations their SPDs give.
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationStatusTable;
+
+void report(CResultsString& results, bool passed) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0126",
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+class ApplicationComponentImplementationsAttribute : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    results << CLogMsg::INF
+            << "Call componentImplementations() to retrieve the Application's "
+               "componentImplementations.\n";
+    CF::Application::ComponentElementSequence_var implementations;
+    if (const uint32_t code = application.componentImplementations(implementations, results)) {
+      LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
+      results << CLogMsg::ERR << "Failed call to componentImplementations().\n";
+      report(results, false);
+      return Codes::kImplementationWrong;
+    }
+    return verifyImplementations(implementations.in(), results);
+  }
+
+ private:
+  static uint32_t verifyImplementations(
+      const CF::Application::ComponentElementSequence& implementations, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Verify that the componentImplementations ComponentElementSequence contains the "
+               "componentinstantiation and implementations ID pairs for the PseudoWaveform's "
+               "assemblycontroller, Resource and ResourceFactory.\n";
+    bool foundAssemblyController = false;
+    bool foundResourceFactory = false;
+    const struct {
+      const char* id;
+      const char* implementation;
+      const char* pair;
+      const char* invalid;
+      bool* found;
+    } components[] = {
+        {pw::kAssemblyControllerId, pw::kAssemblyControllerImplementation,
+         "Found the componentId and elementId pair for the AssemblyController.\n",
+         "Invalid assemblycontroller elementId.\n", &foundAssemblyController},
+        {pw::kResourceId, pw::kResourceImplementation,
+         "Found the componentId and elementId pair for the Resource.\n",
+         "Invalid Resource elementId.\n", nullptr},
+        {pw::kResourceFactoryId, pw::kResourceFactoryImplementation,
+         "Found the componentId and elementId pair for the ResourceFactory.\n",
+         "Invalid ResourceFactory elementId.\n", &foundResourceFactory},
+    };
+    uint32_t result = 0;
+    for (CORBA::ULong i = 0; i < implementations.length(); ++i) {
+      results << CLogMsg::DBG << "componentElement[" << i << "]\n";
+      for (const auto& component : components) {
+        if (std::string(implementations[i].componentId.in()) != component.id) continue;
+        if (std::string(implementations[i].elementId.in()) == component.implementation) {
+          if (component.found) *component.found = true;
+          results << CLogMsg::DBG << component.pair;
+        } else {
+          results << CLogMsg::ERR << component.invalid;
+          report(results, false);
+          result = Codes::kImplementationWrong;
+        }
+      }
+    }
+    if (!foundAssemblyController) {
+      results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
+      report(results, false);
+      return Codes::kImplementationWrong;
+    }
+    if (!foundResourceFactory) {
+      results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
+      report(results, false);
+      return Codes::kImplementationWrong;
+    }
+    if (result == 0) report(results, true);
+    return result;
+  }
+};
+
+const TestRegistrar<ApplicationComponentImplementationsAttribute> reg(
+    "Application componentImplementations Attribute", {"OE0126"});
+
+}  // namespace

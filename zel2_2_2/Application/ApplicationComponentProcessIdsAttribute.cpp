@@ -1,0 +1,105 @@
+// The application's componentProcessIds give the assembly controller and the ResourceFactory the
+// process ids that the components themselves report.
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "ResourceFactory/PwResourceFactoryInterface.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationStatusTable;
+
+uint32_t fail(CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0124", CLogMsg::FAILED);
+  return Codes::kProcessIdWrong;
+}
+
+class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    results << CLogMsg::INF
+            << "Call componentProcessIds() to retrieve the Application's componentProcessIds.\n";
+    CF::Application::ComponentProcessIdSequence_var processes;
+    if (const uint32_t code = application.componentProcessIds(processes, results)) {
+      LogErrorMessage(code, results);
+      if (noAnswer(code, application)) return code;
+      results << CLogMsg::ERR << "Failed call to componentProcessIds().\n";
+      return fail(results);
+    }
+    results << CLogMsg::INF
+            << "Verify that the componentProcessIds ComponentProcessIdSequence contains the "
+               "componentinstantiation and process Id pairs for the PseudoWaveform's "
+               "assemblycontroller and the ResourceFactory.\n";
+    bool foundAssemblyController = false;
+    bool foundResourceFactory = false;
+    uint32_t result = 0;
+    auto keep = [&result](uint32_t code) {
+      if (result == 0) result = code;
+    };
+    for (CORBA::ULong i = 0; i < processes->length(); ++i) {
+      results << CLogMsg::DBG << "componentElement[" << i << "]\n";
+      const std::string componentId = processes[i].componentId.in();
+      const CORBA::ULong processId = static_cast<CORBA::ULong>(processes[i].processId);
+      if (componentId == pw::kAssemblyControllerId) {
+        foundAssemblyController = true;
+        results << CLogMsg::DBG << "Found the componentId for the assemblycontroller.\n";
+        keep(checkProcessId(application, pw::kProcessIdProperty, processId, results));
+      } else if (componentId == pw::kResourceFactoryId) {
+        foundResourceFactory = true;
+        results << CLogMsg::DBG << "Found the componentId for the ResourceFactory.\n";
+        PwResourceFactoryInterface factory;
+        const uint32_t found = application.findPwResourceFactory(factory, results);
+        keep(found != 0
+                 ? found
+                 : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, results));
+      }
+    }
+    if (!foundAssemblyController) {
+      results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
+      return fail(results);
+    }
+    if (!foundResourceFactory) {
+      results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
+      return fail(results);
+    }
+    if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0124", CLogMsg::PASSED);
+    return result;
+  }
+
+ private:
+  // The component's own process-id property against the application's.
+  static uint32_t checkProcessId(PropertySetInterface& component, const std::string& propertyId,
+                                 CORBA::ULong expected, CResultsString& results) {
+    const char* name =
+        propertyId == pw::kProcessIdProperty ? "assemblycontroller" : "ResourceFactory";
+    CF::Properties query;
+    query.length(1);
+    query[0].id = propertyId.c_str();
+    if (const uint32_t code = component.query(query, results)) return code;
+    if (query.length() == 0) {
+      results << CLogMsg::ERR << "Failed to return a processID for " << propertyId << ".\n";
+      return fail(results);
+    }
+    // Another property, or one that is no unsigned long, is no process id.
+    CORBA::ULong value = 0;
+    if (std::string(query[0].id.in()) == propertyId && (query[0].value >>= value) &&
+        value == expected) {
+      results << CLogMsg::DBG << "Found the correct processId for the " << name << ".\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "Invalid " << name << " processId.\n"
+            << CLogMsg::DBG << "Queried processId:  " << value << "\n"
+            << "Sequence processId:  " << expected << "\n";
+    return fail(results);
+  }
+};
+
+const TestRegistrar<ApplicationComponentProcessIdsAttribute> reg(
+    "Application componentProcessIds Attribute", {"OE0124"});
+
+}  // namespace

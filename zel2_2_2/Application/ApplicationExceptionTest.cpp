@@ -1,0 +1,110 @@
+#include "Application/ApplicationExceptionTest.h"
+
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "PiloCommon.h"
+#include "PropertySet/PseudoModeUtils.h"
+
+ApplicationExceptionTest::ApplicationExceptionTest(const Member& member) : member_(member) {}
+
+uint32_t ApplicationExceptionTest::RunTest(char* params, CResultsString& results) {
+  return runWithoutParameters(params, results, [this](CResultsString& r) { return procedure(r); });
+}
+
+void ApplicationExceptionTest::countersFailed(uint32_t code, CResultsString& results) {
+  LogErrorMessage(code, results);
+}
+
+void ApplicationExceptionTest::finalCountersFailed(uint32_t code, CResultsString& results) {
+  LogErrorMessage(code, results);
+}
+
+uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
+  if (const uint32_t code = findPseudoWaveform(application, results)) {
+    findFailed(results);
+    return code;
+  }
+  if (const uint32_t code =
+          queryCounters(application, member_.callCounter, pseudo_waveform::kExceptionCounter,
+                        initialCalls, initialExceptions, results)) {
+    countersFailed(code, results);
+    return code;
+  }
+  if (member_.changesMode) {
+    if (const uint32_t code = setAssemblyControllerMode(application, member_.mode, results))
+      return code;
+  }
+
+  beforeCall(results);
+  const uint32_t status = call(results);
+  const uint32_t check =
+      PiloCommon::instance()->checkExpectedStatus(member_.expected, status, results);
+  uint32_t result = 0;
+  if (check == 0) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.verdictRequirement, CLogMsg::PASSED);
+    result = raised(results);
+  } else if (noAnswer(status, application)) {
+    // The radio did not answer: nothing of the application's to judge.
+    LogErrorMessage(status, results);
+    result = status;
+  } else {
+    result = judgeMissingException(check, results);
+  }
+
+  if (member_.changesMode) {
+    const uint32_t restored =
+        setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+    if (result == 0) result = restored;
+  }
+  return result;
+}
+
+uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResultsString& results) {
+  notRaised(results);
+  if (member_.failsWithoutException)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.verdictRequirement, CLogMsg::FAILED);
+  LogErrorMessage(check, results);
+  CORBA::ULong finalCalls = 0;
+  CORBA::ULong finalExceptions = 0;
+  if (const uint32_t code =
+          queryCounters(application, member_.callCounter, pseudo_waveform::kExceptionCounter,
+                        finalCalls, finalExceptions, results)) {
+    finalCountersFailed(code, results);
+    return code;
+  }
+  beforeAnalysis(finalCalls, finalExceptions, results);
+  unsigned long verdict = 0;
+  if (const uint32_t code = analyzeAssemblyControllerCounters(
+          application, member_.callCounter, pseudo_waveform::kExceptionCounter, initialCalls,
+          initialExceptions, finalCalls, finalExceptions, member_.callRequirement,
+          member_.exceptionRequirement, verdict, results)) {
+    analysisFailed(results);
+    return code;
+  }
+  return static_cast<uint32_t>(verdict);
+}
+
+uint32_t ApplicationExceptionTest::judgeErrorNumber(CF::ErrorNumberType received,
+                                                    const char* errorNumberRequirement,
+                                                    CResultsString& results) {
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0128", CLogMsg::PASSED);
+  const bool expected = PseudoModeUtils::verifyErrorNumber(received, CF::CF_EXDEV, results) == 0;
+  if (!expected) results << CLogMsg::ERR << "Failed to get the expected error number.\n";
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, errorNumberRequirement,
+                    expected ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return expected ? 0 : ApplicationStatusTable::kErrorNumberWrong;
+}
+
+bool ApplicationExceptionTest::namesOnly(const CF::Properties& invalid, const char* id,
+                                         CResultsString& results) {
+  if (invalid.length() != 1) {
+    results << CLogMsg::DBG << "Number of invalidProperties expected: 1\n"
+            << "Number of invalidProperties returned: " << invalid.length() << "\n";
+    return false;
+  }
+  if (std::string(invalid[0].id.in()) == id) return true;
+  results << CLogMsg::DBG << "Expect invalidProperties id: " << id << "\n"
+          << "Received invalidProperties id: " << invalid[0].id.in() << "\n";
+  return false;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The procedure of the Application tests that provoke an exception of the assembly controller and
+// expect it back from the application unchanged: read the call and exception counters, put the
+// controller into the member's failure mode when it has one, make the call, and judge the answer.
+// When the exception did not come, the counters read again tell whether the call never reached
+// the controller or the exception was lost on its way back. The mode is put back on every path.
+//
+// A member names its counters, mode, expected status and requirements, makes its call, and adds
+// its own checks of what the exception carries and its own lines at the points of the procedure.
+#include <cstdint>
+
+#include "Application/ApplicationBase.h"
+
+class ApplicationExceptionTest : public ApplicationBase {
+ public:
+  struct Member {
+    const char* callCounter;
+    bool changesMode;
+    Mode mode;  // while the call is made, when changesMode
+    uint32_t expected;
+    const char* callRequirement;       // of the counter analysis (secondary)
+    const char* exceptionRequirement;  // of the counter analysis
+    // PASSED when the exception came.
+    const char* verdictRequirement;
+    // FAILED when it did not; otherwise the counter analysis alone judges its absence.
+    bool failsWithoutException;
+  };
+
+  explicit ApplicationExceptionTest(const Member& member);
+
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+ protected:
+  // The call under test; its wrapper's status.
+  virtual uint32_t call(CResultsString& results) = 0;
+  // The expected exception came: what it carries, judged by the member; 0 when it is right.
+  virtual uint32_t raised(CResultsString&) { return 0; }
+
+  // The member's lines at the points of the procedure.
+  virtual void findFailed(CResultsString&) {}
+  virtual void countersFailed(uint32_t code, CResultsString& results);
+  virtual void beforeCall(CResultsString&) {}
+  virtual void notRaised(CResultsString&) {}
+  virtual void finalCountersFailed(uint32_t code, CResultsString& results);
+  virtual void beforeAnalysis(CORBA::ULong, CORBA::ULong, CResultsString&) {}
+  virtual void analysisFailed(CResultsString&) {}
+
+  // Whether an exception's invalid properties name exactly the one property sent; when not, the
+  // count or the id found is written at DBG.
+  static bool namesOnly(const CF::Properties& invalid, const char* id, CResultsString& results);
+  // What StartError and StopError carry: OE0128 PASSED (the controller's exception came through),
+  // and the error number CF_EXDEV (errorNumberRequirement); 0 or 0xC0035.
+  static uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,
+                                   CResultsString& results);
+
+  CORBA::ULong initialCalls = 0;
+  CORBA::ULong initialExceptions = 0;
+
+ private:
+  uint32_t procedure(CResultsString& results);
+  uint32_t judgeMissingException(uint32_t check, CResultsString& results);
+
+  const Member member_;
+};

@@ -1,0 +1,55 @@
+// The application does not pass initialize on to its assembly controller: the factory initialized
+// the components when it created the application.
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationStatusTable;
+
+class ApplicationInitialize : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    CORBA::ULong before = 0;
+    if (const uint32_t code = queryCounter(application, pw::kInitializeCounter, before, results))
+      return code;
+    if (const uint32_t code = setAssemblyControllerMode(
+            application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results))
+      return code;
+
+    results << CLogMsg::INF << "Call initialize() on the Application.\n";
+    const uint32_t status = application.initialize(results);
+    if (status != 0) LogErrorMessage(status, results);
+    CORBA::ULong after = 0;
+    if (const uint32_t code = queryCounter(application, pw::kInitializeCounter, after, results))
+      return code;
+
+    uint32_t result = 0;
+    if (checkCounter(pw::kInitializeCounter, after, before, results) != 0) {
+      results << CLogMsg::ERR
+              << "The counter incremented therefore the CF::Application did send the call to the "
+                 "PseudoWaveform.\n";
+      result = Codes::kCallNotSent;
+    } else if (status != 0) {
+      results << CLogMsg::INF
+              << "The counter did not increment therefore the CF::Application did not send the "
+                 "call to the PseudoWaveform as expected.\n";
+      result = Codes::kInitializeForwarded;
+    } else {
+      results << CLogMsg::DBG << "The counter did not increment as expected.\n";
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0129",
+                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return result;
+  }
+};
+
+const TestRegistrar<ApplicationInitialize> reg("Application initialize", {"OE0129"});
+
+}  // namespace

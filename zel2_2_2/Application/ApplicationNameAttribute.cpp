@@ -1,0 +1,43 @@
+// The application's name is the one it was created under, "PseudoWaveform", exactly.
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+class ApplicationNameAttribute : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    results << CLogMsg::INF << "Call name() to retrieve the Application's name.\n";
+    std::string name;
+    uint32_t result = application.name(name, results);
+    if (result != 0) {
+      LogErrorMessage(result, results);
+      // A radio that no longer answers has not shown a wrong name.
+      if (noAnswer(result, application)) return result;
+      result = ApplicationStatusTable::kNameWrong;
+    } else {
+      results << CLogMsg::INF << "Verify that the name attribute is 'PseudoWaveform'.\n";
+      if (name != pseudo_waveform::kApplicationName) {
+        results << CLogMsg::ERR << "Failed to return the correct Application name.\n"
+                << CLogMsg::DBG
+                << "Expected Application name:  " << pseudo_waveform::kApplicationName << ".\n"
+                << "Received Application name:  " << name << ".\n";
+        result = ApplicationStatusTable::kNameWrong;
+      } else {
+        results << CLogMsg::DBG << "Application name verification was successful.\n";
+      }
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0122",
+                      result != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    return result;
+  }
+};
+
+const TestRegistrar<ApplicationNameAttribute> reg("Application name Attribute", {"OE0122"});
+
+}  // namespace

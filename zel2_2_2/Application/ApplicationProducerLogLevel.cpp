@@ -1,0 +1,202 @@
+// An application obeys its PRODUCER_LOG_LEVEL: with ADMINISTRATIVE_EVENT left out, its release
+// writes no such record; with it in, the release of a fresh application writes one under the
+// application's name and identifier. The test creates the PseudoWaveform twice and releases it
+// twice, and uninstalls what it installed.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "Log/LogStatusTable.h"
+#include "PiloCommon.h"
+#include "PropertySet/PropertySetInterface.h"
+#include "TestRegistrar.h"
+#include "Utils/TestStatus.h"
+#include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
+
+namespace {
+
+using Codes = ApplicationStatusTable;
+
+const CosLwLog::LogLevel kAdministrativeEvent = 8;
+
+bool containsLogLevel(CosLwLog::LogLevel level, const CosLwLog::LogLevelSequence& levels) {
+  for (CORBA::ULong i = 0; i < levels.length(); ++i)
+    if (levels[i] == level) return true;
+  return false;
+}
+
+class ApplicationProducerLogLevel : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const struct {
+      std::string* value;
+      const char* missing;
+    } names[] = {
+        {&logServiceName, "Error retrieving logServiceName parameter.\n"},
+        {&logAdminName, "Error retrieving logAdminName parameter.\n"},
+        {&logProducerName, "Error retrieving logProducerName parameter.\n"},
+        {&logConsumerName, "Error retrieving logConsumerName parameter.\n"},
+    };
+    char* text = params;
+    for (const auto& name : names) {
+      if (const uint32_t code = getStringParameter(*name.value, text)) {
+        results << CLogMsg::ERR << name.missing;
+        return code;
+      }
+      text = nullptr;
+    }
+    unsigned long logServiceDelay = 0;
+    unsigned long kivoDelay = 0;
+    if (const uint32_t code = getIntegerParameter(&logServiceDelay, nullptr)) {
+      results << CLogMsg::ERR << "Error retrieving logServiceDelay parameter.\n";
+      return code;
+    }
+    if (const uint32_t code = getIntegerParameter(&kivoDelay, nullptr)) {
+      results << CLogMsg::ERR << "Error retrieving KivoDelay parameter.\n";
+      return code;
+    }
+    if (!checkParameterEnd(nullptr)) {
+      LogErrorMessage(kCoreTooManyParameters, results);
+      return kCoreTooManyParameters;
+    }
+    const uint32_t result = applicationProducerLogLevel(logServiceDelay, kivoDelay, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return result;
+  }
+
+ private:
+  uint32_t applicationProducerLogLevel(unsigned long logServiceDelay, unsigned long kivoDelay,
+                                       CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    // Each step runs while none has failed.
+    auto step = [&status](uint32_t code) { return 0 == status && status.push(code) == 0; };
+
+    results << CLogMsg::INF << "Locate the DomainManager\n";
+    if (!step(domainManagerInterface().initializeInterface(results)))
+      status.push(DomainManagerStatusTable::kNotInitialized);
+    if (0 == status) results << CLogMsg::INF << "DomainManager located.\n";
+    step(0 == status ? getLogInterface(logServiceName, logAdminName, logProducerName,
+                                       logConsumerName, logServiceDelay)
+                     : 0);
+    if (0 == status) {
+      try {
+        preparePseudoWaveform(results);
+      } catch (uint32_t code) {
+        status.push(code);
+      }
+    }
+
+    // Released with ADMINISTRATIVE_EVENT off: no record.
+    const uint32_t disabled = releaseAndSearch(false, kivoDelay, status, results);
+    if (0 == status && disabled != LogStatusTable::kNoLogRecordProduced) {
+      LogErrorMessage(disabled, results);
+      // A log that could not be searched shows no record, written or not.
+      status.push(searchMade(disabled) ? Codes::kRecordWhileDisabled : disabled);
+      if (searchMade(disabled)) reportPrimary(results, "OE0011", false);
+    }
+    // Released with ADMINISTRATIVE_EVENT on: the record.
+    const uint32_t enabled = releaseAndSearch(true, kivoDelay, status, results);
+    if (0 == status && enabled != 0) {
+      LogErrorMessage(enabled, results);
+      status.push(searchMade(enabled) ? Codes::kNoRecordWhileEnabled : enabled);
+      if (searchMade(enabled)) {
+        reportPrimary(results, "OE0011", false);
+        reportPrimary(results, "OE0012", false);
+      }
+    }
+    if (0 == status) {
+      reportPrimary(results, "OE0011", true);
+      reportPrimary(results, "OE0012", true);
+    }
+
+    // An application this test created and could not release is not left behind.
+    if (created_) application.releaseObject(results);
+    cleanupPseudoWaveform(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return static_cast<uint32_t>(status.top());
+  }
+
+  // Creates the PseudoWaveform, sets its ADMINISTRATIVE_EVENT, releases it and searches the log
+  // for its release record: the search's code. Nothing runs once status holds a code.
+  uint32_t releaseAndSearch(bool enable, unsigned long kivoDelay, TestStatus& status,
+                            CResultsString& results) {
+    if (0 != status || status.push(createPseudoWaveform(results)) != 0) return 0;
+    created_ = true;
+    if (status.push(setAdministrativeEvent(enable, results)) != 0) return 0;
+    // The identity before the mark, the mark last before the release it judges.
+    Producer producer;
+    CosLwLog::RecordId marker = 0;
+    if (status.push(readProducer(application, producer, results)) != 0 ||
+        status.push(findNextLogRecord(marker, results)) != 0 ||
+        status.push(application.releaseObject(results)) != 0)
+      return 0;
+    created_ = false;
+    if (!enable)
+      results << CLogMsg::INF << "Waiting " << kivoDelay
+              << " seconds to ensure that the application has completly shutdown before checking "
+                 "for a log entry.\n";
+    const unsigned long long milliseconds = static_cast<unsigned long long>(kivoDelay) * 1000ULL;
+    PiloCommon::instance()->sleep(static_cast<uint32_t>(
+        std::min<unsigned long long>(milliseconds, std::numeric_limits<uint32_t>::max())));
+    return validateLogRecordOf(producer, marker, releaseLogKeywords, kAdministrativeEvent);
+  }
+
+  // ADMINISTRATIVE_EVENT in or out of the application's PRODUCER_LOG_LEVEL; only switching it off
+  // is judged (OE0747). The last failing step's code.
+  uint32_t setAdministrativeEvent(bool enable, CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    TestStatus status;
+    auto levelsHeld = [&](bool& held) {
+      CF::Properties query;
+      query.length(1);
+      query[0].id = PropertySetInterface::kProducerLogLevelId;
+      query[0].value <<= static_cast<CORBA::ULong>(0);
+      if (status.push(application.query(query, results)) != 0) return false;
+      const CosLwLog::LogLevelSequence* levels = nullptr;
+      if (!(query[0].value >>= levels) || levels == nullptr) {
+        status.push(Codes::kLogLevelsNotASequence);
+        return false;
+      }
+      held = containsLogLevel(kAdministrativeEvent, *levels);
+      return true;
+    };
+    bool held = false;
+    if (status.push(findPseudoWaveform(application, results)) == 0 && levelsHeld(held)) {
+      bool changed = true;
+      if (held != enable) {
+        const uint32_t code =
+            enable ? application.addProducerLogLevel(kAdministrativeEvent, results)
+                   : application.removeProducerLogLevel(kAdministrativeEvent, results);
+        if (status.push(code) != 0) {
+          changed = false;
+          results << CLogMsg::ERR << "Unexpected error while trying to "
+                  << (enable ? "enable" : "disable") << " CosLwLog::ADMINISTRATIVE_EVENT.\n";
+        }
+      }
+      if (changed && levelsHeld(held) && held != enable)
+        status.push(enable ? Codes::kLogLevelNotEnabled : Codes::kLogLevelNotDisabled);
+    }
+    if (!enable) reportPrimary(results, "OE0747", 0 == status);
+    if (0 != status) LogErrorMessage(static_cast<uint32_t>(status.top()), results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return static_cast<uint32_t>(status.top());
+  }
+
+  std::string logServiceName;
+  std::string logAdminName;
+  std::string logProducerName;
+  std::string logConsumerName;
+  bool created_ = false;
+};
+
+const TestRegistrar<ApplicationProducerLogLevel> reg("Application PRODUCER_LOG_LEVEL",
+                                                     {"OE0011", "OE0012", "OE0747"});
+
+}  // namespace

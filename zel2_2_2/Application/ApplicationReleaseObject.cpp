@@ -1,0 +1,407 @@
+#include "Application/ApplicationReleaseObject.h"
+
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Application/RequirementReports.h"
+#include "Core.h"
+#include "Device/DeviceInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "Port/PortInterface.h"
+#include "PropertySet/PseudoModeUtils.h"
+#include "Resource/ResourceStatusTable.h"
+#include "ResourceFactory/PwResourceFactoryInterface.h"
+#include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "Utils/TestStatus.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/Kivo_StringSeqPushPort_i.h"
+#include "idl/StationServant.h"
+#include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationStatusTable;
+
+namespace {
+
+const CosLwLog::LogLevel kAdministrativeEvent = 8;
+
+void reportSecondary(CResultsString& results, const char* requirement, bool passed) {
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
+                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+}  // namespace
+
+// What one run finds, from the preparation to the end.
+struct ApplicationReleaseObject::Outcome {
+  TestStatus logStatus;
+  EventChannelChecker checker;
+  station::Active<KivoEvent_PushConsumer_i> consumer;
+  bool odmRegistered = false;
+  PwResourceFactoryInterface resourceFactory;
+  DeviceInterface pseudoDevice;
+  PortInterface controllerPort;
+  station::Active<Kivo_StringSeqPushPort_i> stringPort;
+  CF::Application::ComponentElementSequence_var contexts;
+  Producer producer;
+  CosLwLog::RecordId marker = 0;
+  CORBA::ULong countsBefore = 0;
+
+  uint32_t verdictCode = 0;
+  uint32_t eventStatus = 0;
+  PseudoWaveform::EReqState objectState = PseudoWaveform::PASSED_REQ;
+  uint32_t objectCode = 0;
+  bool bindingsUsable = true;
+  bool portsConnected = true;
+};
+
+ApplicationReleaseObject::ApplicationReleaseObject() = default;
+
+ApplicationReleaseObject::~ApplicationReleaseObject() = default;
+
+uint32_t ApplicationReleaseObject::RunTest(char* params, CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  LogServiceParameters log;
+  uint32_t result = readLogTestParameters(params, log, results, "Unexpected parameters in list.\n");
+  if (result == 0) result = applicationReleaseObject(log, results);
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return result;
+}
+
+uint32_t ApplicationReleaseObject::applicationReleaseObject(const LogServiceParameters& log,
+                                                            CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  Outcome outcome;
+  uint32_t status = prepare(log, outcome, results);
+  if (status == 0) status = verify(log, outcome, results);
+
+  if (outcome.odmRegistered) {
+    const uint32_t code = outcome.checker.disconnectFromODM(results);
+    if (code != 0 && outcome.eventStatus == 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Unregistering from the ODM event channel was not successful.\n";
+      outcome.eventStatus = code;
+    } else if (code != 0) {
+      results << CLogMsg::INF << "Unregistering from the ODM event channel was not successful.\n"
+              << "Event channel functions had previous problems and it is possible that "
+                 "registration had not succeeded either.\n";
+    }
+  }
+  if (outcome.stringPort) outcome.stringPort->setCallback(nullptr, nullptr);
+  for (const uint32_t code : {outcome.verdictCode, outcome.eventStatus,
+                              static_cast<uint32_t>(outcome.logStatus.top()), outcome.objectCode})
+    if (status == 0) status = code;
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return status;
+}
+
+uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outcome& outcome,
+                                           CResultsString& results) {
+  uint32_t code = domainManagerInterface().initializeInterface(results);
+  if (code == 0) code = findPseudoWaveform(application, results);
+  if (code != 0) return code;
+  results << CLogMsg::INF << "Locate the ResourceFactory\n";
+  if ((code = application.findPwResourceFactory(outcome.resourceFactory, results)) != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Unable to locate the PseudoWaveform's ResourceFactory\n";
+    return code;
+  }
+  results << CLogMsg::INF
+          << "Locating the PseudoDevice by checking the Device sequences of the DeviceManagers.\n";
+  if ((code = domainManagerInterface().findDevice(pw::kPseudoDeviceId, outcome.pseudoDevice,
+                                                  results)) != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to locate the PseudoDevice\n";
+    return code;
+  }
+  results << CLogMsg::INF << "Registering with the ODM channel\n";
+  outcome.consumer = station::activate(new KivoEvent_PushConsumer_i);
+  outcome.eventStatus = outcome.checker.connectToODMTakingOver(outcome.consumer.get(), results);
+  outcome.odmRegistered = outcome.eventStatus == 0;
+  if (!outcome.odmRegistered) {
+    LogErrorMessage(outcome.eventStatus, results);
+    results << CLogMsg::ERR << "Failed the setup for testing the Event Service usage.\n";
+  }
+  if (log.present)
+    outcome.logStatus.push(getLogInterface(log.logName, log.logAdminName, log.logProducerName,
+                                           log.logConsumerName, log.delay));
+  if ((code = setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
+                                        results)) != 0)
+    return code;
+
+  results << CLogMsg::INF
+          << "Calling getPort on the CF Application for PW_ASSEMBLYCONTROLLER_RESOURCE_PORT\n";
+  CORBA::Object_var port;
+  code = application.getPort(port, pw::kControllerResourcePort, results);
+  reportSecondary(results, "SCA89", code == 0);
+  if (code != 0) return code;
+  results << CLogMsg::DBG << "Narrowing object to PseudoWaveform::AssemblyController\n";
+  try {
+    PseudoWaveform::AssemblyController_var controller =
+        PseudoWaveform::AssemblyController::_narrow(port.in());
+    if (CORBA::is_nil(controller)) {
+      results << CLogMsg::ERR
+              << "Object is nil after narrowing to PseudoWaveform::AssemblyController\n";
+      code = Codes::kPortNotRetrieved;
+    } else {
+      code = outcome.controllerPort.initializeInterface(CF::Port::_duplicate(controller.in()),
+                                                        results);
+    }
+  } catch (...) {
+    code = ExceptionLadder::handleCurrentException(results);
+  }
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    return code;
+  }
+
+  results << CLogMsg::INF << "Connecting the string port to the assemblycontroller\n";
+  outcome.stringPort = station::activate(new Kivo_StringSeqPushPort_i);
+  outcome.stringPort->setCallback(&ApplicationReleaseObject::receiveShutdownInformation, this);
+  code = outcome.controllerPort.connectPort(outcome.stringPort.reference(), pw::kKivoPort, results);
+  reportSecondary(results, "SCA69", code == 0);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to connect string port to the assemblycontroller's \""
+            << pw::kKivoPort << "\" port.\n";
+    return code;
+  }
+  if ((code = checkBindingsBeforeRelease(outcome, results)) != 0) return code;
+
+  results << CLogMsg::INF << "Verifying ports are currently connected.\n";
+  CORBA::ULong connected = 0;
+  CORBA::ULong unconnected = 0;
+  for (const auto& [id, value] : {std::make_pair("PW_CONNECTED_PORT_COUNTER", &connected),
+                                  std::make_pair("PW_UNCONNECTED_PORT_COUNTER", &unconnected)}) {
+    if ((code = application.queryULong(id, *value, results)) != 0) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Failed to query CF Application for " << id << "\n";
+      return code;
+    }
+  }
+  results << CLogMsg::DBG << "There are " << connected << " ports connected and " << unconnected
+          << " ports unconnected before releaseObject is called.\n";
+  if (connected == 0) {
+    LogErrorMessage(Codes::kPortsNotConnected, results);
+    outcome.verdictCode = Codes::kPortsNotConnected;
+    results << CLogMsg::ERR << "There are no ports connected.  Cannot verify they are "
+            << "disconnected.\n";
+    outcome.portsConnected = false;
+  }
+  if (unconnected > 0)
+    results << CLogMsg::WRN << "There are some ports that are not connected.  This will be an "
+            << "incomplete test.\n";
+
+  results << CLogMsg::INF << "Query for PD_COUNTS and store the current value of the "
+          << "PseudoDevice's " << pw::kPseudoDeviceCapacityId << " allocation capacity.\n";
+  if ((code = outcome.pseudoDevice.queryULong(pw::kPseudoDeviceCounts, outcome.countsBefore,
+                                              results)) != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to query PseudoDevice for PD_COUNTS\n";
+    return code;
+  }
+
+  PseudoModeUtils components(application);
+  PseudoModeUtils factory(outcome.resourceFactory);
+  code = components.configureOperationMode("PW_OPERATION_MODE",
+                                           PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+  if (code == 0)
+    code = components.configureOperationMode(pw::kOperationMode,
+                                             PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+  if (code == 0)
+    code = factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
+                                          PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+  if (code != 0) return code;
+
+  // The identity the record and the event must carry, read while the application runs; then the
+  // marks, last before the release they judge.
+  outcome.logStatus.push(application.name(outcome.producer.name, results));
+  results << CLogMsg::INF << "Retrieve the Application identifier for use in event verification.\n";
+  code = application.identifier(outcome.producer.identifier, results);
+  reportSecondary(results, "SCA101", code == 0);
+  if (outcome.odmRegistered) {
+    KivoEvent::anySeq_var events = outcome.consumer->getEvents();
+    results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
+    outcome.consumer->clearEvents();
+  }
+  if (0 == outcome.logStatus && log.present) {
+    results << CLogMsg::INF << "Determine the next Log Record that will used.\n";
+    outcome.logStatus.push(findNextLogRecord(outcome.marker, results));
+  }
+  return 0;
+}
+
+uint32_t ApplicationReleaseObject::checkBindingsBeforeRelease(Outcome& outcome,
+                                                              CResultsString& results) {
+  results << CLogMsg::INF << "Verify the Application's Name Bindings exist.\n";
+  uint32_t code = application.componentNamingContexts(outcome.contexts, results);
+  outcome.verdictCode = code;
+  reportSecondary(results, "SCA123", code == 0);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR
+            << "Failed retrieve the component naming contexts from the CF Application.\n";
+    outcome.bindingsUsable = false;
+    return 0;
+  }
+  uint32_t unresolved = 0;
+  for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i) {
+    const std::string elementId = outcome.contexts[i].elementId.in();
+    results << CLogMsg::DBG
+            << "Verifing component with ID: " << outcome.contexts[i].componentId.in() << "\n"
+            << "and Name Binding: " << elementId << "\n";
+    CORBA::Object_var object;
+    if ((code = resolveElementId(elementId, object, results)) == 0) continue;
+    results << CLogMsg::ERR << "Exception when resolving Name Binding: " << elementId << "\n"
+            << "Cannot verify Name Binding is removed during shutdown.\n";
+    LogErrorMessage(Codes::kBindingsUnresolved, results);
+    outcome.verdictCode = Codes::kBindingsUnresolved;
+    outcome.bindingsUsable = false;
+    unresolved = code;
+  }
+  return unresolved;
+}
+
+uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outcome& outcome,
+                                          CResultsString& results) {
+  results << CLogMsg::INF << "Calling releaseObject on the CF Application\n";
+  uint32_t code = application.releaseObject(results);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "An error occurred during releaseObject.  Not checking if release "
+            << "was performed correctly.\n";
+    return code;
+  }
+
+  if (0 == outcome.logStatus && log.present) {
+    results << CLogMsg::INF << "Verify an Administrative log was recorded.\n";
+    const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
+                                                releaseLogKeywords, kAdministrativeEvent);
+    outcome.logStatus.push(search);
+    // A log that could not be searched shows nothing of the release.
+    if (searchMade(search)) reportPrimary(results, "OE0142", 0 == search);
+    if (0 != outcome.logStatus)
+      results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
+  }
+  if (outcome.odmRegistered) {
+    results << CLogMsg::INF << "Verify an object-removed event was sent.\n";
+    KivoEvent::anySeq_var events = outcome.consumer->getEvents();
+    outcome.eventStatus = outcome.checker.validateObjectRemovedEventRecord(
+        events.in(), outcome.producer.identifier, outcome.producer.identifier, pw::kApplicationName,
+        StandardEvent::APPLICATION,
+        {"OE0144", "OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}, results);
+    if (outcome.eventStatus != 0) {
+      LogErrorMessage(outcome.eventStatus, results);
+      results << CLogMsg::ERR << "Did not find the releaseObject event message.\n";
+    }
+  }
+
+  results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
+          << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
+  CORBA::ULong countsAfter = 0;
+  if ((code = outcome.pseudoDevice.queryULong(pw::kPseudoDeviceCounts, countsAfter, results)) !=
+      0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to query PseudoDevice for PD_COUNTS\n";
+    return code;
+  }
+  const CORBA::ULong returned = countsAfter - outcome.countsBefore;
+  if (returned != pw::kAllocatedCounts) {
+    results << CLogMsg::ERR << "Expecting " << pw::kAllocatedCounts
+            << " counts to be deallocated from PseudoDevice when releasing the PseudoWaveform.\n"
+            << "Found allocation capacity " << pw::kPseudoDeviceCapacityId
+            << " was deallocated for " << returned << "counts.\n";
+    outcome.verdictCode = Codes::kShutdownIncorrect;
+  } else {
+    results << CLogMsg::INF << "The correct counts were deallocated from PseudoDevice when "
+            << "releasing the PseudoWaveform.\n";
+  }
+  reportPrimary(results, "OE0136", returned == pw::kAllocatedCounts);
+
+  if ((code = analyzeShutdownReports(outcome.portsConnected, outcome.verdictCode, results)) != 0)
+    return code;
+  checkBindingsAfterRelease(outcome, results);
+  checkApplicationGone(outcome, results);
+  return 0;
+}
+
+void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
+                                                         CResultsString& results) {
+  if (!outcome.bindingsUsable) {
+    results << CLogMsg::INF
+            << "Unable to verify the Application's Name Bindings no longer exist.\n";
+    return;
+  }
+  results << CLogMsg::INF << "Verify the Application's Name Bindings no longer exist.\n";
+  bool kept = false;
+  for (CORBA::ULong i = 0; i < outcome.contexts->length() && !kept; ++i) {
+    const std::string elementId = outcome.contexts[i].elementId.in();
+    results << CLogMsg::DBG
+            << "Verifing component with ID: " << outcome.contexts[i].componentId.in() << "\n"
+            << "and Name Binding: " << elementId << "\n";
+    CORBA::Object_var object;
+    if (resolveElementId(elementId, object, results) != 0) {
+      results << CLogMsg::DBG << "Name Binding has been removed.\n";
+      continue;
+    }
+    LogErrorMessage(Codes::kBindingsKept, results);
+    outcome.verdictCode = Codes::kBindingsKept;
+    kept = true;
+  }
+  reportPrimary(results, "OE0140", !kept);
+}
+
+void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsString& results) {
+  results << CLogMsg::INF << "Verify the Application object is no longer valid.\n";
+  std::string identifier;
+  const uint32_t code = application.identifier(identifier, results);
+  if (code == ResourceStatusTable::kObjectNotExist || code == ResourceStatusTable::kTransient) {
+    results << CLogMsg::DBG << "Application object is no longer valid.\n";
+  } else if (code == 0) {
+    results << CLogMsg::ERR << "Application object is usable after it has been released.\n";
+    outcome.objectCode = Codes::kUsableAfterRelease;
+    outcome.objectState = PseudoWaveform::FAILED_REQ;
+  } else {
+    // Only the object's absence (OBJECT_NOT_EXIST, or TRANSIENT from a process that ended) shows
+    // that it is gone; another answer tells nothing either way.
+    results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
+            << "This implies that the object may not have been cleanly removed from the system.\n"
+            << "A careful examination of the exception and why this particular one was thrown may "
+               "be prudent.\n";
+    outcome.objectState = PseudoWaveform::UNTESTED_REQ;
+    outcome.objectCode = code;
+  }
+
+  results << CLogMsg::INF << "Verify the Application is no longer in the DomainManager's "
+          << "Application sequence.\n";
+  ApplicationInterface listed;
+  const uint32_t found =
+      domainManagerInterface().findApplication(pw::kApplicationName, listed, results);
+  PseudoWaveform::EReqState state = PseudoWaveform::PASSED_REQ;
+  if (found == 0) {
+    state = PseudoWaveform::FAILED_REQ;
+    results << CLogMsg::ERR << "Application is still in DomainManager's Application sequence.\n";
+  } else if (found == DomainManagerStatusTable::kApplicationNotFound) {
+    results << CLogMsg::DBG << "Application is not in DomainManager's Application sequence.\n";
+  } else {
+    state = PseudoWaveform::UNTESTED_REQ;
+    LogErrorMessage(found, results);
+    results << CLogMsg::ERR << "Cannot determine if the Application is not in DomainManager's "
+            << "Application sequence.\n";
+  }
+  if (state != PseudoWaveform::PASSED_REQ && outcome.objectCode == 0)
+    outcome.objectCode = Codes::kListedAfterRelease;
+  outcome.objectState = requirement_reports::merge(outcome.objectState, state);
+  if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
+    reportPrimary(results, "OE0076", outcome.objectState == PseudoWaveform::PASSED_REQ);
+}
+
+namespace {
+const TestRegistrar<ApplicationReleaseObject> reg("Application releaseObject",
+                                                  {"OE0076", "OE0131", "OE0132", "OE0133", "OE0136",
+                                                   "OE0138", "OE0139", "OE0140", "OE0141", "OE0142",
+                                                   "OE0144", "OE0144-C018", "OE0144-C019",
+                                                   "OE0144-C020", "OE0144-C021"});
+}  // namespace

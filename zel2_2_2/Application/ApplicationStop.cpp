@@ -1,0 +1,122 @@
+// The application passes stop on to its assembly controller, once, and once stopped still takes
+// configure, query and start.
+#include "Application/ApplicationBase.h"
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationStatusTable;
+
+class ApplicationStop : public ApplicationBase {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    if (unexpectedParameters(params, results)) {
+      LogErrorMessage(kCoreTooManyParameters, results);
+      return kCoreTooManyParameters;
+    }
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    const uint32_t result = applicationStop(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return result;
+  }
+
+ private:
+  uint32_t applicationStop(CResultsString& results) {
+    results << CLogMsg::INF << "Locating the Application in the DomainMgr's \n"
+            << "Application sequence using the Pseudo Waveform.\n";
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    CORBA::ULong before = 0;
+    if (const uint32_t code = queryCounter(application, pw::kStopCounter, before, results)) {
+      results << CLogMsg::ERR << "Unable to access the Assembly Controller's STOP Counter. \n"
+              << "Application sequence using the Pseudo Waveform.\n";
+      return code;
+    }
+    if (const uint32_t code = setAssemblyControllerMode(
+            application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)) {
+      results << CLogMsg::ERR << "Unable to SET the Assembly Controller's OPERATION MODE. \n"
+              << "to the PSEUDO NORMAL MODE of the Pseudo Waveform.\n";
+      return code;
+    }
+
+    results << CLogMsg::INF << "Call stop() on the Application.\n";
+    const uint32_t status = application.stop(results);
+    if (status != 0) {
+      results << CLogMsg::ERR << "Unable to STOP the Application!!!. \n"
+              << "Will check the COUNTERS to determine the cause for the failure.\n";
+      LogErrorMessage(status, results);
+      if (noAnswer(status, application)) return status;
+    }
+    CORBA::ULong after = 0;
+    if (const uint32_t code = queryCounter(application, pw::kStopCounter, after, results)) {
+      results << CLogMsg::ERR
+              << "Unable to access or retrieve the Assembly Controller's Counter. \n"
+              << "Application sequence using the Pseudo Waveform.\n";
+      return code;
+    }
+    const uint32_t counter = checkCounter(pw::kStopCounter, after, before + 1, results);
+    const uint32_t result =
+        checkCallAndCounter(status != 0 ? Codes::kStopFailed : 0, counter, results);
+    if (result != 0) {
+      results << CLogMsg::ERR << "Unable to access or retrieve the Counter results. \n"
+              << "Consequently, OE0704 can not be fully tested in it's entirity.\n";
+      LogErrorMessage(result, results);
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
+                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (status != 0) return result;
+    const uint32_t afterStop = checkCallsAfterStop(results);
+    return result != 0 ? result : afterStop;
+  }
+
+  // A stopped application takes configure, query and start. The first refused call's code.
+  uint32_t checkCallsAfterStop(CResultsString& results) {
+    results << CLogMsg::INF << "Since the STOP call was successful, \n"
+            << "will verify subsquent calls to configure, \n"
+            << "query and start operations are NOT inhibited by the \n"
+            << "stop.\n";
+    uint32_t refused = 0;
+    CF::Properties mode;
+    mode.length(1);
+    mode[0].id = pw::kOperationMode;
+    mode[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+    results << CLogMsg::DBG << "Calling configure() after stop().\n";
+    if (application.configure(mode, results) != 0) {
+      results << CLogMsg::ERR << "Need to CONFIGURE the call after a SUCCESSFUL stop. \n "
+              << "Unfortunately, this Failed the call to configure() after the "
+              << "call to stop(), therefore, OE0704 has failed..\n";
+      refused = Codes::kConfigureFailed;
+    } else {
+      results << CLogMsg::INF << "Passed the call to configure().\n";
+    }
+    CF::Properties query;
+    query.length(1);
+    query[0].id = pw::kOperationMode;
+    results << CLogMsg::DBG << "Calling query() after stop().\n";
+    if (application.query(query, results) != 0) {
+      results << CLogMsg::ERR << "Failed call to query() after the call to stop().\n";
+      if (refused == 0) refused = Codes::kQueryFailed;
+    } else {
+      results << CLogMsg::DBG << "Passed the call to query().\n";
+    }
+    results << CLogMsg::DBG << "Calling start() after stop().\n";
+    if (application.start(results) != 0) {
+      results << CLogMsg::ERR << "Failed call to start() after the call to stop().\n";
+      if (refused == 0) refused = Codes::kStartFailed;
+    } else {
+      results << CLogMsg::DBG << "Passed the call to start().\n";
+    }
+    if (refused != 0 && noAnswer(refused, application)) return refused;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704",
+                      refused == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    return refused;
+  }
+};
+
+const TestRegistrar<ApplicationStop> reg("Application stop", {"OE0127", "OE0704"});
+
+}  // namespace

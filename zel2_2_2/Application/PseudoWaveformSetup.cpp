@@ -1,0 +1,77 @@
+#include "Application/PseudoWaveformSetup.h"
+
+#include "Application/ApplicationInterface.h"
+#include "Application/PseudoWaveform.h"
+#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "Core.h"
+#include "DomainManager/AppInstallUtilities.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "PiloCommon.h"
+
+std::string PseudoWaveformSetup::profile() {
+  return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
+         pseudo_waveform::kSadFile;
+}
+
+CF::Properties PseudoWaveformSetup::initialConfiguration() {
+  CF::Properties configuration;
+  configuration.length(1);
+  configuration[0].id = pseudo_waveform::kWriteOnly;
+  configuration[0].value <<= static_cast<CORBA::ULong>(pseudo_waveform::kWriteOnlyAtCreate);
+  return configuration;
+}
+
+uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
+                                             ApplicationInterface& application,
+                                             uint32_t stillRunning, CResultsString& results) {
+  results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
+  if (domainManager.findApplication(pseudo_waveform::kApplicationName, application, results) != 0)
+    return 0;
+  results << CLogMsg::INF
+          << "PseudoWaveform has already been created attempting to release waveform." << endl;
+  application.releaseObject(results);
+  results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
+          << endl;
+  PiloCommon::instance()->sleep(10000);
+  ApplicationInterface stillThere;
+  if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)
+    return 0;
+  results << CLogMsg::ERR
+          << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "
+             "needs to be stopped before this test can run.";
+  return stillRunning;
+}
+
+uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, bool& installed,
+                                      CResultsString& results) {
+  results << CLogMsg::INF << "Determining if the PseudoWaveform ApplicationFactory already exist\n";
+  ApplicationFactoryInterface existing;
+  if (domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results) == 0) {
+    results << CLogMsg::WRN << "PseudoWaveform already installed on the Core Framework.\n"
+            << "Proceeding to create Pseudo Waveform with the existing ApplicationFactory.\n";
+    return 0;
+  }
+  const std::string sad = profile();
+  results << CLogMsg::INF << "Installing waveform with the profile:  " << sad << ".\n";
+  const uint32_t code = domainManager.installApplication(sad, results, true);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
+                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to install the PseudoWaveform.\n";
+    return code;
+  }
+  installed = true;
+  return 0;
+}
+
+void PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
+                                    ApplicationFactoryInterface& factory, CResultsString& results) {
+  std::string identifier;
+  uint32_t code = factory.identifier(identifier, results);
+  if (code == 0) code = domainManager.uninstallApplication(identifier, results);
+  if (code == 0) return;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Failure occured while cleaning up and removing ApplicationFactory "
+          << pseudo_waveform::kFactoryName << "\n";
+}

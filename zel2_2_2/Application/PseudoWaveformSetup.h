@@ -1,0 +1,37 @@
+#pragma once
+// The steps that put the pseudo waveform on the radio and take it off again, shared by the
+// Application tests that create it themselves and by "ApplicationFactory create PseudoWaveform":
+// releasing one found running, installing its SAD from the station's file system unless its
+// factory is there already, and uninstalling what the run installed.
+#include <cstdint>
+#include <string>
+
+#include "CF.hh"
+#include "CResultsString.h"
+
+class ApplicationFactoryInterface;
+class ApplicationInterface;
+class DomainManagerInterface;
+
+class PseudoWaveformSetup {
+ public:
+  // The profile handed to installApplication: the SAD on the station's mounted file system.
+  static std::string profile();
+
+  // What a PseudoWaveform is created with: ASSEMBLYCONTROLLER_WRITEONLY = 2048.
+  static CF::Properties initialConfiguration();
+
+  // A PseudoWaveform found running is released and, after a pause, looked for again: 0 when none
+  // runs then, else stillRunning (its line written without a line end, which the caller's status
+  // text completes). application is bound to what was found.
+  static uint32_t releaseRunning(DomainManagerInterface& domainManager,
+                                 ApplicationInterface& application, uint32_t stillRunning,
+                                 CResultsString& results);
+  // Installs the SAD unless a factory named "PseudoWaveform 2.2.2" exists (OE0259 secondary on the
+  // installation); installed is set only when this call installed it. 0 or the install's code.
+  static uint32_t install(DomainManagerInterface& domainManager, bool& installed,
+                          CResultsString& results);
+  // Uninstalls the application of factory; a failure is written, not returned.
+  static void uninstall(DomainManagerInterface& domainManager, ApplicationFactoryInterface& factory,
+                        CResultsString& results);
+};

@@ -1,0 +1,83 @@
+// The Application tests that read the running PseudoWaveform through the acceptance harness: its
+// attributes, configure and query, and getPort and runTest. Before a row the group's preparation
+// creates the waveform when none runs. Each test passes on the compliant simulated radio with every
+// paired requirement PASSED and under each fault gives its failure code and the FAILED verdict of
+// the requirement the fault breaks.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kDevices = "Application componentDevices Attribute";
+const char* const kImplementations = "Application componentImplementations Attribute";
+const char* const kNamingContexts = "Application componentNamingContexts Attribute";
+const char* const kProcessIds = "Application componentProcessIds Attribute";
+const char* const kIdentifier = "Application identifier Attribute";
+const char* const kName = "Application name Attribute";
+const char* const kProfile = "Application profile Attribute";
+const char* const kConfigureQuery = "Application configure query";
+const char* const kQueryEmptySet = "Application query empty set";
+const char* const kGetPort = "Application getPort";
+const char* const kRunTest = "Application runTest";
+
+const RequirementPairs kPairs = {
+    {kDevices, {"OE0125"}},           {kImplementations, {"OE0126"}}, {kNamingContexts, {"OE0123"}},
+    {kProcessIds, {"OE0124"}},        {kIdentifier, {"OE0101"}},      {kName, {"OE0122"}},
+    {kProfile, {"OE0121", "OE0588"}}, {kConfigureQuery, {"OE0127"}},  {kQueryEmptySet, {"OE0127"}},
+    {kGetPort, {"OE0150"}},           {kRunTest, {"OE0127"}},
+};
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    {"DevicesCompliant", kDevices, ""},
+    {"DevicesUsedDeviceLeftOut", kDevices, "", {fault::kAppDevicesOmitUsedDevices}, 0xC0016, {{"OE0125", FAILED}}},
+    {"ImplementationsCompliant", kImplementations, ""},
+    {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
+    {"NamingContextsCompliant", kNamingContexts, ""},
+    {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
+    {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
+    {"ProcessIdsCompliant", kProcessIds, ""},
+    {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
+    {"IdentifierCompliant", kIdentifier, ""},
+    {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
+    {"NameCompliant", kName, ""},
+    {"ProfileCompliant", kProfile, ""},
+    {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    {"ConfigureQueryCompliant", kConfigureQuery, ""},
+    {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},
+    {"QueryEmptySetCompliant", kQueryEmptySet, ""},
+    {"QueryEmptySetOmitsOne", kQueryEmptySet, "", {fault::kPwQueryAllOmitsOne}, 0xB0028, {{"OE0127", FAILED}}},
+    {"GetPortCompliant", kGetPort, ""},
+    {"GetPortInternalPortServed", kGetPort, "", {fault::kAppInternalPortServed}, 0x10011, {{"OE0150", FAILED}}},
+    {"RunTestCompliant", kRunTest, ""},
+    {"RunTestParametersNotSeen", kRunTest, "", {fault::kPwParameterNotCounted}, 0xC003C, {{"OE0127", FAILED}}},
+    // No PseudoWaveform running: nothing is judged, the name and identifier included.
+    {"NameNoWaveform", kName, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0122", UNTESTED}}},
+    {"IdentifierNoWaveform", kIdentifier, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0101", UNTESTED}}},
+};
+// clang-format on
+
+// The tests as a run of the group calls them.
+const std::vector<TestCall> kCalls = {
+    {kDevices, ""},    {kImplementations, ""}, {kNamingContexts, ""},
+    {kProcessIds, ""}, {kIdentifier, ""},      {kName, ""},
+    {kProfile, ""},    {kConfigureQuery, ""},  {kQueryEmptySet, ""},
+    {kGetPort, ""},    {kRunTest, ""}};
+
+// Radios unlike ours: none of these tests needs the log service or the event channels.
+std::vector<AcceptanceRow> rows() {
+  std::vector<AcceptanceRow> all = kRows;
+  addPassingOnRadiosUnlikeOurs(all, kCalls, kPairs);
+  return all;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls, pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationAttributesAcceptance, kGroup);
+
+}  // namespace

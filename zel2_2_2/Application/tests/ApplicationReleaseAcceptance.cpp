@@ -1,0 +1,81 @@
+// "Application releaseObject" through the acceptance harness: the release of the PseudoWaveform
+// with everything the release must bring about. Each row uses the waveform up; the group's
+// preparation creates it again before the next row. The release whose assembly controller raises
+// ReleaseError and the release records under PRODUCER_LOG_LEVEL have a table of their own.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kRelease = "Application releaseObject";
+
+const RequirementPairs kPairs = {
+    {kRelease,
+     {"OE0076", "OE0131", "OE0132", "OE0133", "OE0136", "OE0138", "OE0139", "OE0140", "OE0141",
+      "OE0142", "OE0144", "OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}},
+};
+
+const std::vector<std::string> kEventRequirements = {"OE0144", "OE0144-C018", "OE0144-C019",
+                                                     "OE0144-C020", "OE0144-C021"};
+
+// Every row releases the waveform the preparation created.
+AcceptanceRow releasing(AcceptanceRow row) { return ending(std::move(row), {"application="}); }
+
+// A row whose fault leaves the radio as later rows cannot use it (capacity kept, connections left
+// made): the radio is reset after it.
+AcceptanceRow thenReset(AcceptanceRow row) {
+  row.resetAfter = true;
+  return row;
+}
+
+// A release row whose fault fails the requirements named and passes the others of the test.
+AcceptanceRow releaseFailing(const char* name, const char* fault, uint32_t status,
+                             const std::vector<std::string>& failed,
+                             const std::vector<std::string>& untested = {}) {
+  return releasing(
+      {name,
+       kRelease,
+       kWithLog,
+       {fault},
+       status,
+       allBut(pairedWith(kPairs, kRelease), with(all(failed, FAILED), untested, UNTESTED))});
+}
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    // Application releaseObject
+    releasing({"ReleaseCompliant", kRelease, kWithLog}),
+    releasing({"ReleaseWithoutLogChecks", kRelease, kWithoutLog, {}, 0,
+               allBut(pairedWith(kPairs, kRelease), {{"OE0142", UNTESTED}})}),
+    thenReset(releaseFailing("ReleaseCapacityKept", fault::kAppCapacityKept, 0xC0010, {"OE0136"})),
+    thenReset(releaseFailing("ReleaseObjectStaysActive", fault::kAppStaysActive, 0xC003E, {"OE0076"})),
+    thenReset(releaseFailing("ReleaseNamesKept", fault::kAppReleaseKeepsNames, 0xC0011, {"OE0140"})),
+    releaseFailing("ReleaseNotLogged", fault::kAppReleaseNotLogged, 0x30022, {"OE0142"}),
+    releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
+                   {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+    releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A,
+                   {"OE0144", "OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+    thenReset(releaseFailing("ReleaseLeavesConnections", fault::kAppReleaseLeavesConnections, 0xC0010,
+                   {"OE0132", "OE0138", "OE0141"})),
+    thenReset(releaseFailing("ReleaseSkipsResources", fault::kAppReleaseSkipsResources, 0xC0010, {"OE0139"})),
+    releasing({"ReleaseResourceReportLost", kRelease, kWithLog, {fault::kPwResourceReportLost}, 0xC000E,
+               {{"OE0131", UNTESTED}, {"OE0133", UNTESTED}, {"OE0076", UNTESTED}, {"OE0142", PASSED}, {"OE0136", PASSED}}}),
+
+    // Radios unlike ours.
+    releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
+               allBut(pairedWith(kPairs, kRelease), {{"OE0142", UNTESTED}}), RadioKind::withoutLogService()}),
+    releasing({"ReleaseNoEventChannels", kRelease, kWithLog, {}, 0x4000B,
+               allBut(pairedWith(kPairs, kRelease), all(kEventRequirements, UNTESTED)), RadioKind::withoutEventChannels()}),
+};
+// clang-format on
+
+const Group kGroup = {kPairs, kRows, {{kRelease, kWithLog}}, pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationReleaseAcceptance, kGroup);
+
+}  // namespace

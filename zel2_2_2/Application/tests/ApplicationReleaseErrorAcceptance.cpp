@@ -1,0 +1,69 @@
+// The Application tests of what a release writes to the log, through the acceptance harness: a
+// release whose assembly controller raises ReleaseError, and the release records under the
+// application's PRODUCER_LOG_LEVEL. Each row uses the waveform up; the group's preparation creates
+// it again before the next row.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kReleaseError = "Application releaseObject ReleaseError";
+const char* const kLogLevel = "Application PRODUCER_LOG_LEVEL";
+
+// The log service by name, its delay, and the seconds to wait after each release.
+const char* const kLogLevelParams = "(Log, Empty Param, Empty Param, Empty Param, 1, 1)";
+
+const RequirementPairs kPairs = {
+    {kReleaseError, {"OE0128", "OE0143", "OE0149", "OE0149-C006"}},
+    {kLogLevel, {"OE0011", "OE0012", "OE0747"}},
+};
+
+// Every row releases the waveform the preparation created.
+AcceptanceRow releasing(AcceptanceRow row) { return ending(std::move(row), {"application="}); }
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    // Application releaseObject ReleaseError: the domain manager's record of the lookup that follows
+    // the release is there, none of the application's (0x30021).
+    releasing({"ReleaseErrorCompliant", kReleaseError, kWithLog}),
+    releasing({"ReleaseErrorWithoutLogChecks", kReleaseError, kWithoutLog, {}, 0,
+               {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", PASSED}, {"OE0143", UNTESTED}}}),
+    releasing({"ReleaseErrorNoMessage", kReleaseError, kWithLog, {fault::kPwReleaseErrorNoMessage}, 0xC0036,
+               {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", FAILED}, {"OE0143", PASSED}}}),
+    releasing({"ReleaseErrorSwallowed", kReleaseError, kWithLog, {fault::kAppControllerExceptionsSwallowed}, 0x10011,
+               {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0149-C006", UNTESTED}}}),
+    releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
+               {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
+
+    // Application PRODUCER_LOG_LEVEL
+    releasing({"LogLevelCompliant", kLogLevel, kLogLevelParams}),
+    releasing({"LogLevelRecordWhileDisabled", kLogLevel, kLogLevelParams, {fault::kAppReleaseRecordUnfiltered}, 0xC0047,
+               {{"OE0011", FAILED}, {"OE0747", PASSED}, {"OE0012", UNTESTED}}}),
+    releasing({"LogLevelNoRecordWhileEnabled", kLogLevel, kLogLevelParams, {fault::kAppReleaseNotLogged}, 0xC0048,
+               {{"OE0011", FAILED}, {"OE0012", FAILED}, {"OE0747", PASSED}}}),
+    releasing({"LogLevelNotDisabled", kLogLevel, kLogLevelParams, {fault::kPwLogLevelsFixed}, 0xC0046,
+               {{"OE0747", FAILED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}}),
+
+    // Radios unlike ours.
+    releasing({"ReleaseErrorNoLogService", kReleaseError, kWithLog, {}, 0x30054,
+               {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", PASSED}, {"OE0143", UNTESTED}}, RadioKind::withoutLogService()}),
+    releasing({"ReleaseErrorNoEventChannels", kReleaseError, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()}),
+    releasing({"LogLevelNoLogService", kLogLevel, kLogLevelParams, {}, 0x30054, all({"OE0011", "OE0012", "OE0747"}, UNTESTED),
+               RadioKind::withoutLogService()}),
+    releasing({"LogLevelNoEventChannels", kLogLevel, kLogLevelParams, {}, 0, {}, RadioKind::withoutEventChannels()}),
+};
+// clang-format on
+
+// The tests as a run of the group calls them: the PRODUCER_LOG_LEVEL test creates its own waveform.
+const std::vector<TestCall> kCalls = {{kReleaseError, kWithLog}, {kLogLevel, kLogLevelParams}};
+
+const Group kGroup = {kPairs, kRows, kCalls, pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationReleaseErrorAcceptance, kGroup);
+
+}  // namespace

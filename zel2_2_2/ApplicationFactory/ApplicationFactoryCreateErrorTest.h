@@ -1,0 +1,54 @@
+#pragma once
+// The procedure of the three tests that give ApplicationFactory::create input it must refuse, each
+// with the exception one requirement demands: install the member's test application, call create
+// once with the member's arguments, judge the answer and what the exception carries, check that
+// the factory logged the refusal as a FAILURE_ALARM (OE0187), and uninstall the application.
+#include <cstdint>
+#include <string>
+
+#include "ApplicationFactory/TestAppFac.h"
+#include "Utils/TestStatus.h"
+
+class ApplicationFactoryCreateErrorTest : public TestAppFac {
+ public:
+  ApplicationFactoryCreateErrorTest(std::string testName, std::string className,
+                                    std::string sadFile, bool registersDeviceManager);
+
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+ protected:
+  // What create answered.
+  struct Answer {
+    uint32_t status = 0;
+    ApplicationInterface application;
+    CF::Properties invalidProperties;
+    CF::DeviceAssignmentSequence_var invalidAssignments;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+  };
+
+  // The member's arguments; a failure ends the test before create.
+  virtual uint32_t buildArguments(CF::Properties& initConfiguration,
+                                  CF::DeviceAssignmentSequence& deviceAssignments,
+                                  CResultsString& results) = 0;
+  // Judges the answer: failures of the call into main, of what the exception carries into
+  // contents.
+  virtual void judge(Answer& answer, TestStatus& main, TestStatus& contents,
+                     CResultsString& results) = 0;
+  // The INF line before the log check, or nullptr.
+  virtual const char* logCheckLine() const { return nullptr; }
+
+  // Releases an application that create made although it should have refused.
+  static void releaseCreated(Answer& answer, CResultsString& results);
+
+  std::string sadName;
+  std::string sadId;
+
+ private:
+  uint32_t body(const LogServiceParameters& log, CResultsString& results);
+
+  const std::string testName_;
+  const std::string className_;
+  const std::string sadFile_;
+  const bool registersDeviceManager_;
+};

@@ -1,0 +1,196 @@
+// The frame, set-up, creation and clean-up of "ApplicationFactory create PseudoWaveform"; its
+// verification is in ApplicationFactoryCreatePseudoWaveformChecks.cpp.
+#include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
+
+#include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
+#include "Application/PseudoWaveformSetup.h"
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationFactoryStatusTable;
+
+ApplicationFactoryCreatePseudoWaveform::ApplicationFactoryCreatePseudoWaveform() = default;
+
+ApplicationFactoryCreatePseudoWaveform::~ApplicationFactoryCreatePseudoWaveform() = default;
+
+uint32_t ApplicationFactoryCreatePseudoWaveform::RunTest(char* params, CResultsString& results) {
+  const uint32_t code =
+      readLogTestParameters(params, log, results, "Unexpected parameters in list.\n");
+  if (code != 0) return code;
+  return applicationFactoryCreatePseudoWaveform(results);
+}
+
+uint32_t ApplicationFactoryCreatePseudoWaveform::applicationFactoryCreatePseudoWaveform(
+    CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  uint32_t status = 0;
+  try {
+    setUp(results);
+    creation(results);
+    verification(results);
+  } catch (uint32_t code) {
+    LogErrorMessage(code, results);
+    status = code;
+  }
+  // A check that failed without ending the run still fails it; then what clean-up could not undo.
+  if (status == 0) status = static_cast<uint32_t>(checkFailures.top());
+  cleanUp(results);
+  if (status == 0) status = static_cast<uint32_t>(cleanupFailures.top());
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  return status;
+}
+
+void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Locate the DomainManager\n";
+  if (initializeDomainManager(results) != 0) throw DomainManagerStatusTable::kNotInitialized;
+  DomainManagerInterface& domain = domainManagerInterface();
+  if (const uint32_t code =
+          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results))
+    throw code;
+
+  results << CLogMsg::INF << "Mount the Kivo FileSystem\n";
+  if (const uint32_t code =
+          createKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results))
+    throw code;
+  kivoFileSystemMounted = true;
+  if (const uint32_t code = setInstallAppMode(kivoFileSystem, results)) throw code;
+
+  results << CLogMsg::INF << "Registering with the ODM channel\n";
+  odmConsumer = station::activate(new KivoEvent_PushConsumer_i);
+  if (eventStatus.push(eventChecker.connectToODMTakingOver(odmConsumer.get(), results)) != 0)
+    results << CLogMsg::ERR << "Failed to setup for testing Event Service usage.\n";
+  else
+    registeredWithODM = true;
+  if (log.present)
+    logStatus.push(getLogInterface(log.logName, log.logAdminName, log.logProducerName,
+                                   log.logConsumerName, log.delay));
+
+  if (const uint32_t code = PseudoWaveformSetup::install(domain, pseudoWaveformInstalled, results))
+    throw code;
+  results << CLogMsg::INF << "Finding the ApplicationFactory in applicationFactory Sequence.\n";
+  if (const uint32_t code =
+          domain.findApplicationFactoryById(pw::kFactoryId, applicationFactory, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR
+            << "Failed to find the installed PseudoWaveform's ApplicationFactory using ID "
+            << pw::kFactoryId << ".\n";
+    throw code;
+  }
+  results << CLogMsg::INF
+          << "Locating the PseudoDevice by checking the Device sequences of the DeviceManagers.\n";
+  if (const uint32_t code = domain.findDevice(pw::kPseudoDeviceId, pseudoDevice, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to locate the PseudoDevice\n";
+    throw code;
+  }
+  results << CLogMsg::INF << "Query for " << pw::kPseudoDeviceCounts
+          << " and store the current value of the PseudoDevice's " << pw::kPseudoDeviceCapacityId
+          << " allocation capacity.\n";
+  pdCountsBefore = queryPseudoDevice(pw::kPseudoDeviceCounts, results);
+  if (pdCountsBefore < pw::kAllocatedCounts) {
+    results << CLogMsg::ERR << "PseudoDevice needs at least " << pw::kAllocatedCounts
+            << " free counts, only " << pdCountsBefore
+            << " available.  Cannot install PseudoWaveform\n";
+    throw Codes::kNotEnoughCapacity;
+  }
+  results << CLogMsg::INF
+          << "Storing the current value of the PseudoDevice's PD_PW_PORT_COUNTER.\n";
+  portCounterBefore = queryPseudoDevice(pw::kPseudoDevicePortCounter, results);
+
+  // The marks, taken last before the creation they judge: the events so far are set aside, and
+  // the factory's identity is read before the log mark, so that no record of the test's own calls
+  // can pass for the creation's.
+  if (registeredWithODM) {
+    KivoEvent::anySeq_var events = odmConsumer->getEvents();
+    eventCountBefore = events->length();
+    results << CLogMsg::DBG << "Number of events before install " << eventCountBefore << ".\n";
+    odmConsumer->clearEvents();
+  }
+  if (0 == logStatus && log.present) {
+    logStatus.push(readFactoryProducer(factoryProducer, results));
+    if (0 == logStatus) logRecordMarked = findNextLogRecord(logRecordMarker, results) == 0;
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+}
+
+CORBA::ULong ApplicationFactoryCreatePseudoWaveform::queryPseudoDevice(const char* id,
+                                                                       CResultsString& results) {
+  CORBA::ULong value = 0;
+  if (const uint32_t code = pseudoDevice.queryULong(id, value, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to query PseudoDevice for " << id << "\n";
+    throw code;
+  }
+  return value;
+}
+
+void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
+  const CF::DeviceAssignmentSequence deviceAssignments;
+  results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
+  const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
+                                                  deviceAssignments, application, results);
+  // A nil application is an answer of the factory's, judged below; anything else ends the run.
+  if (code != 0 && code != ApplicationStatusTable::kInvalidParameter) {
+    LogErrorMessage(code, results);
+    throw code;
+  }
+  results << CLogMsg::INF
+          << "Verify Application object returned by create is a valid CF:: Application.\n";
+  CF::Application_var created = application.getApplication();
+  std::string name;
+  const bool valid = code == 0 && !CORBA::is_nil(created) && application.name(name, results) == 0;
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0185",
+                    valid ? CLogMsg::PASSED : CLogMsg::FAILED);
+  if (!valid) {
+    results << CLogMsg::ERR
+            << "Application object returned by create is not a valid CF:: Application.\n";
+    throw Codes::kCreateIncomplete;
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::cleanUp(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  DomainManagerInterface& domain = domainManagerInterface();
+  if (pseudoWaveformInstalled) {
+    std::string identifier;
+    uint32_t code = applicationFactory.identifier(identifier, results);
+    if (code == 0) code = domain.uninstallApplication(identifier, results);
+    if (cleanupFailures.push(code) != 0)
+      results << CLogMsg::ERR << "Failure occured while cleaning up and removing "
+              << "ApplicationFactory " << pw::kFactoryName << "\n";
+  }
+  if (kivoFileSystemMounted && cleanupFailures.push(cleanupKivoFileSystem(
+                                   true, kivoFileSystemServant, kivoFileSystem, results)) != 0)
+    results << CLogMsg::ERR
+            << "Failure occured while cleaning up and removing the mounted Kivo FileSystem\n";
+  const uint32_t disconnected = eventChecker.disconnectFromODM(results);
+  if (disconnected != 0 && registeredWithODM) {
+    cleanupFailures.push(disconnected);
+    results << CLogMsg::ERR << "Unregistering from the ODM event channel was not successful.\n";
+  } else if (disconnected != 0) {
+    results << CLogMsg::INF << "Unregistering from the ODM event channel was not successful.\n"
+            << "Event channel functions had previous problems and it is possible that "
+               "registration had not succeeded either.\n";
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+}
+
+namespace {
+const TestRegistrar<ApplicationFactoryCreatePseudoWaveform> reg(
+    "ApplicationFactory create PseudoWaveform",
+    {"OE0158",      "OE0161",      "OE0161-C025", "OE0162",      "OE0163",      "OE0166",
+     "OE0167",      "OE0172",      "OE0173",      "OE0174",      "OE0176",      "OE0177",
+     "OE0178",      "OE0179",      "OE0183",      "OE0185",      "OE0186",      "OE0190",
+     "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032", "OE0206",
+     "OE0710",      "OE0710-C130", "OE0710-C131", "OE0749",      "OE0750",      "OE0751",
+     "OE0751-C138", "OE0751-C139", "OE0752",      "OE0752-C140"});
+}  // namespace

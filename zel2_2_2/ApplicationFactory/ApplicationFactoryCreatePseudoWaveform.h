@@ -1,0 +1,75 @@
+#pragma once
+// "ApplicationFactory create PseudoWaveform": installs the pseudo waveform unless its factory is
+// there, creates the application "PseudoWaveform" through that factory and checks what the Core
+// Framework did while creating it: its log record and ObjectAdded event, the application in the
+// domain, its naming contexts, the capacity and port connection taken on the pseudo device, and
+// the start-up reports of the waveform's own components. The application is left running for the
+// Application tests; a SAD this run installed is uninstalled again.
+//
+// Each phase throws its failure as a status code; clean-up runs on every path.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Application/ApplicationInterface.h"
+#include "ApplicationFactory/TestAppFac.h"
+#include "CLogMsg.h"
+#include "Device/DeviceInterface.h"
+#include "PseudoWaveform.hh"
+#include "Utils/TestStatus.h"
+#include "eventservice/EventChannelChecker.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/StationServant.h"
+
+class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
+ public:
+  ApplicationFactoryCreatePseudoWaveform();
+  ~ApplicationFactoryCreatePseudoWaveform() override;
+
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+ private:
+  uint32_t applicationFactoryCreatePseudoWaveform(CResultsString& results);
+  void setUp(CResultsString& results);
+  void creation(CResultsString& results);
+  void verification(CResultsString& results);
+  void cleanUp(CResultsString& results);
+
+  // The steps of the verification.
+  void checkLogRecord(CResultsString& results);
+  void checkObjectAddedEvent(CResultsString& results);
+  void checkNamingContexts(TestStatus& problems, CResultsString& results);
+  void checkPseudoDevice(TestStatus& problems, CResultsString& results);
+  void readControllerStatus(CResultsString& results);
+  void readResourceFactoryStatus(CResultsString& results);
+  void judgeStartupReports(CResultsString& results);
+  CORBA::ULong queryPseudoDevice(const char* id, CResultsString& results);
+
+  LogServiceParameters log;
+  ApplicationInterface application;
+  TestStatus logStatus;
+  TestStatus eventStatus;
+  bool kivoFileSystemMounted = false;
+  bool pseudoWaveformInstalled = false;
+  EventChannelChecker eventChecker;
+  station::Active<KivoEvent_PushConsumer_i> odmConsumer;
+  bool registeredWithODM = false;
+  DeviceInterface pseudoDevice;
+  CORBA::ULong pdCountsBefore = 0;
+  CORBA::ULong portCounterBefore = 0;
+  CORBA::ULong eventCountBefore = 0;
+  Producer factoryProducer;
+  CosLwLog::RecordId logRecordMarker = 0;
+  bool logRecordMarked = false;
+  // 2 when the pseudo device counted the connection, 1 when not.
+  int portConnectionState = 0;
+  std::unique_ptr<PseudoWaveform::ReqReportSeq> assemblyControllerReport;
+  std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceReport;
+  std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceFactoryReport;
+  TestStatus startupStatus;
+  // Checks that failed without ending the run, and what clean-up could not undo.
+  TestStatus checkFailures;
+  TestStatus cleanupFailures;
+  std::map<std::string, CLogMsg::EReqStatus> requirementVerdicts;
+};

@@ -1,0 +1,368 @@
+// The verification of "ApplicationFactory create PseudoWaveform": what the Core Framework did
+// while it created the waveform, and the start-up reports in which the waveform's components say
+// which requirements of their creation they saw fulfilled.
+#include <list>
+
+#include "Application/PseudoWaveform.h"
+#include "Application/RequirementReports.h"
+#include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "PropertySet/PropertySetStatusTable.h"
+#include "ResourceFactory/PwResourceFactoryInterface.h"
+#include "wf/Utils/ZelUtils.h"
+#include "Utils/PrimaryVerdict.h"
+
+namespace pw = pseudo_waveform;
+using Codes = ApplicationFactoryStatusTable;
+
+namespace {
+
+const CosLwLog::LogLevel kAdministrativeEvent = 8;
+
+void writeHex(CResultsString& results, CORBA::ULong value) {
+  results << CResultsString::HEX_BASE << value << CResultsString::DECIMAL_BASE;
+}
+
+// A copy of the report the value holds, or nullptr.
+std::unique_ptr<PseudoWaveform::ReqReportSeq> reportOf(const CORBA::Any& value) {
+  const PseudoWaveform::ReqReportSeq* report = nullptr;
+  if (!(value >>= report) || report == nullptr) return nullptr;
+  return std::make_unique<PseudoWaveform::ReqReportSeq>(*report);
+}
+
+// A criterion's id names its requirement before its first "-".
+std::string requirementOf(const std::string& criterion) {
+  return criterion.substr(0, criterion.find('-'));
+}
+
+}  // namespace
+
+void ApplicationFactoryCreatePseudoWaveform::verification(CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  TestStatus problems;
+  checkLogRecord(results);
+  checkObjectAddedEvent(results);
+
+  results << CLogMsg::INF
+          << "Verify that the PseudoWaveform is in the DomainManager's applications sequence.\n";
+  const uint32_t found =
+      domainManagerInterface().findApplication(pw::kApplicationName, application, results);
+  // A list that could not be read says nothing of what it holds.
+  if (found == 0 || found == DomainManagerStatusTable::kApplicationNotFound)
+    reportPrimary(results, "OE0206", found == 0);
+  if (found != 0) {
+    LogErrorMessage(found, results);
+    throw Codes::kNotInDomain;
+  }
+
+  checkNamingContexts(problems, results);
+  checkPseudoDevice(problems, results);
+  readControllerStatus(results);
+  readResourceFactoryStatus(results);
+  judgeStartupReports(results);
+  if (problems.top() != 0) {
+    results << CLogMsg::WRN << "Application created, but there were problems with the startup "
+            << "process.\n"
+            << "The PseudoWaveform may not be in a suitable state for testing.\n";
+    throw static_cast<uint32_t>(problems.top());
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& results) {
+  if (!logRecordMarked) return;
+  results << CLogMsg::INF << "OE0186"
+          << " will verify if an Administrative log was recorded for the Pseudo Waveform.\n";
+  const uint32_t code =
+      validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
+  // A log that could not be searched shows nothing of the creation.
+  if (searchMade(code)) reportPrimary(results, "OE0186", code == 0);
+  logStatus.push(code);
+  checkFailures.push(code);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsString& results) {
+  if (!registeredWithODM || 0 != eventStatus) return;
+  results << CLogMsg::INF << "Verify an object-added event was sent.\n";
+  std::string factoryId;
+  std::string applicationId;
+  uint32_t code = applicationFactory.identifier(factoryId, results);
+  if (code == 0) code = application.identifier(applicationId, results);
+  if (code != 0) {
+    // Without the identities the event cannot be judged.
+    LogErrorMessage(code, results);
+    eventStatus.push(code);
+    return;
+  }
+  KivoEvent::anySeq_var events = odmConsumer->getEvents();
+  results << CLogMsg::INF
+          << "Using Kivo's PseudoWaveform, will now verify and validate the ProducerID\n"
+          << "sourceID, sourceName, & sourceCategory.\n";
+  CORBA::Object_var source = application.getApplication();
+  code = eventChecker.validateObjectAddedEventRecord(
+      events.in(), factoryId, applicationId, pw::kApplicationName, source,
+      StandardEvent::APPLICATION,
+      {"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032"},
+      results);
+  if (code != 0) {
+    eventStatus.push(code);
+    checkFailures.push(code);
+    results << CLogMsg::ERR << "Did not find the create event message.\n";
+  }
+}
+
+void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& problems,
+                                                                 CResultsString& results) {
+  results << CLogMsg::INF
+          << "Verify that the Naming Contexts for the PseudoWaveform are correct.\n";
+  CF::Application::ComponentElementSequence_var contexts;
+  const uint32_t code = application.componentNamingContexts(contexts, results);
+  // A radio that no longer answers has not shown wrong naming contexts.
+  if (code != 0 && application.unreachable()) throw code;
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0123",
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  reportPrimary(results, "OE0751-C139", code == 0);
+  requirementVerdicts["OE0751"] = code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
+  if (code != 0) throw code;
+
+  const CORBA::ULong expected = 2;
+  if (contexts->length() != expected) {
+    results << CLogMsg::ERR
+            << "Incorrect number of naming contexts returned.  Expected: " << expected
+            << " Received: " << contexts->length() << "\n"
+            << "Cannot verify the structure of the naming contexts are correct.\n";
+    problems.push(Codes::kCreateIncomplete);
+  }
+  const std::string prefix = "/" + OrbContext() + "/";
+  bool structured = true;
+  for (CORBA::ULong i = 0; i < contexts->length(); ++i) {
+    const std::string elementId = contexts[i].elementId.in();
+    if (elementId.compare(0, prefix.size(), prefix) == 0) continue;
+    results << CLogMsg::ERR << "Naming contexts do not start with  the correct structure. "
+            << "Expected: " << prefix
+            << "[optional context sequence]/BindingName; Found: " << elementId << "\n";
+    problems.push(Codes::kCreateIncomplete);
+    structured = false;
+  }
+  // With no context there is no structure to judge.
+  if (contexts->length() > 0) reportPrimary(results, "OE0167", structured);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& problems,
+                                                               CResultsString& results) {
+  results << CLogMsg::INF << "Query for " << pw::kPseudoDeviceCounts
+          << " and verify that the PseudoDevice's " << pw::kPseudoDeviceCapacityId
+          << " capacity has been allocated.\n";
+  const CORBA::ULong counts = queryPseudoDevice(pw::kPseudoDeviceCounts, results);
+  const CORBA::ULong allocated = pdCountsBefore - counts;
+  if (allocated == pw::kAllocatedCounts) {
+    results << CLogMsg::INF
+            << "The correct counts were allocated from PseudoDevice when installing the "
+               "PseudoWaveform.\n";
+  } else {
+    results << CLogMsg::ERR << "Expecting " << pw::kAllocatedCounts
+            << " counts to be allocated from PseudoDevice when installing the PseudoWaveform.\n"
+            << "Found allocation capacity " << pw::kPseudoDeviceCapacityId << " was allocated for "
+            << allocated << "counts.\n";
+    problems.push(Codes::kCreateIncomplete);
+  }
+  reportPrimary(results, "OE0158", allocated == pw::kAllocatedCounts);
+
+  const CORBA::ULong connections = queryPseudoDevice(pw::kPseudoDevicePortCounter, results);
+  if (connections == portCounterBefore + 1) {
+    results << CLogMsg::INF << "The PseudoDevice received the connection to the PseudoWaveform.\n";
+    portConnectionState = 2;
+  } else {
+    results << CLogMsg::ERR
+            << "The PseudoDevice did not received the connection to the PseudoWaveform.\n";
+    problems.push(Codes::kCreateIncomplete);
+    portConnectionState = 1;
+  }
+}
+
+void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString& results) {
+  CF::Properties status;
+  for (const char* id :
+       {"ASSEMBLYCONTROLLER_CREATE_STATE", "ASSEMBLYCONTROLLER_CREATE_STRING",
+        "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS", "PW_CREATE_STATE", "PW_CREATE_STRING",
+        "PW_CREATE_REQUIREMENTS", "PW_UNCONNECTED_PORT_COUNTER"}) {
+    const CORBA::ULong length = status.length();
+    status.length(length + 1);
+    status[length].id = id;
+  }
+  results << CLogMsg::INF << "Querying the PseudoWaveform assemblycontroller for start up status "
+          << "items.\n";
+  const uint32_t code = application.query(status, results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096",
+                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to query PseudoWaveform for installation status.\n";
+    throw code;
+  }
+  const CORBA::ULong started = 31;
+  const CORBA::ULong ignoredBit = 0x2000;
+  for (CORBA::ULong i = 0; i < status.length(); ++i) {
+    const std::string id = status[i].id.in();
+    const CORBA::Any& value = status[i].value;
+    CORBA::ULong number = 0;
+    const char* text = nullptr;
+    if (id == "PW_CREATE_STATE" || id == "ASSEMBLYCONTROLLER_CREATE_STATE") {
+      const bool resource = id == "PW_CREATE_STATE";
+      if (!(value >>= number)) {
+        results << CLogMsg::ERR << "Failed to extract value for " << id << " from sequence.\n";
+        throw PropertySetStatusTable::kExtractionFailed;
+      }
+      if ((resource ? number & ~ignoredBit : number) == started) continue;
+      results << CLogMsg::WRN
+              << (resource ? "The PseudoWaveform Resource was not started properly.  See the "
+                             "details below.\n"
+                           : "The PseudoWaveform assemblycontroller was not started properly.  "
+                             "See the details below.\n")
+              << CLogMsg::INF
+              << (resource ? "The Resource create state is "
+                           : "The assemblycontroller create state is ");
+      writeHex(results, number);
+      results << ".  See pwProperties for bit definitions." << endl;
+    } else if (id == "PW_CREATE_STRING" || id == "ASSEMBLYCONTROLLER_CREATE_STRING") {
+      const bool resource = id == "PW_CREATE_STRING";
+      if (!(value >>= text)) {
+        results << CLogMsg::ERR << "Failed to extract value for " << id << " from sequence.\n";
+        if (!resource) throw PropertySetStatusTable::kExtractionFailed;
+        continue;
+      }
+      results << CLogMsg::INF
+              << (resource ? "The Resource creation logs are:\n"
+                           : "The assemblycontroller creation logs are:\n")
+              << text << "\n";
+    } else if (id == "PW_UNCONNECTED_PORT_COUNTER") {
+      if ((value >>= number) && number != 0) {
+        results << CLogMsg::WRN << "The PseudoWaveform Resource has " << number
+                << " unconnected Ports.\n";
+        CF::Properties list;
+        list.length(1);
+        list[0].id = "PW_UNCONNECTED_PORT_LIST";
+        application.query(list, results);
+      }
+    } else if (id == "ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS" || id == "PW_CREATE_REQUIREMENTS") {
+      const bool resource = id == "PW_CREATE_REQUIREMENTS";
+      std::unique_ptr<PseudoWaveform::ReqReportSeq>& kept =
+          resource ? resourceReport : assemblyControllerReport;
+      kept = reportOf(value);
+      if (!kept) {
+        results << CLogMsg::ERR
+                << (resource ? "Failed to extract the Resource's requirements report"
+                             : "Failed to extract the assemblycontroller's requirements report")
+                << endl;
+        throw PropertySetStatusTable::kExtractionFailed;
+      }
+    } else {
+      results << CLogMsg::ERR << "Unexpected query item received: " << id << "\n";
+      throw Codes::kUnexpectedQueryItem;
+    }
+  }
+}
+
+void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsString& results) {
+  results << CLogMsg::INF
+          << "Locating the ResourceFactory in the Application's componentImplementation "
+             "sequence.\n";
+  PwResourceFactoryInterface factory;
+  if (startupStatus.push(application.findPwResourceFactory(factory, results)) != 0) return;
+  CF::Properties status;
+  status.length(2);
+  status[0].id = "RESOURCEFACTORY_CREATE_STRING";
+  status[1].id = "RESOURCEFACTORY_CREATE_REQUIREMENTS";
+  results << CLogMsg::INF << "Querying the PseudoWaveform ResourceFactory for start up status "
+          << "items.\n";
+  if (startupStatus.push(factory.query(status, results)) != 0) {
+    results << CLogMsg::ERR << "Failed to query ResourceFactory for installation status.\n";
+    return;
+  }
+  for (CORBA::ULong i = 0; i < status.length(); ++i) {
+    const std::string id = status[i].id.in();
+    const char* text = nullptr;
+    if (id == "RESOURCEFACTORY_CREATE_STRING") {
+      if (!(status[i].value >>= text)) {
+        results << CLogMsg::ERR << "Failed to extract value for " << id << " from sequence.\n";
+        throw PropertySetStatusTable::kExtractionFailed;
+      }
+      results << CLogMsg::INF << "The ResourceFactory creation logs are:\n" << text;
+    } else if (id == "RESOURCEFACTORY_CREATE_REQUIREMENTS") {
+      resourceFactoryReport = reportOf(status[i].value);
+      if (!resourceFactoryReport) {
+        results << CLogMsg::ERR << "Failed to extract the ResourceFactory's requirements report"
+                << endl;
+        startupStatus.push(PropertySetStatusTable::kExtractionFailed);
+      }
+    } else {
+      results << CLogMsg::ERR << "Unexpected query item received: " << id << "\n";
+      throw Codes::kUnexpectedQueryItem;
+    }
+  }
+}
+
+void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString& results) {
+  TestStatus startupProblems;
+  auto missing = [](const std::unique_ptr<PseudoWaveform::ReqReportSeq>& report) {
+    return !report || report->length() == 0;
+  };
+  if (missing(assemblyControllerReport) || missing(resourceReport) ||
+      missing(resourceFactoryReport)) {
+    results << CLogMsg::ERR
+            << "Missing requirements report from PW. Cannot analyze start up requirements." << endl;
+    startupStatus.push(Codes::kCreateIncomplete);
+  } else {
+    PseudoWaveform::ReqReportSeq controller = *assemblyControllerReport;
+    // The controller cannot tell that the pseudo device saw the connection; the station can.
+    for (CORBA::ULong i = 0; i < controller.length(); ++i)
+      if (std::string(controller[i].req.in()) == "OE0174" && portConnectionState != 2)
+        controller[i].state = PseudoWaveform::FAILED_REQ;
+    PseudoWaveform::ReqReportSeq merged = *resourceReport;
+    requirement_reports::mergeInto(merged, controller);
+    requirement_reports::mergeInto(merged, *resourceFactoryReport);
+    for (const auto& entry : requirement_reports::sortedById(merged)) {
+      const std::string id = entry.req.in();
+      const bool criterion = id.find("-C") != std::string::npos;
+      const std::string requirement = criterion ? requirementOf(id) : id;
+      switch (entry.state) {
+        case PseudoWaveform::FAILED_REQ:
+          startupProblems.push(Codes::kCreateIncomplete);
+          if (criterion) {
+            results << CLogMsg::WRN << "Criteria " << id << " failed during startup.\n";
+            reportPrimary(results, id, false);
+          } else {
+            results << CLogMsg::ERR << "Requirement " << id << " failed during startup.\n";
+          }
+          requirementVerdicts[requirement] = CLogMsg::FAILED;
+          break;
+        case PseudoWaveform::UNTESTED_REQ:
+          if (criterion) {
+            results << CLogMsg::WRN << "Criteria " << id << " was not tested during startup.\n";
+            auto it = requirementVerdicts.find(requirement);
+            if (it != requirementVerdicts.end() && it->second == CLogMsg::PASSED)
+              it->second = CLogMsg::UNTESTED;
+          } else {
+            startupProblems.push(Codes::kCreateIncomplete);
+            results << CLogMsg::ERR << "Requirement " << id << " was not tested during startup.\n";
+          }
+          break;
+        default:
+          if (criterion) {
+            results << CLogMsg::INF << "Critera " << id << " passed during startup.\n";
+            reportPrimary(results, id, true);
+          } else {
+            results << CLogMsg::INF << "Requirement " << id << " passed during startup.\n";
+          }
+          requirementVerdicts.emplace(requirement, CLogMsg::PASSED);
+          break;
+      }
+    }
+  }
+  for (const auto& [requirement, verdict] : requirementVerdicts)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+  if (startupProblems.top() != 0) throw static_cast<uint32_t>(startupProblems.top());
+  if (startupStatus.top() != 0) throw static_cast<uint32_t>(startupStatus.top());
+}

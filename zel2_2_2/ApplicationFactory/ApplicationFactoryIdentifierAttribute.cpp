@@ -1,0 +1,50 @@
+// The factory of an installed application answers the SAD's softwareassembly id as its identifier.
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "ApplicationFactory/TestAppFac.h"
+#include "Core.h"
+#include "PiloCommon.h"
+#include "TestRegistrar.h"
+
+namespace {
+
+const char* const kTestName = "ApplicationFactory identifier Attribute";
+
+class ApplicationFactoryIdentifierAttribute : public TestAppFac {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runWithoutParameters("ApplicationFactoryIdentifierAttribute", kTestName, "June, 2008",
+                                params, results, [this](CResultsString& r) { return body(r); });
+  }
+
+ private:
+  uint32_t body(CResultsString& results) {
+    std::string sadName;
+    std::string sadId;
+    testStatus = initializeDomainManager(results);
+    if (testStatus == 0)
+      testStatus = verifySADProfilePath("/kivoValidApplicationVax.sad.xml", sadName, sadId,
+                                        applicationFactory, results);
+    if (testStatus == 0) {
+      std::string identifier;
+      testStatus = applicationFactory.identifier(identifier, results);
+      results << CLogMsg::INF << "Verify the identifier attribute (" << identifier
+              << ") matches the XML SoftwareAssembly identifier (" << sadId << ").\n";
+      if (testStatus == 0) {
+        if (identifier != sadId) testStatus = ApplicationFactoryStatusTable::kIdentifierMismatch;
+        for (const char* requirement : {"OE0155", "OE0156"})
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
+                            testStatus == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      }
+      PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
+    }
+    if (testStatus != 0) LogErrorMessage(testStatus, results);
+    const uint32_t uninstalled = uninstallAndVerify(sadId, results);
+    return testStatus != 0 ? testStatus : uninstalled;
+  }
+};
+
+const TestRegistrar<ApplicationFactoryIdentifierAttribute> reg(kTestName,
+                                                               {"OE0155", "OE0156", "OE0259",
+                                                                "OE0259-C052", "OE0299"});
+
+}  // namespace

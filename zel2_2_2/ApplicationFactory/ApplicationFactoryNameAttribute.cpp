@@ -1,0 +1,64 @@
+// The factory of an installed application answers the SAD's softwareassembly name as its name.
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "ApplicationFactory/TestAppFac.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+const char* const kSadFile = "/kivoValidApplicationVax.sad.xml";
+
+class ApplicationFactoryNameAttribute : public TestAppFac {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    uint32_t status = kCoreTooManyParameters;
+    if (!checkParameterEnd(params))
+      LogErrorMessage(status, results);
+    else
+      status = body(results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+ private:
+  uint32_t body(CResultsString& results) {
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    std::string sadName;
+    std::string sadId;
+    if ((testStatus = initializeDomainManager(results)) != 0) {
+      results << CLogMsg::ERR << "The Domain Manager can NOT be found. \n"
+              << "Consequently, this Test can NOT continue. \n";
+    } else {
+      // The SAD's name is read into testStatus while it is 0: its own failure is kept apart.
+      const uint32_t installed =
+          verifySADProfilePath(kSadFile, sadName, sadId, applicationFactory, results);
+      if (installed != 0) {
+        results << CLogMsg::ERR << "The Kivo Basic Application :  " << kSadFile
+                << "can NOT be installed. Therefore, \nOE0153 can NOT be tested correctly. \n";
+        if (testStatus == 0) testStatus = installed;
+      }
+    }
+    if (testStatus == 0) {
+      std::string name;
+      testStatus = applicationFactory.name(name, results);
+      results << CLogMsg::INF << "Verify the name attribute (" << name
+              << ") matches the XML SoftwareAssembly name (" << sadName << ").\n";
+      if (testStatus == 0) {
+        if (name != sadName) testStatus = ApplicationFactoryStatusTable::kNameMismatch;
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0153",
+                          testStatus == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      }
+    }
+    if (testStatus != 0) LogErrorMessage(testStatus, results);
+    const uint32_t uninstalled = uninstallAndVerify(sadId, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return testStatus != 0 ? testStatus : uninstalled;
+  }
+};
+
+const TestRegistrar<ApplicationFactoryNameAttribute> reg("ApplicationFactory name Attribute",
+                                                         {"OE0153"});
+
+}  // namespace

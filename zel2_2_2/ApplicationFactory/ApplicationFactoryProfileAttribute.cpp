@@ -1,0 +1,83 @@
+// The factory of an installed application answers as its softwareProfile a profile element naming
+// the SAD it was installed from, exactly, or the SAD's XML; a SAD it names follows its DTD with
+// every file it references.
+#include "Application/SadProfileFiles.h"
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "ApplicationFactory/TestAppFac.h"
+#include "Core.h"
+#include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+const char* const kTestName = "ApplicationFactory softwareProfile Attribute";
+const char* const kSadFile = "/kivoValidApplicationVax.sad.xml";
+
+class ApplicationFactoryProfileAttribute : public TestAppFac {
+ public:
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    return runWithoutParameters(
+        "ApplicationFactoryProfileAttribute", kTestName, "Feb, 2008", params, results,
+        [this](CResultsString& r) { return applicationFactoryProfileAttribute(r); });
+  }
+
+ private:
+  uint32_t applicationFactoryProfileAttribute(CResultsString& results) {
+    const char* const operation =
+        "ApplicationFactoryProfileAttribute::applicationFactoryProfileAttribute";
+    ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+    std::string sadName;
+    std::string sadId;
+    try {
+      testStatus = initializeDomainManager(results);
+      if (testStatus == 0)
+        testStatus = verifySADProfilePath(kSadFile, sadName, sadId, applicationFactory, results);
+      if (testStatus == 0) testStatus = checkProfile(results);
+    } catch (...) {
+      testStatus = ExceptionLadder::handleCurrentException(results);
+    }
+    if (testStatus != 0) LogErrorMessage(testStatus, results);
+    // Uninstalled on every path, a caught exception's too.
+    const uint32_t uninstalled = uninstallAndVerify(sadId, results);
+    ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+    return testStatus != 0 ? testStatus : uninstalled;
+  }
+
+  uint32_t checkProfile(CResultsString& results) {
+    std::string profile;
+    if (const uint32_t code = applicationFactory.softwareProfile(profile, results)) return code;
+    results << CLogMsg::DBG << "The ApplicationFactory's softwareProfile attribute is " << profile
+            << ".\n"
+            << CLogMsg::INF
+            << "Verify that the profile attribute is a profile element or the actual XML.\n";
+    CF::FileManager_var fileMgr;
+    if (const uint32_t code = domainManagerInterface().fileMgr(fileMgr, results)) return code;
+    bool isProfileElement = false;
+    std::string fileName;
+    if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0154",
+                                                     isProfileElement, fileName, results))
+      return code;
+    if (!isProfileElement) {
+      results << CLogMsg::INF << "Found actual XML.  Verify it is the XML from the application "
+              << "that was installed.\n";
+      return 0;
+    }
+    const std::string installed = sadPath(kSadFile);
+    results << CLogMsg::INF << "Found profile element.  Verify it contains the the filename of "
+            << "the application installed.\n"
+            << CLogMsg::DBG << "Installed Profile is:  " << installed
+            << ".  Attribute profile is:  " << fileName << ".\n";
+    if (fileName != installed) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0154", CLogMsg::FAILED);
+      return ApplicationFactoryStatusTable::kProfileMismatch;
+    }
+    return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0154", results);
+  }
+};
+
+const TestRegistrar<ApplicationFactoryProfileAttribute> reg(kTestName,
+                                                            {"OE0154", "OE0259", "OE0259-C052",
+                                                             "OE0299", "OE0588"});
+
+}  // namespace

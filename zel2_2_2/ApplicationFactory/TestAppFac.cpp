@@ -1,0 +1,136 @@
+#include "ApplicationFactory/TestAppFac.h"
+
+#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
+#include "Utils/Reachability.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ZelUtils.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/PrimaryVerdict.h"
+
+TestAppFac::TestAppFac() { ApplicationFactoryStatusTable::family.registerRows(); }
+
+TestAppFac::~TestAppFac() = default;
+
+std::string TestAppFac::sadPath(const std::string& sadFileName) {
+  return std::string(kMountPoint) + kSadDirectory + sadFileName;
+}
+
+uint32_t TestAppFac::initializeDomainManager(CResultsString& results) {
+  const uint32_t code = domainManager.initializeInterface(results);
+  if (code == 0) setDomainManagerInterface(domainManager);
+  return code;
+}
+
+uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::string& sadName,
+                                          std::string& sadId, ApplicationFactoryInterface& factory,
+                                          CResultsString& results) {
+  XMLUtilsInterface xml;
+  const std::string path = sadPath(sadFileName);
+  uint32_t status = createKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
+  if (status == 0) status = setInstallAppMode(kivoFileSystem, results);
+  const bool mounted = status == 0;
+  if (mounted) status = xml.getSoftwareAssemblyId(path, sadId, results);
+  // The name only matters to the name test, which judges it itself.
+  if (mounted && testStatus == 0) testStatus = xml.getSoftwareAssemblyName(path, sadName, results);
+
+  results << CLogMsg::INF << "Verifying that the profile filename: " << sadFileName
+          << " is the absolute pathname of the application SAD...\n";
+  const bool absolute = !sadFileName.empty() && sadFileName[0] == '/';
+  if (absolute) {
+    results << CLogMsg::INF << "The profile filename: " << sadFileName
+            << " is the absolute pathname of the SAD.\n";
+  } else {
+    results << CLogMsg::ERR << "The profile filename: " << sadFileName
+            << "is NOT the absolute pathname of the SAD.\n";
+    reportPrimary(results, "OE0259", false);
+  }
+  reportPrimary(results, "OE0259-C052", absolute);
+
+  // Only an installation that was tried is judged: a station that cannot mount its file system
+  // or read its own SAD says nothing of the radio.
+  if (status != 0) return status;
+  results << CLogMsg::INF << "Install the " << sadFileName << " application.\n";
+  const CommunicationWatch watch;
+  status = domainManagerInterface().installApplication(path, results, true);
+  if (status == 0) {
+    results << CLogMsg::INF << "Find the " << sadFileName
+            << " in the applicationFactories sequence.\n";
+    status = domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
+  }
+  // A radio that left the installation unanswered has shown nothing of it.
+  if (status != 0 && watch.unanswered()) return status;
+  if (absolute || status != 0) reportPrimary(results, "OE0259", status == 0);
+  return status;
+}
+
+uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString& results) {
+  results << CLogMsg::INF << "Uninstalling the application with a SAD Id of " << sadId << ".\n";
+  uint32_t status = domainManagerInterface().uninstallApplication(sadId, results);
+  if (status != 0) {
+    results << CLogMsg::WRN << "Unable to uninstall application.\n";
+  } else {
+    results << CLogMsg::INF << "Verify the ApplicationFactory is no longer in the "
+            << "ApplicationFactories sequence...\n";
+    ApplicationFactoryInterface factory;
+    const uint32_t found =
+        domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
+    if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
+      results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
+      reportPrimary(results, "OE0299", true);
+    } else if (found == 0) {
+      results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
+              << " still exists in the ApplicationFactories sequence.\n";
+      reportPrimary(results, "OE0299", false);
+      status = DomainManagerStatusTable::kFactoryNotRemoved;
+    } else {
+      // The list could not be read: nothing is judged.
+      results << CLogMsg::ERR << "Unable to verify if ApplicationFactory for SAD Id: " << sadId
+              << " still exists in the ApplicationFactories sequence.\n";
+      status = found;
+    }
+  }
+  cleanupKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
+  return status;
+}
+
+uint32_t TestAppFac::readFactoryProducer(Producer& producer, CResultsString& results) {
+  results << CLogMsg::INF
+          << "Using ApplicationFactory's name attribute as producerName for the LogRecord.\n";
+  if (const uint32_t code = applicationFactory.name(producer.name, results)) return code;
+  results << CLogMsg::INF
+          << "Using ApplicationFactory's identifier attribute as producerId for the LogRecord.\n";
+  return applicationFactory.identifier(producer.identifier, results);
+}
+
+bool TestAppFac::noAnswer(uint32_t status) const {
+  CF::ApplicationFactory_var factory = applicationFactory.getApplicationFactory();
+  return status != 0 && unreachable(factory.in());
+}
+
+uint32_t TestAppFac::runInBanners(const std::string& className, const std::string& testName,
+                                  const char* date, CResultsString& results,
+                                  const std::function<uint32_t(CResultsString&)>& body) {
+  const std::string operation = className + "::RunTest";
+  ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
+  ZelUtils::printTestBanner("Start", testName, "1.0.0", date, results);
+  const uint32_t status = body(results);
+  ZelUtils::printTestBanner("End", testName, "1.0.0", date, results);
+  ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
+  return status;
+}
+
+uint32_t TestAppFac::runWithoutParameters(const std::string& className, const std::string& testName,
+                                          const char* date, char* params, CResultsString& results,
+                                          const std::function<uint32_t(CResultsString&)>& body,
+                                          const char* extraMessage) {
+  return runInBanners(className, testName, date, results, [&](CResultsString& r) {
+    if (checkParameterEnd(params)) return body(r);
+    if (extraMessage)
+      r << CLogMsg::ERR << extraMessage;
+    else
+      LogErrorMessage(kCoreTooManyParameters, r);
+    return kCoreTooManyParameters;
+  });
+}

@@ -1,0 +1,118 @@
+// The ApplicationFactory tests that install a test application of the station's through the
+// acceptance harness: the create refusals, the device placement and the factory's attributes. Each
+// passes on the compliant simulated radio with every paired requirement PASSED and under each fault
+// gives its failure code and the FAILED verdict of the requirement the fault breaks; the radio
+// holds nothing a test made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kCreateError = "ApplicationFactory create CreateApplicationError";
+const char* const kRequestError = "ApplicationFactory create CreateApplicationRequestError";
+const char* const kInitConfig = "ApplicationFactory create InvalidInitConfiguration";
+const char* const kAssignments = "ApplicationFactory create with deviceAssignments";
+const char* const kIdentifier = "ApplicationFactory identifier Attribute";
+const char* const kName = "ApplicationFactory name Attribute";
+const char* const kProfile = "ApplicationFactory softwareProfile Attribute";
+
+const RequirementPairs kPairs = {
+    {kCreateError, {"OE0152", "OE0187", "OE0197", "OE0259", "OE0259-C052", "OE0299"}},
+    {kRequestError, {"OE0187", "OE0196", "OE0259", "OE0259-C052", "OE0299"}},
+    {kInitConfig, {"OE0187", "OE0198", "OE0199", "OE0259", "OE0259-C052", "OE0299"}},
+    {kAssignments, {"OE0157", "OE0157-C024", "OE0259", "OE0259-C052", "OE0299", "OE0749"}},
+    {kIdentifier, {"OE0155", "OE0156", "OE0259", "OE0259-C052", "OE0299"}},
+    {kName, {"OE0153"}},
+    {kProfile, {"OE0154", "OE0259", "OE0259-C052", "OE0299", "OE0588"}},
+};
+
+// Records of the domain's other producers are there, none of the factory's: 0x30021.
+//
+// A radio that does not remove an uninstalled application's factory keeps it.
+AcceptanceRow keepingItsFactory(AcceptanceRow row) {
+  return keeping(std::move(row), {"applicationFactory="});
+}
+
+// The domain may keep the event channel the station's test device manager's DCD had it create.
+AcceptanceRow keepingItsChannel(AcceptanceRow row) { return keeping(std::move(row), {"channel="}); }
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    // ApplicationFactory create CreateApplicationError
+    {"CreateErrorCompliant", kCreateError, kWithLog},
+    {"CreateErrorWithoutLogChecks", kCreateError, kWithoutLog, {}, 0, {{"OE0197", PASSED}, {"OE0152", PASSED}, {"OE0187", UNTESTED}}},
+    {"CreateErrorAsRequestError", kCreateError, kWithLog, {fault::kUnrunnableAsRequestError}, 0x7000C,
+     {{"OE0197", FAILED}, {"OE0152", UNTESTED}, {"OE0187", UNTESTED}}},
+    {"CreateErrorNotLogged", kCreateError, kWithLog, {fault::kFactoryNotLogged}, 0x30021, {{"OE0197", PASSED}, {"OE0187", FAILED}}},
+    keepingItsFactory({"CreateErrorFactoryLeftListed", kCreateError, kWithLog, {fault::kUninstalledFactoryListed}, 0x40036,
+                       {{"OE0197", PASSED}, {"OE0299", FAILED}}}),
+    {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
+     {{"OE0259", FAILED}, {"OE0197", UNTESTED}}},
+
+    // ApplicationFactory create CreateApplicationRequestError
+    {"RequestErrorCompliant", kRequestError, kWithLog},
+    {"RequestErrorAssignmentIgnored", kRequestError, kWithLog, {fault::kBadAssignmentIgnored}, 0x7000B,
+     {{"OE0196", FAILED}, {"OE0187", UNTESTED}, {"OE0299", PASSED}}},
+    {"RequestErrorNotLogged", kRequestError, kWithLog, {fault::kFactoryNotLogged}, 0x30022, {{"OE0196", PASSED}, {"OE0187", FAILED}}},
+
+    // ApplicationFactory create InvalidInitConfiguration
+    keepingItsChannel({"InitConfigCompliant", kInitConfig, kWithLog}),
+    keepingItsChannel({"InitConfigAsCreateError", kInitConfig, kWithLog, {fault::kInvalidInitConfigAsCreateError}, 0x7000E,
+                       {{"OE0198", FAILED}, {"OE0199", UNTESTED}, {"OE0187", UNTESTED}}}),
+    keepingItsChannel({"InitConfigUnnamed", kInitConfig, kWithLog, {fault::kInvalidInitConfigUnnamed}, 0x70033,
+                       {{"OE0198", PASSED}, {"OE0199", FAILED}, {"OE0187", PASSED}}}),
+    keepingItsChannel({"InitConfigNotLogged", kInitConfig, kWithLog, {fault::kFactoryNotLogged}, 0x30022,
+                       {{"OE0198", PASSED}, {"OE0187", FAILED}}}),
+
+    // ApplicationFactory create with deviceAssignments
+    keepingItsChannel({"AssignmentsCompliant", kAssignments, ""}),
+    // The station's devices refuse to load or execute while disabled: the create fails instead.
+    keepingItsChannel({"AssignmentsDisabledDeviceUsed", kAssignments, "", {fault::kCreateUsesDisabledDevice}, 0x70039,
+                       {{"SCA159", FAILED}, {"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+    keepingItsChannel({"AssignmentsIgnored", kAssignments, "", {fault::kCreateIgnoresAssignments}, 0x7003A,
+                       {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+
+    // ApplicationFactory identifier, name and softwareProfile Attribute
+    {"IdentifierCompliant", kIdentifier, ""},
+    {"IdentifierNotSadId", kIdentifier, "", {fault::kFactoryIdentifierNotSadId}, 0x4004C,
+     {{"OE0259", FAILED}, {"OE0155", UNTESTED}, {"OE0156", UNTESTED}}},
+    {"NameCompliant", kName, ""},
+    {"NameNotSadName", kName, "", {fault::kFactoryNameNotSadName}, 0x7000F, {{"OE0153", FAILED}}},
+    {"ProfileCompliant", kProfile, ""},
+    {"ProfileFileNameOnly", kProfile, "", {fault::kFactoryProfileNamesFileOnly}, 0x40073,
+     {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+
+    // Radios unlike ours: without a log service the log checks are left out; nothing here needs
+    // the event channels.
+    {"CreateErrorNoLogService", kCreateError, kWithLog, {}, 0x30054, {{"OE0197", PASSED}, {"OE0152", PASSED}, {"OE0187", UNTESTED}},
+     RadioKind::withoutLogService()},
+    {"RequestErrorNoLogService", kRequestError, kWithLog, {}, 0x30054, {{"OE0196", PASSED}, {"OE0187", UNTESTED}},
+     RadioKind::withoutLogService()},
+    keepingItsChannel({"InitConfigNoLogService", kInitConfig, kWithLog, {}, 0x30054,
+                       {{"OE0198", PASSED}, {"OE0199", PASSED}, {"OE0187", UNTESTED}}, RadioKind::withoutLogService()}),
+    keepingItsChannel({"AssignmentsNoLogService", kAssignments, "", {}, 0, {}, RadioKind::withoutLogService()}),
+    {"IdentifierNoLogService", kIdentifier, "", {}, 0, {}, RadioKind::withoutLogService()},
+    {"CreateErrorNoEventChannels", kCreateError, kWithLog, {}, 0, {}, RadioKind::withoutEventChannels()},
+    keepingItsChannel({"AssignmentsNoEventChannels", kAssignments, "", {}, 0, {}, RadioKind::withoutEventChannels()}),
+    {"ProfileNoEventChannels", kProfile, "", {}, 0, {}, RadioKind::withoutEventChannels()},
+};
+// clang-format on
+
+const Group kGroup = {kPairs,
+                      kRows,
+                      {{kCreateError, kWithLog},
+                       {kRequestError, kWithLog},
+                       {kInitConfig, kWithLog},
+                       {kAssignments, ""},
+                       {kIdentifier, ""},
+                       {kName, ""},
+                       {kProfile, ""}}};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationFactoryAcceptance, kGroup);
+
+}  // namespace

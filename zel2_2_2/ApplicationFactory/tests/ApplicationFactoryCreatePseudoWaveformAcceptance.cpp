@@ -1,0 +1,94 @@
+// "ApplicationFactory create PseudoWaveform" through the acceptance harness: it passes on the
+// compliant simulated radio with every paired requirement PASSED, and under each fault gives its
+// failure code and the FAILED verdict of the requirement the fault breaks. The test leaves the
+// waveform it created running for the Application tests, so the radio is reset after each row.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kCreate = "ApplicationFactory create PseudoWaveform";
+
+const RequirementPairs kPairs = {
+    {kCreate, {"OE0158",      "OE0161",      "OE0161-C025", "OE0162",      "OE0163",      "OE0166",
+               "OE0167",      "OE0172",      "OE0173",      "OE0174",      "OE0176",      "OE0177",
+               "OE0178",      "OE0179",      "OE0183",      "OE0185",      "OE0186",      "OE0190",
+               "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032", "OE0206",
+               "OE0710",      "OE0710-C130", "OE0710-C131", "OE0749",      "OE0750",      "OE0751",
+               "OE0751-C138", "OE0751-C139", "OE0752",      "OE0752-C140"}},
+};
+
+const std::vector<std::string>& paired() { return pairedWith(kPairs, kCreate); }
+
+// The created waveform stays running; the next row wants a radio without it.
+AcceptanceRow leavingItRunning(AcceptanceRow row) {
+  return keeping(std::move(row), {"application="});
+}
+
+// A row whose fault fails the requirements named and passes the others of the test.
+AcceptanceRow failing(const char* name, const char* fault, uint32_t status,
+                      const std::vector<std::string>& failed,
+                      const std::vector<std::string>& untested = {}) {
+  std::vector<ExpectedVerdict> exceptions = with(all(failed, FAILED), untested, UNTESTED);
+  return leavingItRunning({name, kCreate, kWithLog, {fault}, status, allBut(paired(), exceptions)});
+}
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    leavingItRunning({"CreateCompliant", kCreate, kWithLog}),
+    leavingItRunning({"CreateWithoutLogChecks", kCreate, kWithoutLog, {}, 0,
+                      allBut(paired(), {{"OE0186", UNTESTED}})}),
+    // The factory's answer and what it announces.
+    leavingItRunning({"CreateReturnsNil", kCreate, kWithLog, {fault::kAppCreateReturnsNil}, 0x70006,
+                      {{"OE0185", FAILED}}}),
+    // Records of the domain's other producers are there, none of the factory's.
+    failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
+    leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
+                      {{"OE0190", FAILED}, {"OE0185", PASSED}, {"OE0186", PASSED}, {"OE0206", PASSED}}}),
+    // Unequal references need not name unequal objects: the source object is never FAILED.
+    failing("CreateEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A,
+            {"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C032"}, {"OE0190-C031"}),
+    leavingItRunning({"CreatedUnlisted", kCreate, kWithLog, {fault::kCreatedApplicationsUnlisted}, 0x7000A,
+                      {{"OE0206", FAILED}, {"OE0185", PASSED}}}),
+    // What the creation did to the domain and the pseudo device.
+    // The resource factory is then reached through no name: its report cannot be read.
+    leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,
+                      {{"OE0167", FAILED}, {"OE0751-C139", PASSED}, {"OE0158", PASSED}, {"OE0173", UNTESTED}}}),
+    // Without naming contexts the structure cannot be judged, nor anything after it.
+    leavingItRunning({"NamingContextsRaise", kCreate, kWithLog, {fault::kAppNamingContextsRaise}, 0x10007,
+                      {{"OE0751-C139", FAILED}, {"OE0751", UNTESTED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
+    failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
+    failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
+    // What the waveform's components saw of their creation.
+    failing("ConnectionUnseen", fault::kPwResourceConnectionUnseen, 0x70006, {"OE0173", "OE0174"}),
+    failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
+            {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
+    failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
+    failing("StartsController", fault::kCreateStartsController, 0x70006, {"OE0710-C131", "OE0710"}),
+    failing("SkipsProvidesPortLookup", fault::kCreateSkipsProvidesPortLookup, 0x70006, {"OE0172"}),
+    failing("SkipsDeviceConnections", fault::kCreateSkipsDeviceConnections, 0x70006, {"OE0183", "OE0174"}),
+    failing("ControllerNotBound", fault::kCreateBindsNoController, 0x70006,
+            {"OE0161-C025", "OE0161", "OE0162"}),
+    failing("ComponentIdentifiersWrong", fault::kCreateComponentIdentifiersWrong, 0x70006,
+            {"OE0161", "OE0750"}),
+
+    // Radios unlike ours: the checks that need the log or the channels are left out.
+    leavingItRunning({"CreateNoLogService", kCreate, kWithLog, {}, 0,
+                      allBut(paired(), {{"OE0186", UNTESTED}}), RadioKind::withoutLogService()}),
+    leavingItRunning({"CreateNoEventChannels", kCreate, kWithLog, {}, 0,
+                      allBut(paired(), all({"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030",
+                                            "OE0190-C031", "OE0190-C032"}, UNTESTED)),
+                      RadioKind::withoutEventChannels()}),
+};
+// clang-format on
+
+const Group kGroup = {kPairs, kRows, {{kCreate, kWithLog}}};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationFactoryCreatePseudoWaveformAcceptance, kGroup);
+
+}  // namespace
