@@ -14,6 +14,8 @@ namespace {
 
 const char* const kFunctions = "NamingService Functions";
 const char* const kDestroy = "NamingService destroy";
+// What the radio holds in its naming service's root.
+const char* const kBinding = "binding=";
 
 const RequirementPairs kPairs = {
     {kFunctions, {"OE0746", "OE0746-C134"}},
@@ -40,19 +42,20 @@ std::vector<AcceptanceRow> rows() {
       // status is the last step's code, the unbind's.
       endingRadio({"FunctionsRadioEnds", kFunctions, "()", {fault::kNamingEndsAtBindNewContext}, 0x200006,
                    all({"OE0746", "OE0746-C134"}, UNTESTED)}),
-      resettingAfter({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
-                 0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}),
+      // The refused unbind leaves the test's contexts bound.
+      keeping({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
+               0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}, {kBinding}),
 
       // NamingService destroy
       {"DestroyNotEnabled", kDestroy, "(false)", {}, 0x20000C, {{"OE0746", UNTESTED}}},
       {"DestroyTooManyParameters", kDestroy, "(true, true)", {}, 0x1000B, {{"OE0746", UNTESTED}}},
-      resettingAfter({"DestroyCompliant", kDestroy, "(true)"}),
-      resettingAfter({"DestroyedRootUsable", kDestroy, "(true)", {fault::kNamingDestroyedRootUsable}, 0x20000D,
-                 {{"OE0746", FAILED}}}),
-      resettingAfter({"DestroyRootNotEmpty", kDestroy, "(true)", {fault::kNamingRootDestroyNotEmpty}, 0x200005,
-                 {{"OE0746", FAILED}}}),
-      resettingAfter({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,
-                 {{"OE0746", FAILED}}}),
+      ending({"DestroyCompliant", kDestroy, "(true)"}, {kBinding}),
+      ending({"DestroyedRootUsable", kDestroy, "(true)", {fault::kNamingDestroyedRootUsable}, 0x20000D,
+                 {{"OE0746", FAILED}}}, {kBinding}),
+      ending({"DestroyRootNotEmpty", kDestroy, "(true)", {fault::kNamingRootDestroyNotEmpty}, 0x200005,
+                 {{"OE0746", FAILED}}}, {kBinding}),
+      ending({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,
+                 {{"OE0746", FAILED}}}, {kBinding}),
   };
   // clang-format on
   // Radios unlike ours: the naming service is all the same, and so are the tests' results.
@@ -66,8 +69,9 @@ std::vector<AcceptanceRow> rows() {
                     0,
                     all({"OE0746", "OE0746-C134"}, PASSED),
                     kind});
-    rows.push_back(resettingAfter(
-        {std::string("Destroy") + suffix, kDestroy, "(true)", {}, 0, {{"OE0746", PASSED}}, kind}));
+    rows.push_back(ending(
+        {std::string("Destroy") + suffix, kDestroy, "(true)", {}, 0, {{"OE0746", PASSED}}, kind},
+        {kBinding}));
   }
   return rows;
 }
