@@ -74,6 +74,7 @@ void DomainManager_i::attachApplications(ApplicationContext context) {
   context.view.devices = [this] {
     std::vector<DomainDevice> out;
     std::set<std::string> known;
+    std::set<std::string> formers;
     const auto offer = [&](DomainDevice device) {
       if (Faults::on(fault::kRemoteDevicesNotDeployable) && !sca::activeIn(poa_, device.reference))
         return;
@@ -83,9 +84,12 @@ void DomainManager_i::attachApplications(ApplicationContext context) {
       offer({entry.identifier, entry.label, entry.reference});
     if (Faults::on(fault::kUnregisteredDeviceDeployable)) {
       std::lock_guard<std::mutex> guard(formerLock_);
-      for (const auto& former : formerDevices_)
-        if (!registry_.deviceById(former.identifier) && known.insert(former.identifier).second)
-          out.push_back(former);
+      // The latest unregistration of an identifier names the device that still answers to it.
+      for (auto former = formerDevices_.rbegin(); former != formerDevices_.rend(); ++former)
+        if (!registry_.deviceById(former->identifier) && known.insert(former->identifier).second) {
+          formers.insert(former->identifier);
+          out.push_back(*former);
+        }
     }
     // A registered device manager may keep devices it never registered one by one (the station's
     // test device manager does): they are the domain's to deploy onto as well.
@@ -103,6 +107,10 @@ void DomainManager_i::attachApplications(ApplicationContext context) {
     // Devices served elsewhere are offered first, so that the radio's own stay free.
     std::stable_partition(out.begin(), out.end(), [this](const DomainDevice& device) {
       return !sca::activeIn(poa_, device.reference);
+    });
+    // The faulty domain reaches for a device it no longer has before any it has.
+    std::stable_partition(out.begin(), out.end(), [&formers](const DomainDevice& device) {
+      return formers.count(device.identifier) > 0;
     });
     return out;
   };
