@@ -1,5 +1,6 @@
 #include "applications/ApplicationDeployer.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -477,6 +478,14 @@ CORBA::Object_ptr ApplicationDeployer::providerOf(const DeployedApplication& app
   return CORBA::Object::_nil();
 }
 
+std::size_t ApplicationDeployer::servicesNamed(const std::string& name) const {
+  if (!context_.view.services) return 0;
+  const std::vector<DomainService> services = context_.view.services();
+  return static_cast<std::size_t>(
+      std::count_if(services.begin(), services.end(),
+                    [&](const DomainService& service) { return service.name == name; }));
+}
+
 void ApplicationDeployer::connect(DeployedApplication& app) {
   int n = 0;
   for (const auto& c : profile_.assembly.connections) {
@@ -491,6 +500,11 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
       if (CORBA::is_nil(made.port))
         fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no uses port");
       CORBA::Object_var provider = providerOf(app, c.provides, made.serviceName);
+      // Which of two objects under one name the assembly means cannot be told.
+      if (!made.serviceName.empty() && servicesNamed(made.serviceName) > 1)
+        fail(app, CF::CF_EINVAL,
+             "create: connection " + made.id + " names the service " + made.serviceName +
+                 ", which more than one object offers");
       if (CORBA::is_nil(provider)) {
         if (made.serviceName.empty())
           fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no provider");

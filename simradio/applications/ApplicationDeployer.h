@@ -45,6 +45,8 @@ class ApplicationDeployer {
   void connect(DeployedApplication& app);
   CORBA::Object_ptr providerOf(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end,
                                std::string& serviceName);
+  // The number of objects the domain offers under the service name.
+  std::size_t servicesNamed(const std::string& name) const;
   CF::Port_ptr usesPortOf(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end);
   CF::Device_ptr deviceFor(const DeployedApplication& app, const SoftwareAssembly::PortEnd& end);
   const SoftwarePackage::Implementation* implementationOf(

@@ -350,6 +350,11 @@ inline constexpr const char* kRemoteDevicesNotDeployable = "remoteDevicesNotDepl
 inline constexpr const char* kReleaseLeavesComponentsRunning = "releaseLeavesComponentsRunning";
 inline constexpr const char* kUninstallUnknownAccepted = "uninstallUnknownAccepted";
 inline constexpr const char* kFactoriesNotRestored = "factoriesNotRestored";
+// The DomainManager tests of service registrations, leftovers.
+inline constexpr const char* kRivalServiceKept = "rivalServiceKept";
+inline constexpr const char* kServiceUnregistrationNotLogged = "serviceUnregistrationNotLogged";
+inline constexpr const char* kReplacedServiceNotLogged = "replacedServiceNotLogged";
+inline constexpr const char* kNonexistentServiceNotNamed = "nonexistentServiceNotNamed";
 // device manager tests
 inline constexpr const char* kDevMgrIdentifierNotDcdId = "devMgrIdentifierNotDcdId";
 inline constexpr const char* kDevMgrLabelNotDcdName = "devMgrLabelNotDcdName";
@@ -1084,6 +1089,19 @@ inline constexpr FaultInfo kFaultTable[] = {
      "uninstallApplication of an identifier no factory has returns without InvalidIdentifier"},
     {fault::kFactoriesNotRestored, FaultGroup::Applications,
      "a restart of the Core Framework restores no installed application factory"},
+    // the DomainManager tests of service registrations, leftovers
+    {fault::kRivalServiceKept, FaultGroup::Domain,
+     "registerService of a second live object under a registered Service's name keeps it beside "
+     "the first: the name is ambiguous, and ApplicationFactory::create of an application that "
+     "connects to it raises CreateApplicationError until the Service unregisters"},
+    {fault::kServiceUnregistrationNotLogged, FaultGroup::Domain,
+     "unregisterService unregisters the Service without its ADMINISTRATIVE_EVENT record"},
+    {fault::kReplacedServiceNotLogged, FaultGroup::Domain,
+     "registerService replaces a Service whose object no longer exists without any "
+     "ADMINISTRATIVE_EVENT record"},
+    {fault::kNonexistentServiceNotNamed, FaultGroup::Domain,
+     "registerService replaces a Service whose object no longer exists with its registration "
+     "record alone: no record says the old object is nonexistent"},
     // device manager tests
     {fault::kDevMgrIdentifierNotDcdId, FaultGroup::Devices,
      "a device manager's identifier answers its DCD's id in lower case"},

@@ -132,9 +132,14 @@ std::vector<DomainService> DomainManager_i::offeredServices() {
   for (const auto& entry : registry_.services()) out.push_back({entry.name, entry.reference});
   if (Faults::on(fault::kUnregisteredServiceServed)) {
     std::lock_guard<std::mutex> guard(formerLock_);
+    // The first object each name had stays offered, as long as no registered one holds it.
     for (const auto& former : formerServices_)
-      if (!registry_.serviceByName(former.name)) out.push_back(former);
+      if (std::none_of(out.begin(), out.end(),
+                       [&](const DomainService& offered) { return offered.name == former.name; }))
+        out.push_back(former);
   }
+  std::lock_guard<std::mutex> guard(formerLock_);
+  for (const auto& rival : rivalServices_) out.push_back(rival);
   return out;
 }
 
@@ -173,6 +178,7 @@ void DomainManager_i::reset() {
     std::lock_guard<std::mutex> guard(formerLock_);
     formerDevices_.clear();
     formerServices_.clear();
+    rivalServices_.clear();
   }
   log_.levels().setLevels(ProducerLogLevel().levels());
 }
@@ -719,22 +725,31 @@ void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
   entry.reference = CORBA::Object::_duplicate(registeringService);
 
   const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Service, serviceName);
+  bool replacing = false;
   if (auto existing = registry_.serviceByName(serviceName)) {
     if (existing->reference->_is_equivalent(registeringService)) {
       log_.write(kAdministrativeEvent, "registerService: " + who + " is already registered");
       return;
     }
     if (!objectGone(existing->reference)) {
+      if (Faults::on(fault::kRivalServiceKept)) {
+        std::lock_guard<std::mutex> guard(formerLock_);
+        rivalServices_.push_back({serviceName, CORBA::Object::_duplicate(registeringService)});
+      }
       // The name stays with the object that holds it; applications keep their connections.
       log_.write(kAdministrativeEvent, "registerService: another object under the name of " + who +
                                            " is not registered; the registered one stays");
       return;
     }
-    log_.write(kAdministrativeEvent,
-               "registerService: the nonexistent " + who + " is replaced by a new object");
+    replacing = true;
+    if (!Faults::on(fault::kReplacedServiceNotLogged) &&
+        !Faults::on(fault::kNonexistentServiceNotNamed))
+      log_.write(kAdministrativeEvent,
+                 "registerService: the nonexistent " + who + " is replaced by a new object");
   }
   registry_.putService(entry);
-  log_.write(kAdministrativeEvent, "registerService: registered " + who);
+  if (!(replacing && Faults::on(fault::kReplacedServiceNotLogged)))
+    log_.write(kAdministrativeEvent, "registerService: registered " + who);
   events_.added(entry.identifier, serviceName, registeringService, StandardEvent::SERVICE);
   if (applications_) applications_->serviceRegistered(serviceName, registeringService);
 }
@@ -751,7 +766,15 @@ void DomainManager_i::unregisterService(CORBA::Object_ptr unregisteringService, 
     log_.write(kFailureAlarm, text);
     throw CF::DomainManager::UnregisterError(CF::CF_ENOENT, text.c_str());
   }
-  log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
+  {
+    std::lock_guard<std::mutex> guard(formerLock_);
+    rivalServices_.erase(
+        std::remove_if(rivalServices_.begin(), rivalServices_.end(),
+                       [&](const DomainService& rival) { return rival.name == serviceName; }),
+        rivalServices_.end());
+  }
+  if (!Faults::on(fault::kServiceUnregistrationNotLogged))
+    log_.write(kAdministrativeEvent, "unregisterService: unregistered Service " + serviceName);
   events_.removed(entry->identifier, serviceName, StandardEvent::SERVICE);
   serviceGone(*entry);
 }

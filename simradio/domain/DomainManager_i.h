@@ -137,6 +137,9 @@ class DomainManager_i : public POA_CF::DomainManager {
   std::mutex formerLock_;
   std::vector<DomainDevice> formerDevices_;
   std::vector<DomainService> formerServices_;
+  // Second objects offered under a registered Service's name, which a domain that keeps them
+  // beside the first offers too.
+  std::vector<DomainService> rivalServices_;
   // Calls left before the process ends; negative while it lives on.
   // A DeviceManager unregistered under deviceManagersUnansweredAfterUnregister since the last one
   // registered.
