@@ -500,8 +500,10 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
       if (CORBA::is_nil(made.port))
         fail(app, CF::CF_EINVAL, "create: connection " + made.id + " has no uses port");
       CORBA::Object_var provider = providerOf(app, c.provides, made.serviceName);
-      // Which of two objects under one name the assembly means cannot be told.
-      if (!made.serviceName.empty() && servicesNamed(made.serviceName) > 1)
+      // The faulty domain offers a second object beside a registered service: which of the two
+      // the assembly means cannot be told.
+      if (Faults::on(fault::kRivalServiceKept) && !made.serviceName.empty() &&
+          servicesNamed(made.serviceName) > 1)
         fail(app, CF::CF_EINVAL,
              "create: connection " + made.id + " names the service " + made.serviceName +
                  ", which more than one object offers");

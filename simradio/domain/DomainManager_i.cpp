@@ -132,11 +132,8 @@ std::vector<DomainService> DomainManager_i::offeredServices() {
   for (const auto& entry : registry_.services()) out.push_back({entry.name, entry.reference});
   if (Faults::on(fault::kUnregisteredServiceServed)) {
     std::lock_guard<std::mutex> guard(formerLock_);
-    // The first object each name had stays offered, as long as no registered one holds it.
     for (const auto& former : formerServices_)
-      if (std::none_of(out.begin(), out.end(),
-                       [&](const DomainService& offered) { return offered.name == former.name; }))
-        out.push_back(former);
+      if (!registry_.serviceByName(former.name)) out.push_back(former);
   }
   std::lock_guard<std::mutex> guard(formerLock_);
   for (const auto& rival : rivalServices_) out.push_back(rival);

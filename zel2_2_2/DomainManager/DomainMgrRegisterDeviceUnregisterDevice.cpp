@@ -342,7 +342,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::pushReaches(bool& arrived,
     results << CLogMsg::DBG << "The test event could not be pushed: " << e._name() << ".\n";
     return Codes::kNotConnected;
   }
-  KivoEvent::anySeq_var events = deviceObject_->getEvents();
+  KivoEvent::anySeq_var events = deviceObject_->eventsBeyond(before);
   if (events->length() <= before) return Codes::kDeviceChannelNotConnected;
   arrived = true;
   const Kivo::KivoTestEvent* event = nullptr;

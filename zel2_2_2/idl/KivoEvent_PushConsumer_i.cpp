@@ -1,5 +1,6 @@
 #include "KivoEvent_PushConsumer_i.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,8 +8,11 @@
 #include "WaitScale.h"
 
 void KivoEvent_PushConsumer_i::push(const CORBA::Any& event) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  storedEvents_.push_back(event);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    storedEvents_.push_back(event);
+  }
+  pushed_.notify_all();
 }
 
 void KivoEvent_PushConsumer_i::disconnect_push_consumer() {
@@ -30,6 +34,20 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
   std::this_thread::sleep_for(scaledWait(std::chrono::seconds(delay)));
 
   std::lock_guard<std::mutex> lock(mutex_);
+  return copyOfStore();
+}
+
+KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto wait =
+      std::max(scaledWait(std::chrono::seconds(delaySeconds_)),
+               std::min(kLeastArrivalWait, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::seconds(delaySeconds_))));
+  pushed_.wait_for(lock, wait, [&] { return storedEvents_.size() > count; });
+  return copyOfStore();
+}
+
+KivoEvent::anySeq* KivoEvent_PushConsumer_i::copyOfStore() {
   auto* events = new KivoEvent::anySeq(static_cast<CORBA::ULong>(storedEvents_.size()));
   events->length(static_cast<CORBA::ULong>(storedEvents_.size()));
   for (CORBA::ULong i = 0; i < events->length(); ++i) (*events)[i] = storedEvents_[i];

@@ -3,6 +3,9 @@
 // owner to read back. The radio pushes on the ORB's threads while the owner reads, empties or
 // shortens the store on its own thread; one mutex keeps each event either in a copy handed out or
 // still in the store.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -19,6 +22,12 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   // Waits the delay first: an event the radio sent just before the call may still be on its way.
   KivoEvent::anySeq* getEvents() override;
 
+  // The events as soon as more than `count` are stored; when none more comes, what is stored once
+  // the delay passed, but never sooner than kLeastArrivalWait: a short test delay decides that no
+  // event came only after a loaded machine had time to deliver one.
+  KivoEvent::anySeq* eventsBeyond(std::size_t count);
+  static constexpr std::chrono::milliseconds kLeastArrivalWait{500};
+
   void clearEvents();
   // Does nothing on an empty store.
   void removeFirstEvent();
@@ -26,7 +35,10 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   uint32_t disconnectCount();
 
  private:
+  KivoEvent::anySeq* copyOfStore();  // the caller holds mutex_
+
   std::mutex mutex_;
+  std::condition_variable pushed_;
   uint32_t disconnectCount_ = 0;
   std::vector<CORBA::Any> storedEvents_;
   uint32_t delaySeconds_ = 10;

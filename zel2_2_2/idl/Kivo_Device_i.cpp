@@ -300,6 +300,11 @@ KivoEvent::anySeq* Kivo_Device_i::getEvents() {
   return consumer->getEvents();
 }
 
+KivoEvent::anySeq* Kivo_Device_i::eventsBeyond(std::size_t count) {
+  if (!eventConsumer_) return new KivoEvent::anySeq();
+  return eventConsumer_->eventsBeyond(count);
+}
+
 // ---- Load and execute ------------------------------------------------------------------------
 
 void Kivo_Device_i::checkLoadState() {

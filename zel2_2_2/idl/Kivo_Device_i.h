@@ -62,6 +62,9 @@ class Kivo_Device_i : public POA_Kivo::Device {
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
   void disconnectPort(const char* connectionId) override;
   KivoEvent::anySeq* getEvents() override;
+  // The events its consumer port received, as soon as more than `count` are there
+  // (KivoEvent_PushConsumer_i::eventsBeyond); none when it has no consumer port.
+  KivoEvent::anySeq* eventsBeyond(std::size_t count);
 
  private:
   struct LoadedFile {

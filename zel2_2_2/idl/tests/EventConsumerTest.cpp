@@ -1,5 +1,6 @@
-// The station's event consumer: what the radio's channel delivers comes back in order, and pushes
-// that race the owner's reads, clears and removals are neither lost nor doubled.
+// The station's event consumer: what the radio's channel delivers comes back in order, a caller
+// waiting for an event gets it as soon as it came, and pushes that race the owner's reads, clears
+// and removals are neither lost nor doubled.
 #include <COS/CosEventChannelAdmin.hh>
 
 #include <atomic>
@@ -145,6 +146,25 @@ TEST_F(EventConsumerTest, GetEventsWaitsItsScaledDelayBeforeItCopies) {
   KivoEvent::anySeq_var events = consumer_->getEvents();
   late.join();
   EXPECT_EQ(1u, ours(events.in()).size());
+}
+
+// A caller that expects an event gets the store as soon as it came, however long the delay: a day
+// here, which a wait that ignored the arrival would not survive.
+TEST_F(EventConsumerTest, EventsBeyondAnswersAsSoonAsTheEventCame) {
+  consumer_->setDelay(24 * 3600);
+  consumer_->push(event(0, 1));
+  KivoEvent::anySeq_var events = consumer_->eventsBeyond(0);
+  EXPECT_EQ(1u, ours(events.in()).size()) << "one stored already";
+
+  std::thread late([&] { consumer_->push(event(0, 2)); });
+  events = consumer_->eventsBeyond(1);
+  late.join();
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}), ours(events.in()));
+
+  // None more comes: the store as it is once the wait ended.
+  consumer_->setDelay(0);
+  events = consumer_->eventsBeyond(2);
+  EXPECT_EQ(2u, ours(events.in()).size());
 }
 
 TEST_F(EventConsumerTest, ThousandsOfRacingPushesAreNeitherLostNorDoubled) {

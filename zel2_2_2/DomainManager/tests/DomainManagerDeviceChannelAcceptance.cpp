@@ -1,0 +1,47 @@
+// "DomainManager registerDevice unregisterDevice" through the acceptance harness, the device's
+// event channel and its use by applications: under each fault the test gives its failure code and
+// the FAILED verdict of the requirement the fault breaks; the radio holds nothing the test made.
+// Beyond the faults: a radio without event channels, and a DomainManager that dies at the test's
+// last call. DomainManagerDeviceAcceptance shows the compliant radio.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "DeviceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+using namespace device_table;
+
+namespace {
+
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    keepingDcdChannel({"DeviceChannelNotConnected", kDevice, kWithLog, {fault::kDcdConsumerPortNotConnected}, 0x400A5,
+                             allBut(kPairs, {{"OE0724", FAILED}, {"OE0288", UNTESTED}})}),
+    keepingDcdChannel({"DeviceChannelLeftConnected", kDevice, kWithLog, {fault::kDcdConnectionsLeftOnUnregister}, 0x40097,
+                             allBut(kPairs, {{"OE0288", FAILED}})}),
+    keepingDcdChannel({"DeviceNotUsedForApplications", kDevice, kWithLog, {fault::kRemoteDevicesNotDeployable}, 0x70004,
+                             {{"OE0242", FAILED}}}),
+    keepingDcdChannel({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
+                             allBut(kPairs, {{"OE0286", FAILED}, {"OE0287", FAILED}})}),
+
+    // Without event channels: no ODM events to check and no channel for the device; the push of
+    // the device manager's test event finds no channel.
+    keepingDcdChannel({"DeviceNoEventChannels", kDevice, kWithLog, {}, 0x4000D,
+                             {{"OE0242", PASSED}, {"OE0244", PASSED}, {"OE0249", UNTESTED}, {"OE0716", UNTESTED}, {"OE0724", UNTESTED}},
+                             RadioKind::withoutEventChannels()}),
+};
+// clang-format on
+
+Group group() {
+  Group group{{{kDevice, kPairs}}, kRows, {{kDevice, kWithLog}}};
+  group.dyingAt = kDyingThere;
+  return group;
+}
+
+const Group kGroup = group();
+
+KIVO_ACCEPTANCE_GROUP(DomainManagerDeviceChannelAcceptance, kGroup);
+
+}  // namespace
