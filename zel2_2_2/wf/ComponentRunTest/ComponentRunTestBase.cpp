@@ -1,0 +1,23 @@
+#include "wf/ComponentRunTest/ComponentRunTestBase.h"
+
+#include "wf/ComponentRunTest/CRTUtilities.h"
+#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+
+ComponentRunTestBase::ComponentRunTestBase() { ComponentRunTestStatusTable::family.registerRows(); }
+
+uint32_t ComponentRunTestBase::readApplicationName(char* params, std::string& name,
+                                                   CResultsString& results) {
+  return CRTUtilities::reportError(getStringParameter(name, params),
+                                   "Failed to get Application Name.", results);
+}
+
+uint32_t ComponentRunTestBase::readSelection(std::string& selection, CResultsString& results) {
+  return CRTUtilities::reportError(getStringParameter(selection, nullptr),
+                                   "Failed to get Id selection list.", results);
+}
+
+uint32_t ComponentRunTestBase::checkNoMoreParameters(const char* text, CResultsString& results) {
+  if (checkParameterEnd(nullptr)) return 0;
+  results << CLogMsg::ERR << text;
+  return ComponentRunTestStatusTable::kUnexpectedParameters;
+}

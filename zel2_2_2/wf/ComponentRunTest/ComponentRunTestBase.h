@@ -1,0 +1,22 @@
+#pragma once
+// The parameters every component runTest test and application dump reads, in the texts they
+// share: the application's name first, the component selection, and no field after the last.
+#include <cstdint>
+#include <string>
+
+#include "CBaseTest.h"
+#include "CResultsString.h"
+
+class ComponentRunTestBase : public CBaseTest {
+ public:
+  // Registers the component-runTest status family.
+  ComponentRunTestBase();
+
+ protected:
+  // The first field; "Failed to get Application Name." at ERR when there is none.
+  uint32_t readApplicationName(char* params, std::string& name, CResultsString& results);
+  // The next field; "Failed to get Id selection list." at ERR when there is none.
+  uint32_t readSelection(std::string& selection, CResultsString& results);
+  // kUnexpectedParameters, with the text at ERR, when a field follows.
+  uint32_t checkNoMoreParameters(const char* text, CResultsString& results);
+};

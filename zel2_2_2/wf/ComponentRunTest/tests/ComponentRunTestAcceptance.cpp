@@ -1,0 +1,115 @@
+// The component runTest tests and the application dumps through the acceptance harness, against
+// the running PseudoWaveform: each test passes on the compliant simulated radio with every paired
+// requirement PASSED, and under each fault of the components' runTest gives its failure code and
+// the FAILED verdict of the requirement the fault breaks. Before each row the group's preparation
+// creates the PseudoWaveform when none runs.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kCorrect = "RunTest Runs Correctly";
+const char* const kAdditive = "RunTest Application Additional Parameters";
+const char* const kRange = "RunTest Application Out of Range Parameters";
+const char* const kInvalidId = "RunTest Invalid Test ID";
+const char* const kInvalidValues = "RunTest Invalid Values";
+const char* const kStructure = "Dump Application Structure Test";
+const char* const kTestInfo = "Dump Test Information Test";
+
+const RequirementPairs kPairs = {
+    {kCorrect, {"AP0079", "AP0081", "AP0082"}},
+    {kAdditive, {"AP0080", "AP0083", "AP0086", "AP0087"}},
+    {kRange, {"AP0080", "AP0083", "AP0084", "AP0086", "AP0087"}},
+    {kInvalidId, {"AP0085"}},
+    {kInvalidValues, {"AP0083", "AP0086"}},
+    {kStructure, {"ApplicationProbe"}},
+    {kTestInfo, {"TestInfoWalk"}},
+};
+
+// The waveform's assembly controller and its Resource: the resource factory is no TestableObject.
+const char* const kTestable =
+    "(PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
+    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
+const char* const kEvery = "(PseudoWaveform, all)";
+// A test id no component of the waveform defines, and one the Resource defines (0x10).
+const char* const kUnknownId =
+    "(PseudoWaveform, 52428, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
+    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
+const char* const kDefinedId =
+    "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
+    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
+const char* const kApplication = "(PseudoWaveform)";
+const char* const kNoApplication = "(NoSuchWaveform)";
+
+constexpr uint32_t kNarrowFailed = 0x80000047;
+constexpr uint32_t kRunTestFailed = 0x80000049;
+constexpr uint32_t kComplianceFailed = 0x8000004A;
+constexpr uint32_t kNotTested = 0x8000004B;
+constexpr uint32_t kNoException = 0x80000050;
+constexpr uint32_t kWrongException = 0x80000051;
+constexpr uint32_t kExceptionWithoutData = 0x80000052;
+constexpr uint32_t kApplicationNotFound = 0x4004B;
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"CorrectCompliant", kCorrect, kTestable},
+    {"AdditiveCompliant", kAdditive, kTestable},
+    {"RangeCompliant", kRange, kTestable},
+    {"InvalidIdCompliant", kInvalidId, kUnknownId},
+    {"InvalidValuesCompliant", kInvalidValues, kTestable},
+    {"StructureCompliant", kStructure, kApplication},
+    {"TestInfoCompliant", kTestInfo, kApplication},
+};
+
+const char* const kResultOff = fault::kWfRunTestResultOutOfRange;
+const char* const kExtra = fault::kWfRunTestExtraPropertyAccepted;
+const char* const kUnnamed = fault::kWfRunTestInvalidUnnamed;
+const char* const kAsUnknownTest = fault::kWfRunTestInvalidAsUnknownTest;
+const char* const kMissing = fault::kWfRunTestMissingInputAccepted;
+const char* const kOutOfRange = fault::kWfRunTestOutOfRangeAccepted;
+const char* const kNonCompliant = fault::kWfRunTestResourceNonCompliant;
+
+// clang-format off
+const std::vector<AcceptanceRow> kFaults = {
+    {"CorrectResultOutOfRange", kCorrect, kTestable, {kResultOff}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
+    {"CorrectResourceNonCompliant", kCorrect, kTestable, {kNonCompliant}, kNotTested, allPaired(kPairs, kCorrect, UNTESTED)},
+    {"CorrectWithTheFactory", kCorrect, kEvery, {}, kNarrowFailed, allPaired(kPairs, kCorrect, UNTESTED)},
+    {"AdditiveExtraAccepted", kAdditive, kTestable, {kExtra}, kNoException,
+     {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"AdditiveInvalidUnnamed", kAdditive, kTestable, {kUnnamed}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+    {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
+     {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"AdditiveResourceNonCompliant", kAdditive, kTestable, {kNonCompliant}, 0, allPaired(kPairs, kAdditive, UNTESTED)},
+    {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
+     {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0084", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"RangeInvalidUnnamed", kRange, kTestable, {kUnnamed}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
+    {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
+    {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
+     kRunTestFailed, {{"AP0085", FAILED}}},
+    {"InvalidIdDefinedByTheResource", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
+    {"InvalidIdResourceNonCompliant", kInvalidId, kUnknownId, {kNonCompliant}, 0, {{"AP0085", UNTESTED}}},
+    {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
+     {{"AP0083", FAILED}, {"AP0086", PASSED}}},
+    {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,
+     allPaired(kPairs, kInvalidValues, FAILED)},
+    {"InvalidValuesOutOfRangeAccepted", kInvalidValues, kTestable, {kOutOfRange}, kComplianceFailed,
+     allPaired(kPairs, kInvalidValues, FAILED)},
+    {"InvalidValuesResourceNonCompliant", kInvalidValues, kTestable, {kNonCompliant}, kNotTested,
+     allPaired(kPairs, kInvalidValues, UNTESTED)},
+    {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
+    {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
+};
+// clang-format on
+
+const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
+                      pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ComponentRunTestAcceptance, kGroup);
+
+}  // namespace
