@@ -426,7 +426,6 @@ inline constexpr const char* kWfRunTestUnknownIdAsUnknownProperties =
     "wfRunTestUnknownIdAsUnknownProperties";
 inline constexpr const char* kWfRunTestMissingInputAccepted = "wfRunTestMissingInputAccepted";
 inline constexpr const char* kWfRunTestOutOfRangeAccepted = "wfRunTestOutOfRangeAccepted";
-inline constexpr const char* kWfRunTestResourceNonCompliant = "wfRunTestResourceNonCompliant";
 inline constexpr const char* kWfRunTestInvalidAsUnknownTest = "wfRunTestInvalidAsUnknownTest";
 }  // namespace fault
 
@@ -1272,9 +1271,6 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the waveform's components' runTest runs a test whose inputs are not all given"},
     {fault::kWfRunTestOutOfRangeAccepted, FaultGroup::Waveform,
      "the waveform's components' runTest takes inputs outside their PRF range"},
-    {fault::kWfRunTestResourceNonCompliant, FaultGroup::Waveform,
-     "the radio's file system serves the PseudoWaveform Resource's SPD with type "
-     "sca_non_compliant"},
     {fault::kWfRunTestInvalidAsUnknownTest, FaultGroup::Waveform,
      "the waveform's components refuse invalid runTest inputs with UnknownTest, not "
      "UnknownProperties"},

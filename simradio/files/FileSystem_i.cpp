@@ -14,7 +14,6 @@
 
 #include "common/Faults.h"
 #include "common/Sequences.h"
-#include "files/FaultyProfiles.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
 #include "files/FileSpace.h"
@@ -313,11 +312,6 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
   }
   if (read_Only && Faults::on(fault::kOpenReadOnlyRefused))
     FileErrors::fileException(CF::CF_EACCES, std::string("\"") + fileName + "\" is not readable");
-  if (read_Only) {
-    const FaultyProfile changed = openFaultyProfile(path);
-    if (changed.descriptor >= 0)
-      return opened(changed.descriptor, fileName, changed.hostPath, true, 0);
-  }
   const bool readOnlyDescriptor = read_Only && !Faults::on(fault::kWriteReadOnlyAllowed);
   const int flags = (readOnlyDescriptor ? O_RDONLY : O_RDWR) |
                     (Faults::on(fault::kOpenMissingCreates) ? O_CREAT : 0);

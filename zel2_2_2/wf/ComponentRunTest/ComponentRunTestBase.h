@@ -1,11 +1,14 @@
 #pragma once
 // The parameters every component runTest test and application dump reads, in the texts they
-// share: the application's name first, the component selection, and no field after the last.
+// share: the application's name first, the component selection, and no field after the last. And
+// the station's file system, mounted for the run: a waveform the station installed and created
+// names profiles that lie there.
 #include <cstdint>
 #include <string>
 
 #include "CBaseTest.h"
 #include "CResultsString.h"
+#include "DomainManager/AppInstallUtilities.h"
 
 class ComponentRunTestBase : public CBaseTest {
  public:
@@ -19,4 +22,13 @@ class ComponentRunTestBase : public CBaseTest {
   uint32_t readSelection(std::string& selection, CResultsString& results);
   // kUnexpectedParameters, with the text at ERR, when a field follows.
   uint32_t checkNoMoreParameters(const char* text, CResultsString& results);
+
+  // Mounts the station's file system in the domain's FileManager; 0 or the first failure.
+  uint32_t mountStationFiles(CResultsString& results);
+  // Undoes mountStationFiles when it mounted: 0, or the unmount's code, written at ERR.
+  uint32_t unmountStationFiles(CResultsString& results);
+
+ private:
+  AppInstallUtilities installUtilities_;
+  bool mounted_ = false;
 };

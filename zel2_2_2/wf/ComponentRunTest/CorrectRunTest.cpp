@@ -30,6 +30,7 @@ class CorrectRunTest : public ComponentRunTestBase {
     if (status == 0) status = checkNoMoreParameters("Unexpected parameters in list.\n", results);
     if (status == 0) status = CRTUtilities::findApplication(applicationName, results);
     std::vector<ComponentInfo> components;
+    if (status == 0) status = mountStationFiles(results);
     if (status == 0) {
       status = ZelUtils::findApplicationComponents(applicationName, components, results);
       CRTUtilities::reportError(status, "Failed to get Component info.", results);
@@ -45,6 +46,7 @@ class CorrectRunTest : public ComponentRunTestBase {
                 << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n";
       }
     }
+    if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     ZelUtils::printTestBanner("End", "AP0079, AP0081 & AP0082", "0.0.0", "August / September 2006",
                               results);

@@ -77,6 +77,7 @@ class ValidateInputValues : public ComponentRunTestBase {
       if (status == 0) status = resolveApplication(results);
     }
     std::vector<ComponentInfo> components;
+    if (status == 0) status = mountStationFiles(results);
     if (status == 0) {
       status = ZelUtils::findApplicationComponents(applicationName, components, results);
       CRTUtilities::reportError(status, "Failed to get Component info.", results);
@@ -94,6 +95,7 @@ class ValidateInputValues : public ComponentRunTestBase {
                 << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n";
       }
     }
+    if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     results << CLogMsg::WRN << "((((((((((((((((((((((((((((((((END TEST"
             << "))))))))))))))))))))))))))))))))\n";
     printSummary(results);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CResultsString.h"
+#include "LoopbackOrb.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 
 namespace {
@@ -29,6 +30,7 @@ CORBA::Any any(T value) {
 }
 
 TEST(CRTUtilitiesTest, AResultIsComparedInItsPrfType) {
+  LoopbackOrb::instance();  // an any of a char needs the ORB's code sets
   CORBA::Any yes;
   yes <<= CORBA::Any::from_boolean(true);
   CORBA::Any octet;

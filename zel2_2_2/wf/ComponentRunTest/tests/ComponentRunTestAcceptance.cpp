@@ -31,25 +31,19 @@ const RequirementPairs kPairs = {
     {kTestInfo, {"TestInfoWalk"}},
 };
 
-// The waveform's assembly controller and its Resource: the resource factory is no TestableObject.
-const char* const kTestable =
-    "(PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
-    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
+// The waveform's assembly controller: the resource factory is no TestableObject, and the Resource
+// it makes has no naming context of the application's.
+const char* const kTestable = "(PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
 const char* const kEvery = "(PseudoWaveform, all)";
-// A test id no component of the waveform defines, and one the Resource defines (0x10).
-const char* const kUnknownId =
-    "(PseudoWaveform, 52428, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
-    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
-const char* const kDefinedId =
-    "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000-00A0C9E780D8;"
-    "DCE:12345678-1002-1000-8000-00A0C9E780D8)";
+// A test id no component of the waveform defines, and one the controller defines (0x10).
+const char* const kUnknownId = "(PseudoWaveform, 52428, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
+const char* const kDefinedId = "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
 const char* const kApplication = "(PseudoWaveform)";
 const char* const kNoApplication = "(NoSuchWaveform)";
 
 constexpr uint32_t kNarrowFailed = 0x80000047;
 constexpr uint32_t kRunTestFailed = 0x80000049;
 constexpr uint32_t kComplianceFailed = 0x8000004A;
-constexpr uint32_t kNotTested = 0x8000004B;
 constexpr uint32_t kNoException = 0x80000050;
 constexpr uint32_t kWrongException = 0x80000051;
 constexpr uint32_t kExceptionWithoutData = 0x80000052;
@@ -71,12 +65,10 @@ const char* const kUnnamed = fault::kWfRunTestInvalidUnnamed;
 const char* const kAsUnknownTest = fault::kWfRunTestInvalidAsUnknownTest;
 const char* const kMissing = fault::kWfRunTestMissingInputAccepted;
 const char* const kOutOfRange = fault::kWfRunTestOutOfRangeAccepted;
-const char* const kNonCompliant = fault::kWfRunTestResourceNonCompliant;
 
 // clang-format off
 const std::vector<AcceptanceRow> kFaults = {
     {"CorrectResultOutOfRange", kCorrect, kTestable, {kResultOff}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
-    {"CorrectResourceNonCompliant", kCorrect, kTestable, {kNonCompliant}, kNotTested, allPaired(kPairs, kCorrect, UNTESTED)},
     {"CorrectWithTheFactory", kCorrect, kEvery, {}, kNarrowFailed, allPaired(kPairs, kCorrect, UNTESTED)},
     {"AdditiveExtraAccepted", kAdditive, kTestable, {kExtra}, kNoException,
      {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
@@ -84,7 +76,6 @@ const std::vector<AcceptanceRow> kFaults = {
      allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
     {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
      {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
-    {"AdditiveResourceNonCompliant", kAdditive, kTestable, {kNonCompliant}, 0, allPaired(kPairs, kAdditive, UNTESTED)},
     {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
      {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0084", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
     {"RangeInvalidUnnamed", kRange, kTestable, {kUnnamed}, kExceptionWithoutData,
@@ -92,16 +83,13 @@ const std::vector<AcceptanceRow> kFaults = {
     {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
     {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
      kRunTestFailed, {{"AP0085", FAILED}}},
-    {"InvalidIdDefinedByTheResource", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
-    {"InvalidIdResourceNonCompliant", kInvalidId, kUnknownId, {kNonCompliant}, 0, {{"AP0085", UNTESTED}}},
+    {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
     {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
      {{"AP0083", FAILED}, {"AP0086", PASSED}}},
     {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,
      allPaired(kPairs, kInvalidValues, FAILED)},
     {"InvalidValuesOutOfRangeAccepted", kInvalidValues, kTestable, {kOutOfRange}, kComplianceFailed,
      allPaired(kPairs, kInvalidValues, FAILED)},
-    {"InvalidValuesResourceNonCompliant", kInvalidValues, kTestable, {kNonCompliant}, kNotTested,
-     allPaired(kPairs, kInvalidValues, UNTESTED)},
     {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
     {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
 };
