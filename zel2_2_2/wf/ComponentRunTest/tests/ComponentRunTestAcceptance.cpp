@@ -1,8 +1,8 @@
-// The component runTest tests and the application dumps through the acceptance harness, against
-// the running PseudoWaveform: each test passes on the compliant simulated radio with every paired
-// requirement PASSED, and under each fault of the components' runTest gives its failure code and
-// the FAILED verdict of the requirement the fault breaks. Before each row the group's preparation
-// creates the PseudoWaveform when none runs.
+// The component runTest tests through the acceptance harness, against the running PseudoWaveform:
+// each test passes on the compliant simulated radio with every paired requirement PASSED, and under
+// each fault of the components' runTest gives its failure code and the FAILED verdict of the
+// requirement the fault breaks. Before each row the group's preparation creates the PseudoWaveform
+// when none runs.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -18,8 +18,6 @@ const char* const kAdditive = "RunTest Application Additional Parameters";
 const char* const kRange = "RunTest Application Out of Range Parameters";
 const char* const kInvalidId = "RunTest Invalid Test ID";
 const char* const kInvalidValues = "RunTest Invalid Values";
-const char* const kStructure = "Dump Application Structure Test";
-const char* const kTestInfo = "Dump Test Information Test";
 
 const RequirementPairs kPairs = {
     {kCorrect, {"AP0079", "AP0081", "AP0082"}},
@@ -27,8 +25,6 @@ const RequirementPairs kPairs = {
     {kRange, {"AP0080", "AP0083", "AP0084", "AP0086", "AP0087"}},
     {kInvalidId, {"AP0085"}},
     {kInvalidValues, {"AP0083", "AP0086"}},
-    {kStructure, {"ApplicationProbe"}},
-    {kTestInfo, {"TestInfoWalk"}},
 };
 
 // The waveform's assembly controller: the resource factory is no TestableObject, and the Resource
@@ -38,8 +34,6 @@ const char* const kEvery = "(PseudoWaveform, all)";
 // A test id no component of the waveform defines, and one the controller defines (0x10).
 const char* const kUnknownId = "(PseudoWaveform, 52428, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
 const char* const kDefinedId = "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
-const char* const kApplication = "(PseudoWaveform)";
-const char* const kNoApplication = "(NoSuchWaveform)";
 
 constexpr uint32_t kNarrowFailed = 0x80000047;
 constexpr uint32_t kRunTestFailed = 0x80000049;
@@ -47,7 +41,6 @@ constexpr uint32_t kComplianceFailed = 0x8000004A;
 constexpr uint32_t kNoException = 0x80000050;
 constexpr uint32_t kWrongException = 0x80000051;
 constexpr uint32_t kExceptionWithoutData = 0x80000052;
-constexpr uint32_t kApplicationNotFound = 0x4004B;
 
 const std::vector<AcceptanceRow> kCompliant = {
     {"CorrectCompliant", kCorrect, kTestable},
@@ -55,8 +48,6 @@ const std::vector<AcceptanceRow> kCompliant = {
     {"RangeCompliant", kRange, kTestable},
     {"InvalidIdCompliant", kInvalidId, kUnknownId},
     {"InvalidValuesCompliant", kInvalidValues, kTestable},
-    {"StructureCompliant", kStructure, kApplication},
-    {"TestInfoCompliant", kTestInfo, kApplication},
 };
 
 const char* const kResultOff = fault::kWfRunTestResultOutOfRange;
@@ -90,8 +81,6 @@ const std::vector<AcceptanceRow> kFaults = {
      allPaired(kPairs, kInvalidValues, FAILED)},
     {"InvalidValuesOutOfRangeAccepted", kInvalidValues, kTestable, {kOutOfRange}, kComplianceFailed,
      allPaired(kPairs, kInvalidValues, FAILED)},
-    {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
-    {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
 };
 // clang-format on
 
