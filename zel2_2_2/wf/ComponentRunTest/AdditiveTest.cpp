@@ -22,15 +22,6 @@ CORBA::ULong clampedTestId(const std::string& text) {
   return static_cast<CORBA::ULong>(static_cast<CORBA::Long>(id));
 }
 
-SimpleElement extraInput() {
-  SimpleElement extra;
-  extra.id = "65000";
-  extra.type = "long";
-  extra.name = "zel_invalid_id";
-  extra.values = {"0"};
-  return extra;
-}
-
 class AdditiveTest : public AppRunTestBase {
  protected:
   void getInfo(std::string& title, std::string& version, std::string& date,
@@ -55,7 +46,7 @@ class AdditiveTest : public AppRunTestBase {
       results << "Testing component " << id << " "
               << "with " << static_cast<unsigned int>(tests.size()) << " test cases.\n";
       for (TestElement& test : tests) {
-        test.inputValues.push_back(extraInput());
+        test.inputValues.push_back(CRTUtilities::undefinedLongInput("65000", "zel_invalid_id"));
         CF::Properties values;
         for (const SimpleElement& input : test.inputValues)
           input.appendToPropertySeq(values, results);

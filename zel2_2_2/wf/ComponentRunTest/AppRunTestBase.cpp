@@ -26,12 +26,7 @@ uint32_t AppRunTestBase::RunTest(char* params, CResultsString& results) {
     }
   }
   std::vector<ComponentInfo> components;
-  if (status == 0) status = mountStationFiles(results);
-  if (status == 0) {
-    status = ZelUtils::findApplicationComponents(applicationName, components, results);
-    CRTUtilities::reportError(status, "Failed to get Component info.", results);
-  }
-  CRTUtilities::selectComponents(selection, components, results);
+  status = findSelectedComponents(status, applicationName, selection, components, results);
   if (status == 0) status = testComponents(components, results);
   if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
   for (const std::string& requirement : requirements) {

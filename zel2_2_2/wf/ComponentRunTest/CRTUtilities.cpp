@@ -245,6 +245,15 @@ uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& te
   return 0;
 }
 
+SimpleElement undefinedLongInput(const char* id, const char* name) {
+  SimpleElement input;
+  input.id = id;
+  input.type = "long";
+  input.name = name;
+  input.values = {"0"};
+  return input;
+}
+
 CORBA::ULong testIdOf(const TestElement& test) {
   return static_cast<CORBA::ULong>(std::strtoul(test.id.c_str(), nullptr, 0));
 }

@@ -46,6 +46,9 @@ void printComponentInfo(const char* prefix, ComponentInfo& component, CResultsSt
 uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& testable,
                            CResultsString& results);
 
+// An input the component's tests do not define: a long of value 0.
+SimpleElement undefinedLongInput(const char* id, const char* name);
+
 // A PRF test id as runTest takes it: decimal, 0x hexadecimal or 0 octal.
 CORBA::ULong testIdOf(const TestElement& test);
 

@@ -1,7 +1,10 @@
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
 
+#include <exception>
+
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+#include "wf/Utils/ZelUtils.h"
 
 ComponentRunTestBase::ComponentRunTestBase() { ComponentRunTestStatusTable::family.registerRows(); }
 
@@ -38,4 +41,30 @@ uint32_t ComponentRunTestBase::unmountStationFiles(CResultsString& results) {
   mounted_ = false;
   return CRTUtilities::reportError(installUtilities_.cleanupKivoFileSystem(true, results),
                                    "Failed to unmount the station's file system.", results);
+}
+
+uint32_t ComponentRunTestBase::findSelectedComponents(uint32_t status,
+                                                      const std::string& applicationName,
+                                                      const std::string& selection,
+                                                      std::vector<ComponentInfo>& components,
+                                                      CResultsString& results) {
+  if (status == 0) status = mountStationFiles(results);
+  if (status == 0) {
+    status = ZelUtils::findApplicationComponents(applicationName, components, results);
+    CRTUtilities::reportError(status, "Failed to get Component info.", results);
+  }
+  CRTUtilities::selectComponents(selection, components, results);
+  return status;
+}
+
+uint32_t ComponentRunTestBase::guarded(uint32_t status, const std::function<uint32_t()>& loop,
+                                       CResultsString& results) {
+  try {
+    return loop();
+  } catch (const std::exception&) {
+    results << CLogMsg::ERR << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n"
+            << "Unexpected error thrown in " << __FILE__ << " caught at line " << __LINE__ << "\n"
+            << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n";
+  }
+  return status;
 }

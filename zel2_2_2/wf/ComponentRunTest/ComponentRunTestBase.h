@@ -4,11 +4,14 @@
 // the station's file system, mounted for the run: a waveform the station installed and created
 // names profiles that lie there.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "CBaseTest.h"
 #include "CResultsString.h"
 #include "DomainManager/AppInstallUtilities.h"
+#include "wf/Utils/ComponentInfo.h"
 
 class ComponentRunTestBase : public CBaseTest {
  public:
@@ -22,6 +25,15 @@ class ComponentRunTestBase : public CBaseTest {
   uint32_t readSelection(std::string& selection, CResultsString& results);
   // kUnexpectedParameters, with the text at ERR, when a field follows.
   uint32_t checkNoMoreParameters(const char* text, CResultsString& results);
+
+  // While status is 0: the station's files mounted and the named application's components found;
+  // then, whatever the status, narrowed to the selection. The status afterwards.
+  uint32_t findSelectedComponents(uint32_t status, const std::string& applicationName,
+                                  const std::string& selection,
+                                  std::vector<ComponentInfo>& components, CResultsString& results);
+  // The loop's status, or status unchanged when the loop ended in an exception, which is reported.
+  static uint32_t guarded(uint32_t status, const std::function<uint32_t()>& loop,
+                          CResultsString& results);
 
   // Mounts the station's file system in the domain's FileManager; 0 or the first failure.
   uint32_t mountStationFiles(CResultsString& results);

@@ -1,6 +1,5 @@
 // Each compliant component of the waveform runs every test its PRF files define: runTest with the
 // test's input values raises nothing and answers exactly the result values the PRF expects.
-#include <exception>
 
 #include "TestRegistrar.h"
 #include "TestableObject/TestableObjectStatusTable.h"
@@ -30,22 +29,10 @@ class CorrectRunTest : public ComponentRunTestBase {
     if (status == 0) status = checkNoMoreParameters("Unexpected parameters in list.\n", results);
     if (status == 0) status = CRTUtilities::findApplication(applicationName, results);
     std::vector<ComponentInfo> components;
-    if (status == 0) status = mountStationFiles(results);
-    if (status == 0) {
-      status = ZelUtils::findApplicationComponents(applicationName, components, results);
-      CRTUtilities::reportError(status, "Failed to get Component info.", results);
-    }
-    CRTUtilities::selectComponents(selection, components, results);
-    if (status == 0) {
-      try {
-        status = testComponents(components, results);
-      } catch (const std::exception&) {
-        results << CLogMsg::ERR << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n"
-                << "Unexpected error thrown in " << __FILE__ << " caught at line " << __LINE__
-                << "\n"
-                << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n";
-      }
-    }
+    status = findSelectedComponents(status, applicationName, selection, components, results);
+    if (status == 0)
+      status = guarded(
+          status, [&] { return testComponents(components, results); }, results);
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     ZelUtils::printTestBanner("End", "AP0079, AP0081 & AP0082", "0.0.0", "August / September 2006",

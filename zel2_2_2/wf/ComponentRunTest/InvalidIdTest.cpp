@@ -35,12 +35,7 @@ class InvalidIdTest : public ComponentRunTestBase {
     ZelUtils::printTestBanner("Start", "AP0085", "1.0.0", "August / September 2006", results);
     if (status == 0) status = findApplication(name, results);
     std::vector<ComponentInfo> components;
-    if (status == 0) status = mountStationFiles(results);
-    if (status == 0) {
-      status = ZelUtils::findApplicationComponents(name, components, results);
-      CRTUtilities::reportError(status, "Failed to get Component info.", results);
-    }
-    CRTUtilities::selectComponents(selection, components, results);
+    status = findSelectedComponents(status, name, selection, components, results);
     if (status == 0) status = testComponents(components, invalidId, results);
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);

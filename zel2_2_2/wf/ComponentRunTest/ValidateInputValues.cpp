@@ -1,7 +1,6 @@
 // Each compliant component of the waveform refuses, with UnknownProperties, the inputs of its PRF
 // tests given three ways wrong: with a property more, with one of them left out, and with one of
 // them outside its range.
-#include <exception>
 #include <map>
 
 #include "TestRegistrar.h"
@@ -57,15 +56,6 @@ class Verdicts {
   std::map<std::string, CLogMsg::EReqStatus> verdicts_;
 };
 
-SimpleElement invalidInput() {
-  SimpleElement extra;
-  extra.id = "INVALID_CFP_ID";
-  extra.type = "long";
-  extra.name = "no-idea";
-  extra.values = {"0"};
-  return extra;
-}
-
 class ValidateInputValues : public ComponentRunTestBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -77,24 +67,12 @@ class ValidateInputValues : public ComponentRunTestBase {
       if (status == 0) status = resolveApplication(results);
     }
     std::vector<ComponentInfo> components;
-    if (status == 0) status = mountStationFiles(results);
-    if (status == 0) {
-      status = ZelUtils::findApplicationComponents(applicationName, components, results);
-      CRTUtilities::reportError(status, "Failed to get Component info.", results);
-    }
-    CRTUtilities::selectComponents(selection, components, results);
+    status = findSelectedComponents(status, applicationName, selection, components, results);
     ZelUtils::printTestBanner("Start", "SCA83 & SCA86", "0.0.1", "August / September 2006",
                               results);
-    if (status == 0) {
-      try {
-        status = testComponents(components, results);
-      } catch (const std::exception&) {
-        results << CLogMsg::ERR << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n"
-                << "Unexpected error thrown in " << __FILE__ << " caught at line " << __LINE__
-                << "\n"
-                << "ERROR ERROR ERROR ERROR ERROR ERROR ERROR\n";
-      }
-    }
+    if (status == 0)
+      status = guarded(
+          status, [&] { return testComponents(components, results); }, results);
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     results << CLogMsg::WRN << "((((((((((((((((((((((((((((((((END TEST"
             << "))))))))))))))))))))))))))))))))\n";
@@ -220,7 +198,8 @@ class ValidateInputValues : public ComponentRunTestBase {
       CF::Properties values;
       for (const SimpleElement& input : test.inputValues)
         input.appendToPropertySeq(values, results);
-      invalidInput().appendToPropertySeq(values, results);
+      CRTUtilities::undefinedLongInput("INVALID_CFP_ID", "no-idea")
+          .appendToPropertySeq(values, results);
       const CORBA::ULong testId = CRTUtilities::testIdOf(test);
       results << CLogMsg::DBG << "Running additive test with testid " << testId << "\n";
       const Call answer = call(testable, testId, values, results);
