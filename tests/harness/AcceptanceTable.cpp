@@ -143,16 +143,21 @@ std::vector<AcceptanceRow> endingOn(const std::vector<TestCall>& calls,
                                     CLogMsg::EReqStatus verdict) {
   std::vector<AcceptanceRow> rows;
   for (const auto& call : calls) {
-    std::string name;
-    for (const char c : call.test)
-      if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    rows.emplace_back(name + suffix, call.test, call.params, std::vector<std::string>{}, status,
-                      allPaired(pairs, call.test, verdict), kind);
+    rows.emplace_back(rowName(call.test) + suffix, call.test, call.params,
+                      std::vector<std::string>{}, status, allPaired(pairs, call.test, verdict),
+                      kind);
   }
   return rows;
 }
 
 }  // namespace
+
+const std::vector<RadioUnlikeOurs>& radiosUnlikeOurs() {
+  static const std::vector<RadioUnlikeOurs> radios = {
+      {RadioKind::withoutLogService(), "NoLogService"},
+      {RadioKind::withoutEventChannels(), "NoEventChannels"}};
+  return radios;
+}
 
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
                                      const RequirementPairs& pairs, const RadioKind& kind,
@@ -175,10 +180,9 @@ std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRo
 void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
                                   const std::vector<TestCall>& calls,
                                   const RequirementPairs& pairs) {
-  for (const auto& [kind, suffix] :
-       {std::pair<RadioKind, const char*>{RadioKind::withoutLogService(), "WithoutLogService"},
-        {RadioKind::withoutEventChannels(), "WithoutEventChannels"}})
-    for (AcceptanceRow& row : passingOn(calls, pairs, kind, suffix)) rows.push_back(std::move(row));
+  for (const auto& radio : radiosUnlikeOurs())
+    for (AcceptanceRow& row : passingOn(calls, pairs, radio.kind, radio.suffix))
+      rows.push_back(std::move(row));
 }
 
 std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
@@ -199,9 +203,8 @@ std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
                                    const RequirementPairs& pairs) {
   std::vector<AcceptanceRow> rows = compliant;
   rows.insert(rows.end(), faultRows.begin(), faultRows.end());
-  for (const RadioKind& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()})
-    for (auto& row :
-         onRadio(compliant, pairs, kind, kind.withLog ? "NoEventChannels" : "NoLogService"))
+  for (const auto& radio : radiosUnlikeOurs())
+    for (auto& row : onRadio(compliant, pairs, radio.kind, radio.suffix))
       rows.push_back(std::move(row));
   return rows;
 }

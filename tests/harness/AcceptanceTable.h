@@ -103,6 +103,15 @@ AcceptanceRow resettingAfter(AcceptanceRow row);
 // A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
 AcceptanceRow endingRadio(AcceptanceRow row);
 
+// The radios unlike ours that every group's table runs its tests on, with the suffix of their rows'
+// names: one without a log service ("NoLogService"), one without event channels
+// ("NoEventChannels").
+struct RadioUnlikeOurs {
+  RadioKind kind;
+  const char* suffix;
+};
+const std::vector<RadioUnlikeOurs>& radiosUnlikeOurs();
+
 // A row per call, each on a radio of this kind, the test passing with every requirement it pairs;
 // the row is named after the test and the suffix.
 std::vector<AcceptanceRow> passingOn(const std::vector<TestCall>& calls,
@@ -115,15 +124,14 @@ std::vector<AcceptanceRow> onRadio(const std::vector<AcceptanceRow>& rows,
                                    const RequirementPairs& pairs, const RadioKind& kind,
                                    const std::string& suffix);
 // A group's table: its compliant rows first, then its fault rows, then the compliant rows again on
-// a radio without a log service and on one without event channels (suffixes "NoLogService" and
-// "NoEventChannels").
+// each radio unlike ours.
 std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
                                    const std::vector<AcceptanceRow>& faultRows,
                                    const RequirementPairs& pairs);
 // The tests of the rows with their parameters, in the rows' order.
 std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows);
-// Appends to rows a row per call on a radio without a log service and one per call on a radio
-// without event channels, each test passing with every requirement it pairs.
+// Appends to rows a row per call on each radio unlike ours, each test passing with every
+// requirement it pairs.
 void addPassingOnRadiosUnlikeOurs(std::vector<AcceptanceRow>& rows,
                                   const std::vector<TestCall>& calls,
                                   const RequirementPairs& pairs);

@@ -92,8 +92,7 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownPortServed", kUnknownPort, kPseudo, {fault::kDevMgrUnknownPortServed}, 0x50038, {{"OE0090", FAILED}}},
   };
   // clang-format on
-  for (const auto& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
-    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
+  for (const auto& [kind, suffix] : radiosUnlikeOurs()) {
     for (auto& row : passingOn(calls(), kPairs, kind, suffix)) {
       // The DCD places the radio's log as a service: without one the device manager lists less.
       if (!kind.withLog && row.test == kServices) {

@@ -128,8 +128,7 @@ std::vector<AcceptanceRow> rows() {
     {"ServiceWrongName", kService, kPseudo, {}, 0x50044, {{"OE0484", FAILED}}, RadioKind::startedWith(fault::kPdmWrongServiceName)},
   };
   // clang-format on
-  for (const auto& kind : {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
-    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
+  for (const auto& [kind, suffix] : radiosUnlikeOurs()) {
     for (auto& row : passingOn(calls(), kPairs, kind, suffix)) {
       if (row.test == kPartial) row.verdicts = kPartialPassed;
       // The operator said there is a log service; the test finds none and judges no record.

@@ -97,7 +97,7 @@ class CountedContext : public UnlistableContext {
       : object_(CORBA::Object::_duplicate(object)) {
     bindings_.length(count);
     for (CORBA::ULong i = 0; i < count; ++i) {
-      char id[8];
+      char id[16];
       std::snprintf(id, sizeof id, "b%03u", static_cast<unsigned>(i));
       bindings_[i].binding_name.length(1);
       bindings_[i].binding_name[0].id = i + 1 == count ? "last" : id;
