@@ -424,6 +424,15 @@ inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmp
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
 inline constexpr const char* kPwLogLevelsFixed = "pwLogLevelsFixed";
 inline constexpr const char* kPwQueryAllOmitsOne = "pwQueryAllOmitsOne";
+// waveform runTest tests: the components' runTest of their PRF tests
+inline constexpr const char* kWfRunTestResultOutOfRange = "wfRunTestResultOutOfRange";
+inline constexpr const char* kWfRunTestExtraPropertyAccepted = "wfRunTestExtraPropertyAccepted";
+inline constexpr const char* kWfRunTestInvalidUnnamed = "wfRunTestInvalidUnnamed";
+inline constexpr const char* kWfRunTestUnknownIdAsUnknownProperties =
+    "wfRunTestUnknownIdAsUnknownProperties";
+inline constexpr const char* kWfRunTestMissingInputAccepted = "wfRunTestMissingInputAccepted";
+inline constexpr const char* kWfRunTestOutOfRangeAccepted = "wfRunTestOutOfRangeAccepted";
+inline constexpr const char* kWfRunTestInvalidAsUnknownTest = "wfRunTestInvalidAsUnknownTest";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1268,6 +1277,25 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
      "the assembly controller's query with no ids leaves out one of its properties"},
+    // waveform runTest tests
+    {fault::kWfRunTestResultOutOfRange, FaultGroup::Waveform,
+     "the waveform's components answer runTest with each numeric result one above the value their "
+     "PRF gives (a text result with \"?\" appended)"},
+    {fault::kWfRunTestExtraPropertyAccepted, FaultGroup::Waveform,
+     "the waveform's components' runTest ignores input properties the test does not define"},
+    {fault::kWfRunTestInvalidUnnamed, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
+     "none of them"},
+    {fault::kWfRunTestUnknownIdAsUnknownProperties, FaultGroup::Waveform,
+     "the waveform's components refuse a test id they do not define with UnknownProperties, not "
+     "UnknownTest"},
+    {fault::kWfRunTestMissingInputAccepted, FaultGroup::Waveform,
+     "the waveform's components' runTest runs a test whose inputs are not all given"},
+    {fault::kWfRunTestOutOfRangeAccepted, FaultGroup::Waveform,
+     "the waveform's components' runTest takes inputs outside their PRF range"},
+    {fault::kWfRunTestInvalidAsUnknownTest, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with UnknownTest, not "
+     "UnknownProperties"},
 };
 
 }  // namespace simradio

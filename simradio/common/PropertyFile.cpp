@@ -53,7 +53,8 @@ PropertyFile PropertyFile::fromXml(const XmlElement& root) {
       file.properties_.push_back(simpleFrom(*child, true));
     else if (child->name == "test") {
       TestDefinition t;
-      t.id = std::stoul(child->attribute("id"));
+      // A test id may be written in hexadecimal ("0x10"), as the station reads it.
+      t.id = std::stoul(child->attribute("id"), nullptr, 0);
       if (const XmlElement* in = child->child("inputvalue"))
         for (const XmlElement* s : in->childrenNamed("simple"))
           t.inputs.push_back(simpleFrom(*s, false));

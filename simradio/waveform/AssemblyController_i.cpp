@@ -1,12 +1,11 @@
 #include "waveform/AssemblyController_i.h"
 
-#include <set>
-
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/PropertyValue.h"
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
+#include "waveform/PrfTestRun.h"
 #include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/WaveformIds.h"
@@ -223,33 +222,12 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   if (isExactRunTestInput(testid, testValues) && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   const EPseudoOperationMode m = mode();
-  const TestDefinition* test = launch_.properties.test(testid);
-  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || !test)
+  const TestAnswer answer = answerTest(launch_.properties, testid, testValues);
+  if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || answer.kind == TestAnswer::UnknownTest)
     raise(CF::TestableObject::UnknownTest());
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_PROPERTIES) raise(unknownProperties(testValues));
-
-  // A test takes each of its PRF inputs exactly once, of the input's type and within its range.
-  CF::Properties invalid;
-  std::set<std::string> seen;
-  for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
-    const std::string id = testValues[i].id.in();
-    const PropertyDefinition* input = nullptr;
-    for (const PropertyDefinition& p : test->inputs)
-      if (p.id == id) input = &p;
-    const bool first = seen.insert(id).second;
-    if (input && first && PropertyValue::hasType(input->type, testValues[i].value) &&
-        PropertyValue::inRange(*input, testValues[i].value))
-      continue;
-    append(invalid, testValues[i]);
-  }
-  for (const PropertyDefinition& p : test->inputs)
-    if (!seen.count(p.id)) appendProperty(invalid, p.id.c_str());
-  if (invalid.length() > 0) raise(CF::UnknownProperties(invalid));
-
-  CF::Properties results;
-  for (const PropertyDefinition& r : test->results)
-    if (auto value = PropertyValue::initial(r)) appendProperty(results, r.id.c_str(), *value);
-  testValues = results;
+  if (answer.kind == TestAnswer::UnknownProperties) raise(CF::UnknownProperties(answer.properties));
+  testValues = answer.properties;
 }
 
 void AssemblyController_i::configure(const CF::Properties& configProperties) {

@@ -2,6 +2,7 @@
 
 #include "common/Faults.h"
 #include "waveform/AssemblyController_i.h"
+#include "waveform/PrfTestRun.h"
 #include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/WaveformIds.h"
@@ -198,6 +199,10 @@ CORBA::Object_ptr Resource_i::getPort(const char* name) {
     stringPortFetched_ = true;
   }
   return port._retn();
+}
+
+void Resource_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
+  runPrfTest(properties_, testid, testValues);
 }
 
 }  // namespace simradio::waveform

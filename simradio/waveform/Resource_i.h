@@ -36,6 +36,8 @@ class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperation
   void configure(const CF::Properties& configProperties) override;
   void query(CF::Properties& configProperties) override;
   CORBA::Object_ptr getPort(const char* name) override;
+  // The tests of its PRF.
+  void runTest(CORBA::ULong testid, CF::Properties& testValues) override;
 
  private:
   void controllerConnected(CORBA::Object_ptr connection);

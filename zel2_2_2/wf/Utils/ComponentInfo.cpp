@@ -293,3 +293,8 @@ std::string ComponentInfo::toString() const {
          "\n    SPD PRF pathname = " + spdPropertyPathName +
          "\n    SCD PRF pathname = " + scdPropertyPathName + "\n";
 }
+
+ComponentInfo::ProfileNames ComponentInfo::profileNames() const {
+  return {spdFileName, scdFileName, implPropertyFileName, spdPropertyFileName, scdPropertyFileName,
+          spdPathName, scdPathName, implPropertyPathName, spdPropertyPathName, scdPropertyPathName};
+}

@@ -24,6 +24,14 @@ class ComponentInfo {
   std::string getSCDPropertyPathName(CResultsString& results);
   // What is known so far; fetches nothing.
   std::string toString() const;
+  bool knownSCACompliant() const { return scaCompliant; }
+  // The local names and the paths on the radio found so far ("" where none is known); fetches
+  // nothing.
+  struct ProfileNames {
+    std::string spdFile, scdFile, implPropertyFile, spdPropertyFile, scdPropertyFile;
+    std::string spdPath, scdPath, implPropertyPath, spdPropertyPath, scdPropertyPath;
+  };
+  ProfileNames profileNames() const;
 
   // Read directly by the tests.
   std::string componentId;

@@ -1,0 +1,62 @@
+#pragma once
+// What the tests that call runTest on a waveform's components share: a component's test data from
+// its three property files, the operator's component selection, the component's TestableObject,
+// and the judgement of the properties a runTest call returned against the PRF's result values.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+#include "CLogMsg.h"
+#include "CResultsString.h"
+#include "TestableObject/TestableObjectInterface.h"
+#include "XMLUtils/TestElement.h"
+#include "wf/Utils/ComponentInfo.h"
+
+namespace CRTUtilities {
+
+// status not 0: the message and "\n" at ERR. Returns status.
+uint32_t reportError(uint32_t status, const char* message, CResultsString& results);
+
+// The PRF's tests merged into tests; an unreadable file adds nothing.
+void loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPath,
+                         CResultsString& results);
+// Appends each new element whose id none of the elements held before the merge has.
+void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestElement>& newElements,
+                       CResultsString& results);
+// The implementation's PRF, then the SPD's, then the SCD's: a test id defined twice keeps its
+// first definition.
+void loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
+                           CResultsString& results);
+
+// The domain manager and the named application: "findDomainManager failed. " or "Failed to find
+// application" at ERR, "Found application" at INF. The lookup's status.
+uint32_t findApplication(const std::string& name, CResultsString& results);
+
+// "", "all" and "Empty Param" keep every component; otherwise the ids separated by ";".
+void selectComponents(std::string selection, std::vector<ComponentInfo>& components,
+                      CResultsString& results);
+
+CResultsString& dumpComponentInfo(CLogMsg::ELevel level, const char* prefix,
+                                  ComponentInfo& component, CResultsString& results);
+void printComponentInfo(const char* prefix, ComponentInfo& component, CResultsString& results);
+
+// The component's object as a TestableObject: 0, or kNoReference (the lookup failed),
+// kNilReference or kNarrowFailed.
+uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& testable,
+                           CResultsString& results);
+
+// An input the component's tests do not define: a long of value 0.
+SimpleElement undefinedLongInput(const char* id, const char* name);
+
+// A PRF test id as runTest takes it: decimal, 0x hexadecimal or 0 octal.
+CORBA::ULong testIdOf(const TestElement& test);
+
+// Every returned property has an expected result value of its id whose check it passes, and every
+// expected result value came back.
+bool matchResultProperties(const CF::Properties& returned,
+                           const std::vector<SimpleElement>& expected, CResultsString& results);
+// The value against the element's value or range, compared in the element's PRF type.
+bool checkResultValue(const CORBA::Any& value, const SimpleElement& expected);
+
+}  // namespace CRTUtilities

@@ -1,0 +1,41 @@
+// The two listings of an application's components through the acceptance harness, against the
+// running PseudoWaveform: complete on the compliant simulated radio, and without a verdict where
+// the application cannot be found. They judge nothing of the radio, so no fault of it fails them.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+
+using namespace acceptance;
+
+namespace {
+
+const char* const kStructure = "Dump Application Structure Test";
+const char* const kTestInfo = "Dump Test Information Test";
+
+const RequirementPairs kPairs = {
+    {kStructure, {"ApplicationProbe"}},
+    {kTestInfo, {"TestInfoWalk"}},
+};
+
+const char* const kApplication = "(PseudoWaveform)";
+const char* const kNoApplication = "(NoSuchWaveform)";
+constexpr uint32_t kApplicationNotFound = 0x4004B;
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"StructureCompliant", kStructure, kApplication},
+    {"TestInfoCompliant", kTestInfo, kApplication},
+};
+
+// clang-format off
+const std::vector<AcceptanceRow> kFaults = {
+    {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
+    {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
+};
+// clang-format on
+
+const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
+                      pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ApplicationDumpAcceptance, kGroup);
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The component runTest tests through the acceptance harness, against the running PseudoWaveform:
+// each test passes on the compliant simulated radio with every paired requirement PASSED, and under
+// each fault of the components' runTest gives its failure code and the FAILED verdict of the
+// requirement the fault breaks. Before each row the group's preparation creates the PseudoWaveform
+// when none runs.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kCorrect = "RunTest Runs Correctly";
+const char* const kAdditive = "RunTest Application Additional Parameters";
+const char* const kRange = "RunTest Application Out of Range Parameters";
+const char* const kInvalidId = "RunTest Invalid Test ID";
+const char* const kInvalidValues = "RunTest Invalid Values";
+
+const RequirementPairs kPairs = {
+    {kCorrect, {"AP0079", "AP0081", "AP0082"}},
+    {kAdditive, {"AP0080", "AP0083", "AP0086", "AP0087"}},
+    {kRange, {"AP0080", "AP0083", "AP0084", "AP0086", "AP0087"}},
+    {kInvalidId, {"AP0085"}},
+    {kInvalidValues, {"AP0083", "AP0086"}},
+};
+
+// The waveform's assembly controller: the resource factory is no TestableObject, and the Resource
+// it makes has no naming context of the application's.
+const char* const kTestable = "(PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
+const char* const kEvery = "(PseudoWaveform, all)";
+// A test id no component of the waveform defines, and one the controller defines (0x10).
+const char* const kUnknownId = "(PseudoWaveform, 52428, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
+const char* const kDefinedId = "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000-00A0C9E780D8)";
+
+constexpr uint32_t kNarrowFailed = 0x80000047;
+constexpr uint32_t kRunTestFailed = 0x80000049;
+constexpr uint32_t kComplianceFailed = 0x8000004A;
+constexpr uint32_t kNoException = 0x80000050;
+constexpr uint32_t kWrongException = 0x80000051;
+constexpr uint32_t kExceptionWithoutData = 0x80000052;
+
+const std::vector<AcceptanceRow> kCompliant = {
+    {"CorrectCompliant", kCorrect, kTestable},
+    {"AdditiveCompliant", kAdditive, kTestable},
+    {"RangeCompliant", kRange, kTestable},
+    {"InvalidIdCompliant", kInvalidId, kUnknownId},
+    {"InvalidValuesCompliant", kInvalidValues, kTestable},
+};
+
+const char* const kResultOff = fault::kWfRunTestResultOutOfRange;
+const char* const kExtra = fault::kWfRunTestExtraPropertyAccepted;
+const char* const kUnnamed = fault::kWfRunTestInvalidUnnamed;
+const char* const kAsUnknownTest = fault::kWfRunTestInvalidAsUnknownTest;
+const char* const kMissing = fault::kWfRunTestMissingInputAccepted;
+const char* const kOutOfRange = fault::kWfRunTestOutOfRangeAccepted;
+
+// clang-format off
+const std::vector<AcceptanceRow> kFaults = {
+    {"CorrectResultOutOfRange", kCorrect, kTestable, {kResultOff}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
+    {"CorrectWithTheFactory", kCorrect, kEvery, {}, kNarrowFailed, allPaired(kPairs, kCorrect, UNTESTED)},
+    {"AdditiveExtraAccepted", kAdditive, kTestable, {kExtra}, kNoException,
+     {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"AdditiveInvalidUnnamed", kAdditive, kTestable, {kUnnamed}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+    {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
+     {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
+     {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0084", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
+    {"RangeInvalidUnnamed", kRange, kTestable, {kUnnamed}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
+    {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
+    {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
+     kRunTestFailed, {{"AP0085", FAILED}}},
+    {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
+    {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
+     {{"AP0083", FAILED}, {"AP0086", PASSED}}},
+    {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,
+     allPaired(kPairs, kInvalidValues, FAILED)},
+    {"InvalidValuesOutOfRangeAccepted", kInvalidValues, kTestable, {kOutOfRange}, kComplianceFailed,
+     allPaired(kPairs, kInvalidValues, FAILED)},
+};
+// clang-format on
+
+const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
+                      pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ComponentRunTestAcceptance, kGroup);
+
+}  // namespace
