@@ -418,6 +418,16 @@ inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmp
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
 inline constexpr const char* kPwLogLevelsFixed = "pwLogLevelsFixed";
 inline constexpr const char* kPwQueryAllOmitsOne = "pwQueryAllOmitsOne";
+// waveform port tests
+inline constexpr const char* kWfPortUndeclaredUses = "wfPortUndeclaredUses";
+inline constexpr const char* kWfPortUndeclaredProvides = "wfPortUndeclaredProvides";
+inline constexpr const char* kWfPortNilAccepted = "wfPortNilAccepted";
+inline constexpr const char* kWfPortConnectRefused = "wfPortConnectRefused";
+inline constexpr const char* kWfPortOccupiedEarly = "wfPortOccupiedEarly";
+inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
+inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
+inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
+inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1246,6 +1256,31 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
      "the assembly controller's query with no ids leaves out one of its properties"},
+    // waveform port tests
+    {fault::kWfPortUndeclaredUses, FaultGroup::Applications,
+     "an Application's profile names <SAD>UndeclaredUses.sad.xml beside its SAD, whose connection "
+     "uses a port its component's SCD does not declare"},
+    {fault::kWfPortUndeclaredProvides, FaultGroup::Applications,
+     "an Application's profile names <SAD>UndeclaredProvides.sad.xml beside its SAD, whose "
+     "connection provides a port its component's SCD does not declare"},
+    {fault::kWfPortNilAccepted, FaultGroup::Waveform,
+     "a waveform component's uses port takes connectPort of a nil object without raising "
+     "InvalidPort"},
+    {fault::kWfPortConnectRefused, FaultGroup::Waveform,
+     "a waveform component's uses port refuses every connectPort with InvalidPort"},
+    {fault::kWfPortOccupiedEarly, FaultGroup::Waveform,
+     "the Resource's PW_ASSEMBLYCONTROLLER_PORT raises OccupiedPort one connection before it is "
+     "full"},
+    {fault::kWfPortNeverOccupied, FaultGroup::Waveform,
+     "the Resource's PW_ASSEMBLYCONTROLLER_PORT takes connections past its limit"},
+    {fault::kWfPortSecondDisconnectAccepted, FaultGroup::Waveform,
+     "a waveform component's uses port returns from disconnectPort of an id it has no connection "
+     "under instead of raising InvalidPort"},
+    {fault::kWfPortGetPortNil, FaultGroup::Waveform,
+     "the Resource's getPort of PW_ASSEMBLYCONTROLLER_PORT returns a nil object"},
+    {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
+     "the Resource's getPort of a port it does not have returns its PW_ASSEMBLYCONTROLLER_PORT "
+     "instead of raising UnknownPort"},
 };
 
 }  // namespace simradio

@@ -29,6 +29,8 @@ inline constexpr const char* kKivoPort = "PW_KIVO_PORT";
 inline constexpr const char* kControllerResourcePort = "PW_ASSEMBLYCONTROLLER_RESOURCE_PORT";
 inline constexpr const char* kXmlProvidesPort = "PW_XML_PROVIDES_PORT";
 inline constexpr const char* kResourceControllerPort = "PW_ASSEMBLYCONTROLLER_PORT";
+// The connections PW_ASSEMBLYCONTROLLER_PORT holds at once, the application's own among them.
+inline constexpr unsigned long kResourceControllerPortCapacity = 3;
 inline constexpr const char* kResourceStringPort = "PW_RESOURCE_STRING_PORT";
 inline constexpr const char* kServicePort = "KIVO_SERVICE_PORT";
 
