@@ -1269,18 +1269,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortConnectRefused, FaultGroup::Waveform,
      "a waveform component's uses port refuses every connectPort with InvalidPort"},
     {fault::kWfPortOccupiedEarly, FaultGroup::Waveform,
-     "the Resource's PW_ASSEMBLYCONTROLLER_PORT raises OccupiedPort one connection before it is "
-     "full"},
+     "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT raises OccupiedPort one "
+     "connection before it is full"},
     {fault::kWfPortNeverOccupied, FaultGroup::Waveform,
-     "the Resource's PW_ASSEMBLYCONTROLLER_PORT takes connections past its limit"},
+     "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT takes connections past its limit"},
     {fault::kWfPortSecondDisconnectAccepted, FaultGroup::Waveform,
      "a waveform component's uses port returns from disconnectPort of an id it has no connection "
      "under instead of raising InvalidPort"},
     {fault::kWfPortGetPortNil, FaultGroup::Waveform,
-     "the Resource's getPort of PW_ASSEMBLYCONTROLLER_PORT returns a nil object"},
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a nil object"},
     {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
-     "the Resource's getPort of a port it does not have returns its PW_ASSEMBLYCONTROLLER_PORT "
-     "instead of raising UnknownPort"},
+     "the assembly controller's getPort of a port it does not have returns the controller instead "
+     "of raising UnknownPort"},
 };
 
 }  // namespace simradio

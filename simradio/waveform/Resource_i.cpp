@@ -34,8 +34,7 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
                    [this](CORBA::Object_ptr connection, const std::string&) {
                      controllerConnected(connection);
                    },
-                   [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); },
-                   kResourceControllerPortCapacity))),
+                   [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); }))),
       stringPort_(sca::activate(poa, new StringConsumer_i)) {
   controllerPort_.keep();
   stringPort_.keep();
@@ -193,16 +192,7 @@ void Resource_i::query(CF::Properties& configProperties) {
 }
 
 CORBA::Object_ptr Resource_i::getPort(const char* name) {
-  const std::string wanted = name ? name : "";
-  if (wanted == kResourceControllerPort && Faults::on(fault::kWfPortGetPortNil))
-    return CORBA::Object::_nil();
-  CORBA::Object_var port;
-  try {
-    port = ResourceOperations::getPort(name);
-  } catch (const CF::PortSupplier::UnknownPort&) {
-    if (!Faults::on(fault::kWfPortUnknownPortServed)) throw;
-    port = controllerPort_.reference();
-  }
+  CORBA::Object_var port = ResourceOperations::getPort(name);
   if (std::string(name) == kResourceStringPort) {
     std::lock_guard<std::mutex> guard(mutex_);
     stringPortFetched_ = true;

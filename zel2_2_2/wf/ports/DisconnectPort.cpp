@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Application/ApplicationInterface.h"
+#include "Application/ApplicationStatusTable.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
 #include "DomainManager/DomainManagerInterface.h"
@@ -42,9 +43,17 @@ class DisconnectPort : public CBaseTest {
     // Nothing was asked of a port: no verdict.
     if (status != 0) return status;
     bool judged = true;
+    int tested = 0;
     for (const SadConnectionRecord& record : portRecords) {
+      if (!reachable(record, results)) continue;
+      ++tested;
       status = testConnection(record, judged, results);
       if (status != 0) break;
+    }
+    if (tested == 0) {
+      results << CLogMsg::ERR << "AP0072/73 ERROR: No connection of the SAD file can be reached "
+              << "through the application's component naming contexts.\n";
+      return ApplicationStatusTable::kComponentNotFound;
     }
     if (judged) {
       ZelUtils::printApplicationShutdownNotice(results);
@@ -87,6 +96,9 @@ class DisconnectPort : public CBaseTest {
     }
     results << CLogMsg::INF << "AP0072/73 Successfully Verified SAD file vs application profile "
             << sadFile << endl;
+    if (const uint32_t status =
+            ZelUtils::getComponentNamingContexts(application, namingContexts, results))
+      return status;
     return readPortRecords(results);
   }
 
@@ -140,6 +152,18 @@ class DisconnectPort : public CBaseTest {
     }
     judged = !watch.unanswered();
     return status;
+  }
+
+  // A component the application made through a resource factory has no naming context of its
+  // own: its connection cannot be reached, which says nothing of its ports.
+  bool reachable(const SadConnectionRecord& record, CResultsString& results) {
+    for (CORBA::ULong i = 0; i < namingContexts->length(); ++i)
+      if (record.usesRefId == namingContexts[i].componentId.in()) return true;
+    results << CLogMsg::INF << "AP0072/73 : The uses component " << record.usesRefId
+            << " of connection " << record.connectionId
+            << " is not among the application's component naming contexts; the connection is not "
+               "tested.\n";
+    return false;
   }
 
   uint32_t findPort(const SadConnectionRecord& record, CResultsString& results) {
@@ -222,6 +246,7 @@ class DisconnectPort : public CBaseTest {
   ResourceInterface resource;
   PortInterface port;
   std::vector<SadConnectionRecord> portRecords;
+  CF::Application::ComponentElementSequence_var namingContexts;
 };
 
 const TestRegistrar<DisconnectPort> reg("DisconnectPort Test", {"AP0072", "AP0073"});

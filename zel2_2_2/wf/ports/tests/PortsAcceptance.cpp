@@ -31,18 +31,17 @@ const RequirementPairs kPairs = {
     {kValidPort, {"AP0089"}},
 };
 
-// The application's name, the SAD's own SAD pair chosen by five blank port fields, the Resource's
-// controller port with the assembly controller's provides port as the operator's pair, and that
-// port's connection limit (the application's own connection among them).
+// The application's name, the SAD's own pair chosen by five blank port fields, the assembly
+// controller's uses and provides ports as the operator's pair, and the number of connections that
+// fills that uses port (the application's own among them).
 #define APP "PseudoWaveform"
 #define SAD_PAIR "Empty Param, Empty Param, Empty Param, Empty Param, Empty Param"
-#define USER_PAIR                                                                                \
-  "PW_ASSEMBLYCONTROLLER_PORT, PW_XML_PROVIDES_PORT, DCE:12345678-1002-1000-8000-00A0C9E780D8, " \
-  "DCE:12345678-1001-1000-8000-00A0C9E780D8"
+#define AC "DCE:12345678-1001-1000-8000-00A0C9E780D8"
+#define USER_PAIR "PW_ASSEMBLYCONTROLLER_USES_PORT, PW_XML_PROVIDES_PORT, " AC ", " AC
 const char* const kWholeSad = "(" APP ", Empty Param, Empty Param)";
 const char* const kSadPairWait = "(" APP ", " SAD_PAIR ", 1)";
 const char* const kUserPairWait = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 1)";
-const char* const kUserPairSadId = "(" APP ", " USER_PAIR ", PW_CONTROLLER_CONNECTION, 1)";
+const char* const kUserPairSadId = "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 1)";
 const char* const kSadPairLimit = "(" APP ", " SAD_PAIR ", 3)";
 const char* const kUserPairLimit = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 3)";
 const char* const kApplicationOnly = "(" APP ")";
