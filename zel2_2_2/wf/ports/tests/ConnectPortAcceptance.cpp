@@ -1,8 +1,8 @@
-// The waveform port tests through the acceptance harness, against the running PseudoWaveform: its
-// SAD's ports declared in the SCDs, connectPort, its InvalidPort and OccupiedPort refusals,
-// disconnectPort, and getPort of known and unknown ports. Each test passes on the compliant
-// simulated radio with every paired requirement PASSED and under each fault gives its failure code
-// and the verdict the fault earns; the radio holds nothing a test made.
+// The connect-port tests and DisconnectPort through the acceptance harness, against the running
+// PseudoWaveform: connectPort, its InvalidPort and OccupiedPort refusals, and disconnectPort. Each
+// test passes on the compliant simulated radio with every paired requirement PASSED and under each
+// fault gives its failure code and the verdict the fault earns; the radio holds nothing a test
+// made.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -13,22 +13,16 @@ using namespace acceptance;
 
 namespace {
 
-const char* const kUsesAndProvides = "Application Uses and Provides Port Tests";
 const char* const kConnect = "ConnectPort";
 const char* const kInvalidPort = "ConnectPort InvalidPort Exception";
 const char* const kOccupiedPort = "ConnectPort OccupiedPort Exception";
 const char* const kDisconnect = "DisconnectPort Test";
-const char* const kUnknownPort = "getPort Unknown Port Exceptions";
-const char* const kValidPort = "getPort Valid CORBA Object";
 
 const RequirementPairs kPairs = {
-    {kUsesAndProvides, {"AP0614", "AP0615"}},
     {kConnect, {"AP0069"}},
     {kInvalidPort, {"AP0070"}},
     {kOccupiedPort, {"AP0071"}},
     {kDisconnect, {"AP0072", "AP0073"}},
-    {kUnknownPort, {"AP0090"}},
-    {kValidPort, {"AP0089"}},
 };
 
 // The application's name, the SAD's own pair chosen by five blank port fields, the assembly
@@ -38,37 +32,34 @@ const RequirementPairs kPairs = {
 #define SAD_PAIR "Empty Param, Empty Param, Empty Param, Empty Param, Empty Param"
 #define AC "DCE:12345678-1001-1000-8000-00A0C9E780D8"
 #define USER_PAIR "PW_ASSEMBLYCONTROLLER_USES_PORT, PW_XML_PROVIDES_PORT, " AC ", " AC
-const char* const kWholeSad = "(" APP ", Empty Param, Empty Param)";
 const char* const kSadPairWait = "(" APP ", " SAD_PAIR ", 1)";
 const char* const kUserPairWait = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 1)";
 const char* const kUserPairSadId = "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 1)";
 const char* const kSadPairLimit = "(" APP ", " SAD_PAIR ", 3)";
 const char* const kUserPairLimit = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 3)";
-const char* const kApplicationOnly = "(" APP ")";
 const char* const kDisconnectWait = "(" APP ", 1)";
 
 const std::vector<ExpectedVerdict> kDisconnectChecked = {{"AP0072", PASSED}, {"AP0073", PASSED}};
 
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
-    {"UsesAndProvidesCompliant", kUsesAndProvides, kWholeSad},
     withSecondary({"ConnectSadPairCompliant", kConnect, kSadPairWait}, kDisconnectChecked),
     withSecondary({"ConnectUserPairCompliant", kConnect, kUserPairWait}, kDisconnectChecked),
     withSecondary({"InvalidPortSadPairCompliant", kInvalidPort, kSadPairWait}, kDisconnectChecked),
     {"InvalidPortUserPairCompliant", kInvalidPort, kUserPairSadId},
     withSecondary({"OccupiedPortSadPairCompliant", kOccupiedPort, kSadPairLimit}, kDisconnectChecked),
     {"OccupiedPortUserPairCompliant", kOccupiedPort, kUserPairLimit},
-    {"UnknownPortCompliant", kUnknownPort, kApplicationOnly},
-    {"ValidPortCompliant", kValidPort, kApplicationOnly},
     // It leaves the application's connections down, as its procedure says.
     resettingAfter({"DisconnectCompliant", kDisconnect, kDisconnectWait}),
 };
 
 const std::vector<AcceptanceRow> kFaults = {
-    {"UsesAndProvidesUndeclaredUses", kUsesAndProvides, kWholeSad, {fault::kWfPortUndeclaredUses}, 0x1C0027,
-     {{"AP0615", FAILED}, {"AP0614", PASSED}}},
-    {"UsesAndProvidesUndeclaredProvides", kUsesAndProvides, kWholeSad, {fault::kWfPortUndeclaredProvides}, 0x1C0028,
-     {{"AP0614", FAILED}, {"AP0615", PASSED}}},
+    // Parameters refused before a port is touched.
+    {"ConnectSomePortFieldsBlank", kConnect, "(" APP ", PW_ASSEMBLYCONTROLLER_USES_PORT, Empty Param, Empty Param, "
+     "Empty Param, Empty Param, 1)", {}, 0x80000406, {{"AP0069", UNTESTED}}},
+    {"InvalidPortIdNotInSad", kInvalidPort, kUserPairWait, {}, 0x10000E, {{"AP0070", UNTESTED}}},
+    {"OccupiedPortIdInSad", kOccupiedPort, "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 3)", {},
+     0x10000F, {{"AP0071", UNTESTED}}},
     // This test has no FAILED path: a port that refuses the connection may be full by right.
     {"ConnectRefused", kConnect, kUserPairWait, {fault::kWfPortConnectRefused}, 0x100002, {{"AP0069", UNTESTED}}},
     withSecondary({"ConnectSecondDisconnectAccepted", kConnect, kUserPairWait, {fault::kWfPortSecondDisconnectAccepted},
@@ -82,18 +73,14 @@ const std::vector<AcceptanceRow> kFaults = {
      {{"AP0071", FAILED}}},
     {"DisconnectSecondAccepted", kDisconnect, kDisconnectWait, {fault::kWfPortSecondDisconnectAccepted}, 0x10011,
      {{"AP0072", FAILED}, {"AP0073", FAILED}}},
-    {"UnknownPortServed", kUnknownPort, kApplicationOnly, {fault::kWfPortUnknownPortServed}, 0x10011,
-     {{"AP0090", FAILED}}},
-    {"ValidPortNil", kValidPort, kApplicationOnly, {fault::kWfPortGetPortNil}, 0x90015, {{"AP0089", FAILED}}},
 };
 // clang-format on
 
 // The tests as a run of the group calls them.
-const std::vector<TestCall> kCalls = {
-    {kUsesAndProvides, kWholeSad},    {kConnect, kSadPairWait},
-    {kInvalidPort, kSadPairWait},     {kOccupiedPort, kSadPairLimit},
-    {kUnknownPort, kApplicationOnly}, {kValidPort, kApplicationOnly},
-    {kDisconnect, kDisconnectWait}};
+const std::vector<TestCall> kCalls = {{kConnect, kSadPairWait},
+                                      {kInvalidPort, kSadPairWait},
+                                      {kOccupiedPort, kSadPairLimit},
+                                      {kDisconnect, kDisconnectWait}};
 
 // Radios unlike ours: none of these tests needs the log service or the event channels.
 std::vector<AcceptanceRow> rows() {
@@ -108,6 +95,6 @@ std::vector<AcceptanceRow> rows() {
 
 const Group kGroup = {kPairs, rows(), kCalls, pseudoWaveformPreparation()};
 
-KIVO_ACCEPTANCE_GROUP(PortsAcceptance, kGroup);
+KIVO_ACCEPTANCE_GROUP(ConnectPortAcceptance, kGroup);
 
 }  // namespace
