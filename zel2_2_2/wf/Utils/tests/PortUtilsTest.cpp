@@ -1,5 +1,5 @@
-// The port utilities' own decisions, no radio: the pause a wait text asks for and the check of an
-// operator's port name against an SCD's names.
+// What the port utilities settle on their own, no radio: the pause a wait text asks for and the
+// check of an operator's port name against an SCD's names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
