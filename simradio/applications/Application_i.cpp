@@ -110,6 +110,14 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 char* Application_i::profile() {
   std::string sad = profile_->sadPath;
   if (Faults::on(fault::kAppProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
+  // The fault profiles lie beside the SAD, named after it.
+  const std::string::size_type extension = sad.rfind(".sad.xml");
+  if (extension != std::string::npos) {
+    if (Faults::on(fault::kWfPortUndeclaredUses))
+      sad.insert(extension, "UndeclaredUses");
+    else if (Faults::on(fault::kWfPortUndeclaredProvides))
+      sad.insert(extension, "UndeclaredProvides");
+  }
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
 }
 

@@ -433,6 +433,16 @@ inline constexpr const char* kWfRunTestUnknownIdAsUnknownProperties =
 inline constexpr const char* kWfRunTestMissingInputAccepted = "wfRunTestMissingInputAccepted";
 inline constexpr const char* kWfRunTestOutOfRangeAccepted = "wfRunTestOutOfRangeAccepted";
 inline constexpr const char* kWfRunTestInvalidAsUnknownTest = "wfRunTestInvalidAsUnknownTest";
+// waveform port tests
+inline constexpr const char* kWfPortUndeclaredUses = "wfPortUndeclaredUses";
+inline constexpr const char* kWfPortUndeclaredProvides = "wfPortUndeclaredProvides";
+inline constexpr const char* kWfPortNilAccepted = "wfPortNilAccepted";
+inline constexpr const char* kWfPortConnectRefused = "wfPortConnectRefused";
+inline constexpr const char* kWfPortOccupiedEarly = "wfPortOccupiedEarly";
+inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
+inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
+inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
+inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1296,6 +1306,31 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfRunTestInvalidAsUnknownTest, FaultGroup::Waveform,
      "the waveform's components refuse invalid runTest inputs with UnknownTest, not "
      "UnknownProperties"},
+    // waveform port tests
+    {fault::kWfPortUndeclaredUses, FaultGroup::Applications,
+     "an Application's profile names <SAD>UndeclaredUses.sad.xml beside its SAD, whose connection "
+     "uses a port its component's SCD does not declare"},
+    {fault::kWfPortUndeclaredProvides, FaultGroup::Applications,
+     "an Application's profile names <SAD>UndeclaredProvides.sad.xml beside its SAD, whose "
+     "connection provides a port its component's SCD does not declare"},
+    {fault::kWfPortNilAccepted, FaultGroup::Waveform,
+     "a waveform component's uses port takes connectPort of a nil object without raising "
+     "InvalidPort"},
+    {fault::kWfPortConnectRefused, FaultGroup::Waveform,
+     "a waveform component's uses port refuses every connectPort with InvalidPort"},
+    {fault::kWfPortOccupiedEarly, FaultGroup::Waveform,
+     "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT raises OccupiedPort one "
+     "connection before it is full"},
+    {fault::kWfPortNeverOccupied, FaultGroup::Waveform,
+     "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT takes connections past its limit"},
+    {fault::kWfPortSecondDisconnectAccepted, FaultGroup::Waveform,
+     "a waveform component's uses port returns from disconnectPort of an id it has no connection "
+     "under instead of raising InvalidPort"},
+    {fault::kWfPortGetPortNil, FaultGroup::Waveform,
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a nil object"},
+    {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
+     "the assembly controller's getPort of a port it does not have returns the controller instead "
+     "of raising UnknownPort"},
 };
 
 }  // namespace simradio

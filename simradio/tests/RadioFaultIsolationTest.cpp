@@ -214,7 +214,9 @@ const PartCheck kChecks[] = {
      "applications",
      applicationsWork,
      {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
-      simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil}},
+      simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
+      // The waveform's own connection goes through the Resource's uses port.
+      simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {

@@ -40,7 +40,11 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
       launch_(launch),
       store_(launch.properties),
       hub_(std::make_shared<ShutdownReportHub>()),
+      usesPort_(sca::activate(
+          launch.poa, new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
+                                     nullptr, nullptr, kControllerUsesPortCapacity))),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding) {
+  usesPort_.keep();
   CORBA::Any modeValue;
   modeValue <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
   store_.set(kControllerMode, modeValue);
@@ -153,6 +157,7 @@ void AssemblyController_i::releaseObject() {
   }
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
+  usesPort_.deactivate();
   self_.deactivate();
 }
 
@@ -163,6 +168,7 @@ void AssemblyController_i::terminate() {
     released_ = true;
   }
   binding_.unbind();
+  usesPort_.deactivate();
   self_.deactivate();
 }
 
@@ -367,7 +373,10 @@ CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
   if (port == kKivoPort && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_UNKNOWN_PORT) raise(CF::PortSupplier::UnknownPort());
-  if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort)
+  if (port == kControllerUsesPort)
+    return Faults::on(fault::kWfPortGetPortNil) ? CORBA::Object::_nil() : usesPort_.reference();
+  if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort &&
+      !Faults::on(fault::kWfPortUnknownPortServed))
     raise(CF::PortSupplier::UnknownPort());
   if (port == kXmlProvidesPort) {
     std::lock_guard<std::mutex> guard(mutex_);

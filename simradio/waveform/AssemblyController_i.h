@@ -15,6 +15,7 @@
 #include "waveform/NameBinding.h"
 #include "waveform/PropertyStore.h"
 #include "waveform/ShutdownReportHub.h"
+#include "waveform/UsesPort_i.h"
 
 namespace simradio::waveform {
 
@@ -66,6 +67,8 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   const ComponentLaunch launch_;
   PropertyStore store_;
   std::shared_ptr<ShutdownReportHub> hub_;
+  // PW_ASSEMBLYCONTROLLER_USES_PORT: takes assembly controllers, this one through the SAD.
+  sca::ActiveServant<UsesPort_i> usesPort_;
   NameBinding binding_;
   sca::Activation self_;
 

@@ -4,7 +4,19 @@
 
 namespace simradio::waveform {
 
-PortConnections::PortConnections(Acceptor accepts) : accepts_(std::move(accepts)) {}
+namespace {
+
+// The connections a port of this capacity takes before it is full.
+std::size_t effectiveCapacity(std::size_t capacity) {
+  if (capacity == 0 || Faults::on(fault::kWfPortNeverOccupied)) return 0;
+  if (Faults::on(fault::kWfPortOccupiedEarly)) return capacity - 1;
+  return capacity;
+}
+
+}  // namespace
+
+PortConnections::PortConnections(Acceptor accepts, std::size_t capacity)
+    : accepts_(std::move(accepts)), capacity_(capacity) {}
 
 void PortConnections::connect(CORBA::Object_ptr connection, const char* connectionId) {
   if (CORBA::is_nil(connection)) throw CF::Port::InvalidPort(1, "nil connection");
@@ -18,6 +30,9 @@ void PortConnections::connect(CORBA::Object_ptr connection, const char* connecti
   std::lock_guard<std::mutex> guard(mutex_);
   auto it = connections_.find(connectionId);
   if (it != connections_.end() && !Faults::on(fault::kPwOccupiedPortReplaced))
+    throw CF::Port::OccupiedPort();
+  const std::size_t full = effectiveCapacity(capacity_);
+  if (it == connections_.end() && full != 0 && connections_.size() >= full)
     throw CF::Port::OccupiedPort();
   connections_[connectionId] = CORBA::Object::_duplicate(connection);
 }

@@ -15,9 +15,11 @@ class PortConnections {
  public:
   using Acceptor = std::function<bool(CORBA::Object_ptr)>;
 
-  explicit PortConnections(Acceptor accepts);
+  // capacity: the most connections the port holds at once; 0 for no limit.
+  explicit PortConnections(Acceptor accepts, std::size_t capacity = 0);
 
-  // Raises CF::Port::InvalidPort for a nil or refused object, OccupiedPort for an id in use.
+  // Raises CF::Port::InvalidPort for a nil or refused object, OccupiedPort for an id in use or a
+  // port at its capacity.
   void connect(CORBA::Object_ptr connection, const char* connectionId);
   // Raises CF::Port::InvalidPort for an id that names no connection.
   void disconnect(const char* connectionId);
@@ -27,6 +29,7 @@ class PortConnections {
 
  private:
   Acceptor accepts_;
+  const std::size_t capacity_;
   mutable std::mutex mutex_;
   std::map<std::string, CORBA::Object_var> connections_;
 };

@@ -1,19 +1,29 @@
 #include "waveform/UsesPort_i.h"
 
+#include "common/Faults.h"
+
 namespace simradio::waveform {
 
-UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect)
-    : connections_(std::move(accepts)),
+UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect,
+                       std::size_t capacity)
+    : connections_(std::move(accepts), capacity),
       onConnect_(std::move(onConnect)),
       onDisconnect_(std::move(onDisconnect)) {}
 
 void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
+  if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
+  if (CORBA::is_nil(connection) && Faults::on(fault::kWfPortNilAccepted)) return;
   connections_.connect(connection, connectionId);
   if (onConnect_) onConnect_(connection, connectionId);
 }
 
 void UsesPort_i::disconnectPort(const char* connectionId) {
-  connections_.disconnect(connectionId);
+  try {
+    connections_.disconnect(connectionId);
+  } catch (const CF::Port::InvalidPort&) {
+    if (!Faults::on(fault::kWfPortSecondDisconnectAccepted)) throw;
+    return;
+  }
   if (onDisconnect_) onDisconnect_(CORBA::Object::_nil(), connectionId);
 }
 

@@ -13,7 +13,9 @@ class UsesPort_i : public POA_CF::Port {
  public:
   using Hook = std::function<void(CORBA::Object_ptr connection, const std::string& connectionId)>;
 
-  UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect);
+  // capacity: the most connections the port holds at once; 0 for no limit.
+  UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect,
+             std::size_t capacity = 0);
 
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
   void disconnectPort(const char* connectionId) override;

@@ -29,6 +29,10 @@ inline constexpr const char* kKivoPort = "PW_KIVO_PORT";
 inline constexpr const char* kControllerResourcePort = "PW_ASSEMBLYCONTROLLER_RESOURCE_PORT";
 inline constexpr const char* kXmlProvidesPort = "PW_XML_PROVIDES_PORT";
 inline constexpr const char* kResourceControllerPort = "PW_ASSEMBLYCONTROLLER_PORT";
+// The controller's own uses port, which the SAD connects to the controller's provides port, and
+// the connections it holds at once, the application's own among them.
+inline constexpr const char* kControllerUsesPort = "PW_ASSEMBLYCONTROLLER_USES_PORT";
+inline constexpr unsigned long kControllerUsesPortCapacity = 3;
 inline constexpr const char* kResourceStringPort = "PW_RESOURCE_STRING_PORT";
 inline constexpr const char* kServicePort = "KIVO_SERVICE_PORT";
 

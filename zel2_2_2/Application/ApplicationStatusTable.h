@@ -15,6 +15,7 @@ class ApplicationStatusTable {
   static constexpr uint32_t kResourceFactoryNotFound = 0xC0043;
   static constexpr uint32_t kResourceFactoryNotInitialized = 0xC0044;
   static constexpr uint32_t kNoApplications = 0xC0041;
+  static constexpr uint32_t kComponentElementNotFound = 0xC0042;
   // The verdict codes of the Application tests.
   static constexpr uint32_t kPseudoWaveformNotFound = 0xC0005;
   static constexpr uint32_t kQueryFailed = 0xC0006;

@@ -11,6 +11,14 @@ class PortStatusTable {
   static constexpr uint32_t kInvalidPort = 0x100002;
   static constexpr uint32_t kOccupiedPort = 0x100003;
   static constexpr uint32_t kNotInitialized = 0x100004;
+  // The verdict codes of the connect-port tests.
+  static constexpr uint32_t kPortObjectNil = 0x10000A;
+  static constexpr uint32_t kNarrowToPortFailed = 0x10000B;
+  static constexpr uint32_t kOccupiedPortNotRaised = 0x10000C;
+  static constexpr uint32_t kInvalidPortNotRaised = 0x10000D;
+  static constexpr uint32_t kConnectionIdNotInSad = 0x10000E;
+  static constexpr uint32_t kConnectionIdInSad = 0x10000F;
+  static constexpr uint32_t kOccupiedPortTooEarly = 0x100010;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

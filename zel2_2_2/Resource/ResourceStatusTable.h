@@ -18,6 +18,8 @@ class ResourceStatusTable {
   static constexpr uint32_t kValueWrong = 0x9000A;
   static constexpr uint32_t kConfigureQueryMismatch = 0x9000B;
   static constexpr uint32_t kTestValueUnreadable = 0x9000D;
+  static constexpr uint32_t kNotAResource = 0x90014;
+  static constexpr uint32_t kGetPortNil = 0x90015;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -212,7 +212,8 @@ class XMLUtilsInterface {
   uint32_t getConnectInterfacePortPairs(const std::string& input,
                                         std::vector<SadConnectionRecord>& connections,
                                         CResultsString& results);
-  // {componentfileref refid, instantiation id} per instantiation placed under partitioning.
+  // {componentfileref refid, instantiation id} per instantiation placed under partitioning,
+  // directly or in a hostcollocation.
   uint32_t getComponentInstantiationFileRefs(std::string input, CF::Properties& pairs,
                                              CF::FileSystem_ptr fileSystem,
                                              CResultsString& results);

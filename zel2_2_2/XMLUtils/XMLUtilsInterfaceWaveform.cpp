@@ -204,7 +204,11 @@ uint32_t XMLUtilsInterface::getComponentInstantiationFileRefs(std::string input,
   if (const uint32_t status = readAndQuery(
           input, fileSystem,
           "/softwareassembly/partitioning/componentplacement/componentfileref/@refid|"
-          "/softwareassembly/partitioning/componentplacement/componentinstantiation/@id",
+          "/softwareassembly/partitioning/componentplacement/componentinstantiation/@id|"
+          "/softwareassembly/partitioning/hostcollocation/componentplacement/componentfileref/"
+          "@refid|"
+          "/softwareassembly/partitioning/hostcollocation/componentplacement/"
+          "componentinstantiation/@id",
           nodes, results))
     return status;
   pairs.length(0);

@@ -32,7 +32,7 @@ TEST_F(WaveformProfilesTest, EveryProfileIsValidAgainstTheDtds) {
       ++files;
     }
   }
-  EXPECT_EQ(files, 13);
+  EXPECT_EQ(files, 15);
 }
 
 TEST_F(WaveformProfilesTest, DtdCopiesAreTheStationsDtds) {

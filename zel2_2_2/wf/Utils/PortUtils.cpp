@@ -1,0 +1,217 @@
+#include "wf/Utils/PortUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "Application/ApplicationInterface.h"
+#include "CResultsString.h"
+#include "CoreStatusCodes.h"
+#include "PiloCommon.h"
+#include "Port/PortInterface.h"
+#include "Port/PortStatusTable.h"
+#include "Port/PortSupplierStatusTable.h"
+#include "Resource/ResourceInterface.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/ExceptionLadder.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
+#include "wf/Utils/FileHelper.h"
+#include "wf/Utils/TraceScope.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace PortUtils {
+
+namespace {
+
+using Codes = PortStatusTable;
+
+// Anything above this is a mistyped wait, not a pause an operator wants.
+constexpr long long kLongestWaitSeconds = 60;
+
+void reportDisconnect(CResultsString& results, CLogMsg::EReqStatus status) {
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0072", status);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0073", status);
+}
+
+uint32_t readConnectionIds(const std::string& sadFile, std::vector<std::string>& ids,
+                           CResultsString& results) {
+  XMLUtilsInterface xml;
+  return xml.getSoftwareAssemblyConnectInterfaceIds(sadFile, ids, results);
+}
+
+}  // namespace
+
+uint32_t checkPortName(std::string scdFile, std::string portName,
+                       const std::vector<std::string>& scdPortNames, CResultsString& results) {
+  const TraceScope trace("PortUtils::checkPortName", __FILE__, __LINE__, results);
+  if (std::find(scdPortNames.begin(), scdPortNames.end(), portName) != scdPortNames.end()) return 0;
+  results << CLogMsg::INF << "User specified port: " << portName
+          << "\ndoes not match any port names found in SCD file: \n"
+          << scdFile << "\n";
+  FileHelper().printNameList("All port usesnames found in: ", scdFile, scdPortNames, results);
+  return kXmlPortNameNotInScd;
+}
+
+uint32_t checkPortObject(CORBA::Object_var object, std::string portName, CResultsString& results) {
+  const TraceScope trace("PortUtils::checkPortObject", __FILE__, __LINE__, results);
+  try {
+    if (!CORBA::is_nil(object.in())) {
+      results << CLogMsg::INF << "Returned object for port: " << portName << " is not nil. \n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "Error msg from this file: " << __FILE__
+            << "\nat this line: " << __LINE__ << "\n"
+            << "Returned object for port: " << portName << " is nil.\n";
+    return Codes::kPortObjectNil;
+  } catch (...) {
+    return ExceptionLadder::handleCurrentException(results);
+  }
+}
+
+uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsString& results) {
+  const TraceScope trace("PortUtils::narrowToPort", __FILE__, __LINE__, results);
+  try {
+    CF::Port_var narrowed = CF::Port::_narrow(object.in());
+    if (CORBA::is_nil(narrowed.in())) {
+      results << CLogMsg::ERR << "Failed to narrow to a Port object\n";
+      return Codes::kNarrowToPortFailed;
+    }
+    results << CLogMsg::DBG << "Successfully narrowed to a Port object.\n"
+            << "Initializing Port interface...\n";
+    const uint32_t status = port.initializeInterface(CF::Port::_duplicate(narrowed.in()), results);
+    if (status != 0)
+      results << CLogMsg::ERR << "Error msg from this file: " << __FILE__
+              << "\nat this line: " << __LINE__ << "\n"
+              << "Failed to initialize Port interface\n";
+    return status;
+  } catch (...) {
+    return ExceptionLadder::handleCurrentException(results);
+  }
+}
+
+uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
+                          CResultsString& results) {
+  const TraceScope trace("PortUtils::getPortInterface", __FILE__, __LINE__, results);
+  const CommunicationWatch watch;
+  const uint32_t status = narrowToPort(port, object, results);
+  if (status == 0) {
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::PASSED);
+    return 0;
+  }
+  // A narrow the radio never answered says nothing of its port.
+  if (watch.unanswered()) return status;
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::FAILED);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId, CLogMsg::UNTESTED);
+  return Codes::kNarrowToPortFailed;
+}
+
+uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
+                       ResourceInterface component, CResultsString& results) {
+  const TraceScope trace("PortUtils::getPortObject", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Calling getPort() with port name: " << portName << "...\n";
+  const uint32_t status = component.getPort(portObject, portName.c_str(), results);
+  results << CLogMsg::INF << "Returned from getPort(), check if an "
+          << " UnknownPort Exception was thrown...\n";
+  if (PiloCommon::instance()->checkExpectedStatus(PortSupplierStatusTable::kUnknownPort, status,
+                                                  results) == 0) {
+    results << CLogMsg::ERR << "Return from getPort().\nUnknownPort Exception thrown.\n";
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::FAILED);
+    return PortSupplierStatusTable::kUnknownPort;
+  }
+  // Any other failure left no port to look at.
+  if (status != 0) return status;
+  results << CLogMsg::INF
+          << "Succesfully returned from getPort(), UnknownPort Exception was not thrown.\n"
+          << "Verify that a Port object reference is returned...\n";
+  return checkPortObject(CORBA::Object::_duplicate(portObject.in()), portName, results);
+}
+
+uint32_t findComponent(CORBA::Object_var& componentObject, std::string componentId,
+                       ApplicationInterface application, ResourceInterface& resource,
+                       CResultsString& results) {
+  const TraceScope trace("PortUtils::findComponent", __FILE__, __LINE__, results);
+  results << CLogMsg::DBG
+          << "Find component object from NamingContext with componentID: " << componentId << "\n";
+  if (const uint32_t status =
+          application.findApplicationComponentElementObject(componentId, componentObject, results))
+    return status;
+  return ZelUtils::initResourceInterface(resource, CORBA::Object::_duplicate(componentObject.in()),
+                                         results);
+}
+
+uint32_t waitMilliseconds(const std::string& waitSeconds) {
+  std::size_t start = 0;
+  while (start < waitSeconds.size() && std::isspace(static_cast<unsigned char>(waitSeconds[start])))
+    ++start;
+  long long seconds = 0;
+  for (std::size_t i = start; i < waitSeconds.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(waitSeconds[i]))) break;
+    seconds = std::min(seconds * 10 + (waitSeconds[i] - '0'), kLongestWaitSeconds);
+  }
+  return static_cast<uint32_t>(seconds * 1000);
+}
+
+uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
+                             CResultsString& results) {
+  const TraceScope trace("PortUtils::disconnectAndVerify", __FILE__, __LINE__, results);
+  PiloCommon& common = *PiloCommon::instance();
+  results << CLogMsg::INF << "Calling disconnectPort() with connection ID: " << connectionId
+          << "...\n";
+  const uint32_t first = port.disconnectPort(connectionId, results);
+  results << CLogMsg::INF << "Check if InvalidPort Exception is thrown...\n";
+  if (common.checkExpectedStatus(Codes::kInvalidPort, first, results) == 0) {
+    reportDisconnect(results, CLogMsg::UNTESTED);
+    return Codes::kInvalidPort;
+  }
+  // Without a first disconnect that went through, the second proves nothing.
+  if (first != 0) return first;
+  const uint32_t milliseconds = waitMilliseconds(waitSeconds);
+  results << CLogMsg::INF << "Pausing for " << milliseconds
+          << " milliseconds before making second call"
+          << " to disconnectPort()...\n";
+  common.sleep(milliseconds);
+  results << CLogMsg::INF << "Calling disconnectPort() a second time...\n";
+  const CommunicationWatch watch;
+  const uint32_t second = port.disconnectPort(connectionId, results);
+  results << CLogMsg::INF << "Verify that InvalidPort exception is thrown on second "
+          << "call to disconnectPort()...\n";
+  const uint32_t check = common.checkExpectedStatus(Codes::kInvalidPort, second, results);
+  if (check == 0) {
+    reportDisconnect(results, CLogMsg::PASSED);
+    return 0;
+  }
+  if (watch.unanswered()) return second;
+  reportDisconnect(results, CLogMsg::FAILED);
+  return check;
+}
+
+uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,
+                                CResultsString& results) {
+  const TraceScope trace("PortUtils::checkConnectionIdInSAD", __FILE__, __LINE__, results);
+  std::vector<std::string> ids;
+  if (const uint32_t status = readConnectionIds(sadFile, ids, results)) return status;
+  if (std::find(ids.begin(), ids.end(), connectionId) != ids.end()) return 0;
+  results << CLogMsg::ERR << "User specified connection ID:\n"
+          << connectionId << "\nwas not found in SAD file: " << sadFile << "\n";
+  return Codes::kConnectionIdNotInSad;
+}
+
+uint32_t checkConnectionIdUnique(std::string sadFile, std::string connectionId,
+                                 CResultsString& results) {
+  const TraceScope trace("PortUtils::checkConnectionIdUnique", __FILE__, __LINE__, results);
+  std::vector<std::string> ids;
+  if (const uint32_t status = readConnectionIds(sadFile, ids, results)) return status;
+  for (const std::string& id : ids) {
+    results << CLogMsg::INF << "User specified connection ID:\n"
+            << connectionId << "\n"
+            << "SAD File connection id: " << id << "\n";
+    if (id != connectionId) continue;
+    results << CLogMsg::ERR << "User specified connection ID matches a SAD <connectinterface id>.\n"
+            << "connection ID MUST be unique to execute this test.\n";
+    return Codes::kConnectionIdInSad;
+  }
+  return 0;
+}
+
+}  // namespace PortUtils

@@ -1,0 +1,54 @@
+#pragma once
+// What the connect-port tests do with the ports of an installed application: check the operator's
+// port names and connection id against its profiles, look a component and its port up, narrow a
+// port, and take a connection down while checking disconnectPort (disconnect, wait, disconnect
+// again and expect InvalidPort). Free functions without state; each writes its entry and exit
+// trace.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CF.hh"
+
+class ApplicationInterface;
+class CResultsString;
+class PortInterface;
+class ResourceInterface;
+
+namespace PortUtils {
+
+// 0 when portName is one of scdPortNames (exact case), else 0x1C002F with the SCD's names listed.
+uint32_t checkPortName(std::string scdFile, std::string portName,
+                       const std::vector<std::string>& scdPortNames, CResultsString& results);
+// 0 for an object that is not nil, else 0x10000A.
+uint32_t checkPortObject(CORBA::Object_var object, std::string portName, CResultsString& results);
+// port initialised on the object narrowed to CF::Port; 0x10000B when it is none.
+uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsString& results);
+// narrowToPort, reporting AP0089 (secondary) on its outcome; 0x10000B on any failure.
+uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
+                          CResultsString& results);
+// getPort of the component; 0x130004 for UnknownPort (AP0089 secondary FAILED), 0x10000A for a
+// nil port, the wrapper's code for any other failure.
+uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
+                       ResourceInterface component, CResultsString& results);
+// The component's object through the application's naming contexts, and resource on it.
+uint32_t findComponent(CORBA::Object_var& componentObject, std::string componentId,
+                       ApplicationInterface application, ResourceInterface& resource,
+                       CResultsString& results);
+// disconnectPort of the id, a pause of waitSeconds, and a second disconnectPort that must raise
+// InvalidPort: AP0072 and AP0073 (secondary) PASSED or FAILED on it. No verdict and the first
+// call's code when that call failed (0x100002 when it raised InvalidPort) or when the radio left
+// the second unanswered.
+uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
+                             CResultsString& results);
+// The pause a wait text asks for: its leading decimal number of seconds (blanks skipped, 0 when it
+// has none), kept between 0 and 60 s, in milliseconds.
+uint32_t waitMilliseconds(const std::string& waitSeconds);
+// 0 when the id is a connectinterface id of the SAD, else 0x10000E.
+uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,
+                                CResultsString& results);
+// 0 when the id is no connectinterface id of the SAD, else 0x10000F.
+uint32_t checkConnectionIdUnique(std::string sadFile, std::string connectionId,
+                                 CResultsString& results);
+
+}  // namespace PortUtils

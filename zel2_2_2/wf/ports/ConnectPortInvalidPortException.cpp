@@ -1,0 +1,85 @@
+// connectPort of a uses port with a nil connection must raise InvalidPort. The SAD's own
+// connection is taken down first (checking disconnectPort) and made again after a passed check;
+// the operator's pair names a connection id of the SAD, which is taken down should the nil
+// connection have been accepted.
+#include "CResultsString.h"
+#include "PiloCommon.h"
+#include "Port/PortStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
+#include "wf/Utils/PortUtils.h"
+#include "wf/Utils/TraceScope.h"
+#include "wf/ports/ConnectPortTest.h"
+
+namespace {
+
+using Codes = PortStatusTable;
+const char* const kRequirement = "AP0070";
+
+class ConnectPortInvalidPortException : public ConnectPortTest {
+ public:
+  ConnectPortInvalidPortException() : ConnectPortTest(kRequirement, "Sept, 2006") {}
+
+ private:
+  void setSeventhParameter(std::string value) override { portBase.setWaitTime(std::move(value)); }
+
+  uint32_t connectSteps(CResultsString& results) override {
+    return portBase.isSearchSAD() ? runSADPortsCase(results) : runUserPortsCase(results);
+  }
+
+  uint32_t runUserPortsCase(CResultsString& results) {
+    const TraceScope trace("ConnectPortInvalidPortException::runUserPortsCase", __FILE__, __LINE__,
+                           results);
+    const uint32_t status = connectNilObject(results);
+    // What the accepted call may have connected under the id is taken down; the check's code
+    // stays the test's.
+    if (status == Codes::kInvalidPortNotRaised)
+      PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
+                                     portBase.getWaitTime(), results);
+    return status;
+  }
+
+  uint32_t runSADPortsCase(CResultsString& results) {
+    const TraceScope trace("ConnectPortInvalidPortException::runSADPortsCase", __FILE__, __LINE__,
+                           results);
+    if (const uint32_t status = PortUtils::disconnectAndVerify(
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), results))
+      return status;
+    results << CLogMsg::INF
+            << "Successfully disconnected port with connection ID: " << portBase.getConnectionId()
+            << ".\n";
+    return connectNilObject(results);
+  }
+
+  uint32_t connectNilObject(CResultsString& results) {
+    const TraceScope trace("ConnectPortInvalidPortException::connectNilObject", __FILE__, __LINE__,
+                           results);
+    const std::string id = portBase.getConnectionId();
+    results << CLogMsg::INF << "Calling connectPort() with connection ID: " << id
+            << " and a CORBA nil object (to force an InvalidPort exception)...\n";
+    PortInterface usesPort = portBase.getUsesPort();
+    const CommunicationWatch watch;
+    const uint32_t status = usesPort.connectPort(CORBA::Object::_nil(), id, results);
+    results << CLogMsg::INF << "Verify that an InvalidPort exception was thrown...\n";
+    if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidPort, status, results) != 0) {
+      if (watch.unanswered()) return status;
+      results << CLogMsg::ERR << "InvalidPort exception not thrown as expected.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+      return Codes::kInvalidPortNotRaised;
+    }
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::PASSED);
+    if (portBase.isSearchSAD()) {
+      results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
+              << "with a VALID Port object...\n";
+      if (usesPort.connectPort(portBase.getProvidesPortObject(), id, results) == 0)
+        results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: " << id
+                << " and a VALID port object.\n";
+    }
+    return 0;
+  }
+};
+
+const TestRegistrar<ConnectPortInvalidPortException> reg("ConnectPort InvalidPort Exception",
+                                                         {"AP0070"});
+
+}  // namespace

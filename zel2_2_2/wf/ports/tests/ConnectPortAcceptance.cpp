@@ -1,0 +1,100 @@
+// The connect-port tests and DisconnectPort through the acceptance harness, against the running
+// PseudoWaveform: connectPort, its InvalidPort and OccupiedPort refusals, and disconnectPort. Each
+// test passes on the compliant simulated radio with every paired requirement PASSED and under each
+// fault gives its failure code and the verdict the fault earns; the radio holds nothing a test
+// made.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kConnect = "ConnectPort";
+const char* const kInvalidPort = "ConnectPort InvalidPort Exception";
+const char* const kOccupiedPort = "ConnectPort OccupiedPort Exception";
+const char* const kDisconnect = "DisconnectPort Test";
+
+const RequirementPairs kPairs = {
+    {kConnect, {"AP0069"}},
+    {kInvalidPort, {"AP0070"}},
+    {kOccupiedPort, {"AP0071"}},
+    {kDisconnect, {"AP0072", "AP0073"}},
+};
+
+// The application's name, the SAD's own pair chosen by five blank port fields, the assembly
+// controller's uses and provides ports as the operator's pair, and the number of connections that
+// fills that uses port (the application's own among them).
+#define APP "PseudoWaveform"
+#define SAD_PAIR "Empty Param, Empty Param, Empty Param, Empty Param, Empty Param"
+#define AC "DCE:12345678-1001-1000-8000-00A0C9E780D8"
+#define USER_PAIR "PW_ASSEMBLYCONTROLLER_USES_PORT, PW_XML_PROVIDES_PORT, " AC ", " AC
+const char* const kSadPairWait = "(" APP ", " SAD_PAIR ", 1)";
+const char* const kUserPairWait = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 1)";
+const char* const kUserPairSadId = "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 1)";
+const char* const kSadPairLimit = "(" APP ", " SAD_PAIR ", 3)";
+const char* const kUserPairLimit = "(" APP ", " USER_PAIR ", KIVO_CONNECTION, 3)";
+const char* const kDisconnectWait = "(" APP ", 1)";
+
+const std::vector<ExpectedVerdict> kDisconnectChecked = {{"AP0072", PASSED}, {"AP0073", PASSED}};
+
+// clang-format off
+const std::vector<AcceptanceRow> kCompliant = {
+    withSecondary({"ConnectSadPairCompliant", kConnect, kSadPairWait}, kDisconnectChecked),
+    withSecondary({"ConnectUserPairCompliant", kConnect, kUserPairWait}, kDisconnectChecked),
+    withSecondary({"InvalidPortSadPairCompliant", kInvalidPort, kSadPairWait}, kDisconnectChecked),
+    {"InvalidPortUserPairCompliant", kInvalidPort, kUserPairSadId},
+    withSecondary({"OccupiedPortSadPairCompliant", kOccupiedPort, kSadPairLimit}, kDisconnectChecked),
+    {"OccupiedPortUserPairCompliant", kOccupiedPort, kUserPairLimit},
+    // It leaves the application's connections down, as its procedure says.
+    resettingAfter({"DisconnectCompliant", kDisconnect, kDisconnectWait}),
+};
+
+const std::vector<AcceptanceRow> kFaults = {
+    // Parameters refused before a port is touched.
+    {"ConnectSomePortFieldsBlank", kConnect, "(" APP ", PW_ASSEMBLYCONTROLLER_USES_PORT, Empty Param, Empty Param, "
+     "Empty Param, Empty Param, 1)", {}, 0x80000406, {{"AP0069", UNTESTED}}},
+    {"InvalidPortIdNotInSad", kInvalidPort, kUserPairWait, {}, 0x10000E, {{"AP0070", UNTESTED}}},
+    {"OccupiedPortIdInSad", kOccupiedPort, "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 3)", {},
+     0x10000F, {{"AP0071", UNTESTED}}},
+    // This test has no FAILED path: a port that refuses the connection may be full by right.
+    {"ConnectRefused", kConnect, kUserPairWait, {fault::kWfPortConnectRefused}, 0x100002, {{"AP0069", UNTESTED}}},
+    withSecondary({"ConnectSecondDisconnectAccepted", kConnect, kUserPairWait, {fault::kWfPortSecondDisconnectAccepted},
+                   0x10011, {{"AP0069", PASSED}}},
+                  {{"AP0072", FAILED}, {"AP0073", FAILED}}),
+    resettingAfter({"InvalidPortNilAccepted", kInvalidPort, kSadPairWait, {fault::kWfPortNilAccepted}, 0x10000D,
+                    {{"AP0070", FAILED}}}),
+    {"OccupiedPortTooEarly", kOccupiedPort, kUserPairLimit, {fault::kWfPortOccupiedEarly}, 0x100010,
+     {{"AP0071", FAILED}}},
+    {"OccupiedPortNever", kOccupiedPort, kUserPairLimit, {fault::kWfPortNeverOccupied}, 0x10000C,
+     {{"AP0071", FAILED}}},
+    {"DisconnectSecondAccepted", kDisconnect, kDisconnectWait, {fault::kWfPortSecondDisconnectAccepted}, 0x10011,
+     {{"AP0072", FAILED}, {"AP0073", FAILED}}},
+};
+// clang-format on
+
+// The tests as a run of the group calls them.
+const std::vector<TestCall> kCalls = {{kConnect, kSadPairWait},
+                                      {kInvalidPort, kSadPairWait},
+                                      {kOccupiedPort, kSadPairLimit},
+                                      {kDisconnect, kDisconnectWait}};
+
+// Radios unlike ours: none of these tests needs the log service or the event channels.
+std::vector<AcceptanceRow> rows() {
+  std::vector<AcceptanceRow> all = kCompliant;
+  all.insert(all.end(), kFaults.begin(), kFaults.end());
+  const std::size_t first = all.size();
+  addPassingOnRadiosUnlikeOurs(all, kCalls, kPairs);
+  for (std::size_t i = first; i < all.size(); ++i)
+    if (all[i].test == kDisconnect) all[i] = resettingAfter(all[i]);
+  return all;
+}
+
+const Group kGroup = {kPairs, rows(), kCalls, pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ConnectPortAcceptance, kGroup);
+
+}  // namespace
