@@ -418,6 +418,13 @@ inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmp
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
 inline constexpr const char* kPwLogLevelsFixed = "pwLogLevelsFixed";
 inline constexpr const char* kPwQueryAllOmitsOne = "pwQueryAllOmitsOne";
+// The waveform properties and profiles tests.
+inline constexpr const char* kWfPropertyIdentifierBare = "wfPropertyIdentifierBare";
+inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
+inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
+inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
+inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
+inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1246,6 +1253,23 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
      "the assembly controller's query with no ids leaves out one of its properties"},
+    // The waveform properties and profiles tests.
+    {fault::kWfPropertyIdentifierBare, FaultGroup::Waveform,
+     "the assembly controller's identifier is its component instantiation id alone, without \":\" "
+     "and the application's name"},
+    {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
+     "the assembly controller's configure returns normally when it refuses properties, raising "
+     "neither PartialConfiguration nor InvalidConfiguration"},
+    {fault::kWfPropertyUnknownIgnored, FaultGroup::Waveform,
+     "the assembly controller's query leaves out the ids it does not know instead of raising "
+     "UnknownProperties"},
+    {fault::kWfProfileDtdsHidden, FaultGroup::Files,
+     "the domain's FileManager answers exists false for every file whose name ends in \".dtd\""},
+    {fault::kWfProfileDtdSwapped, FaultGroup::Files,
+     "the domain's FileManager opens properties.2.2.2.dtd when asked for softpkg.2.2.2.dtd"},
+    {fault::kWfProfilePrfOpensCode, FaultGroup::Files,
+     "the domain's FileManager opens the file beside a \".prf.xml\" file that has its name without "
+     "the extension (a component's code) in its place"},
 };
 
 }  // namespace simradio
