@@ -137,6 +137,8 @@ void getConfigurableElements(ComponentInfo component, std::vector<SimpleElement>
   std::vector<SimpleElement> merged;
   mergeSimpleElements(spdFirst, implementationFirst, &merged, results);
   for (const auto& element : merged) {
+    // A simplesequence is no simple: its values have no single PRF value to configure.
+    if (element.isSequence) continue;
     results << CLogMsg::INF << " the mode of this element is " << element.mode << "\n";
     list->push_back(element);
   }

@@ -122,6 +122,7 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
     results << CLogMsg::INF << " Have " << static_cast<unsigned long>(components.size())
             << " components to test.\n";
     std::vector<uint32_t> codes;
+    checkFailure = 0;
     ResourceInterface resource;
     for (std::size_t i = 0; i < components.size(); ++i) {
       try {
@@ -130,6 +131,8 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
         results << CLogMsg::ERR << "Caught general unexpected exception of unknown type\n";
       }
     }
+    // A check that failed speaks before the components that could not be tested.
+    if (checkFailure != 0) return checkFailure;
     if (!codes.empty()) return codes.back();
     return requirement == kPartial && components.empty() ? Codes::kComponentsNotProcessed : 0;
   }
@@ -165,6 +168,7 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
     } else if (partialPhase) {
       const uint32_t result = testPartialConfiguration(prepared, resource, id, results);
       if (result != 0) codes.push_back(result);
+      if (checkFailure == 0) checkFailure = result;
     } else {
       configureStatus = testInvalidConfiguration(prepared, before, resource, id, codes, results);
     }
@@ -365,6 +369,7 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
     if (status != 0) {
       judge(kInvalid, id, false, watch);
       codes.push_back(PropertySetCodes::kInvalidConfigureAccepted);
+      if (checkFailure == 0) checkFailure = status;
       results << CLogMsg::ERR << "Invalid configuration exception was not raised\n";
       return status;
     }
@@ -378,6 +383,7 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
               << "component:  " << id << "\n";
       judge(kInvalid, id, false, watch);
       codes.push_back(Codes::kChangedByInvalidConfiguration);
+      if (checkFailure == 0) checkFailure = Codes::kChangedByInvalidConfiguration;
     } else {
       results << CLogMsg::INF << "Original properties for the component\n";
       results << CLogMsg::INF << "remained unchanged.  " << id << "\n";
@@ -392,6 +398,7 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
       return 0;
     }
     judge(kInvalid, id, false, watch);
+    if (checkFailure == 0) checkFailure = Codes::kInvalidPropertiesNotReturned;
     results << CLogMsg::ERR
             << "Invalid configuration exception does not return invalid properties.\n";
     return Codes::kInvalidPropertiesNotReturned;
@@ -403,6 +410,8 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
   const char* invalidNumberValue = nullptr;
   ReqResultsTally tally;
   StationProfileMount mount;
+  // The code of the phase's first check that failed.
+  uint32_t checkFailure = 0;
 };
 
 const TestRegistrar<RunResourceInvalidConfigurationTest> reg(

@@ -2,6 +2,7 @@
 // properties of the component's SPD property file: a zero-length query returns every one of them,
 // a query of some of their ids returns those ids, a query with their PRF values returns those
 // values, and a query of an id the component does not have raises UnknownProperties.
+#include <algorithm>
 #include <vector>
 
 #include "Core.h"
@@ -153,6 +154,10 @@ class VerifyAppComponentProp : public CBaseTest {
               << "parse the PRF file (" << prfPath << ").\n";
       return PropertySetStatusTable::kQueryPropertiesUnreadable;
     }
+    // A simplesequence has no single PRF value to ask for.
+    queryElements.erase(std::remove_if(queryElements.begin(), queryElements.end(),
+                                       [](const SimpleElement& e) { return e.isSequence; }),
+                        queryElements.end());
     if (queryElements.empty()) {
       results << CLogMsg::WRN << "VerifyAppComponentProp::collectPRFData:  "
               << "no query properties listed in PRF file (" << prfPath << ").\n";
@@ -257,7 +262,8 @@ class VerifyAppComponentProp : public CBaseTest {
     judge(outcomes[1], passed, watch);
   }
 
-  // The PRF value read as the property's type; an element without a value is not judged.
+  // The PRF value read as the property's type. An element without a value is not judged, nor is a
+  // readonly one: it reports the component's state, which its PRF value only starts.
   void testSubsetIdValueQuery(CResultsString& results) {
     const CommunicationWatch watch;
     if (!isPRFASubsetOfResrc(results)) {
@@ -272,7 +278,8 @@ class VerifyAppComponentProp : public CBaseTest {
     std::vector<CORBA::Any> expected;
     for (const auto& element : queryElements) {
       CORBA::Any value;
-      if (element.values.empty() || !PrfValue::toAny(element.type, element.values[0], value))
+      if (element.mode == "readonly" || element.values.empty() ||
+          !PrfValue::toAny(element.type, element.values[0], value))
         continue;
       const CORBA::ULong k = request.length();
       request.length(k + 1);
@@ -337,7 +344,7 @@ class VerifyAppComponentProp : public CBaseTest {
     results << CLogMsg::INF << " and component ID = " << componentId << "\n";
     CF::Properties invalid;
     invalid.length(1);
-    invalid[0].id = invalidPropertyName;
+    invalid[0].id = static_cast<const char*>(invalidPropertyName);
     const bool raised =
         resource.query(invalid, results) == PropertySetStatusTable::kUnknownProperties;
     if (raised)
