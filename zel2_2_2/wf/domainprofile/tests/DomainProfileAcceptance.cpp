@@ -34,6 +34,10 @@ const std::vector<AcceptanceRow> kFaults = {
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
     {"DomainProfilesBlankApplication", kDomainProfiles, "(Empty Param, Empty Param)", {}, 0x80000402,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
+    // The extension check judges the file it is given: an SPD given as the SAD fails it.
+    {"DomainProfilesSadNamedSpd", kDomainProfiles,
+     "(PseudoWaveform, /kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveformResource.spd.xml)", {}, 0x1C0019,
+     byPlace(pairedWith(kPairs, kDomainProfiles), {5})},
     {"DomainProfilesSadMissing", kDomainProfiles, "(PseudoWaveform, /NoSuchDirectory/PseudoWaveform.sad.xml)", {}, 0x1C0037,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
 };
