@@ -443,6 +443,13 @@ inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
 inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
+// The waveform properties and profiles tests.
+inline constexpr const char* kWfPropertyIdentifierBare = "wfPropertyIdentifierBare";
+inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
+inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
+inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
+inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
+inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1331,6 +1338,23 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
      "the assembly controller's getPort of a port it does not have returns the controller instead "
      "of raising UnknownPort"},
+    // The waveform properties and profiles tests.
+    {fault::kWfPropertyIdentifierBare, FaultGroup::Waveform,
+     "the assembly controller's identifier is its component instantiation id alone, without \":\" "
+     "and the application's name"},
+    {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
+     "the assembly controller's configure returns normally when it refuses properties, raising "
+     "neither PartialConfiguration nor InvalidConfiguration"},
+    {fault::kWfPropertyUnknownIgnored, FaultGroup::Waveform,
+     "the assembly controller's query leaves out the ids it does not know instead of raising "
+     "UnknownProperties"},
+    {fault::kWfProfileDtdsHidden, FaultGroup::Files,
+     "the domain's FileManager answers exists false for every file whose name ends in \".dtd\""},
+    {fault::kWfProfileDtdSwapped, FaultGroup::Files,
+     "the domain's FileManager opens properties.2.2.2.dtd when asked for softpkg.2.2.2.dtd"},
+    {fault::kWfProfilePrfOpensCode, FaultGroup::Files,
+     "the domain's FileManager opens the file beside a \".prf.xml\" file that has its name without "
+     "the extension (a component's code) in its place"},
 };
 
 }  // namespace simradio

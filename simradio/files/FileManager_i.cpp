@@ -46,6 +46,26 @@ bool readSize(const CORBA::Any& value, CORBA::ULongLong& out) {
   return false;
 }
 
+bool endsWith(const std::string& name, const std::string& suffix) {
+  return name.size() >= suffix.size() &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The profile-file faults of the waveform profile tests: the file opened in place of the one
+// asked for.
+void profileFileFaults(CF::FileSystem_ptr fs, std::string& remainder) {
+  const std::string softpkg = "softpkg.2.2.2.dtd";
+  if (Faults::on(fault::kWfProfileDtdSwapped) && endsWith(remainder, "/" + softpkg))
+    remainder.replace(remainder.size() - softpkg.size(), softpkg.size(), "properties.2.2.2.dtd");
+  const std::string prf = ".prf.xml";
+  if (Faults::on(fault::kWfProfilePrfOpensCode) && endsWith(remainder, prf)) {
+    const std::string code = remainder.substr(0, remainder.size() - prf.size());
+    bestEffort("open: looking for the code beside " + remainder, [&] {
+      if (fs->exists(code.c_str())) remainder = code;
+    });
+  }
+}
+
 }  // namespace
 
 FileManager_i::FileManager_i(PortableServer::POA_ptr poa)
@@ -204,6 +224,7 @@ void FileManager_i::copy(const char* sourceFileName, const char* destinationFile
 
 CORBA::Boolean FileManager_i::exists(const char* fileName) {
   if (!accepted(fileName, false)) return false;
+  if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
   const auto target = route(fileName);
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
     return true;
@@ -275,7 +296,8 @@ CF::File_ptr FileManager_i::create(const char* fileName) {
 
 CF::File_ptr FileManager_i::open(const char* fileName, CORBA::Boolean read_Only) {
   if (!accepted(fileName, false)) return CF::File::_nil();
-  const auto target = routeOrRefuse(fileName);
+  auto target = routeOrRefuse(fileName);
+  profileFileFaults(target.fs, target.remainder);
   CF::File_var file;
   const bool readOnly = read_Only && !Faults::on(fault::kForwardReadWrite);
   passOn([&] { file = target.fs->open(target.remainder.c_str(), readOnly); });

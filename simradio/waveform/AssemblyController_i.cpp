@@ -236,6 +236,12 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   testValues = answer.properties;
 }
 
+char* AssemblyController_i::identifier() {
+  if (!Faults::on(fault::kWfPropertyIdentifierBare)) return ResourceOperations::identifier();
+  const std::string& full = resourceIdentifier();
+  return CORBA::string_dup(full.substr(0, full.rfind(':')).c_str());
+}
+
 void AssemblyController_i::configure(const CF::Properties& configProperties) {
   store_.increment(kConfigureCounter);
   const std::shared_ptr<const PropertyStore> resourceDefinitions = this->resourceDefinitions();
@@ -283,6 +289,7 @@ void AssemblyController_i::configure(const CF::Properties& configProperties) {
   if (refused.length() > 0 && refused.length() < configProperties.length() &&
       Faults::on(fault::kPwPartialAsInvalid))
     raise(CF::PropertySet::InvalidConfiguration(kInvalidConfigurationMessage, refused));
+  if (refused.length() > 0 && Faults::on(fault::kWfPropertyRefusalsSilent)) return;
   try {
     raiseConfigureOutcome(refused, configProperties.length());
   } catch (const CF::PropertySet::InvalidConfiguration& e) {
@@ -363,6 +370,17 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
         append(unknown, configProperties[k]);
       }
     }
+  }
+  if (unknown.length() > 0 && Faults::on(fault::kWfPropertyUnknownIgnored)) {
+    CF::Properties known;
+    for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
+      bool isUnknown = false;
+      for (CORBA::ULong k = 0; k < unknown.length(); ++k)
+        isUnknown = isUnknown || std::string(unknown[k].id.in()) == configProperties[i].id.in();
+      if (!isUnknown) append(known, configProperties[i]);
+    }
+    configProperties = known;
+    return;
   }
   if (unknown.length() > 0) raise(unknownProperties(unknown));
 }

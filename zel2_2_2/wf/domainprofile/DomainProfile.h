@@ -1,0 +1,110 @@
+#pragma once
+// The domain profile test: from the SAD of a running application it walks every SPD the SAD
+// names, each SPD's SCD, property file and implementation property files, and the SCD's property
+// file, and checks each file (it exists, has the extension of its kind, holds an XML and a DOCTYPE
+// declaration) and the DTD each names (it exists as a ".dtd" and matches the station's SCA 2.2.2
+// DTD of the same name). Every judgement is tallied under the path of the file it concerns.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Application/ApplicationInterface.h"
+#include "CBaseTest.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "FileSystem/FileSystemInterface.h"
+#include "XMLUtils/DTDUtils.h"
+#include "XMLUtils/IdValuePair.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/FileHelper.h"
+#include "wf/Utils/ReqResultsTally.h"
+#include "wf/domainprofile/StationProfileMount.h"
+
+class DomainProfile : public CBaseTest {
+ public:
+  DomainProfile();
+  uint32_t RunTest(char* params, CResultsString& results) override;
+
+  // File kinds, as the profile reader numbers them.
+  static constexpr int kSpd = 0;
+  static constexpr int kPrf = 2;
+  static constexpr int kScd = 3;
+  static constexpr int kSad = 4;
+  static constexpr int kDtd = 10;
+
+  // Why a file could not be examined further: the row of the untested report.
+  enum FailurePoint {
+    kWrongExtension = 1,
+    kMissingDeclaration = 2,
+    kDtdDiffers = 3,
+    kFileMissing = 4,
+    kNoSpdReferences = 5,
+    kNoScdReference = 6,
+  };
+  // The requirements a failure at the point leaves untested, for a file of the kind.
+  static std::vector<std::string> untestedBy(int kind, int point);
+
+ private:
+  uint32_t getInputParameters(char* params, CResultsString& results);
+  uint32_t initFileSystem(CResultsString& results);
+  uint32_t doTest(CResultsString& results, bool& sadExists);
+  uint32_t testSAD(CResultsString& results, bool& sadExists);
+  uint32_t testSPDs(CResultsString& results);
+  uint32_t testSPDFiles(CF::Properties& componentFiles, std::string sadFile,
+                        CResultsString& results);
+  uint32_t testSCD(std::string spdFile, CResultsString& results);
+  uint32_t testSPDPropertyFiles(std::string spdFile, CResultsString& results);
+  uint32_t testPRF(std::string prfFile, CResultsString& results);
+  uint32_t testImplementationPRFs(std::vector<std::string> prfFiles, CResultsString& results);
+  uint32_t getSCDReference(std::string spdFile, std::string& scdFile, CResultsString& results);
+  uint32_t getSPDPropertyFileReference(std::string spdFile, std::string& prfFile,
+                                       CResultsString& results);
+  uint32_t getImplementationPropertyFileReferences(std::string spdFile,
+                                                   std::vector<std::string>& prfFiles,
+                                                   CResultsString& results);
+  uint32_t getSCDPropertyFileReference(std::string scdFile, std::string& prfFile,
+                                       CResultsString& results);
+  // The reference a reader found, resolved beside the file that names it and entered in the
+  // validation list.
+  std::string enterReference(const std::string& referencingFile, const std::string& name,
+                             CResultsString& results);
+  // A reader's failure: the file that could not be read fails validation.
+  void referenceUnreadable(const std::string& file, const std::string& requirement,
+                           const std::string& untestedId, CResultsString& results);
+  void writeSummary(CResultsString& results);
+
+  // The checks of one file.
+  uint32_t checkFile(int kind, std::string file, std::string requirement, bool& exists,
+                     CResultsString& results);
+  uint32_t validateXMLFile(std::string file, int kind, std::string requirement,
+                           CResultsString& results);
+  uint32_t checkXMLExtension(std::string file, int kind, std::string requirement,
+                             CResultsString& results);
+  uint32_t checkDeclarations(int kind, std::string file, std::string text, CResultsString& results);
+  uint32_t findDeclaration(std::string file, std::string text, std::string token, uint32_t code,
+                           CResultsString& results);
+  uint32_t verifyDTD(std::string file, int kind, CResultsString& results);
+  uint32_t verifyDTDFile(std::string file, std::string& dtdPath, CResultsString& results);
+  uint32_t validateDTDContents(int kind, std::string dtdPath, CResultsString& results);
+  // The station's DTD of that name: only a regular ".dtd" file directly in the DTD directory.
+  uint32_t localDTDPath(const std::string& localDir, const std::string& dtdPath,
+                        std::string& localPath, CResultsString& results);
+  void reportUntested(int kind, int point, std::string message, CResultsString& results);
+  void banner(const char* step, CResultsString& results);
+  void setStatus(const std::string& file, uint32_t status, CResultsString& results);
+  void recordFailed(const std::string& requirement, const std::string& file, uint32_t code);
+
+  std::string sadPath;
+  std::string applicationName;
+  FileHelper fileHelper;
+  XMLUtilsInterface xmlUtils;
+  DTDUtils dtdUtils;
+  FileSystemInterface fileSystem;
+  DomainManagerInterface domainManager;
+  CF::FileManager_var fileManager;
+  ReqResultsTally tally;
+  bool dtdFailure = false;
+  // The code of the first check that failed: the walk's own status may be a later file's.
+  uint32_t firstFailure = 0;
+  std::vector<IdValuePair> validationList;
+  StationProfileMount mount;
+};

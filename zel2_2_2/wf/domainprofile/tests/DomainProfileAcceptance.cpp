@@ -1,0 +1,51 @@
+// The domain profile test through the acceptance harness, against the running PseudoWaveform's
+// profile: every file of it and every DTD it names passes on the compliant radio, and a domain
+// FileManager that hides the DTDs, serves another DTD under a DTD's name, or serves a component's
+// code in place of its property file fails the requirement that file breaks.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kDomainProfiles = "DomainProfiles Tests";
+
+const RequirementPairs kPairs = {
+    {kDomainProfiles, {"AP0588", "AP0589", "AP0590", "AP0591", "AP0592", "AP0593", "AP0594"}}};
+
+const char* const kProfileSad = "(PseudoWaveform, Empty Param)";
+
+// clang-format off
+const std::vector<AcceptanceRow> kCompliant = {
+    {"DomainProfilesCompliant", kDomainProfiles, kProfileSad},
+};
+const std::vector<AcceptanceRow> kFaults = {
+    passingBut("DomainProfilesDtdsHidden", kPairs, {kDomainProfiles, kProfileSad}, {fault::kWfProfileDtdsHidden}, 0x1C0036,
+               {{"AP0589", FAILED}, {"AP0588", UNTESTED}, {"AP0594", UNTESTED}}),
+    passingBut("DomainProfilesDtdSwapped", kPairs, {kDomainProfiles, kProfileSad}, {fault::kWfProfileDtdSwapped}, 0x1C001C,
+               {{"AP0588", FAILED}, {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
+    passingBut("DomainProfilesPrfIsCode", kPairs, {kDomainProfiles, kProfileSad}, {fault::kWfProfilePrfOpensCode}, 0x1C0032,
+               {{"AP0590", FAILED}, {"AP0588", UNTESTED}, {"AP0589", UNTESTED}}),
+    {"DomainProfilesNoApplication", kDomainProfiles, "(NoSuchApplication, Empty Param)", {}, 0x4004B,
+     allPaired(kPairs, kDomainProfiles, UNTESTED)},
+    {"DomainProfilesBlankApplication", kDomainProfiles, "(Empty Param, Empty Param)", {}, 0x80000402,
+     allPaired(kPairs, kDomainProfiles, UNTESTED)},
+    // The extension check judges the file it is given: an SPD given as the SAD fails it.
+    {"DomainProfilesSadNamedSpd", kDomainProfiles,
+     "(PseudoWaveform, /kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveformResource.spd.xml)", {}, 0x1C0019,
+     byPlace(pairedWith(kPairs, kDomainProfiles), {5})},
+    {"DomainProfilesSadMissing", kDomainProfiles, "(PseudoWaveform, /NoSuchDirectory/PseudoWaveform.sad.xml)", {}, 0x1C0037,
+     allPaired(kPairs, kDomainProfiles, UNTESTED)},
+};
+// clang-format on
+
+const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
+                      pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(DomainProfileAcceptance, kGroup);
+
+}  // namespace
