@@ -232,8 +232,11 @@ const Row kRows[] = {
        out = render(connections);
        return status;
      }},
+    // Those placed in a hostcollocation among them, in document order.
     {"getComponentInstantiationFileRefs", kSad, 0,
-     "{controller_file,DCE:controller-1}{factory_file,DCE:factory-1}{factory_file,DCE:factory-2}",
+     "{controller_file,DCE:controller-1}{resource_file,DCE:resource-1}{resource_file,DCE:resource-"
+     "2}"
+     "{factory_file,DCE:factory-1}{factory_file,DCE:factory-2}",
      properties(GETTER(xml.getComponentInstantiationFileRefs(in, out, sink())))},
     {"getUsesPortUsesIdentifierNameAndRefID uses", kSad, 0,
      "{dataOut,DCE:controller-1}{status,DCE:resource-1}{log,DCE:controller-1}"
