@@ -418,6 +418,15 @@ inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmp
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
 inline constexpr const char* kPwLogLevelsFixed = "pwLogLevelsFixed";
 inline constexpr const char* kPwQueryAllOmitsOne = "pwQueryAllOmitsOne";
+// Waveform resource factory and resource life-cycle tests.
+inline constexpr const char* kWfResourceCreateAnyId = "wfResourceCreateAnyId";
+inline constexpr const char* kWfResourceCreateFailureNoNumber = "wfResourceCreateFailureNoNumber";
+inline constexpr const char* kWfResourceReleaseAnyId = "wfResourceReleaseAnyId";
+inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFactoryIdentifierBare";
+inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
+inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
+inline constexpr const char* kWfResourceStoppedQueryShort = "wfResourceStoppedQueryShort";
+inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1246,6 +1255,28 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
      "the assembly controller's query with no ids leaves out one of its properties"},
+    // Waveform resource factory and resource life-cycle tests.
+    {fault::kWfResourceCreateAnyId, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory creates a Resource under any id it is given"},
+    {fault::kWfResourceCreateFailureNoNumber, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory refuses an unknown id with CreateResourceFailure "
+     "carrying CF_NOTSET"},
+    {fault::kWfResourceReleaseAnyId, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory returns normally from releaseResource of an id it "
+     "never made"},
+    {fault::kWfResourceFactoryIdentifierBare, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory's identifier is its instantiation id alone, without "
+     "the application's name"},
+    {fault::kWfResourceIdentifierBare, FaultGroup::Waveform,
+     "the pseudo waveform's Resource's identifier is its instantiation id alone, without the "
+     "application's name"},
+    {fault::kWfResourceStopError, FaultGroup::Waveform,
+     "the pseudo waveform's Resource raises StopError from stop"},
+    {fault::kWfResourceStoppedQueryShort, FaultGroup::Waveform,
+     "the pseudo waveform's Resource, while stopped, leaves its configurable properties out of a "
+     "query with no ids"},
+    {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
+     "the pseudo waveform's Resource stays active after releaseObject and takes it again"},
 };
 
 }  // namespace simradio
