@@ -425,7 +425,6 @@ inline constexpr const char* kWfResourceReleaseAnyId = "wfResourceReleaseAnyId";
 inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFactoryIdentifierBare";
 inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
 inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
-inline constexpr const char* kWfResourceStoppedQueryShort = "wfResourceStoppedQueryShort";
 inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
 }  // namespace fault
 
@@ -1268,15 +1267,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the pseudo waveform's ResourceFactory's identifier is its instantiation id alone, without "
      "the application's name"},
     {fault::kWfResourceIdentifierBare, FaultGroup::Waveform,
-     "the pseudo waveform's Resource's identifier is its instantiation id alone, without the "
+     "the assembly controller's identifier is its instantiation id alone, without the "
      "application's name"},
     {fault::kWfResourceStopError, FaultGroup::Waveform,
-     "the pseudo waveform's Resource raises StopError from stop"},
-    {fault::kWfResourceStoppedQueryShort, FaultGroup::Waveform,
-     "the pseudo waveform's Resource, while stopped, leaves its configurable properties out of a "
-     "query with no ids"},
+     "the assembly controller raises StopError from stop, whatever its mode"},
     {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
-     "the pseudo waveform's Resource stays active after releaseObject and takes it again"},
+     "the assembly controller stays active after releaseObject and takes it again"},
 };
 
 }  // namespace simradio

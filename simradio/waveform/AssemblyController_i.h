@@ -35,6 +35,7 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   void detachResource();
 
   // CF::Resource (its identifier is the launch's)
+  char* identifier() override;
   void start() override;
   void stop() override;
   // CF::LifeCycle

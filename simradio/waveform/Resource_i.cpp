@@ -127,32 +127,7 @@ void Resource_i::initialize() {
   createLog_ += "initialize\n";
 }
 
-void Resource_i::releaseObject() {
-  if (Faults::on(fault::kWfResourceReleasedStaysActive)) {
-    std::lock_guard<std::mutex> guard(mutex_);
-    released_ = true;
-    return;
-  }
-  release();
-}
-
-char* Resource_i::identifier() {
-  if (!Faults::on(fault::kWfResourceIdentifierBare)) return ResourceOperations::identifier();
-  const std::string& own = resourceIdentifier();
-  return CORBA::string_dup(own.substr(0, own.find(':')).c_str());
-}
-
-void Resource_i::start() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  stopped_ = false;
-}
-
-void Resource_i::stop() {
-  if (Faults::on(fault::kWfResourceStopError))
-    throw CF::Resource::StopError(CF::CF_EBUSY, "the Resource cannot stop");
-  std::lock_guard<std::mutex> guard(mutex_);
-  stopped_ = true;
-}
+void Resource_i::releaseObject() { release(); }
 
 bool Resource_i::released() const {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -212,22 +187,8 @@ void Resource_i::configure(const CF::Properties& configProperties) {
 }
 
 void Resource_i::query(CF::Properties& configProperties) {
-  const bool all = configProperties.length() == 0;
   refreshStatus();
   store_.query(configProperties);
-  bool stopped;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    stopped = stopped_;
-  }
-  if (!all || !stopped || !Faults::on(fault::kWfResourceStoppedQueryShort)) return;
-  CF::Properties kept;
-  for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
-    if (std::string(configProperties[i].id.in()) == kResourceLabel) continue;
-    kept.length(kept.length() + 1);
-    kept[kept.length() - 1] = configProperties[i];
-  }
-  configProperties = kept;
 }
 
 CORBA::Object_ptr Resource_i::getPort(const char* name) {

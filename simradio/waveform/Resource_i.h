@@ -31,9 +31,6 @@ class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperation
   void release();
   bool released() const;
 
-  char* identifier() override;
-  void start() override;
-  void stop() override;
   void initialize() override;
   void releaseObject() override;
   void configure(const CF::Properties& configProperties) override;
@@ -65,7 +62,6 @@ class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperation
   bool controllerAttached_ = false;
   CORBA::Object_var controller_;  // the assembly controller it is linked to, while linked
   bool released_ = false;
-  bool stopped_ = false;
 };
 
 }  // namespace simradio::waveform

@@ -16,7 +16,8 @@
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/Utils/ResourceFactoryOnly.h"
+#include "wf/Utils/ComponentScope.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -45,6 +46,8 @@ class TestReleaseObject : public CBaseTest {
       findApplication(application, applicationName, results);
       results << CLogMsg::INF << "Find application components...\n";
       std::vector<ComponentInfo> components;
+      StationProfileMount profiles;
+      profiles.mountFor(applicationName, results);
       status = ZelUtils::findApplicationComponents(applicationName, components, results);
       if (status == 0) status = testComponents(components, application, results);
     } else if (!enabled) {
@@ -132,8 +135,12 @@ class TestReleaseObject : public CBaseTest {
             << "attribute (Test case steps 1 through 5)...\n";
     uint32_t firstFailure = 0;
     ResourceInterface resource;
+    CF::Application::ComponentElementSequence_var contexts;
+    const bool contextsKnown =
+        ZelUtils::getComponentNamingContexts(application, contexts, results) == 0;
     for (ComponentInfo& component : components) {
       const std::string& id = component.componentId;
+      if (contextsKnown && ZelUtils::isOutsideNamingContexts(contexts.in(), id, results)) continue;
       const bool compliant = component.isSCACompliant(results);
       results << CLogMsg::INF << "component id: " << id << "\n"
               << "sca compliant: " << (compliant ? "yes" : "no") << "\n\n";

@@ -9,6 +9,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/UserParamStatusTable.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ApplicationTag.h"
 
@@ -21,6 +22,8 @@ class CVerifyResFactoryID : public CBaseTest {
   uint32_t RunTest(char* params, CResultsString& results) override {
     banner("Start", results);
     uint32_t status = readParameters(params, results);
+    StationProfileMount profiles;
+    if (status == 0) profiles.mountFor(applicationName, results);
     if (status == 0) status = readFactoryRefId(results);
     if (status != 0) return status;  // AP0705 UNTESTED
     status = verifyIdentifier(results);

@@ -15,8 +15,9 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/Utils/ResourceFactoryOnly.h"
+#include "wf/Utils/ComponentScope.h"
 #include "wf/Utils/TraceScope.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ResourceTestStatusTable.h"
 
@@ -40,6 +41,8 @@ class CresourceStopOperation : public CBaseTest {
     tally.addRequirement(kRequirement);
     uint32_t status = readParameters(params, results);
     if (status == 0) {
+      StationProfileMount profiles;
+      profiles.mountFor(applicationName, results);
       status = testComponents(results);
       tally.finalizeRequirement(kRequirement, results);
       tally.printSummary(kRequirement, results);
@@ -92,10 +95,16 @@ class CresourceStopOperation : public CBaseTest {
       return status;
     }
     results << CLogMsg::DBG << "\n Total number of components :  " << components.size();
+    CF::Application::ComponentElementSequence_var contexts;
+    const bool contextsKnown =
+        ZelUtils::getComponentNamingContexts(application, contexts, results) == 0;
     int position = 0;
     for (ComponentInfo& component : components) {
       ++position;
       currentComponentId = component.componentId;
+      if (contextsKnown &&
+          ZelUtils::isOutsideNamingContexts(contexts.in(), currentComponentId, results))
+        continue;
       const std::string prfPath = component.getSPDPropertyPathName(results);
       if (!component.isSCACompliant(results)) {
         results << CLogMsg::ERR << "\nComponentID:  " << currentComponentId

@@ -9,6 +9,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ReqResultsTally.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ResrcFactBaseRelResrc.h"
 
@@ -26,6 +27,8 @@ class ReleaseResourceValidation : public ResrcFactBaseRelResrc {
     tally.addRequirement(kRelease);
     tally.addRequirement(kShutdown);
     if (const uint32_t status = readParameters(params, results)) return status;
+    StationProfileMount profiles;
+    profiles.mountFor(applicationName, results);
     const uint32_t status = testResources(results);
     for (const char* requirement : {kRelease, kShutdown})
       tally.finalizeRequirement(requirement, results);

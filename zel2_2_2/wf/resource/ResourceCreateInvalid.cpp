@@ -7,6 +7,7 @@
 #include "ResourceFactory/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ResourceFactoryBaseClass.h"
 #include "wf/resource/ResourceTestStatusTable.h"
@@ -33,6 +34,8 @@ class ResourceCreateInvalid : public ResourceFactoryBaseClass {
     }
     implementationIdGiven = false;
     implementationId.clear();
+    StationProfileMount profiles;
+    profiles.mountFor(applicationName, results);
     status = createInvalid(results);
     ZelUtils::printTestBanner("End", kName, "1.0.0", "Sep, 2007", results);
     return status;

@@ -8,6 +8,7 @@
 #include "ResourceFactory/ResourceFactoryInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ResourceFactoryBaseClass.h"
 
@@ -44,6 +45,8 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
                 << endl;
       }
     }
+    StationProfileMount profiles;
+    profiles.mountFor(applicationName, results);
     status = createAll(results);
     releaseCreated(results);
     return status;

@@ -32,7 +32,7 @@ const RequirementPairs kPairs = {
 
 const char* const kApp = "PseudoWaveform";
 const char* const kAppNoImplementation = "PseudoWaveform, Empty Param";
-const char* const kAppResource = "PseudoWaveform, DCE:12345678-1002-1000-8000-00A0C9E780D8";
+const char* const kAppResource = "PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8";
 
 constexpr uint32_t kUnexpectedParameters = 0x80000403;
 constexpr uint32_t kMissingParameter = 0x10009;
@@ -53,7 +53,6 @@ const std::vector<AcceptanceRow> kRows = {
     {"CreateValidNil", kCreateValid, kAppNoImplementation, {fault::kPwCreateResourceNil}, 0x80008, {{"AP0111", FAILED}}},
     {"StopCompliant", kStop, kApp},
     {"StopStopError", kStop, kApp, {fault::kWfResourceStopError}, 0x90095, {{"AP0704", FAILED}}},
-    {"StopQueryShort", kStop, kApp, {fault::kWfResourceStoppedQueryShort}, 0x90095, {{"AP0704", FAILED}}},
     {"FactoryIdCompliant", kFactoryId, kApp},
     {"FactoryIdBare", kFactoryId, kApp, {fault::kWfResourceFactoryIdentifierBare}, 0x8000C, {{"AP0705", FAILED}}},
     {"FactoryIdExtraParameter", kFactoryId, "PseudoWaveform, more", {}, kUnexpectedParameters, {{"AP0705", UNTESTED}}},

@@ -1,6 +1,15 @@
-#include "wf/Utils/ResourceFactoryOnly.h"
+#include "wf/Utils/ComponentScope.h"
 
 namespace ZelUtils {
+
+bool isOutsideNamingContexts(const CF::Application::ComponentElementSequence& contexts,
+                             const std::string& componentId, CResultsString& results) {
+  for (CORBA::ULong i = 0; i < contexts.length(); ++i)
+    if (componentId == contexts[i].componentId.in()) return false;
+  results << CLogMsg::INF << "Component " << componentId
+          << " has no naming context in the application: it is not tested.\n";
+  return true;
+}
 
 bool isResourceFactoryOnly(CORBA::Object_ptr object, const std::string& componentId,
                            CResultsString& results) {
