@@ -1,24 +1,18 @@
 // The identifier of the resource factory the application's SAD names is the factory's reference
 // id, ":" and the application's tag.
-#include "Application/ApplicationInterface.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
 #include "ResourceFactory/ResourceFactoryInterface.h"
 #include "ResourceFactory/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/UserParamStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
-#include "wf/resource/ApplicationTag.h"
+#include "wf/resource/VerifyIdentifierBase.h"
 
 namespace {
 
-class CVerifyResFactoryID : public CBaseTest {
+class CVerifyResFactoryID : public VerifyIdentifierBase {
  public:
-  CVerifyResFactoryID() { UserParamStatusTable::family.registerRows(); }
-
   uint32_t RunTest(char* params, CResultsString& results) override {
     banner("Start", results);
     uint32_t status = readParameters(params, results);
@@ -37,15 +31,9 @@ class CVerifyResFactoryID : public CBaseTest {
   }
 
   uint32_t readParameters(char* params, CResultsString& results) {
-    const uint32_t status = getStringParameter(applicationName, params);
-    ZelUtils::checkInputParameter(status, "Failed to get user input application name.", results);
-    if (status != 0) return status;
-    if (const uint32_t empty = ZelUtils::checkParamNotEmpty(applicationName, results)) return empty;
-    if (!checkParameterEnd(nullptr)) {
-      results << CLogMsg::ERR << "Unexpected input parameter.\n";
-      return UserParamStatusTable::kUnexpectedParameters;
-    }
-    return 0;
+    const uint32_t status = readRequired(applicationName, params,
+                                         "Failed to get user input application name.", results);
+    return status != 0 ? status : checkNoMoreParameters(results);
   }
 
   uint32_t readFactoryRefId(CResultsString& results) {
@@ -75,41 +63,25 @@ class CVerifyResFactoryID : public CBaseTest {
   }
 
   uint32_t verifyIdentifier(CResultsString& results) {
-    uint32_t status = ZelUtils::findDomainManager(domainManager, results);
-    if (status != 0) {
-      results << CLogMsg::ERR << "Failed to initialize the domain manager.\n";
-      return status;
-    }
-    if ((status = ZelUtils::findApplication(domainManager, applicationName, application,
-                                            results)) != 0) {
-      results << CLogMsg::ERR << "Failed to find application with the name:  '" << applicationName
-              << "'.\n";
-      return status;
-    }
-    // A radio that left a call unanswered has shown nothing of its factory.
+    uint32_t status = findApplication(results);
+    if (status != 0) return status;
     const CommunicationWatch watch;
     if ((status = ZelUtils::findResourceFactory(factoryRefId, application, factoryUnderTest,
                                                 results)) != 0) {
       results << CLogMsg::ERR << "Failed to get resource factory object.\n";
-      return watch.unanswered() ? status : ZelUtils::reportRequirement(status, "AP0705", results);
+      return componentFailed(status, watch, "AP0705", results);
     }
     std::string identifier;
     if ((status = factoryUnderTest.identifier(identifier, results)) != 0) {
       results << CLogMsg::ERR << "Failed to get resource factory identifier.\n";
-      return watch.unanswered() ? status : ZelUtils::reportRequirement(status, "AP0705", results);
+      return componentFailed(status, watch, "AP0705", results);
     }
-    const std::string expected = factoryRefId + ":" + applicationTag(applicationName);
-    results << CLogMsg::DBG << "Input resource factory ID:  " << expected << "\n";
-    results << CLogMsg::DBG << "Found resource factory ID:  " << identifier << "\n";
-    return ZelUtils::reportRequirement(
-        identifier == expected ? 0 : ResourceFactoryStatusTable::kInvalidIdentifier, "AP0705",
-        results);
+    return judgeIdentifier(identifier, factoryRefId, ResourceFactoryStatusTable::kInvalidIdentifier,
+                           "AP0705", CLogMsg::DBG,
+                           "Input resource factory ID:  ", "Found resource factory ID:  ", results);
   }
 
-  DomainManagerInterface domainManager;
-  ApplicationInterface application;
   ResourceFactoryInterface factoryUnderTest;
-  std::string applicationName;
   std::string factoryRefId;
   std::string sadFile;
 };

@@ -45,19 +45,8 @@ class ResourceCreateInvalid : public ResourceFactoryBaseClass {
 
  private:
   uint32_t createInvalid(CResultsString& results) {
-    results << CLogMsg::INF << "Get the Application, Domain Manager, and SAD file and path."
-            << endl;
-    uint32_t status = doInitialize(results);
-    if (status != 0) {
-      results << CLogMsg::ERR << "Unable to get Application, Domain Manager, or SAD file and path."
-              << endl;
-      return status;
-    }
-    results << CLogMsg::INF << "Retrieve the SAD file data." << endl;
-    if ((status = getSADFileData(results)) != 0) {
-      results << CLogMsg::ERR << "Unable to retrieve the SAD file data." << endl;
-      return status;
-    }
+    uint32_t status = prepare(results);
+    if (status != 0) return status;
     if (resourceFactories.empty()) {
       results << CLogMsg::ERR << "No Resource Factory was found." << endl;
       return 0;

@@ -59,19 +59,8 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
   };
 
   uint32_t createAll(CResultsString& results) {
-    results << CLogMsg::INF << "Get the Application, Domain Manager, and SAD file and path."
-            << endl;
-    uint32_t status = doInitialize(results);
-    if (status != 0) {
-      results << CLogMsg::ERR << "Unable to get Application, Domain Manager, or SAD file and path."
-              << endl;
-      return status;
-    }
-    results << CLogMsg::INF << "Retrieve the SAD file data." << endl;
-    if ((status = getSADFileData(results)) != 0) {
-      results << CLogMsg::ERR << "Unable to retrieve the SAD file data." << endl;
-      return status;
-    }
+    uint32_t status = prepare(results);
+    if (status != 0) return status;
     for (const SadResourceFactoryData& data : resourceFactories) {
       results << CLogMsg::INF << "Finding Resource Factory Id: " << data.id << endl;
       auto factory = std::make_shared<ResourceFactoryInterface>();

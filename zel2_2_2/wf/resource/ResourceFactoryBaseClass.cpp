@@ -37,3 +37,19 @@ uint32_t ResourceFactoryBaseClass::getSADFileData(CResultsString& results) {
   return xmlUtils.getSADFileData(sadFile, implementationIdGiven, implementationId,
                                  resourceFactories, results);
 }
+
+uint32_t ResourceFactoryBaseClass::prepare(CResultsString& results) {
+  results << CLogMsg::INF << "Get the Application, Domain Manager, and SAD file and path." << endl;
+  uint32_t status = doInitialize(results);
+  if (status != 0) {
+    results << CLogMsg::ERR << "Unable to get Application, Domain Manager, or SAD file and path."
+            << endl;
+    return status;
+  }
+  results << CLogMsg::INF << "Retrieve the SAD file data." << endl;
+  if ((status = getSADFileData(results)) != 0) {
+    results << CLogMsg::ERR << "Unable to retrieve the SAD file data." << endl;
+    return status;
+  }
+  return 0;
+}

@@ -20,6 +20,8 @@ class ResourceFactoryBaseClass : public CBaseTest {
   // 0, or the status of the first step that failed.
   uint32_t doInitialize(CResultsString& results);
   uint32_t getSADFileData(CResultsString& results);
+  // Both steps with the tests' lines around them; the first failing step's status.
+  uint32_t prepare(CResultsString& results);
 
   std::string applicationName;
   bool implementationIdGiven = false;

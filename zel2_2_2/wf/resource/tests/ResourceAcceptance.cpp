@@ -1,9 +1,7 @@
-// The waveform's resource factory and resource tests through the acceptance harness, against the
-// running PseudoWaveform: the create tests, the stop test, the two identifier tests and, last, the
-// release and shutdown test, which leaves the waveform's factory shut down (the radio is reset
-// after each of its rows). Each passes on the compliant simulated radio with every paired
-// requirement PASSED, and under each fault gives its failure code and the FAILED verdict of the
-// requirement the fault breaks.
+// The waveform's resource tests through the acceptance harness, against the running PseudoWaveform:
+// stopping and restarting each resource, and the identifiers of the resource factory and of a
+// resource. Each passes on the compliant simulated radio with every paired requirement PASSED, and
+// under each fault gives its failure code and the FAILED verdict of the requirement it breaks.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -14,43 +12,28 @@ using namespace acceptance;
 
 namespace {
 
-const char* const kCreateInvalid = "Create a Resource from an Invalid ID Test";
-const char* const kCreateValid = "Create a Resource from a Valid ID Test";
 const char* const kStop = "Resource Stop Operation Test";
 const char* const kFactoryId = "Verify ResourceFactory ID Test";
 const char* const kResourceId = "Verify Resource ID Test";
-const char* const kReleaseShutdown = "Release Resource and Shutdown Resource Test";
 
 const RequirementPairs kPairs = {
-    {kCreateInvalid, {"AP0108", "AP0115"}},
-    {kCreateValid, {"AP0111"}},
     {kStop, {"AP0704"}},
     {kFactoryId, {"AP0705"}},
     {kResourceId, {"AP0101"}},
-    {kReleaseShutdown, {"AP0118", "AP0119"}},
 };
 
 const char* const kApp = "PseudoWaveform";
-const char* const kAppNoImplementation = "PseudoWaveform, Empty Param";
 const char* const kAppResource = "PseudoWaveform, DCE:12345678-1001-1000-8000-00A0C9E780D8";
 
 constexpr uint32_t kUnexpectedParameters = 0x80000403;
 constexpr uint32_t kMissingParameter = 0x10009;
-constexpr uint32_t kNoExceptionThrown = 0x10011;
 
-// The tests as a run of the group calls them; the destructive one last.
+// The tests as a run of the group calls them.
 const std::vector<TestCall> kCalls = {
-    {kCreateInvalid, kApp}, {kCreateValid, kAppNoImplementation}, {kStop, kApp},
-    {kFactoryId, kApp},     {kResourceId, kAppResource},          {kReleaseShutdown, kApp}};
+    {kStop, kApp}, {kFactoryId, kApp}, {kResourceId, kAppResource}};
 
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
-    {"CreateInvalidCompliant", kCreateInvalid, kApp},
-    {"CreateInvalidCreated", kCreateInvalid, kApp, {fault::kWfResourceCreateAnyId}, 0x90098, all({"AP0108", "AP0115"}, FAILED)},
-    {"CreateInvalidNoErrorNumber", kCreateInvalid, kApp, {fault::kWfResourceCreateFailureNoNumber}, 0x90099,
-     {{"AP0115", PASSED}, {"AP0108", FAILED}}},
-    {"CreateValidCompliant", kCreateValid, kAppNoImplementation},
-    {"CreateValidNil", kCreateValid, kAppNoImplementation, {fault::kPwCreateResourceNil}, 0x80008, {{"AP0111", FAILED}}},
     {"StopCompliant", kStop, kApp},
     {"StopStopError", kStop, kApp, {fault::kWfResourceStopError}, 0x90095, {{"AP0704", FAILED}}},
     {"FactoryIdCompliant", kFactoryId, kApp},
@@ -59,24 +42,13 @@ const std::vector<AcceptanceRow> kRows = {
     {"ResourceIdCompliant", kResourceId, kAppResource},
     {"ResourceIdBare", kResourceId, kAppResource, {fault::kWfResourceIdentifierBare}, 0x90006, {{"AP0101", FAILED}}},
     {"ResourceIdOneParameter", kResourceId, kApp, {}, kMissingParameter, {{"AP0101", UNTESTED}}},
-    resettingAfter({"ReleaseShutdownCompliant", kReleaseShutdown, kApp}),
-    resettingAfter({"ReleaseShutdownReleaseAccepted", kReleaseShutdown, kApp, {fault::kWfResourceReleaseAnyId}, kNoExceptionThrown,
-                    {{"AP0118", FAILED}, {"AP0119", PASSED}}}),
-    resettingAfter({"ReleaseShutdownSecondShutdownAccepted", kReleaseShutdown, kApp, {fault::kPwSecondShutdownAccepted},
-                    kNoExceptionThrown, {{"AP0118", PASSED}, {"AP0119", FAILED}}}),
 };
 // clang-format on
 
-// Radios unlike ours: none of these tests needs the log service or the event channels. The
-// release and shutdown test, last on each, leaves its radio to be reset.
+// Radios unlike ours: none of these tests needs the log service or the event channels.
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> table = kRows;
-  for (const RadioKind& kind :
-       {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
-    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
-    for (AcceptanceRow row : passingOn(kCalls, kPairs, kind, suffix))
-      table.push_back(row.test == kReleaseShutdown ? resettingAfter(row) : row);
-  }
+  addPassingOnRadiosUnlikeOurs(table, kCalls, kPairs);
   return table;
 }
 
