@@ -1,5 +1,6 @@
 #include "applications/ApplicationDeployer.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -196,7 +197,10 @@ void ApplicationDeployer::place(DeployedApplication& app,
     for (const auto* inst : group)
       if (wanted.empty()) wanted = assignedDevice(inst->id);
     bool placed = false;
-    for (const auto& device : devices) {
+    const bool anywhere = Faults::on(fault::kCreateIgnoresDependencies);
+    std::vector<DomainDevice> candidates(devices);
+    if (anywhere) std::reverse(candidates.begin(), candidates.end());
+    for (const auto& device : candidates) {
       if (!wanted.empty() && device.identifier != wanted) continue;
       if (!usable(device.reference)) continue;
       std::vector<Allocation> made;
@@ -211,6 +215,7 @@ void ApplicationDeployer::place(DeployedApplication& app,
           if (!capacities && Faults::on(fault::kCreateUsesDisabledDevice) &&
               disabled(device.reference))
             capacities = CF::Properties();
+          if (!capacities && anywhere) capacities = CF::Properties();
           if (!capacities) continue;
           if (capacities->length() != 0)
             made.push_back({device.identifier, device.reference, *capacities});

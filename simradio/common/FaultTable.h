@@ -404,6 +404,7 @@ inline constexpr const char* kCreateComponentIdentifiersWrong = "createComponent
 inline constexpr const char* kCreateSkipsUsesDeviceCapacity = "createSkipsUsesDeviceCapacity";
 inline constexpr const char* kCreateUsesDisabledDevice = "createUsesDisabledDevice";
 inline constexpr const char* kCreateIgnoresAssignments = "createIgnoresAssignments";
+inline constexpr const char* kCreateIgnoresDependencies = "createIgnoresDependencies";
 inline constexpr const char* kCreatedApplicationsUnlisted = "createdApplicationsUnlisted";
 inline constexpr const char* kFactoryNotLogged = "factoryNotLogged";
 inline constexpr const char* kAppNamingContextsRaise = "appNamingContextsRaise";
@@ -1223,6 +1224,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "state nor minds that the device refuses its capacities"},
     {fault::kCreateIgnoresAssignments, FaultGroup::Applications,
      "ApplicationFactory::create ignores the device assignments it is given"},
+    {fault::kCreateIgnoresDependencies, FaultGroup::Applications,
+     "ApplicationFactory::create places components on the domain's own devices first, without "
+     "the capacities their implementations depend on"},
     {fault::kCreatedApplicationsUnlisted, FaultGroup::Domain,
      "the DomainManager's applications attribute leaves out the applications created"},
     {fault::kFactoryNotLogged, FaultGroup::Applications,

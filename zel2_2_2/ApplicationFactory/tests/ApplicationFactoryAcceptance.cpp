@@ -74,6 +74,8 @@ const std::vector<AcceptanceRow> kRows = {
     // The station's devices refuse to load or execute while disabled: the create fails instead.
     keepingItsChannel({"AssignmentsDisabledDeviceUsed", kAssignments, "", {fault::kCreateUsesDisabledDevice}, 0x70039,
                        {{"SCA159", FAILED}, {"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+    keepingItsChannel({"AssignmentsPlacedAnywhere", kAssignments, "", {fault::kCreateIgnoresDependencies}, 0x70037,
+                       {{"OE0157", FAILED}}}),
     keepingItsChannel({"AssignmentsIgnored", kAssignments, "", {fault::kCreateIgnoresAssignments}, 0x7003A,
                        {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
 
