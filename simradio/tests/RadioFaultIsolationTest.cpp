@@ -214,7 +214,9 @@ const PartCheck kChecks[] = {
      "applications",
      applicationsWork,
      {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
-      simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil}},
+      simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
+      // The application passes stop on to its assembly controller, which this fault makes refuse.
+      simradio::fault::kWfResourceStopError}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {

@@ -386,12 +386,9 @@ uint32_t XMLUtilsInterface::getSoftPkgCodeType(const std::string& input,
 uint32_t XMLUtilsInterface::getComponentResourceFactoryRefId(const std::string& input,
                                                              std::string& refId,
                                                              CResultsString& results) {
-  // A factory's resources may be placed in a host collocation as well.
   return singleString(input, CF::FileSystem::_nil(),
                       "/softwareassembly/partitioning/componentplacement/componentinstantiation/"
-                      "findcomponent/componentresourcefactoryref/@refid|"
-                      "/softwareassembly/partitioning/hostcollocation/componentplacement/"
-                      "componentinstantiation/findcomponent/componentresourcefactoryref/@refid",
+                      "findcomponent/componentresourcefactoryref/@refid",
                       "No filename attribute found\n", "More than one filename attribute found\n",
                       refId, results);
 }

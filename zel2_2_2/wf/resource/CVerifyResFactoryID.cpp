@@ -5,11 +5,17 @@
 #include "ResourceFactory/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/VerifyIdentifierBase.h"
 
 namespace {
+
+const char* const kFactoryRefPath =
+    "/softwareassembly/partitioning/componentplacement/componentinstantiation/findcomponent/"
+    "componentresourcefactoryref/@refid|/softwareassembly/partitioning/hostcollocation/"
+    "componentplacement/componentinstantiation/findcomponent/componentresourcefactoryref/@refid";
 
 class CVerifyResFactoryID : public VerifyIdentifierBase {
  public:
@@ -46,8 +52,7 @@ class CVerifyResFactoryID : public VerifyIdentifierBase {
     }
     results << CLogMsg::INF << "Successfully retrieved SAD file and Info for the file :" << sadFile
             << endl;
-    XMLUtilsInterface xmlUtils;
-    status = xmlUtils.getComponentResourceFactoryRefId(sadFile, factoryRefId, results);
+    status = readSingleRefId(results);
     if (status != 0) {
       results << CLogMsg::ERR << "FAILED :Could not retrieve one or allComponentResourceFactoryRef "
               << "RefIDs from the following SAD file: " << sadFile
@@ -60,6 +65,22 @@ class CVerifyResFactoryID : public VerifyIdentifierBase {
               << "from the following SAD file : " << sadFile << "\n";
     }
     return status;
+  }
+
+  // The one componentresourcefactoryref of the SAD, placed directly or in a host collocation.
+  uint32_t readSingleRefId(CResultsString& results) {
+    XMLUtilsInterface xmlUtils;
+    CF::Properties refs;
+    const uint32_t status = xmlUtils.queryFileValues(sadFile, refs, kFactoryRefPath, results);
+    if (status != 0) return status;
+    if (refs.length() > 1) {
+      results << CLogMsg::INF << "More than one filename attribute found\n";
+      return kXmlMoreThanOne;
+    }
+    const char* refId = nullptr;
+    if (!(refs[0].value >>= refId) || !refId) return kXmlZeroEntries;
+    factoryRefId = refId;
+    return 0;
   }
 
   uint32_t verifyIdentifier(CResultsString& results) {
