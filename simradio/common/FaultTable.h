@@ -450,6 +450,14 @@ inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnor
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
+// Waveform resource factory and resource life-cycle tests.
+inline constexpr const char* kWfResourceCreateAnyId = "wfResourceCreateAnyId";
+inline constexpr const char* kWfResourceCreateFailureNoNumber = "wfResourceCreateFailureNoNumber";
+inline constexpr const char* kWfResourceReleaseAnyId = "wfResourceReleaseAnyId";
+inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFactoryIdentifierBare";
+inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
+inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
+inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1355,6 +1363,25 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfProfilePrfOpensCode, FaultGroup::Files,
      "the domain's FileManager opens the file beside a \".prf.xml\" file that has its name without "
      "the extension (a component's code) in its place"},
+    // Waveform resource factory and resource life-cycle tests.
+    {fault::kWfResourceCreateAnyId, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory creates a Resource under any id it is given"},
+    {fault::kWfResourceCreateFailureNoNumber, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory refuses an unknown id with CreateResourceFailure "
+     "carrying CF_NOTSET"},
+    {fault::kWfResourceReleaseAnyId, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory returns normally from releaseResource of an id it "
+     "never made"},
+    {fault::kWfResourceFactoryIdentifierBare, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory's identifier is its instantiation id alone, without "
+     "the application's name"},
+    {fault::kWfResourceIdentifierBare, FaultGroup::Waveform,
+     "the assembly controller's identifier is its instantiation id alone, without the "
+     "application's name"},
+    {fault::kWfResourceStopError, FaultGroup::Waveform,
+     "the assembly controller raises StopError from stop, whatever its mode"},
+    {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and takes it again"},
 };
 
 }  // namespace simradio

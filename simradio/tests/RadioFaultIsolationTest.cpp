@@ -216,7 +216,9 @@ const PartCheck kChecks[] = {
      {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
       simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
       // The waveform's own connection goes through the Resource's uses port.
-      simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil}},
+      simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil,
+      // The application passes stop on to its assembly controller, which this fault makes refuse.
+      simradio::fault::kWfResourceStopError}},
 };
 
 TEST_P(RadioFaultIsolationTest, AFaultLeavesTheOtherPartsAsTheyWere) {

@@ -125,8 +125,15 @@ void AssemblyController_i::start() {
   if (!initConfigured_) startedDuringCreate_ = true;
 }
 
+char* AssemblyController_i::identifier() {
+  if (!Faults::on(fault::kWfResourceIdentifierBare)) return ResourceOperations::identifier();
+  return CORBA::string_dup(launch_.identifier.substr(0, launch_.identifier.find(':')).c_str());
+}
+
 void AssemblyController_i::stop() {
   store_.increment(kStopCounter);
+  if (Faults::on(fault::kWfResourceStopError))
+    raise(CF::Resource::StopError(CF::CF_EBUSY, "the assembly controller cannot stop"));
   if (mode() == PsuedoOperationMode::PSEUDO_STOP_ERROR)
     raise(CF::Resource::StopError(
         Faults::on(fault::kPwStopErrorNumberNotSet) ? CF::CF_NOTSET : CF::CF_EXDEV,
@@ -155,6 +162,7 @@ void AssemblyController_i::releaseObject() {
     if (released_) return;
     released_ = true;
   }
+  if (Faults::on(fault::kWfResourceReleasedStaysActive)) return;
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
   usesPort_.deactivate();

@@ -55,23 +55,29 @@ void ResourceFactory_i::refreshCreateReport() {
   store_.set(kFactoryCreateRequirements, report);
 }
 
-char* ResourceFactory_i::identifier() { return CORBA::string_dup(launch_.identifier.c_str()); }
+char* ResourceFactory_i::identifier() {
+  if (Faults::on(fault::kWfResourceFactoryIdentifierBare))
+    return CORBA::string_dup(launch_.identifier.substr(0, launch_.identifier.find(':')).c_str());
+  return CORBA::string_dup(launch_.identifier.c_str());
+}
 
 CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const CF::Properties&) {
   if (Faults::on(fault::kPwCreateResourceNil)) return CF::Resource::_nil();
   const std::string id = resourceId;
   const std::string own = kResourceId;
-  if (id != own && id.rfind(own + ":", 0) != 0)
-    throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EINVAL,
-                                                     ("no resource of id " + id).c_str());
+  if (id != own && id.rfind(own + ":", 0) != 0 && !Faults::on(fault::kWfResourceCreateAnyId))
+    throw CF::ResourceFactory::CreateResourceFailure(
+        Faults::on(fault::kWfResourceCreateFailureNoNumber) ? CF::CF_NOTSET : CF::CF_EINVAL,
+        ("no resource of id " + id).c_str());
   {
     std::lock_guard<std::mutex> guard(mutex_);
     if (shutDown_)
       throw CF::ResourceFactory::CreateResourceFailure(CF::CF_EPERM, "the factory is shut down");
     createdUnderOwnId_ = true;
-    if (resource_ && !(*resource_)->released() && id == madeUnder_) {
-      ++users_;
-      return resource_->reference<CF::Resource>();
+    auto known = made_.find(id);
+    if (known != made_.end() && !(*known->second.resource)->released()) {
+      ++known->second.users;
+      return known->second.resource->reference<CF::Resource>();
     }
   }
   auto made = std::make_shared<sca::ActiveServant<Resource_i>>(sca::activate(
@@ -80,10 +86,10 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
   CF::Resource_var reference = made->reference<CF::Resource>();
   Made previous;
   std::lock_guard<std::mutex> guard(mutex_);
-  previous = std::move(resource_);
-  resource_ = std::move(made);
-  madeUnder_ = id;
-  users_ = 1;
+  Entry& entry = made_[id];
+  previous = std::move(entry.resource);
+  entry.resource = std::move(made);
+  entry.users = 1;
   ++created_;
   createLog_ += "created the Resource " + id + "\n";
   return reference._retn();
@@ -93,10 +99,14 @@ void ResourceFactory_i::releaseResource(const char* resourceId) {
   Made last;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (!resource_ || users_ == 0 || madeUnder_ != resourceId)
+    auto known = made_.find(resourceId);
+    if (known == made_.end() || known->second.users == 0) {
+      if (Faults::on(fault::kWfResourceReleaseAnyId)) return;
       throw CF::ResourceFactory::InvalidResourceId();
-    if (--users_ == 0) {
-      last = resource_;
+    }
+    if (--known->second.users == 0) {
+      last = std::move(known->second.resource);
+      made_.erase(known);
       ++released_;
     }
   }
@@ -111,7 +121,7 @@ void ResourceFactory_i::shutdown() {
     if (shutDown_ && !Faults::on(fault::kPwSecondShutdownAccepted))
       throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory is already shut down");
     shutDown_ = true;
-    allReleased = users_ == 0;
+    allReleased = made_.empty();
     if (allReleased) status |= kShutdownResourcesReleased;
     if (created_ > 0) status |= kShutdownCreatedBefore;
   }
@@ -133,17 +143,16 @@ void ResourceFactory_i::shutdown() {
       hub->publish(report);
     }
   }
-  releaseMadeResource();
+  releaseMadeResources();
 }
 
-void ResourceFactory_i::releaseMadeResource() {
-  Made made;
+void ResourceFactory_i::releaseMadeResources() {
+  std::map<std::string, Entry> made;
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    made.swap(resource_);
-    users_ = 0;
+    made.swap(made_);
   }
-  if (made) (*made)->release();
+  for (auto& entry : made) (*entry.second.resource)->release();
 }
 
 void ResourceFactory_i::terminate() {
@@ -152,7 +161,7 @@ void ResourceFactory_i::terminate() {
     if (terminated_) return;
     terminated_ = true;
   }
-  releaseMadeResource();
+  releaseMadeResources();
   binding_.unbind();
   self_.deactivate();
 }

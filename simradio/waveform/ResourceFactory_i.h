@@ -1,7 +1,8 @@
 #pragma once
-// The pseudo waveform's ResourceFactory. It makes the waveform's one Resource (a second create
-// under the same id hands back the same Resource and counts one more user), releases it when its
-// last user is gone, and reports its own creation and shutdown.
+// The pseudo waveform's ResourceFactory. It makes the waveform's Resource under the ids it is
+// asked for (a second create under the same id hands back the same Resource and counts one more
+// user), releases each when its last user is gone, and reports its own creation and shutdown.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,7 +37,7 @@ class ResourceFactory_i : public POA_PseudoWaveform::ResourceFactory {
 
  private:
   void refreshCreateReport();
-  void releaseMadeResource();
+  void releaseMadeResources();
 
   const ComponentLaunch launch_;
   PropertyStore store_;
@@ -44,14 +45,17 @@ class ResourceFactory_i : public POA_PseudoWaveform::ResourceFactory {
   std::shared_ptr<ReportRoute> route_;
   sca::Activation self_;
 
-  // The Resource it made last, kept: it is still released after it ended itself. Shared, so that
-  // a call made outside the lock keeps it whole.
+  // The Resources it made, by the id they were made under, each with its users. A Resource that
+  // ended itself is still released when its last user is gone. Shared, so that a call made outside
+  // the lock keeps it whole.
   using Made = std::shared_ptr<sca::ActiveServant<Resource_i>>;
+  struct Entry {
+    Made resource;
+    unsigned users = 0;
+  };
 
   mutable std::mutex mutex_;
-  Made resource_;
-  std::string madeUnder_;  // the resource id of the last create that made a Resource
-  unsigned users_ = 0;
+  std::map<std::string, Entry> made_;
   unsigned created_ = 0;
   unsigned released_ = 0;
   bool createdUnderOwnId_ = false;

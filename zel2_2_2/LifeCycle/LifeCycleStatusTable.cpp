@@ -17,8 +17,8 @@ constexpr StatusRow kRows[] = {
      "Ostrana Req. 16: initialize() threw an InitializeError exception"},
     {LifeCycleStatusTable::kReleaseError,
      "Ostrana Req. 17: releaseObject() threw a ReleaseError exception"},
-    {0xA0006, "Untested"},
-    {0xA0007, "This is a destructive test and must be enabled to run via the enable test prompt."},
+    {LifeCycleStatusTable::kUntested, "Untested"},
+    {LifeCycleStatusTable::kNotEnabled, "This is a destructive test and must be enabled to run via the enable test prompt."},
 };
 
 }  // namespace

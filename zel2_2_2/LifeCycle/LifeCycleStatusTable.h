@@ -11,6 +11,8 @@ class LifeCycleStatusTable {
   static constexpr uint32_t kNilObject = 0xA0003;
   static constexpr uint32_t kInitializeError = 0xA0004;
   static constexpr uint32_t kReleaseError = 0xA0005;
+  static constexpr uint32_t kUntested = 0xA0006;
+  static constexpr uint32_t kNotEnabled = 0xA0007;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -14,6 +14,8 @@ class ResourceFactoryStatusTable {
   static constexpr uint32_t kCreateResourceFailure = 0x80006;
   static constexpr uint32_t kAllocationFailed = 0x80007;
   static constexpr uint32_t kNoResourceCreated = 0x80008;
+  static constexpr uint32_t kInvalidIdentifier = 0x8000C;
+  static constexpr uint32_t kNoValidResourceFactory = 0x8000D;
   static constexpr uint32_t kNoResourceFactory = 0x80010;
 
   // Every row of the family, in the order it is registered.

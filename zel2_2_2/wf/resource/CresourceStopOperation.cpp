@@ -1,0 +1,288 @@
+// Every SCA-compliant resource of the application still answers query and configure once it is
+// stopped, and starts again. Each resource is judged on its own; a stopped resource is always
+// started again.
+#include <string>
+#include <vector>
+
+#include "Application/ApplicationInterface.h"
+#include "Core.h"
+#include "DomainManager/DomainManagerInterface.h"
+#include "Resource/ResourceInterface.h"
+#include "Resource/ResourceStatusTable.h"
+#include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
+#include "XMLUtils/SimpleElement.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wf/Utils/ComponentInfo.h"
+#include "wf/Utils/ReqResultsTally.h"
+#include "wf/Utils/ComponentScope.h"
+#include "wf/Utils/TraceScope.h"
+#include "wf/Utils/StationProfileMount.h"
+#include "wf/Utils/ZelUtils.h"
+#include "wf/resource/ResourceTestStatusTable.h"
+
+namespace {
+
+constexpr const char* kRequirement = "AP0704";
+constexpr uint32_t kNoQueryProperties = 0xB0017;
+
+bool holds(const CF::Properties& properties, const std::string& id) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i)
+    if (id == properties[i].id.in()) return true;
+  return false;
+}
+
+class CresourceStopOperation : public CBaseTest {
+ public:
+  CresourceStopOperation() { ResourceTestStatusTable::family.registerRows(); }
+
+  uint32_t RunTest(char* params, CResultsString& results) override {
+    tally.clear();
+    tally.addRequirement(kRequirement);
+    uint32_t status = readParameters(params, results);
+    if (status == 0) {
+      StationProfileMount profiles;
+      profiles.mountFor(applicationName, results);
+      status = testComponents(results);
+      tally.finalizeRequirement(kRequirement, results);
+      tally.printSummary(kRequirement, results);
+      if (tally.failedCount(kRequirement) > 0) status = ResourceTestStatusTable::kComponentFailed;
+    }
+    results << CLogMsg::WRN << "\n\n\n-------------------------------------------------------\n"
+            << "This test case is DESTRUCTIVE. Meaning Kivo may have.\n"
+            << "placed the Morv in an ackward and unknown state. For this \n"
+            << "reason we highly recommend resetting the Morv prior to \n"
+            << "working with the Morv further.\n"
+            << "-------------------------------------------------------\n\n\n\n";
+    return status;
+  }
+
+ private:
+  uint32_t readParameters(char* params, CResultsString& results) {
+    const uint32_t status = getStringParameter(applicationName, params);
+    ZelUtils::checkInputParameter(status, "Failed to get user input application name.", results);
+    if (status != 0) {
+      results << CLogMsg::WRN << "User inputted WF application name is invalid.\n"
+              << "Please retry.\n";
+      tally.recordUntested(kRequirement, " Can not determine the WF application name.");
+      return status;
+    }
+    if (!checkParameterEnd(nullptr))
+      results << CLogMsg::WRN << "NOTE: Kivo found another parameter not being processed.\n"
+              << "      by Kivo. Please check into this additional parameter.\n";
+    return 0;
+  }
+
+  uint32_t testComponents(CResultsString& results) {
+    const TraceScope trace("CresourceStopOperation::testComponents", __FILE__, __LINE__, results);
+    DomainManagerInterface domainManager;
+    uint32_t status = domainManager.initializeInterface(results);
+    if (status != 0) {
+      results << CLogMsg::ERR << "Can not find the domain manager.\n";
+      tally.recordUntested(kRequirement, " Can not find the domain manager.");
+      return status;
+    }
+    if ((status = domainManager.findApplication(applicationName, application, results)) != 0) {
+      results << CLogMsg::ERR << "Failed to find application with the name:  '" << applicationName
+              << "'.\n";
+      tally.recordUntested(kRequirement, " Failed to find user provided WF application.");
+      return status;
+    }
+    std::vector<ComponentInfo> components;
+    if ((status = ZelUtils::findApplicationComponents(applicationName, components, results)) != 0) {
+      results << CLogMsg::DBG << "\nZelUtils::findApplicationComponents failed.";
+      tally.recordUntested(kRequirement, " Failed to get component of the application.");
+      return status;
+    }
+    results << CLogMsg::DBG << "\n Total number of components :  " << components.size();
+    CF::Application::ComponentElementSequence_var contexts;
+    const bool contextsKnown =
+        ZelUtils::getComponentNamingContexts(application, contexts, results) == 0;
+    int position = 0;
+    for (ComponentInfo& component : components) {
+      ++position;
+      currentComponentId = component.componentId;
+      if (contextsKnown &&
+          ZelUtils::isOutsideNamingContexts(contexts.in(), currentComponentId, results))
+        continue;
+      const std::string prfPath = component.getSPDPropertyPathName(results);
+      if (!component.isSCACompliant(results)) {
+        results << CLogMsg::ERR << "\nComponentID:  " << currentComponentId
+                << " is not SCA compliant. .  This component is untested";
+        tally.recordUntested(kRequirement, currentComponentId);
+        continue;
+      }
+      CORBA::Object_var object;
+      status =
+          application.findApplicationComponentElementObject(currentComponentId, object, results);
+      if (CORBA::is_nil(object.in())) {
+        results << CLogMsg::WRN << "Could not find object for " << currentComponentId << "\n";
+        results << CLogMsg::INF << "\nThe Corba object is not available";
+        tally.recordUntested(kRequirement, currentComponentId);
+        if (status == 0) status = ResourceStatusTable::kNoResource;
+        continue;
+      }
+      if (ZelUtils::isResourceFactoryOnly(object.in(), currentComponentId, results)) continue;
+      if ((status = ZelUtils::initResourceInterface(resourceUnderTest, object, results)) != 0) {
+        results << CLogMsg::ERR << "Failed to narrow to resource interface.\n";
+        tally.recordUntested(kRequirement, currentComponentId);
+        continue;
+      }
+      results << CLogMsg::INF << "\n---------Testing component # " << position << "----------\n"
+              << "\n  component id = " << currentComponentId << "\n  prf pathname = " << prfPath;
+      results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
+      status = queryConfigureAndRestart(prfPath, results);
+    }
+    return status;
+  }
+
+  // The first failing step's status; the component's record follows what failed. A stopped
+  // resource is always started again.
+  uint32_t queryConfigureAndRestart(const std::string& prfPath, CResultsString& results) {
+    const TraceScope trace("QueryConfigureAndRestart", __FILE__, __LINE__, results);
+    const CommunicationWatch watch;
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    uint32_t status = resourceUnderTest.stop(errorNumber, message, results);
+    if (status != 0) return record(status, watch);
+    results << CLogMsg::INF << "\nSuccessfully stop the resource.\n"
+            << "Kivo will now retrieve all Simple element data items from the PRF file.\n";
+    bool configureTested = true;
+    status = readQueriableSimples(prfPath, results);
+    if (status != 0) {
+      results << CLogMsg::ERR << "Kivo is unable to extract specific simple elements within \n"
+              << "the PRF file. Kivo will query with a zero length property set.\n";
+      status = queryZeroLengthQuery(results);
+      configureTested = false;
+    } else {
+      results << CLogMsg::INF << "Kivo succcessfully collected Simple elements from PRF file.\n";
+      status = querySingleLengthProp(results);
+      if (status == 0) status = configSingleLengthProp(configureTested, results);
+    }
+    const uint32_t started = resourceUnderTest.start(results);
+    if (started == 0) {
+      results << CLogMsg::INF << "Kivo successfully restarted the resource.\n";
+    } else {
+      results << CLogMsg::WRN << "--------------------------------------------------------\n"
+              << "   Kivo was unable to successfully restart the resource.\n"
+              << "--------------------------------------------------------\n";
+      if (status == 0) status = started;
+    }
+    if (status == 0 && !configureTested) {
+      tally.recordUntested(kRequirement, currentComponentId);
+      return 0;
+    }
+    return record(status, watch);
+  }
+
+  uint32_t record(uint32_t status, const CommunicationWatch& watch) {
+    if (watch.unanswered())
+      tally.recordUntested(kRequirement, currentComponentId);
+    else if (status != 0)
+      tally.recordFailed(kRequirement, currentComponentId);
+    else
+      tally.recordPassed(kRequirement, currentComponentId);
+    return status;
+  }
+
+  uint32_t readQueriableSimples(const std::string& prfPath, CResultsString& results) {
+    XMLUtilsInterface xmlUtils;
+    prfSimples.clear();
+    if (prfPath.empty() || xmlUtils.getQueriableSimpleElements(prfPath, prfSimples, results) != 0 ||
+        prfSimples.empty()) {
+      results << CLogMsg::WRN << "Kivo was unable to open and reterive the Simple elements "
+              << "properties from PRF file. The PRF file is " << prfPath
+              << ". For the sake of testing the resource properties \n"
+              << "Kivo will Query a Zero length property file \n"
+              << "to determine if Kivo can Query on a stopped resource.";
+      return kNoQueryProperties;
+    }
+    return 0;
+  }
+
+  // Every queriable simple of the PRF is among the answer to a query with no ids.
+  uint32_t queryZeroLengthQuery(CResultsString& results) {
+    results << CLogMsg::INF
+            << "Calling the ResourceInterface Query() with a zero length sequence. \n"
+            << "for the ID = " << currentComponentId << "\n";
+    CF::Properties all;
+    if (const uint32_t status = resourceUnderTest.query(all, results)) {
+      results << CLogMsg::ERR
+              << "----< Kivo failed to Query a zero length property sequence.>----\n"
+              << "for the ID of : " << currentComponentId << "\n";
+      return status;
+    }
+    for (const SimpleElement& simple : prfSimples) {
+      if (holds(all, simple.id)) continue;
+      results << CLogMsg::ERR << "QueryZeroLengthQuery:  PRF Property " << simple.id
+              << " not found in query results.\n";
+      return ResourceStatusTable::kTestValuesWrong;
+    }
+    return 0;
+  }
+
+  // The query with no ids holds every queriable simple, and a query of the first one answers it.
+  uint32_t querySingleLengthProp(CResultsString& results) {
+    if (const uint32_t status = queryZeroLengthQuery(results)) return status;
+    const std::string id = prfSimples.front().id;
+    results << CLogMsg::INF << "QuerySingleLengthProp:  Calling query with subset of the id/value "
+            << "from PRF file.\n ID = " << id << "\n";
+    CF::Properties subset;
+    subset.length(1);
+    subset[0].id = id.c_str();
+    if (const uint32_t status = resourceUnderTest.query(subset, results)) {
+      results << CLogMsg::ERR
+              << "QuerySingleLengthProp:  Query with a subset of id/value untested.\n"
+              << " ID = " << id << "\n";
+      return status;
+    }
+    if (!holds(subset, id)) {
+      results << CLogMsg::ERR << "QuerySingleLengthProp:  Query property ID: " << id
+              << " does NOT FOUND in the original query.\n";
+      return ResourceStatusTable::kTestValuesWrong;
+    }
+    return 0;
+  }
+
+  // A readwrite simple is configured with the value the stopped resource just gave for it; a
+  // resource whose PRF has none leaves the step untested.
+  uint32_t configSingleLengthProp(bool& tested, CResultsString& results) {
+    const SimpleElement* chosen = nullptr;
+    for (const SimpleElement& simple : prfSimples)
+      if (simple.mode == "readwrite") {
+        chosen = &simple;
+        break;
+      }
+    if (!chosen) {
+      results << CLogMsg::WRN << "ConfigSingleLengthProp:  no readwrite property to configure.\n";
+      tested = false;
+      return 0;
+    }
+    CF::Properties property;
+    property.length(1);
+    property[0].id = chosen->id.c_str();
+    uint32_t status = resourceUnderTest.query(property, results);
+    if (status == 0 && !holds(property, chosen->id)) status = ResourceStatusTable::kTestValuesWrong;
+    CF::Properties invalid;
+    if (status == 0) status = resourceUnderTest.configure(property, invalid, results);
+    if (status == 0) status = querySingleLengthProp(results);
+    if (status != 0) {
+      results << CLogMsg::ERR << "ConfigSingleLengthProp:  failed.\n";
+      results << CLogMsg::ERR << " ID = " << chosen->id << "\n";
+      return status;
+    }
+    results << CLogMsg::INF << "\n***Successfully call ConfigSingleLengthProp in step 5.";
+    return 0;
+  }
+
+  ApplicationInterface application;
+  ResourceInterface resourceUnderTest;
+  std::string applicationName;
+  std::string currentComponentId;
+  ReqResultsTally tally;
+  std::vector<SimpleElement> prfSimples;
+};
+
+const TestRegistrar<CresourceStopOperation> reg("Resource Stop Operation Test", {"AP0704"});
+
+}  // namespace
