@@ -444,7 +444,6 @@ inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisc
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
 // The waveform properties and profiles tests.
-inline constexpr const char* kWfPropertyIdentifierBare = "wfPropertyIdentifierBare";
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
@@ -1347,9 +1346,6 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller's getPort of a port it does not have returns the controller instead "
      "of raising UnknownPort"},
     // The waveform properties and profiles tests.
-    {fault::kWfPropertyIdentifierBare, FaultGroup::Waveform,
-     "the assembly controller's identifier is its component instantiation id alone, without \":\" "
-     "and the application's name"},
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's configure returns normally when it refuses properties, raising "
      "neither PartialConfiguration nor InvalidConfiguration"},
@@ -1376,8 +1372,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the pseudo waveform's ResourceFactory's identifier is its instantiation id alone, without "
      "the application's name"},
     {fault::kWfResourceIdentifierBare, FaultGroup::Waveform,
-     "the assembly controller's identifier is its instantiation id alone, without the "
-     "application's name"},
+     "the assembly controller's identifier is its component instantiation id alone, without \":\" "
+     "and the application's name"},
     {fault::kWfResourceStopError, FaultGroup::Waveform,
      "the assembly controller raises StopError from stop, whatever its mode"},
     {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,

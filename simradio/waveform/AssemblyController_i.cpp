@@ -125,11 +125,6 @@ void AssemblyController_i::start() {
   if (!initConfigured_) startedDuringCreate_ = true;
 }
 
-char* AssemblyController_i::identifier() {
-  if (!Faults::on(fault::kWfResourceIdentifierBare)) return ResourceOperations::identifier();
-  return CORBA::string_dup(launch_.identifier.substr(0, launch_.identifier.find(':')).c_str());
-}
-
 void AssemblyController_i::stop() {
   store_.increment(kStopCounter);
   if (Faults::on(fault::kWfResourceStopError))
@@ -245,7 +240,7 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
 }
 
 char* AssemblyController_i::identifier() {
-  if (!Faults::on(fault::kWfPropertyIdentifierBare)) return ResourceOperations::identifier();
+  if (!Faults::on(fault::kWfResourceIdentifierBare)) return ResourceOperations::identifier();
   const std::string& full = resourceIdentifier();
   return CORBA::string_dup(full.substr(0, full.rfind(':')).c_str());
 }

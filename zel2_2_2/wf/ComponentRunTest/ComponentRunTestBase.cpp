@@ -26,20 +26,12 @@ uint32_t ComponentRunTestBase::checkNoMoreParameters(const char* text, CResultsS
 }
 
 uint32_t ComponentRunTestBase::mountStationFiles(CResultsString& results) {
-  DomainManagerInterface domainManager;
-  uint32_t status = domainManager.initializeInterface(results);
-  if (status == 0) {
-    installUtilities_.setDomainManagerInterface(domainManager);
-    status = installUtilities_.createKivoFileSystem(true, results);
-  }
-  mounted_ = status == 0;
-  return CRTUtilities::reportError(status, "Failed to mount the station's file system.", results);
+  return CRTUtilities::reportError(stationFiles_.mountStation(results),
+                                   "Failed to mount the station's file system.", results);
 }
 
 uint32_t ComponentRunTestBase::unmountStationFiles(CResultsString& results) {
-  if (!mounted_) return 0;
-  mounted_ = false;
-  return CRTUtilities::reportError(installUtilities_.cleanupKivoFileSystem(true, results),
+  return CRTUtilities::reportError(stationFiles_.close(results),
                                    "Failed to unmount the station's file system.", results);
 }
 

@@ -10,7 +10,7 @@
 
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "DomainManager/AppInstallUtilities.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ComponentInfo.h"
 
 class ComponentRunTestBase : public CBaseTest {
@@ -41,6 +41,5 @@ class ComponentRunTestBase : public CBaseTest {
   uint32_t unmountStationFiles(CResultsString& results);
 
  private:
-  AppInstallUtilities installUtilities_;
-  bool mounted_ = false;
+  StationProfileMount stationFiles_;
 };

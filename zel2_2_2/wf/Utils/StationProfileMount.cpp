@@ -1,44 +1,58 @@
 #include "wf/Utils/StationProfileMount.h"
 
 #include "DomainManager/DomainManagerInterface.h"
-#include "FileManager/FileManagerInterface.h"
+#include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
 
-namespace {
-
-bool mountedAt(const CF::FileManager::MountSequence& mounts, const std::string& mountPoint) {
-  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
-    if (mountPoint == mounts[i].mountPoint.in()) return true;
-  return false;
+StationProfileMount::~StationProfileMount() {
+  if (results_) close(*results_);
 }
 
-}  // namespace
-
-StationProfileMount::~StationProfileMount() {
-  if (mounted_ && results_) install_.cleanupKivoFileSystem(true, *results_);
+uint32_t StationProfileMount::open(DomainManagerInterface& domainManager,
+                                   const std::string& sadFile, CResultsString& results) {
+  const std::string station = std::string(AppInstallUtilities::kMountPoint) + "/";
+  if (sadFile.compare(0, station.size(), station) != 0) return 0;
+  CF::FileManager_var fileManager;
+  if (const uint32_t status = domainManager.fileMgr(fileManager, results)) return status;
+  try {
+    if (fileManager->exists(sadFile.c_str())) return 0;
+  } catch (...) {
+    return ExceptionLadder::handleCurrentException(results);
+  }
+  results << CLogMsg::INF << "Mount the Kivo FileSystem to allow access to the SAD file.\n";
+  return mount(domainManager, results);
 }
 
 void StationProfileMount::mountFor(const std::string& applicationName, CResultsString& results) {
-  const std::string mountPoint = AppInstallUtilities::kMountPoint;
   std::string sadFile;
-  if (ZelUtils::getSADFileForApplication(applicationName, sadFile, results) != 0 ||
-      sadFile.rfind(mountPoint + "/", 0) != 0)
-    return;
+  if (ZelUtils::getSADFileForApplication(applicationName, sadFile, results) != 0) return;
   DomainManagerInterface domainManager;
   if (domainManager.initializeInterface(results) != 0) return;
-  CF::FileManager_var fileMgr;
-  FileManagerInterface fileManager;
-  CF::FileManager::MountSequence_var mounts;
-  if (domainManager.fileMgr(fileMgr, results) != 0 ||
-      fileManager.initializeInterface(fileMgr.in(), results) != 0 ||
-      fileManager.getMounts(mounts, results) != 0 || mountedAt(mounts.in(), mountPoint))
-    return;
-  results << CLogMsg::INF << "Mounting the station's file system at " << mountPoint
-          << " to read the application's profiles.\n";
+  if (open(domainManager, sadFile, results) != 0)
+    results << CLogMsg::WRN << "The station's file system could not be mounted at "
+            << AppInstallUtilities::kMountPoint << ".\n";
+}
+
+uint32_t StationProfileMount::mountStation(CResultsString& results) {
+  DomainManagerInterface domainManager;
+  if (const uint32_t status = domainManager.initializeInterface(results)) return status;
+  results << CLogMsg::INF << "Mount the Kivo FileSystem to allow access to the profile files.\n";
+  return mount(domainManager, results);
+}
+
+uint32_t StationProfileMount::mount(DomainManagerInterface& domainManager,
+                                    CResultsString& results) {
   install_.setDomainManagerInterface(domainManager);
-  results_ = &results;
-  mounted_ = install_.createKivoFileSystem(true, results) == 0;
-  if (!mounted_)
-    results << CLogMsg::WRN << "The station's file system could not be mounted at " << mountPoint
-            << ".\n";
+  const uint32_t status = install_.createKivoFileSystem(true, results);
+  mounted_ = status == 0;
+  if (mounted_) results_ = &results;
+  return status;
+}
+
+uint32_t StationProfileMount::close(CResultsString& results) {
+  if (!mounted_) return 0;
+  mounted_ = false;
+  results_ = nullptr;
+  results << CLogMsg::INF << "Unmount the Kivo FileSystem.\n";
+  return install_.cleanupKivoFileSystem(true, results);
 }

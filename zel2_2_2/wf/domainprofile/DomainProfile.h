@@ -17,7 +17,7 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/domainprofile/StationProfileMount.h"
+#include "wf/Utils/StationProfileMount.h"
 
 class DomainProfile : public CBaseTest {
  public:

@@ -15,7 +15,7 @@
 #include "wf/Utils/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/BaseAppUtils.h"
-#include "wf/domainprofile/StationProfileMount.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/domainprofile/WaveformDomainStatusTable.h"
 
 namespace {

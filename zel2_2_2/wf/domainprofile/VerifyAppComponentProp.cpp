@@ -20,7 +20,7 @@
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/ConfigUtils.h"
 #include "wf/domainprofile/ConfigValueStatusTable.h"
-#include "wf/domainprofile/StationProfileMount.h"
+#include "wf/Utils/StationProfileMount.h"
 
 namespace {
 

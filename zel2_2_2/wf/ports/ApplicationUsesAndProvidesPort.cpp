@@ -14,7 +14,7 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
-#include "wf/Utils/StationProfilesMount.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -44,7 +44,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     ZelUtils::printTestBanner("Start", "AP0614 & 615", "1.1.0", "Aug, 2006", results);
     uint32_t status = 0;
     {
-      const StationProfilesMount profiles(results);
+      StationProfileMount profiles;
+      profiles.mountStation(results);
       const CommunicationWatch watch;
       status = readSadPath(params, results);
       if (status == 0) status = compareProfiles(results);

@@ -2,7 +2,7 @@
 
 #include "CResultsString.h"
 #include "Port/PortStatusTable.h"
-#include "wf/Utils/StationProfilesMount.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -39,7 +39,8 @@ uint32_t ConnectPortTest::prepareAndConnect(CResultsString& results) {
   // Parameters refused for their count are refused before the radio is asked anything.
   if (count != kOperatorPair && count != kSadPair)
     return portBase.preparePorts(count, requirement, results);
-  const StationProfilesMount profiles(results);
+  StationProfileMount profiles;
+  profiles.mountStation(results);
   uint32_t status = portBase.preparePorts(count, requirement, results);
   if (status == 0) status = connectSteps(results);
   return status;

@@ -17,7 +17,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "wf/Utils/StationProfilesMount.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -38,7 +38,8 @@ class DisconnectPort : public CBaseTest {
 
  private:
   uint32_t disconnectConnections(char* params, CResultsString& results) {
-    const StationProfilesMount profiles(results);
+    StationProfileMount profiles;
+    profiles.mountStation(results);
     uint32_t status = prepare(params, results);
     // Nothing was asked of a port: no verdict.
     if (status != 0) return status;

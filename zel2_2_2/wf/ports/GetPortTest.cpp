@@ -1,13 +1,11 @@
 #include "wf/ports/GetPortTest.h"
 
-#include <optional>
-
 #include "Application/ApplicationInterface.h"
 #include "Application/ApplicationStatusTable.h"
 #include "CResultsString.h"
 #include "Resource/ResourceInterface.h"
 #include "Resource/ResourceStatusTable.h"
-#include "wf/Utils/StationProfilesMount.h"
+#include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -28,8 +26,8 @@ uint32_t GetPortTest::RunTest(char* params, CResultsString& results) {
   tally.addRequirement(requirement);
   ZelUtils::printTestBanner("Start", requirement, "1.1.2", bannerDate, results);
   uint32_t status = readParameters(params, results);
-  std::optional<StationProfilesMount> profiles;
-  if (status == 0) profiles.emplace(results);
+  StationProfileMount profiles;
+  if (status == 0) profiles.mountStation(results);
   if (status == 0)
     status = portBase.locateApplication(requirement, application, applicationName, results);
   if (status == 0) {
@@ -46,7 +44,7 @@ uint32_t GetPortTest::RunTest(char* params, CResultsString& results) {
     status = portBase.getComponentPortRecords(ports, application, records, requirement, results);
   }
   if (status == 0) status = testComponents(application, records, results);
-  profiles.reset();
+  profiles.close(results);
   tally.finalizeRequirement(requirement, results);
   tally.printSummary(requirement, results);
   ZelUtils::printTestBanner("End", requirement, "1.1.2", bannerDate, results);

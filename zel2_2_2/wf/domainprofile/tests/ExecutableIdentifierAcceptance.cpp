@@ -24,7 +24,7 @@ const std::vector<AcceptanceRow> kCompliant = {
     {"ExecutableIdentifierCompliant", kExecutableIdentifier, kController},
 };
 const std::vector<AcceptanceRow> kFaults = {
-    {"ExecutableIdentifierBare", kExecutableIdentifier, kController, {fault::kWfPropertyIdentifierBare}, 0x80000212,
+    {"ExecutableIdentifierBare", kExecutableIdentifier, kController, {fault::kWfResourceIdentifierBare}, 0x80000212,
      {{"AP0611", FAILED}}},
     // An id the SAD lacks leaves the run short of a verdict; the known one is still judged.
     {"ExecutableIdentifierUnknownId", kExecutableIdentifier, "(PseudoWaveform, NoSuchComponent;DCE:12345678-1001-1000-8000-00A0C9E780D8)",
