@@ -35,9 +35,7 @@ const std::vector<AcceptanceRow> kRows = {
 
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> table = kRows;
-  for (const RadioKind& kind :
-       {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
-    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
+  for (const auto& [kind, suffix] : radiosUnlikeOurs()) {
     for (const AcceptanceRow& row : passingOn(kCalls, kPairs, kind, suffix))
       table.push_back(resettingAfter(row));
   }

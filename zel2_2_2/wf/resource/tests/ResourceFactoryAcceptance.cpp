@@ -52,9 +52,7 @@ const std::vector<AcceptanceRow> kRows = {
 // release and shutdown test, last on each, leaves its radio to be reset.
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> table = kRows;
-  for (const RadioKind& kind :
-       {RadioKind::withoutLogService(), RadioKind::withoutEventChannels()}) {
-    const std::string suffix = kind.withLog ? "NoEventChannels" : "NoLogService";
+  for (const auto& [kind, suffix] : radiosUnlikeOurs()) {
     for (const AcceptanceRow& row : passingOn(kCalls, kPairs, kind, suffix))
       table.push_back(row.test == kReleaseShutdown ? resettingAfter(row) : row);
   }
