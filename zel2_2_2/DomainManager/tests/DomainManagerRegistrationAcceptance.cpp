@@ -2,7 +2,8 @@
 // passes on the compliant simulated radio with every paired requirement PASSED, and under each
 // fault gives its failure code and the FAILED verdict of the requirement the fault breaks; the
 // radio holds nothing a test made. Also on radios without a log service or event channels, and on
-// a DomainManager that dies. DomainManagerRegistrationOrderAcceptance runs them in the default set's order.
+// a DomainManager that dies. DomainManagerRegistrationOrderAcceptance runs them in the default
+// set's order.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
