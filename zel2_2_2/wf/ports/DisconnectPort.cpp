@@ -17,6 +17,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
+#include "wf/Utils/ComponentScope.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
@@ -158,12 +159,10 @@ class DisconnectPort : public CBaseTest {
   // A component the application made through a resource factory has no naming context of its
   // own: its connection cannot be reached, which says nothing of its ports.
   bool reachable(const SadConnectionRecord& record, CResultsString& results) {
-    for (CORBA::ULong i = 0; i < namingContexts->length(); ++i)
-      if (record.usesRefId == namingContexts[i].componentId.in()) return true;
-    results << CLogMsg::INF << "AP0072/73 : The uses component " << record.usesRefId
-            << " of connection " << record.connectionId
-            << " is not among the application's component naming contexts; the connection is not "
-               "tested.\n";
+    if (!ZelUtils::isOutsideNamingContexts(namingContexts.in(), record.usesRefId, results))
+      return true;
+    results << CLogMsg::INF << "AP0072/73 : connection " << record.connectionId
+            << " is not tested.\n";
     return false;
   }
 
