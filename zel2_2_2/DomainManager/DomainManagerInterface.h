@@ -121,6 +121,10 @@ class DomainManagerInterface : public PropertySetInterface {
   // By name (0x4004B when none has it).
   uint32_t findApplication(const std::string& name, ApplicationInterface& application,
                            CResultsString& results);
+  // By the SAD its profile names (0x4004B when none has it); a profile element naming a SAD and the
+  // SAD's file name are one profile, as for the factories.
+  uint32_t findApplicationByProfile(const std::string& softwareProfile,
+                                    ApplicationInterface& application, CResultsString& results);
   // By name, identifier or software profile; 0x4004C when none has it. A profile element naming a
   // SAD and the SAD's file name are one profile, in the argument as in the factories' attribute.
   uint32_t findApplicationFactory(const std::string& name, ApplicationFactoryInterface& factory,

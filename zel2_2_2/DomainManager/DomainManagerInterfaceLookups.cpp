@@ -232,6 +232,32 @@ uint32_t DomainManagerInterface::findApplication(const std::string& name,
   return Codes::kApplicationNotFound;
 }
 
+uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& softwareProfile,
+                                                          ApplicationInterface& application,
+                                                          CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::ApplicationSequence_var running;
+  const uint32_t status = applications(running.out(), results);
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0206",
+                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << "Looking for Application with the Profile " << softwareProfile
+          << "\nThe DomainManager contains " << running->length() << " Applications\n";
+  const std::string wanted = sadOfProfile(softwareProfile, results);
+  const Search<ApplicationInterface> search = {
+      "Failed to initialize Application interface\n", "OE0121",
+      [](ApplicationInterface& a, std::string& p, CResultsString& r) { return a.profile(p, r); },
+      [&wanted, &results](const std::string& p) { return sadOfProfile(p, results) == wanted; },
+      false};
+  if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
+          running.in(), application, search, results))
+    return 0;
+  results << CLogMsg::INF << "No Application with the Profile " << softwareProfile
+          << " was found in the DomainManager's sequence.\n";
+  application.uninitialize(results);
+  return Codes::kApplicationNotFound;
+}
+
 uint32_t DomainManagerInterface::findApplicationFactory(const std::string& name,
                                                         ApplicationFactoryInterface& factory,
                                                         CResultsString& results) {

@@ -118,6 +118,9 @@ class PropertySetInterface {
   // PartialConfiguration and keeps the valid part (OE0093). A component whose query does not know
   // PRODUCER_LOG_LEVEL did not answer the property asked for: OE0096 (secondary) FAILED, 0xB001F.
   uint32_t verifyConfigurePartialConfiguration(CResultsString& results);
+  // The levels the component holds: 0, the query's code, or 0xB001A when the answer is no level
+  // sequence.
+  uint32_t queryProducerLogLevels(CosLwLog::LogLevelSequence& levels, CResultsString& results);
   // Switch one level on or off; nothing is configured when it is already so.
   uint32_t addProducerLogLevel(CORBA::UShort level, CResultsString& results);
   uint32_t removeProducerLogLevel(CORBA::UShort level, CResultsString& results);

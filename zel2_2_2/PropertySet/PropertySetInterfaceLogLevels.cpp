@@ -241,6 +241,14 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   return queried != 0 ? queried : restored;
 }
 
+uint32_t PropertySetInterface::queryProducerLogLevels(Levels& levels, CResultsString& results) {
+  CF::Properties answer = producerLogLevelRequest();
+  if (const uint32_t queried = query(answer, results)) return queried;
+  if (extractProducerLogLevels(answer, levels)) return 0;
+  notLevelSequence(results);
+  return Codes::kExtractionFailed;
+}
+
 uint32_t PropertySetInterface::addProducerLogLevel(CORBA::UShort level, CResultsString& results) {
   return setProducerLogLevel(level, 0, results);
 }

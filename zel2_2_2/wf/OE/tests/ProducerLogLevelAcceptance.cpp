@@ -1,0 +1,48 @@
+// The ProducerLogLevel test through the acceptance harness, against the radio's ResourceWaveform,
+// whose SAD connects both components to the log: on the compliant radio the running application
+// holds FAILURE_ALARM after the test, and a producer that keeps its levels out of reach of the
+// configure fails. A SAD the test cannot use, or one no running application was installed from,
+// leaves the requirement untested.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kProducerLogLevel = "ProducerLogLevel Tests";
+
+const RequirementPairs kPairs = {{kProducerLogLevel, {"AP0747"}}};
+
+const char* const kResourceWaveform = "(/waveforms/ResourceWaveform, ResourceWaveform.sad.xml)";
+// Lies on the station's file system, which the test mounts while it runs.
+const char* const kPseudoWaveform =
+    "(/kivoFileSystem/Target2_2_2/PseudoWaveform/XML, PseudoWaveform.sad.xml)";
+
+constexpr uint32_t kParameterMissing = 0x10009;
+constexpr uint32_t kSadNotFound = 0x1C0023;
+constexpr uint32_t kNoLogProducers = 0xC0012;
+
+// clang-format off
+const std::vector<AcceptanceRow> kCompliant = {
+    {"ProducerLogLevelCompliant", kProducerLogLevel, kResourceWaveform},
+};
+const std::vector<AcceptanceRow> kFaults = {
+    {"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
+    {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,
+     {{"AP0747", UNTESTED}}},
+    {"ProducerLogLevelSadNotInDirectory", kProducerLogLevel, "(/waveforms/ResourceWaveform, NoSuchWaveform.sad.xml)",
+     {}, kSadNotFound, {{"AP0747", UNTESTED}}},
+    {"ProducerLogLevelNoLogFinders", kProducerLogLevel, kPseudoWaveform, {}, kNoLogProducers, {{"AP0747", UNTESTED}}},
+};
+// clang-format on
+
+const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
+                      pseudoWaveformPreparation()};
+
+KIVO_ACCEPTANCE_GROUP(ProducerLogLevelAcceptance, kGroup);
+
+}  // namespace
