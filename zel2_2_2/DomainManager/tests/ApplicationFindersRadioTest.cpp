@@ -1,6 +1,7 @@
 // DomainManagerInterface's finders of applications and application factories, with the pseudo
 // waveform installed on the simulated radio: by name, by identifier and by software profile, in
-// the profile element form the radio answers and as the SAD's bare file name.
+// the profile element form the radio answers and as the SAD's bare file name; applications also by
+// the SAD their profile names.
 #include <gtest/gtest.h>
 
 #include "DomainManager/DomainManagerStatusTable.h"
@@ -117,6 +118,36 @@ TEST_F(ApplicationFindersRadioTest, ApplicationsByName) {
   ApplicationFactoryInterface someFactory;
   EXPECT_EQ(notInitialized.findApplicationFactoryById(kAssemblyId, someFactory, results),
             Codes::kNotInitialized);
+}
+
+TEST_F(ApplicationFindersRadioTest, ApplicationsByTheSadTheirProfileNames) {
+  std::string profile;
+  ASSERT_EQ(application.profile(profile, results), 0u);
+  const std::string element = std::string("<profile filename=\"") + kSad + "\" type=\"SAD\"/>";
+  const struct {
+    const char* name;
+    std::string profile;
+    uint32_t status;
+  } rows[] = {
+      {"the profile the radio answers", profile, 0},
+      {"a profile element naming the SAD", element, 0},
+      {"the SAD's path", kSad, 0},
+      {"another SAD in the same directory", std::string(kWaveformDirectory) + "Other.sad.xml",
+       Codes::kApplicationNotFound},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageCapture capture;
+    ApplicationInterface found;
+    EXPECT_EQ(domainManager.findApplicationByProfile(row.profile, found, results), row.status);
+    std::string name;
+    EXPECT_EQ(found.name(name, results) == 0, row.status == 0);
+    if (row.status == 0) {
+      EXPECT_EQ(name, kApplicationName);
+      EXPECT_TRUE(reported(capture.verdicts(), "OE0121"));
+    }
+    EXPECT_TRUE(reported(capture.verdicts(), "OE0206"));
+  }
 }
 
 }  // namespace

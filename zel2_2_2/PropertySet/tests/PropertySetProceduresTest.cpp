@@ -463,6 +463,18 @@ TEST_F(PropertySetProceduresTest, SwitchingOneLevelOnOrOff) {
   EXPECT_EQ(propertySet.removeProducerLogLevel(9, results), Codes::kUnknownProperties);
 }
 
+TEST_F(PropertySetProceduresTest, ReadingTheLevelsHeld) {
+  servant->setProperty("PRODUCER_LOG_LEVEL", anyOf(levels({2, 7})));
+  CosLwLog::LogLevelSequence held;
+  EXPECT_EQ(propertySet.queryProducerLogLevels(held, results), 0u);
+  EXPECT_EQ(PropertySetInterface::compareLogLevels(held, levels({7, 2})), 0u);
+
+  servant->setProperty("PRODUCER_LOG_LEVEL", anyOf(CORBA::ULong(2)));
+  EXPECT_EQ(propertySet.queryProducerLogLevels(held, results), Codes::kExtractionFailed);
+  servant->script.raiseNext(raising(CF::UnknownProperties()));
+  EXPECT_EQ(propertySet.queryProducerLogLevels(held, results), Codes::kUnknownProperties);
+}
+
 TEST_F(PropertySetProceduresTest, AComponentWithoutLogLevels) {
   servant->script.raiseNext(raising(CF::UnknownProperties()));
   EXPECT_EQ(propertySet.configureTest(results), Codes::kNoProducerLogLevel);
