@@ -179,6 +179,12 @@ class DomainManagerInterface : public PropertySetInterface {
                         CResultsString& results);
 
  private:
+  // The application finders' walk over the domain's running applications.
+  uint32_t findRunning(
+      const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
+      std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
+      std::function<bool(const std::string&)> matches, ApplicationInterface& application,
+      CResultsString& results);
   // The factory finders' walk over the domain's application factories.
   uint32_t findFactory(
       const std::string& lookingFor, const char* initFailure, const char* identityRequirement,

@@ -209,51 +209,49 @@ std::string sadOfProfile(const std::string& profile, CResultsString& results) {
 uint32_t DomainManagerInterface::findApplication(const std::string& name,
                                                  ApplicationInterface& application,
                                                  CResultsString& results) {
-  if (!domainManager_.initialized()) return notInitialized(results);
-  CF::DomainManager::ApplicationSequence_var running;
-  const uint32_t status = applications(running.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0206",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-  if (status != 0) return status;
-  results << CLogMsg::DBG << "Looking for Application with the name '" << name
-          << "' in the Domain Manager\n"
-          << "The DomainManager contains " << running->length() << " Applications\n";
-  const Search<ApplicationInterface> search = {
-      "Failed to initialize Application interface\n", "OE0122",
+  return findRunning(
+      "Looking for Application with the name '" + name + "' in the Domain Manager\n",
+      "The specified Application, '" + name + "' was not found in the DomainManager's sequence.\n",
+      "OE0122",
       [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
-      [&name](const std::string& n) { return n == name; }, false};
-  if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
-          running.in(), application, search, results))
-    return 0;
-  results << CLogMsg::INF << "The specified Application, '" << name
-          << "' was not found in the DomainManager's sequence.\n"
-          << "Will uninitialize the application interface\n";
-  application.uninitialize(results);
-  return Codes::kApplicationNotFound;
+      [&name](const std::string& n) { return n == name; }, application, results);
 }
 
 uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& softwareProfile,
                                                           ApplicationInterface& application,
                                                           CResultsString& results) {
+  // A profile element naming the SAD and the SAD's file name are the same profile.
+  const std::string wanted = sadOfProfile(softwareProfile, results);
+  return findRunning(
+      "Looking for Application with the Profile " + softwareProfile + "\n",
+      "No Application with the Profile " + softwareProfile +
+          " was found in the DomainManager's sequence.\n",
+      "OE0121",
+      [](ApplicationInterface& a, std::string& p, CResultsString& r) { return a.profile(p, r); },
+      [&wanted, &results](const std::string& p) { return sadOfProfile(p, results) == wanted; },
+      application, results);
+}
+
+uint32_t DomainManagerInterface::findRunning(
+    const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
+    std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
+    std::function<bool(const std::string&)> matches, ApplicationInterface& application,
+    CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationSequence_var running;
   const uint32_t status = applications(running.out(), results);
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0206",
                     status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
   if (status != 0) return status;
-  results << CLogMsg::DBG << "Looking for Application with the Profile " << softwareProfile
-          << "\nThe DomainManager contains " << running->length() << " Applications\n";
-  const std::string wanted = sadOfProfile(softwareProfile, results);
-  const Search<ApplicationInterface> search = {
-      "Failed to initialize Application interface\n", "OE0121",
-      [](ApplicationInterface& a, std::string& p, CResultsString& r) { return a.profile(p, r); },
-      [&wanted, &results](const std::string& p) { return sadOfProfile(p, results) == wanted; },
-      false};
+  results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
+          << " Applications\n";
+  const Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
+                                               identityRequirement, std::move(read),
+                                               std::move(matches), false};
   if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
           running.in(), application, search, results))
     return 0;
-  results << CLogMsg::INF << "No Application with the Profile " << softwareProfile
-          << " was found in the DomainManager's sequence.\n";
+  results << CLogMsg::INF << notFound << "Will uninitialize the application interface\n";
   application.uninitialize(results);
   return Codes::kApplicationNotFound;
 }
