@@ -28,10 +28,12 @@ constexpr uint32_t kNoLogProducers = 0xC0012;
 
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
-    {"ProducerLogLevelCompliant", kProducerLogLevel, kResourceWaveform},
+    showingOnce({"ProducerLogLevelCompliant", kProducerLogLevel, kResourceWaveform},
+                {"AP0011, AP0012 & AP0013 : MUST be manually verified."}),
 };
 const std::vector<AcceptanceRow> kFaults = {
-    {"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
+    showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
+                {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
     {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,
      {{"AP0747", UNTESTED}}},
     {"ProducerLogLevelSadNotInDirectory", kProducerLogLevel, "(/waveforms/ResourceWaveform, NoSuchWaveform.sad.xml)",
