@@ -13,6 +13,19 @@ namespace {
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
 
+void hideFailureAlarm(CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const CosLwLog::LogLevelSequence* held = nullptr;
+    if (std::string(properties[i].id.in()) != ProducerLogLevel::kPropertyId ||
+        !(properties[i].value >>= held))
+      continue;
+    CosLwLog::LogLevelSequence shown;
+    for (CORBA::ULong j = 0; j < held->length(); ++j)
+      if ((*held)[j] != kFailureAlarm) append(shown, (*held)[j]);
+    properties[i].value <<= shown;
+  }
+}
+
 }  // namespace
 
 Application_i::Application_i(const ApplicationContext& context,
@@ -191,6 +204,7 @@ void Application_i::configure(const CF::Properties& configProperties) {
 void Application_i::query(CF::Properties& configProperties) {
   CF::Resource_var c = controller();
   passOn([&] { c->query(configProperties); });
+  if (Faults::on(fault::kAppFailureAlarmLevelHidden)) hideFailureAlarm(configProperties);
 }
 
 CORBA::Object_ptr Application_i::getPort(const char* name) {

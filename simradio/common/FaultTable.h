@@ -457,6 +457,8 @@ inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFacto
 inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
 inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
 inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
+// The waveform's producer log level test.
+inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1378,6 +1380,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller raises StopError from stop, whatever its mode"},
     {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and takes it again"},
+    // The waveform's producer log level test.
+    {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
+     "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "
+     "controller holds"},
 };
 
 }  // namespace simradio
