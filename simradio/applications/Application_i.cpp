@@ -202,6 +202,7 @@ void Application_i::configure(const CF::Properties& configProperties) {
 }
 
 void Application_i::query(CF::Properties& configProperties) {
+  if (Faults::on(fault::kAppQueryUnanswered)) throw CORBA::TRANSIENT();
   CF::Resource_var c = controller();
   passOn([&] { c->query(configProperties); });
   if (Faults::on(fault::kAppFailureAlarmLevelHidden)) hideFailureAlarm(configProperties);

@@ -459,6 +459,7 @@ inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
 inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
+inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1384,6 +1385,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "
      "controller holds"},
+    {fault::kAppQueryUnanswered, FaultGroup::Applications,
+     "Application::query raises TRANSIENT, as an application that cannot be reached"},
 };
 
 }  // namespace simradio

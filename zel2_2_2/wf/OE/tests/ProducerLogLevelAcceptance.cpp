@@ -25,6 +25,9 @@ const char* const kPseudoWaveform =
 constexpr uint32_t kParameterMissing = 0x10009;
 constexpr uint32_t kSadNotFound = 0x1C0023;
 constexpr uint32_t kNoLogProducers = 0xC0012;
+constexpr uint32_t kApplicationNotFound = 0x4004B;
+constexpr uint32_t kLevelNotHeld = 0xB001B;
+constexpr uint32_t kSystemException = 0x10007;
 
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
@@ -32,6 +35,14 @@ const std::vector<AcceptanceRow> kCompliant = {
                 {"AP0011, AP0012 & AP0013 : MUST be manually verified."}),
 };
 const std::vector<AcceptanceRow> kFaults = {
+    // The test puts back the levels the application answered, which lack the level the fault hides.
+    resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
+                    {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
+    {"ProducerLogLevelQueryUnanswered", kProducerLogLevel, kResourceWaveform, {fault::kAppQueryUnanswered},
+     kSystemException, {{"AP0747", UNTESTED}}},
+    // No running application's profile names the SAD by its path.
+    {"ProducerLogLevelNoApplicationFromSad", kProducerLogLevel, kResourceWaveform, {fault::kAppProfileNamesFileOnly},
+     kApplicationNotFound, {{"AP0747", UNTESTED}}},
     showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
                 {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
     {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,
