@@ -15,6 +15,10 @@ std::vector<TestCall> pseudoWaveformPreparation() {
           {"ApplicationFactory create PseudoWaveform", kWithoutLog, "application="}};
 }
 
+std::vector<TestCall> resourceWaveformPreparation() {
+  return {{kNaming, "(DomainManager)"}, {"", "", "", "waveform"}};
+}
+
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
   for (const auto& [name, requirements] : pairs)
     if (name == test) return requirements;

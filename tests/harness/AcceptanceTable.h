@@ -38,6 +38,9 @@ extern const char* const kNaming;
 // For the groups whose tests drive the running PseudoWaveform: the naming test, then the waveform
 // created unless one runs already (a row that released it, or a reset, leaves none).
 std::vector<TestCall> pseudoWaveformPreparation();
+// For the groups whose tests drive the radio's own ResourceWaveform: the naming test, then the
+// radio told to create the waveform unless it runs.
+std::vector<TestCall> resourceWaveformPreparation();
 
 // Each test of the group with the requirements it pairs, in the order it registers them.
 using RequirementPairs = std::vector<std::pair<std::string, std::vector<std::string>>>;
