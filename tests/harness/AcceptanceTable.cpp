@@ -15,8 +15,10 @@ std::vector<TestCall> pseudoWaveformPreparation() {
           {"ApplicationFactory create PseudoWaveform", kWithoutLog, "application="}};
 }
 
+TestCall resourceWaveformCreation() { return {"", "", "", "waveform"}; }
+
 std::vector<TestCall> resourceWaveformPreparation() {
-  return {{kNaming, "(DomainManager)"}, {"", "", "", "waveform"}};
+  return {{kNaming, "(DomainManager)"}, resourceWaveformCreation()};
 }
 
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
