@@ -22,36 +22,11 @@ void narrowDoubles(CF::Properties& properties) {
 }  // namespace
 
 ResourceWaveformComponent_i::ResourceWaveformComponent_i(const ComponentLaunch& launch)
-    : ResourceOperations(launch.identifier),
-      store_(launch.properties),
-      binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
-      logPort_(sca::activate(launch.poa.in(), new UsesPort_i([](CORBA::Object_ptr) { return true; },
-                                                             nullptr, nullptr))) {
-  logPort_.keep();
-  CORBA::Object_var port = logPort_.reference();
-  offerPort(kResourceWaveformLogPort, port);
+    : BoundComponent(launch, kResourceWaveformLogPort, [](CORBA::Object_ptr) { return true; }),
+      store_(launch.properties) {
   if (store_.knows(property::kProducerLogLevel))
     store_.set(property::kProducerLogLevel, ProducerLogLevel().toAny());
 }
-
-void ResourceWaveformComponent_i::activated(const sca::Activation& self) {
-  self_ = self;
-  CORBA::Object_var reference = self.reference();
-  binding_.bind(reference);
-}
-
-void ResourceWaveformComponent_i::terminate() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (released_) return;
-    released_ = true;
-  }
-  binding_.unbind();
-  logPort_.deactivate();
-  self_.deactivate();
-}
-
-void ResourceWaveformComponent_i::releaseObject() { terminate(); }
 
 void ResourceWaveformComponent_i::configure(const CF::Properties& configProperties) {
   CF::Properties refused;
