@@ -25,6 +25,9 @@
 #ifndef SIMRADIO_DEVICES_DIR
 #define SIMRADIO_DEVICES_DIR ""
 #endif
+#ifndef SIMRADIO_WAVEFORM_DIR
+#define SIMRADIO_WAVEFORM_DIR ""
+#endif
 #ifndef SIMRADIO_PROGRAM_DIR
 #define SIMRADIO_PROGRAM_DIR ""
 #endif
@@ -33,14 +36,15 @@ namespace {
 
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
-    "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--log yes|no]\n"
-    "                [--fault NAME]...\n";
+    "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
+    "                [--log yes|no] [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
   options.dtdDirectory = SIMRADIO_DTD_DIR;
   options.devicesDirectory = SIMRADIO_DEVICES_DIR;
   options.programDirectory = SIMRADIO_PROGRAM_DIR;
+  options.waveformDirectory = SIMRADIO_WAVEFORM_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return false;
@@ -61,6 +65,8 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
       options.devicesDirectory = value;
     else if (arg == "--programs")
       options.programDirectory = value;
+    else if (arg == "--waveforms")
+      options.waveformDirectory = value;
     else if (arg == "--log" && (value == "yes" || value == "no"))
       options.withLog = value == "yes";
     else if (arg == "--fault") {
@@ -127,7 +133,8 @@ int main(int argc, char** argv) {
     simradio::RadioControl control({[&radio] { radio.reset(); }, [&radio] { radio.restart(); },
                                     [&radio] { return radio.holdings(); },
                                     [&radio](unsigned long calls) { radio.dieAfter(calls); },
-                                    [&radio] { return radio.domainManagerCalls(); }});
+                                    [&radio] { return radio.domainManagerCalls(); },
+                                    [&radio] { radio.createResourceWaveform(); }});
     simradio::ControlLines input(stops.fd());
     std::vector<std::string> lines;
     while (!control.quitRequested() && input.next(lines)) {

@@ -446,6 +446,8 @@ inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
+inline constexpr const char* kWfPropertyConfigureIgnored = "wfPropertyConfigureIgnored";
+inline constexpr const char* kWfPropertySubsetAnsweredWhole = "wfPropertySubsetAnsweredWhole";
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
@@ -976,9 +978,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPwReleaseErrorNoMessage, FaultGroup::Waveform,
      "PSEUDO_RELEASE_ERROR's ReleaseError carries no message"},
     {fault::kPwDoubleAnsweredAsFloat, FaultGroup::Waveform,
-     "the assembly controller answers PW_KIVO_DOUBLE as a float"},
+     "the assembly controller answers PW_KIVO_DOUBLE (the ResourceWaveform's components: every "
+     "double property) as a float"},
     {fault::kPwPartialAsInvalid, FaultGroup::Waveform,
-     "configure with valid and invalid properties raises InvalidConfiguration, not "
+     "configure with valid and invalid properties (of the assembly controller or of the "
+     "ResourceWaveform's components) raises InvalidConfiguration, not "
      "PartialConfiguration"},
     {fault::kPwResourceConnectionUnseen, FaultGroup::Waveform,
      "the assembly controller's creation report marks OE0173 and OE0174 FAILED"},
@@ -1301,9 +1305,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPwStopErrorNumberNotSet, FaultGroup::Waveform,
      "PSEUDO_STOP_ERROR's StopError carries CF_NOTSET, not CF_EXDEV"},
     {fault::kPwLogLevelsFixed, FaultGroup::Waveform,
-     "the assembly controller takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
+     "the assembly controller (of either waveform) takes a configure of PRODUCER_LOG_LEVEL but "
+     "keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
-     "the assembly controller's query with no ids leaves out one of its properties"},
+     "the assembly controller's (the ResourceWaveform's components') query with no ids leaves out "
+     "one of its properties"},
     // waveform runTest tests
     {fault::kWfRunTestResultOutOfRange, FaultGroup::Waveform,
      "the waveform's components answer runTest with each numeric result one above the value their "
@@ -1350,11 +1356,16 @@ inline constexpr FaultInfo kFaultTable[] = {
      "of raising UnknownPort"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
-     "the assembly controller's configure returns normally when it refuses properties, raising "
-     "neither PartialConfiguration nor InvalidConfiguration"},
+     "the assembly controller's (the ResourceWaveform's components') configure returns normally "
+     "when it refuses properties, raising neither PartialConfiguration nor InvalidConfiguration"},
     {fault::kWfPropertyUnknownIgnored, FaultGroup::Waveform,
-     "the assembly controller's query leaves out the ids it does not know instead of raising "
-     "UnknownProperties"},
+     "the assembly controller's (the ResourceWaveform's components') query leaves out the ids it "
+     "does not know instead of raising UnknownProperties"},
+    {fault::kWfPropertyConfigureIgnored, FaultGroup::Waveform,
+     "the ResourceWaveform's components take a configure of their simple properties and keep the "
+     "values they had"},
+    {fault::kWfPropertySubsetAnsweredWhole, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer a query of some ids with every property they have"},
     {fault::kWfProfileDtdsHidden, FaultGroup::Files,
      "the domain's FileManager answers exists false for every file whose name ends in \".dtd\""},
     {fault::kWfProfileDtdSwapped, FaultGroup::Files,

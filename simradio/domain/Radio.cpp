@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
+#include "waveform/WaveformIds.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "devices/DeviceManagerNode.h"
@@ -143,6 +144,40 @@ void Radio::prepareFileSystems() {
   const fs::path root = base / "root";
   copyFiles(options_.dataDirectory, root / std::string(kProfileDirectory).substr(1));
   copyFiles(options_.dtdDirectory, root / std::string(kDtdDirectory).substr(1));
+  if (options_.waveformDirectory.empty()) return;
+  for (const auto& waveform : fs::directory_iterator(options_.waveformDirectory)) {
+    if (!waveform.is_directory()) continue;
+    const fs::path to =
+        root / std::string(kWaveformDirectory).substr(1) / waveform.path().filename();
+    copyFiles(waveform.path(), to);
+    copyFiles(options_.dtdDirectory, to);
+  }
+}
+
+void Radio::createResourceWaveform() {
+  CF::DomainManager::ApplicationSequence_var running = domainManager_->applications();
+  for (CORBA::ULong i = 0; i < running->length(); ++i) {
+    CORBA::String_var name = running[i]->name();
+    if (std::string(name.in()) == waveform::kResourceWaveformName) return;
+  }
+  auto findFactory = [&]() -> CF::ApplicationFactory_ptr {
+    CF::DomainManager::ApplicationFactorySequence_var factories =
+        domainManager_->applicationFactories();
+    for (CORBA::ULong i = 0; i < factories->length(); ++i) {
+      CORBA::String_var name = factories[i]->name();
+      if (std::string(name.in()) == waveform::kResourceWaveformName)
+        return CF::ApplicationFactory::_duplicate(factories[i]);
+    }
+    return CF::ApplicationFactory::_nil();
+  };
+  CF::ApplicationFactory_var factory = findFactory();
+  if (CORBA::is_nil(factory)) {
+    domainManager_->installApplication(waveform::kResourceWaveformProfile);
+    factory = findFactory();
+  }
+  if (CORBA::is_nil(factory)) throw std::runtime_error("the ResourceWaveform has no factory");
+  CF::Application_var application = factory->create(
+      waveform::kResourceWaveformName, CF::Properties(), CF::DeviceAssignmentSequence());
 }
 
 void Radio::bindNames() {

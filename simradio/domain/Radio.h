@@ -37,6 +37,8 @@ class Radio {
     std::string
         devicesDirectory;  // one folder of profiles per device manager; empty: no device managers
     std::string programDirectory;  // the project's programs that ExecutableDevices run
+    // The radio's own waveforms, a folder each, copied under /waveforms with the DTDs beside them.
+    std::string waveformDirectory;
     std::vector<std::string> faults;
     // False: a radio without a log service, as SCA allows. Its producers' records go nowhere and
     // no log is bound or registered.
@@ -46,6 +48,7 @@ class Radio {
   static constexpr const char* kLogName = "Log";
   static constexpr const char* kProfileDirectory = "/domain";
   static constexpr const char* kDtdDirectory = "/dtd";
+  static constexpr const char* kWaveformDirectory = "/waveforms";
   // The first mount is not the root: clients that look at the mounts in order
   // must meet a mount point they can strip from a path.
   static constexpr const char* kDataMount = "/data";
@@ -68,6 +71,10 @@ class Radio {
   // their devices go, and the radio's own device managers start and register
   // again. Files, mounts, log, naming and faults stay as they are.
   void restart();
+  // Unless one runs already, installs the ResourceWaveform from the radio's own file system
+  // (unless its factory is there) and creates it: what an operator does with a radio's own means,
+  // so the DomainManager does not count these calls. Throws what installation or creation raised.
+  void createResourceWaveform();
   // What clients have made the radio hold, one "kind=name" each (the DomainManager's, then
   // mounts, event-channel registrations, channels, what its devices hold and the naming
   // service's root bindings), sorted.

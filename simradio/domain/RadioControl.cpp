@@ -57,6 +57,8 @@ std::string RadioControl::handle(const std::string& line) {
     return run(handlers_.reset, "reset");
   if (command == "restart" && words.size() == 1 && handlers_.restart)
     return run(handlers_.restart, "restart");
+  if (command == "waveform" && words.size() == 1 && handlers_.waveform)
+    return run(handlers_.waveform, "waveform");
   if (command == "fault" && words.size() == 3 && (words[1] == "on" || words[1] == "off")) {
     if (!Faults::isKnown(words[2])) return "error unknown fault " + words[2];
     Faults::set(words[2], words[1] == "on");

@@ -11,6 +11,8 @@
 //                                            its next n calls arrives, unanswered: a Core
 //                                            Framework that dies in the middle of a run
 //   calls                 -> "ok <n>"        the DomainManager's calls since the radio started
+//   waveform              -> "ok"            unless it runs, installs (unless installed) and
+//                                            creates the radio's own ResourceWaveform
 //   quit                  -> "ok"            then the radio shuts down
 // Anything else answers "error <reason>".
 #include <functional>
@@ -28,6 +30,7 @@ class RadioControl {
     std::function<std::vector<std::string>()> holdings;
     std::function<void(unsigned long calls)> dieAfter;
     std::function<unsigned long()> calls;
+    std::function<void()> waveform;
   };
 
   explicit RadioControl(Handlers handlers);

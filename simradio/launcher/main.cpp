@@ -12,6 +12,9 @@
 
 int main(int argc, char** argv) {
   simradio::RadioLauncher::Options options;
+  // An operator's radio comes with its own waveform running, as the station's property and log
+  // level tests expect of a radio.
+  bool withWaveform = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--fault" && i + 1 < argc) {
@@ -22,9 +25,12 @@ int main(int argc, char** argv) {
       options.withEvents = false;
     } else if (arg == "--no-log") {
       options.withLog = false;
+    } else if (arg == "--no-waveform") {
+      withWaveform = false;
     } else {
       std::cerr
-          << "usage: simradio-launch [--domain NAME] [--no-events] [--no-log] [--fault NAME]...\n";
+          << "usage: simradio-launch [--domain NAME] [--no-events] [--no-log] [--no-waveform] "
+             "[--fault NAME]...\n";
       return 2;
     }
   }
@@ -34,6 +40,11 @@ int main(int argc, char** argv) {
 
   try {
     simradio::RadioLauncher radio(options);
+    if (withWaveform) {
+      const std::string created = radio.command("waveform");
+      if (created != "ok")
+        std::cerr << "simradio-launch: the ResourceWaveform: " << created << "\n";
+    }
     std::cout << "simradio ready " << radio.namingAddress() << " events " << radio.eventsAddress()
               << " state " << radio.stateDirectory() << std::endl;
     simradio::ControlLines input(stops.fd());

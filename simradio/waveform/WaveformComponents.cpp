@@ -7,6 +7,7 @@
 #include "waveform/AssemblyController_i.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/ResourceFactory_i.h"
+#include "waveform/ResourceWaveformComponent_i.h"
 #include "waveform/ServiceNameComponent_i.h"
 #include "waveform/WaveformIds.h"
 
@@ -52,7 +53,8 @@ WaveformComponents::~WaveformComponents() {
 bool WaveformComponents::implements(const std::string& implementationId) {
   return implementationId == kAssemblyControllerImplementation ||
          implementationId == kResourceFactoryImplementation ||
-         implementationId == kServiceNameComponentImplementation;
+         implementationId == kServiceNameComponentImplementation ||
+         implementationId == kResourceWaveformComponentImplementation;
 }
 
 WaveformComponents::Launched WaveformComponents::launch(const std::string& implementationId,
@@ -72,6 +74,8 @@ WaveformComponents::Launched WaveformComponents::launch(const std::string& imple
     terminator = run(poa_, new ResourceFactory_i(launch), launched.reference);
   } else if (implementationId == kServiceNameComponentImplementation) {
     terminator = run(poa_, new ServiceNameComponent_i(launch, serviceNames_), launched.reference);
+  } else if (implementationId == kResourceWaveformComponentImplementation) {
+    terminator = run(poa_, new ResourceWaveformComponent_i(launch), launched.reference);
   } else {
     throw std::invalid_argument("no waveform component implements " + implementationId);
   }

@@ -21,6 +21,15 @@ inline constexpr const char* kResourceFactoryImplementation =
 inline constexpr const char* kServiceNameComponentImplementation =
     "DCE:12345678-2101-1000-8000-00A0C9E780D8";
 
+// The ResourceWaveform: the radio's own waveform, whose components are plain Resources that log
+// through a uses port. The radio installs it from its own file system and creates it on request.
+inline constexpr const char* kResourceWaveformProfile =
+    "/waveforms/ResourceWaveform/ResourceWaveform.sad.xml";
+inline constexpr const char* kResourceWaveformName = "ResourceWaveform";
+inline constexpr const char* kResourceWaveformComponentImplementation =
+    "DCE:12345678-4101-1000-8000-00A0C9E780D8";
+inline constexpr const char* kResourceWaveformLogPort = "RW_LOG_PORT";
+
 // The pseudo device that lends the Resource its capacity.
 inline constexpr const char* kPseudoDeviceId = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
 

@@ -15,6 +15,12 @@ std::vector<TestCall> pseudoWaveformPreparation() {
           {"ApplicationFactory create PseudoWaveform", kWithoutLog, "application="}};
 }
 
+TestCall resourceWaveformCreation() { return {"", "", "", "waveform"}; }
+
+std::vector<TestCall> resourceWaveformPreparation() {
+  return {{kNaming, "(DomainManager)"}, resourceWaveformCreation()};
+}
+
 const std::vector<std::string>& pairedWith(const RequirementPairs& pairs, const std::string& test) {
   for (const auto& [name, requirements] : pairs)
     if (name == test) return requirements;

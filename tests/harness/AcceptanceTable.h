@@ -38,6 +38,11 @@ extern const char* const kNaming;
 // For the groups whose tests drive the running PseudoWaveform: the naming test, then the waveform
 // created unless one runs already (a row that released it, or a reset, leaves none).
 std::vector<TestCall> pseudoWaveformPreparation();
+// The radio told to create its ResourceWaveform unless it runs.
+TestCall resourceWaveformCreation();
+// For the groups whose tests drive the radio's own ResourceWaveform: the naming test, then its
+// creation.
+std::vector<TestCall> resourceWaveformPreparation();
 
 // Each test of the group with the requirements it pairs, in the order it registers them.
 using RequirementPairs = std::vector<std::pair<std::string, std::vector<std::string>>>;

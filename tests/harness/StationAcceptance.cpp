@@ -118,6 +118,11 @@ StationHarness& StationAcceptance::compliantHarness() {
 
 void StationAcceptance::prepare() {
   for (const auto& call : preparation_) {
+    if (!call.radioCommand.empty()) {
+      const std::string reply = harness_->radio().command(call.radioCommand);
+      if (reply != "ok") throw std::runtime_error(call.radioCommand + ": " + reply);
+      continue;
+    }
     if (!call.unlessHolding.empty()) {
       const std::vector<std::string> held = harness_->radio().holdings();
       const bool holds = std::any_of(held.begin(), held.end(), [&](const std::string& item) {

@@ -129,6 +129,9 @@ struct TestCall {
   // As a preparation: left out while the radio holds something of this kind ("application=" ...),
   // which the call would only make again. Empty: always run.
   std::string unlessHolding = {};
+  // As a preparation: a control line the radio must answer "ok" (test and params unused), what an
+  // operator does with the radio's own means.
+  std::string radioCommand = {};
 };
 
 class StationAcceptance {

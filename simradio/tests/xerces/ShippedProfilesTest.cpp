@@ -1,6 +1,7 @@
 // Every profile the project ships validates where it lies: the station's folders as the station
 // serves them, each DTD beside the profiles that name it; the radio's own profiles where the radio
-// puts them, one level below a file system's root with the DTDs in /dtd. A DTD is read from there
+// puts them, one level below a file system's root with the DTDs in /dtd, and its waveforms with the
+// DTDs copied beside them. A DTD is read from there
 // or from nowhere. The kivoInvalid* files break one thing each on purpose; their own tests check
 // that they break only that (the device SPD's here).
 #include <gtest/gtest.h>
@@ -19,10 +20,13 @@ using namespace profiletest;
 
 const fs::path kData = kRoot / "simradio/data";
 
+std::string topFolder(const fs::path& profile) {
+  return fs::relative(profile, kData).begin()->string();
+}
+
 // The radio copies data/domain and each data/devices/<manager> onto a file system beside /dtd.
 bool radioLaysOut(const fs::path& profile) {
-  const fs::path relative = fs::relative(profile, kData);
-  const std::string top = relative.begin()->string();
+  const std::string top = topFolder(profile);
   return top == "domain" || top == "devices";
 }
 
@@ -33,7 +37,8 @@ fs::path dtdWhereItLies(const fs::path& profile, const std::string& id) {
     if (id.rfind("../dtd/", 0) == 0 && id.find('/', 7) == std::string::npos)
       return kDtdDir / id.substr(7);
   } else if (fs::path(id).filename() == id) {
-    return profile.parent_path() / id;
+    // The radio's waveforms get the DTDs copied beside them.
+    return topFolder(profile) == "waveforms" ? kDtdDir / id : profile.parent_path() / id;
   }
   return {};
 }

@@ -19,6 +19,8 @@ namespace {
 TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheCompliantRadio) {
   const PreparedStation station;
   StationHarness harness;
+  // As the operator's radio that run.sh starts: with its own waveform running.
+  ASSERT_EQ("ok", harness.radio().command("waveform"));
   const EngineRun::Result run =
       EngineRun::run(harness, station.file("XML/SCA_2_2_2.tfx"), std::chrono::seconds(500));
   for (const auto& error : run.errors) ADD_FAILURE() << "error box: " << error;

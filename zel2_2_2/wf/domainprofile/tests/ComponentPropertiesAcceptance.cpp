@@ -1,9 +1,9 @@
-// The component property tests through the acceptance harness, against the running
-// PseudoWaveform. Of its components only the assembly controller is a Resource the application's
-// naming contexts reach (its factory is no Resource, the Resource the factory makes is not
-// bound), and the controller has a writeonly property: the tests leave their requirements
-// UNTESTED on the compliant radio, judging the controller alone, and a controller that breaks a
-// requirement makes it FAILED.
+// The component property tests through the acceptance harness, against the radio's own
+// ResourceWaveform, whose components are Resources bound in the application's naming context and
+// whose properties are typed, none of them writeonly: every paired requirement passes on the
+// compliant radio, and components that break a requirement make it FAILED. The configure tests
+// leave the values they set; the radio is reset after them, so that the query rows meet the
+// values of the profile.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -24,38 +24,46 @@ const RequirementPairs kPairs = {
     {kInvalid, {"AP0093", "AP0094"}},
 };
 
-const char* const kQueryParams = "(PseudoWaveform, KIVO_INVALID_PROPERTY)";
-const char* const kConfigureParams = "(PseudoWaveform)";
-const char* const kInvalidParams = "(PseudoWaveform, Empty Param, Empty Param)";
+const char* const kQueryParams = "(ResourceWaveform, KIVO_INVALID_PROPERTY)";
+const char* const kConfigureParams = "(ResourceWaveform)";
+const char* const kInvalidParams = "(ResourceWaveform, Empty Param, Empty Param)";
 
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
-    {"QueryCompliant", kQuery, kQueryParams, {}, 0x8000008B, allPaired(kPairs, kQuery, UNTESTED)},
-    {"ConfigureCompliant", kConfigure, kConfigureParams, {}, 0x80000085, allPaired(kPairs, kConfigure, UNTESTED)},
-    // The test leaves the controller's first configurable property changed.
-    resettingAfter({"InvalidConfigurationCompliant", kInvalid, kInvalidParams, {}, 0x80000085,
-                    allPaired(kPairs, kInvalid, UNTESTED)}),
+    {"QueryCompliant", kQuery, kQueryParams},
+    resettingAfter({"ConfigureCompliant", kConfigure, kConfigureParams}),
+    resettingAfter({"InvalidConfigurationCompliant", kInvalid, kInvalidParams}),
 };
 const std::vector<AcceptanceRow> kFaults = {
-    {"QueryUnknownIgnored", kQuery, kQueryParams, {fault::kWfPropertyUnknownIgnored}, 0x8000008A,
-     {{"AP0095", UNTESTED}, {"AP0096", UNTESTED}, {"AP0097", UNTESTED}, {"AP0098", FAILED}}},
-    {"QueryDoubleAsFloat", kQuery, kQueryParams, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,
-     {{"AP0095", UNTESTED}, {"AP0096", UNTESTED}, {"AP0097", FAILED}, {"AP0098", UNTESTED}}},
-    {"QueryOneParameter", kQuery, "(PseudoWaveform)", {}, 0x10009, allPaired(kPairs, kQuery, UNTESTED)},
-    {"QueryBlankInvalidId", kQuery, "(PseudoWaveform, Empty Param)", {}, 0x80000402, allPaired(kPairs, kQuery, UNTESTED)},
-    {"QueryExtraParameter", kQuery, "(PseudoWaveform, KIVO_INVALID_PROPERTY, extra)", {}, 0x80000403,
+    passingBut("QueryAllOmitsOne", kPairs, {kQuery, kQueryParams}, {fault::kPwQueryAllOmitsOne}, 0x8000008A,
+               {{"AP0095", FAILED}, {"AP0097", FAILED}}),
+    passingBut("QuerySubsetAnsweredWhole", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertySubsetAnsweredWhole}, 0x8000008A,
+               {{"AP0096", FAILED}, {"AP0098", FAILED}}),
+    passingBut("QueryDoubleAsFloat", kPairs, {kQuery, kQueryParams}, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,
+               {{"AP0097", FAILED}}),
+    passingBut("QueryUnknownIgnored", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyUnknownIgnored}, 0x8000008A,
+               {{"AP0098", FAILED}}),
+    {"QueryOneParameter", kQuery, "(ResourceWaveform)", {}, 0x10009, allPaired(kPairs, kQuery, UNTESTED)},
+    {"QueryBlankInvalidId", kQuery, "(ResourceWaveform, Empty Param)", {}, 0x80000402, allPaired(kPairs, kQuery, UNTESTED)},
+    {"QueryExtraParameter", kQuery, "(ResourceWaveform, KIVO_INVALID_PROPERTY, extra)", {}, 0x80000403,
      allPaired(kPairs, kQuery, UNTESTED)},
+    {"ConfigureIgnored", kConfigure, kConfigureParams, {fault::kWfPropertyConfigureIgnored}, 0x80000083,
+     allPaired(kPairs, kConfigure, FAILED)},
+    resettingAfter({"ConfigureDoubleAsFloat", kConfigure, kConfigureParams, {fault::kPwDoubleAnsweredAsFloat}, 0x80000083,
+                    allPaired(kPairs, kConfigure, FAILED)}),
     {"ConfigureBlankApplication", kConfigure, "(Empty Param)", {}, 0x1C000C, allPaired(kPairs, kConfigure, UNTESTED)},
     {"ConfigureNoApplication", kConfigure, "(NoSuchApplication)", {}, 0x4004B, allPaired(kPairs, kConfigure, UNTESTED)},
     resettingAfter({"InvalidConfigurationSilent", kInvalid, kInvalidParams, {fault::kWfPropertyRefusalsSilent}, 0x10011,
                     {{"AP0093", FAILED}, {"AP0094", FAILED}}}),
+    passingBut("InvalidConfigurationIgnored", kPairs, {kInvalid, kInvalidParams}, {fault::kWfPropertyConfigureIgnored}, 0x10012,
+               {{"AP0093", FAILED}}),
     {"InvalidConfigurationBlankApplication", kInvalid, "(Empty Param, Empty Param, Empty Param)", {}, 0x80000402,
      allPaired(kPairs, kInvalid, UNTESTED)},
 };
 // clang-format on
 
 const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
-                      pseudoWaveformPreparation()};
+                      resourceWaveformPreparation()};
 
 KIVO_ACCEPTANCE_GROUP(ComponentPropertiesAcceptance, kGroup);
 

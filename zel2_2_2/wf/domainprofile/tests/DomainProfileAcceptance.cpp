@@ -1,7 +1,9 @@
 // The domain profile test through the acceptance harness, against the running PseudoWaveform's
-// profile: every file of it and every DTD it names passes on the compliant radio, and a domain
-// FileManager that hides the DTDs, serves another DTD under a DTD's name, or serves a component's
-// code in place of its property file fails the requirement that file breaks.
+// profile (on the station's file system) and the ResourceWaveform's (on the radio's own): every
+// file of them and every DTD they name passes on the compliant radio, and a domain FileManager that
+// hides the DTDs, serves another DTD under a DTD's name, or serves a component's code in place of
+// its property file fails the requirement that file breaks, as does a profile whose files are
+// named without their kind's extension.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -22,6 +24,7 @@ const char* const kProfileSad = "(PseudoWaveform, Empty Param)";
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
     {"DomainProfilesCompliant", kDomainProfiles, kProfileSad},
+    {"DomainProfilesRadioOwnWaveform", kDomainProfiles, "(ResourceWaveform, Empty Param)"},
 };
 const std::vector<AcceptanceRow> kFaults = {
     passingBut("DomainProfilesDtdsHidden", kPairs, {kDomainProfiles, kProfileSad}, {fault::kWfProfileDtdsHidden}, 0x1C0036,
@@ -38,13 +41,24 @@ const std::vector<AcceptanceRow> kFaults = {
     {"DomainProfilesSadNamedSpd", kDomainProfiles,
      "(PseudoWaveform, /kivoFileSystem/Target2_2_2/PseudoWaveform/XML/PseudoWaveformResource.spd.xml)", {}, 0x1C0019,
      byPlace(pairedWith(kPairs, kDomainProfiles), {5})},
+    // One package, one component descriptor and one property file named without the ".xml": each
+    // fails its requirement and leaves the checks of its contents untested.
+    {"DomainProfilesFilesMisnamed", kDomainProfiles,
+     "(ResourceWaveform, /waveforms/ResourceWaveform/kivoInvalidProfileNames.sad.xml)", {}, 0x1C0019,
+     byPlace(pairedWith(kPairs, kDomainProfiles), {3, 4, 6}, {5})},
     {"DomainProfilesSadMissing", kDomainProfiles, "(PseudoWaveform, /NoSuchDirectory/PseudoWaveform.sad.xml)", {}, 0x1C0037,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
 };
 // clang-format on
 
+std::vector<TestCall> bothWaveforms() {
+  std::vector<TestCall> calls = pseudoWaveformPreparation();
+  calls.push_back(resourceWaveformCreation());
+  return calls;
+}
+
 const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
-                      pseudoWaveformPreparation()};
+                      bothWaveforms()};
 
 KIVO_ACCEPTANCE_GROUP(DomainProfileAcceptance, kGroup);
 

@@ -1,0 +1,66 @@
+#include "waveform/ResourceWaveformComponent_i.h"
+
+#include "common/Faults.h"
+#include "common/Sequences.h"
+#include "log/ProducerLogLevel.h"
+#include "waveform/PropertyIds.h"
+#include "waveform/WaveformIds.h"
+
+namespace simradio::waveform {
+
+namespace {
+
+// Answers double values as floats, the way a component that narrows its values on the way out
+// would.
+void narrowDoubles(CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    CORBA::Double d = 0;
+    if (properties[i].value >>= d) properties[i].value <<= static_cast<CORBA::Float>(d);
+  }
+}
+
+}  // namespace
+
+ResourceWaveformComponent_i::ResourceWaveformComponent_i(const ComponentLaunch& launch)
+    : BoundComponent(launch, kResourceWaveformLogPort, [](CORBA::Object_ptr) { return true; }),
+      store_(launch.properties) {
+  if (store_.knows(property::kProducerLogLevel))
+    store_.set(property::kProducerLogLevel, ProducerLogLevel().toAny());
+}
+
+void ResourceWaveformComponent_i::configure(const CF::Properties& configProperties) {
+  CF::Properties refused;
+  CF::Properties accepted;
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i)
+    append(store_.accepts(configProperties[i]) ? accepted : refused, configProperties[i]);
+  if (refused.length() > 0 && accepted.length() > 0 && Faults::on(fault::kPwPartialAsInvalid))
+    throw CF::PropertySet::InvalidConfiguration(kInvalidConfigurationMessage, refused);
+  for (CORBA::ULong i = 0; i < accepted.length(); ++i) {
+    const std::string id = accepted[i].id.in();
+    if (id == property::kProducerLogLevel ? Faults::on(fault::kPwLogLevelsFixed)
+                                          : Faults::on(fault::kWfPropertyConfigureIgnored))
+      continue;
+    store_.set(id, accepted[i].value);
+  }
+  if (refused.length() > 0 && Faults::on(fault::kWfPropertyRefusalsSilent)) return;
+  raiseConfigureOutcome(refused, configProperties.length());
+}
+
+void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
+  if (configProperties.length() == 0 || Faults::on(fault::kWfPropertySubsetAnsweredWhole)) {
+    configProperties = store_.readAll();
+    if (Faults::on(fault::kPwQueryAllOmitsOne) && configProperties.length() > 0)
+      configProperties.length(configProperties.length() - 1);
+  } else if (Faults::on(fault::kWfPropertyUnknownIgnored)) {
+    CF::Properties known;
+    for (CORBA::ULong i = 0; i < configProperties.length(); ++i)
+      if (store_.read(configProperties[i].id.in(), configProperties[i].value))
+        append(known, configProperties[i]);
+    configProperties = known;
+  } else {
+    store_.query(configProperties);
+  }
+  if (Faults::on(fault::kPwDoubleAnsweredAsFloat)) narrowDoubles(configProperties);
+}
+
+}  // namespace simradio::waveform
