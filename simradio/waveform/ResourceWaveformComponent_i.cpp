@@ -24,8 +24,11 @@ void narrowDoubles(CF::Properties& properties) {
 ResourceWaveformComponent_i::ResourceWaveformComponent_i(const ComponentLaunch& launch)
     : BoundComponent(launch, kResourceWaveformLogPort, [](CORBA::Object_ptr) { return true; }),
       store_(launch.properties) {
-  if (store_.knows(property::kProducerLogLevel))
-    store_.set(property::kProducerLogLevel, ProducerLogLevel().toAny());
+  if (!store_.knows(property::kProducerLogLevel)) return;
+  const ProducerLogLevel levels = Faults::on(fault::kRwLevelsWithoutFailureAlarm)
+                                      ? ProducerLogLevel({1, 3, 4, 5, 6, 7, 8, 9})
+                                      : ProducerLogLevel();
+  store_.set(property::kProducerLogLevel, levels.toAny());
 }
 
 void ResourceWaveformComponent_i::configure(const CF::Properties& configProperties) {

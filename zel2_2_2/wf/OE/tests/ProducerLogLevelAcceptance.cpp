@@ -34,7 +34,14 @@ const std::vector<AcceptanceRow> kCompliant = {
     showingOnce({"ProducerLogLevelCompliant", kProducerLogLevel, kResourceWaveform},
                 {"AP0011, AP0012 & AP0013 : MUST be manually verified."}),
 };
+// A producer that starts without FAILURE_ALARM, which the test adds and takes away again.
+const RadioKind kWithoutFailureAlarm = RadioKind::startedWith(fault::kRwLevelsWithoutFailureAlarm);
+
 const std::vector<AcceptanceRow> kFaults = {
+    showingOnce({"ProducerLogLevelAddsTheLevel", kProducerLogLevel, kResourceWaveform, {}, 0, {}, kWithoutFailureAlarm},
+                {"Restoring the PRODUCER_LOG_LEVEL the application had."}),
+    {"ProducerLogLevelLevelsFixed", kProducerLogLevel, kResourceWaveform, {fault::kPwLogLevelsFixed}, kLevelNotHeld,
+     {{"AP0747", FAILED}}, kWithoutFailureAlarm},
     // The test puts back the levels the application answered, which lack the level the fault hides.
     resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
                     {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
@@ -54,7 +61,7 @@ const std::vector<AcceptanceRow> kFaults = {
 // clang-format on
 
 const Group kGroup = {kPairs, tableOf(kCompliant, kFaults, kPairs), calls(kCompliant),
-                      pseudoWaveformPreparation()};
+                      resourceWaveformPreparation()};
 
 KIVO_ACCEPTANCE_GROUP(ProducerLogLevelAcceptance, kGroup);
 
