@@ -85,7 +85,8 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
   }
 
  private:
-  // Steps 3 to 6, and the running application installed from the SAD bound as the property set.
+  // The SAD's log producers read, and the running application installed from the SAD bound as the
+  // property set whose levels the test changes.
   uint32_t findProducers(char* params, CResultsString& results) {
     if (const uint32_t status = getStringParameter(sadDirectory, params)) {
       results << CLogMsg::ERR
