@@ -462,7 +462,6 @@ inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceRelease
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
-inline constexpr const char* kRwLevelsWithoutFailureAlarm = "rwLevelsWithoutFailureAlarm";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1399,9 +1398,6 @@ inline constexpr FaultInfo kFaultTable[] = {
      "controller holds"},
     {fault::kAppQueryUnanswered, FaultGroup::Applications,
      "Application::query raises TRANSIENT, as an application that cannot be reached"},
-    {fault::kRwLevelsWithoutFailureAlarm, FaultGroup::Waveform,
-     "(allowed) the ResourceWaveform's components start with every PRODUCER_LOG_LEVEL level but "
-     "FAILURE_ALARM"},
 };
 
 }  // namespace simradio

@@ -1,5 +1,9 @@
 #include "waveform/ResourceWaveformComponent_i.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
@@ -24,11 +28,13 @@ void narrowDoubles(CF::Properties& properties) {
 ResourceWaveformComponent_i::ResourceWaveformComponent_i(const ComponentLaunch& launch)
     : BoundComponent(launch, kResourceWaveformLogPort, [](CORBA::Object_ptr) { return true; }),
       store_(launch.properties) {
-  if (!store_.knows(property::kProducerLogLevel)) return;
-  const ProducerLogLevel levels = Faults::on(fault::kRwLevelsWithoutFailureAlarm)
-                                      ? ProducerLogLevel({1, 3, 4, 5, 6, 7, 8, 9})
-                                      : ProducerLogLevel();
-  store_.set(property::kProducerLogLevel, levels.toAny());
+  // The levels it starts with are its PRF's.
+  const PropertyDefinition* defined = launch.properties.find(property::kProducerLogLevel);
+  if (defined == nullptr) return;
+  std::vector<uint16_t> levels;
+  for (const std::string& value : defined->values)
+    levels.push_back(static_cast<uint16_t>(std::stoul(value)));
+  store_.set(property::kProducerLogLevel, ProducerLogLevel(levels).toAny());
 }
 
 void ResourceWaveformComponent_i::configure(const CF::Properties& configProperties) {

@@ -39,7 +39,8 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
   ProducerLogLevel() { ApplicationStatusTable::family.registerRows(); }
 
   uint32_t RunTest(char* params, CResultsString& results) override {
-    const TraceScope trace("ProducerLogLevel::RunTest", __FILE__, __LINE__, results);
+    const TraceScope trace("ProducerLogLevel::RunTest", __FILE__, __LINE__, results,
+                           TraceScope::Form::Marked);
     uint32_t status = initializeDomainManager(results);
     const bool domainFound = status == 0;
     uint32_t installed = status;
@@ -120,7 +121,8 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
   }
 
   uint32_t VerifyAndParseSADFile(CResultsString& results) {
-    const TraceScope trace("ProducerLogLevel::VerifyAndParseSADFile", __FILE__, __LINE__, results);
+    const TraceScope trace("ProducerLogLevel::VerifyAndParseSADFile", __FILE__, __LINE__, results,
+                           TraceScope::Form::Marked);
     if (const uint32_t status =
             fileHelper.findSADFile(sadDirectory, sadFileName, fileList.in(), results)) {
       results << CLogMsg::WRN
@@ -153,7 +155,8 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
   // The level added, then looked for in what the producer holds afterwards. judged: the radio
   // answered every call, so that a failure is its own.
   uint32_t setFailureAlarmLevel(bool& judged, CResultsString& results) {
-    const TraceScope trace("ProducerLogLevel::setFailureAlarmLevel", __FILE__, __LINE__, results);
+    const TraceScope trace("ProducerLogLevel::setFailureAlarmLevel", __FILE__, __LINE__, results,
+                           TraceScope::Form::Marked);
     results << CLogMsg::INF << "Enable the FAILURE_ALARM for the DeviceManager.\n";
     const CommunicationWatch watch;
     uint32_t status = logLevelProperties.queryProducerLogLevels(originalLevels, results);

@@ -1,10 +1,20 @@
 #include "wf/Utils/TraceScope.h"
 
+#include "CResultsString.h"
 #include "wf/Utils/ZelUtils.h"
 
-TraceScope::TraceScope(std::string operation, const char* file, int line, CResultsString& results)
-    : operation_(std::move(operation)), file_(file), line_(line), results_(results) {
-  ZelUtils::traceEntering(operation_, file_, line_, results_);
+TraceScope::TraceScope(std::string operation, const char* file, int line, CResultsString& results,
+                       Form form)
+    : operation_(std::move(operation)), file_(file), line_(line), results_(results), form_(form) {
+  if (form_ == Form::Named)
+    ZelUtils::traceEntering(operation_, file_, line_, results_);
+  else
+    results_ << CLogMsg::DBG << "Entering >>> " << file_ << " @ " << line_ << "\n";
 }
 
-TraceScope::~TraceScope() { ZelUtils::traceExiting(operation_, file_, line_, results_); }
+TraceScope::~TraceScope() {
+  if (form_ == Form::Named)
+    ZelUtils::traceExiting(operation_, file_, line_, results_);
+  else
+    results_ << CLogMsg::DBG << "Exiting <<< " << file_ << " @ " << line_ << "\n";
+}

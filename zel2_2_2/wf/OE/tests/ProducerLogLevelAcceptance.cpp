@@ -31,17 +31,16 @@ constexpr uint32_t kSystemException = 0x10007;
 
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
+    // The waveform's producers start without FAILURE_ALARM, which the test adds and takes away
+    // again.
     showingOnce({"ProducerLogLevelCompliant", kProducerLogLevel, kResourceWaveform},
-                {"AP0011, AP0012 & AP0013 : MUST be manually verified."}),
+                {"AP0011, AP0012 & AP0013 : MUST be manually verified.",
+                 "Restoring the PRODUCER_LOG_LEVEL the application had."}),
 };
-// A producer that starts without FAILURE_ALARM, which the test adds and takes away again.
-const RadioKind kWithoutFailureAlarm = RadioKind::startedWith(fault::kRwLevelsWithoutFailureAlarm);
 
 const std::vector<AcceptanceRow> kFaults = {
-    showingOnce({"ProducerLogLevelAddsTheLevel", kProducerLogLevel, kResourceWaveform, {}, 0, {}, kWithoutFailureAlarm},
-                {"Restoring the PRODUCER_LOG_LEVEL the application had."}),
     {"ProducerLogLevelLevelsFixed", kProducerLogLevel, kResourceWaveform, {fault::kPwLogLevelsFixed}, kLevelNotHeld,
-     {{"AP0747", FAILED}}, kWithoutFailureAlarm},
+     {{"AP0747", FAILED}}},
     // The test puts back the levels the application answered, which lack the level the fault hides.
     resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
                     {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
