@@ -2,6 +2,7 @@
 // tests given three ways wrong: with a property more, with one of them left out, and with one of
 // them outside its range.
 #include <map>
+#include <optional>
 
 #include "TestRegistrar.h"
 #include "TestableObject/TestableObjectStatusTable.h"
@@ -173,12 +174,47 @@ class ValidateInputValues : public ComponentRunTestBase {
     return {kNoData, code};
   }
 
-  // An exception other than UnknownProperties ends the sub-test for the component.
-  static Outcome wrongException(uint32_t code, const char* unknownTestText, const char* otherText,
-                                CResultsString& results) {
-    results << CLogMsg::ERR << (code == TestableCodes::kUnknownTest ? unknownTestText : otherText);
-    results << CLogMsg::DBG << __FILE__ << " @ " << __LINE__ << "\n";
-    return kFailed;
+  // What a sub-test writes on each answer: UnknownProperties as expected, UnknownTest, another
+  // exception.
+  struct AnswerTexts {
+    const char* passed;
+    const char* unknownTest;
+    const char* other;
+  };
+  static constexpr const char* kOtherException =
+      "Caught an unknown exception during test! (Not CF::TestableObject::UnknownTest!) FAIL.\n";
+  static constexpr AnswerTexts kAdditiveTexts = {
+      "Caught UnknownProperties exception as expected. PASS.\n",
+      "Caught CF::TestableObject::UnknownTest instead of CF::UnknownProperties. This is not "
+      "expected. FAIL.\n",
+      kOtherException};
+  static constexpr AnswerTexts kSubtractiveTexts = {
+      "Caught UnknownProperties exception as expected. PASS.\n",
+      "Caught CF::TestableObject::UnknownTest unexpectedly!  FAIL.\n", kOtherException};
+  static constexpr AnswerTexts kRangeTexts = {
+      "Caught CF::UnknownProperties as expected.\n",
+      "Caught CF::TestableObject::UnknownTest unexpectedly! FAIL.\n", kOtherException};
+
+  // One answer of a sub-test judged: a normal return fails the sub-test, which goes on; an
+  // unanswered call or an exception other than UnknownProperties ends it for the component, with
+  // the outcome returned.
+  static std::optional<Outcome> judge(const Call& answer, const AnswerTexts& texts,
+                                      Outcome& outcome, uint32_t& code, CResultsString& results) {
+    switch (answer.outcome) {
+      case kUnanswered:
+        return unanswered(answer, code);
+      case kFailed:
+        outcome = kFailed;
+        return std::nullopt;
+      case kPassed:
+        results << CLogMsg::DBG << texts.passed;
+        return std::nullopt;
+      default:
+        results << CLogMsg::ERR
+                << (answer.code == TestableCodes::kUnknownTest ? texts.unknownTest : texts.other);
+        results << CLogMsg::DBG << __FILE__ << " @ " << __LINE__ << "\n";
+        return kFailed;
+    }
   }
 
   static void noDataWarning(const char* first, CResultsString& results) {
@@ -203,18 +239,7 @@ class ValidateInputValues : public ComponentRunTestBase {
       const CORBA::ULong testId = CRTUtilities::testIdOf(test);
       results << CLogMsg::DBG << "Running additive test with testid " << testId << "\n";
       const Call answer = call(testable, testId, values, results);
-      if (answer.outcome == kUnanswered) return unanswered(answer, code);
-      if (answer.outcome == kFailed) outcome = kFailed;
-      if (answer.outcome == kPassed)
-        results << CLogMsg::DBG << "Caught UnknownProperties exception as expected. "
-                << "PASS.\n";
-      if (answer.outcome == kNoData)
-        return wrongException(answer.code,
-                              "Caught CF::TestableObject::UnknownTest instead of "
-                              "CF::UnknownProperties. This is not expected. FAIL.\n",
-                              "Caught an unknown exception during test! "
-                              "(Not CF::TestableObject::UnknownTest!) FAIL.\n",
-                              results);
+      if (const auto ended = judge(answer, kAdditiveTexts, outcome, code, results)) return *ended;
     }
     return outcome;
   }
@@ -246,18 +271,8 @@ class ValidateInputValues : public ComponentRunTestBase {
         results << CLogMsg::DBG << "Running test using id " << testId << " with " << values.length()
                 << " input elements.\n";
         const Call answer = call(testable, testId, values, results);
-        if (answer.outcome == kUnanswered) return unanswered(answer, code);
-        if (answer.outcome == kFailed) outcome = kFailed;
-        if (answer.outcome == kPassed)
-          results << CLogMsg::DBG << "Caught UnknownProperties exception as expected. "
-                  << "PASS.\n";
-        if (answer.outcome == kNoData)
-          return wrongException(answer.code,
-                                "Caught CF::TestableObject::UnknownTest unexpectedly! "
-                                " FAIL.\n",
-                                "Caught an unknown exception during test! "
-                                "(Not CF::TestableObject::UnknownTest!) FAIL.\n",
-                                results);
+        if (const auto ended = judge(answer, kSubtractiveTexts, outcome, code, results))
+          return *ended;
       }
     }
     return anyInputs ? outcome : kNoData;
@@ -296,21 +311,10 @@ class ValidateInputValues : public ComponentRunTestBase {
         called = true;
         results << CLogMsg::DBG << "Running range test with test id " << testId << "\n";
         const Call answer = call(testable, testId, values, results);
-        if (answer.outcome == kUnanswered) return unanswered(answer, code);
-        if (answer.outcome == kFailed) {
-          outcome = kFailed;
+        if (answer.outcome == kFailed)
           results << CLogMsg::WRN << "Failed to catch CF::UnknownProperties exception "
                   << "with test id " << testId << ". Range test FAILED.\n";
-        }
-        if (answer.outcome == kPassed)
-          results << CLogMsg::DBG << "Caught CF::UnknownProperties as expected.\n";
-        if (answer.outcome == kNoData)
-          return wrongException(answer.code,
-                                "Caught CF::TestableObject::UnknownTest unexpectedly! "
-                                "FAIL.\n",
-                                "Caught an unknown exception during test! "
-                                "(Not CF::TestableObject::UnknownTest!) FAIL.\n",
-                                results);
+        if (const auto ended = judge(answer, kRangeTexts, outcome, code, results)) return *ended;
       }
     }
     if (!called) {
