@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Core.h"
+#include "RunVerdicts.h"
 
 namespace {
 // tk_home; omniORB names kinds only up to tk_local_interface (33).
@@ -50,6 +51,7 @@ void CResultsString::Clear() { m_message.clear(); }
 void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requirement,
                                CLogMsg::EReqStatus status) {
   if (status == CLogMsg::UNTESTED) return;
+  if (!RunVerdicts::admit(type, requirement, status)) return;
   CLogMsg* message = CoreCreateReqMsg(type, requirement, status);
   if (type == CLogMsg::PRIMARY_REQUIREMENT) testReqIncrUsageForCurrentTest(requirement);
   CoreSendMsg(message);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Core.h"
+#include "RunVerdicts.h"
 
 namespace {
 std::mutex g_testNameMutex;
@@ -77,6 +78,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
       } else {
         std::memcpy(copy.get(), params ? params : "", length + 1);
         CBaseTest* test = nullptr;
+        const RunVerdicts::Scope run;
         try {
           setTestName(testName);
           const std::string key = std::string(libraryName ? libraryName : "") + " - " + testName;

@@ -184,6 +184,31 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, Sweep,
                                                       {P, "AP0073", CLogMsg::UNTESTED}},
                                                      false}));
 
+// A requirement found FAILED in a run is never reported PASSED later in it; each run starts afresh.
+TEST_F(RunTestTest, NoPassedAfterAFailedInOneRun) {
+  const auto F = CLogMsg::FAILED;
+  const auto Ok = CLogMsg::PASSED;
+  const struct {
+    const char* given;
+    std::vector<Verdict> sent;
+  } rows[] = {
+      {"(PP)", {{P, "AP0072", Ok}, {P, "AP0072", Ok}}},
+      {"(PF)", {{P, "AP0072", Ok}, {P, "AP0072", F}}},
+      {"(FP)", {{P, "AP0072", F}}},
+      {"(FPF)", {{P, "AP0072", F}, {P, "AP0072", F}}},
+      {"(P)", {{P, "AP0072", Ok}}},  // the FAILED of the run before is not this run's
+      {"(fP)", {{S, "AP0072", F}, {P, "AP0072", Ok}}},
+      {"(Fp)", {{P, "AP0072", F}, {S, "AP0072", Ok}}},
+      {"(fp)", {{S, "AP0072", F}, {P, "AP0072", CLogMsg::UNTESTED}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.given);
+    capture.clear();
+    EXPECT_TRUE(run("Verdict Sequence Test", row.given));
+    EXPECT_EQ(capture.verdicts(), row.sent);
+  }
+}
+
 TEST_F(RunTestTest, DuplicateRegistrationKeepsFirstCreatorAndLogsOnce) {
   EXPECT_TRUE(factoryTestNameCheck("CorePlugin - Passing Test"));
   EXPECT_FALSE(factoryTestNameCheck("Passing Test"));

@@ -623,7 +623,7 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
     NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
     complete = drainIterator(iterator.in(), bindings.inout(), results);
   } catch (...) {
-    CommunicationWatch::noteIfUnanswered();
+    CommunicationWatch::noteRaised();
     results << CLogMsg::WRN << "Naming Service does not support list." << endl;
     results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
             << "you will need to find another method to retrieve accurate information from the "
@@ -683,7 +683,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       try {
         object = NameServiceResolve(name);
       } catch (...) {
-        CommunicationWatch::noteIfUnanswered();
+        CommunicationWatch::noteRaised();
         results << CLogMsg::WRN << "NameServiceResolve failed on " << name << "\n";
         status = Codes::kNamedDomainManagerNotFound;
       }
@@ -700,7 +700,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       try {
         nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
       } catch (...) {
-        CommunicationWatch::noteIfUnanswered();
+        CommunicationWatch::noteRaised();
         results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
                 << "CosNaming::NamingContext component \n";
       }
@@ -721,7 +721,7 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
         nextLevelContext->list(kBindingsPerCall, nextBindings.out(), iterator.out());
         complete = drainIterator(iterator.in(), nextBindings.inout(), results);
       } catch (...) {
-        CommunicationWatch::noteIfUnanswered();
+        CommunicationWatch::noteRaised();
         results << CLogMsg::ERR
                 << "An exception occured when attempting to retrieve a Naming Service listing."
                 << endl;

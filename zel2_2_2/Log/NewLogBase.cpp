@@ -9,6 +9,7 @@
 
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -1069,43 +1070,7 @@ bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
   }
   if (recordProducerId.compare(expectedProducerId.c_str()) != 0) return false;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
-  if (record.info.level != level) return false;
-  const ci_string logData = record.info.logData.in();
-  for (const std::string& keyword : keywords) {
-    const bool holds = keyword.find('|') != std::string::npos
-                           ? matchAlternatives(logData, keyword)
-                           : logData.find(keyword.c_str()) != ci_string::npos;
-    if (!holds) return false;
-  }
-  return true;
-}
-
-bool NewLogBase::matchAlternatives(const ci_string& logData, const std::string& keyword) {
-  std::vector<std::string> alternatives;
-  std::string rest = keyword;
-  std::size_t from = 0;
-  for (;;) {
-    const auto bar = rest.find('|', from);
-    if (bar == std::string::npos) {
-      alternatives.push_back(rest);
-      break;
-    }
-    if (bar > 0 && rest[bar - 1] == '\\') {
-      // An escaped bar is part of the text; the scan goes on after it.
-      rest.erase(bar - 1, 1);
-      from = bar;
-    } else if (bar == 0) {
-      rest.erase(0, 1);
-      from = 0;
-    } else {
-      alternatives.push_back(rest.substr(0, bar));
-      rest.erase(0, bar + 1);
-      from = 0;
-    }
-  }
-  for (const std::string& alternative : alternatives)
-    if (logData.find(alternative.c_str()) != ci_string::npos) return true;
-  return false;
+  return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }
 
 bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,

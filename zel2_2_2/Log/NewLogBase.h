@@ -200,7 +200,6 @@ class NewLogBase : public CBaseTest {
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
                          const std::string& expectedProducerId, CosLwLog::LogLevel level);
-  static bool matchAlternatives(const ci_string& logData, const std::string& keyword);
   bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
                      CResultsString& results);
 

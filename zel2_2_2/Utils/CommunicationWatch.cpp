@@ -1,8 +1,12 @@
 #include "Utils/CommunicationWatch.h"
 
-CommunicationWatch::CommunicationWatch() : start_(count()) {}
+CommunicationWatch::CommunicationWatch() : start_(counts()) {}
 
-bool CommunicationWatch::unanswered() const { return count() != start_; }
+bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
+
+bool CommunicationWatch::refusedOnReceipt() const { return counts().refused != start_.refused; }
+
+bool CommunicationWatch::raised() const { return counts().raised != start_.raised; }
 
 bool CommunicationWatch::isUnanswered(const CORBA::Exception& raised) {
   return CORBA::COMM_FAILURE::_downcast(&raised) != nullptr ||
@@ -11,19 +15,34 @@ bool CommunicationWatch::isUnanswered(const CORBA::Exception& raised) {
          CORBA::NO_RESPONSE::_downcast(&raised) != nullptr;
 }
 
-void CommunicationWatch::noteUnanswered() { ++count(); }
+bool CommunicationWatch::isRefusedOnReceipt(const CORBA::Exception& raised) {
+  // A MARSHAL the radio's own ORB sent back (it could not read our request) comes completed NO;
+  // ours, raised while the reply was being read, completed YES.
+  const CORBA::MARSHAL* marshal = CORBA::MARSHAL::_downcast(&raised);
+  return marshal != nullptr && marshal->completed() == CORBA::COMPLETED_YES;
+}
 
-void CommunicationWatch::noteIfUnanswered() {
+void CommunicationWatch::note(const CORBA::Exception& raised) {
+  Counts& seen = counts();
+  if (isUnanswered(raised))
+    ++seen.unanswered;
+  else if (isRefusedOnReceipt(raised))
+    ++seen.refused;
+  else
+    ++seen.raised;
+}
+
+void CommunicationWatch::noteRaised() {
   try {
     throw;
   } catch (const CORBA::Exception& raised) {
-    if (isUnanswered(raised)) noteUnanswered();
+    note(raised);
   } catch (...) {
   }
 }
 
-unsigned long& CommunicationWatch::count() {
+CommunicationWatch::Counts& CommunicationWatch::counts() {
   // Each test runs on one thread; a call the ORB thread makes meanwhile is no call of the test's.
-  thread_local unsigned long unansweredCalls = 0;
-  return unansweredCalls;
+  thread_local Counts seen;
+  return seen;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// Whether the radio left a call unanswered while a check ran: COMM_FAILURE, TRANSIENT, TIMEOUT and
-// NO_RESPONSE say that the call never reached the radio or its answer never came back, so a check
-// that met one learnt nothing of the radio's behaviour. It gives no verdict; the code the call
-// returned stays its status.
+// What the radio did with the calls a check made, as the calls' exceptions tell it:
+//  - unanswered: COMM_FAILURE, TRANSIENT, TIMEOUT or NO_RESPONSE: the call never reached the radio
+//    or its answer never came back, so the check learnt nothing of the radio's behaviour;
+//  - refused on receipt: MARSHAL raised by our ORB while it read the reply (completed YES): the
+//    radio answered, but with a value the IDL does not allow (an enum out of range, an exception
+//    whose errorNumber is out of range);
+//  - raised: any other exception the radio answered with, user or system.
 //
 //   const CommunicationWatch watch;
 //   const uint32_t code = domainManager.fileMgr(fileMgr, results);
 //   if (watch.unanswered()) return code;  // no verdict
 //
-// The exception ladder counts every such exception a wrapper catches, on the thread that made the
-// call; a watch compares the count of its own thread with the one it began with.
+// The exception ladder notes every exception a wrapper catches, on the thread that made the call;
+// a watch compares the counts of its own thread with the ones it began with. How a check turns this
+// into a verdict is CallJudgement's.
 #include <omniORB4/CORBA.h>
 
 class CommunicationWatch {
@@ -18,17 +22,28 @@ class CommunicationWatch {
 
   // A call made on this thread since the watch began was left unanswered.
   bool unanswered() const;
+  // Our ORB refused a value of an answer received on this thread since the watch began.
+  bool refusedOnReceipt() const;
+  // The radio answered a call made since the watch began with an exception (neither of the above).
+  bool raised() const;
 
   // The four system exceptions that leave a call unanswered.
   static bool isUnanswered(const CORBA::Exception& raised);
-  // Counts one unanswered call on this thread; the exception ladder's.
-  static void noteUnanswered();
+  // MARSHAL raised while reading a reply: a value the radio sent that the IDL does not allow.
+  static bool isRefusedOnReceipt(const CORBA::Exception& raised);
+  // Counts the exception on this thread under its kind; the exception ladder's.
+  static void note(const CORBA::Exception& raised);
   // The same for code that handles a remote call's exception itself: call it inside the catch
-  // block; the exception being handled is counted when it is one of the four.
-  static void noteIfUnanswered();
+  // block; the exception being handled is counted when it is a CORBA exception.
+  static void noteRaised();
 
  private:
-  static unsigned long& count();
+  struct Counts {
+    unsigned long unanswered = 0;
+    unsigned long refused = 0;
+    unsigned long raised = 0;
+  };
+  static Counts& counts();
 
-  unsigned long start_;
+  Counts start_;
 };

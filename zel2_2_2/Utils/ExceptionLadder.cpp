@@ -39,7 +39,7 @@ uint32_t ExceptionLadder::handle(const SystemExceptionCode& objectNotExist,
   try {
     throw;
   } catch (const CORBA::Exception& raised) {
-    if (CommunicationWatch::isUnanswered(raised)) CommunicationWatch::noteUnanswered();
+    CommunicationWatch::note(raised);
     for (const ExceptionRow& row : rows) {
       if (!row.matches(raised)) continue;
       row.write(raised, results);

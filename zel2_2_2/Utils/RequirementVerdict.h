@@ -1,7 +1,12 @@
 #pragma once
-// The verdict a primary requirement gets once, at the end of a run, from checks made along the
-// way: PASSED only once some check held, and a later check may only make it worse.
+// The verdict a requirement gets once, at the end of a run, from the checks made along the way:
+//  - PASSED only once some check held and every other check of it was made and held;
+//  - FAILED as soon as one answered check failed, and for good: no later check, answered or not,
+//    takes it back;
+//  - no verdict when no check was made (a failed precondition), or when a call the requirement
+//    depends on went unanswered before any check failed: Core then reports it UNTESTED.
 #include "CResultsString.h"
+#include "Utils/CallJudgement.h"
 
 class RequirementVerdict {
  public:
@@ -9,14 +14,33 @@ class RequirementVerdict {
     if (state_ == kNone) state_ = kPassed;
   }
   void failed() { state_ = kFailed; }
+  // A call the requirement depends on went unanswered: whatever held so far proves nothing.
+  void unanswered() {
+    if (state_ != kFailed) state_ = kUnanswered;
+  }
+  void add(CallJudgement::Verdict verdict) {
+    if (verdict == CallJudgement::Verdict::Passed) passed();
+    if (verdict == CallJudgement::Verdict::Failed) failed();
+  }
+  // The check held or not; a judgement that gave no verdict counts as an unanswered call.
+  void judged(CallJudgement::Verdict verdict) {
+    if (verdict == CallJudgement::Verdict::None)
+      unanswered();
+    else
+      add(verdict);
+  }
   bool isFailed() const { return state_ == kFailed; }
-  // Nothing when no check was made: Core then reports the requirement UNTESTED.
-  void report(CResultsString& results, const char* requirement) const {
-    if (state_ != kNone)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        state_ == kPassed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  bool isPassed() const { return state_ == kPassed; }
+  CallJudgement::Verdict verdict() const {
+    return state_ == kPassed   ? CallJudgement::Verdict::Passed
+           : state_ == kFailed ? CallJudgement::Verdict::Failed
+                               : CallJudgement::Verdict::None;
+  }
+  void report(CResultsString& results, const char* requirement,
+              CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT) const {
+    CallJudgement::report(results, requirement, verdict(), type);
   }
 
  private:
-  enum { kNone, kPassed, kFailed } state_ = kNone;
+  enum { kNone, kPassed, kFailed, kUnanswered } state_ = kNone;
 };

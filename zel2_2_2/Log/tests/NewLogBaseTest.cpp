@@ -1,5 +1,4 @@
-// The log test base's text work, which needs no log: the test records' log data and the keyword
-// alternatives a record's log data is searched for.
+// The log test base's text work, which needs no log: the test records' log data.
 #include <gtest/gtest.h>
 
 #include "Log/NewLogBase.h"
@@ -21,20 +20,6 @@ TEST(NewLogBaseTest, LogDataIsNumberedAcrossTheProcess) {
   for (int i = 3; i < 10000; ++i) first.buildLogData(data, 1);
   first.buildLogData(data, 1);
   EXPECT_EQ(data, "This is a test message at level SECURITY_ALARM<10000>");
-}
-
-TEST(NewLogBaseTest, KeywordAlternatives) {
-  const ci_string logData = "The Device Was LOCKED|unlocked by the station";
-  const struct {
-    const char* keyword;
-    bool matches;
-  } rows[] = {
-      {"absent|locked", true},      {"absent|missing", false}, {"absent||device", true},
-      {"|absent", false},           {"absent|", true},         {"locked\\|UNLOCKED", true},
-      {"unlocked\\|locked", false}, {"x\\|y|STATION", true},   {"\\|", true},
-  };
-  for (const auto& row : rows)
-    EXPECT_EQ(NewLogBase::matchAlternatives(logData, row.keyword), row.matches) << row.keyword;
 }
 
 }  // namespace

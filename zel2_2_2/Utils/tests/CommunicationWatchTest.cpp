@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "CResultsString.h"
 #include "Utils/CommunicationWatch.h"
@@ -40,13 +41,13 @@ TEST(CommunicationWatch, CodeThatCatchesItselfCountsTheSame) {
   try {
     throw CORBA::BAD_OPERATION();
   } catch (...) {
-    CommunicationWatch::noteIfUnanswered();
+    CommunicationWatch::noteRaised();
   }
   EXPECT_FALSE(watch.unanswered());
   try {
     throw CORBA::TRANSIENT();
   } catch (...) {
-    CommunicationWatch::noteIfUnanswered();
+    CommunicationWatch::noteRaised();
   }
   EXPECT_TRUE(watch.unanswered());
 }

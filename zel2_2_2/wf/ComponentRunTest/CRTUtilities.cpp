@@ -237,7 +237,7 @@ uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& te
   try {
     narrowed = CF::TestableObject::_narrow(object);
   } catch (const CORBA::SystemException& error) {
-    CommunicationWatch::noteIfUnanswered();
+    CommunicationWatch::noteRaised();
     results << CLogMsg::ERR << "Narrowing the component's object raised " << error._name() << ".\n";
   }
   if (CORBA::is_nil(narrowed) || testable.initializeInterface(narrowed, results) != 0)

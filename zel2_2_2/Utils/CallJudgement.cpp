@@ -1,0 +1,70 @@
+#include "Utils/CallJudgement.h"
+
+namespace CallJudgement {
+
+namespace {
+
+void noAnswer(CResultsString& results) {
+  results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+}
+
+}  // namespace
+
+Answer answerOf(uint32_t code, const CommunicationWatch& watch) {
+  if (code == 0) return Answer::Returned;
+  if (watch.unanswered()) return Answer::Unanswered;
+  if (watch.refusedOnReceipt()) return Answer::ValueRefused;
+  if (watch.raised()) return Answer::Raised;
+  return Answer::NotMade;
+}
+
+Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                       CResultsString& results) {
+  // The expected code stands for the radio's own exception, whoever caught it.
+  if (received == expected && !watch.unanswered()) return Verdict::Passed;
+  switch (answerOf(received, watch)) {
+    case Answer::Returned:
+    case Answer::Raised:
+      return Verdict::Failed;
+    case Answer::ValueRefused:
+      results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
+      return Verdict::None;
+    case Answer::Unanswered:
+      noAnswer(results);
+      return Verdict::None;
+    case Answer::NotMade:
+      return Verdict::None;
+  }
+  return Verdict::None;
+}
+
+Verdict returnVerdict(uint32_t received, const CommunicationWatch& watch, CResultsString& results) {
+  switch (answerOf(received, watch)) {
+    case Answer::Returned:
+      return Verdict::Passed;
+    case Answer::Raised:
+    case Answer::ValueRefused:
+      return Verdict::Failed;
+    case Answer::Unanswered:
+      noAnswer(results);
+      return Verdict::None;
+    case Answer::NotMade:
+      return Verdict::None;
+  }
+  return Verdict::None;
+}
+
+Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool held) {
+  if (watch.refusedOnReceipt()) return Verdict::Failed;
+  if (answerOf(received, watch) != Answer::Returned) return Verdict::None;
+  return verdictOf(held);
+}
+
+void report(CResultsString& results, const char* requirement, Verdict verdict,
+            CLogMsg::EReqType type) {
+  if (verdict == Verdict::None) return;
+  results.ReportReq(type, requirement,
+                    verdict == Verdict::Passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+}  // namespace CallJudgement

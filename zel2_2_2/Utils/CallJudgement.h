@@ -1,0 +1,69 @@
+#pragma once
+// The one rule by which every check tells the radio's answer from its silence, and turns what the
+// radio did with a call into a verdict:
+//  - the radio answered: it returned, or raised an exception (a user exception, or any system
+//    exception but the four below), or sent a value our ORB refused on receipt; every answer is
+//    judged;
+//  - the call went unanswered: COMM_FAILURE, TRANSIENT, TIMEOUT or NO_RESPONSE. The requirement
+//    the call decides gets no verdict and the test keeps the call's non-zero code;
+//  - the call was never made: the station failed before reaching the radio (no reference, a wrapper
+//    not ready). Neither an answer nor a verdict.
+// The kind comes from what the call raised on the test's thread (CommunicationWatch), never from a
+// status code, which several exceptions share, and never from a later _non_existent: a radio slower
+// than the call time-out still answers that.
+//
+//   const CommunicationWatch watch;
+//   const uint32_t code = fileSystem.remove(name, results);
+//   report(results, "OE0544", refusalVerdict(kInvalidFileName, code, watch, results));
+#include <cstdint>
+
+#include "CLogMsg.h"
+#include "CResultsString.h"
+#include "Utils/CommunicationWatch.h"
+
+namespace CallJudgement {
+
+enum class Answer {
+  Returned,      // the call came back normally
+  Raised,        // the radio answered with an exception
+  ValueRefused,  // the radio answered with a value our ORB refused on receipt
+  Unanswered,    // the radio said nothing
+  NotMade,       // the station failed before the call reached the radio
+};
+
+// What the radio did with the call whose wrapper returned code, since watch began.
+Answer answerOf(uint32_t code, const CommunicationWatch& watch);
+inline bool answered(Answer answer) {
+  return answer == Answer::Returned || answer == Answer::Raised || answer == Answer::ValueRefused;
+}
+// Whether the radio answered the call whose wrapper returned code: anything but silence or a call
+// never made.
+inline bool answered(uint32_t code, const CommunicationWatch& watch) {
+  return answered(answerOf(code, watch));
+}
+
+enum class Verdict { None, Passed, Failed };
+
+// A check that the call raises the exception coded `expected`: PASSED when it came; FAILED on a
+// normal return or any other exception the radio answered with; no verdict when the call went
+// unanswered or was never made, nor when our ORB refused the answer, whose kind is then unknown
+// (the requirement on the refused value is the caller's, see valueRefused). Writes "No verdict:
+// the call did not come back with an answer." when the radio said nothing.
+Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                       CResultsString& results);
+// A check that the call returns normally: PASSED when it did, FAILED on any exception the radio
+// answered with (a refused value included), no verdict otherwise.
+Verdict returnVerdict(uint32_t received, const CommunicationWatch& watch, CResultsString& results);
+// A check of a value the radio answered with, which held or not: FAILED when our ORB refused the
+// value on receipt (the radio sent a value out of its type's range), the comparison's verdict when
+// the call returned, no verdict otherwise.
+Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool held);
+// Whether our ORB refused a value of the radio's answer: the requirement on that value fails.
+inline bool valueRefused(const CommunicationWatch& watch) { return watch.refusedOnReceipt(); }
+
+// Sends the verdict; None sends nothing, so Core reports a primary requirement UNTESTED.
+void report(CResultsString& results, const char* requirement, Verdict verdict,
+            CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
+inline Verdict verdictOf(bool held) { return held ? Verdict::Passed : Verdict::Failed; }
+
+}  // namespace CallJudgement

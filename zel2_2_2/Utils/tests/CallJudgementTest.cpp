@@ -1,0 +1,147 @@
+// The one rule that tells the radio's answer from its silence, and the verdicts a check draws from
+// it: every answer is judged, a call that went unanswered or was never made is not.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CF.hh"
+#include "CoreStatusCodes.h"
+#include "MessageCapture.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/ExceptionLadder.h"
+#include "Utils/RequirementVerdict.h"
+
+namespace {
+
+using namespace CallJudgement;
+
+constexpr uint32_t kExpected = 0x40011;   // the user exception the check waits for
+constexpr uint32_t kOtherUser = 0x40012;  // another exception of the interface
+
+// A call as a wrapper makes it: the radio's exception goes through the ladder, which gives the
+// code; the row's code stands for the wrapper's own table.
+uint32_t call(const std::function<void()>& raise, uint32_t code) {
+  if (!raise) return code;
+  CResultsString results;
+  try {
+    raise();
+  } catch (...) {
+    ExceptionLadder::handleCurrentException(results);
+  }
+  return code;
+}
+
+template <class E>
+std::function<void()> raising() {
+  return [] { throw E(); };
+}
+std::function<void()> raisingMarshal(CORBA::CompletionStatus completed) {
+  return [completed] { throw CORBA::MARSHAL(0, completed); };
+}
+
+struct Row {
+  const char* what;
+  std::function<void()> raise;  // empty: nothing raised
+  uint32_t code;                // what the wrapper returned
+  Answer answer;
+  Verdict refusal;  // on a check that the call raises kExpected
+  Verdict ret;      // on a check that the call returns
+};
+
+const Row kRows[] = {
+    {"a normal return", nullptr, 0, Answer::Returned, Verdict::Failed, Verdict::Passed},
+    {"the exception expected", [] { throw CF::InvalidObjectReference("ref"); }, kExpected, Answer::Raised,
+     Verdict::Passed, Verdict::Failed},
+    {"another user exception", [] { throw CF::InvalidObjectReference("ref"); }, kOtherUser, Answer::Raised,
+     Verdict::Failed, Verdict::Failed},
+    {"BAD_PARAM", raising<CORBA::BAD_PARAM>(), kCoreSystemException, Answer::Raised,
+     Verdict::Failed, Verdict::Failed},
+    {"NO_PERMISSION", raising<CORBA::NO_PERMISSION>(), kCoreSystemException, Answer::Raised,
+     Verdict::Failed, Verdict::Failed},
+    {"OBJECT_NOT_EXIST", raising<CORBA::OBJECT_NOT_EXIST>(), kCoreSystemException,
+     Answer::Raised, Verdict::Failed, Verdict::Failed},
+    {"BAD_INV_ORDER", raising<CORBA::BAD_INV_ORDER>(), kCoreSystemException, Answer::Raised,
+     Verdict::Failed, Verdict::Failed},
+    {"the radio's ORB could not read our request", raisingMarshal(CORBA::COMPLETED_NO),
+     kCoreSystemException, Answer::Raised, Verdict::Failed, Verdict::Failed},
+    {"a value refused on receipt", raisingMarshal(CORBA::COMPLETED_YES), kCoreSystemException,
+     Answer::ValueRefused, Verdict::None, Verdict::Failed},
+    {"COMM_FAILURE", raising<CORBA::COMM_FAILURE>(), kCoreSystemException, Answer::Unanswered,
+     Verdict::None, Verdict::None},
+    {"TRANSIENT", raising<CORBA::TRANSIENT>(), kCoreSystemException, Answer::Unanswered,
+     Verdict::None, Verdict::None},
+    {"TIMEOUT", raising<CORBA::TIMEOUT>(), kCoreSystemException, Answer::Unanswered,
+     Verdict::None, Verdict::None},
+    {"NO_RESPONSE", raising<CORBA::NO_RESPONSE>(), kCoreSystemException, Answer::Unanswered,
+     Verdict::None, Verdict::None},
+    {"a wrapper not ready", nullptr, 0x3004E, Answer::NotMade, Verdict::None, Verdict::None},
+};
+
+TEST(CallJudgementTest, EveryAnswerIsJudgedAndNoSilence) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    CResultsString results;
+    const CommunicationWatch watch;
+    const uint32_t code = call(row.raise, row.code);
+    EXPECT_EQ(answerOf(code, watch), row.answer);
+    EXPECT_EQ(refusalVerdict(kExpected, code, watch, results), row.refusal);
+    EXPECT_EQ(returnVerdict(code, watch, results), row.ret);
+  }
+}
+
+TEST(CallJudgementTest, AValueRefusedOnReceiptFailsTheValueAndNothingElse) {
+  const struct {
+    const char* what;
+    std::function<void()> raise;
+    uint32_t code;
+    bool held;
+    Verdict verdict;
+  } rows[] = {
+      {"a value that holds", nullptr, 0, true, Verdict::Passed},
+      {"a wrong value", nullptr, 0, false, Verdict::Failed},
+      {"an enum out of range", raisingMarshal(CORBA::COMPLETED_YES), kCoreSystemException, true,
+       Verdict::Failed},
+      {"unanswered", raising<CORBA::TRANSIENT>(), kCoreSystemException, false, Verdict::None},
+      {"another exception", raising<CORBA::BAD_OPERATION>(), kCoreSystemException, false,
+       Verdict::None},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const CommunicationWatch watch;
+    const uint32_t code = call(row.raise, row.code);
+    EXPECT_EQ(valueVerdict(code, watch, row.held), row.verdict);
+  }
+}
+
+TEST(CallJudgementTest, OnlyAVerdictIsSent) {
+  MessageCapture capture;
+  CResultsString results;
+  report(results, "R1", Verdict::Passed);
+  report(results, "R2", Verdict::None);
+  report(results, "R3", Verdict::Failed, CLogMsg::SECONDARY_REQUIREMENT);
+  using V = MessageCapture::Verdict;
+  EXPECT_EQ(capture.take().verdicts,
+            (std::vector<V>{{CLogMsg::PRIMARY_REQUIREMENT, "R1", CLogMsg::PASSED},
+                            {CLogMsg::SECONDARY_REQUIREMENT, "R3", CLogMsg::FAILED}}));
+}
+
+// A requirement decided by several calls: an answered failure stands whatever follows; a call
+// that went unanswered before it leaves no verdict; nothing checked, nothing said.
+TEST(CallJudgementTest, ARequirementsVerdictOverItsChecks) {
+  const Verdict P = Verdict::Passed, F = Verdict::Failed, N = Verdict::None;
+  const struct {
+    std::vector<Verdict> checks;  // None: a call that went unanswered
+    Verdict verdict;
+  } rows[] = {
+      {{}, N},         {{P}, P},       {{P, P}, P},    {{F}, F},       {{P, F}, F},
+      {{F, P}, F},     {{F, N}, F},    {{P, N}, N},    {{N, P}, N},    {{N, F}, F},
+      {{P, N, F}, F},  {{N}, N},
+  };
+  for (const auto& row : rows) {
+    RequirementVerdict verdict;
+    for (const Verdict check : row.checks) verdict.judged(check);
+    EXPECT_EQ(verdict.verdict(), row.verdict) << ::testing::PrintToString(row.checks.size());
+  }
+}
+
+}  // namespace
