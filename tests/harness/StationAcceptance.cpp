@@ -107,7 +107,7 @@ void StationAcceptance::useRadio(const RadioKind& kind) {
   harness_->useRadio(optionsOf(kind));
   current_ = kind;
   dead_ = false;
-  const StationHarness::TestRun orb = harness_->initializeOrb(kind.context);
+  const StationHarness::TestRun orb = harness_->initializeOrb(kind.context, kind.callTimeoutMs);
   if (orb.status != 0) throw std::runtime_error("Core's ORB does not start against the radio");
 }
 

@@ -49,10 +49,13 @@ struct RadioKind {
   bool withLog = true;
   bool withEvents = true;
   std::string context;  // the station's ORB context; empty: the radio's domain
+  // The station's call time-out on this radio in milliseconds; 0: the operator's default.
+  unsigned callTimeoutMs = 0;
 
   bool operator==(const RadioKind& other) const {
     return startFaults == other.startFaults && withLog == other.withLog &&
-           withEvents == other.withEvents && context == other.context;
+           withEvents == other.withEvents && context == other.context &&
+           callTimeoutMs == other.callTimeoutMs;
   }
   bool operator!=(const RadioKind& other) const { return !(*this == other); }
 
@@ -70,6 +73,15 @@ struct RadioKind {
   static RadioKind withoutEventChannels() {
     RadioKind kind;
     kind.withEvents = false;
+    return kind;
+  }
+  // A station that gives up on a call well before the radio's late answers come (the faults that
+  // answer late hold their answer for simradio::kLateAnswer): a radio slower than the call
+  // time-out, whose answer the station never sees.
+  static constexpr unsigned kShortCallTimeoutMs = 2000;
+  static RadioKind withShortCallTimeout() {
+    RadioKind kind;
+    kind.callTimeoutMs = kShortCallTimeoutMs;
     return kind;
   }
 };

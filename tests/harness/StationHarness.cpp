@@ -81,12 +81,17 @@ StationHarness::TestRun StationHarness::takeCollected(uint32_t status) {
   return run;
 }
 
-StationHarness::TestRun StationHarness::initializeOrb(const std::string& context) {
+StationHarness::TestRun StationHarness::initializeOrb(const std::string& context,
+                                                     unsigned callTimeoutMs) {
   CDocGeneralInfo info;
   info.context = context.empty() ? radio_->domain() : context;
   info.localEndpoint = COrbOptions::FormatEndpoint(0x7F000001);
   info.useEndPoint = true;
   info.endpoint = radio_->namingAddress();
+  if (callTimeoutMs != 0) {
+    info.useAdditionalParam = true;
+    info.additionalParam = "-ORBclientCallTimeOutPeriod " + std::to_string(callTimeoutMs);
+  }
   const std::string built = COrbOptions::BuildOrbOptions(info);
   std::vector<char> options(built.begin(), built.end());
   options.push_back('\0');

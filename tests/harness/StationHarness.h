@@ -57,7 +57,8 @@ class StationHarness {
   void useRadio(const simradio::RadioLauncher::Options& options);
 
   // OrbInitialize with the radio's domain as context (or the one given); its status and lines.
-  TestRun initializeOrb(const std::string& context = std::string());
+  // callTimeoutMs: the ORB's call time-out, 0 for the operator's default.
+  TestRun initializeOrb(const std::string& context = std::string(), unsigned callTimeoutMs = 0);
   // Throws std::runtime_error with the test manager's text when it cannot be loaded.
   void loadPlugin(const std::string& libraryName);
   TestRun runTest(const std::string& testName, const std::string& params = "()");
