@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "RadioTestSupport.h"
+#include "log/LogRecordStore.h"
 
 namespace radiotest {
 namespace {
@@ -273,7 +274,8 @@ TEST(RadioLauncherTest, StoppingLeavesNothingBehind) {
 // at once: the launcher starts it again on another. The port is taken here on purpose before the
 // start. The radio itself binds a port of its own choosing and names it.
 TEST(RadioLauncherTest, APortTakenBeforeTheStartIsLeftToItsHolder) {
-  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+  // Close-on-exec: a child that inherited it would hold the port itself.
+  const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(holder, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;

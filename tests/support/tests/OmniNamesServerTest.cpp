@@ -12,7 +12,8 @@
 namespace {
 
 TEST(OmniNamesServer, StartsOnAnotherPortWhenItsFirstIsTaken) {
-  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+  // Close-on-exec: a child that inherited it would hold the port itself.
+  const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(holder, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
