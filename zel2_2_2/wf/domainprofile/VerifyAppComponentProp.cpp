@@ -1,9 +1,8 @@
 // The query of every SCA-compliant component of a running application, against the queriable
-// properties of the component's SPD property file: a zero-length query returns every one of them,
-// a query of some of their ids returns those ids, a query of their ids returns the values the
-// application's SAD gives that component, else the PRF's, and a query of an id the component does
-// not have raises UnknownProperties.
-#include <algorithm>
+// properties of the component's SPD property file: a zero-length query returns every one of them
+// (simplesequences included), a query of some of their ids returns those ids, a query of their ids
+// returns the values the application's SAD gives that component, else the PRF's, and a query of an
+// id the component does not have raises UnknownProperties.
 #include <map>
 #include <vector>
 
@@ -169,10 +168,6 @@ class VerifyAppComponentProp : public CBaseTest {
               << "parse the PRF file (" << prfPath << ").\n";
       return PropertySetStatusTable::kQueryPropertiesUnreadable;
     }
-    // A simplesequence has no single PRF value to ask for.
-    queryElements.erase(std::remove_if(queryElements.begin(), queryElements.end(),
-                                       [](const SimpleElement& e) { return e.isSequence; }),
-                        queryElements.end());
     if (queryElements.empty()) {
       results << CLogMsg::WRN << "VerifyAppComponentProp::collectPRFData:  "
               << "no query properties listed in PRF file (" << prfPath << ").\n";
@@ -200,6 +195,8 @@ class VerifyAppComponentProp : public CBaseTest {
       return false;
     }
     for (const SimpleRefData& reference : simpleRefs) overrides[reference.id] = {reference.value};
+    for (const SimpleSeqRefData& reference : simpleSeqRefs)
+      overrides[reference.id] = reference.values;
     return true;
   }
 
@@ -209,6 +206,7 @@ class VerifyAppComponentProp : public CBaseTest {
     const auto found = overrides.find(element.id);
     const std::vector<std::string>& texts =
         found != overrides.end() ? found->second : element.values;
+    if (element.isSequence) return PrfValue::toSequenceAny(element.type, texts, value);
     return !texts.empty() && PrfValue::toAny(element.type, texts[0], value);
   }
 
