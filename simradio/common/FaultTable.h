@@ -285,6 +285,16 @@ inline constexpr const char* kLoadMissingFileLoadFail = "loadMissingFileLoadFail
 inline constexpr const char* kLoadAnyKind = "loadAnyKind";
 inline constexpr const char* kLoadFailNoMessage = "loadFailNoMessage";
 inline constexpr const char* kLoadReadFailureInvalidFileName = "loadReadFailureInvalidFileName";
+inline constexpr const char* kDeviceErrorNumberOutOfRange = "deviceErrorNumberOutOfRange";
+inline constexpr const char* kDeviceStatesOutOfRange = "deviceStatesOutOfRange";
+inline constexpr const char* kDeviceRefusalsLate = "deviceRefusalsLate";
+inline constexpr const char* kDeviceAdminStateLate = "deviceAdminStateLate";
+inline constexpr const char* kDeviceLabelLate = "deviceLabelLate";
+inline constexpr const char* kStoppedDeviceQueryLate = "stoppedDeviceQueryLate";
+inline constexpr const char* kTerminateStopsProcess = "terminateStopsProcess";
+inline constexpr const char* kDevicesStartLocked = "devicesStartLocked";
+inline constexpr const char* kScdExecutableDeviceType = "scdExecutableDeviceType";
+inline constexpr const char* kPrfListsEveryLoadType = "prfListsEveryLoadType";
 inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
@@ -959,12 +969,35 @@ inline constexpr FaultInfo kFaultTable[] = {
      "InvalidParameters of execute carries no parameters"},
     {fault::kLoadMissingFileLoadFail, FaultGroup::Devices,
      "load of a file that does not exist raises LoadFail, not InvalidFileName"},
-    {fault::kLoadAnyKind, FaultGroup::Devices,
-     "load takes every load kind, also one outside LoadType"},
+    {fault::kLoadAnyKind, FaultGroup::Devices, "load takes every load kind, not only EXECUTABLE"},
     {fault::kLoadFailNoMessage, FaultGroup::Devices, "LoadFail carries an empty msg"},
     {fault::kLoadReadFailureInvalidFileName, FaultGroup::Devices,
      "load turns its file system's failure to open or read the file into InvalidFileName, not "
      "LoadFail"},
+    {fault::kDeviceErrorNumberOutOfRange, FaultGroup::Devices,
+     "the errorNumber of every InvalidFileName, LoadFail, ExecuteFail and InvalidProcess a device "
+     "raises is 44, beyond ErrorNumberType"},
+    {fault::kDeviceStatesOutOfRange, FaultGroup::Devices,
+     "a device answers operationalState 2 and usageState 3, beyond their enumerations"},
+    {fault::kDeviceRefusalsLate, FaultGroup::Devices,
+     "a loadable or executable device raises each of its user exceptions only after 4 s: a radio "
+     "slower than the station's call time-out"},
+    {fault::kDeviceAdminStateLate, FaultGroup::Devices,
+     "a device answers reads of its adminState only after 4 s"},
+    {fault::kDeviceLabelLate, FaultGroup::Devices,
+     "a device answers reads of its label only after 4 s"},
+    {fault::kStoppedDeviceQueryLate, FaultGroup::Devices,
+     "a stopped device answers query only after 4 s"},
+    {fault::kTerminateStopsProcess, FaultGroup::Devices,
+     "terminate stops the process (SIGSTOP) instead of ending it: it stays, answering nothing"},
+    {fault::kDevicesStartLocked, FaultGroup::Devices,
+     "(at start, allowed) every device starts LOCKED, as an operator's device may"},
+    {fault::kScdExecutableDeviceType, FaultGroup::Devices,
+     "(at start, allowed) the SCD of each executable device names its componenttype "
+     "executabledevice, not device"},
+    {fault::kPrfListsEveryLoadType, FaultGroup::Devices,
+     "(allowed) a loadable device's softwareProfile names <label>EveryLoadType.spd.xml beside its "
+     "own SPD, whose PRF lists every load type (the FPGA has one)"},
     {fault::kComponentQueryOneNoId, FaultGroup::Devices,
      "a device's or device manager's query of a single id answers its value under an empty id"},
     // waveform

@@ -5,6 +5,7 @@
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 
 namespace simradio {
 
@@ -32,6 +33,7 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
       context_(context),
       log_(context.log, settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()),
+      admin_(Faults::on(fault::kDevicesStartLocked) ? CF::Device::LOCKED : CF::Device::UNLOCKED),
       startLevels_(log_.levels().levels()) {
   auto addPort = [this](const std::string& name, const std::string& repoId) {
     // The device keeps its ports whole for as long as it lives; their objects end with its own.
@@ -145,7 +147,10 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
   admin_ = state;
 }
 
-CF::Device::AdminType Device_i::adminState() { return currentAdminState(); }
+CF::Device::AdminType Device_i::adminState() {
+  if (Faults::on(fault::kDeviceAdminStateLate)) answerLate();
+  return currentAdminState();
+}
 
 void Device_i::adminState(CF::Device::AdminType state) {
   if (state == CF::Device::SHUTTING_DOWN && !Faults::on(fault::kDeviceShuttingDownAccepted)) return;
@@ -172,12 +177,16 @@ void Device_i::adminState(CF::Device::AdminType state) {
 
 CF::Device::OperationalType Device_i::operationalState() {
   if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
+  // The ORB sends an enum as the number it holds; the reader's ORB is the one that refuses it.
+  if (Faults::on(fault::kDeviceStatesOutOfRange))
+    return static_cast<CF::Device::OperationalType>(2);
   std::lock_guard<std::mutex> guard(mutex_);
   return operational_;
 }
 
 CF::Device::UsageType Device_i::usageState() {
   if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
+  if (Faults::on(fault::kDeviceStatesOutOfRange)) return static_cast<CF::Device::UsageType>(3);
   if (properties_.exhausted()) return CF::Device::BUSY;
   return properties_.anyAllocated() ? CF::Device::ACTIVE : CF::Device::IDLE;
 }
@@ -216,6 +225,7 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
 // ----------------------------------------------------------------------------------
 
 char* Device_i::label() {
+  if (Faults::on(fault::kDeviceLabelLate)) answerLate();
   std::string label = settings_.label;
   if (Faults::on(fault::kDeviceLabelLowerCase))
     for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -234,6 +244,8 @@ char* Device_i::softwareProfile() {
   std::string other;
   if (Faults::on(fault::kDeviceSpdMissing))
     other = settings_.label + "Missing";
+  else if (Faults::on(fault::kPrfListsEveryLoadType))
+    other = settings_.label + "EveryLoadType";
   else if (Faults::on(fault::kDeviceSpdUndeclaredElement))
     other = "kivoInvalid" + settings_.label;
   else if (Faults::on(fault::kDeviceSpdNotPlaced))
@@ -317,7 +329,15 @@ void Device_i::stop() {
   stopped_ = true;
 }
 
-void Device_i::query(CF::Properties& configProperties) { properties_.query(configProperties); }
+void Device_i::query(CF::Properties& configProperties) {
+  bool stopped = false;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped = stopped_;
+  }
+  if (stopped && Faults::on(fault::kStoppedDeviceQueryLate)) answerLate();
+  properties_.query(configProperties);
+}
 
 void Device_i::releaseObject() {
   CF::Device::AdminType before;
