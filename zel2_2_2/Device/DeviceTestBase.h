@@ -81,7 +81,8 @@ class DeviceTestBase : public CBaseTest {
   // refused, 0x60029 without a file system, else the load's code.
   uint32_t loadWithSupportedLoadType(CF::LoadableDevice::LoadType& loadType,
                                      const std::string& fileName, CResultsString& results);
-  // Waits the consumer's delay, then judges the first StateChangeEvent the device produced against
+  // Waits for the first event (KivoEvent_PushConsumer_i::eventsBeyond) and the consumer's delay
+  // after it, then judges the first StateChangeEvent the device produced against
   // expectedFromState and expectedToState; every event looked at is consumed. FAILED verdicts are
   // reported here, PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
   uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
