@@ -1005,7 +1005,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kTerminateStopsProcess, FaultGroup::Devices,
      "terminate stops the process (SIGSTOP) instead of ending it: it stays, answering nothing"},
     {fault::kDevicesStartLocked, FaultGroup::Devices,
-     "(at start, allowed) every device starts LOCKED, as an operator's device may"},
+     "(at start, allowed) every device of the radio's device managers starts LOCKED, as an "
+     "operator's device may"},
     {fault::kScdExecutableDeviceType, FaultGroup::Devices,
      "(at start, allowed) the SCD of each executable device names its componenttype "
      "executabledevice, not device"},

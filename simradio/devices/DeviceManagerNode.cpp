@@ -137,7 +137,8 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     else
       throw std::runtime_error("no device runs the code " + component.kind + " of " +
                                component.settings.label);
-    if (std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
+    if (Faults::on(fault::kDevicesStartLocked) ||
+        std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
                   component.settings.label) != options_.lockedAtStart.end())
       made->startLocked();
     sca::ActiveServant<Device_i> device = sca::activate(options_.context.poa.in(), made);

@@ -33,7 +33,6 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
       context_(context),
       log_(context.log, settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()),
-      admin_(Faults::on(fault::kDevicesStartLocked) ? CF::Device::LOCKED : CF::Device::UNLOCKED),
       startLevels_(log_.levels().levels()) {
   auto addPort = [this](const std::string& name, const std::string& repoId) {
     // The device keeps its ports whole for as long as it lives; their objects end with its own.
