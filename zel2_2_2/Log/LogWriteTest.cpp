@@ -211,7 +211,8 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
       ++matched;
       if (!timeIsCurrent(record, setWritten.writeTime, results))
         status = Codes::kRecordTimeNotCurrent;
-    } else if (!sameId && !sameName && !sameLevel && !sameData) {
+    } else if (!isTestProducer(record.info.producerId.in()) ||
+               (!sameId && !sameName && !sameLevel && !sameData)) {
       results << CLogMsg::DBG << "Record is a non-match, ignore it "
               << "as possibly from outside source.\n";
     } else {
@@ -375,6 +376,13 @@ uint32_t LogWriteTest::validateOrder(bool firstMustBeOne, bool gapsAllowed,
   }
   results << CLogMsg::INF << "Validation of record order completed successfully.\n";
   return 0;
+}
+
+bool LogWriteTest::isTestProducer(const std::string& producerId) {
+  // The test's producers differ in the last digit of one id.
+  const std::string family = "DCE:12345678-3001-1000-8000-00A0C9E780D";
+  return producerId.size() == family.size() + 1 &&
+         producerId.compare(0, family.size(), family) == 0;
 }
 
 bool LogWriteTest::isTestRecord(const std::string& logData) const {

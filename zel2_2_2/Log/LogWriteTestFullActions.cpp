@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CResultsString.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -12,6 +13,8 @@ namespace {
 using Codes = LogStatusTable;
 
 constexpr CORBA::ULong kMostPreWrapRecords = 200;
+// A HALT step another producer disturbed is made again, up to this many times in all.
+constexpr int kHaltAttempts = 3;
 
 }  // namespace
 
@@ -21,34 +24,48 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
   if (requirementResults.size() > 5) results << " " << requirement(5);
   results << ")...\n\n";
 
-  CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t prepared = prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
-    return prepared;
-  CosLwLog::RecordId nextId = 0;
-  if (const uint32_t read = getLastRecordId(nextId, results)) {
-    results << CLogMsg::ERR << "Unable to get the id of the next record "
-            << "to be written.\n";
-    return read;
-  }
+  for (int attempt = 1;; ++attempt) {
+    CORBA::ULongLong countBefore = 0, sizeBefore = 0;
+    if (const uint32_t prepared =
+            prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
+      return prepared;
+    CosLwLog::RecordId nextId = 0;
+    if (const uint32_t read = getLastRecordId(nextId, results)) {
+      results << CLogMsg::ERR << "Unable to get the id of the next record "
+              << "to be written.\n";
+      return read;
+    }
 
-  const CORBA::ULongLong countAtStart = testRecordCount;
-  bool full = false;
-  for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
-    SetWritten setWritten;
-    if (const uint32_t written = writeTestSet(set, setWritten, results)) {
-      fail(1, written);
-      return written;
+    const CORBA::ULongLong countAtStart = testRecordCount;
+    bool full = false;
+    for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
+      SetWritten setWritten;
+      if (const uint32_t written = writeTestSet(set, setWritten, results)) {
+        fail(1, written);
+        return written;
+      }
+      testRecordCount += setWritten.written;
+      if (const uint32_t read = isLogFull(full, results)) return read;
+      if (!full) {
+        results << CLogMsg::ERR << "Log full flag not true as expected.\n";
+        return haltFailed(1);
+      }
     }
-    testRecordCount += setWritten.written;
-    if (const uint32_t read = isLogFull(full, results)) return read;
-    if (!full) {
-      results << CLogMsg::ERR << "Log full flag not true as expected.\n";
-      return haltFailed(1);
+    bool disturbed = false;
+    const uint32_t validated =
+        validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, disturbed, results);
+    if (!disturbed) {
+      if (validated != 0) return validated;
+      break;
     }
+    if (attempt == kHaltAttempts) {
+      results << CLogMsg::ERR << "Other producers took the room of the test's records in each of "
+              << kHaltAttempts << " attempts; HALT cannot be judged.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    results << CLogMsg::WRN << "Another producer's record took room the test's records were to "
+            << "have; the HALT step is made again.\n";
   }
-  if (const uint32_t validated =
-          validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, results))
-    return validated;
   pass(1);
   results << CLogMsg::INF << "\n"
           << variant.operation << " testing with log full action "
@@ -153,40 +170,51 @@ uint32_t LogWriteTest::haltFailed(std::size_t entry) {
   return Codes::kHaltNotAsExpected;
 }
 
-uint32_t LogWriteTest::examineHaltContent(CosLwLog::RecordId nextId,
-                                          const std::vector<long>& expected, bool& unexpected,
-                                          CResultsString& results) {
+std::vector<CosLwLog::ProducerLogRecord> LogWriteTest::haltRecords(
+    CORBA::ULongLong countAtStart) const {
+  std::vector<CosLwLog::ProducerLogRecord> records;
+  for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
+    const std::size_t slots = producersOf(set).size();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      records.emplace_back();
+      buildSetRecord(set, static_cast<int>(slot), countAtStart + records.size(), records.back());
+    }
+  }
+  return records;
+}
+
+uint32_t LogWriteTest::readHaltContent(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
+                                       HaltContent& content, CResultsString& results) {
   results << CLogMsg::DBG << "Examining log contents...\n";
-  unexpected = false;
-  CORBA::ULong howMany = 10;
-  CosLwLog::LogRecordSequence_var records;
-  if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
+  content = HaltContent();
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t read = retrieveRecordsSince(nextId, records, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  if (records.operator->() == nullptr || records->length() == 0) {
-    if (expected.empty()) {
-      results << CLogMsg::INF << "No records were retrieved as expected.\n";
-      return 0;
-    }
-    results << CLogMsg::ERR << "No records were retrieved.\n";
-    return Codes::kHaltNotAsExpected;
-  }
-  for (CORBA::ULong i = 0; i < records->length(); ++i) {
-    const long number = testRecordNumber(records[i].info.logData.in());
-    if (number < 0) {
-      results << CLogMsg::INF << "Found record from another source.\n";
-    } else if (std::find(expected.begin(), expected.end(), number) != expected.end()) {
-      results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
+  const std::vector<CosLwLog::ProducerLogRecord> written = haltRecords(countAtStart);
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    const CosLwLog::LogRecord& record = records[i];
+    std::size_t place = kNotWritten;
+    for (std::size_t j = 0; j < written.size() && place == kNotWritten; ++j)
+      if (LogRecordRules::isTestOwn(record, written[j].producerId.in(),
+                                    written[j].producerName.in(), {written[j].logData.in()}))
+        place = j;
+    if (place != kNotWritten) {
+      results << CLogMsg::DBG << "Retrieved record #" << countAtStart + place + 1 << ".\n";
+      content.stored.push_back(place);
+    } else if (isTestRecord(record.info.logData.in())) {
+      results << CLogMsg::ERR
+              << "Retrieved a test record the HALT sets did not write: " << record.info.logData.in()
+              << ".\n";
+      content.stored.push_back(kNotWritten);
     } else {
-      results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
-      unexpected = true;
-      return Codes::kHaltNotAsExpected;
+      results << CLogMsg::INF << "Found record from another source.\n";
+      if (content.stored.empty()) content.othersFirst = true;
+      ++content.others;
     }
   }
-  results << CLogMsg::INF
-          << (expected.empty() ? "No test records found as expected.\n"
-                               : "Only the expected records were found in the log.\n");
+  if (content.stored.empty() && content.others != 0) content.othersFirst = true;
   return 0;
 }
 
