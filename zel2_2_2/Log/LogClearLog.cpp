@@ -118,11 +118,8 @@ class LogClearLog : public LogTestFrame {
   bool onlyWrittenSinceClear(const CosLwLog::LogRecord& lastBeforeClear, const std::string& logData,
                              TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Verify the records counted were all written since the clear\n";
-    CosLwLog::RecordId firstId = 0;
     CosLwLog::LogRecordSequence records;
-    uint32_t read = getFirstRecordId(firstId, results);
-    if (read == 0) read = retrieveRecordsSince(firstId, records, results);
-    if (read != 0) {
+    if (const uint32_t read = retrieveWholeLog(records, results)) {
       results << CLogMsg::ERR << "The records after the clear could not be read; "
               << "OE0700-C186 cannot be judged.\n";
       status.push(static_cast<int>(read));

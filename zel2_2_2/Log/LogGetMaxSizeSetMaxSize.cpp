@@ -304,16 +304,18 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         return Codes::kCurrentSizeFailed;
       }
       const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
-      CORBA::ULongLong countBefore = 0, sizeBefore = 0, countAfter = 0, sizeAfter = 0;
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
-        return read;
+      // Each count and size is read at one next id: another producer's record between the two
+      // readings would be in the one and not in the other.
+      Mark before, after;
+      if (const uint32_t read = markLog(before, results)) return read;
       results << CLogMsg::INF << "Writing a record...\n";
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
-        return read;
+      if (const uint32_t read = markLog(after, results)) return read;
+      const CORBA::ULongLong countBefore = before.count, sizeBefore = before.size;
+      const CORBA::ULongLong countAfter = after.count, sizeAfter = after.size;
       results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
               << "Pre-Write Size: " << sizeBefore << ".\n"
               << "Post-Write Record Count: " << countAfter << ".\n"

@@ -229,11 +229,8 @@ class LogGetNRecords : public StagedLogTest {
     }
     results << CLogMsg::INF << "Validating get_n_records result...\n";
     results << CLogMsg::INF << "Comparing against retrieved record count...\n";
-    CosLwLog::RecordId firstId = 0;
     CosLwLog::LogRecordSequence records;
-    uint32_t read = getFirstRecordId(firstId, results);
-    if (read == 0) read = retrieveRecordsSince(firstId, records, results);
-    if (read != 0) {
+    if (const uint32_t read = retrieveWholeLog(records, results)) {
       results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
       return read;
     }

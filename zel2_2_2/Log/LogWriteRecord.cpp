@@ -48,8 +48,10 @@ class LogWriteRecord : public LogWriteTest {
     CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
     if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results))
       return read;
-    HaltContent content;
-    if (const uint32_t read = readHaltContent(nextId, countAtStart, content, results)) return read;
+    SetsContent content;
+    if (const uint32_t read =
+            readSetsContent(nextId, kFirstHaltSet, kFirstWrapSet, countAtStart, content, results))
+      return read;
     if (!content.stored.empty()) {
       results << CLogMsg::ERR << "Expecting 0 records to have been written to the log. "
               << content.stored.size() << (content.stored.size() == 1 ? " has" : " have")

@@ -60,9 +60,11 @@ class LogWriteRecords : public LogWriteTest {
     CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
     if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results))
       return read;
-    HaltContent content;
-    if (const uint32_t read = readHaltContent(nextId, countAtStart, content, results)) return read;
-    const std::size_t written = haltRecords(countAtStart).size();
+    SetsContent content;
+    if (const uint32_t read =
+            readSetsContent(nextId, kFirstHaltSet, kFirstWrapSet, countAtStart, content, results))
+      return read;
+    const std::size_t written = setRecords(kFirstHaltSet, kFirstWrapSet, countAtStart).size();
     const long long room = static_cast<long long>(maxSize) - static_cast<long long>(sizeBefore);
     const std::size_t fit =
         room <= 0

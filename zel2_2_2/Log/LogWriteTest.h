@@ -54,10 +54,10 @@ class LogWriteTest : public StagedLogTest {
   // Writes the set's records in one call.
   virtual uint32_t writeSet(const CosLwLog::ProducerLogRecordSequence& records,
                             CResultsString& results) = 0;
-  // What the log holds of the HALT sets, read from the id the first of their records would take.
-  struct HaltContent {
-    // The places, among the records the HALT sets wrote, of those the log holds, in the log's
-    // order; kNotWritten for a record of the test's form that none of the sets wrote.
+  // What the log holds of a run of sets, read from the id the first of their records would take.
+  struct SetsContent {
+    // The places, among the records the sets wrote, of those the log holds, in the log's order;
+    // kNotWritten for a record of the test's form that none of the sets wrote.
     std::vector<std::size_t> stored;
     // Records of other producers the log stored meanwhile.
     std::size_t others = 0;
@@ -103,13 +103,18 @@ class LogWriteTest : public StagedLogTest {
   uint32_t isLogFull(bool& full, CResultsString& results);
   uint32_t readCountSizeMax(CORBA::ULongLong& count, CORBA::ULongLong& size,
                             CORBA::ULongLong& maxSize, CResultsString& results);
-  // The full action set, the log filled nearly full and not yet saying it is full.
+  // The full action set, the log filled nearly full and not yet saying it is full (fullBefore:
+  // it said so).
   uint32_t prepareFullAction(CosLwLog::LogFullAction action, CORBA::ULongLong& countBefore,
-                             CORBA::ULongLong& sizeBefore, CResultsString& results);
-  // The records the HALT sets write, in order, numbered on from countAtStart.
-  std::vector<CosLwLog::ProducerLogRecord> haltRecords(CORBA::ULongLong countAtStart) const;
-  uint32_t readHaltContent(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
-                           HaltContent& content, CResultsString& results);
+                             CORBA::ULongLong& sizeBefore, bool& fullBefore,
+                             CResultsString& results);
+  // The records the sets firstSet to endSet (not included) write, in order, numbered on from
+  // countAtStart.
+  std::vector<CosLwLog::ProducerLogRecord> setRecords(int firstSet, int endSet,
+                                                      CORBA::ULongLong countAtStart) const;
+  uint32_t readSetsContent(CosLwLog::RecordId nextId, int firstSet, int endSet,
+                           CORBA::ULongLong countAtStart, SetsContent& content,
+                           CResultsString& results);
   // A full HALT log that took what it should not fails the entry; its code.
   uint32_t haltFailed(std::size_t entry);
   // Clears the log, shrinks it to 5000 bytes and fills it until the variant's records still fit.

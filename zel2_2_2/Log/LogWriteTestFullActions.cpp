@@ -1,7 +1,5 @@
 // The HALT and WRAP steps of the writing tests: a log filled nearly full must refuse further
 // records under HALT and say it is full, and under WRAP take the place of its oldest records.
-#include <algorithm>
-
 #include "CResultsString.h"
 #include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
@@ -26,15 +24,26 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
 
   for (int attempt = 1;; ++attempt) {
     CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-    if (const uint32_t prepared =
-            prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
-      return prepared;
-    CosLwLog::RecordId nextId = 0;
-    if (const uint32_t read = getLastRecordId(nextId, results)) {
+    bool fullBefore = false;
+    const uint32_t prepared =
+        prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, fullBefore, results);
+    // A HALT log refuses another producer's record that no longer fits, and may say it is full
+    // for it before the test wrote anything.
+    if (fullBefore && attempt < kHaltAttempts) {
+      results << CLogMsg::WRN << "The HALT step is made again.\n";
+      continue;
+    }
+    if (prepared != 0) return prepared;
+    // The room the test's records have is what the log held at the id the first of them takes.
+    Mark mark;
+    if (const uint32_t read = markLog(mark, results)) {
       results << CLogMsg::ERR << "Unable to get the id of the next record "
               << "to be written.\n";
       return read;
     }
+    const CosLwLog::RecordId nextId = mark.nextId;
+    countBefore = mark.count;
+    sizeBefore = mark.size;
 
     const CORBA::ULongLong countAtStart = testRecordCount;
     bool full = false;
@@ -78,26 +87,27 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
           << "full action = WRAP (" << requirement(2) << ")...\n\n";
 
   CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t prepared = prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, results))
+  bool fullBefore = false;
+  if (const uint32_t prepared =
+          prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, fullBefore, results))
     return prepared;
-  CosLwLog::RecordId firstId = 0;
-  if (const uint32_t read = getFirstRecordId(firstId, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return read;
-  }
-  CORBA::ULong howMany = static_cast<CORBA::ULong>(
-      std::min<CORBA::ULongLong>(kMostPreWrapRecords, countBefore & 0xFFFFFFFFu));
-  CosLwLog::LogRecordSequence_var preWrap;
-  if (const uint32_t read = retrieveRecords(firstId, howMany, preWrap, results)) {
+  // The whole log: under WRAP another producer's record may push out the first one meanwhile.
+  CosLwLog::LogRecordSequence preWrap;
+  if (const uint32_t read = retrieveWholeLog(preWrap, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  CosLwLog::RecordId nextId = 0;
-  if (const uint32_t read = getLastRecordId(nextId, results)) {
+  if (preWrap.length() > kMostPreWrapRecords) preWrap.length(kMostPreWrapRecords);
+  // What the log held at the id the first of the test's records takes.
+  Mark mark;
+  if (const uint32_t read = markLog(mark, results)) {
     results << CLogMsg::ERR << "Unable to get the id of the next record "
             << "to be written.\n";
     return read;
   }
+  const CosLwLog::RecordId nextId = mark.nextId;
+  countBefore = mark.count;
+  sizeBefore = mark.size;
   results << CLogMsg::DBG << "Set up of log for WRAP test complete.\n";
 
   const CORBA::ULongLong countAtStart = testRecordCount;
@@ -123,11 +133,25 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
   if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results)) return read;
   const auto signedOf = [](CORBA::ULongLong value) { return static_cast<long long>(value); };
-  const uint32_t growth = checkWrapGrowth(signedOf(countAfter) - signedOf(countBefore),
-                                          signedOf(sizeAfter) - signedOf(sizeBefore),
-                                          signedOf(maxSize) - signedOf(sizeAfter), results);
+  // The log's growth is the test's records' only while nobody else wrote.
+  SetsContent content;
+  if (const uint32_t read =
+          readSetsContent(nextId, kFirstWrapSet, kSets, countAtStart, content, results))
+    return read;
+  // Records of others the WRAP sets pushed out change the growth too.
+  std::size_t others = content.others;
+  for (CORBA::ULong i = 0; i < preWrap.length(); ++i)
+    if (!isTestProducer(preWrap[i].info.producerId.in())) ++others;
+  uint32_t growth = 0;
+  if (others == 0)
+    growth = checkWrapGrowth(signedOf(countAfter) - signedOf(countBefore),
+                             signedOf(sizeAfter) - signedOf(sizeBefore),
+                             signedOf(maxSize) - signedOf(sizeAfter), results);
+  else
+    results << CLogMsg::WRN << others << " record(s) of other producers are in the log; "
+            << "the log's growth is not the test's alone.\n";
   uint32_t examined = validateWrapAllWritten(nextId, written, countAtStart, results);
-  if (examined == 0) examined = validateWrapOldestErased(preWrap.in(), results);
+  if (examined == 0) examined = validateWrapOldestErased(preWrap, results);
   if (examined == 0) results << CLogMsg::INF << "Validation of WRAP test successful.\n";
   if (examined != 0) return examined;
   if (growth != 0) return growth;
@@ -140,18 +164,27 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
 
 uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
                                          CORBA::ULongLong& countBefore,
-                                         CORBA::ULongLong& sizeBefore, CResultsString& results) {
+                                         CORBA::ULongLong& sizeBefore, bool& fullBefore,
+                                         CResultsString& results) {
   results << CLogMsg::DBG << "Setting up log for " << action << " test...\n";
-  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
-  if (const uint32_t set = setLogFullAction(action, results)) {
-    results << CLogMsg::ERR << "set_log_full_action failed.\n";
+  // A nearly full HALT log refuses what other producers write while it is filled, and then says
+  // it is full before the test wrote anything: the log is filled under WRAP, and takes the
+  // action under test once filled.
+  const auto setAction = [&](CosLwLog::LogFullAction to) {
+    const uint32_t set = setLogFullAction(to, results);
+    if (set != 0) results << CLogMsg::ERR << "set_log_full_action failed.\n";
     return set;
-  }
+  };
+  if (const uint32_t set = setAction(CosLwLog::WRAP)) return set;
   results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
   if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
+  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
+  if (action != CosLwLog::WRAP)
+    if (const uint32_t set = setAction(action)) return set;
   results << CLogMsg::INF << "Verifying log_full = false...\n";
   bool full = false;
   if (const uint32_t read = isLogFull(full, results)) return read;
+  fullBefore = full;
   if (full) {
     results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
     const uint32_t code =
@@ -170,10 +203,10 @@ uint32_t LogWriteTest::haltFailed(std::size_t entry) {
   return Codes::kHaltNotAsExpected;
 }
 
-std::vector<CosLwLog::ProducerLogRecord> LogWriteTest::haltRecords(
-    CORBA::ULongLong countAtStart) const {
+std::vector<CosLwLog::ProducerLogRecord> LogWriteTest::setRecords(
+    int firstSet, int endSet, CORBA::ULongLong countAtStart) const {
   std::vector<CosLwLog::ProducerLogRecord> records;
-  for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
+  for (int set = firstSet; set < endSet; ++set) {
     const std::size_t slots = producersOf(set).size();
     for (std::size_t slot = 0; slot < slots; ++slot) {
       records.emplace_back();
@@ -183,16 +216,18 @@ std::vector<CosLwLog::ProducerLogRecord> LogWriteTest::haltRecords(
   return records;
 }
 
-uint32_t LogWriteTest::readHaltContent(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
-                                       HaltContent& content, CResultsString& results) {
+uint32_t LogWriteTest::readSetsContent(CosLwLog::RecordId nextId, int firstSet, int endSet,
+                                       CORBA::ULongLong countAtStart, SetsContent& content,
+                                       CResultsString& results) {
   results << CLogMsg::DBG << "Examining log contents...\n";
-  content = HaltContent();
+  content = SetsContent();
   CosLwLog::LogRecordSequence records;
   if (const uint32_t read = retrieveRecordsSince(nextId, records, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  const std::vector<CosLwLog::ProducerLogRecord> written = haltRecords(countAtStart);
+  const std::vector<CosLwLog::ProducerLogRecord> written =
+      setRecords(firstSet, endSet, countAtStart);
   for (CORBA::ULong i = 0; i < records.length(); ++i) {
     const CosLwLog::LogRecord& record = records[i];
     std::size_t place = kNotWritten;
@@ -274,18 +309,13 @@ uint32_t LogWriteTest::validateWrapOldestErased(const CosLwLog::LogRecordSequenc
                                                 CResultsString& results) {
   results << CLogMsg::INF << "Validating that oldest records were overwritten...\n";
   const CORBA::ULong preCount = preWrap.length();
-  CosLwLog::RecordId firstId = 0;
-  if (const uint32_t read = getFirstRecordId(firstId, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return read;
-  }
-  CORBA::ULong howMany = preCount;
-  CosLwLog::LogRecordSequence_var postWrap;
-  if (const uint32_t read = retrieveRecords(firstId, howMany, postWrap, results)) {
+  // Read whole: under WRAP another producer's record may push out the first one meanwhile.
+  CosLwLog::LogRecordSequence postWrap;
+  if (const uint32_t read = retrieveWholeLog(postWrap, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  if (postWrap.operator->() == nullptr || postWrap->length() == 0) {
+  if (postWrap.length() == 0) {
     results << CLogMsg::ERR << "No records were retrieved.\n";
     return Codes::kWriteRecordIncorrect;
   }
@@ -308,11 +338,11 @@ uint32_t LogWriteTest::validateWrapOldestErased(const CosLwLog::LogRecordSequenc
     }
     results << CLogMsg::WRN << "Unexpected number of records overwritten.\n";
   }
-  if (postWrap->length() < preCount - overwritten) {
+  if (postWrap.length() < preCount - overwritten) {
     results << CLogMsg::ERR << "Post-wrap records are not the expected ones.\n";
     results << CLogMsg::DBG << "Number of pre-wrap records (" << preCount
             << ") minus overwritten records (" << overwritten
-            << ") greater than number of post-wrap records (" << postWrap->length() << ").\n";
+            << ") greater than number of post-wrap records (" << postWrap.length() << ").\n";
     fail(2);
     return Codes::kWrapNotAsExpected;
   }

@@ -855,6 +855,22 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
   return 0;
 }
 
+uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results) {
+  const Traced traced("markLog", results, __LINE__);
+  // One look at the log: the delay is waited once.
+  const LogDelay::Search search = searchOfNewRecords();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (const uint32_t status = getLastRecordId(mark.nextId, results)) return status;
+    if (const uint32_t status = getNumRecordsAndCurrentSize(mark.count, mark.size, results))
+      return status;
+    CosLwLog::RecordId again = 0;
+    if (const uint32_t status = getLastRecordId(again, results)) return status;
+    if (again == mark.nextId) return 0;
+    results << CLogMsg::DBG << "Another record was written meanwhile; the log is read again.\n";
+  }
+  return 0;
+}
+
 uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records,
                                         CResultsString& results) {
   const Traced traced("retrieveAllRecords", results, __LINE__);
@@ -930,13 +946,29 @@ uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
   return 0;
 }
 
+uint32_t NewLogBase::retrieveWholeLog(CosLwLog::LogRecordSequence& records,
+                                      CResultsString& results) {
+  const Traced traced("retrieveWholeLog", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
+  for (int attempt = 1;; ++attempt) {
+    CosLwLog::RecordId firstId = 0;
+    if (const uint32_t status = getFirstRecordId(firstId, results)) {
+      results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+      return status;
+    }
+    if (const uint32_t status = retrieveRecordsSince(firstId, records, results)) return status;
+    if (records.length() != 0 || attempt == 3) return 0;
+    CORBA::ULongLong count = 0;
+    if (const uint32_t status = getNumRecords(count, results)) return status;
+    if (count == 0) return 0;
+    results << CLogMsg::DBG << "The log's first record went before it was read; read again.\n";
+  }
+}
+
 bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString& results) {
   const Traced traced("othersWrote", results, __LINE__);
-  CosLwLog::RecordId firstId = 0;
   CosLwLog::LogRecordSequence records;
-  if (getFirstRecordId(firstId, results) != 0 ||
-      retrieveRecordsSince(firstId, records, results) != 0)
-    return false;
+  if (retrieveWholeLog(records, results) != 0) return false;
   for (CORBA::ULong i = 0; i < records.length(); ++i)
     if (!LogRecordRules::isTestOwn(records[i], producerId, producerName, texts)) {
       results << CLogMsg::WRN
@@ -950,43 +982,15 @@ bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString&
 uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
                                           CResultsString& results) {
   const Traced traced("retrieveAllRecordIds", results, __LINE__);
-  const LogDelay::Search search = searchOfNewRecords();
   if (!consumerReady) {
     results << CLogMsg::ERR << kConsumerNotReady << endl;
     return Codes::kLogConsumerNotReady;
   }
   results << CLogMsg::DBG << "Retrieving all record ids from the log.\n";
   ids.clear();
-  CosLwLog::RecordId id = 0;
-  if (const uint32_t status = getFirstRecordId(id, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return status;
-  }
-  CORBA::ULongLong count = 0;
-  if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return status;
-  }
-  if (count == 0) {
-    results << CLogMsg::DBG << "There are no records in the log.\n";
-    return 0;
-  }
-  ids.reserve(static_cast<std::size_t>(count));
-  // Every call returns at least one record or ends the walk, so it ends within count calls.
-  while (ids.size() < count) {
-    const CORBA::ULongLong left = count - ids.size();
-    CORBA::ULong howMany = static_cast<CORBA::ULong>(left < 200 ? left : 200);
-    CosLwLog::LogRecordSequence_var batch;
-    if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results)) {
-      results << CLogMsg::ERR << "retrieve_records failed.\n";
-      return status;
-    }
-    if (howMany == 0 || batch.operator->() == nullptr || howMany != batch->length()) {
-      results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
-      return Codes::kRetrieveRecordsFailed;
-    }
-    for (CORBA::ULong i = 0; i < batch->length(); ++i) ids.push_back(batch[i].id);
-  }
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t status = retrieveWholeLog(records, results)) return status;
+  for (CORBA::ULong i = 0; i < records.length(); ++i) ids.push_back(records[i].id);
   results << CLogMsg::DBG << "Retrieved " << static_cast<unsigned long long>(ids.size())
           << " record ids.\n";
   return 0;

@@ -149,12 +149,24 @@ class NewLogBase : public CBaseTest {
   uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
   // The id the next record written will get.
   uint32_t getLastRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // The id the next record will get with the log's record count and current size at that id: read
+  // between two readings of the id that agree, so that no record another producer wrote in
+  // between is counted but not past the id. After five disagreeing tries, the last reading.
+  struct Mark {
+    CosLwLog::RecordId nextId = 0;
+    CORBA::ULongLong count = 0;
+    CORBA::ULongLong size = 0;
+  };
+  uint32_t markLog(Mark& mark, CResultsString& results);
   // Every record of the log; records stays empty for an empty log.
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
   // Every record from the id on, to the end of the log, read in batches: what was written since
   // the mark the id is. 0x30047 when the log's answers do not walk forwards.
   uint32_t retrieveRecordsSince(CosLwLog::RecordId fromId, CosLwLog::LogRecordSequence& records,
                                 CResultsString& results);
+  // Every record the log holds, from its first on. A log that wraps while others write may drop
+  // its first record before it is read: the reading is then made again, up to three times.
+  uint32_t retrieveWholeLog(CosLwLog::LogRecordSequence& records, CResultsString& results);
   // Whether the log holds a record that is not the test's own (texts: every text the test wrote
   // since it last cleared the log): another producer wrote meanwhile, so a check of what the log
   // holds is to be made again rather than judged. False when the log could not be read: the check
