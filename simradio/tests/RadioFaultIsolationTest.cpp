@@ -205,7 +205,12 @@ const PartCheck kChecks[] = {
      domainWorks,
      {simradio::fault::kForwardWithMountName, simradio::fault::kShortestPrefix,
       simradio::fault::kRootListEmpty}},
-    {FaultGroup::Events, "events", eventsWork, {}},
+    // The consumer is registered through the DomainManager, whose refusals of an IDM_Channel
+    // registration these faults are.
+    {FaultGroup::Events,
+     "events",
+     eventsWork,
+     {simradio::fault::kIdmRegistrationRefused, simradio::fault::kIdmRegistrationUnanswered}},
     {FaultGroup::Devices, "devices", devicesWork, {}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
     // once its manager registered; its factory is found through the domain's attribute. Creating
