@@ -168,6 +168,9 @@ inline constexpr const char* kLogHaltAllOrNothing = "logHaltAllOrNothing";
 inline constexpr const char* kNamingDestroyedContextUsable = "namingDestroyedContextUsable";
 inline constexpr const char* kLogEndsAtRetrieve = "logEndsAtRetrieve";
 inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewContext";
+inline constexpr const char* kLogHaltExactFitRefused = "logHaltExactFitRefused";
+inline constexpr const char* kLogOtherProducerWrites = "logOtherProducerWrites";
+inline constexpr const char* kLogClearLogged = "logClearLogged";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -730,6 +733,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingEndsAtBindNewContext, FaultGroup::Naming,
      "the radio's process ends at the naming service's next bind_new_context: a radio that stops "
      "answering"},
+    {fault::kLogHaltExactFitRefused, FaultGroup::Log,
+     "under HALT a record that would fill the log exactly is refused, as if it did not fit"},
+    {fault::kLogOtherProducerWrites, FaultGroup::Log,
+     "another producer of the radio writes a record into the log every 7 ms"},
+    {fault::kLogClearLogged, FaultGroup::Log,
+     "clear_log is followed at once by a record of the log's own producer saying it was cleared"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
