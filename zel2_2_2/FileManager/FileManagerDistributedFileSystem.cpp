@@ -4,7 +4,6 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -80,8 +79,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
       if ((status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem)) != 0) {
         results << CLogMsg::ERR << "ERROR: Could NOT Mount Kivo FileSystem number : " << i
                 << " of 3 on the FileManager under test.\n";
-        CF::FileManager_var server = fileManager.getFileManager();
-        if (servants[i] && !RadioContact::lost(status, server.in())) {
+        if (servants[i] && !watch().unanswered()) {
           results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::FAILED);
           results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::FAILED);
         }
@@ -116,11 +114,10 @@ class FileManagerDistributedFileSystem : public FileMgr {
       results << CLogMsg::INF << "Call a mkdir() on the FileManager using the "
               << "Kivo FileSystem mountPoint " << directory << ".\n";
       code = fileManager.mkdir(directory, results);
-      CF::FileManager_var server = fileManager.getFileManager();
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to mkdir() failed using the Kivo FileSystem.\n";
-        if (!RadioContact::lost(code, server.in())) {
+        if (!watch().unanswered()) {
           failed(nested, results);
           code = Codes::kMkdirNotOnKivoFileSystem;
         }
