@@ -1101,8 +1101,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the file services stop answering at the first File::write: that call and every later one "
      "to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
     {fault::kFilesStopAnsweringAtRmdir, FaultGroup::Files,
-     "the file services stop answering at the first FileSystem::rmdir: that call and every later "
-     "one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+     "the file services stop answering at the first FileSystem::rmdir of a directory that is "
+     "there: that call and every later one to a FileManager, FileSystem or File raise TRANSIENT "
+     "until a reset"},
     {fault::kRemoveKeepsFortyCharacterName, FaultGroup::Files,
      "FileSystem::remove of a file whose last name component holds 40 characters or more returns "
      "and leaves the file"},

@@ -374,7 +374,6 @@ void FileSystem_i::mkdir(const char* directoryName) {
 }
 
 void FileSystem_i::rmdir(const char* directoryName) {
-  FileErrors::stopAt(fault::kFilesStopAnsweringAtRmdir);
   const auto parts = components(directoryName, false);
   const std::string path = hostPath(parts, directoryName);
   if (parts.empty())
@@ -391,6 +390,7 @@ void FileSystem_i::rmdir(const char* directoryName) {
     case Kind::Directory:
       break;
   }
+  FileErrors::stopAt(fault::kFilesStopAnsweringAtRmdir);
   if (Faults::on(fault::kRmdirNonEmptyAllowed)) {
     std::error_code error;
     std::filesystem::remove_all(path, error);  // never follows links
