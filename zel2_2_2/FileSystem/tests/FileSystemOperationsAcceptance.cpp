@@ -109,7 +109,7 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOtherWriterFreesSpace", kQuery, kQueryOnData, {fault::kOtherWriterFreesSpaceBriefly}},
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
-    thenReset({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
+    keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
   };
   // clang-format on
   // An aborted run left the working directory with files in it: each test that works in it
@@ -130,16 +130,16 @@ KIVO_ACCEPTANCE_GROUP(FileSystemOperationsAcceptance, kGroup);
 
 // The file services stop answering in the middle of the test, at its first rmdir or write: the
 // test ends with the code of the step that met the silence, keeps what it judged before, and gives
-// no FAILED, primary or secondary, on a call left unanswered. What it made stays: the radio is
-// reset after.
+// no FAILED, primary or secondary, on a call left unanswered. What it made stays on the silent
+// radio.
 std::vector<AcceptanceRow> stopsAnsweringMidTest() {
   // clang-format off
   return {
-    thenReset({"CopyStopsAnsweringAtRmdir", kCopy, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}}),
-    thenReset({"CopyStopsAnsweringAtWrite", kCopy, kOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12000F, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)}),
-    thenReset({"CreateRemoveStopsAnsweringAtRmdir", kCreateRemove, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, allPaired(kPairs, kCreateRemove, PASSED)}),
-    thenReset({"MkdirRmdirStopsAnsweringAtRmdir", kMkdirRmdir, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, with({{"OE0560", PASSED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)}),
-    thenReset({"QueryStopsAnsweringAtWrite", kQuery, kQueryOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12001B, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}}),
+    keepingFiles({"CopyStopsAnsweringAtRmdir", kCopy, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}}),
+    keepingFiles({"CopyStopsAnsweringAtWrite", kCopy, kOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12000F, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)}),
+    keepingFiles({"CreateRemoveStopsAnsweringAtRmdir", kCreateRemove, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, allPaired(kPairs, kCreateRemove, PASSED)}),
+    keepingFiles({"MkdirRmdirStopsAnsweringAtRmdir", kMkdirRmdir, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, with({{"OE0560", PASSED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)}),
+    keepingFiles({"QueryStopsAnsweringAtWrite", kQuery, kQueryOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12001B, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}}),
   };
   // clang-format on
 }
