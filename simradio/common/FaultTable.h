@@ -345,6 +345,14 @@ inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
 inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
 inline constexpr const char* kOpenReadOnlyRefused = "openReadOnlyRefused";
 inline constexpr const char* kFilesStopAnswering = "filesStopAnswering";
+// The file tests on a radio that other clients and earlier runs share
+inline constexpr const char* kLeftoverOfAbortedRun = "leftoverOfAbortedRun";
+inline constexpr const char* kOtherWriterFreesSpaceBriefly = "otherWriterFreesSpaceBriefly";
+inline constexpr const char* kCopyOntoExistingKept = "copyOntoExistingKept";
+inline constexpr const char* kFilesStopAnsweringAtWrite = "filesStopAnsweringAtWrite";
+inline constexpr const char* kFilesStopAnsweringAtRmdir = "filesStopAnsweringAtRmdir";
+inline constexpr const char* kRemoveKeepsFortyCharacterName = "removeKeepsFortyCharacterName";
+inline constexpr const char* kAcceptNonAbsoluteExceptExists = "acceptNonAbsoluteExceptExists";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1137,6 +1145,28 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFilesStopAnswering, FaultGroup::Files,
      "the file services stop answering at the first exception they would raise: that call and "
      "every later one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+    // the file tests on a radio that other clients and earlier runs share
+    {fault::kLeftoverOfAbortedRun, FaultGroup::Files,
+     "a file system, at its first call once the fault is on, holds what an aborted run of a file "
+     "test left: /kivo_testDirectory with kivo_fileName and kivo_directory/kivo_file in it"},
+    {fault::kOtherWriterFreesSpaceBriefly, FaultGroup::Files,
+     "another writer of a file system's disk holds 2 MiB of it but frees them for a moment: the "
+     "file system's third AVAILABLE_SPACE answer once the fault is on is 2 MiB above the others"},
+    {fault::kCopyOntoExistingKept, FaultGroup::Files,
+     "FileSystem::copy onto an existing file returns and leaves that file as it was"},
+    {fault::kFilesStopAnsweringAtWrite, FaultGroup::Files,
+     "the file services stop answering at the first File::write: that call and every later one "
+     "to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+    {fault::kFilesStopAnsweringAtRmdir, FaultGroup::Files,
+     "the file services stop answering at the first FileSystem::rmdir of a directory that is "
+     "there: that call and every later one to a FileManager, FileSystem or File raise TRANSIENT "
+     "until a reset"},
+    {fault::kRemoveKeepsFortyCharacterName, FaultGroup::Files,
+     "FileSystem::remove of a file whose last name component holds 40 characters or more returns "
+     "and leaves the file"},
+    {fault::kAcceptNonAbsoluteExceptExists, FaultGroup::Files,
+     "file systems take names without a leading '/' (and \".\" components) as absolute, as "
+     "acceptNonAbsolute, but FileSystem::exists refuses them with InvalidFileName"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
