@@ -134,7 +134,11 @@ char* Application_i::profile() {
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
 }
 
-char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
+char* Application_i::name() {
+  if (Faults::on(fault::kAppNamedAfterSad))
+    return CORBA::string_dup(profile_->assembly.name.c_str());
+  return CORBA::string_dup(name_.c_str());
+}
 
 char* Application_i::identifier() {
   if (Faults::on(fault::kAppIdentifierRaises)) throw CORBA::BAD_OPERATION();
