@@ -355,6 +355,16 @@ inline constexpr const char* kRivalServiceKept = "rivalServiceKept";
 inline constexpr const char* kServiceUnregistrationNotLogged = "serviceUnregistrationNotLogged";
 inline constexpr const char* kReplacedServiceNotLogged = "replacedServiceNotLogged";
 inline constexpr const char* kNonexistentServiceNotNamed = "nonexistentServiceNotNamed";
+// The DomainManager tests: refusals and registrations answered with system exceptions.
+inline constexpr const char* kDmRefusesWithBadParam = "dmRefusesWithBadParam";
+inline constexpr const char* kDmRefusesWithNoPermission = "dmRefusesWithNoPermission";
+inline constexpr const char* kDmRefusesWithObjectNotExist = "dmRefusesWithObjectNotExist";
+inline constexpr const char* kDmRefusesWithBadInvOrder = "dmRefusesWithBadInvOrder";
+inline constexpr const char* kIdmRegistrationRefused = "idmRegistrationRefused";
+inline constexpr const char* kIdmRegistrationUnanswered = "idmRegistrationUnanswered";
+inline constexpr const char* kOdmRegistrationUnanswered = "odmRegistrationUnanswered";
+inline constexpr const char* kRegisteredDeviceRefused = "registeredDeviceRefused";
+inline constexpr const char* kLogRetrieveCommFailure = "logRetrieveCommFailure";
 // device manager tests
 inline constexpr const char* kDevMgrIdentifierNotDcdId = "devMgrIdentifierNotDcdId";
 inline constexpr const char* kDevMgrLabelNotDcdName = "devMgrLabelNotDcdName";
@@ -1151,6 +1161,28 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNonexistentServiceNotNamed, FaultGroup::Domain,
      "registerService replaces a Service whose object no longer exists with its registration "
      "record alone: no record says the old object is nonexistent"},
+    // the DomainManager tests: refusals and registrations answered with system exceptions
+    {fault::kDmRefusesWithBadParam, FaultGroup::Domain,
+     "the DomainManager raises BAD_PARAM in place of every user exception of its operations"},
+    {fault::kDmRefusesWithNoPermission, FaultGroup::Domain,
+     "the DomainManager raises NO_PERMISSION in place of every user exception of its operations"},
+    {fault::kDmRefusesWithObjectNotExist, FaultGroup::Domain,
+     "the DomainManager raises OBJECT_NOT_EXIST in place of every user exception of its "
+     "operations"},
+    {fault::kDmRefusesWithBadInvOrder, FaultGroup::Domain,
+     "the DomainManager raises BAD_INV_ORDER in place of every user exception of its operations"},
+    {fault::kIdmRegistrationRefused, FaultGroup::Domain,
+     "registerWithEventChannel refuses every consumer on IDM_Channel with InvalidEventChannelName"},
+    {fault::kIdmRegistrationUnanswered, FaultGroup::Domain,
+     "registerWithEventChannel on IDM_Channel raises TRANSIENT, as a DomainManager that cannot be "
+     "reached"},
+    {fault::kOdmRegistrationUnanswered, FaultGroup::Domain,
+     "registerWithEventChannel on ODM_Channel raises TRANSIENT, as a DomainManager that cannot be "
+     "reached"},
+    {fault::kRegisteredDeviceRefused, FaultGroup::Domain,
+     "registerDevice of a Device registered already raises RegisterError"},
+    {fault::kLogRetrieveCommFailure, FaultGroup::Log,
+     "retrieve raises COMM_FAILURE, as a log whose connection broke while it is searched"},
     // device manager tests
     {fault::kDevMgrIdentifierNotDcdId, FaultGroup::Devices,
      "a device manager's identifier answers its DCD's id in lower case"},

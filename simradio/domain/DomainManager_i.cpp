@@ -188,7 +188,19 @@ CORBA::Boolean DomainManager_i::_dispatch(omniCallHandle& handle) {
   while (left >= 0 && !callsLeft_.compare_exchange_weak(left, left - 1)) {
   }
   if (left == 0) endProcessAsAsked("DomainManager's");
-  return POA_CF::DomainManager::_dispatch(handle);
+  try {
+    return POA_CF::DomainManager::_dispatch(handle);
+  } catch (const CORBA::UserException&) {
+    // The reply is not sent yet: the refusal can still go out as a system exception.
+    if (Faults::on(fault::kDmRefusesWithBadParam)) throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kDmRefusesWithNoPermission))
+      throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kDmRefusesWithObjectNotExist))
+      throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kDmRefusesWithBadInvOrder))
+      throw CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO);
+    throw;
+  }
 }
 
 std::vector<std::string> DomainManager_i::holdings() {
@@ -635,6 +647,11 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
   const DomainRegistry::Claim claim(registry_, DomainRegistry::Kind::Device, entry.identifier);
   if (auto existing = registry_.deviceById(entry.identifier)) {
     if (existing->reference->_is_equivalent(registeringDevice)) {
+      if (Faults::on(fault::kRegisteredDeviceRefused)) {
+        const std::string text = "registerDevice: " + who + " is registered already";
+        log_.write(kFailureAlarm, text);
+        throw CF::DomainManager::RegisterError(CF::CF_EEXIST, text.c_str());
+      }
       log_.write(kAdministrativeEvent, "registerDevice: " + who + " is already registered");
       if (Faults::on(fault::kRepeatDeviceAnnounced))
         events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
@@ -810,8 +827,12 @@ void DomainManager_i::registerWithEventChannel(CORBA::Object_ptr registeringObje
                                                const char* eventChannelName) {
   const std::string id = registeringId ? registeringId : "";
   const std::string channel = eventChannelName ? eventChannelName : "";
-  if (Faults::on(fault::kOtherChannelsRefuseConsumers) && channel != "ODM_Channel" &&
-      channel != "IDM_Channel") {
+  if ((Faults::on(fault::kIdmRegistrationUnanswered) && channel == "IDM_Channel") ||
+      (Faults::on(fault::kOdmRegistrationUnanswered) && channel == "ODM_Channel"))
+    throw CORBA::TRANSIENT();
+  if ((Faults::on(fault::kOtherChannelsRefuseConsumers) && channel != "ODM_Channel" &&
+       channel != "IDM_Channel") ||
+      (Faults::on(fault::kIdmRegistrationRefused) && channel == "IDM_Channel")) {
     log_.write(kFailureAlarm, "registerWithEventChannel: consumers are not taken on " + channel);
     throw CF::DomainManager::InvalidEventChannelName();
   }

@@ -75,6 +75,8 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
                                              const LogRecordStore::Match& match) {
   if (Faults::on(fault::kLogEndsAtRetrieve)) endProcessAsAsked("Log's");
   if (Faults::on(fault::kLogRetrieveUnanswered)) throw CORBA::TRANSIENT();
+  if (Faults::on(fault::kLogRetrieveCommFailure))
+    throw CORBA::COMM_FAILURE(0, CORBA::COMPLETED_MAYBE);
   checkReadable();
   uint64_t id = currentId;
   uint32_t count = howMany;

@@ -32,12 +32,13 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
     if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t received =
         component_->registerWith(domainManager, component.in(), manager.in(), member_.serviceName,
                                  errorNumber, message, results);
     const uint32_t refused = judgeRefusal(
         member_.exceptionRequirements, DomainManagerStatusTable::kDeviceManagerNotRegistered,
-        received, member_.notRaised, member_.otherException, results);
+        received, watch, member_.notRaised, member_.otherException, results);
     status.push(refused);
     if (refused == member_.notRaised) {
       results << member_.undoLevel << member_.undoLine;
@@ -45,9 +46,9 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
     }
     if (refused == 0 && log.present && 0 == logStatus) {
       results << CLogMsg::INF << member_.logLine;
-      logStatus.push(
-          validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm));
-      reportHeld(results, member_.logRequirement, 0 == logStatus);
+      reportLogSearch(results, member_.logRequirement,
+                      logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
+                                                                    kFailureAlarm)));
     }
   }
   status += logStatus;

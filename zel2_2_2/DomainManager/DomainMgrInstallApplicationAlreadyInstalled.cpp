@@ -68,11 +68,14 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   if (T.top() == 0) T.push(setInstallAppMode(kivoFileSystem(), results));
   if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(kProfile, assemblyId, results)) == 0)
     T.push(xml.getSoftwareAssemblyName(kProfile, assemblyName, results));
+  // An installation whose answer never came may have been made: it is undone by the SAD's id.
+  bool firstMade = false;
   if (T.top() == 0) {
     results << CLogMsg::INF
             << "First installation of the application with the profile:  " << kProfile << ".\n";
     const CommunicationWatch firstInstallation;
     first = domainManager.installApplication(kProfile, results, true);
+    firstMade = first == 0 || firstInstallation.unanswered();
     if (!firstInstallation.unanswered())
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
                         first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
@@ -113,21 +116,20 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
       }
     }
   }
-  if (first == 0) {
+  if (firstMade) {
     results << CLogMsg::INF << "Uninstall the application with Id " << assemblyId << ".\n";
     const CommunicationWatch uninstallation;
     const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
-    // The verdict is the uninstallation's own; a failure before it is no failure of it.
-    if (!uninstallation.unanswered())
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
-                        uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-    T.push(uninstalled);
-    // A radio that took the second installation may hold the application twice.
-    if (installedTwice && uninstalled == 0) {
-      ApplicationFactoryInterface factory;
-      if (domainManager.findApplicationFactoryById(assemblyId, factory, results) == 0)
-        domainManager.uninstallApplication(assemblyId, results);
+    // The verdict is the uninstallation's own; a failure before it is no failure of it, nor is
+    // the refusal of an installation that may never have been made.
+    if (first == 0) {
+      if (!uninstallation.unanswered())
+        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
+                          uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      T.push(uninstalled);
     }
+    // A radio that took the second installation may hold the application twice.
+    if (installedTwice && uninstalled == 0) domainManager.uninstallApplication(assemblyId, results);
   }
   T += L;
   if (mounted) {

@@ -10,6 +10,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/StationServant.h"
@@ -68,30 +69,29 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
     }
     if (0 == status && log.present) logStatus.push(prepareLogService(log, results));
     // A kind accepted or refused with another exception fails OE0255; a registration that got
-    // no answer leaves it without a verdict. OE0245 is judged on the records looked for.
-    bool refusalFailed = false;
-    bool unanswered = false;
-    bool recordLookedFor = false;
-    bool recordMissing = false;
+    // no answer before any failure leaves it without a verdict. OE0245 is judged on the records
+    // looked for, and a log that could not be searched judges nothing.
+    RequirementVerdict refusals;
+    RequirementVerdict logged;
     if (0 == status) {
       for (const ProfileKind& kind : kKinds) {
         CosLwLog::RecordId nextRecord = 0;
         if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
-        const uint32_t result = registerInvalidDevice(kind, parent.in(), results);
-        if (result == 0 && log.present && 0 == logStatus) {
+        const Refusal refusal = registerInvalidDevice(kind, parent.in(), results);
+        refusals.judged(refusal.verdict);
+        if (refusal.verdict == CallJudgement::Verdict::Passed && log.present && 0 == logStatus) {
           results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
-          recordLookedFor = true;
-          recordMissing = logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords,
-                                                                        kFailureAlarm)) != 0 ||
-                          recordMissing;
+          const uint32_t searched = logStatus.push(
+              validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
+          if (searchMade(searched))
+            logged.add(CallJudgement::verdictOf(searched == 0));
+          else
+            logged.unanswered();
         }
-        refusalFailed = refusalFailed || result == kind.notRaised || result == kind.otherException;
-        unanswered = unanswered ||
-                     (result != 0 && result != kind.notRaised && result != kind.otherException);
-        status.push(result);
+        status.push(refusal.code);
       }
-      if (refusalFailed || !unanswered) reportHeld(results, "OE0255", !refusalFailed);
-      if (recordLookedFor) reportHeld(results, "OE0245", !recordMissing);
+      refusals.report(results, "OE0255");
+      logged.report(results, "OE0245");
     }
     status += logStatus;
     unregisterKivoTestDeviceManager(parent, results);
@@ -99,10 +99,11 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
   }
 
  private:
-  // One registration of a device whose profile is broken as `kind` says; 0 when it was refused
-  // with InvalidProfile, else the kind's code (or the code of what failed on the way).
-  uint32_t registerInvalidDevice(const ProfileKind& kind, CF::DeviceManager_ptr parent,
-                                 CResultsString& results) {
+  // One registration of a device whose profile is broken as `kind` says, judged: the code is 0 when
+  // it was refused with InvalidProfile, else the kind's code (or the code of what failed on the
+  // way, without a verdict).
+  Refusal registerInvalidDevice(const ProfileKind& kind, CF::DeviceManager_ptr parent,
+                                CResultsString& results) {
     const std::string spdPath =
         std::string("/Zel2_2_2/DomainManagerXML/kivoInvalidDevice") + kind.kind + ".spd.xml";
     station::Active<Kivo_Device_i> device;
@@ -111,17 +112,18 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
           new Kivo_Device_i(std::string("Invalid") + kind.kind + "TestDevice", spdPath,
                             kDeviceIdentifier, CF::DeviceManager::_nil()));
     } catch (const CORBA::Exception&) {
-      return Codes::kNoTestDevice;
+      return {CallJudgement::Verdict::None, Codes::kNoTestDevice};
     }
     CF::Device_var reference = device.reference<Kivo::Device>();
-    if (CORBA::is_nil(reference.in())) return Codes::kNoCorbaObject;
+    if (CORBA::is_nil(reference.in())) return {CallJudgement::Verdict::None, Codes::kNoCorbaObject};
     results << CLogMsg::INF << kind.description;
     results << CLogMsg::DBG << "Registering Profile " << spdPath << "\n";
+    const CommunicationWatch watch;
     const uint32_t received = domainManager.registerDevice(
         CF::Device::_duplicate(reference.in()), CF::DeviceManager::_duplicate(parent), results);
-    const uint32_t result = judgeRefusal({}, Codes::kInvalidProfile, received, kind.notRaised,
-                                         kind.otherException, results);
-    if (result == kind.notRaised) {
+    const Refusal result = refusalOf(Codes::kInvalidProfile, received, watch, kind.notRaised,
+                                     kind.otherException, results);
+    if (received == 0) {
       results << CLogMsg::DBG << "Trying to cleanup by unregistering Device.\n";
       if (domainManager.unregisterDevice(CF::Device::_duplicate(reference.in()), results) != 0)
         results << CLogMsg::DBG << "Failed to cleanup by unregistering Device.\n";

@@ -50,9 +50,10 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
               << "OE0732"
               << "\n"
               << "Registering a DeviceManager with an invalid profile.\n";
+      const CommunicationWatch watch;
       const uint32_t received =
           domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(manager.in()), results);
-      const uint32_t refused = judgeRefusal({"OE0732"}, Codes::kInvalidProfile, received,
+      const uint32_t refused = judgeRefusal({"OE0732"}, Codes::kInvalidProfile, received, watch,
                                             Codes::kInvalidManagerProfileAccepted,
                                             Codes::kInvalidManagerProfileOtherException, results);
       status.push(refused);
@@ -66,8 +67,9 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                 << "OE0233"
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
-        logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
-        reportHeld(results, "OE0233", 0 == logStatus);
+        reportLogSearch(
+            results, "OE0233",
+            logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)));
       }
     }
     unregisterKivoTestDeviceManager(manager, results);

@@ -312,9 +312,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
             << "OE0244"
             << "\n"
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    registerLogStatus.push(
-        validateDomainManagerLogRecord(mark, registerKeywords, kAdministrativeEvent));
-    reportHeld(results, "OE0244", 0 == registerLogStatus);
+    reportLogSearch(results, "OE0244",
+                    registerLogStatus.push(validateDomainManagerLogRecord(mark, registerKeywords,
+                                                                          kAdministrativeEvent)));
   } else {
     recordUntested(log, "OE0244", results);
   }
@@ -462,9 +462,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
             << "OE0289"
             << "\n"
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    unregisterLogStatus.push(
-        validateDomainManagerLogRecord(mark, unregisterKeywords, kAdministrativeEvent));
-    reportHeld(results, "OE0289", 0 == unregisterLogStatus);
+    reportLogSearch(results, "OE0289",
+                    unregisterLogStatus.push(validateDomainManagerLogRecord(
+                        mark, unregisterKeywords, kAdministrativeEvent)));
   } else {
     recordUntested(log, "OE0289", results);
   }
@@ -532,9 +532,10 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
     results << CLogMsg::INF << "Device registered\n"
             << "Call registerDevice a second time with the identical device.\n";
     consumer_->clearEvents();
+    const CommunicationWatch secondRegistration;
     status = domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
                                           CF::DeviceManager::_duplicate(manager_.in()), results);
-    judged = PiloCommon::isAnswer(status);
+    judged = CallJudgement::answered(status, secondRegistration);
     if (status == 0) {
       KivoEvent::anySeq_var events = odmEvents();
       results << CLogMsg::DBG << "Number of events after second call to register "
@@ -590,12 +591,14 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   }
   results << CLogMsg::INF << "Call registerDevice a second time with the identical Device ID.\n";
   consumer_->clearEvents();
+  const CommunicationWatch replacement;
   status = domainManager.registerDevice(CF::Device::_duplicate(secondReference.in()),
                                         CF::DeviceManager::_duplicate(manager_.in()), results);
   if (status != 0) {
+    const bool answered = CallJudgement::answered(status, replacement);
     // The registration of the first object, whose object is gone, is taken back.
     domainManager.unregisterDevice(CF::Device::_duplicate(firstReference.in()), results);
-    if (PiloCommon::isAnswer(status)) reportHeld(results, "OE0717", false);
+    if (answered) reportHeld(results, "OE0717", false);
     results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
     return status;
   }
@@ -609,7 +612,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   }
   reportHeld(results, "OE0717", added);
   const uint32_t adminCode = checks.push(adminEventLogged(logReady, mark, "OE0718", results));
-  if (logReady) reportHeld(results, "OE0718", adminCode == 0);
+  if (logReady) reportLogSearch(results, "OE0718", adminCode);
   results << CLogMsg::INF << "Unregistering the device...\n";
   status = domainManager.unregisterDevice(CF::Device::_duplicate(secondReference.in()), results);
   if (status != 0)

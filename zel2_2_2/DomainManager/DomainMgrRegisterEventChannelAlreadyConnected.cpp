@@ -32,23 +32,28 @@ class DomainMgrRegisterEventChannelAlreadyConnected : public TestDomainManager {
     if (main.push(initializeDomainManager(results)) != 0) return main.top();
 
     results << CLogMsg::INF << "Registering with the IDM_Channel for the first time.\n";
+    const CommunicationWatch registration;
     main.push(checker.reconnectToIDM(first.get(), results));
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0338",
-                      0 == main ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0338",
+                          CallJudgement::returnVerdict(main.top(), registration, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (0 != main) return main.top();
 
     results << CLogMsg::INF << "Registering with the IDM_Channel for the second time.\n";
+    const CommunicationWatch watch;
     const uint32_t again = checker.connectToIDM(second.get(), results);
-    expected.push(judgeRefusal({"OE0341"}, Codes::kAlreadyConnected, again,
+    expected.push(judgeRefusal({"OE0341"}, Codes::kAlreadyConnected, again, watch,
                                Codes::kSecondConnectionAccepted,
                                Codes::kSecondConnectionOtherException, results));
 
     results << CLogMsg::INF << "Cleaning up by unregistering from the IDM_Channel.\n";
+    const CommunicationWatch unregistration;
     const uint32_t disconnected = checker.disconnectFromIDM(results);
     if (disconnected != 0)
       results << CLogMsg::WRN << "Unable to clean up by unregistering from IDM_Channel." << endl;
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0342",
-                      disconnected != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0342",
+                          CallJudgement::returnVerdict(disconnected, unregistration, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     main += expected;
     return static_cast<uint32_t>(main.top());
   }

@@ -40,9 +40,10 @@ class DomainMgrRegisterEventChannelInvalidEventChannelName : public TestDomainMa
     }
     if (status == 0) {
       results << CLogMsg::INF << "Attempting to register with the " << kChannel << " Channel.\n";
+      const CommunicationWatch watch;
       const uint32_t received =
           domainManager.registerWithEventChannel(reference._retn(), kId, kChannel, results);
-      status = judgeRefusal({"OE0340"}, Codes::kInvalidEventChannelName, received,
+      status = judgeRefusal({"OE0340"}, Codes::kInvalidEventChannelName, received, watch,
                             Codes::kUnknownChannelAccepted, Codes::kUnknownChannelOtherException,
                             results);
       // The registration may have been made.

@@ -52,22 +52,24 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
   // OE0339 no PASSED (passedCounts false); the failure of either call fails it.
   uint32_t registerRefused(CORBA::Object_ptr object, bool passedCounts, CResultsString& results) {
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t received = domainManager.registerWithEventChannel(
         CORBA::Object::_duplicate(object), kId, kChannel, message, results);
-    const uint32_t code = judgeRefusal({}, Codes::kInvalidObjectReference, received,
-                                       kCoreNoExceptionThrown, kCoreWrongException, results);
-    if (code == 0) {
+    const Refusal refusal = refusalOf(Codes::kInvalidObjectReference, received, watch,
+                                      kCoreNoExceptionThrown, kCoreWrongException, results);
+    if (refusal.verdict == CallJudgement::Verdict::Passed) {
       checkExceptionMessage("Verify the exception contains a component-dependent message.\n",
                             message, results);
       if (passedCounts) reportHeld(results, "OE0339", true);
-    } else if (code == kCoreNoExceptionThrown || code == kCoreWrongException) {
+    } else if (refusal.verdict == CallJudgement::Verdict::Failed) {
       reportHeld(results, "OE0339", false);
     }
-    if (code == kCoreNoExceptionThrown) {
+    if (received == 0) {
       results << CLogMsg::INF << "Cleaning up by unregistering " << kId << " from " << kChannel
               << ".\n";
       domainManager.unregisterFromEventChannel(kId, kChannel, results);
     }
+    const uint32_t code = refusal.code;
     return code;
   }
 };

@@ -12,7 +12,6 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/EventChannelChecker.h"
@@ -77,20 +76,30 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     if (status == 0) {
       header(results, "OE0066");
       results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
+      const CommunicationWatch idmRegistration;
       idmRegister = checker.reconnectToIDM(incoming.get(), results);
-      judgeRegistration("OE0066", idmRegister, results);
+      const CallJudgement::Verdict idm =
+          judgeRegistration("OE0066", idmRegister, idmRegistration, results);
       header(results, "OE0067");
       results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+      const CommunicationWatch odmRegistration;
       odmRegister = checker.reconnectToODM(outgoing.get(), results);
-      judgeRegistration("OE0067", odmRegister, results);
+      const CallJudgement::Verdict odm =
+          judgeRegistration("OE0067", odmRegister, odmRegistration, results);
       idmConnected = idmRegister == 0;
       odmConnected = odmRegister == 0;
-      if (PiloCommon::isAnswer(idmRegister) && PiloCommon::isAnswer(odmRegister)) {
+      // One registration made shows the event service, whatever became of the other; its lack
+      // shows only when both were refused.
+      using CallJudgement::Verdict;
+      const Verdict service = idm == Verdict::Passed || odm == Verdict::Passed   ? Verdict::Passed
+                              : idm == Verdict::Failed && odm == Verdict::Failed ? Verdict::Failed
+                                                                                 : Verdict::None;
+      if (service != Verdict::None) {
         header(results, "OE0222");
         results << CLogMsg::INF
                 << "If either event channel was registered, the CF provides an EventService "
                    "interface.\n";
-        reportHeld(results, "OE0222", idmRegister == 0 || odmRegister == 0);
+        CallJudgement::report(results, "OE0222", service);
       }
       if (odmRegister != 0) status = odmRegister;
     }
@@ -117,9 +126,11 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       const bool judged = odmConnected && odmUnregister == 0;
       std::size_t mark = 0;
       if (judged) mark = eventCount(*outgoing);
+      const CommunicationWatch uninstallation;
       const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299-C02",
-                        uninstalled != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0299-C02",
+                            CallJudgement::returnVerdict(uninstalled, uninstallation, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (uninstalled != 0) results << CLogMsg::WRN << "Unable to uninstallApplication!\n";
       if (judged) {
         results << CLogMsg::INF
@@ -135,6 +146,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       status = idmUnregister;
     else if (odmUnregister != 0)
       status = odmUnregister;
+    // The incoming channel's registration is not needed by the steps after it, but its failure is
+    // the test's.
+    if (status == 0) status = idmRegister;
     if (status != 0) LogErrorMessage(status, results);
 
     results << CLogMsg::INF << "\nTearing down the file system...\n";
@@ -149,9 +163,13 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
   }
 
   // A registration refused fails its requirement; one without an answer gives no verdict.
-  static void judgeRegistration(const char* requirement, uint32_t code, CResultsString& results) {
+  static CallJudgement::Verdict judgeRegistration(const char* requirement, uint32_t code,
+                                                  const CommunicationWatch& watch,
+                                                  CResultsString& results) {
     if (code != 0) LogErrorMessage(code, results);
-    if (PiloCommon::isAnswer(code)) reportHeld(results, requirement, code == 0);
+    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    CallJudgement::report(results, requirement, verdict);
+    return verdict;
   }
 
   // Installs the application (an installation left by an earlier run is undone first) and checks
@@ -169,10 +187,16 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
             << "Execute InstallApplication to cause an event.\n";
     const std::size_t before = eventCount(outgoing);
     results << CLogMsg::DBG << "Number of events before install " << before << ".\n";
+    const CommunicationWatch installation;
     status = domainManager.installApplication(kProfile, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259-C052",
-                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-    if (status != 0) return false;
+    CallJudgement::report(results, "OE0259-C052",
+                          CallJudgement::returnVerdict(status, installation, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (status != 0) {
+      // An installation whose answer never came may have been made: undone by the SAD's id.
+      if (installation.unanswered()) domainManager.uninstallApplication(assemblyId, results);
+      return false;
+    }
     results << CLogMsg::INF << "Verify that an event was received.\n";
     const std::size_t after = eventCount(outgoing);
     results << CLogMsg::DBG << "Number of events after install " << after << ".\n";

@@ -23,7 +23,6 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -256,8 +255,9 @@ void DomainMgrRegisterUnregisterService::checkRecord(const char* requirement,
   header(results, requirement);
   if (logPresent_ && 0 == logStatus) {
     results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent));
-    reportHeld(results, requirement, 0 == logStatus);
+    reportLogSearch(
+        results, requirement,
+        logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent)));
   } else if (!logPresent_) {
     results << CLogMsg::INF << "Requirement can't be verified since no log service is present.\n";
   } else {
@@ -333,6 +333,7 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
           << "Installing and creating an application with a connection to the Service provided "
              "by the registering Device Manager.\n";
   ServiceApplication app;
+  const CommunicationWatch creation;
   createAndAsk(mountPoint_ + kApplicationSad, app, results);
   if (app.created) {
     firstServiceStatus.push(app.named);
@@ -345,7 +346,7 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
     app.undo(*this);
     mainStatus.push(app.named);
   }
-  if (app.created || PiloCommon::isAnswer(app.named)) {
+  if (app.created || !creation.unanswered()) {
     reportHeld(results, "OE0312", app.created);
     reportHeld(results, "OE0313", app.created);
   }
@@ -488,11 +489,11 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
     CosLwLog::RecordId from = mark;
     const uint32_t registered = logStatus.push(
         validateDomainManagerLogRecord(from, registerKeywords, kAdministrativeEvent));
-    reportHeld(results, "OE0725", registered == 0);
+    reportLogSearch(results, "OE0725", registered);
     from = mark;
     const uint32_t replaced = logStatus.push(
         validateDomainManagerLogRecord(from, nonexistentKeywords, kAdministrativeEvent));
-    reportHeld(results, "OE0726", replaced == 0);
+    reportLogSearch(results, "OE0726", replaced);
   } else if (!logPresent_) {
     results << CLogMsg::INF << "OE0725"
             << " and "

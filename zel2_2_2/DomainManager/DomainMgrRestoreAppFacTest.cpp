@@ -18,7 +18,6 @@
 #include "DomainManager/TestDomainManager.h"
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -119,9 +118,10 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
               << "Verify the DeviceManager registered during setup is no longer present due to CF "
                  "reset.\n";
       DeviceManagerInterface stillThere;
+      const CommunicationWatch lookup;
       const uint32_t found = domainManager.findDeviceManager(setupManagerId_, stillThere, results);
       if (found != Codes::kDeviceManagerNotFound)
-        main.push(PiloCommon::isAnswer(found) ? Codes::kFrameworkNotRestarted : found);
+        main.push(lookup.unanswered() ? found : Codes::kFrameworkNotRestarted);
     }
     // Without a restart the device manager is still registered: it goes now.
     if (0 != main) unregisterKivoTestDeviceManager(setupManager_, results);

@@ -41,15 +41,17 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
     if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
     if (0 == main) {
       results << CLogMsg::INF << "Uninstallapplication with an Id of " << identifier << ".\n";
+      const CommunicationWatch watch;
       const uint32_t received = domainManager.uninstallApplication(identifier, results);
-      main.push(judgeRefusal({"OE0308"}, Codes::kInvalidIdentifier, received,
+      main.push(judgeRefusal({"OE0308"}, Codes::kInvalidIdentifier, received, watch,
                              Codes::kUnknownIdentifierUninstalled,
                              Codes::kUnknownIdentifierUninstalled, results));
     }
     if (0 == main && log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
-      logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
-      reportHeld(results, "OE0301", 0 == logStatus);
+      reportLogSearch(
+          results, "OE0301",
+          logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)));
     }
     main += logStatus;
     return static_cast<uint32_t>(main.top());

@@ -61,11 +61,12 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
     if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t received = component_->registerWith(domainManager, component, parent, call.name,
                                                        errorNumber, message, results);
     const uint32_t code =
         judgeRefusal(requirements, DomainManagerStatusTable::kInvalidObjectReference, received,
-                     call.notRaised, call.otherException, results);
+                     watch, call.notRaised, call.otherException, results);
     if (code == call.notRaised)
       component_->unregisterFrom(domainManager, component, call.name, results);
     if (code != 0) return stepStatus.push(code);
@@ -74,8 +75,9 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
           checkExceptionMessage(member_.messageAnnouncement, message, results) || emptyMessageSeen;
     if (log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
-      logStatus.push(validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
-      if (!requirements.empty()) reportHeld(results, member_.logRequirement, 0 == logStatus);
+      const uint32_t searched = logStatus.push(
+          validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
+      if (!requirements.empty()) reportLogSearch(results, member_.logRequirement, searched);
     }
     return 0;
   };

@@ -26,19 +26,20 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
   if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
   CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
   std::string message;
+  const CommunicationWatch watch;
   const uint32_t received = member_.call(domainManager, errorNumber, message, results);
 
   const uint32_t refused = judgeRefusal({member_.exceptionRequirement},
                                         DomainManagerStatusTable::kInvalidObjectReference, received,
-                                        member_.notRaised, member_.otherException, results);
+                                        watch, member_.notRaised, member_.otherException, results);
   if (refused == 0) {
     checkExceptionMessage(member_.messageAnnouncement, message, results,
                           member_.emptyMessageWarning);
     if (log.present && 0 == logStatus) {
       results << CLogMsg::INF << member_.logAnnouncement;
-      logStatus.push(
-          validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm));
-      reportHeld(results, member_.logRequirement, 0 == logStatus);
+      reportLogSearch(results, member_.logRequirement,
+                      logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
+                                                                    kFailureAlarm)));
     }
   }
   stepStatus.push(refused);

@@ -46,9 +46,10 @@ uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
                                               CResultsString& results) {
   logProducerId_.clear();
   std::string identifier;
+  const CommunicationWatch watch;
   const uint32_t code = domainManager.identifier(identifier, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (code != 0) return code;
   logProducerId_ = identifier;
   return NewLogBase::findNextLogRecord(nextRecordId, results);
@@ -66,9 +67,10 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
           << "Using DomainManager's identifier attribute as the producerId for the Log Record.\n";
   std::string expectedProducerId = logProducerId_;
   if (expectedProducerId.empty()) {
+    const CommunicationWatch watch;
     const uint32_t code = domainManager.identifier(expectedProducerId, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0213",
-                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (code != 0) return code;
   }
   return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
@@ -145,34 +147,33 @@ uint32_t TestDomainManager::framed(const std::string& operation, const char* tes
   return code;
 }
 
-TestDomainManager::Answer TestDomainManager::judgeAnswer(uint32_t expected, uint32_t received,
-                                                         CResultsString& results) {
-  const uint32_t check = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
-  if (check == 0) return Answer::Raised;
-  if (check == kCoreNoExceptionThrown) return Answer::NotRaised;
-  if (PiloCommon::isAnswer(received)) return Answer::OtherException;
-  results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
-  return Answer::NoAnswer;
+TestDomainManager::Refusal TestDomainManager::refusalOf(uint32_t expected, uint32_t received,
+                                                        const CommunicationWatch& watch,
+                                                        uint32_t notRaised, uint32_t otherException,
+                                                        CResultsString& results) {
+  // Writes what came back; a code of the same exception under another name counts as it.
+  const bool sameException =
+      PiloCommon::instance()->checkExpectedStatus(expected, received, results) == 0;
+  if (sameException && !watch.unanswered()) return {CallJudgement::Verdict::Passed, 0};
+  switch (CallJudgement::refusalVerdict(expected, received, watch, results)) {
+    case CallJudgement::Verdict::Passed:
+      return {CallJudgement::Verdict::Passed, 0};
+    case CallJudgement::Verdict::Failed:
+      return {CallJudgement::Verdict::Failed, received == 0 ? notRaised : otherException};
+    case CallJudgement::Verdict::None:
+      break;
+  }
+  return {CallJudgement::Verdict::None, received};
 }
 
 uint32_t TestDomainManager::judgeRefusal(const std::vector<const char*>& requirements,
-                                         uint32_t expected, uint32_t received, uint32_t notRaised,
+                                         uint32_t expected, uint32_t received,
+                                         const CommunicationWatch& watch, uint32_t notRaised,
                                          uint32_t otherException, CResultsString& results) {
-  uint32_t code = 0;
-  switch (judgeAnswer(expected, received, results)) {
-    case Answer::Raised:
-      break;
-    case Answer::NotRaised:
-      code = notRaised;
-      break;
-    case Answer::OtherException:
-      code = otherException;
-      break;
-    case Answer::NoAnswer:
-      return received;
-  }
-  for (const char* requirement : requirements) reportPrimary(results, requirement, code);
-  return code;
+  const Refusal refusal = refusalOf(expected, received, watch, notRaised, otherException, results);
+  for (const char* requirement : requirements)
+    CallJudgement::report(results, requirement, refusal.verdict);
+  return refusal.code;
 }
 
 bool TestDomainManager::checkExceptionMessage(const char* announcement, const std::string& message,
@@ -206,8 +207,9 @@ uint32_t TestDomainManager::refusedUnregistration(const std::string& id, const s
     status = DomainManagerStatusTable::kNotInitialized;
   } else {
     results << CLogMsg::INF << announcement;
+    const CommunicationWatch watch;
     const uint32_t received = domainManager.unregisterFromEventChannel(id, channel, results);
-    status = judgeRefusal({requirement}, expected, received, kCoreNoExceptionThrown,
+    status = judgeRefusal({requirement}, expected, received, watch, kCoreNoExceptionThrown,
                           kCoreWrongException, results);
   }
   if (status != 0) LogErrorMessage(status, results);

@@ -18,6 +18,8 @@
 #include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "Log/NewLogBase.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 
 class ApplicationInterface;
@@ -115,22 +117,21 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   uint32_t checkAttributeAccess(const LogServiceParameters& log, const AttributeAccess& access,
                                 CResultsString& results);
 
-  // How the domain manager answered a call that must raise one exception.
-  enum class Answer {
-    Raised,          // the exception expected
-    NotRaised,       // a normal return
-    OtherException,  // another exception of the interface, or another user exception
-    NoAnswer,        // a system exception, such as a lost connection: it tells nothing of the rule
+  // What came of a call that must raise one exception, judged from what the call raised since the
+  // watch, taken right before it, began.
+  struct Refusal {
+    // Passed: the exception came; Failed: the radio answered otherwise (a normal return, another
+    // user exception, a system exception such as BAD_PARAM); None: it did not answer.
+    CallJudgement::Verdict verdict;
+    // 0, notRaised, otherException, or, without a verdict, the wrapper's own code.
+    uint32_t code;
   };
-  // Judges the wrapper's code `received` against the code of the exception expected;
-  // PiloCommon's check writes what came back.
-  static Answer judgeAnswer(uint32_t expected, uint32_t received, CResultsString& results);
-  // The verdict on a call that must raise the exception `expected`, given to each requirement:
-  // PASSED when it came; FAILED when the call returned (code notRaised) or raised another
-  // exception (code otherException); no verdict, and the wrapper's own code, without an answer.
-  // Returns that code, 0 when the exception came.
+  static Refusal refusalOf(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                           uint32_t notRaised, uint32_t otherException, CResultsString& results);
+  // The same, its verdict given to each requirement named. Returns the code.
   static uint32_t judgeRefusal(const std::vector<const char*>& requirements, uint32_t expected,
-                               uint32_t received, uint32_t notRaised, uint32_t otherException,
+                               uint32_t received, const CommunicationWatch& watch,
+                               uint32_t notRaised, uint32_t otherException,
                                CResultsString& results);
   // Resolves the domain manager and unregisters the id from the channel, a call that must be
   // refused with `expected`: the verdict on the requirement, and 0, 0x10011 (nothing raised),

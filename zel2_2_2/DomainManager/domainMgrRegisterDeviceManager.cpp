@@ -11,7 +11,6 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "eventservice/EventChannelChecker.h"
@@ -96,8 +95,9 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
             << "Verify that the DeviceManager appears in the DomainManager's deviceManagers "
                "sequence.\n";
     DeviceManagerInterface listed;
+    const CommunicationWatch lookup;
     const uint32_t found = domainManager.findDeviceManager(identifier, listed, results);
-    if (PiloCommon::isAnswer(found)) reportHeld(results, "OE0223", found == 0);
+    if (!lookup.unanswered()) reportHeld(results, "OE0223", found == 0);
     if (status.push(found) != 0) return;
 
     if (odmConnected) {
@@ -125,12 +125,14 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
 
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch secondRegistration;
     const uint32_t again = domainManager.registerDeviceManager(
         CF::DeviceManager::_duplicate(manager_.in()), errorNumber, message, results);
     if (again != 0 || errorNumber != CF::CF_NOTSET)
       results << CLogMsg::ERR << "Kivo Valid DeviceManager could NOT re-register a 2nd time.\n"
               << "This is a pre-condition for OE0712.\n";
-    if (PiloCommon::isAnswer(again)) reportHeld(results, "OE0712", again == 0);
+    CallJudgement::report(results, "OE0712",
+                          CallJudgement::returnVerdict(again, secondRegistration, results));
     status.push(again);
   }
 

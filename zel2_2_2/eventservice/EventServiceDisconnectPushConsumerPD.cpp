@@ -5,6 +5,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "eventservice/EventChannelChecker.h"
 #include "eventservice/EventServiceBase.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -30,8 +31,9 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     }
 
     results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+    const CommunicationWatch registration;
     uint32_t code = checker.reconnectToODM(consumer.get(), results);
-    secondary("OE0338", code, results);
+    secondary("OE0338", code, registration, results);
     if (code != 0) return code;
 
     // The count is taken right before the unregistration it judges.
@@ -39,8 +41,9 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     results << CLogMsg::DBG << "Disconnect count before unregistering from the event channel = "
             << static_cast<unsigned long>(before) << ".\n";
     results << CLogMsg::INF << "Unregistering with the ODM_Channel.\n";
+    const CommunicationWatch unregistration;
     code = checker.disconnectFromODM(results);
-    secondary("OE0342", code, results);
+    secondary("OE0342", code, unregistration, results);
     if (code != 0) return code;
 
     PiloCommon::instance()->sleep(1000);
@@ -66,10 +69,12 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
   }
 
  private:
-  static void secondary(const char* requirement, uint32_t code, CResultsString& results) {
+  // A call the radio left unanswered gives no verdict.
+  static void secondary(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                        CResultsString& results) {
     if (code != 0) LogErrorMessage(code, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, requirement, CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
 };
 

@@ -4,7 +4,7 @@
 #include "CBaseTest.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
-#include "PiloCommon.h"
+#include "Utils/RequirementVerdict.h"
 #include "TestRegistrar.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -34,17 +34,21 @@ class EventServiceEventChannelFunction : public CBaseTest {
     if (domainManager.initializeInterface(results) != 0) {
       code = DomainManagerStatusTable::kNotInitialized;
     } else {
+      // Both channels must take a consumer.
+      RequirementVerdict channels;
       results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
+      const CommunicationWatch idmRegistration;
       code = checker.reconnectToIDM(incoming.get(), results);
       incomingConnected = code == 0;
-      judged("OE0066", code, results);
+      channels.judged(judged("OE0066", code, idmRegistration, results));
       if (code == 0) {
         results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
+        const CommunicationWatch odmRegistration;
         code = checker.reconnectToODM(outgoing.get(), results);
         outgoingConnected = code == 0;
-        judged("OE0067", code, results);
+        channels.judged(judged("OE0067", code, odmRegistration, results));
       }
-      if (PiloCommon::isAnswer(code)) judged("OE0702", code, results);
+      channels.report(results, "OE0702");
     }
     if (code != 0) LogErrorMessage(code, results);
 
@@ -60,10 +64,11 @@ class EventServiceEventChannelFunction : public CBaseTest {
 
  private:
   // A registration refused fails the requirement; one without an answer gives no verdict.
-  static void judged(const char* requirement, uint32_t code, CResultsString& results) {
-    if (!PiloCommon::isAnswer(code)) return;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  static CallJudgement::Verdict judged(const char* requirement, uint32_t code,
+                                       const CommunicationWatch& watch, CResultsString& results) {
+    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    CallJudgement::report(results, requirement, verdict);
+    return verdict;
   }
 };
 

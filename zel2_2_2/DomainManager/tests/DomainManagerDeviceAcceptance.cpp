@@ -33,6 +33,13 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}})}),
     keepingDcdChannel({"DeviceNotLogged", kDevice, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                              {{"OE0718", FAILED}, {"OE0244", FAILED}, {"OE0289", FAILED}, {"OE0717", PASSED}}}),
+    // A second registration of the same device refused with a system exception is an answer.
+    keepingDcdChannel({"DeviceSameObjectRefusedWithSystemException", kDevice, kWithLog,
+                       {fault::kRegisteredDeviceRefused, fault::kDmRefusesWithNoPermission}, 0x10007,
+                       allBut(kPairs, {{"OE0716", FAILED}})}),
+    // A log whose search goes unanswered judges no log requirement.
+    keepingDcdChannel({"DeviceLogSearchUnanswered", kDevice, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
+                       allBut(kPairs, kLogUntested)}),
     keepingDcdChannel({"DeviceWithoutLogChecks", kDevice, kWithoutLog, {}, 0, allBut(kPairs, kLogUntested)}),
     {"DeviceDelayMissing", kDevice, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      all(kPairs, UNTESTED)},

@@ -41,6 +41,10 @@ const std::vector<AcceptanceRow> kRows = {
                               {"OE0234-C043", FAILED}, {"OE0234-C045", FAILED}, {"OE0712", UNTESTED}}}),
     keepingDcdChannel({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
                              allBut(kManagerPairs, {{"OE0712", FAILED}})}),
+    // The same refusal as a system exception is an answer too.
+    keepingDcdChannel({"ManagerSecondRegistrationRefusedWithSystemException", kManager, "()",
+                       {fault::kReregisteredManagerRefused, fault::kDmRefusesWithBadInvOrder}, 0x10007,
+                       allBut(kManagerPairs, {{"OE0712", FAILED}})}),
 
     // DomainManager registerDeviceManager MountFileSystem
     keepingDcdChannel({"MountCompliant", kMount, "()"}),

@@ -31,6 +31,12 @@ const RequirementPairs kPairs = {
     {kNotConnected, {"OE0344"}},       {kRegisterUnregister, kRegisterUnregisterPairs},
 };
 
+// The first registration unanswered: no verdict on OE0341, nor on the registration's own
+// secondary requirement.
+const AcceptanceRow kAlreadyConnectedIdmUnanswered = {
+    "AlreadyConnectedIdmUnanswered",     kAlreadyConnected, "",
+    {fault::kIdmRegistrationUnanswered}, 0x10007,           {{"OE0341", UNTESTED}}};
+
 const std::vector<TestCall> kCalls = {
     {kInvalidObject, ""},        {kAlreadyConnected, ""}, {kRegisterBadChannel, ""},
     {kUnregisterBadChannel, ""}, {kNotConnected, ""},     {kRegisterUnregister, ""},
@@ -43,11 +49,15 @@ std::vector<AcceptanceRow> rows() {
     {"InvalidObjectCompliant", kInvalidObject, ""},
     // The file manager is connected as a consumer, and the connection taken back.
     {"InvalidObjectAccepted", kInvalidObject, "", {fault::kNonConsumerRegistrationAccepted}, 0x10011, {{"OE0339", FAILED}}},
+    // A refusal answered with a system exception is an answer.
+    {"InvalidObjectRefusedWithSystemException", kInvalidObject, "", {fault::kDmRefusesWithBadParam}, 0x10012, {{"OE0339", FAILED}}},
     {"InvalidObjectParameterTooMany", kInvalidObject, "(1)", {}, 0x1000B, {{"OE0339", UNTESTED}}},
 
     // DomainManager registerWithEventChannel AlreadyConnected
     {"AlreadyConnectedCompliant", kAlreadyConnected, ""},
     {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
+    {"AlreadyConnectedRefusedWithSystemException", kAlreadyConnected, "", {fault::kDmRefusesWithObjectNotExist}, 0x400A4, {{"OE0341", FAILED}}},
+    kAlreadyConnectedIdmUnanswered,
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
     {"RegisterBadChannelCompliant", kRegisterBadChannel, ""},
@@ -59,6 +69,7 @@ std::vector<AcceptanceRow> rows() {
     // DomainManager unregisterFromEventChannel NotConnected
     {"NotConnectedCompliant", kNotConnected, ""},
     {"NotConnectedAccepted", kNotConnected, "", {fault::kUnconnectedUnregisterAccepted}, 0x10011, {{"OE0344", FAILED}}},
+    {"NotConnectedRefusedWithSystemException", kNotConnected, "", {fault::kDmRefusesWithNoPermission}, 0x10012, {{"OE0344", FAILED}}},
 
     // DomainManager registerWithEventChannel unregisterFromEventChannel
     {"RegisterUnregisterCompliant", kRegisterUnregister, ""},
@@ -66,6 +77,16 @@ std::vector<AcceptanceRow> rows() {
      allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}, {"OE0338", FAILED}})},
     keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
              allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
+    // The incoming channel's registration refused, as a user or a system exception, fails OE0066
+    // and the test; unanswered, it judges neither OE0066 nor the test. The outgoing one shows the
+    // event service either way.
+    {"RegisterUnregisterIdmRefused", kRegisterUnregister, "", {fault::kIdmRegistrationRefused}, 0x4000B,
+     allBut(kRegisterUnregisterPairs, {{"OE0066", FAILED}})},
+    {"RegisterUnregisterIdmRefusedWithSystemException", kRegisterUnregister, "",
+     {fault::kIdmRegistrationRefused, fault::kDmRefusesWithBadInvOrder}, 0x10007,
+     allBut(kRegisterUnregisterPairs, {{"OE0066", FAILED}})},
+    {"RegisterUnregisterIdmUnanswered", kRegisterUnregister, "", {fault::kIdmRegistrationUnanswered}, 0x10007,
+     allBut(kRegisterUnregisterPairs, {{"OE0066", UNTESTED}})},
     {"RegisterUnregisterParameterTooMany", kRegisterUnregister, "(1)", {}, 0x1000B, all(kRegisterUnregisterPairs, UNTESTED)},
 
     // Radios without event channels: there is no channel to register with.
@@ -94,5 +115,11 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), kCalls};
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerEventChannelAcceptance, kGroup);
+
+TEST(DomainManagerEventChannelAcceptance_Unanswered,
+     ARegistrationUnansweredGivesNoSecondaryVerdict) {
+  const StationHarness::TestRun run = station(kGroup).run(kAlreadyConnectedIdmUnanswered);
+  EXPECT_TRUE(run.secondary("OE0338").empty());
+}
 
 }  // namespace

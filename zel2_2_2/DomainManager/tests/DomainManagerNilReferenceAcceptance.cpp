@@ -40,19 +40,28 @@ struct Member {
   const char* accepting;
   uint32_t acceptedStatus;
   std::vector<std::string> failing;
+  // A refusal the domain manager answers with a system exception: the test's code for another
+  // exception, and the requirement that then fails (none when the refusal comes before the one a
+  // requirement judges).
+  uint32_t otherStatus;
+  const char* refusalRequirement;
 };
+// clang-format off
 const Member kMembers[] = {
-    {{kNilManager, kWithLog}, "OE0233", fault::kNilComponentAccepted, 0x40014, {"OE0240"}},
-    {{kNilDeviceOut, kWithLog}, "OE0290", fault::kNilDeviceUnregisterAccepted, 0x4002C, {"OE0296"}},
-    {{kNilManagerOut, kWithLog}, "OE0278", fault::kNilComponentAccepted, 0x4002A, {"OE0284"}},
-    {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}},
-    {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}},
-    {{kNilService, kDelaySecond},
-     "OE0317",
-     fault::kNilParentAccepted,
-     0x40059,
-     {"OE0310", "OE0325"}},
+    {{kNilManager, kWithLog}, "OE0233", fault::kNilComponentAccepted, 0x40014, {"OE0240"}, 0x40015, "OE0240"},
+    {{kNilDeviceOut, kWithLog}, "OE0290", fault::kNilDeviceUnregisterAccepted, 0x4002C, {"OE0296"}, 0x4002D, "OE0296"},
+    {{kNilManagerOut, kWithLog}, "OE0278", fault::kNilComponentAccepted, 0x4002A, {"OE0284"}, 0x4002B, "OE0284"},
+    {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}, 0x4005C, "OE0336"},
+    // The nil component, refused first, is judged by no requirement of its own.
+    {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}, 0x40017, nullptr},
+    {{kNilService, kDelaySecond}, "OE0317", fault::kNilParentAccepted, 0x40059, {"OE0310", "OE0325"}, 0x400B1, nullptr},
 };
+// clang-format on
+
+// The system exceptions a domain manager may answer a refusal with; each is the radio's answer.
+const char* const kRefusalKinds[] = {
+    fault::kDmRefusesWithBadParam, fault::kDmRefusesWithNoPermission,
+    fault::kDmRefusesWithObjectNotExist, fault::kDmRefusesWithBadInvOrder};
 
 std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows;
@@ -73,6 +82,24 @@ std::vector<AcceptanceRow> rows() {
         {nilParent ? fault::kNilParentRefusalNotLogged : fault::kDmNoFailureAlarmRecords}, 0x30022,
         {{m.logRequirement, FAILED}}));
   }
+  // A refusal answered with a system exception is an answer: FAILED with the test's code for
+  // another exception, the log requirement not judged.
+  for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+    const Member& m = kMembers[i];
+    std::vector<ExpectedVerdict> verdicts;
+    if (m.refusalRequirement)
+      verdicts = {{m.refusalRequirement, FAILED}, {m.logRequirement, UNTESTED}};
+    else
+      verdicts = allPaired(kPairs, m.call.test, UNTESTED);
+    rows.emplace_back("RefusedWithSystemException" + std::to_string(i), m.call.test, m.call.params,
+                      std::vector<std::string>{kRefusalKinds[i % std::size(kRefusalKinds)]},
+                      m.otherStatus, verdicts);
+  }
+  // A log whose search goes unanswered judges no log requirement; the refusal still is.
+  for (std::size_t i = 0; i < std::size(kMembers); ++i)
+    rows.push_back(passingBut("LogSearchUnanswered" + std::to_string(i), kPairs, kMembers[i].call,
+                              {fault::kLogRetrieveCommFailure}, 0x10007,
+                              {{kMembers[i].logRequirement, UNTESTED}}));
   rows.push_back(passingBut("NilServiceWithoutLogChecks", kPairs,
                             {kNilService, kDelaySecondWithoutLog}, {}, 0, {{"OE0317", UNTESTED}}));
   rows.push_back(passingBut("NilDeviceOutWithoutLogChecks", kPairs, {kNilDeviceOut, kWithoutLog},

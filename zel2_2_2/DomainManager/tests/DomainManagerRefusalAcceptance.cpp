@@ -70,13 +70,35 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0308", FAILED}, {"OE0301", UNTESTED}}},
     {"UnknownIdParameterTooMany", kUnknownId, kOneTooMany, {}, 0x1000B, all({"OE0301", "OE0308"}, UNTESTED)},
   };
+  // Refusals answered with a system exception are answers: FAILED with the test's code for
+  // another exception, the log requirement not judged.
+  const std::vector<std::pair<std::string, AcceptanceRow>> refusedWith = {
+    {"DeviceUnknownManager", {"", kDeviceUnknownManager, kWithLog, {fault::kDmRefusesWithBadParam}, 0x400AD,
+                              {{"OE0256", FAILED}, {"OE0246", UNTESTED}}}},
+    {"ServiceUnknownManager", {"", kServiceUnknownManager, kWithLog, {fault::kDmRefusesWithNoPermission}, 0x40015,
+                               {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}}},
+    {"DeviceProfile", {"", kDeviceProfile, kWithLog, {fault::kDmRefusesWithObjectNotExist}, 0x400A0,
+                       {{"OE0255", FAILED}, {"OE0245", UNTESTED}}}},
+    {"ManagerProfile", {"", kManagerProfile, kWithLog, {fault::kDmRefusesWithBadInvOrder}, 0x400AA,
+                        {{"OE0732", FAILED}, {"OE0233", UNTESTED}}}},
+    {"UnknownId", {"", kUnknownId, kWithLog, {fault::kDmRefusesWithBadParam}, 0x4006F,
+                   {{"OE0308", FAILED}, {"OE0301", UNTESTED}}}},
+  };
   // clang-format on
+  for (auto [name, row] : refusedWith) {
+    row.name = name + "RefusedWithSystemException";
+    rows.push_back(std::move(row));
+  }
   for (std::size_t i = 0; i < kLogged.size(); ++i) {
     const auto& [call, logRequirement] = kLogged[i];
     const std::string n = std::to_string(i);
     // A domain manager that logs no FAILURE_ALARM fails the log requirement alone.
     rows.push_back(passingBut("NotLogged" + n, kPairs, call, {fault::kDmNoFailureAlarmRecords},
                               0x30022, {{logRequirement, FAILED}}));
+    // A log whose search goes unanswered judges no log requirement; the refusal still is.
+    rows.push_back(passingBut("LogSearchUnanswered" + n, kPairs, call,
+                              {fault::kLogRetrieveCommFailure}, 0x10007,
+                              {{logRequirement, UNTESTED}}));
     // Told there is no log service, the test leaves its log requirement untested.
     rows.push_back(passingBut("WithoutLogChecks" + n, kPairs, {call.test, kWithoutLog}, {}, 0,
                               {{logRequirement, UNTESTED}}));

@@ -38,6 +38,9 @@ const std::vector<AcceptanceRow> kRows = {
                              {{"OE0318", FAILED}, {"OE0318-C072", FAILED}, {"OE0318-C073", FAILED}, {"OE0318-C074", FAILED},
                               {"OE0318-C076", FAILED}, {"OE0331", FAILED}, {"OE0331-C077", FAILED}, {"OE0331-C078", FAILED},
                               {"OE0331-C079", FAILED}, {"OE0331-C080", FAILED}}}),
+    // A log whose search goes unanswered judges no log requirement.
+    keepingDcdChannel({"ServiceLogSearchUnanswered", kService, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
+                             passingBut(kLogUntested)}),
     keepingDcdChannel({"ServiceWithoutLogChecks", kService, kWithoutLog, {}, 0, passingBut(kLogUntested)}),
     {"ServiceParameterTooMany", kService, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
      all(kPairs, UNTESTED)},

@@ -27,6 +27,11 @@ const RequirementPairs kPairs = {
     {kPushDisconnected, {"OE0062"}},
 };
 
+// The registration the test needs unanswered: no verdict, nor a secondary one on the registration.
+const AcceptanceRow kDisconnectOdmUnanswered = {
+    "DisconnectOdmUnanswered",           kDisconnect, "",
+    {fault::kOdmRegistrationUnanswered}, 0x10007,     {{"OE0062", UNTESTED}}};
+
 const std::vector<TestCall> kCalls = {
     {kObjectNotExist, ""}, {kDisconnect, ""}, {kFunction, ""}, {kIdm, ""}, {kPushDisconnected, ""},
 };
@@ -46,6 +51,10 @@ std::vector<AcceptanceRow> rows() {
 
     // EventService Event Channel Function
     {"FunctionCompliant", kFunction, ""},
+    // The incoming channel's registration refused with a system exception is an answer.
+    {"FunctionIdmRefusedWithSystemException", kFunction, "", {fault::kIdmRegistrationRefused, fault::kDmRefusesWithBadParam}, 0x10007,
+     {{"OE0066", FAILED}, {"OE0067", UNTESTED}, {"OE0702", FAILED}}},
+    kDisconnectOdmUnanswered,
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},
@@ -79,5 +88,10 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), kCalls};
 
 KIVO_ACCEPTANCE_GROUP(EventServiceAcceptance, kGroup);
+
+TEST(EventServiceAcceptance_Unanswered, ARegistrationUnansweredGivesNoSecondaryVerdict) {
+  const StationHarness::TestRun run = station(kGroup).run(kDisconnectOdmUnanswered);
+  EXPECT_TRUE(run.secondary("OE0338").empty());
+}
 
 }  // namespace
