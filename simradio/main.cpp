@@ -11,10 +11,10 @@
 
 #include "common/ControlLines.h"
 #include "common/Faults.h"
-#include "common/LoopbackPort.h"
 #include "common/StopSignals.h"
 #include "domain/Radio.h"
 #include "domain/RadioControl.h"
+#include "PublishedPort.h"
 
 #ifndef SIMRADIO_DATA_DIR
 #define SIMRADIO_DATA_DIR ""
@@ -37,7 +37,7 @@ namespace {
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
-    "                [--log yes|no] [--fault NAME]...\n";
+    "                [--log yes|no] [--busy] [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
@@ -47,6 +47,10 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
   options.waveformDirectory = SIMRADIO_WAVEFORM_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--busy") {
+      options.busy = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (arg == "--state")
@@ -96,7 +100,6 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  if (port == 0) port = simradio::freeLoopbackPort();
   // A controller that went away must not end the radio in the middle of a reply.
   signal(SIGPIPE, SIG_IGN);
 
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
   simradio::StopSignals stops;
   if (!stops.ok()) return 1;
 
-  const std::string endpoint = "giop:tcp:127.0.0.1:" + std::to_string(port);
+  // Without a port the ORB binds one the kernel chooses, which no other program can take first.
+  const std::string endpoint = "giop:tcp:127.0.0.1:" + (port == 0 ? "" : std::to_string(port));
   std::vector<std::string> words = {
       "simradio", "-ORBendPoint", endpoint,
       // A client that stops answering must not hold a radio call forever.
@@ -119,9 +123,14 @@ int main(int argc, char** argv) {
   CORBA::ORB_var orb;
   try {
     orb = CORBA::ORB_init(orbArgc, orbArgs.data());
+    // The ORB binds its endpoint when its root POA is first asked for.
+    CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var poa = PortableServer::POA::_narrow(object);
+    port = sca::publishedPort(poa.in());
   } catch (const CORBA::Exception& e) {
-    // Typically the port was taken meanwhile; the launcher tries another.
+    // A port given on the command line that another program holds.
     std::cerr << "simradio: cannot listen on " << endpoint << " (" << e._name() << ")\n";
+    if (!CORBA::is_nil(orb)) orb->destroy();
     return 3;
   }
 

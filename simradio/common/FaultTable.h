@@ -171,6 +171,7 @@ inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewC
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
+inline constexpr const char* kIdentifierLate = "identifierLate";
 inline constexpr const char* kDmdUndeclaredElement = "dmdUndeclaredElement";
 inline constexpr const char* kDmProfileAsXml = "dmProfileAsXml";
 inline constexpr const char* kDmNameNotDmdName = "dmNameNotDmdName";
@@ -733,6 +734,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kIdentifierEmpty, FaultGroup::Domain, "DomainManager::identifier answers \"\""},
     {fault::kIdentifierCaseDiffers, FaultGroup::Domain,
      "DomainManager::identifier answers the DMD's id in capitals"},
+    {fault::kIdentifierLate, FaultGroup::Domain,
+     "DomainManager::identifier answers its id only after 4 s: a radio slower than the station's "
+     "call time-out"},
     {fault::kDmdUndeclaredElement, FaultGroup::Domain,
      "domainManagerProfile names a DMD beside the domain's own that holds an element its DTD does "
      "not declare"},

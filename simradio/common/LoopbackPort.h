@@ -7,7 +7,9 @@
 
 namespace simradio {
 
-// A port the kernel just handed out on loopback; free when we bind it a moment later.
+// A port the kernel just handed out on loopback and took back. Another program may take it before
+// it is bound again: whoever hands it to a child starts the child again on another port when the
+// child cannot bind it.
 inline int freeLoopbackPort() {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};

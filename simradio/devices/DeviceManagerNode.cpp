@@ -1,5 +1,6 @@
 #include "devices/DeviceManagerNode.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "devices/ExecutableDevice_i.h"
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"
+#include "files/FileTree.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,8 @@ std::string safeLabel(const std::string& label) {
 DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(options) {
   prepareFileSystem();
   const std::string root = (fs::path(options_.stateDirectory) / options_.name / "fs").string();
+  files_ = std::make_unique<FileTree>(root, options_.name + ":");
+  files_->markStart();
   PortableServer::POA_ptr poa = options_.context.poa.in();
   fileSystem_ = sca::activate(poa, new FileSystem_i(poa, root, kCapacity));
   CF::FileSystem_var fileSys = fileSystem_.reference<CF::FileSystem>();
@@ -78,7 +82,7 @@ CF::DeviceManager_ptr DeviceManagerNode::reference() const {
 }
 
 std::vector<std::string> DeviceManagerNode::holdings() {
-  std::vector<std::string> out;
+  std::vector<std::string> out = files_->holdings();
   // A released device's servant is gone with its object.
   for (auto& device : devices_)
     if (device.activation().active())
@@ -112,6 +116,9 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     else
       throw std::runtime_error("no device runs the code " + component.kind + " of " +
                                component.settings.label);
+    if (std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
+                  component.settings.label) != options_.lockedAtStart.end())
+      made->startLocked();
     sca::ActiveServant<Device_i> device = sca::activate(options_.context.poa.in(), made);
     CF::AggregateDevice_var aggregate;
     CompositeDevice_i* parent = nullptr;

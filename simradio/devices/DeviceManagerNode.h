@@ -19,6 +19,7 @@ namespace simradio {
 
 class Device_i;
 class FileManager_i;
+class FileTree;
 class FileSystem_i;
 
 struct NodeOptions {
@@ -29,6 +30,8 @@ struct NodeOptions {
   std::string programDirectory;  // where ExecutableDevices find the project's programs
   bool fileSysIsFileManager = false;
   DeviceContext context;
+  // The labels of the devices that start LOCKED.
+  std::vector<std::string> lockedAtStart;
 };
 
 class DeviceManagerNode {
@@ -48,7 +51,8 @@ class DeviceManagerNode {
   void stop();
 
   CF::DeviceManager_ptr reference() const;
-  // What clients left its devices holding (Device_i::holdings).
+  // What clients left its devices holding (Device_i::holdings) and on its file system, or took
+  // from it (FileTree::holdings, each path after "<name>:").
   std::vector<std::string> holdings();
   DeviceManager_i& servant() { return *manager_.get(); }
   const std::string& identifier() const { return identifier_; }
@@ -59,6 +63,7 @@ class DeviceManagerNode {
   NodeOptions options_;
   std::string identifier_;
   std::string dcdPath_;  // on the device manager's file system
+  std::unique_ptr<FileTree> files_;
   sca::ActiveServant<FileSystem_i> fileSystem_;
   sca::ActiveServant<FileManager_i> fileManager_;
   // Kept: a client's shutdown ends the device manager's object, not what the node asks of it.

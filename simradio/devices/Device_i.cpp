@@ -88,15 +88,22 @@ CF::Device_ptr Device_i::reference() const {
   return CF::Device::_duplicate(self_);
 }
 
+void Device_i::startLocked() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  admin_ = startAdmin_ = CF::Device::LOCKED;
+}
+
 std::vector<std::string> Device_i::holdings() {
   std::vector<std::string> out;
   const std::string who = settings_.label + ":";
   {
     std::lock_guard<std::mutex> guard(mutex_);
     if (released_) return out;
-    if (admin_ != CF::Device::UNLOCKED)
+    if (admin_ != startAdmin_)
       out.push_back("adminState=" + who +
-                    (admin_ == CF::Device::LOCKED ? "LOCKED" : "SHUTTING_DOWN"));
+                    (admin_ == CF::Device::LOCKED     ? "LOCKED"
+                     : admin_ == CF::Device::UNLOCKED ? "UNLOCKED"
+                                                      : "SHUTTING_DOWN"));
     if (stopped_) out.push_back("stopped=" + who);
   }
   if (properties_.anyAllocated()) out.push_back("capacity=" + who + "allocated");

@@ -71,8 +71,11 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
 
   const std::string& id() const { return settings_.identifier; }
   bool released() const;
+  // Before it is registered: the device starts LOCKED, as an operator's device may, and that is
+  // the adminState its holdings measure against.
+  void startLocked();
   // What clients left the device holding, one "kind=<label>:what" each: an adminState other than
-  // UNLOCKED, a stop, capacity in use, log levels other than its PRF's.
+  // the one it started with, a stop, capacity in use, log levels other than its PRF's.
   virtual std::vector<std::string> holdings();
   CF::Device_ptr reference() const;
 
@@ -111,6 +114,7 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
  private:
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
+  CF::Device::AdminType startAdmin_ = CF::Device::UNLOCKED;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
   bool released_ = false;
   bool stopped_ = false;

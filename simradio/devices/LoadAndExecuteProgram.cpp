@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <map>
 
 #include <omniORB4/Naming.hh>
@@ -11,6 +13,7 @@
 #include "common/BestEffort.h"
 #include "common/Sequences.h"
 #include "devices/LoadAndExecute_i.h"
+#include "devices/ProcessTable.h"
 
 namespace simradio {
 
@@ -30,13 +33,22 @@ void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool pas
 
 }  // namespace
 
+bool LoadAndExecuteProgram::startedByDevice(long parent, const char* announced) {
+  if (!announced || !*announced || parent <= 0) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long device = std::strtol(announced, &end, 10);
+  return errno == 0 && *end == '\0' && device == parent;
+}
+
 LoadAndExecute::ReqReportSeq LoadAndExecuteProgram::requirements(
-    const std::vector<std::string>& arguments, bool contextNarrows, bool bound) {
+    const std::vector<std::string>& arguments, bool contextNarrows, bool bound,
+    bool startedByDevice) {
   const auto parameters = pairs(arguments);
   auto binding = parameters.find(kNameBinding);
   LoadAndExecute::ReqReportSeq report;
   // Started as a process of its own, by a device that is still its parent.
-  add(report, "OE0442", ::getppid() != 1);
+  add(report, "OE0442", startedByDevice);
   // The execute parameters arrived as id, value pairs.
   add(report, "OE0443", arguments.size() % 2 == 0 && !arguments.empty());
   add(report, "OE0446", binding != parameters.end() && !binding->second.empty());
@@ -80,8 +92,13 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
       !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
 
   sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
-      poa.in(), new LoadAndExecute_i(poa, requirements(arguments, !CORBA::is_nil(context), canBind),
-                                     static_cast<CORBA::ULong>(::getpid())));
+      poa.in(),
+      new LoadAndExecute_i(
+          poa,
+          requirements(
+              arguments, !CORBA::is_nil(context), canBind,
+              startedByDevice(::getppid(), std::getenv(ProcessTable::kDeviceProcessVariable))),
+          static_cast<CORBA::ULong>(::getpid())));
   CORBA::Object_var reference = module.reference();
   const bool bound = canBind && bestEffort("binding " + binding->second,
                                            [&] { context->rebind(name, reference); });

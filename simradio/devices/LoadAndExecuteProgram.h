@@ -21,9 +21,15 @@ class LoadAndExecuteProgram {
   static int run(int argc, char** argv);
 
   // The module's verdicts on what it was started with. `bound` says whether
-  // it could bind itself.
+  // it could bind itself; `startedByDevice` whether it runs as a process a device started.
   static LoadAndExecute::ReqReportSeq requirements(const std::vector<std::string>& arguments,
-                                                   bool contextNarrows, bool bound);
+                                                   bool contextNarrows, bool bound,
+                                                   bool startedByDevice);
+  // Whether a process whose parent is `parent` is one a device started and still holds: the
+  // device named its own process id (`announced`, from its environment; null when none did) and
+  // that is the parent. A device may be process 1 itself; a module that lost its device, or that
+  // no device started, has another parent or no announcement.
+  static bool startedByDevice(long parent, const char* announced);
 };
 
 }  // namespace simradio

@@ -29,6 +29,13 @@ pid_t ProcessTable::start(const std::string& program, const std::vector<std::str
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(&w[0]);
   argv.push_back(nullptr);
+  const std::string prefix = std::string(kDeviceProcessVariable) + "=";
+  std::vector<std::string> variables = {prefix + std::to_string(::getpid())};
+  for (char** variable = environ; *variable; ++variable)
+    if (std::string(*variable).rfind(prefix, 0) != 0) variables.emplace_back(*variable);
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(&v[0]);
+  envp.push_back(nullptr);
   // Whether the exec worked comes back through a close-on-exec pipe: an
   // exec'd child closes it silently, a failed one writes its errno.
   int report[2];
@@ -51,7 +58,7 @@ pid_t ProcessTable::start(const std::string& program, const std::vector<std::str
                           : 65536;
     for (int fd = 3; fd < maxFd; ++fd)
       if (fd != report[1]) ::close(fd);
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     const int error = errno;
     (void)!::write(report[1], &error, sizeof error);
     ::_exit(127);

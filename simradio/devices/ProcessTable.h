@@ -14,6 +14,11 @@ namespace simradio {
 
 class ProcessTable {
  public:
+  // Set in each child's environment to the process id of the device that started it: a program
+  // cannot tell its device from its parent alone, since a device that runs as process 1 (in a
+  // container) is every orphan's parent too.
+  static constexpr const char* kDeviceProcessVariable = "SIMRADIO_DEVICE_PROCESS";
+
   ProcessTable() = default;
   ~ProcessTable();
   ProcessTable(const ProcessTable&) = delete;

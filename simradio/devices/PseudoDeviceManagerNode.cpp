@@ -15,6 +15,7 @@
 #include "common/PropertyValue.h"
 #include "events/DomainEventChannels.h"
 #include "files/FileSystem_i.h"
+#include "files/FileTree.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +60,8 @@ CosNaming::Name bindingName() {
 }  // namespace
 
 struct PseudoDeviceManagerNode::Generation {
-  std::string root;  // the file system's sandbox on the host
+  std::string root;                 // the file system's sandbox on the host
+  std::unique_ptr<FileTree> files;  // its files against those it started with
   sca::ActiveServant<FileSystem_i> fileSystem;
   // The manager and its devices are kept: a client's shutdown or release ends their objects, and
   // the node still asks them whether, and waits until, they are done.
@@ -102,6 +104,15 @@ std::unique_ptr<PseudoDeviceManagerNode> PseudoDeviceManagerNode::startInRadio(
   return node;
 }
 
+std::vector<std::string> PseudoDeviceManagerNode::fileHoldings() const {
+  std::shared_ptr<Generation> current;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    current = current_;
+  }
+  return current ? current->files->holdings() : std::vector<std::string>();
+}
+
 CF::DeviceManager_ptr PseudoDeviceManagerNode::reference() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return current_ ? CF::DeviceManager::_duplicate(current_->reference) : CF::DeviceManager::_nil();
@@ -119,6 +130,8 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
   fs::remove_all(generation->root);
   copyFiles(fs::path(options_.dataDirectory) / kFolder, fs::path(generation->root) / "dev");
   copyFiles(options_.dtdDirectory, fs::path(generation->root) / "dtd");
+  generation->files = std::make_unique<FileTree>(generation->root, std::string(kFolder) + ":");
+  generation->files->markStart();
   generation->config = DeviceFactory::read(generation->root + kDcdPath, kDcdPath);
 
   PortableServer::POA_ptr poa = options_.context.poa.in();

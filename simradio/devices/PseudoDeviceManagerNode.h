@@ -83,6 +83,8 @@ class PseudoDeviceManagerNode {
   void stop();
 
   CF::DeviceManager_ptr reference() const;
+  // What clients left on, or took from, the current device manager's file system (FileTree).
+  std::vector<std::string> fileHoldings() const;
 
  private:
   struct Generation;

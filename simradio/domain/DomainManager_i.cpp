@@ -13,6 +13,7 @@
 #include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 #include "common/ProcessEnd.h"
 #include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
@@ -362,6 +363,7 @@ CF::FileManager_ptr DomainManager_i::fileMgr() {
 }
 
 char* DomainManager_i::identifier() {
+  if (Faults::on(fault::kIdentifierLate)) answerLate();
   if (Faults::on(fault::kIdentifierNotDmdId))
     return CORBA::string_dup("DCE:00000000-0000-0000-0000-000000000000");
   if (Faults::on(fault::kIdentifierEmpty)) return CORBA::string_dup("");

@@ -19,6 +19,9 @@
 #include "files/FileErrors.h"
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"
+#include "files/FileTree.h"
+#include "log/BusyProducer.h"
+#include "log/LogRecordStore.h"
 #include "log/LogService.h"
 #include "naming/NamingService.h"
 
@@ -33,6 +36,12 @@ namespace {
 constexpr CORBA::ULongLong kFileSystemCapacity = 256ull * 1024 * 1024;
 
 const char* const kDmdFile = "DomainManager.dmd.xml";
+
+// The busy radio's other log writer, its Antenna as BasicDevMgr's DCD places it, and the device
+// that starts LOCKED there.
+const char* const kBusyProducerId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
+const char* const kBusyProducerName = "Antenna";
+const char* const kLockedWhenBusy = "FPGA";
 
 void emptyDirectory(const fs::path& dir) {
   fs::create_directories(dir);
@@ -58,7 +67,12 @@ CosNaming::Name nameOf(const std::string& first, const std::string& second = std
 }  // namespace
 
 Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
-    : orb_(CORBA::ORB::_duplicate(orb)), options_(options) {
+    : orb_(CORBA::ORB::_duplicate(orb)),
+      options_(options),
+      dataFiles_(std::make_unique<FileTree>(
+          (fs::path(options.stateDirectory) / "fs" / "data").string(), kDataMount)),
+      rootFiles_(std::make_unique<FileTree>(
+          (fs::path(options.stateDirectory) / "fs" / "root").string(), "")) {
   for (const auto& fault : options_.faults) {
     if (!Faults::isKnown(fault)) throw std::invalid_argument("unknown fault: " + fault);
     Faults::set(fault, true);
@@ -122,9 +136,12 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   bindNames();
   attachApplications();
   startDeviceManagers();
+  if (options_.busy && options_.withLog)
+    busyProducer_ = std::make_unique<BusyProducer>(logStore_, kBusyProducerId, kBusyProducerName);
 }
 
 Radio::~Radio() {
+  busyProducer_.reset();
   // Applications release their components and capacities while the devices still answer.
   domainManager_->releaseApplications();
   stopDeviceManagers();
@@ -144,14 +161,29 @@ void Radio::prepareFileSystems() {
   const fs::path root = base / "root";
   copyFiles(options_.dataDirectory, root / std::string(kProfileDirectory).substr(1));
   copyFiles(options_.dtdDirectory, root / std::string(kDtdDirectory).substr(1));
-  if (options_.waveformDirectory.empty()) return;
-  for (const auto& waveform : fs::directory_iterator(options_.waveformDirectory)) {
-    if (!waveform.is_directory()) continue;
-    const fs::path to =
-        root / std::string(kWaveformDirectory).substr(1) / waveform.path().filename();
-    copyFiles(waveform.path(), to);
-    copyFiles(options_.dtdDirectory, to);
+  if (!options_.waveformDirectory.empty()) {
+    for (const auto& waveform : fs::directory_iterator(options_.waveformDirectory)) {
+      if (!waveform.is_directory()) continue;
+      const fs::path to =
+          root / std::string(kWaveformDirectory).substr(1) / waveform.path().filename();
+      copyFiles(waveform.path(), to);
+      copyFiles(options_.dtdDirectory, to);
+      if (options_.busy && fs::is_directory(waveform.path() / kBusyFolder))
+        copyFiles(waveform.path() / kBusyFolder, to);
+    }
   }
+  dataFiles_->markStart();
+  rootFiles_->markStart();
+}
+
+std::vector<std::string> Radio::logHoldings() const {
+  std::vector<std::string> out;
+  if (logStore_->locked()) out.push_back("logAdministrativeState=LOCKED");
+  if (logStore_->fullAction() != LogRecordStore::FullAction::Wrap)
+    out.push_back("logFullAction=HALT");
+  if (logStore_->maxSize() != LogRecordStore::kDefaultMaxSize)
+    out.push_back("logMaxSize=" + std::to_string(logStore_->maxSize()));
+  return out;
 }
 
 void Radio::createResourceWaveform() {
@@ -252,6 +284,7 @@ void Radio::startDeviceManagers() {
     node.stateDirectory = state.string();
     node.programDirectory = options_.programDirectory;
     node.context = DeviceContext{poa_, incoming_, logStore_};
+    if (options_.busy && !executable) node.lockedAtStart = {kLockedWhenBusy};
     nodes_.push_back(std::make_unique<DeviceManagerNode>(node));
     nodes_.back()->start(domainManagerRef_);
   }
@@ -279,8 +312,13 @@ std::vector<std::string> Radio::holdings() {
   for (const auto& registration : registrations_->registrations())
     out.push_back("registration=" + registration);
   for (const auto& channel : channels_->names()) out.push_back("channel=" + channel);
+  for (auto& held : logHoldings()) out.push_back(std::move(held));
+  for (auto& held : dataFiles_->holdings()) out.push_back(std::move(held));
+  for (auto& held : rootFiles_->holdings()) out.push_back(std::move(held));
   for (auto& node : nodes_)
     for (auto& held : node->holdings()) out.push_back(std::move(held));
+  if (pseudoNode_)
+    for (auto& held : pseudoNode_->fileHoldings()) out.push_back(std::move(held));
   for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   std::sort(out.begin(), out.end());
   return out;

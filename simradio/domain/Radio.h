@@ -14,6 +14,7 @@
 
 namespace simradio {
 
+class BusyProducer;
 class DeviceManagerNode;
 class DomainEventChannels;
 class DomainManager_i;
@@ -21,6 +22,7 @@ class EventChannelRegistrations;
 class EventPublisher;
 class FileManager_i;
 class FileSystem_i;
+class FileTree;
 class LogRecordStore;
 class LogService;
 class NamingService;
@@ -43,6 +45,11 @@ class Radio {
     // False: a radio without a log service, as SCA allows. Its producers' records go nowhere and
     // no log is bound or registered.
     bool withLog = true;
+    // A working radio, as compliant as a quiet one: its Antenna writes a log record about every
+    // half second (BusyProducer), its ResourceWaveform's SAD sets a component's property to a
+    // value other than its PRF's (the SAD of the waveform's busy/ folder takes the place of the
+    // waveform's own), and its FPGA starts LOCKED.
+    bool busy = false;
   };
 
   static constexpr const char* kLogName = "Log";
@@ -52,6 +59,8 @@ class Radio {
   // The first mount is not the root: clients that look at the mounts in order
   // must meet a mount point they can strip from a path.
   static constexpr const char* kDataMount = "/data";
+  // What a waveform folder holds in place of its own files on a busy radio.
+  static constexpr const char* kBusyFolder = "busy";
 
   Radio(CORBA::ORB_ptr orb, const Options& options);
   ~Radio();
@@ -76,15 +85,19 @@ class Radio {
   // so the DomainManager does not count these calls. Throws what installation or creation raised.
   void createResourceWaveform();
   // What clients have made the radio hold, one "kind=name" each (the DomainManager's, then
-  // mounts, event-channel registrations, channels, what its devices hold and the naming
-  // service's root bindings), sorted.
+  // mounts, event-channel registrations, channels, the log's settings other than at start, the
+  // files and directories of its own file systems other than at start, what its devices hold and
+  // the naming service's root bindings), sorted.
   std::vector<std::string> holdings();
   // The process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
   unsigned long domainManagerCalls() const;
 
  private:
+  // Fills the file systems with what the radio starts with, and takes that as their start.
   void prepareFileSystems();
+  // The log's administrative state, full action and maximum size where they are not as at start.
+  std::vector<std::string> logHoldings() const;
   void bindNames();
   // The bindings faults add: what a Core Framework binds against the naming rules.
   void bindFaultyNames(CosNaming::NamingContext_ptr root);
@@ -105,6 +118,8 @@ class Radio {
   sca::ActiveServant<FileSystem_i> dataFs_;
   sca::ActiveServant<FileSystem_i> rootFs_;
   sca::ActiveServant<FileManager_i> fileManager_;
+  std::unique_ptr<FileTree> dataFiles_;
+  std::unique_ptr<FileTree> rootFiles_;
   CF::FileManager_var fileManagerRef_;
   std::unique_ptr<DomainEventChannels> channels_;
   std::shared_ptr<EventPublisher> outgoing_;
@@ -114,6 +129,7 @@ class Radio {
   CF::DomainManager_var domainManagerRef_;
   std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
   std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;
+  std::unique_ptr<BusyProducer> busyProducer_;  // on a busy radio with a log
 };
 
 }  // namespace simradio

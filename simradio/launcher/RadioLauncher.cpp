@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kReplyTimeoutMs = 60000;
-constexpr int kStartAttempts = 5;
+constexpr int kStartAttempts = 5;  // omniEvents' ports
 
 // Whether `pid` itself listens on `port`. Someone answering on the port is not enough: another
 // radio's omniEvents may have taken it first, and this radio would then share that one's channels
@@ -147,19 +147,22 @@ RadioLauncher::~RadioLauncher() { stop(); }
 
 void RadioLauncher::start() {
   stateDirectory_ = makeStateDirectory();
-  // A free port found here can be taken by another process before the child
-  // binds it; a child that fails to start is tried again on another port.
-  for (int attempt = 1; options_.withEvents && !startEvents(); ++attempt)
+  // omniEvents listens on the port it is given: one found free here can be taken by another
+  // process before omniEvents binds it, and omniEvents then ends at once; it is tried again on
+  // another port. The radio binds a port of its own choosing and names it in its ready line.
+  int eventsPort = options_.eventsPort;
+  for (int attempt = 1; options_.withEvents && !startEvents(eventsPort); ++attempt) {
     if (attempt == kStartAttempts) throw StartError("omniEvents did not start");
-  for (int attempt = 1; !startRadio(); ++attempt)
-    if (attempt == kStartAttempts) throw StartError("simradio did not start: " + pending_);
+    eventsPort = 0;
+  }
+  startRadio();
 }
 
-bool RadioLauncher::startEvents() {
+bool RadioLauncher::startEvents(int port) {
   const std::string dataDir = stateDirectory_ + "/events";
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
-  const int port = freeLoopbackPort();
+  if (port == 0) port = freeLoopbackPort();
   // omniEvents always listens on its -p port (11169 when not given) on every
   // interface; what it publishes in its references is loopback only, so every
   // client, the radio included, reaches it on 127.0.0.1.
@@ -191,10 +194,9 @@ bool RadioLauncher::startEvents() {
   return true;
 }
 
-bool RadioLauncher::startRadio() {
-  std::vector<std::string> args = {
-      SIMRADIO_PROGRAM, "--state",       stateDirectory_ + "/radio",        "--domain",
-      options_.domain,  "--naming-port", std::to_string(freeLoopbackPort())};
+void RadioLauncher::startRadio() {
+  std::vector<std::string> args = {SIMRADIO_PROGRAM, "--state", stateDirectory_ + "/radio",
+                                   "--domain", options_.domain};
   if (!eventsAddress_.empty()) {
     args.push_back("--events");
     args.push_back(eventsAddress_);
@@ -203,6 +205,7 @@ bool RadioLauncher::startRadio() {
     args.push_back("--log");
     args.push_back("no");
   }
+  if (options_.busy) args.push_back("--busy");
   for (const auto& fault : options_.faults) {
     args.push_back("--fault");
     args.push_back(fault);
@@ -231,7 +234,7 @@ bool RadioLauncher::startRadio() {
   const std::string prefix = "simradio ready ";
   if (ready.compare(0, prefix.size(), prefix) == 0) {
     namingAddress_ = ready.substr(prefix.size());
-    return true;
+    return;
   }
   int status = 0;
   bool ended = false;
@@ -247,9 +250,11 @@ bool RadioLauncher::startRadio() {
   ::close(toRadio_);
   ::close(fromRadio_);
   toRadio_ = fromRadio_ = -1;
-  // Exit status 3: the naming port was taken. Anything else will not get better.
-  if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 3) return false;
-  throw StartError("simradio did not start: " + ready);
+  throw StartError("simradio did not start: " + ready + " (" +
+                   (!ended              ? std::string("killed")
+                    : WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                        : "signal " + std::to_string(WTERMSIG(status))) +
+                   ")");
 }
 
 std::string RadioLauncher::readLine(int timeoutMs) {

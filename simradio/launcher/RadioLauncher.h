@@ -1,9 +1,9 @@
 #pragma once
 // Starts a simulated radio for a test or an operator: omniEvents on a free
 // loopback port with its own data directory, then simradio with a fresh state
-// directory, naming service on a free loopback port. Stopping (or destroying
-// the launcher) ends both processes and removes the state directory, so
-// nothing is left behind. The children die with the launcher's process.
+// directory, naming service on a loopback port the radio's ORB binds and reports. Stopping (or
+// destroying the launcher) ends both processes and removes the state directory, so nothing is left
+// behind. The children die with the launcher's process.
 #include <sys/types.h>
 
 #include <mutex>
@@ -20,6 +20,11 @@ class RadioLauncher {
     std::string domain = "SimRadio";
     bool withEvents = true;
     bool withLog = true;
+    // A working radio, still compliant: another producer of its own writes to the log, its
+    // waveform's SAD overrides a property, a device starts LOCKED (simradio --busy).
+    bool busy = false;
+    // The port omniEvents is tried on first; 0, or one that is taken: a free one.
+    int eventsPort = 0;
   };
 
   struct StartError : std::runtime_error {
@@ -63,8 +68,9 @@ class RadioLauncher {
  private:
   void start();
   // False when the child ended at once (its port was taken).
-  bool startEvents();
-  bool startRadio();
+  bool startEvents(int port);
+  // Throws StartError when the radio does not say it is ready.
+  void startRadio();
   std::string readLine(int timeoutMs);
 
   Options options_;

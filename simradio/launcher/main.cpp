@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
       options.withLog = false;
     } else if (arg == "--no-waveform") {
       withWaveform = false;
+    } else if (arg == "--busy") {
+      options.busy = true;
     } else {
       std::cerr
           << "usage: simradio-launch [--domain NAME] [--no-events] [--no-log] [--no-waveform] "
-             "[--fault NAME]...\n";
+             "[--busy] [--fault NAME]...\n";
       return 2;
     }
   }

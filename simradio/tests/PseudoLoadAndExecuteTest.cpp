@@ -139,6 +139,7 @@ TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
     bool contextNarrows;
     bool bound;
     const char* failed;  // "" none
+    bool startedByDevice = true;
   } cases[] = {
       {"everything", complete, true, true, ""},
       {"an argument without its value",
@@ -149,15 +150,40 @@ TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
       {"no binding name", {"LAE_NAMING_CONTEXT_IOR", "IOR:00"}, true, true, "OE0446"},
       {"a context that is none", complete, false, true, "OE0447"},
       {"not bound", complete, true, false, "OE0448"},
+      {"not started by a device", complete, true, true, "OE0442", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto report = LoadAndExecuteProgram::requirements(c.arguments, c.contextNarrows, c.bound);
+    const auto report = LoadAndExecuteProgram::requirements(c.arguments, c.contextNarrows, c.bound,
+                                                            c.startedByDevice);
     ASSERT_EQ(report.length(), 5u);
     std::string failed;
     for (CORBA::ULong i = 0; i < report.length(); ++i)
       if (report[i].state != LoadAndExecute::PASSED_REQ) failed += report[i].req.in();
     EXPECT_EQ(failed, c.failed);
+  }
+}
+
+// Whether the module runs as a process its device started, from its parent's process id and the one
+// its device announced.
+TEST(PseudoLoadAndExecuteVerdicts, AModuleIsItsDevicesWhenItsParentIsTheDeviceItWasToldOf) {
+  const struct {
+    const char* what;
+    long parent;
+    const char* announced;
+    bool startedByDevice;
+  } cases[] = {
+      {"a device's child", 4242, "4242", true},
+      {"the child of a device that is process 1, in a container", 1, "1", true},
+      {"orphaned: its device ended", 1, "4242", false},
+      {"handed on to another parent", 4300, "4242", false},
+      {"started by no device", 4242, nullptr, false},
+      {"an empty announcement", 4242, "", false},
+      {"an announcement that is no number", 4242, "4242x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.startedByDevice, LoadAndExecuteProgram::startedByDevice(c.parent, c.announced));
   }
 }
 

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "RadioTestSupport.h"
+#include "log/LogRecordStore.h"
 
 namespace radiotest {
 namespace {
@@ -96,6 +98,77 @@ TEST_F(RadioLaunchTest, HoldingsListWhatClientsMadeTheRadioHold) {
   dm->unregisterFromEventChannel("Held by a test", "ODM_Channel");
   dm->unregisterDeviceManager(manager.ref());
   EXPECT_EQ(atStart, radio().holdings());
+}
+
+// What a test can leave on the radio beyond registrations: files and directories on the radio's
+// own file systems, one of the radio's own files gone, the log's settings. Each shows until it is
+// undone.
+TEST_F(RadioLaunchTest, HoldingsSeeFilesAndTheLogsSettings) {
+  const std::vector<std::string> atStart = radio().holdings();
+  CF::DomainManager_var dm = domainManager();
+  CF::FileManager_var fm = dm->fileMgr();
+  CosLwLog::Log_var l = log();
+  const std::string manager = "/" + radio().domain() + "/ExecDevMgr";
+  const std::string own = "/domain/kivoInvalidDomainManager.dmd.xml";
+  const struct {
+    const char* what;
+    std::function<void()> make, undo;
+    std::vector<std::string> held;
+  } cases[] = {
+      {"a file",
+       [&] {
+         CF::File_var f = fm->create("/data/kivoHeld.txt");
+         f->close();
+       },
+       [&] { fm->remove("/data/kivoHeld.txt"); },
+       {"file=/data/kivoHeld.txt"}},
+      {"directories",
+       [&] { fm->mkdir("/kivoHeld/inner"); },
+       [&] {
+         fm->rmdir("/kivoHeld/inner");
+         fm->rmdir("/kivoHeld");
+       },
+       {"directory=/kivoHeld", "directory=/kivoHeld/inner"}},
+      {"a file on a device manager's file system",
+       [&] {
+         CF::File_var f = fm->create((manager + "/kivoHeld.txt").c_str());
+         f->close();
+       },
+       [&] { fm->remove((manager + "/kivoHeld.txt").c_str()); },
+       {"file=ExecDevMgr:/kivoHeld.txt"}},
+      {"one of the radio's own files moved away",
+       [&] {
+         fm->copy(own.c_str(), "/data/kivoMoved.xml");
+         fm->remove(own.c_str());
+       },
+       [&] {
+         fm->copy("/data/kivoMoved.xml", own.c_str());
+         fm->remove("/data/kivoMoved.xml");
+       },
+       {"file=/data/kivoMoved.xml", "removed=" + own}},
+      {"the log's settings",
+       [&] {
+         l->set_administrative_state(CosLwLog::locked);
+         l->set_log_full_action(CosLwLog::HALT);
+         l->set_max_size(5000);
+       },
+       [&] {
+         l->set_administrative_state(CosLwLog::unlocked);
+         l->set_log_full_action(CosLwLog::WRAP);
+         l->set_max_size(simradio::LogRecordStore::kDefaultMaxSize);
+       },
+       {"logAdministrativeState=LOCKED", "logFullAction=HALT", "logMaxSize=5000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    std::vector<std::string> expected = atStart;
+    expected.insert(expected.end(), c.held.begin(), c.held.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, radio().holdings());
+    c.undo();
+    EXPECT_EQ(atStart, radio().holdings());
+  }
 }
 
 TEST_F(RadioLaunchTest, CallsCountTheDomainManagersCalls) {
@@ -195,6 +268,33 @@ TEST(RadioLauncherTest, StoppingLeavesNothingBehind) {
   EXPECT_FALSE(accepts(namingPort));
   EXPECT_FALSE(accepts(eventsPort));
   EXPECT_EQ("error simradio is not running", radio.command("faults"));
+}
+
+// omniEvents listens on the port it is given, so one taken between the choice and the start ends it
+// at once: the launcher starts it again on another. The port is taken here on purpose before the
+// start. The radio itself binds a port of its own choosing and names it.
+TEST(RadioLauncherTest, APortTakenBeforeTheStartIsLeftToItsHolder) {
+  // Close-on-exec: a child that inherited it would hold the port itself.
+  const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(holder, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(0, ::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  ASSERT_EQ(0, ::listen(holder, 1));
+  ASSERT_EQ(0, ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length));
+  const int taken = ntohs(address.sin_port);
+
+  simradio::RadioLauncher::Options options;
+  options.eventsPort = taken;
+  simradio::RadioLauncher radio(options);
+  EXPECT_NE(taken, portOf(radio.eventsAddress()));
+  EXPECT_NE(taken, portOf(radio.namingAddress()));
+  EXPECT_TRUE(accepts(portOf(radio.eventsAddress())));
+  CF::DomainManager_var dm = domainManagerOf(radio);
+  CORBA::String_var identifier = dm->identifier();
+  ::close(holder);
 }
 
 // The signals blocked in a process, from its status file; empty when it is gone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace acceptance {
 
@@ -213,6 +214,21 @@ std::vector<AcceptanceRow> tableOf(const std::vector<AcceptanceRow>& compliant,
     for (auto& row : onRadio(compliant, pairs, radio.kind, radio.suffix))
       rows.push_back(std::move(row));
   return rows;
+}
+
+std::vector<AcceptanceRow> withBusyTwins(const std::vector<AcceptanceRow>& rows) {
+  static const char* const kSuffix = "Busy";
+  std::set<std::string> names;
+  for (const auto& row : rows) names.insert(row.name);
+  std::vector<AcceptanceRow> table = rows;
+  for (const auto& row : rows) {
+    if (!row.faults.empty() || row.radio != RadioKind() || row.radioEnds) continue;
+    AcceptanceRow twin = row;
+    twin.name += kSuffix;
+    twin.radio = RadioKind::busy();
+    if (names.insert(twin.name).second) table.push_back(std::move(twin));
+  }
+  return table;
 }
 
 std::vector<TestCall> calls(const std::vector<AcceptanceRow>& rows) {

@@ -6,7 +6,8 @@
 //   KIVO_ACCEPTANCE_GROUP(DomainManagerAcceptance, kGroup);
 //
 // registers
-//   Each/DomainManagerAcceptance.Row/<row name>          a case per row of the table
+//   Each/DomainManagerAcceptance.Row/<row name>          a case per row of the table, and per
+//                                                        compliant row again on the busy radio
 //   DomainManagerAcceptance_Pairs.EveryTestPairsItsRequirementsInOrder
 //   DomainManagerAcceptance_DyingRadio.EveryTestEndsWithAClearResult
 #include <gtest/gtest.h>
@@ -151,6 +152,11 @@ std::vector<AcceptanceRow> untestedOn(const std::vector<TestCall>& calls,
 // The rows of the lists, in their order.
 std::vector<AcceptanceRow> joined(std::initializer_list<std::vector<AcceptanceRow>> lists);
 
+// The rows, then each row on the shared compliant radio again on the busy one (RadioKind::busy()),
+// named with the suffix "Busy", unless the table has that row already: what a compliant radio
+// passes, a working one passes too. Every group's table gets them when it is registered.
+std::vector<AcceptanceRow> withBusyTwins(const std::vector<AcceptanceRow>& rows);
+
 struct Group {
   RequirementPairs pairs;  // every test the table covers
   std::vector<AcceptanceRow> rows;
@@ -183,7 +189,8 @@ struct RowName {
 #define KIVO_ACCEPTANCE_GROUP(Suite, group)                                                      \
   class Suite : public ::testing::TestWithParam<AcceptanceRow> {};                               \
   TEST_P(Suite, Row) { ::acceptance::station(group).check(GetParam()); }                         \
-  INSTANTIATE_TEST_SUITE_P(Each, Suite, ::testing::ValuesIn((group).rows),                       \
+  INSTANTIATE_TEST_SUITE_P(Each, Suite,                                                          \
+                           ::testing::ValuesIn(::acceptance::withBusyTwins((group).rows)),       \
                            ::acceptance::RowName());                                             \
   TEST(Suite##_Pairs, EveryTestPairsItsRequirementsInOrder) { ::acceptance::checkPairs(group); } \
   TEST(Suite##_DyingRadio, EveryTestEndsWithAClearResult) {                                      \

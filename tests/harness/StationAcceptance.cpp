@@ -35,6 +35,7 @@ simradio::RadioLauncher::Options optionsOf(const RadioKind& kind) {
   options.faults = kind.startFaults;
   options.withLog = kind.withLog;
   options.withEvents = kind.withEvents;
+  options.busy = kind.working;
   return options;
 }
 
@@ -192,7 +193,7 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
-  if (row.faults.empty() && row.radio == RadioKind() && row.status == 0 && row.verdicts.empty()) {
+  if (row.faults.empty() && row.radio.compliant() && row.status == 0 && row.verdicts.empty()) {
     // A tool pairs none; a name no test registers does not return 0 (kCoreUnknownTest).
     const std::vector<std::string> paired = pairedRequirements(row.test);
     for (const auto& requirement : paired)

@@ -10,8 +10,9 @@
 //  - a run that gives a primary FAILED does not return 0;
 //  - no requirement is both PASSED and FAILED in one run;
 //  - afterwards the radio holds exactly what it held before the row: no registration, mount,
-//    event-channel registration or connection, channel, installed or running application that
-//    the test made.
+//    event-channel registration or connection, channel, installed or running application, file
+//    or directory on the radio's file systems that the test made or removed, and the log's and
+//    the devices' settings as they were.
 //
 // One radio serves the rows in turn. A row that needs another kind of radio (faults that act as
 // it starts, no log service, no event channels) gets a fresh one, and the next row a fresh
@@ -51,11 +52,13 @@ struct RadioKind {
   std::string context;  // the station's ORB context; empty: the radio's domain
   // The station's call time-out on this radio in milliseconds; 0: the operator's default.
   unsigned callTimeoutMs = 0;
+  // A working radio, compliant all the same (simradio --busy).
+  bool working = false;
 
   bool operator==(const RadioKind& other) const {
     return startFaults == other.startFaults && withLog == other.withLog &&
            withEvents == other.withEvents && context == other.context &&
-           callTimeoutMs == other.callTimeoutMs;
+           callTimeoutMs == other.callTimeoutMs && working == other.working;
   }
   bool operator!=(const RadioKind& other) const { return !(*this == other); }
 
@@ -84,6 +87,16 @@ struct RadioKind {
     kind.callTimeoutMs = kShortCallTimeoutMs;
     return kind;
   }
+  // A compliant radio that behaves as a working one does: another of its producers writes a log
+  // record about every half second, its ResourceWaveform's SAD sets a component's property to a
+  // value other than its PRF's, and its FPGA starts LOCKED. Every compliant row passes on it too.
+  static RadioKind busy() {
+    RadioKind kind;
+    kind.working = true;
+    return kind;
+  }
+  // The shared compliant radio or the busy one: rows on either judge a compliant radio.
+  bool compliant() const { return *this == RadioKind() || *this == busy(); }
 };
 
 struct AcceptanceRow {

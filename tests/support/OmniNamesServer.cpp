@@ -5,11 +5,13 @@
 
 #include "FreePort.h"
 
-OmniNamesServer::OmniNamesServer() : m_port(0), m_data("kivo-names") {
-  // Another test program can take the free port before omniNames binds it; omniNames then ends,
-  // and it is started again on another port.
+OmniNamesServer::OmniNamesServer() : OmniNamesServer(0) {}
+
+OmniNamesServer::OmniNamesServer(int firstPort) : m_port(0), m_data("kivo-names") {
+  // omniNames listens on the port it is given: another test program can take a free port before
+  // omniNames binds it; omniNames then ends, and it is started again on another port.
   for (int attempt = 0; attempt < 5 && !m_listening; ++attempt) {
-    m_port = freeLoopbackPort();
+    m_port = attempt == 0 && firstPort != 0 ? firstPort : freeLoopbackPort();
     const std::string port = std::to_string(m_port);
     m_process = std::make_unique<ChildProcess>(
         std::vector<std::string>{OMNINAMES_PROGRAM, "-start", port, "-always", "-datadir",

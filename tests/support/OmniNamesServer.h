@@ -11,6 +11,8 @@ class OmniNamesServer {
  public:
   // Waits (about five seconds at most) until the service accepts connections.
   OmniNamesServer();
+  // Tried on firstPort first; when another program holds it, on a free one.
+  explicit OmniNamesServer(int firstPort);
 
   bool running() const;
   int port() const { return m_port; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CoreStatusCodes.h"
+#include "StationAcceptance.h"
 #include "StationHarness.h"
 #include "common/FaultTable.h"
 
@@ -64,6 +65,22 @@ TEST(StationHarnessTest, AnUnknownPluginIsRefusedAndTheRadioLeavesNothing) {
     EXPECT_THROW(harness.loadPlugin("noSuchPlugin"), std::runtime_error);
   }
   EXPECT_FALSE(std::filesystem::exists(state));
+}
+
+// A radio slower than the call time-out of its radio kind: the station never sees the answer, and
+// the call is unanswered (TIMEOUT), no verdict; under the operator's time-out the same radio's late
+// answer comes and is judged.
+TEST(StationHarnessTest, ARadioAnsweringAfterTheCallTimeOutLeavesTheCallUnanswered) {
+  StationAcceptance station(kPlugin, {});
+  const AcceptanceRow late("Late", kTest, "(DomainManager)", {fault::kIdentifierLate},
+                           kCoreSystemException, {{"OE0214", CLogMsg::UNTESTED}},
+                           RadioKind::withShortCallTimeout());
+  const StationHarness::TestRun unanswered = station.run(late);
+  EXPECT_TRUE(unanswered.saw("Caught CORBA SystemException: TIMEOUT"));
+
+  const AcceptanceRow answered("LateAnswered", kTest, "(DomainManager)", {fault::kIdentifierLate},
+                               0, {{"OE0214", CLogMsg::PASSED}});
+  station.check(answered);
 }
 
 }  // namespace

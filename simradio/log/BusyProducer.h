@@ -1,0 +1,42 @@
+#pragma once
+// Another producer of a working radio: one of its own devices writing a record to the domain's log
+// about every half second, at the levels a station searches for and in words a careless search
+// would take for its own (a device registered, an application installed). Its records carry its
+// own producer id and name only, and pass through the log's state like any producer's.
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "log/LogRecordStore.h"
+
+namespace simradio {
+
+class BusyProducer {
+ public:
+  static constexpr std::chrono::milliseconds kPeriod{500};
+
+  BusyProducer(std::shared_ptr<LogRecordStore> store, std::string producerId,
+               std::string producerName);
+  // Stops the writing; no record is written after it returns.
+  ~BusyProducer();
+  BusyProducer(const BusyProducer&) = delete;
+  BusyProducer& operator=(const BusyProducer&) = delete;
+
+ private:
+  // The record written n-th, from the first on: the levels and texts go round.
+  ProducerRecord record(unsigned long n) const;
+  void run();
+
+  std::shared_ptr<LogRecordStore> store_;
+  const std::string producerId_;
+  const std::string producerName_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace simradio
