@@ -3,6 +3,7 @@
 #include "applications/ApplicationDeployer.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 #include "common/Sequences.h"
 #include "events/DomainEvents.h"
 
@@ -142,6 +143,7 @@ char* Application_i::name() {
 
 char* Application_i::identifier() {
   if (Faults::on(fault::kAppIdentifierRaises)) throw CORBA::BAD_OPERATION();
+  if (Faults::on(fault::kAppIdentifierLate)) answerLate();
   return ResourceOperations::identifier();
 }
 

@@ -438,6 +438,7 @@ inline constexpr const char* kCreateFallsBackPastDisabled = "createFallsBackPast
 inline constexpr const char* kInstallAbsoluteRefused = "installAbsoluteRefused";
 inline constexpr const char* kProfileSpdOpensScd = "profileSpdOpensScd";
 inline constexpr const char* kPwResourceFactoryUnbound = "pwResourceFactoryUnbound";
+inline constexpr const char* kAppIdentifierLate = "appIdentifierLate";
 inline constexpr const char* kPwInvalidConfigurationNoMessage = "pwInvalidConfigurationNoMessage";
 inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmpty";
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
@@ -1363,6 +1364,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the domain's FileManager opens X.scd.xml, when there is one, when asked for X.spd.xml"},
     {fault::kPwResourceFactoryUnbound, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory binds no name in the naming service"},
+    {fault::kAppIdentifierLate, FaultGroup::Applications,
+     "Application::identifier answers only after 4 s: a radio slower than the station's call "
+     "time-out"},
     {fault::kPwInvalidConfigurationNoMessage, FaultGroup::Waveform,
      "the assembly controller's InvalidConfiguration carries an empty message"},
     {fault::kPwUnknownPropertiesEmpty, FaultGroup::Waveform,

@@ -65,6 +65,10 @@ const std::vector<AcceptanceRow> kRows = {
     // identifier included.
     {"NameNoWaveform", kName, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0122", UNTESTED}}},
     {"IdentifierNoWaveform", kIdentifier, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0101", UNTESTED}}},
+    // An answer the station gave up waiting for is no answer, however well the radio still
+    // answers other calls.
+    {"IdentifierLate", kIdentifier, "", {fault::kAppIdentifierLate}, 0x10007, {{"OE0101", UNTESTED}},
+     RadioKind::withShortCallTimeout()},
 };
 // clang-format on
 
