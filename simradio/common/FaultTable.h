@@ -451,6 +451,15 @@ inline constexpr const char* kUnrunnableAsRequestError = "unrunnableAsRequestErr
 inline constexpr const char* kBadAssignmentIgnored = "badAssignmentIgnored";
 inline constexpr const char* kInvalidInitConfigAsCreateError = "invalidInitConfigAsCreateError";
 inline constexpr const char* kInvalidInitConfigUnnamed = "invalidInitConfigUnnamed";
+// The Application and ApplicationFactory verdicts that hold on any radio.
+inline constexpr const char* kDomainLogsApplicationRelease = "domainLogsApplicationRelease";
+inline constexpr const char* kAppNamedAfterSad = "appNamedAfterSad";
+inline constexpr const char* kCreateDropsResourceConnection = "createDropsResourceConnection";
+inline constexpr const char* kCreateFallsBackPastDisabled = "createFallsBackPastDisabled";
+inline constexpr const char* kInstallAbsoluteRefused = "installAbsoluteRefused";
+inline constexpr const char* kProfileSpdOpensScd = "profileSpdOpensScd";
+inline constexpr const char* kPwResourceFactoryUnbound = "pwResourceFactoryUnbound";
+inline constexpr const char* kAppIdentifierLate = "appIdentifierLate";
 inline constexpr const char* kPwInvalidConfigurationNoMessage = "pwInvalidConfigurationNoMessage";
 inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmpty";
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
@@ -1407,6 +1416,30 @@ inline constexpr FaultInfo kFaultTable[] = {
      "take with CreateApplicationError, not InvalidInitConfiguration"},
     {fault::kInvalidInitConfigUnnamed, FaultGroup::Applications,
      "InvalidInitConfiguration lists the refused properties with empty ids"},
+    // The Application and ApplicationFactory verdicts that hold on any radio.
+    {fault::kDomainLogsApplicationRelease, FaultGroup::Applications,
+     "(allowed) the DomainManager writes an ADMINISTRATIVE_EVENT record of its own, naming the "
+     "application, when an application is released"},
+    {fault::kAppNamedAfterSad, FaultGroup::Applications,
+     "an Application's name is its SAD's softwareassembly name, not the name it was created "
+     "under"},
+    {fault::kCreateDropsResourceConnection, FaultGroup::Applications,
+     "ApplicationFactory::create breaks the connections whose uses port is a resource a "
+     "ResourceFactory made (the pseudo waveform's Resource to its assembly controller) right "
+     "after making them"},
+    {fault::kCreateFallsBackPastDisabled, FaultGroup::Applications,
+     "ApplicationFactory::create that meets a DISABLED device falls back to any device that can "
+     "execute the component, the domain's last first, without the capacities its implementation "
+     "depends on"},
+    {fault::kInstallAbsoluteRefused, FaultGroup::Applications,
+     "installApplication refuses every profile name, an absolute one too, with InvalidFileName"},
+    {fault::kProfileSpdOpensScd, FaultGroup::Files,
+     "the domain's FileManager opens X.scd.xml, when there is one, when asked for X.spd.xml"},
+    {fault::kPwResourceFactoryUnbound, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory binds no name in the naming service"},
+    {fault::kAppIdentifierLate, FaultGroup::Applications,
+     "Application::identifier answers only after 4 s: a radio slower than the station's call "
+     "time-out"},
     {fault::kPwInvalidConfigurationNoMessage, FaultGroup::Waveform,
      "the assembly controller's InvalidConfiguration carries an empty message"},
     {fault::kPwUnknownPropertiesEmpty, FaultGroup::Waveform,
