@@ -209,12 +209,14 @@ void AssemblyController_i::refreshCreateReport() {
   if (bound_) state |= kCreateBound;
   if (initializeCalls_ > 0) state |= kCreateInitialized;
   if (initConfigured_) state |= kCreateConfigured;
-  if (resourceAttached_) state |= kCreateConnected;
+  // What holds now: a Resource that was connected and no longer is counts as none.
+  const bool resourceConnected = resourceAttached_ && !resourceDetached_;
+  if (resourceConnected) state |= kCreateConnected;
   store_.setULong(kControllerCreateState, state);
   CORBA::Any text;
   text <<= createLog_.c_str();
   store_.set(kControllerCreateString, text);
-  const bool connected = resourceAttached_ && !Faults::on(fault::kPwResourceConnectionUnseen);
+  const bool connected = resourceConnected && !Faults::on(fault::kPwResourceConnectionUnseen);
   CORBA::Any report;
   report <<= makeRequirementReport({
       {"OE0161", identified},

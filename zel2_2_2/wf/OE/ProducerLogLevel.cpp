@@ -69,12 +69,12 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
 
     const uint32_t restored = restoreLevels(results);
     uint32_t uninstalled = 0;
-    // Only an installation that went through leaves an application to take back; otherwise the
-    // station's file system, mounted for it, still goes.
+    // An installation whose factory was not found may still have installed the application;
+    // the station's file system, mounted for it, goes in every case.
     if (installed == 0)
       uninstalled = uninstallAndVerify(sadId, results);
     else if (domainFound)
-      cleanupKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
+      putBackInstallation(sadId, results);
     for (const uint32_t step : {installed, restored, uninstalled})
       if (status == 0) status = step;
 
