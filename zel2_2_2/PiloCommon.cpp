@@ -281,18 +281,6 @@ uint32_t PiloCommon::checkExpectedStatus(unsigned long expected, unsigned long r
   return kCoreWrongException;
 }
 
-bool PiloCommon::isAnswer(uint32_t code) {
-  switch (code) {
-    case kCoreSystemException:
-    case kCoreCorbaException:
-    case kCoreStdException:
-    case kCoreUnknownException:
-      return false;
-    default:
-      return true;
-  }
-}
-
 uint32_t PiloCommon::findDeviceById(CF::DeviceSequence devices, const std::string& deviceId,
                                     DeviceInterface& device, CResultsString& results) {
   results << CLogMsg::DBG << "Looking for the Device with ID of " << deviceId << ".\n"

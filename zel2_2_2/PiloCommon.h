@@ -28,9 +28,6 @@ class PiloCommon {
   // 0x10011 nothing raised, 0x10012 another exception, 0x10013 a status that is no exception.
   uint32_t checkExpectedStatus(unsigned long expected, unsigned long received,
                                CResultsString& results);
-  // Whether a wrapper's code is an answer of the remote object (0, or a code of the operation's
-  // family) rather than a system exception, such as a lost connection, that tells nothing of it.
-  static bool isAnswer(uint32_t code);
   // 0 and the exception's printed name, or 0x10013 for a code that stands for no exception.
   uint32_t getExceptionName(unsigned long status, std::string& name);
 
