@@ -3,6 +3,8 @@
 #include "Core.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
@@ -262,8 +264,10 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
                                                    CResultsString& results) {
   results << CLogMsg::INF << "Calling query to find PRODUCER_LOG_LEVEL.\n";
   CF::Properties answer = producerLogLevelRequest();
+  // A call left unanswered shows nothing of the component's query or configure.
+  const CommunicationWatch queryWatch;
   const uint32_t queried = query(answer, results);
-  secondary(results, "OE0096", queried);
+  if (CallJudgement::answered(queried, queryWatch)) secondary(results, "OE0096", queried);
   if (queried != 0) return queried;
   Levels levels;
   if (!extractProducerLogLevels(answer, levels)) return Codes::kExtractionFailed;
@@ -285,7 +289,8 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
     return 0;  // already as wanted
   }
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", levels, " are active.\n");
+  const CommunicationWatch configureWatch;
   const uint32_t configured = configure(producerLogLevelProperty(levels), results);
-  secondary(results, "OE0091", configured);
+  if (CallJudgement::answered(configured, configureWatch)) secondary(results, "OE0091", configured);
   return configured;
 }

@@ -463,6 +463,23 @@ TEST_F(PropertySetProceduresTest, SwitchingOneLevelOnOrOff) {
   EXPECT_EQ(propertySet.removeProducerLogLevel(9, results), Codes::kUnknownProperties);
 }
 
+// A query or configure left unanswered judges neither.
+TEST_F(PropertySetProceduresTest, SwitchingALevelUnansweredGivesNoVerdict) {
+  servant->setProperty("PRODUCER_LOG_LEVEL", anyOf(levels({3})));
+  servant->raiseNextOn("query", wrappertest::raising(CORBA::TRANSIENT()));
+  EXPECT_NE(propertySet.addProducerLogLevel(5, results), 0u);
+  servant->raiseNextOn("configure", wrappertest::raising(CORBA::TRANSIENT()));
+  EXPECT_NE(propertySet.addProducerLogLevel(5, results), 0u);
+  EXPECT_TRUE(verdictsOn("OE0091").empty());
+  EXPECT_EQ(verdictsOn("OE0096"),
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::PASSED}}));
+  // An answered refusal is judged.
+  servant->raiseNextOn("configure", wrappertest::raising(CF::PropertySet::InvalidConfiguration()));
+  EXPECT_NE(propertySet.addProducerLogLevel(5, results), 0u);
+  EXPECT_EQ(verdictsOn("OE0091"),
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0091", CLogMsg::FAILED}}));
+}
+
 TEST_F(PropertySetProceduresTest, ReadingTheLevelsHeld) {
   servant->setProperty("PRODUCER_LOG_LEVEL", anyOf(levels({2, 7})));
   CosLwLog::LogLevelSequence held;
