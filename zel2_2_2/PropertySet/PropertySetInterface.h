@@ -19,6 +19,8 @@
 class SimpleElement;
 struct StructSequenceElement;
 
+class CommunicationWatch;
+
 class PropertySetInterface {
  public:
   PropertySetInterface();
@@ -133,16 +135,13 @@ class PropertySetInterface {
   static uint32_t compareLogLevels(const CosLwLog::LogLevelSequence& received,
                                    const CosLwLog::LogLevelSequence& expected);
 
-  // True when the held object cannot be reached or is gone: a system exception from it is then no
-  // answer of the component's to judge.
-  bool unreachable();
-
  private:
   // A call that must raise `expected` (its wrapper code): 0 and requirement PASSED when it did;
   // otherwise requirement FAILED and `accepted` for a normal return, `wrongException` for any
-  // other answer. A system exception from a component that no longer
-  // answers gives no verdict and is returned as it is.
-  uint32_t judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
-                        uint32_t wrongException, const char* requirement, CResultsString& results);
+  // other answer. A call left unanswered since `watch` began gives no verdict and is returned as it
+  // is.
+  uint32_t judgeRefusal(uint32_t status, const CommunicationWatch& watch, uint32_t expected,
+                        uint32_t accepted, uint32_t wrongException, const char* requirement,
+                        CResultsString& results);
   WrappedObject<CF::PropertySet> propertySet_;
 };

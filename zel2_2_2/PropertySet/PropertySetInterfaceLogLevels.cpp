@@ -196,10 +196,12 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   mixed[2].id = kProducerLogLevelId;
   mixed[2].value <<= CORBA::Long(100);
   CF::Properties invalid;
+  const CommunicationWatch watch;
   const uint32_t configured = configure(mixed, invalid, results);
   if (configured != Codes::kPartialConfiguration)
-    return judgeRefusal(configured, Codes::kPartialConfiguration, Codes::kPartialConfigureAccepted,
-                        Codes::kPartialConfigureWrongException, "OE0093", results);
+    return judgeRefusal(configured, watch, Codes::kPartialConfiguration,
+                        Codes::kPartialConfigureAccepted, Codes::kPartialConfigureWrongException,
+                        "OE0093", results);
   results << CLogMsg::INF << "Received the PartialConfiguration exception as expected.\n";
   if (invalid.length() == 2) {
     const std::string one = invalid[0].id.in();

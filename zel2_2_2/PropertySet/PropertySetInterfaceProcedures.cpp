@@ -5,7 +5,7 @@
 #include "PropertySet/PropertySetInterface.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Utils/CommunicationWatch.h"
-#include "Utils/Reachability.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/StructElement.h"
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -266,11 +266,12 @@ uint32_t PropertySetInterface::verifyQueryUnknownProperty(CResultsString& result
   const CF::Properties request = oneProperty(kInvalidPropertyId, sent);
   CF::Properties asked = request;
   CF::Properties unknown;
+  const CommunicationWatch watch;
   const uint32_t status = query(asked, unknown, results);
   if (status == Codes::kUnknownProperties)
     results << CLogMsg::INF << "UnknownProperties exception expected.\n";
   const uint32_t result =
-      judgeRefusal(status, Codes::kUnknownProperties, Codes::kUnknownQueryAccepted,
+      judgeRefusal(status, watch, Codes::kUnknownProperties, Codes::kUnknownQueryAccepted,
                    Codes::kUnknownQueryWrongException, "OE0098", results);
   // Without the exception there is no list whose contents OE0087 is about.
   if (result == 0 && checkInvalidProperties) verifyInvalidProperties(request, unknown, results);
@@ -317,14 +318,16 @@ uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& 
   results << CLogMsg::INF << "Calling configure with Invalid Properties.\n";
   CF::Properties refused;
   std::string message;
+  const CommunicationWatch watch;
   const uint32_t status = configure(invalid, refused, message, results);
   if (status == Codes::kInvalidConfiguration)
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected).\n";
-  return judgeRefusal(status, Codes::kInvalidConfiguration, Codes::kInvalidConfigureAccepted,
+  return judgeRefusal(status, watch, Codes::kInvalidConfiguration, Codes::kInvalidConfigureAccepted,
                       Codes::kInvalidConfigureWrongException, "OE0094", results);
 }
 
-uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, uint32_t accepted,
+uint32_t PropertySetInterface::judgeRefusal(uint32_t status, const CommunicationWatch& watch,
+                                            uint32_t expected, uint32_t accepted,
                                             uint32_t wrongException, const char* requirement,
                                             CResultsString& results) {
   if (status == expected) {
@@ -332,18 +335,13 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, uint32_t expected, 
     return 0;
   }
   // A call that never reached the component tells nothing of how it refuses.
-  if (status == kCoreSystemException && unreachable()) {
+  if (!CallJudgement::answered(status, watch)) {
     results << CLogMsg::ERR << "The component no longer answers; " << requirement
             << " cannot be judged.\n";
     return status;
   }
   reportPrimary(results, requirement, false);
   return status == 0 ? accepted : wrongException;
-}
-
-bool PropertySetInterface::unreachable() {
-  CF::PropertySet_var object = propertySet_.duplicate();
-  return ::unreachable(object.in());
 }
 
 uint32_t PropertySetInterface::selectInvalidConfigValue(

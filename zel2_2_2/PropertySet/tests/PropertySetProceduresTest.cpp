@@ -295,12 +295,18 @@ TEST_F(PropertySetProceduresTest, QueryOfTheUnknownId) {
   EXPECT_EQ(capture.verdicts().size(), 1u);
 }
 
-// A component that is gone has not answered how it refuses: no verdict, and the call's code.
-TEST_F(PropertySetProceduresTest, ARefusalCheckOnAComponentThatIsGoneGivesNoVerdict) {
-  ASSERT_TRUE(servant.deactivate());
+// A call left unanswered shows nothing of how the component refuses: no verdict, and the call's
+// code. A system exception the component answered with is its refusal, and the wrong one.
+TEST_F(PropertySetProceduresTest, ARefusalCheckJudgesOnlyAnAnsweredCall) {
+  servant->raiseNextOn("query", wrappertest::raising(CORBA::TRANSIENT()));
   EXPECT_EQ(propertySet.verifyQueryUnknownProperty(results, true), kCoreSystemException);
+  servant->raiseNextOn("configure", wrappertest::raising(CORBA::TRANSIENT()));
   EXPECT_EQ(propertySet.configureInvalidConfiguration(kPrf, results), kCoreSystemException);
   EXPECT_TRUE(capture.verdicts().empty());
+
+  servant->raiseNextOn("query", wrappertest::raising(CORBA::BAD_PARAM()));
+  EXPECT_NE(propertySet.verifyQueryUnknownProperty(results, true), 0u);
+  expectPrimary("OE0098", CLogMsg::FAILED);
 }
 
 TEST_F(PropertySetProceduresTest, ConfigureWithAnInvalidValue) {
