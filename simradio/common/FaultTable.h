@@ -474,6 +474,7 @@ inline constexpr const char* kWfRunTestUnknownIdAsUnknownProperties =
 inline constexpr const char* kWfRunTestMissingInputAccepted = "wfRunTestMissingInputAccepted";
 inline constexpr const char* kWfRunTestOutOfRangeAccepted = "wfRunTestOutOfRangeAccepted";
 inline constexpr const char* kWfRunTestInvalidAsUnknownTest = "wfRunTestInvalidAsUnknownTest";
+inline constexpr const char* kWfRunTestLaterTestsTransient = "wfRunTestLaterTestsTransient";
 // waveform port tests
 inline constexpr const char* kWfPortUndeclaredUses = "wfPortUndeclaredUses";
 inline constexpr const char* kWfPortUndeclaredProvides = "wfPortUndeclaredProvides";
@@ -484,11 +485,16 @@ inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
 inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
+inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
 inline constexpr const char* kWfPropertyConfigureIgnored = "wfPropertyConfigureIgnored";
 inline constexpr const char* kWfPropertySubsetAnsweredWhole = "wfPropertySubsetAnsweredWhole";
+inline constexpr const char* kWfPropertyQueryAllOmitsLogLevel = "wfPropertyQueryAllOmitsLogLevel";
+inline constexpr const char* kWfPropertyLogLevelAnsweredShort = "wfPropertyLogLevelAnsweredShort";
+inline constexpr const char* kWfPropertyQueryRepeatsFirst = "wfPropertyQueryRepeatsFirst";
+inline constexpr const char* kWfLogLevelsShowFailureAlarm = "wfLogLevelsShowFailureAlarm";
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
@@ -500,6 +506,9 @@ inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFacto
 inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
 inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
 inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
+inline constexpr const char* kWfResourceReleasedRaisesTransient =
+    "wfResourceReleasedRaisesTransient";
+inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -1471,6 +1480,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfRunTestInvalidAsUnknownTest, FaultGroup::Waveform,
      "the waveform's components refuse invalid runTest inputs with UnknownTest, not "
      "UnknownProperties"},
+    {fault::kWfRunTestLaterTestsTransient, FaultGroup::Waveform,
+     "the assembly controller raises TRANSIENT from runTest of every test but the first its PRF "
+     "lists"},
     // waveform port tests
     {fault::kWfPortUndeclaredUses, FaultGroup::Applications,
      "an Application's profile names <SAD>UndeclaredUses.sad.xml beside its SAD, whose connection "
@@ -1496,6 +1508,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
      "the assembly controller's getPort of a port it does not have returns the controller instead "
      "of raising UnknownPort"},
+    {fault::kWfPortReconnectRefused, FaultGroup::Waveform,
+     "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a connection "
+     "id it has disconnected"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1508,6 +1523,17 @@ inline constexpr FaultInfo kFaultTable[] = {
      "values they had"},
     {fault::kWfPropertySubsetAnsweredWhole, FaultGroup::Waveform,
      "the ResourceWaveform's components answer a query of some ids with every property they have"},
+    {fault::kWfPropertyQueryAllOmitsLogLevel, FaultGroup::Waveform,
+     "the ResourceWaveform's components' query with no ids leaves out PRODUCER_LOG_LEVEL"},
+    {fault::kWfPropertyLogLevelAnsweredShort, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer PRODUCER_LOG_LEVEL without the last level they "
+     "hold"},
+    {fault::kWfPropertyQueryRepeatsFirst, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer a query of several ids with the first id's entry in "
+     "place of the last's"},
+    {fault::kWfLogLevelsShowFailureAlarm, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer PRODUCER_LOG_LEVEL with FAILURE_ALARM among the "
+     "levels, whether they hold it or not"},
     {fault::kWfProfileDtdsHidden, FaultGroup::Files,
      "the domain's FileManager answers exists false for every file whose name ends in \".dtd\""},
     {fault::kWfProfileDtdSwapped, FaultGroup::Files,
@@ -1534,6 +1560,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller raises StopError from stop, whatever its mode"},
     {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and takes it again"},
+    {fault::kWfResourceReleasedRaisesTransient, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with TRANSIENT"},
+    {fault::kWfResourceShutdownAlwaysFails, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory refuses every shutdown, the first included, with "
+     "ShutdownFailure"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

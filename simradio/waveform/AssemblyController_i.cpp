@@ -154,10 +154,16 @@ void AssemblyController_i::releaseObject() {
   }
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (released_) return;
+    if (released_) {
+      if (Faults::on(fault::kWfResourceReleasedRaisesTransient))
+        throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+      return;
+    }
     released_ = true;
   }
-  if (Faults::on(fault::kWfResourceReleasedStaysActive)) return;
+  if (Faults::on(fault::kWfResourceReleasedStaysActive) ||
+      Faults::on(fault::kWfResourceReleasedRaisesTransient))
+    return;
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
   usesPort_.deactivate();
@@ -233,6 +239,9 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   if (isExactRunTestInput(testid, testValues) && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   const EPseudoOperationMode m = mode();
+  if (Faults::on(fault::kWfRunTestLaterTestsTransient) && !launch_.properties.tests().empty() &&
+      testid != launch_.properties.tests().front().id)
+    throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
   const TestAnswer answer = answerTest(launch_.properties, testid, testValues);
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || answer.kind == TestAnswer::UnknownTest)
     raise(CF::TestableObject::UnknownTest());

@@ -118,6 +118,8 @@ void ResourceFactory_i::shutdown() {
   bool allReleased;
   {
     std::lock_guard<std::mutex> guard(mutex_);
+    if (Faults::on(fault::kWfResourceShutdownAlwaysFails))
+      throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory refuses to shut down");
     if (shutDown_ && !Faults::on(fault::kPwSecondShutdownAccepted))
       throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory is already shut down");
     shutDown_ = true;

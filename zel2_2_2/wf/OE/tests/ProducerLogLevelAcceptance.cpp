@@ -42,6 +42,9 @@ const std::vector<AcceptanceRow> kCompliant = {
 const std::vector<AcceptanceRow> kFaults = {
     {"ProducerLogLevelLevelsFixed", kProducerLogLevel, kResourceWaveform, {fault::kPwLogLevelsFixed}, kLevelNotHeld,
      {{"AP0747", FAILED}}},
+    // FAILURE_ALARM is there already, so only taking it out shows whether the configure works.
+    {"ProducerLogLevelFixedWithFailureAlarm", kProducerLogLevel, kResourceWaveform,
+     {fault::kPwLogLevelsFixed, fault::kWfLogLevelsShowFailureAlarm}, kLevelNotHeld, {{"AP0747", FAILED}}},
     // The test puts back the levels the application answered, which lack the level the fault hides.
     resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
                     {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
