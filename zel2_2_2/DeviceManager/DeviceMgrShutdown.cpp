@@ -4,6 +4,7 @@
 // test from calling the radio at all.
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "Core.h"
 #include "Device/DeviceInterface.h"
@@ -14,7 +15,9 @@
 #include "Port/PortInterface.h"
 #include "PsuedoOperationMode.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/PutBack.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
@@ -32,6 +35,7 @@ const char* const kPort = "PD_KIVO_PORT";
 const char* const kConnectionId = "PD_STRING_PORT";
 const char* const kReleaseCounter = "PD_RELEASEOBJECT_COUNTER";
 const char* const kShutdownStatus = "PD_SHUTDOWN_STATUS";
+const char* const kOperationMode = "PD_OPERATION_MODE";
 constexpr CORBA::ULong kDeviceMask = 0x1;
 constexpr CORBA::ULong kCompositeDeviceMask = 0x100;
 constexpr long long kMinimumSeconds = 10;
@@ -83,11 +87,12 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     results << CLogMsg::DBG << "Accessing the registeredDevices attribute." << endl;
     CF::DeviceSequence_var devices;
+    const CommunicationWatch reading;
     uint32_t result = deviceManager.registeredDevices(devices.out(), results);
     if (result != 0) {
       results << CLogMsg::ERR << "registeredDevices attribute failed on the CF::DeviceManager"
               << endl;
-      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", result);
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", result, reading);
       ZelUtils::traceExit(__FILE__, __LINE__, results);
       return Codes::kRegisteredDevicesFailed;
     }
@@ -239,12 +244,14 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     }
     connectStringPorts(results);
     readReleaseCounters(results);
-    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(results);
+    PutBack putBack;
+    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(putBack, results);
 
     bool shutDown = false;
     if (slots_[0].status == 0) shutDown = callShutdown(results);
     if (shutDown) checkDeviceManagerGone(deviceManagerId, results);
     if (!shutDown) disconnectStringPorts(results);
+    putBack.now();
     checkDevicesGone(results);
     if (slots_[0].status != 0) return slots_[0].status;
     if (slots_[1].status != 0) return slots_[1].status;
@@ -283,15 +290,23 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
               << "Use the PD_KIVO_PORT object to call connectPort with a KivoStringPort object.\n";
       slot.status = slot.port.initializeInterface(slot.portReference, results);
       if (slot.status != 0) return;
+      const CommunicationWatch watch;
       slot.status = slot.port.connectPort(stringPort_.reference(), kConnectionId, results);
       slot.connected = slot.status == 0;
-      if (slot.status != 0)
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA69", CLogMsg::FAILED);
+      if (slot.status != 0) secondaryFailure("SCA69", slot.status, watch, results);
     });
     if (slots_[0].status == 0 || slots_[1].status == 0) {
       results << CLogMsg::DBG << "Registering PDStringMsgCallBack .\n";
       stringPort_->setCallback(&TestDeviceMgrShutdown::PDStringMsgCallBack, this);
     }
+  }
+
+  // A call a step needed failed: FAILED when the radio answered it so, nothing when it went
+  // unanswered.
+  static void secondaryFailure(const char* requirement, uint32_t code,
+                               const CommunicationWatch& watch, CResultsString& results) {
+    CallJudgement::report(results, requirement, CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   // The connections of a test that did not shut the devices down.
@@ -310,9 +325,10 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       CF::Properties request;
       request.length(1);
       request[0].id = kReleaseCounter;
+      const CommunicationWatch watch;
       slot.status = slot.device.query(request, results);
       if (slot.status != 0) {
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED);
+        secondaryFailure("OE0096", slot.status, watch, results);
         return;
       }
       if (request.length() != 0 && (request[0].value >>= slot.releaseCounter)) {
@@ -324,18 +340,43 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     });
   }
 
-  void enterShutdownMode(CResultsString& results) {
+  // Each device is put back to the mode it had unless the shutdown released it.
+  void enterShutdownMode(PutBack& putBack, CResultsString& results) {
     results << CLogMsg::INF << "Prepare a configure properties sequence for PD_SHUTDOWN_MODE.\n";
     CF::Properties mode;
     mode.length(1);
-    mode[0].id = "PD_OPERATION_MODE";
+    mode[0].id = kOperationMode;
     mode[0].value <<= PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE;
     forEachSlot([&](Slot& slot) {
+      const std::optional<PsuedoOperationMode::EPseudoOperationMode> before =
+          readMode(slot, results);
       results << CLogMsg::INF << "Configure the PseudoDevice for PD_SHUTDOWN_MODE.\n";
+      const CommunicationWatch watch;
       slot.status = slot.device.configure(mode, results);
-      if (slot.status != 0)
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0091", CLogMsg::FAILED);
+      // Registered whatever the answer: an unanswered configure may have been made.
+      putBack.add([this, &slot, before, &results]() -> uint32_t {
+        if (shutdownReturned_) return 0;
+        CF::Properties back;
+        back.length(1);
+        back[0].id = kOperationMode;
+        back[0].value <<= PutBack::restoreTo(before, PsuedoOperationMode::PSEUDO_NORMAL_MODE);
+        return slot.device.configure(back, results);
+      });
+      if (slot.status != 0) secondaryFailure("OE0091", slot.status, watch, results);
     });
+  }
+
+  // The device's operation mode, empty when it could not be read.
+  std::optional<PsuedoOperationMode::EPseudoOperationMode> readMode(Slot& slot,
+                                                                    CResultsString& results) {
+    CF::Properties request;
+    request.length(1);
+    request[0].id = kOperationMode;
+    PsuedoOperationMode::EPseudoOperationMode mode = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+    if (slot.device.query(request, results) != 0 || request.length() == 0 ||
+        !(request[0].value >>= mode))
+      return std::nullopt;
+    return mode;
   }
 
   // True once the device manager's shutdown returned after waiting for its devices.
@@ -355,6 +396,7 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       slots_[0].status = Codes::kTestAborted;
       return false;
     }
+    shutdownReturned_ = true;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     results << CLogMsg::INF << "Checking PseudoDevice delay time.\n";
@@ -459,6 +501,8 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
   unsigned count_ = 0;
   uint32_t removal_ = 0;
   uint32_t unjudged_ = 0;
+  // The device manager's shutdown returned: its devices, released, keep no mode to put back.
+  bool shutdownReturned_ = false;
   station::Active<Kivo_StringSeqPushPort_i> stringPort_;
   std::mutex reportsMutex_;
   Report reports_[2];
