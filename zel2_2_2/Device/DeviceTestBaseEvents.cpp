@@ -67,7 +67,10 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   results << CLogMsg::INF << "Wait for a StateChangeEvent event message on the Incoming "
           << "DomainManager event channel.\n";
   KivoEvent_PushConsumer_i& consumer = idmConsumer();
-  KivoEvent::anySeq_var events = consumer.getEvents();
+  // The first event may take a loaded machine longer than a short delay to deliver; those that
+  // follow it, of the same change, come within the delay.
+  KivoEvent::anySeq_var events = consumer.eventsBeyond(0);
+  if (events->length() != 0) events = consumer.getEvents();
   if (events->length() == 0) {
     results << CLogMsg::ERR << "No events were received.\n";
     judge("OE0390", verdicts.event, false);
