@@ -4,7 +4,6 @@
 // test from calling the radio at all.
 #include <chrono>
 #include <mutex>
-#include <optional>
 
 #include "Core.h"
 #include "Device/DeviceInterface.h"
@@ -17,7 +16,6 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
-#include "Utils/PutBack.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
@@ -244,14 +242,12 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     }
     connectStringPorts(results);
     readReleaseCounters(results);
-    PutBack putBack;
-    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(putBack, results);
+    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(results);
 
     bool shutDown = false;
     if (slots_[0].status == 0) shutDown = callShutdown(results);
     if (shutDown) checkDeviceManagerGone(deviceManagerId, results);
     if (!shutDown) disconnectStringPorts(results);
-    putBack.now();
     checkDevicesGone(results);
     if (slots_[0].status != 0) return slots_[0].status;
     if (slots_[1].status != 0) return slots_[1].status;
@@ -340,43 +336,18 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     });
   }
 
-  // Each device is put back to the mode it had unless the shutdown released it.
-  void enterShutdownMode(PutBack& putBack, CResultsString& results) {
+  void enterShutdownMode(CResultsString& results) {
     results << CLogMsg::INF << "Prepare a configure properties sequence for PD_SHUTDOWN_MODE.\n";
     CF::Properties mode;
     mode.length(1);
     mode[0].id = kOperationMode;
     mode[0].value <<= PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE;
     forEachSlot([&](Slot& slot) {
-      const std::optional<PsuedoOperationMode::EPseudoOperationMode> before =
-          readMode(slot, results);
       results << CLogMsg::INF << "Configure the PseudoDevice for PD_SHUTDOWN_MODE.\n";
       const CommunicationWatch watch;
       slot.status = slot.device.configure(mode, results);
-      // Registered whatever the answer: an unanswered configure may have been made.
-      putBack.add([this, &slot, before, &results]() -> uint32_t {
-        if (shutdownReturned_) return 0;
-        CF::Properties back;
-        back.length(1);
-        back[0].id = kOperationMode;
-        back[0].value <<= PutBack::restoreTo(before, PsuedoOperationMode::PSEUDO_NORMAL_MODE);
-        return slot.device.configure(back, results);
-      });
       if (slot.status != 0) secondaryFailure("OE0091", slot.status, watch, results);
     });
-  }
-
-  // The device's operation mode, empty when it could not be read.
-  std::optional<PsuedoOperationMode::EPseudoOperationMode> readMode(Slot& slot,
-                                                                    CResultsString& results) {
-    CF::Properties request;
-    request.length(1);
-    request[0].id = kOperationMode;
-    PsuedoOperationMode::EPseudoOperationMode mode = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
-    if (slot.device.query(request, results) != 0 || request.length() == 0 ||
-        !(request[0].value >>= mode))
-      return std::nullopt;
-    return mode;
   }
 
   // True once the device manager's shutdown returned after waiting for its devices.
@@ -396,7 +367,6 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       slots_[0].status = Codes::kTestAborted;
       return false;
     }
-    shutdownReturned_ = true;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     results << CLogMsg::INF << "Checking PseudoDevice delay time.\n";
@@ -501,8 +471,6 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
   unsigned count_ = 0;
   uint32_t removal_ = 0;
   uint32_t unjudged_ = 0;
-  // The device manager's shutdown returned: its devices, released, keep no mode to put back.
-  bool shutdownReturned_ = false;
   station::Active<Kivo_StringSeqPushPort_i> stringPort_;
   std::mutex reportsMutex_;
   Report reports_[2];
