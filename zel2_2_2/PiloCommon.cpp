@@ -15,6 +15,7 @@
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "WaitScale.h"
@@ -316,9 +317,10 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
     return status;
   }
   CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
   uint32_t status = domainManager.deviceManagers(managers.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << "The DomainManager contains " << managers->length()
           << " DeviceManagers.\n";

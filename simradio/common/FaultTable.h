@@ -409,6 +409,9 @@ inline constexpr const char* kDevMgrUnknownUnregisterNotLogged = "devMgrUnknownU
 inline constexpr const char* kDevMgrNoFailureAlarmRecords = "devMgrNoFailureAlarmRecords";
 inline constexpr const char* kDevMgrShutdownStaysActive = "devMgrShutdownStaysActive";
 inline constexpr const char* kDevMgrShutdownStaysRegistered = "devMgrShutdownStaysRegistered";
+inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDeviceUnanswered";
+inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
+    "devMgrDevicesUnansweredAfterUnregister";
 inline constexpr const char* kPdmNoExecuteParameters = "pdmNoExecuteParameters";
 inline constexpr const char* kPdmNoExecuteOptions = "pdmNoExecuteOptions";
 inline constexpr const char* kPdmNoConfigure = "pdmNoConfigure";
@@ -1323,6 +1326,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "made again)"},
     {fault::kDevMgrShutdownStaysRegistered, FaultGroup::Devices,
      "a device manager's shutdown does not unregister it from the domain"},
+    {fault::kDevMgrRegisterDeviceUnanswered, FaultGroup::Devices,
+     "a device manager's registerDevice raises TRANSIENT, as a radio whose connection broke"},
+    {fault::kDevMgrDevicesUnansweredAfterUnregister, FaultGroup::Devices,
+     "a device manager's first registeredDevices read after an unregisterDevice raises TRANSIENT"},
     {fault::kPdmNoExecuteParameters, FaultGroup::Pseudo,
      "(at start) the pseudo device manager starts its devices and service without SCA's execute "
      "parameters"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "PseudoDeviceMgr.hh"
 #include "common/BestEffort.h"
@@ -179,6 +180,9 @@ char* DeviceManagerServant<Skeleton>::label() {
 template <class Skeleton>
 CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   std::lock_guard<std::mutex> guard(mutex_);
+  const bool firstSinceUnregister = std::exchange(unregisteredSinceRead_, false);
+  if (firstSinceUnregister && Faults::on(fault::kDevMgrDevicesUnansweredAfterUnregister))
+    throw CORBA::TRANSIENT();
   CF::DeviceSequence_var result = new CF::DeviceSequence;
   result->length(static_cast<CORBA::ULong>(devices_.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i)
@@ -221,6 +225,7 @@ void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDe
     if (Faults::on(fault::kDevMgrNilAccepted)) return;
     refuse("registerDevice: refused a nil Device reference");
   }
+  if (Faults::on(fault::kDevMgrRegisterDeviceUnanswered)) throw CORBA::TRANSIENT();
   if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerDevice: refused a Device");
   DeviceEntry entry;
   try {
@@ -274,6 +279,7 @@ void DeviceManagerServant<Skeleton>::unregisterDevice(CF::Device_ptr registeredD
         removed = *it;
         // Its own shutdown's bookkeeping is no answer to a client.
         if (shutDown_ || !Faults::on(fault::kDevMgrUnregisteredKept)) devices_.erase(it);
+        unregisteredSinceRead_ = !shutDown_;
         found = true;
         break;
       }

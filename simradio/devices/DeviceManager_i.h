@@ -109,6 +109,8 @@ class DeviceManagerServant : public virtual Skeleton {
   std::vector<ServiceEntry> services_;
   std::function<void()> onShutdown_;
   bool shutDown_ = false;
+  // An unregisterDevice happened since registeredDevices was last read.
+  bool unregisteredSinceRead_ = false;
   // Its ports live as long as it does; their objects end with it.
   std::mutex endLock_;  // the ports' handles; never held with mutex_
   std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;

@@ -6,6 +6,7 @@
 #include "Device/DeviceInterface.h"
 #include "DeviceManager/DeviceManagerStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/ProfilePath.h"
@@ -264,9 +265,10 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
   return deviceManager_.call(results).run([&] {
     results << "Searching for the service name: " << name << "\n";
     CF::DeviceManager::ServiceSequence_var services;
+    const CommunicationWatch watch;
     const uint32_t read = registeredServices(services.out(), results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0472",
-                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (read == 0) {
       results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
       // Every entry is looked at: of several services under one name, the last one is taken.

@@ -59,7 +59,8 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   uint32_t findDevice(const std::string& deviceId, DeviceInterface& device,
                       CResultsString& results);
   // The last registered service of that name (exact); 0x5000C when none, also when the services
-  // could not be read. Reports OE0472 on the read.
+  // could not be read. Reports OE0472 on the read, as the radio answered it: nothing when it went
+  // unanswered.
   uint32_t findService(const std::string& name, CORBA::Object_var& service,
                        CResultsString& results);
   // "/" + the domain name (the ORB context) + "/" + the label; "" when the label cannot be read.

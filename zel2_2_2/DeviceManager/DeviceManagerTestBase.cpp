@@ -96,6 +96,7 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
   results << CLogMsg::DBG << "Accessing the deviceConfigurationProfile attribute."
           << "\n";
   std::string profile;
+  const CommunicationWatch watch;
   code = deviceManager.deviceConfigurationProfile(profile, results);
   if (code == 0) {
     results << CLogMsg::DBG << "Validating the deviceConfigurationProfile attribute."
@@ -103,7 +104,7 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
     XMLUtilsInterface xml;
     code = xml.validateProfileAttribute(profile, DCD_FILE, results);
   }
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code);
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code, watch);
   return code;
 }
 
@@ -229,14 +230,16 @@ uint32_t DeviceManagerTestBase::identifyLogProducer(CResultsString& results) {
   if (producerKnown_) return 0;
   results << CLogMsg::DBG
           << "Using the DeviceManager's label attribute as the producerName of the Log Record.\n";
+  CommunicationWatch watch;
   uint32_t code = deviceManager.label(producerLabel_, results);
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code);
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code, watch);
   if (code != 0) return code;
   results << CLogMsg::INF
           << "Using the DeviceManager's identifier attribute as the producerId for the Log "
              "Record.\n";
+  watch = CommunicationWatch();
   code = deviceManager.identifier(producerIdentifier_, results);
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code);
+  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code, watch);
   producerKnown_ = code == 0;
   return code;
 }
@@ -305,29 +308,11 @@ uint32_t DeviceManagerTestBase::openTest(const std::string& deviceManagerId,
   return Codes::kTestAborted;
 }
 
-bool DeviceManagerTestBase::reached(uint32_t code) {
-  if (code == 0) return true;
-  if (code != kCoreSystemException && code != Codes::kObjectNotExist && code != Codes::kTransient)
-    return true;
-  return deviceManagerAnswers();
-}
-
-bool DeviceManagerTestBase::deviceManagerAnswers() {
-  CF::DeviceManager_var manager = deviceManager.getDeviceManager();
-  if (CORBA::is_nil(manager.in())) return false;
-  try {
-    return !manager->_non_existent();
-  } catch (const CORBA::SystemException&) {
-    return false;
-  }
-}
-
 void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqType type,
-                                         const char* requirement, uint32_t code) {
-  if (code == 0)
-    results.ReportReq(type, requirement, CLogMsg::PASSED);
-  else if (reached(code))
-    results.ReportReq(type, requirement, CLogMsg::FAILED);
+                                         const char* requirement, uint32_t code,
+                                         const CommunicationWatch& watch) {
+  if (code != 0 && watch.unanswered()) return;
+  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
 }
 
 void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const char* requirement,

@@ -125,14 +125,10 @@ class DeviceManagerTestBase : public NewLogBase {
   // ERR "Test Objects were not found." and 0x5002C.
   uint32_t openTest(const std::string& deviceManagerId, CResultsString& results);
 
-  // Whether a failed call on the device manager judged it: false for a call that never reached it,
-  // because the radio stopped answering or the device manager is gone.
-  bool reached(uint32_t code);
-  // Whether the device manager still answers at all.
-  bool deviceManagerAnswers();
-  // PASSED for 0, FAILED for a failure that reached the device manager, nothing otherwise.
+  // The verdict of a check of the calls made since the watch began and of what they answered:
+  // PASSED for 0, nothing when one of the calls went unanswered, FAILED otherwise.
   void reportJudged(CResultsString& results, CLogMsg::EReqType type, const char* requirement,
-                    uint32_t code);
+                    uint32_t code, const CommunicationWatch& watch);
   // The primary verdict of an event check: PASSED for 0, FAILED otherwise, nothing when a call
   // made since the watch began was left unanswered (the domain manager that publishes the events
   // and names their producer is gone).

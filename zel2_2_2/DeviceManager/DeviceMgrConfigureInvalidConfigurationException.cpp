@@ -4,6 +4,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ class TestDeviceMgrConfigureInvalidConfigurationException : public DeviceManager
     invalidProperty[0].value <<= CORBA::ULong(1);
     CF::Properties returned;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t code = deviceManager.configure(invalidProperty, returned, message, results);
     if (code != PropertyCodes::kInvalidConfiguration) {
       const uint32_t status = code == 0 ? PropertyCodes::kInvalidConfigureAccepted
                                         : PropertyCodes::kInvalidConfigureWrongException;
       LogErrorMessage(status, results);
-      if (reached(code)) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0094", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0094",
+                            CallJudgement::refusalVerdict(PropertyCodes::kInvalidConfiguration,
+                                                          code, watch, results));
       return status;
     }
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected)."

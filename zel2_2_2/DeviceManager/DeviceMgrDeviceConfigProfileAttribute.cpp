@@ -64,10 +64,11 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the deviceConfigurationProfile attribute..."
             << "\n";
     std::string profile;
+    const CommunicationWatch reading;
     if ((code = deviceManager.deviceConfigurationProfile(profile, results)) != 0) {
       results << CLogMsg::ERR
               << "deviceConfigurationProfile attribute failed on the CF::DeviceManager.\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code, reading);
       return Codes::kProfileFailed;
     }
     results << CLogMsg::DBG << "The DeviceManager's deviceConfigurationProfile attribute is "
@@ -79,12 +80,13 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     PiloCommon& common = *PiloCommon::instance();
     bool isProfileElement = false;
     std::string fileName;
+    const CommunicationWatch validating;
     if ((code = common.validateProfileAttribute(profile, DCD_FILE, fileSystem.in(),
                                                 isProfileElement, fileName, results)) != 0) {
       // Neither a profile element naming a DCD of its file system nor a DCD's XML: the form
       // OE0470 asks for. A call that did not reach the radio judges nothing.
       LogErrorMessage(code, results);
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code, validating);
       return code;
     }
     // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.

@@ -47,9 +47,10 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     }
     results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
     CF::FileSystem_var fileSystem;
+    const CommunicationWatch watch;
     if ((code = deviceManager.fileSys(fileSystem, results)) != 0) {
       results << CLogMsg::ERR << "fileSys attribute failed on the CF::DeviceManager.\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0469", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0469", code, watch);
       return Codes::kFileSysNil;
     }
     results << CLogMsg::INF << "Verifing mount point names are valid.\n";

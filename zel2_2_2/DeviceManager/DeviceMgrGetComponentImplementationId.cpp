@@ -85,6 +85,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
             << " for getComponentImplementationId method."
             << "\n";
     std::string answer;
+    CommunicationWatch watch;
     uint32_t code = deviceManager.getComponentImplementationId(kPseudoDeviceId, answer, results);
     if (status.push(code) == 0) {
       results << CLogMsg::INF
@@ -100,7 +101,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
         status.push(Codes::kImplementationIdWrong);
       }
     } else {
-      callFailed(code, knownIds_, status, results);
+      callFailed(code, watch, knownIds_, status, results);
     }
 
     TestStatus unknown;
@@ -111,11 +112,12 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     results << CLogMsg::DBG << "Using Id " << unknownId
             << " for getComponentImplementationId method."
             << "\n";
+    watch = CommunicationWatch();
     code = deviceManager.getComponentImplementationId(unknownId, answer, results);
     if (unknown.push(code) == 0)
       checkEmpty(answer, unknown, results);
     else
-      callFailed(code, unknownIds_, unknown, results);
+      callFailed(code, watch, unknownIds_, unknown, results);
     status += unknown;
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
@@ -133,6 +135,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       if (component.id == kPseudoDeviceId) continue;
       results << CLogMsg::INF << "Id:  " << component.id << " File:  " << component.spdPath << "\n";
       std::string answer;
+      const CommunicationWatch watch;
       uint32_t code = deviceManager.getComponentImplementationId(component.id, answer, results);
       if (code == 0 && answer.empty()) code = Codes::kImplementationIdEmpty;
       if (code == 0)
@@ -141,7 +144,12 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
         knownIds_.passed();
         continue;
       }
-      if (reached(code)) knownIds_.failed();
+      // A call left unanswered, the device manager's or the file system's the SPD is read from,
+      // judges nothing.
+      if (watch.unanswered())
+        knownIds_.unanswered();
+      else
+        knownIds_.failed();
       status.push(code);
     }
 
@@ -242,11 +250,11 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     status.push(Codes::kImplementationIdWrong);
   }
 
-  void callFailed(uint32_t code, RequirementVerdict& verdict, TestStatus& status,
-                  CResultsString& results) {
+  void callFailed(uint32_t code, const CommunicationWatch& watch, RequirementVerdict& verdict,
+                  TestStatus& status, CResultsString& results) {
     status.push(Codes::kImplementationIdFailed);
     results << CLogMsg::ERR << "getComponentImplementationId failed on the CF::DevieManager.\n";
-    if (reached(code)) verdict.failed();
+    verdict.judged(CallJudgement::returnVerdict(code, watch, results));
   }
 
   RequirementVerdict knownIds_;    // OE0504

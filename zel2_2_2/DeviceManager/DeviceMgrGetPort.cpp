@@ -40,13 +40,14 @@ class TestDeviceMgrGetPort : public DeviceManagerTestBase {
     bool allServed = true;
     for (CORBA::ULong i = 0; i < names->length(); ++i) {
       CORBA::Object_var port;
+      const CommunicationWatch watch;
       uint32_t code = deviceManager.getPort(port, names[i].in(), results);
       // A declared port answered with nil is no port either.
       if (code == 0 && CORBA::is_nil(port.in())) code = Codes::kGetPortFailed;
       if (code == 0) continue;
       allServed = false;
       LogErrorMessage(code, results);
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0089", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0089", code, watch);
       status = Codes::kGetPortFailed;
     }
     if (allServed) {
@@ -82,7 +83,8 @@ class TestDeviceMgrGetPort : public DeviceManagerTestBase {
     }
     const CORBA::ULong provides = names->length();
     names->length(provides + uses->length());
-    for (CORBA::ULong i = 0; i < uses->length(); ++i) names[provides + i] = CORBA::string_dup(uses[i]);
+    for (CORBA::ULong i = 0; i < uses->length(); ++i)
+      names[provides + i] = CORBA::string_dup(uses[i]);
     return 0;
   }
 };

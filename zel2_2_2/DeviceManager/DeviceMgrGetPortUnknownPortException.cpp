@@ -4,6 +4,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "Port/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class TestDeviceMgrGetPortUnknownPortException : public DeviceManagerTestBase {
     if (const uint32_t code = openTest(deviceManagerId, results)) return code;
     results << CLogMsg::INF << "Call getPort() using KIVO_INVALID_PORT as the port name input.\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     const uint32_t code = deviceManager.getPort(port, kInvalidPort, results);
     results << CLogMsg::INF << "Verify the UnknownPort exception is raised.\n";
     if (code == PortSupplierStatusTable::kUnknownPort) {
@@ -33,8 +35,9 @@ class TestDeviceMgrGetPortUnknownPortException : public DeviceManagerTestBase {
       return 0;
     }
     LogErrorMessage(code, results);
-    // A device manager that could not be reached has not answered at all.
-    if (reached(code)) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0090", CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0090",
+        CallJudgement::refusalVerdict(PortSupplierStatusTable::kUnknownPort, code, watch, results));
     return Codes::kUnknownPropertiesNotThrown;
   }
 };

@@ -99,10 +99,7 @@ uint32_t TestDeviceMgrInvalidObjectReference::body(const LogTestParameters& log,
     result = static_cast<uint32_t>(stepStatus.top());
   } else {
     results << CLogMsg::ERR << kNotRaised;
-    // A device manager that could not be reached refused nothing, nor accepted anything.
-    if (reached(code))
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.exceptionRequirement,
-                        CLogMsg::FAILED);
+    CallJudgement::report(results, member_.exceptionRequirement, refusal_);
     if (member_.operation == Member::kUnregisterService && !secondCall)
       results << CLogMsg::WRN << kNotTestingUnknown;
     result = Codes::kInvalidObjectReferenceNotThrown;
@@ -120,7 +117,9 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   checkLog = checkLog && 0 == stepStatus;
   CosLwLog::RecordId mark = 0;
   if (checkLog && stepStatus.push(findNextLogRecord(mark, results)) != 0) checkLog = false;
+  const CommunicationWatch watch;
   const uint32_t code = call(reference, name, results);
+  refusal_ = CallJudgement::refusalVerdict(Codes::kInvalidObjectReference, code, watch, results);
   if (member_.verifyLine && CORBA::is_nil(reference))
     results << CLogMsg::INF << "Verify the InvalidObjectReference exception is thrown correctly.\n";
   if (code != Codes::kInvalidObjectReference) return code;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DeviceManager/DeviceManagerTestBase.h"
+#include "Utils/CallJudgement.h"
 
 class RequirementVerdict;
 class TestStatus;
@@ -42,4 +43,6 @@ class TestDeviceMgrInvalidObjectReference : public DeviceManagerTestBase {
                   RequirementVerdict& logged, TestStatus& stepStatus, CResultsString& results);
 
   const Member& member_;
+  // What the radio did with the last call refuse made, judged as the refusal asked for.
+  CallJudgement::Verdict refusal_ = CallJudgement::Verdict::None;
 };

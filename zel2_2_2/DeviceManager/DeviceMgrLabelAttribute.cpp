@@ -56,10 +56,11 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the CF DeviceManager's label attribute."
             << "\n";
     std::string label;
+    const CommunicationWatch watch;
     if ((code = deviceManager.label(label, results)) != 0) {
       results << CLogMsg::ERR << "label attribute failed on the CF::DeviceManager"
               << "\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code, watch);
       return Codes::kLabelFailed;
     }
     results << CLogMsg::DBG << "The DeviceManager's label attribute is " << label << "\n";

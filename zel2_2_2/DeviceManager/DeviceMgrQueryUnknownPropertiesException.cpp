@@ -4,6 +4,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -30,6 +31,7 @@ class TestDeviceMgrQueryUnknownPropertiesException : public DeviceManagerTestBas
       request[0].id = PropertySetInterface::kInvalidPropertyId;
       request[0].value <<= CORBA::ULong(1);
       CF::Properties unknown;
+      const CommunicationWatch watch;
       const uint32_t code = deviceManager.query(request, unknown, results);
       if (code == PropertySetStatusTable::kUnknownProperties) {
         results << CLogMsg::INF << "UnknownProperties exception expected."
@@ -37,8 +39,10 @@ class TestDeviceMgrQueryUnknownPropertiesException : public DeviceManagerTestBas
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED);
       } else {
         LogErrorMessage(code, results);
-        if (reached(code))
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::FAILED);
+        CallJudgement::report(
+            results, "OE0098",
+            CallJudgement::refusalVerdict(PropertySetStatusTable::kUnknownProperties, code, watch,
+                                          results));
         status = Codes::kUnknownPropertiesNotThrown;
       }
     }

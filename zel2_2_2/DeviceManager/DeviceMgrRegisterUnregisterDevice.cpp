@@ -14,6 +14,7 @@
 #include "File/FileInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
+#include "PiloCommon.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -86,9 +87,10 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
   uint32_t getTestDeviceProfilePath(std::string& profilePath, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     std::string profile;
+    const CommunicationWatch watch;
     uint32_t code = deviceManager.deviceConfigurationProfile(profile, results);
     if (code != 0) {
-      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code);
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code, watch);
     } else {
       XMLUtilsInterface xml;
       std::string dcdFile;
@@ -148,11 +150,14 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
             << "Call registerDevice() on the CF DeviceManager using the Kivo Device "
                "object.\n";
     CORBA::ULong mark = events_.mark();
+    const CommunicationWatch registering;
     uint32_t code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
     if (code != 0) {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
               << endl;
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", code, registering);
+      // A registration whose answer never came may have been made: the clean-up undoes it.
+      registered_ = registering.unanswered();
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = true;
@@ -160,30 +165,42 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     results << CLogMsg::INF
             << "Find the Kivo Device in the DeviceManager's registeredDevices sequence.\n";
     DeviceInterface found;
+    const CommunicationWatch listing;
     const uint32_t listed = deviceManager.findDevice(kDeviceId, found, results);
     keepCheck(listed);
-    reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed);
+    reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed, listing);
     checkSecondRegistrationIgnored(results);
 
     results << CLogMsg::INF << "Call unregisterDevice() on the CF DeviceManager.\n";
     mark = events_.mark();
+    const CommunicationWatch unregistering;
     code = deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
     if (code != 0) {
       results << CLogMsg::ERR << "The DeviceManager unregisterDevice returned an unexpected result."
               << endl;
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0489", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0489", code, unregistering);
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = false;
     if ((code = checkRemovedEvent(mark, results)) != 0) return code;
     results << CLogMsg::INF << "Verify the Kivo Device is no longer registered.\n";
-    if (deviceManager.findDevice(kDeviceId, found, results) == 0) {
+    // Gone only from a list that was read: a read that failed shows nothing of the device.
+    const CommunicationWatch reading;
+    CF::DeviceSequence_var devices;
+    code = deviceManager.registeredDevices(devices.out(), results);
+    if (code == 0 &&
+        PiloCommon::instance()->findDeviceById(devices.in(), kDeviceId, found, results) == 0) {
       results << CLogMsg::ERR
               << "The DeviceManager unregisterDevice did not removed the Kivo Device from the "
                  "registeredDevices sequence."
               << endl;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::FAILED);
       return Codes::kDeviceNotRemoved;
+    }
+    if (code != 0) {
+      LogErrorMessage(code, results);
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, reading);
+      return code;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::PASSED);
     return 0;
@@ -249,8 +266,9 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
             << "Check that  the KivoTestDevice is ignored by verifying that the registeredDevices "
                "attribute is unchanged.\n";
     CF::DeviceSequence_var before;
+    const CommunicationWatch watch;
     uint32_t code = deviceManager.registeredDevices(before.out(), results);
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code);
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
     if (code == 0) code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
     if (code != 0) {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
@@ -261,7 +279,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CF::DeviceSequence_var after;
     code = deviceManager.registeredDevices(after.out(), results);
     if (code == 0 && !sameDevices(before.in(), after.in())) code = Codes::kRegisterDeviceFailed;
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code);
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
     keepCheck(code);
   }
 
@@ -273,9 +291,10 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
   uint32_t deviceManagerFileSystem(FileSystemInterface& fileSystem, CResultsString& results) {
     results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
     CF::FileSystem_var fileSys;
+    const CommunicationWatch watch;
     if (const uint32_t code = deviceManager.fileSys(fileSys, results)) {
       results << CLogMsg::ERR << "fileSys attribute failed on the CF::DeviceManager.\n";
-      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0469", code);
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0469", code, watch);
       return Codes::kFileSysNil;
     }
     return fileSystem.initializeInterface(fileSys._retn(), results);

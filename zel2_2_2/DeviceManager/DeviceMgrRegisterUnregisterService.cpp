@@ -100,17 +100,18 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     CORBA::ULong mark = events_.mark();
     results << CLogMsg::INF << "Call registerService() on the CF DeviceManager.\n";
     uint32_t main = 0;
+    const CommunicationWatch registering;
     uint32_t code = deviceManager.registerService(service_.reference(), kServiceName, results);
     if (code != 0) {
       results << CLogMsg::ERR
               << "The DeviceManager registerService returned an unexpected result.\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", code, registering);
       main = Codes::kRegisterServiceFailed;
-    } else {
-      registered_ = true;
     }
-    // A call that never reached the device manager announces nothing to wait for.
-    if (reached(code))
+    // A registration whose answer never came may have been made: the clean-up undoes it.
+    registered_ = code == 0 || registering.unanswered();
+    // A call that went unanswered announces nothing to wait for.
+    if (!registering.unanswered())
       checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", results);
     if (main != 0) return main;
 
@@ -118,11 +119,12 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
             << "Verify KivoService is now included in the DeviceManager's registeredServices "
                "sequence.\n";
     CORBA::Object_var found;
+    const CommunicationWatch listing;
     if (deviceManager.findService(kServiceName, found, results) != 0) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not found in the DeviceManager's reisteredServices ." << endl;
-      if (deviceManagerAnswers())
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0493", CLogMsg::FAILED);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", Codes::kServiceNotRegistered,
+                   listing);
       return Codes::kServiceNotRegistered;
     }
     results << CLogMsg::INF << "The " << kServiceName
@@ -131,33 +133,38 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
 
     mark = events_.mark();
     results << CLogMsg::INF << "Call unregisterService() on the CF DeviceManager.\n";
+    const CommunicationWatch unregistering;
     code = deviceManager.unregisterService(service_.reference(), kServiceName, results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The DeviceManager unreisterService returned an unexpected result."
               << endl;
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0497", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0497", code, unregistering);
       main = Codes::kUnregisterServiceFailed;
     } else {
       registered_ = false;
     }
     const uint32_t removed =
-        reached(code) ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(
-                            mark, "OE0498", results)
-                      : 0;
+        !unregistering.unanswered()
+            ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498",
+                                                                                results)
+            : 0;
     // The first failure stays: neither a later event nor the list undoes a refused unregistration.
     if (main != 0) return main;
     if (removed != 0 && removed != Codes::kEventChannelError) return removed;
 
     results << CLogMsg::INF << "Verify KivoService is now removed from "
             << "the DeviceManager's registeredServices sequence.\n";
+    const CommunicationWatch reading;
     if (deviceManager.findService(kServiceName, found, results) == 0) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not removed from the DeviceManager's reisteredServices ." << endl;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::FAILED);
       return Codes::kServiceNotRemoved;
     }
-    if (!deviceManagerAnswers()) return kCoreSystemException;
+    // Gone only from a list that was read.
+    if (reading.unanswered() || reading.raised() || reading.refusedOnReceipt())
+      return kCoreSystemException;
     results << CLogMsg::INF << "The " << kServiceName
             << " was removed from the DeviceManager's reisteredServices ." << endl;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::PASSED);

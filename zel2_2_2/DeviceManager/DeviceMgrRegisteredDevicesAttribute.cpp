@@ -66,10 +66,11 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the registeredDevices attribute."
             << "\n";
     CF::DeviceSequence_var devices;
+    const CommunicationWatch reading;
     if ((code = deviceManager.registeredDevices(devices.out(), results)) != 0) {
       results << CLogMsg::ERR << "registeredDevices attribute failed on the CF::DeviceManager"
               << "\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0471", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0471", code, reading);
       return Codes::kRegisteredDevicesFailed;
     }
     if (devices->length() == 0) {
@@ -86,9 +87,10 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       return Codes::kRegisteredDevicesEmpty;
     }
     uint32_t unreadable = 0;
+    const CommunicationWatch identifying;
     const std::vector<std::string> identifiers = readIdentifiers(devices.in(), unreadable, results);
     // Devices that could not tell because the radio stopped answering judge nothing.
-    if (unreadable != 0 && !reached(unreadable)) return unreadable;
+    if (unreadable != 0 && identifying.unanswered()) return unreadable;
     checkIdentifiers(identifiers, results);
     code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results);
     return code != 0 ? code : unreadable;

@@ -95,10 +95,11 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
 
     results << CLogMsg::INF << "Accessing the registeredServices attribute.\n";
     CF::DeviceManager::ServiceSequence_var services;
+    const CommunicationWatch watch;
     if ((code = deviceManager.registeredServices(services.out(), results)) != 0) {
       results << CLogMsg::ERR << "registeredServices attribute failed on the CF::DeviceManager\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0472", code);
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0474", code);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0472", code, watch);
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0474", code, watch);
       return Codes::kRegisteredServicesFailed;
     }
     if (services->length() == 0) {

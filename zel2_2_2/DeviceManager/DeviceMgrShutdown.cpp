@@ -14,6 +14,7 @@
 #include "Port/PortInterface.h"
 #include "PsuedoOperationMode.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
@@ -32,6 +33,7 @@ const char* const kPort = "PD_KIVO_PORT";
 const char* const kConnectionId = "PD_STRING_PORT";
 const char* const kReleaseCounter = "PD_RELEASEOBJECT_COUNTER";
 const char* const kShutdownStatus = "PD_SHUTDOWN_STATUS";
+const char* const kOperationMode = "PD_OPERATION_MODE";
 constexpr CORBA::ULong kDeviceMask = 0x1;
 constexpr CORBA::ULong kCompositeDeviceMask = 0x100;
 constexpr long long kMinimumSeconds = 10;
@@ -83,11 +85,12 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     results << CLogMsg::DBG << "Accessing the registeredDevices attribute." << endl;
     CF::DeviceSequence_var devices;
+    const CommunicationWatch reading;
     uint32_t result = deviceManager.registeredDevices(devices.out(), results);
     if (result != 0) {
       results << CLogMsg::ERR << "registeredDevices attribute failed on the CF::DeviceManager"
               << endl;
-      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", result);
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", result, reading);
       ZelUtils::traceExit(__FILE__, __LINE__, results);
       return Codes::kRegisteredDevicesFailed;
     }
@@ -283,15 +286,23 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
               << "Use the PD_KIVO_PORT object to call connectPort with a KivoStringPort object.\n";
       slot.status = slot.port.initializeInterface(slot.portReference, results);
       if (slot.status != 0) return;
+      const CommunicationWatch watch;
       slot.status = slot.port.connectPort(stringPort_.reference(), kConnectionId, results);
       slot.connected = slot.status == 0;
-      if (slot.status != 0)
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA69", CLogMsg::FAILED);
+      if (slot.status != 0) secondaryFailure("SCA69", slot.status, watch, results);
     });
     if (slots_[0].status == 0 || slots_[1].status == 0) {
       results << CLogMsg::DBG << "Registering PDStringMsgCallBack .\n";
       stringPort_->setCallback(&TestDeviceMgrShutdown::PDStringMsgCallBack, this);
     }
+  }
+
+  // A call a step needed failed: FAILED when the radio answered it so, nothing when it went
+  // unanswered.
+  static void secondaryFailure(const char* requirement, uint32_t code,
+                               const CommunicationWatch& watch, CResultsString& results) {
+    CallJudgement::report(results, requirement, CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   // The connections of a test that did not shut the devices down.
@@ -310,9 +321,10 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       CF::Properties request;
       request.length(1);
       request[0].id = kReleaseCounter;
+      const CommunicationWatch watch;
       slot.status = slot.device.query(request, results);
       if (slot.status != 0) {
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED);
+        secondaryFailure("OE0096", slot.status, watch, results);
         return;
       }
       if (request.length() != 0 && (request[0].value >>= slot.releaseCounter)) {
@@ -328,13 +340,13 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Prepare a configure properties sequence for PD_SHUTDOWN_MODE.\n";
     CF::Properties mode;
     mode.length(1);
-    mode[0].id = "PD_OPERATION_MODE";
+    mode[0].id = kOperationMode;
     mode[0].value <<= PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE;
     forEachSlot([&](Slot& slot) {
       results << CLogMsg::INF << "Configure the PseudoDevice for PD_SHUTDOWN_MODE.\n";
+      const CommunicationWatch watch;
       slot.status = slot.device.configure(mode, results);
-      if (slot.status != 0)
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0091", CLogMsg::FAILED);
+      if (slot.status != 0) secondaryFailure("OE0091", slot.status, watch, results);
     });
   }
 

@@ -12,6 +12,7 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "Kivo.hh"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
@@ -28,8 +29,10 @@ void secondary(CResultsString& results, const char* requirement, uint32_t status
 uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInterface& fileManager,
                            CResultsString& results) {
   CF::FileManager_var reference;
+  const CommunicationWatch readWatch;
   const uint32_t status = domainManager.fileMgr(reference, results);
-  secondary(results, "OE0210", status);
+  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   return fileManager.initializeInterface(reference.in(), results);
 }

@@ -6,6 +6,7 @@
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/NamingPathHelper.h"
@@ -171,9 +172,13 @@ uint32_t DomainManagerInterface::resolveDomainManager(CResultsString& results) {
 }
 
 uint32_t DomainManagerInterface::initializeInterface(CResultsString& results) {
+  const CommunicationWatch watch;
   const uint32_t code = resolveDomainManager(results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0215",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  // A name service or domain manager that left the resolve unanswered says nothing of where the
+  // domain manager is.
+  if (code == 0 || !watch.unanswered())
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0215",
+                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
   return code;
 }
 

@@ -105,9 +105,10 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
       return status;
   }
   CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   const CORBA::ULong count = managers->length();
   results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << wanted << "\n"
@@ -135,9 +136,10 @@ uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceI
                                             CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   const CORBA::ULong count = managers->length();
   results << CLogMsg::DBG << "Looking for Device with ID of " << deviceId << "\n"
@@ -246,9 +248,10 @@ uint32_t DomainManagerInterface::findRunning(
     CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationSequence_var running;
+  const CommunicationWatch readWatch;
   const uint32_t status = applications(running.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0206",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0206", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
           << " Applications\n";
@@ -342,9 +345,10 @@ uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var
     return Codes::kServiceNotFound;
   }
   CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return Codes::kServiceNotFound;
   const CORBA::ULong count = managers->length();
   results << CLogMsg::DBG << "The DomainManager contains " << count << " DeviceManagers\n";
@@ -450,9 +454,10 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
           << mountPoint << ".\n"
           << "Looking in DomainManager's fileMgr.\n";
   CF::FileManager_var fileManager;
+  const CommunicationWatch readWatch;
   const uint32_t status = fileMgr(fileManager, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0210",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   FileManagerInterface files(fileManager.in(), results);
   FileSystemInterface mounted;
@@ -478,8 +483,11 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     if (!domainManager_.initialized()) return notInitialized(results);
     results << CLogMsg::DBG << "Finding FileManager from DomainManager\n";
     CF::FileManager_var fileManager;
+    const CommunicationWatch readWatch;
     status = fileMgr(fileManager, results);
-    report("OE0210", status);
+    CallJudgement::report(results, "OE0210",
+                          CallJudgement::returnVerdict(status, readWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (status != 0) return status;
     results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
     if ((status = files.initializeInterface(CF::FileSystem::_duplicate(fileManager.in()),

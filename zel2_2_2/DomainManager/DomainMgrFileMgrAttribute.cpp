@@ -6,6 +6,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 
 namespace {
@@ -70,9 +71,11 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
   void checkMounts(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Gathering FileSystems from each DeviceManager.\n";
     CF::DomainManager::DeviceManagerSequence_var managers;
-    status.push(domainManager.deviceManagers(managers.out(), results));
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0204",
-                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    const CommunicationWatch readWatch;
+    const uint32_t read = domainManager.deviceManagers(managers.out(), results);
+    status.push(read);
+    CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(read, readWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (0 != status) return;
     results << CLogMsg::DBG << "DomainManager contains " << managers->length()
             << " DeviceManagers.\n";

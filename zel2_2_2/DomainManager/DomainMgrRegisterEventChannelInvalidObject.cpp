@@ -6,6 +6,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
     }
     if (status == 0) {
       CF::FileManager_var fileManager;
+      const CommunicationWatch readWatch;
       status = domainManager.fileMgr(fileManager, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0210",
-                        status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0210",
+                            CallJudgement::returnVerdict(status, readWatch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (status != 0) {
         results << CLogMsg::WRN
                 << "Unable to get a fileMgr to test whether registerWithEventChannel returns "

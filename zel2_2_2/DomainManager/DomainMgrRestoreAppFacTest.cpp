@@ -19,6 +19,7 @@
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_FileSystem_i.h"
@@ -182,9 +183,10 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
   // The domain's FileManager, its read reported as OE0210.
   uint32_t domainFileManager(FileManagerInterface& fileManager, CResultsString& results) {
     CF::FileManager_var reference;
+    const CommunicationWatch readWatch;
     const uint32_t code = domainManager.fileMgr(reference, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0210",
-                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(code, readWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     return code != 0 ? code : fileManager.initializeInterface(reference.in(), results);
   }
 

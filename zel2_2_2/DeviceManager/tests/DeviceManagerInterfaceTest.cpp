@@ -321,13 +321,25 @@ TEST_F(DeviceManagerInterfaceTest, FindServiceTakesTheLastServiceOfTheName) {
   EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::DBG).back(),
             "No service found with the name log.");
 
-  // A failed read is not found either, and reported.
-  service = one.reference();
-  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
-  EXPECT_EQ(deviceManager.findService("Log", service, results), Codes::kServiceNotFound);
-  EXPECT_TRUE(CORBA::is_nil(service.in()));
-  EXPECT_EQ(capture.take().verdicts,
-            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0472", CLogMsg::FAILED}}));
+  // A failed read is not found either; the read is judged only when the radio answered it.
+  const struct {
+    const char* raised;
+    std::function<void()> raise;
+    std::vector<Verdict> verdicts;
+  } failedReads[] = {
+      {"BAD_PARAM",
+       raising(CORBA::BAD_PARAM()),
+       {{CLogMsg::SECONDARY_REQUIREMENT, "OE0472", CLogMsg::FAILED}}},
+      {"COMM_FAILURE", raising(CORBA::COMM_FAILURE()), {}},
+  };
+  for (const auto& read : failedReads) {
+    SCOPED_TRACE(read.raised);
+    service = one.reference();
+    servant->script.raiseNext(read.raise);
+    EXPECT_EQ(deviceManager.findService("Log", service, results), Codes::kServiceNotFound);
+    EXPECT_TRUE(CORBA::is_nil(service.in()));
+    EXPECT_EQ(capture.take().verdicts, read.verdicts);
+  }
 }
 
 TEST_F(DeviceManagerInterfaceTest, TheMountPointIsTheDomainNameAndTheLabel) {

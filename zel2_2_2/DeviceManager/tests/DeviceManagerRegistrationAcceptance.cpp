@@ -58,6 +58,10 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"DeviceKeptListed", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept}, 0x50056,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", FAILED}, {"OE0490", PASSED}}}),
     {"DeviceRefused", kDevice, kPseudo, {fault::kDevMgrRegistrationsRefused}, 0x5002B, {{"OE0485", FAILED}}},
+    // The list read after the unregistration goes unanswered: it shows nothing of the device.
+    thenReset({"DeviceKeptListUnanswered", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept, fault::kDevMgrDevicesUnansweredAfterUnregister}, 0x10007,
+     {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", UNTESTED}, {"OE0490", PASSED}}}),
+    {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x5002B, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},

@@ -52,6 +52,9 @@ std::vector<AcceptanceRow> rows() {
     // A refusal answered with a system exception is an answer.
     {"InvalidObjectRefusedWithSystemException", kInvalidObject, "", {fault::kDmRefusesWithBadParam}, 0x10012, {{"OE0339", FAILED}}},
     {"InvalidObjectParameterTooMany", kInvalidObject, "(1)", {}, 0x1000B, {{"OE0339", UNTESTED}}},
+    // The file manager it would register goes unread: nothing is judged of the read.
+    withSecondary({"InvalidObjectFileMgrUnanswered", kInvalidObject, "", {fault::kDmFileMgrUnanswered}, 0x10007, {{"OE0339", UNTESTED}}},
+                  {{"OE0210", UNTESTED}}),
 
     // DomainManager registerWithEventChannel AlreadyConnected
     {"AlreadyConnectedCompliant", kAlreadyConnected, ""},
