@@ -124,7 +124,9 @@ uint32_t LogWriteTest::performTests(CResultsString& results) {
 uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsString& results) {
   {
     // The count and the mark are one look at the log: the delay is waited once.
-    const LogDelay::Search mark = searchOfNewRecords();
+    LogDelay::Search mark = searchOfNewRecords();
+    if (lastSetShown) mark.seenAlready();
+    lastSetShown = false;
     if (const uint32_t read = getNumRecords(setWritten.countBefore, results)) {
       results << CLogMsg::ERR << "get_n_records failed.\n";
       return read;
@@ -264,14 +266,18 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
       fail(0, written);
       return written;
     }
-    // The count after the write and the reading of the set are one search of the records written.
-    const LogDelay::Search search = searchOfNewRecords();
+    // The count after the write and the reading of the set are one search of the records written,
+    // made as soon as the log holds them all.
+    LogDelay::Search search = searchOfNewRecords();
+    const bool shown = search.waitUntil(
+        results, [&] { return recordCountShown(setWritten.countBefore + setWritten.written); });
     if (const uint32_t increased = checkIncrease(setWritten, results)) {
       fail(0, increased);
       return increased;
     }
     if (const uint32_t validated = validateTestSet(set, setWritten, results)) return validated;
     testRecordCount += setWritten.written;
+    lastSetShown = shown && set % 4 != 3;
     if (set % 4 == 3) {
       action = action == CosLwLog::WRAP ? CosLwLog::HALT : CosLwLog::WRAP;
       results << CLogMsg::DBG << "Setting Log Full Action to " << action << "...\n";
