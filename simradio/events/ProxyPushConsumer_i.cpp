@@ -1,7 +1,8 @@
 #include "events/ProxyPushConsumer_i.h"
 
-#include "common/BestEffort.h"
+#include <thread>
 
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 
 namespace simradio {
@@ -28,6 +29,10 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
         inner_->push(altered);
         return;
       }
+      if (Faults::on(fault::kChannelEventsLate)) {
+        pushLate(data);
+        return;
+      }
       inner_->push(data);
       return;
     case ProxyLifecycle::State::Disconnected:
@@ -38,6 +43,16 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
       break;
   }
   throw CosEventComm::Disconnected();
+}
+
+void ProxyPushConsumer_i::pushLate(const CORBA::Any& data) {
+  CosEventChannelAdmin::ProxyPushConsumer_var inner =
+      CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner_.in());
+  // Outlives the servant: a late event on a channel gone by then is lost, as on a slow radio.
+  std::thread([inner, data] {
+    std::this_thread::sleep_for(kEventsLate);
+    bestEffort("handing on a late event", [&] { inner->push(data); });
+  }).detach();
 }
 
 void ProxyPushConsumer_i::disconnect_push_consumer() {
