@@ -129,6 +129,74 @@ uint32_t compareBasic(const CORBA::Any& first, const CORBA::Any& second, const c
   return status;
 }
 
+// The type an alias names, through any depth of aliases.
+CORBA::TypeCode_ptr unaliased(CORBA::TypeCode_ptr type) {
+  CORBA::TypeCode_var current = CORBA::TypeCode::_duplicate(type);
+  while (current->kind() == CORBA::tk_alias) current = current->content_type();
+  return current._retn();
+}
+
+// Two sequences of one element type, element by element; Equal(a[i], b[i]).
+template <class Seq, class Equal>
+uint32_t compareSequence(const CORBA::Any& first, const CORBA::Any& second, Equal equal,
+                         CResultsString& results) {
+  const Seq* a = nullptr;
+  const Seq* b = nullptr;
+  if (!(first >>= a) || !(second >>= b) || a == nullptr || b == nullptr)
+    return kCoreAnyExtractionFailed;
+  if (a->length() != b->length()) {
+    results << CLogMsg::DBG
+            << "The two sequences differ in length: " << static_cast<unsigned long>(a->length())
+            << " and " << static_cast<unsigned long>(b->length()) << "\n";
+    return kCoreValuesNotEqual;
+  }
+  for (CORBA::ULong i = 0; i < a->length(); ++i) {
+    if (equal((*a)[i], (*b)[i])) continue;
+    results << CLogMsg::DBG << "The two sequences differ at element "
+            << static_cast<unsigned long>(i) << "\n";
+    return kCoreValuesNotEqual;
+  }
+  return 0;
+}
+
+uint32_t compareSequences(const CORBA::Any& first, const CORBA::Any& second,
+                          CORBA::TCKind elementKind, CResultsString& results) {
+  const auto same = [](const auto& x, const auto& y) { return x == y; };
+  switch (elementKind) {
+    case CORBA::tk_boolean:
+      return compareSequence<CORBA::BooleanSeq>(first, second, same, results);
+    case CORBA::tk_char:
+      return compareSequence<CORBA::CharSeq>(first, second, same, results);
+    case CORBA::tk_octet:
+      return compareSequence<CORBA::OctetSeq>(first, second, same, results);
+    case CORBA::tk_short:
+      return compareSequence<CORBA::ShortSeq>(first, second, same, results);
+    case CORBA::tk_ushort:
+      return compareSequence<CORBA::UShortSeq>(first, second, same, results);
+    case CORBA::tk_long:
+      return compareSequence<CORBA::LongSeq>(first, second, same, results);
+    case CORBA::tk_ulong:
+      return compareSequence<CORBA::ULongSeq>(first, second, same, results);
+    case CORBA::tk_float:
+      return compareSequence<CORBA::FloatSeq>(first, second, same, results);
+    case CORBA::tk_double:
+      return compareSequence<CORBA::DoubleSeq>(first, second, same, results);
+    case CORBA::tk_string:
+      return compareSequence<CORBA::StringSeq>(
+          first, second,
+          [](const auto& x, const auto& y) {
+            const char* a = x.in();
+            const char* b = y.in();
+            return std::strcmp(a ? a : "", b ? b : "") == 0;
+          },
+          results);
+    default:
+      results << CLogMsg::DBG
+              << "Unknown kinds of data in the CORBA::Any values.  Unable to compare them.\n";
+      return kCoreInvalidKind;
+  }
+}
+
 bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool isDecimalDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -397,10 +465,21 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
 }
 
 uint32_t PiloCommon::compareValues(CORBA::Any first, CORBA::Any second, CResultsString& results) {
-  CORBA::TypeCode_var firstType = first.type();
-  CORBA::TypeCode_var secondType = second.type();
+  // A value typed by an alias (a radio's LogLevelSequence) is the value of the type it names.
+  CORBA::TypeCode_var wireType = first.type();
+  CORBA::TypeCode_var firstType = unaliased(wireType.in());
+  wireType = second.type();
+  CORBA::TypeCode_var secondType = unaliased(wireType.in());
   const CORBA::TCKind kind = firstType->kind();
   if (kind != secondType->kind()) return kCoreKindsNotMatched;
+  if (kind == CORBA::tk_sequence) {
+    CORBA::TypeCode_var element = firstType->content_type();
+    CORBA::TypeCode_var firstElement = unaliased(element.in());
+    element = secondType->content_type();
+    CORBA::TypeCode_var secondElement = unaliased(element.in());
+    if (firstElement->kind() != secondElement->kind()) return kCoreKindsNotMatched;
+    return compareSequences(first, second, firstElement->kind(), results);
+  }
 
   // Each basic kind: its C++ type, how the line prints it, its name in the line.
   switch (kind) {

@@ -197,7 +197,14 @@ void ApplicationDeployer::place(DeployedApplication& app,
     for (const auto* inst : group)
       if (wanted.empty()) wanted = assignedDevice(inst->id);
     bool placed = false;
-    const bool anywhere = Faults::on(fault::kCreateIgnoresDependencies);
+    // The faulty factory that meets a disabled device falls back as the one that ignores
+    // dependencies places every component.
+    const bool pastDisabled =
+        Faults::on(fault::kCreateFallsBackPastDisabled) &&
+        std::any_of(devices.begin(), devices.end(), [&](const DomainDevice& device) {
+          return (wanted.empty() || device.identifier == wanted) && disabled(device.reference);
+        });
+    const bool anywhere = Faults::on(fault::kCreateIgnoresDependencies) || pastDisabled;
     std::vector<DomainDevice> candidates(devices);
     if (anywhere) std::reverse(candidates.begin(), candidates.end());
     for (const auto& device : candidates) {
@@ -519,6 +526,11 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
       }
       made.port->connectPort(provider, made.id.c_str());
       made.connected = true;
+      const DeployedComponent* user = app.component(c.uses.componentId);
+      if (user && !user->factoryId.empty() && Faults::on(fault::kCreateDropsResourceConnection)) {
+        made.port->disconnectPort(made.id.c_str());
+        made.connected = false;
+      }
       app.connections.push_back(made);
     } catch (const CF::ApplicationFactory::CreateApplicationError&) {
       throw;

@@ -39,6 +39,11 @@ CF::ApplicationFactory_ptr ApplicationRegistry::add(
 }
 
 void ApplicationRegistry::install(const std::string& profileFileName) {
+  if (Faults::on(fault::kInstallAbsoluteRefused)) {
+    const std::string text = "installApplication::invalid file is " + profileFileName;
+    log_.write(kFailureAlarm, text);
+    throw CF::InvalidFileName(CF::CF_EINVAL, text.c_str());
+  }
   if (profileFileName.empty() || profileFileName[0] != '/') {
     if (Faults::on(fault::kInstallNonAbsoluteIgnored)) return;
     const std::string text =
@@ -51,9 +56,11 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
   auto profile = std::make_shared<ApplicationProfile>();
   try {
     CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
-    *profile = ApplicationProfileLoader(files, !Faults::on(fault::kInstallDtdIgnored),
-                                        !Faults::on(fault::kInstallCodeFileUnchecked))
-                   .load(profileFileName);
+    ApplicationProfileLoader loader(files, !Faults::on(fault::kInstallDtdIgnored),
+                                    !Faults::on(fault::kInstallCodeFileUnchecked));
+    // The radio reads the profile for itself: what its FileManager answers clients plays no part.
+    const Faults::Suspended ownReading;
+    *profile = loader.load(profileFileName);
   } catch (const ProfileProblem& found) {
     ProfileProblem problem = found;
     if (problem.kind == ProfileProblem::MissingFile &&
@@ -184,6 +191,9 @@ void ApplicationRegistry::released(const std::string& applicationId, bool endObj
     }
   }
   if (!gone) return;
+  if (Faults::on(fault::kDomainLogsApplicationRelease))
+    log_.write(kAdministrativeEvent,
+               "releaseObject: the application " + applicationId + " left the domain");
   // Inside the application's own release call: the POA lets it finish first.
   if (endObject)
     gone->deactivate();

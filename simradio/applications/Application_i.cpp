@@ -3,6 +3,7 @@
 #include "applications/ApplicationDeployer.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 #include "common/Sequences.h"
 #include "events/DomainEvents.h"
 
@@ -134,10 +135,15 @@ char* Application_i::profile() {
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
 }
 
-char* Application_i::name() { return CORBA::string_dup(name_.c_str()); }
+char* Application_i::name() {
+  if (Faults::on(fault::kAppNamedAfterSad))
+    return CORBA::string_dup(profile_->assembly.name.c_str());
+  return CORBA::string_dup(name_.c_str());
+}
 
 char* Application_i::identifier() {
   if (Faults::on(fault::kAppIdentifierRaises)) throw CORBA::BAD_OPERATION();
+  if (Faults::on(fault::kAppIdentifierLate)) answerLate();
   return ResourceOperations::identifier();
 }
 

@@ -169,6 +169,9 @@ inline constexpr const char* kLogHaltAllOrNothing = "logHaltAllOrNothing";
 inline constexpr const char* kNamingDestroyedContextUsable = "namingDestroyedContextUsable";
 inline constexpr const char* kLogEndsAtRetrieve = "logEndsAtRetrieve";
 inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewContext";
+inline constexpr const char* kLogHaltExactFitRefused = "logHaltExactFitRefused";
+inline constexpr const char* kLogOtherProducerWrites = "logOtherProducerWrites";
+inline constexpr const char* kLogClearLogged = "logClearLogged";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -288,6 +291,16 @@ inline constexpr const char* kLoadMissingFileLoadFail = "loadMissingFileLoadFail
 inline constexpr const char* kLoadAnyKind = "loadAnyKind";
 inline constexpr const char* kLoadFailNoMessage = "loadFailNoMessage";
 inline constexpr const char* kLoadReadFailureInvalidFileName = "loadReadFailureInvalidFileName";
+inline constexpr const char* kDeviceErrorNumberOutOfRange = "deviceErrorNumberOutOfRange";
+inline constexpr const char* kDeviceStatesOutOfRange = "deviceStatesOutOfRange";
+inline constexpr const char* kDeviceRefusalsLate = "deviceRefusalsLate";
+inline constexpr const char* kDeviceAdminStateLate = "deviceAdminStateLate";
+inline constexpr const char* kDeviceLabelLate = "deviceLabelLate";
+inline constexpr const char* kStoppedDeviceQueryLate = "stoppedDeviceQueryLate";
+inline constexpr const char* kTerminateStopsProcess = "terminateStopsProcess";
+inline constexpr const char* kDevicesStartLocked = "devicesStartLocked";
+inline constexpr const char* kScdExecutableDeviceType = "scdExecutableDeviceType";
+inline constexpr const char* kPrfListsEveryLoadType = "prfListsEveryLoadType";
 inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
@@ -334,6 +347,14 @@ inline constexpr const char* kDotsLimitedToOne = "dotsLimitedToOne";
 inline constexpr const char* kQueryOneAtATime = "queryOneAtATime";
 inline constexpr const char* kOpenReadOnlyRefused = "openReadOnlyRefused";
 inline constexpr const char* kFilesStopAnswering = "filesStopAnswering";
+// The file tests on a radio that other clients and earlier runs share
+inline constexpr const char* kLeftoverOfAbortedRun = "leftoverOfAbortedRun";
+inline constexpr const char* kOtherWriterFreesSpaceBriefly = "otherWriterFreesSpaceBriefly";
+inline constexpr const char* kCopyOntoExistingKept = "copyOntoExistingKept";
+inline constexpr const char* kFilesStopAnsweringAtWrite = "filesStopAnsweringAtWrite";
+inline constexpr const char* kFilesStopAnsweringAtRmdir = "filesStopAnsweringAtRmdir";
+inline constexpr const char* kRemoveKeepsFortyCharacterName = "removeKeepsFortyCharacterName";
+inline constexpr const char* kAcceptNonAbsoluteExceptExists = "acceptNonAbsoluteExceptExists";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -432,6 +453,15 @@ inline constexpr const char* kUnrunnableAsRequestError = "unrunnableAsRequestErr
 inline constexpr const char* kBadAssignmentIgnored = "badAssignmentIgnored";
 inline constexpr const char* kInvalidInitConfigAsCreateError = "invalidInitConfigAsCreateError";
 inline constexpr const char* kInvalidInitConfigUnnamed = "invalidInitConfigUnnamed";
+// The Application and ApplicationFactory verdicts that hold on any radio.
+inline constexpr const char* kDomainLogsApplicationRelease = "domainLogsApplicationRelease";
+inline constexpr const char* kAppNamedAfterSad = "appNamedAfterSad";
+inline constexpr const char* kCreateDropsResourceConnection = "createDropsResourceConnection";
+inline constexpr const char* kCreateFallsBackPastDisabled = "createFallsBackPastDisabled";
+inline constexpr const char* kInstallAbsoluteRefused = "installAbsoluteRefused";
+inline constexpr const char* kProfileSpdOpensScd = "profileSpdOpensScd";
+inline constexpr const char* kPwResourceFactoryUnbound = "pwResourceFactoryUnbound";
+inline constexpr const char* kAppIdentifierLate = "appIdentifierLate";
 inline constexpr const char* kPwInvalidConfigurationNoMessage = "pwInvalidConfigurationNoMessage";
 inline constexpr const char* kPwUnknownPropertiesEmpty = "pwUnknownPropertiesEmpty";
 inline constexpr const char* kPwStopErrorNumberNotSet = "pwStopErrorNumberNotSet";
@@ -446,6 +476,7 @@ inline constexpr const char* kWfRunTestUnknownIdAsUnknownProperties =
 inline constexpr const char* kWfRunTestMissingInputAccepted = "wfRunTestMissingInputAccepted";
 inline constexpr const char* kWfRunTestOutOfRangeAccepted = "wfRunTestOutOfRangeAccepted";
 inline constexpr const char* kWfRunTestInvalidAsUnknownTest = "wfRunTestInvalidAsUnknownTest";
+inline constexpr const char* kWfRunTestLaterTestsTransient = "wfRunTestLaterTestsTransient";
 // waveform port tests
 inline constexpr const char* kWfPortUndeclaredUses = "wfPortUndeclaredUses";
 inline constexpr const char* kWfPortUndeclaredProvides = "wfPortUndeclaredProvides";
@@ -456,11 +487,16 @@ inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
 inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
+inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
 inline constexpr const char* kWfPropertyConfigureIgnored = "wfPropertyConfigureIgnored";
 inline constexpr const char* kWfPropertySubsetAnsweredWhole = "wfPropertySubsetAnsweredWhole";
+inline constexpr const char* kWfPropertyQueryAllOmitsLogLevel = "wfPropertyQueryAllOmitsLogLevel";
+inline constexpr const char* kWfPropertyLogLevelAnsweredShort = "wfPropertyLogLevelAnsweredShort";
+inline constexpr const char* kWfPropertyQueryRepeatsFirst = "wfPropertyQueryRepeatsFirst";
+inline constexpr const char* kWfLogLevelsShowFailureAlarm = "wfLogLevelsShowFailureAlarm";
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
@@ -472,6 +508,9 @@ inline constexpr const char* kWfResourceFactoryIdentifierBare = "wfResourceFacto
 inline constexpr const char* kWfResourceIdentifierBare = "wfResourceIdentifierBare";
 inline constexpr const char* kWfResourceStopError = "wfResourceStopError";
 inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceReleasedStaysActive";
+inline constexpr const char* kWfResourceReleasedRaisesTransient =
+    "wfResourceReleasedRaisesTransient";
+inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -724,6 +763,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingEndsAtBindNewContext, FaultGroup::Naming,
      "the radio's process ends at the naming service's next bind_new_context: a radio that stops "
      "answering"},
+    {fault::kLogHaltExactFitRefused, FaultGroup::Log,
+     "under HALT a record that would fill the log exactly is refused, as if it did not fit"},
+    {fault::kLogOtherProducerWrites, FaultGroup::Log,
+     "another producer of the radio writes a record into the log every 7 ms"},
+    {fault::kLogClearLogged, FaultGroup::Log,
+     "clear_log is followed at once by a record of the log's own producer saying it was cleared"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
@@ -979,12 +1024,36 @@ inline constexpr FaultInfo kFaultTable[] = {
      "InvalidParameters of execute carries no parameters"},
     {fault::kLoadMissingFileLoadFail, FaultGroup::Devices,
      "load of a file that does not exist raises LoadFail, not InvalidFileName"},
-    {fault::kLoadAnyKind, FaultGroup::Devices,
-     "load takes every load kind, also one outside LoadType"},
+    {fault::kLoadAnyKind, FaultGroup::Devices, "load takes every load kind, not only EXECUTABLE"},
     {fault::kLoadFailNoMessage, FaultGroup::Devices, "LoadFail carries an empty msg"},
     {fault::kLoadReadFailureInvalidFileName, FaultGroup::Devices,
      "load turns its file system's failure to open or read the file into InvalidFileName, not "
      "LoadFail"},
+    {fault::kDeviceErrorNumberOutOfRange, FaultGroup::Devices,
+     "the errorNumber of every InvalidFileName, LoadFail, ExecuteFail and InvalidProcess a device "
+     "raises is 44, beyond ErrorNumberType"},
+    {fault::kDeviceStatesOutOfRange, FaultGroup::Devices,
+     "a device answers operationalState 2 and usageState 3, beyond their enumerations"},
+    {fault::kDeviceRefusalsLate, FaultGroup::Devices,
+     "a loadable or executable device raises each of its user exceptions only after 4 s: a radio "
+     "slower than the station's call time-out"},
+    {fault::kDeviceAdminStateLate, FaultGroup::Devices,
+     "a device answers reads of its adminState only after 4 s"},
+    {fault::kDeviceLabelLate, FaultGroup::Devices,
+     "a device answers reads of its label only after 4 s"},
+    {fault::kStoppedDeviceQueryLate, FaultGroup::Devices,
+     "a stopped device answers query only after 4 s"},
+    {fault::kTerminateStopsProcess, FaultGroup::Devices,
+     "terminate stops the process (SIGSTOP) instead of ending it: it stays, answering nothing"},
+    {fault::kDevicesStartLocked, FaultGroup::Devices,
+     "(at start, allowed) every device of the radio's device managers starts LOCKED, as an "
+     "operator's device may"},
+    {fault::kScdExecutableDeviceType, FaultGroup::Devices,
+     "(at start, allowed) the SCD of each executable device names its componenttype "
+     "executabledevice, not device"},
+    {fault::kPrfListsEveryLoadType, FaultGroup::Devices,
+     "(allowed) a loadable device's softwareProfile names <label>EveryLoadType.spd.xml beside its "
+     "own SPD, whose PRF lists every load type (the FPGA has one)"},
     {fault::kComponentQueryOneNoId, FaultGroup::Devices,
      "a device's or device manager's query of a single id answers its value under an empty id"},
     // waveform
@@ -1100,6 +1169,28 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFilesStopAnswering, FaultGroup::Files,
      "the file services stop answering at the first exception they would raise: that call and "
      "every later one to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+    // the file tests on a radio that other clients and earlier runs share
+    {fault::kLeftoverOfAbortedRun, FaultGroup::Files,
+     "a file system, at its first call once the fault is on, holds what an aborted run of a file "
+     "test left: /kivo_testDirectory with kivo_fileName and kivo_directory/kivo_file in it"},
+    {fault::kOtherWriterFreesSpaceBriefly, FaultGroup::Files,
+     "another writer of a file system's disk holds 2 MiB of it but frees them for a moment: the "
+     "file system's third AVAILABLE_SPACE answer once the fault is on is 2 MiB above the others"},
+    {fault::kCopyOntoExistingKept, FaultGroup::Files,
+     "FileSystem::copy onto an existing file returns and leaves that file as it was"},
+    {fault::kFilesStopAnsweringAtWrite, FaultGroup::Files,
+     "the file services stop answering at the first File::write: that call and every later one "
+     "to a FileManager, FileSystem or File raise TRANSIENT until a reset"},
+    {fault::kFilesStopAnsweringAtRmdir, FaultGroup::Files,
+     "the file services stop answering at the first FileSystem::rmdir of a directory that is "
+     "there: that call and every later one to a FileManager, FileSystem or File raise TRANSIENT "
+     "until a reset"},
+    {fault::kRemoveKeepsFortyCharacterName, FaultGroup::Files,
+     "FileSystem::remove of a file whose last name component holds 40 characters or more returns "
+     "and leaves the file"},
+    {fault::kAcceptNonAbsoluteExceptExists, FaultGroup::Files,
+     "file systems take names without a leading '/' (and \".\" components) as absolute, as "
+     "acceptNonAbsolute, but FileSystem::exists refuses them with InvalidFileName"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
@@ -1340,6 +1431,30 @@ inline constexpr FaultInfo kFaultTable[] = {
      "take with CreateApplicationError, not InvalidInitConfiguration"},
     {fault::kInvalidInitConfigUnnamed, FaultGroup::Applications,
      "InvalidInitConfiguration lists the refused properties with empty ids"},
+    // The Application and ApplicationFactory verdicts that hold on any radio.
+    {fault::kDomainLogsApplicationRelease, FaultGroup::Applications,
+     "(allowed) the DomainManager writes an ADMINISTRATIVE_EVENT record of its own, naming the "
+     "application, when an application is released"},
+    {fault::kAppNamedAfterSad, FaultGroup::Applications,
+     "an Application's name is its SAD's softwareassembly name, not the name it was created "
+     "under"},
+    {fault::kCreateDropsResourceConnection, FaultGroup::Applications,
+     "ApplicationFactory::create breaks the connections whose uses port is a resource a "
+     "ResourceFactory made (the pseudo waveform's Resource to its assembly controller) right "
+     "after making them"},
+    {fault::kCreateFallsBackPastDisabled, FaultGroup::Applications,
+     "ApplicationFactory::create that meets a DISABLED device falls back to any device that can "
+     "execute the component, the domain's last first, without the capacities its implementation "
+     "depends on"},
+    {fault::kInstallAbsoluteRefused, FaultGroup::Applications,
+     "installApplication refuses every profile name, an absolute one too, with InvalidFileName"},
+    {fault::kProfileSpdOpensScd, FaultGroup::Files,
+     "the domain's FileManager opens X.scd.xml, when there is one, when asked for X.spd.xml"},
+    {fault::kPwResourceFactoryUnbound, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory binds no name in the naming service"},
+    {fault::kAppIdentifierLate, FaultGroup::Applications,
+     "Application::identifier answers only after 4 s: a radio slower than the station's call "
+     "time-out"},
     {fault::kPwInvalidConfigurationNoMessage, FaultGroup::Waveform,
      "the assembly controller's InvalidConfiguration carries an empty message"},
     {fault::kPwUnknownPropertiesEmpty, FaultGroup::Waveform,
@@ -1371,6 +1486,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfRunTestInvalidAsUnknownTest, FaultGroup::Waveform,
      "the waveform's components refuse invalid runTest inputs with UnknownTest, not "
      "UnknownProperties"},
+    {fault::kWfRunTestLaterTestsTransient, FaultGroup::Waveform,
+     "the assembly controller raises TRANSIENT from runTest of every test but the first its PRF "
+     "lists"},
     // waveform port tests
     {fault::kWfPortUndeclaredUses, FaultGroup::Applications,
      "an Application's profile names <SAD>UndeclaredUses.sad.xml beside its SAD, whose connection "
@@ -1396,6 +1514,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortUnknownPortServed, FaultGroup::Waveform,
      "the assembly controller's getPort of a port it does not have returns the controller instead "
      "of raising UnknownPort"},
+    {fault::kWfPortReconnectRefused, FaultGroup::Waveform,
+     "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a connection "
+     "id it has disconnected"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1408,6 +1529,17 @@ inline constexpr FaultInfo kFaultTable[] = {
      "values they had"},
     {fault::kWfPropertySubsetAnsweredWhole, FaultGroup::Waveform,
      "the ResourceWaveform's components answer a query of some ids with every property they have"},
+    {fault::kWfPropertyQueryAllOmitsLogLevel, FaultGroup::Waveform,
+     "the ResourceWaveform's components' query with no ids leaves out PRODUCER_LOG_LEVEL"},
+    {fault::kWfPropertyLogLevelAnsweredShort, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer PRODUCER_LOG_LEVEL without the last level they "
+     "hold"},
+    {fault::kWfPropertyQueryRepeatsFirst, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer a query of several ids with the first id's entry in "
+     "place of the last's"},
+    {fault::kWfLogLevelsShowFailureAlarm, FaultGroup::Waveform,
+     "the ResourceWaveform's components answer PRODUCER_LOG_LEVEL with FAILURE_ALARM among the "
+     "levels, whether they hold it or not"},
     {fault::kWfProfileDtdsHidden, FaultGroup::Files,
      "the domain's FileManager answers exists false for every file whose name ends in \".dtd\""},
     {fault::kWfProfileDtdSwapped, FaultGroup::Files,
@@ -1434,6 +1566,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller raises StopError from stop, whatever its mode"},
     {fault::kWfResourceReleasedStaysActive, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and takes it again"},
+    {fault::kWfResourceReleasedRaisesTransient, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with TRANSIENT"},
+    {fault::kWfResourceShutdownAlwaysFails, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory refuses every shutdown, the first included, with "
+     "ShutdownFailure"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

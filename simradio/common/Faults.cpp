@@ -19,6 +19,11 @@ int& Faults::suspendedHere() {
   return depth;
 }
 
+unsigned long& Faults::switchedOn() {
+  static unsigned long count = 0;
+  return count;
+}
+
 Faults::Suspended::Suspended() { ++suspendedHere(); }
 Faults::Suspended::~Suspended() { --suspendedHere(); }
 
@@ -30,15 +35,21 @@ bool Faults::on(const std::string& name) {
 
 void Faults::set(const std::string& name, bool enabled) {
   std::lock_guard<std::mutex> guard(lock());
-  if (enabled)
-    active().insert(name);
-  else
+  if (enabled) {
+    if (active().insert(name).second) ++switchedOn();
+  } else {
     active().erase(name);
+  }
 }
 
 void Faults::clear() {
   std::lock_guard<std::mutex> guard(lock());
   active().clear();
+}
+
+unsigned long Faults::switchingsOn() {
+  std::lock_guard<std::mutex> guard(lock());
+  return switchedOn();
 }
 
 std::vector<std::string> Faults::enabled() {

@@ -19,6 +19,9 @@ class Faults {
   static void set(const std::string& name, bool enabled);
   static void clear();
   static std::vector<std::string> enabled();
+  // How many times a fault was switched on so far: a behaviour that acts once each time its fault
+  // is switched on (a leftover it plants, a count it keeps) keys on it.
+  static unsigned long switchingsOn();
 
   // Every name a servant knows; `--fault` refuses any other, so a typo in a
   // test's fault list cannot silently leave the radio compliant.
@@ -40,6 +43,7 @@ class Faults {
   static std::mutex& lock();
   static std::set<std::string>& active();
   static int& suspendedHere();
+  static unsigned long& switchedOn();
 };
 
 }  // namespace simradio

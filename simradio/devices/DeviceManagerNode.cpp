@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -75,6 +77,25 @@ void DeviceManagerNode::prepareFileSystem() {
   fs::remove_all(root);
   copyFiles(fs::path(options_.dataDirectory) / options_.name, root / "dev");
   copyFiles(options_.dtdDirectory, root / "dtd");
+  if (Faults::on(fault::kScdExecutableDeviceType)) nameExecutableDeviceTypes(root / "dev");
+}
+
+void DeviceManagerNode::nameExecutableDeviceTypes(const fs::path& directory) {
+  const std::string executable = "<componentrepid repid=\"IDL:CF/ExecutableDevice:1.0\"/>";
+  const std::string device = "<componenttype>device</componenttype>";
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 8 || name.compare(name.size() - 8, 8, ".scd.xml") != 0) continue;
+    std::string text;
+    {
+      std::ifstream in(entry.path(), std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto at = text.find(device);
+    if (text.find(executable) == std::string::npos || at == std::string::npos) continue;
+    text.replace(at, device.size(), "<componenttype>executabledevice</componenttype>");
+    std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+  }
 }
 
 CF::DeviceManager_ptr DeviceManagerNode::reference() const {
@@ -116,7 +137,8 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
     else
       throw std::runtime_error("no device runs the code " + component.kind + " of " +
                                component.settings.label);
-    if (std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
+    if (Faults::on(fault::kDevicesStartLocked) ||
+        std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
                   component.settings.label) != options_.lockedAtStart.end())
       made->startLocked();
     sca::ActiveServant<Device_i> device = sca::activate(options_.context.poa.in(), made);

@@ -6,6 +6,7 @@
 // device manager with the DomainManager (which mounts its file system at
 // "/<domain>/<label>") and then its devices with both.
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ class DeviceManagerNode {
 
  private:
   void prepareFileSystem();
+  // The fault's SCDs: an executable device's componenttype says executabledevice.
+  static void nameExecutableDeviceTypes(const std::filesystem::path& directory);
 
   NodeOptions options_;
   std::string identifier_;

@@ -5,6 +5,7 @@
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 
 namespace simradio {
 
@@ -152,7 +153,10 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
   admin_ = state;
 }
 
-CF::Device::AdminType Device_i::adminState() { return currentAdminState(); }
+CF::Device::AdminType Device_i::adminState() {
+  if (Faults::on(fault::kDeviceAdminStateLate)) answerLate();
+  return currentAdminState();
+}
 
 void Device_i::adminState(CF::Device::AdminType state) {
   if (state == CF::Device::SHUTTING_DOWN && !Faults::on(fault::kDeviceShuttingDownAccepted)) return;
@@ -179,12 +183,16 @@ void Device_i::adminState(CF::Device::AdminType state) {
 
 CF::Device::OperationalType Device_i::operationalState() {
   if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
+  // The ORB sends an enum as the number it holds; the reader's ORB is the one that refuses it.
+  if (Faults::on(fault::kDeviceStatesOutOfRange))
+    return static_cast<CF::Device::OperationalType>(2);
   std::lock_guard<std::mutex> guard(mutex_);
   return operational_;
 }
 
 CF::Device::UsageType Device_i::usageState() {
   if (Faults::on(fault::kDeviceStateReadsRefused)) throw CORBA::NO_PERMISSION();
+  if (Faults::on(fault::kDeviceStatesOutOfRange)) return static_cast<CF::Device::UsageType>(3);
   if (properties_.exhausted()) return CF::Device::BUSY;
   return properties_.anyAllocated() ? CF::Device::ACTIVE : CF::Device::IDLE;
 }
@@ -223,6 +231,7 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
 // ----------------------------------------------------------------------------------
 
 char* Device_i::label() {
+  if (Faults::on(fault::kDeviceLabelLate)) answerLate();
   std::string label = settings_.label;
   if (Faults::on(fault::kDeviceLabelLowerCase))
     for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -241,6 +250,8 @@ char* Device_i::softwareProfile() {
   std::string other;
   if (Faults::on(fault::kDeviceSpdMissing))
     other = settings_.label + "Missing";
+  else if (Faults::on(fault::kPrfListsEveryLoadType))
+    other = settings_.label + "EveryLoadType";
   else if (Faults::on(fault::kDeviceSpdUndeclaredElement))
     other = "kivoInvalid" + settings_.label;
   else if (Faults::on(fault::kDeviceSpdNotPlaced))
@@ -324,7 +335,15 @@ void Device_i::stop() {
   stopped_ = true;
 }
 
-void Device_i::query(CF::Properties& configProperties) { properties_.query(configProperties); }
+void Device_i::query(CF::Properties& configProperties) {
+  bool stopped = false;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopped = stopped_;
+  }
+  if (stopped && Faults::on(fault::kStoppedDeviceQueryLate)) answerLate();
+  properties_.query(configProperties);
+}
 
 void Device_i::releaseObject() {
   CF::Device::AdminType before;

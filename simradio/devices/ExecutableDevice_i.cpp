@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 #include "common/Sequences.h"
+#include "devices/DeviceErrorNumber.h"
 
 namespace simradio {
 
@@ -31,9 +33,14 @@ ExecutableDevice_i::ExecutableDevice_i(const DeviceSettings& settings, const Dev
       programDirectory_(std::move(programDirectory)) {}
 
 CORBA::Boolean ExecutableDevice_i::_dispatch(omniCallHandle& handle) {
-  // `load` goes through LoadableDevice_i's reader of the wire kind.
+  // The operations of a LoadableDevice, a Device and a Resource are LoadableDevice_i's.
   if (LoadableDevice_i::_dispatch(handle)) return true;
-  return POA_CF::ExecutableDevice::_dispatch(handle);
+  try {
+    return POA_CF::ExecutableDevice::_dispatch(handle);
+  } catch (const CORBA::UserException&) {
+    if (Faults::on(fault::kDeviceRefusalsLate)) answerLate();
+    throw;
+  }
 }
 
 std::string ExecutableDevice_i::programOf(const std::string& localPath) {
@@ -60,8 +67,8 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
     const std::string text = "execute: " + file + " is not loaded on this device";
     log_.write(kFailureAlarm, text);
     if (Faults::on(fault::kExecuteUnloadedExecuteFail))
-      throw CF::ExecutableDevice::ExecuteFail(CF::CF_ENOENT, text.c_str());
-    throw CF::InvalidFileName(CF::CF_ENOENT, text.c_str());
+      throw CF::ExecutableDevice::ExecuteFail(deviceErrorNumber(CF::CF_ENOENT), text.c_str());
+    throw CF::InvalidFileName(deviceErrorNumber(CF::CF_ENOENT), text.c_str());
   }
   CF::Properties invalidOptions;
   for (CORBA::ULong i = 0; i < options.length(); ++i) {
@@ -102,8 +109,8 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
     const std::string text = "execute: " + file + " is not a program this device runs";
     log_.write(kFailureAlarm, text);
     if (Faults::on(fault::kExecuteNonProgramInvalidFileName))
-      throw CF::InvalidFileName(CF::CF_ENOEXEC, text.c_str());
-    throw CF::ExecutableDevice::ExecuteFail(CF::CF_ENOEXEC, text.c_str());
+      throw CF::InvalidFileName(deviceErrorNumber(CF::CF_ENOEXEC), text.c_str());
+    throw CF::ExecutableDevice::ExecuteFail(deviceErrorNumber(CF::CF_ENOEXEC), text.c_str());
   }
   if (Faults::on(fault::kExecuteNoArguments)) arguments.clear();
   if (Faults::on(fault::kExecuteExtraArgument)) arguments.push_back("extra");
@@ -113,8 +120,8 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
     const std::string text =
         "execute of " + file + ": cannot start " + program + " (" + std::strerror(error) + ")";
     log_.write(kFailureAlarm, text);
-    throw CF::ExecutableDevice::ExecuteFail(error == ENOENT ? CF::CF_ENOENT : CF::CF_EACCES,
-                                            text.c_str());
+    throw CF::ExecutableDevice::ExecuteFail(
+        deviceErrorNumber(error == ENOENT ? CF::CF_ENOENT : CF::CF_EACCES), text.c_str());
   }
   log_.write(kAdministrativeEvent,
              "execute of " + file + ": started " + program + " as process " + std::to_string(pid));
@@ -126,12 +133,16 @@ void ExecutableDevice_i::terminate(CF::ExecutableDevice::ProcessID_Type processI
   refuseWhenLocked("terminate");
   const pid_t pid = static_cast<pid_t>(processId);
   if (processId > 0 && processes_.has(pid) && Faults::on(fault::kTerminateLeavesProcess)) return;
+  if (processId > 0 && processes_.has(pid) && Faults::on(fault::kTerminateStopsProcess)) {
+    processes_.stop(pid);
+    return;
+  }
   if (processId <= 0 || !processes_.terminate(pid)) {
     if (Faults::on(fault::kTerminateUnknownAccepted)) return;
     const std::string text =
         "terminate: process " + std::to_string(processId) + " was not started by this device";
     log_.write(kFailureAlarm, text);
-    throw CF::ExecutableDevice::InvalidProcess(CF::CF_ESRCH, text.c_str());
+    throw CF::ExecutableDevice::InvalidProcess(deviceErrorNumber(CF::CF_ESRCH), text.c_str());
   }
   log_.write(kAdministrativeEvent, "terminate: ended process " + std::to_string(processId));
 }

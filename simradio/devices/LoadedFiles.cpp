@@ -35,14 +35,7 @@ LoadedFiles::~LoadedFiles() { clear(); }
 
 std::optional<std::string> LoadedFiles::findLocked(const std::string& name) const {
   if (files_.count(name)) return name;
-  if (name.find('/') != std::string::npos) return std::nullopt;
-  std::optional<std::string> match;
-  for (const auto& [key, entry] : files_) {
-    if (baseName(key) != name) continue;
-    if (match) return std::nullopt;
-    match = key;
-  }
-  return match;
+  return std::nullopt;
 }
 
 std::optional<std::string> LoadedFiles::find(const std::string& name) const {
@@ -93,8 +86,8 @@ LoadedFiles::Unload LoadedFiles::unload(const std::string& name, bool keepCopy) 
 std::optional<std::string> LoadedFiles::localPath(const std::string& name) const {
   std::lock_guard<std::mutex> guard(mutex_);
   if (auto key = findLocked(name)) return files_.at(*key).localPath;
-  for (const auto& [key, entry] : kept_)
-    if (key == name || baseName(key) == name) return entry.localPath;
+  auto kept = kept_.find(name);
+  if (kept != kept_.end()) return kept->second.localPath;
   return std::nullopt;
 }
 

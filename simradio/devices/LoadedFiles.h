@@ -1,9 +1,9 @@
 #pragma once
 // The files loaded into one device: each name given to `load` with its copy in
-// the device's load directory and a count of loads not yet unloaded. A name
-// is found by the path given to `load` or by its last component, since
-// clients execute and unload a file by either. Every copy gets a file name of
-// its own, so two loaded paths with the same last component never share one.
+// the device's load directory and a count of loads not yet unloaded. A file is
+// executed and unloaded by the name it was loaded by, and by no other. Every
+// copy gets a file name of its own, so two loaded paths with the same last
+// component never share one.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -20,8 +20,7 @@ class LoadedFiles {
   explicit LoadedFiles(std::string directory);
   ~LoadedFiles();
 
-  // The key of a loaded file by full path or by base name; nothing when none
-  // or when the base name is ambiguous.
+  // The name itself when it is loaded; nothing otherwise.
   std::optional<std::string> find(const std::string& name) const;
   // One more load of a file already loaded; false when it is not.
   bool addLoad(const std::string& name);

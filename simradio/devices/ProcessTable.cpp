@@ -83,6 +83,8 @@ pid_t ProcessTable::start(const std::string& program, const std::vector<std::str
 
 void ProcessTable::stopAndReap(pid_t pid) {
   ::kill(pid, SIGTERM);
+  // A stopped process takes its SIGTERM only once it runs again.
+  ::kill(pid, SIGCONT);
   const auto deadline = std::chrono::steady_clock::now() + kGrace;
   while (std::chrono::steady_clock::now() < deadline) {
     const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
@@ -105,6 +107,13 @@ bool ProcessTable::terminate(pid_t pid) {
   }
   if (!ended) stopAndReap(pid);
   return true;
+}
+
+void ProcessTable::stop(pid_t pid) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  reapFinished();
+  auto it = running_.find(pid);
+  if (it != running_.end() && !it->second) ::kill(pid, SIGSTOP);
 }
 
 bool ProcessTable::has(pid_t pid) {

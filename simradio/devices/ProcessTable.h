@@ -28,6 +28,9 @@ class ProcessTable {
   pid_t start(const std::string& program, const std::vector<std::string>& arguments);
   // False when the pid is not one of ours (or was terminated already).
   bool terminate(pid_t pid);
+  // Stops the process where it is (SIGSTOP); it stays in the table, and terminating it still ends
+  // it.
+  void stop(pid_t pid);
   bool has(pid_t pid);
   // The processes started and not yet terminated, those that ended by themselves included.
   std::size_t count();

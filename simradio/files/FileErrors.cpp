@@ -88,8 +88,16 @@ void FileErrors::failing() {
   throw CORBA::TRANSIENT(0, CORBA::COMPLETED_MAYBE);
 }
 
+void FileErrors::stopAt(const char* fault) {
+  if (!Faults::on(fault)) return;
+  stopped = true;
+  throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+}
+
 void FileErrors::answering() {
-  if (stopped && Faults::on(fault::kFilesStopAnswering))
+  if (stopped &&
+      (Faults::on(fault::kFilesStopAnswering) || Faults::on(fault::kFilesStopAnsweringAtWrite) ||
+       Faults::on(fault::kFilesStopAnsweringAtRmdir)))
     throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
 }
 

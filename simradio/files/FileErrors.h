@@ -21,6 +21,9 @@ class FileErrors {
   // after it, until the radio is reset. Each refusal passes through `failing` first, each call a
   // client makes to a FileManager, FileSystem or File through `answering`.
   static void failing();
+  // The same radio dying at one operation: under the fault named, the call that passes here
+  // raises TRANSIENT, and every later call as above.
+  static void stopAt(const char* fault);
   static void answering();
   static void answerAgain();
 };

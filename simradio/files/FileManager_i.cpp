@@ -57,6 +57,13 @@ void profileFileFaults(CF::FileSystem_ptr fs, std::string& remainder) {
   const std::string softpkg = "softpkg.2.2.2.dtd";
   if (Faults::on(fault::kWfProfileDtdSwapped) && endsWith(remainder, "/" + softpkg))
     remainder.replace(remainder.size() - softpkg.size(), softpkg.size(), "properties.2.2.2.dtd");
+  const std::string spd = ".spd.xml";
+  if (Faults::on(fault::kProfileSpdOpensScd) && endsWith(remainder, spd)) {
+    const std::string scd = remainder.substr(0, remainder.size() - spd.size()) + ".scd.xml";
+    bestEffort("open: looking for the descriptor beside " + remainder, [&] {
+      if (fs->exists(scd.c_str())) remainder = scd;
+    });
+  }
   const std::string prf = ".prf.xml";
   if (Faults::on(fault::kWfProfilePrfOpensCode) && endsWith(remainder, prf)) {
     const std::string code = remainder.substr(0, remainder.size() - prf.size());

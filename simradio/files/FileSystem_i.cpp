@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <utility>
 
@@ -89,6 +90,26 @@ CORBA::Boolean FileSystem_i::_dispatch(omniCallHandle& handle) {
   return POA_CF::FileSystem::_dispatch(handle);
 }
 
+void FileSystem_i::plantLeftoverOfAbortedRun() const {
+  if (!Faults::on(fault::kLeftoverOfAbortedRun)) return;
+  const unsigned long switching = Faults::switchingsOn();
+  if (leftoverPlantedAt_.exchange(switching) == switching) return;
+  const std::filesystem::path directory =
+      std::filesystem::path(sandbox_.root()) / "kivo_testDirectory";
+  std::error_code ignored;  // what cannot be made is simply not there
+  std::filesystem::create_directories(directory / "kivo_directory", ignored);
+  for (const auto& file : {directory / "kivo_fileName", directory / "kivo_directory" / "kivo_file"})
+    std::ofstream(file) << "left by an aborted run\n";
+}
+
+CORBA::ULongLong FileSystem_i::otherWritersOctets() {
+  constexpr CORBA::ULongLong kOtherWriters = 2ull * 1024 * 1024;
+  if (!Faults::on(fault::kOtherWriterFreesSpaceBriefly)) return 0;
+  const unsigned long switching = Faults::switchingsOn();
+  if (spaceAnswersSince_.exchange(switching) != switching) spaceAnswers_ = 0;
+  return ++spaceAnswers_ == 3 ? 0 : kOtherWriters;
+}
+
 CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
                                   const std::string& hostPath, bool readOnly,
                                   CORBA::ULong pointer) {
@@ -103,7 +124,9 @@ CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
 void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
 
 std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
-  const bool relativeAccepted = Faults::on(fault::kAcceptNonAbsolute);
+  plantLeftoverOfAbortedRun();
+  const bool relativeAccepted =
+      Faults::on(fault::kAcceptNonAbsolute) || Faults::on(fault::kAcceptNonAbsoluteExceptExists);
   const CF::ErrorNumberType einval =
       Faults::on(fault::kInvalidNameErrnoNotSet) ? CF::CF_NOTSET : CF::CF_EINVAL;
   const CF::ErrorNumberType toolong =
@@ -160,6 +183,9 @@ void FileSystem_i::remove(const char* fileName) {
   }
   if (Faults::on(fault::kRemoveOpenFileRefused) && openFiles_->isOpen(path))
     FileErrors::fileException(CF::CF_EBUSY, std::string("\"") + fileName + "\" is open");
+  if (!parts.empty() && parts.back().size() >= 40 &&
+      Faults::on(fault::kRemoveKeepsFortyCharacterName))
+    return;
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
 }
 
@@ -201,6 +227,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
       if (Faults::on(fault::kCopyNoOverwrite))
         FileErrors::fileException(CF::CF_EEXIST,
                                   std::string("\"") + destinationFileName + "\" exists");
+      if (Faults::on(fault::kCopyOntoExistingKept)) return;
       break;
     case Kind::Missing:
       break;
@@ -225,6 +252,9 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
 }
 
 CORBA::Boolean FileSystem_i::exists(const char* fileName) {
+  if (fileName[0] != '/' && Faults::on(fault::kAcceptNonAbsoluteExceptExists))
+    FileErrors::invalidFileName(CF::CF_EINVAL,
+                                std::string("\"") + fileName + "\" is not an absolute name");
   const auto parts = components(fileName, false);
   if (Faults::on(fault::kExistsAlwaysTrue)) return true;
   if (Faults::on(fault::kExistsAlwaysFalse)) return false;
@@ -360,6 +390,7 @@ void FileSystem_i::rmdir(const char* directoryName) {
     case Kind::Directory:
       break;
   }
+  FileErrors::stopAt(fault::kFilesStopAnsweringAtRmdir);
   if (Faults::on(fault::kRmdirNonEmptyAllowed)) {
     std::error_code error;
     std::filesystem::remove_all(path, error);  // never follows links
@@ -396,7 +427,8 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
       put(CF::FileSystem::SIZE, Faults::on(fault::kSizeZero) ? 0 : space_->capacity());
     } else if (id == CF::FileSystem::AVAILABLE_SPACE) {
       const CORBA::ULongLong capacity = space_->capacity();
-      const CORBA::ULongLong used = Faults::on(fault::kAvailableSpaceStatic) ? 0 : space_->used();
+      const CORBA::ULongLong used =
+          Faults::on(fault::kAvailableSpaceStatic) ? 0 : space_->used() + otherWritersOctets();
       put(CF::FileSystem::AVAILABLE_SPACE,
           Faults::on(fault::kAvailZero) ? 0 : capacity - std::min(used, capacity));
     } else if (!Faults::on(fault::kUnknownPropertyIgnored)) {

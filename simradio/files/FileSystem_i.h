@@ -4,6 +4,7 @@
 // this file system sees, open files that can be removed, a capacity that no
 // write or copy passes (SIZE and AVAILABLE_SPACE answer against it), sorted
 // listings.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +50,20 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   // The host path of `name`; raises FileException where a link would be followed.
   std::string hostPath(const std::vector<std::string>& components, const std::string& name) const;
 
+  // Under its fault, what an aborted run of a file test left, made once each time the fault is
+  // switched on, before the first call that names a file.
+  void plantLeftoverOfAbortedRun() const;
+  // The octets another writer of the disk holds under its fault, by the AVAILABLE_SPACE answers
+  // given since the fault was switched on: all but the third.
+  CORBA::ULongLong otherWritersOctets();
+
   PortableServer::POA_var poa_;
   Sandbox sandbox_;
   std::shared_ptr<FileSpace> space_;
   std::shared_ptr<OpenFiles> openFiles_;
+  mutable std::atomic<unsigned long> leftoverPlantedAt_{0};
+  std::atomic<unsigned long> spaceAnswersSince_{0};
+  std::atomic<unsigned> spaceAnswers_{0};
   // The File a new descriptor is opened as: activated, registered, its reference.
   CF::File_ptr opened(int descriptor, const std::string& fileName, const std::string& hostPath,
                       bool readOnly, CORBA::ULong pointer);

@@ -113,6 +113,7 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
 }
 
 void File_i::write(const CF::OctetSequence& data) {
+  FileErrors::stopAt(fault::kFilesStopAnsweringAtWrite);
   std::lock_guard<std::mutex> guard(mutex_);
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   if (readOnly_ && !Faults::on(fault::kWriteReadOnlyAllowed)) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -178,9 +179,18 @@ bool RadioLauncher::startEvents(int port) {
                                          "giop:tcp:127.0.0.1:" + std::to_string(port)};
   const auto argv = argumentVector(args);
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  // Until it execs, the child holds copies of this process's sockets, a listening one on the
+  // port perhaps: the listener is looked for only once the exec closed this pipe.
+  int execed[2];
+  if (::pipe2(execed, O_CLOEXEC) != 0) throw StartError("cannot create a pipe");
   eventsPid_ = ::fork();
   if (eventsPid_ == 0) execChild(argv.data(), devNull, devNull, devNull);
   ::close(devNull);
+  ::close(execed[1]);
+  char ignored;
+  while (eventsPid_ > 0 && ::read(execed[0], &ignored, 1) < 0 && errno == EINTR) {
+  }
+  ::close(execed[0]);
   if (eventsPid_ < 0) throw StartError("cannot start omniEvents");
   for (int waited = 0; !listensOn(eventsPid_, port); waited += 10) {
     if (::waitpid(eventsPid_, nullptr, WNOHANG) == eventsPid_) {

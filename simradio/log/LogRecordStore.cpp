@@ -51,7 +51,11 @@ LogTimeValue LogRecordStore::stamp() {
 
 bool LogRecordStore::storeOne(const ProducerRecord& record) {
   const uint64_t size = recordSize(record);
-  if (currentSize_ + size > maxSize_ && !Faults::on(fault::kLogMaxSizeNotEnforced)) {
+  const bool exactFitRefused =
+      fullAction_ == FullAction::Halt && Faults::on(fault::kLogHaltExactFitRefused);
+  const bool fits =
+      exactFitRefused ? currentSize_ + size < maxSize_ : currentSize_ + size <= maxSize_;
+  if (!fits && !Faults::on(fault::kLogMaxSizeNotEnforced)) {
     if (fullAction_ == FullAction::Halt || Faults::on(fault::kLogWrapNoEvict) || size > maxSize_) {
       if (fullAction_ == FullAction::Halt) haltRefused_ = true;
       return false;

@@ -1,6 +1,8 @@
 #include "log/LogService.h"
 
+#include "common/Faults.h"
 #include "log/Log_i.h"
+#include "log/OtherProducer.h"
 #include "log/ScaLog_i.h"
 
 namespace simradio {
@@ -32,9 +34,12 @@ LogService::LogService(PortableServer::POA_ptr parent, const std::string& object
       oid_(PortableServer::string_to_ObjectId(objectId.c_str())),
       scaOid_(PortableServer::string_to_ObjectId((objectId + "-sca").c_str())) {
   activateFaces();
+  otherProducer_ = std::make_unique<OtherProducer>(store_, fault::kLogOtherProducerWrites,
+                                                   std::chrono::milliseconds(7));
 }
 
-LogService::~LogService() = default;
+// The other producer writes into the store: it stops before the store and the faces go.
+LogService::~LogService() { otherProducer_.reset(); }
 
 void LogService::activateFaces() {
   // A face a client just destroyed frees its id once that call has returned; activation waits.

@@ -14,6 +14,7 @@
 namespace simradio {
 
 class Log_i;
+class OtherProducer;
 class ScaLog_i;
 
 class LogService {
@@ -46,6 +47,7 @@ class LogService {
   PortableServer::ObjectId_var scaOid_;
   sca::ActiveServant<Log_i> log_;
   sca::ActiveServant<ScaLog_i> scaLog_;
+  std::unique_ptr<OtherProducer> otherProducer_;
 };
 
 }  // namespace simradio

@@ -10,6 +10,11 @@ namespace simradio {
 
 namespace {
 
+// The log's own producer, for the records it writes about itself.
+const char* const kOwnProducerId = "DCE:5f1d7c2a-8e0b-4c61-9a37-2b6e4d90c1f8";
+const char* const kOwnProducerName = "SimRadio Log";
+constexpr uint16_t kAdministrativeEvent = 8;
+
 ProducerRecord fromCorba(const CosLwLog::ProducerLogRecord& r) {
   const char* name = Faults::on(fault::kLogProducerNameDropped) ? "" : r.producerName.in();
   return {r.producerId.in(), name, r.level, r.logData.in()};
@@ -161,7 +166,12 @@ void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
   store_->setLocked(state == CosLwLog::locked);
 }
 
-void Log_i::clear_log() { store_->clear(); }
+void Log_i::clear_log() {
+  store_->clear();
+  if (Faults::on(fault::kLogClearLogged))
+    store_->write(ProducerRecord{kOwnProducerId, kOwnProducerName, kAdministrativeEvent,
+                                 "The log was cleared."});
+}
 
 void Log_i::destroy() {
   if (Faults::on(fault::kLogDestroyRefused)) throw CORBA::NO_PERMISSION();

@@ -1,6 +1,6 @@
-// A load kind outside LoadType, sent over IIOP to the radio's loadable devices: the device itself
-// answers InvalidLoadKind (and logs the kind it read), where the ORB alone would refuse the
-// request with MARSHAL before any servant saw it.
+// Load kinds sent over IIOP to the radio's loadable devices: a kind of LoadType the device does not
+// support is its own InvalidLoadKind (with the kind it read in its log); one outside LoadType its
+// ORB refuses with MARSHAL before the device sees it, as any radio's ORB does.
 #include "RadioStationSupport.h"
 #include "RadioTestSupport.h"
 
@@ -20,7 +20,7 @@ std::string raised(CF::LoadableDevice_ptr device, CF::FileSystem_ptr fs, const c
   }
 }
 
-TEST_F(DeviceLoadKindTest, AKindOutsideLoadTypeIsRefusedByTheDeviceWithInvalidLoadKind) {
+TEST_F(DeviceLoadKindTest, AnUnsupportedKindIsTheDevicesRefusalAndOneOutsideLoadTypeTheOrbs) {
   CF::DomainManager_var dm = domainManager();
   CF::DeviceManager_var exec = registeredManager(dm, "ExecDevMgr");
   ASSERT_FALSE(CORBA::is_nil(exec));
@@ -33,10 +33,11 @@ TEST_F(DeviceLoadKindTest, AKindOutsideLoadTypeIsRefusedByTheDeviceWithInvalidLo
     CORBA::ULong kind;
     const char* expected;
   } cases[] = {
-      {100, "InvalidLoadKind"},
-      {CF::LoadableDevice::EXECUTABLE + 1, "InvalidLoadKind"},
-      {0xFFFFFFFFu, "InvalidLoadKind"},
+      {100, "MARSHAL"},
+      {CF::LoadableDevice::EXECUTABLE + 1, "MARSHAL"},
+      {0xFFFFFFFFu, "MARSHAL"},
       {CF::LoadableDevice::KERNEL_MODULE, "InvalidLoadKind"},
+      {CF::LoadableDevice::SHARED_LIBRARY, "InvalidLoadKind"},
       // A supported kind gets past the kind check to the file name.
       {CF::LoadableDevice::EXECUTABLE, "InvalidFileName"},
   };

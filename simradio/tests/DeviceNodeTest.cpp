@@ -323,8 +323,10 @@ TEST_F(DeviceExecuteTest, LoadExecuteTerminateUnloadOfAProgramOfTheRadio) {
   CF::Properties options = props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}});
   CF::Properties parameters = props({{"LAE_NAME_BINDING", anyString("LaE_host")}});
   gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::EXECUTABLE);
-  // Executed by its base name, the way clients name what they loaded.
-  const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute("Waiter", options, parameters);
+  // A loaded file is known by the name it was loaded by, and by no other.
+  EXPECT_THROW(gpp_->execute("Waiter", options, parameters), CF::InvalidFileName);
+  const CF::ExecutableDevice::ProcessID_Type pid =
+      gpp_->execute("/target/Waiter", options, parameters);
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(alive(pid));
   gpp_->terminate(pid);
@@ -332,10 +334,11 @@ TEST_F(DeviceExecuteTest, LoadExecuteTerminateUnloadOfAProgramOfTheRadio) {
   EXPECT_THROW(gpp_->terminate(pid), CF::ExecutableDevice::InvalidProcess);
 
   gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::EXECUTABLE);
-  gpp_->unload("Waiter");
-  gpp_->unload("/target/Waiter");
   EXPECT_THROW(gpp_->unload("Waiter"), CF::InvalidFileName);
-  EXPECT_THROW(gpp_->execute("Waiter", options, parameters), CF::InvalidFileName);
+  gpp_->unload("/target/Waiter");
+  gpp_->unload("/target/Waiter");
+  EXPECT_THROW(gpp_->unload("/target/Waiter"), CF::InvalidFileName);
+  EXPECT_THROW(gpp_->execute("/target/Waiter", options, parameters), CF::InvalidFileName);
 }
 
 TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
@@ -347,11 +350,11 @@ TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
     EXPECT_EQ(e.errorNumber, CF::CF_ENOEXEC);
   }
   gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::EXECUTABLE);
-  EXPECT_THROW(
-      gpp_->execute("Waiter", props({{"KIVO_INVALID_STACK_SIZE_ID", ulong(0)}}), CF::Properties()),
-      CF::ExecutableDevice::InvalidOptions);
+  EXPECT_THROW(gpp_->execute("/target/Waiter", props({{"KIVO_INVALID_STACK_SIZE_ID", ulong(0)}}),
+                             CF::Properties()),
+               CF::ExecutableDevice::InvalidOptions);
   try {
-    gpp_->execute("Waiter", CF::Properties(),
+    gpp_->execute("/target/Waiter", CF::Properties(),
                   props({{"KIVO_INVALID_PARAMETER", ulong(0xF0000000)}}));
     FAIL() << "a parameter that is not a string was accepted";
   } catch (const CF::ExecutableDevice::InvalidParameters& e) {
@@ -373,7 +376,7 @@ TEST_F(DeviceExecuteTest, RefusalsCarryWhatWasWrong) {
   EXPECT_THROW(gpp_->load(sourceRef_, "/target/Waiter", CF::LoadableDevice::KERNEL_MODULE),
                CF::Device::InvalidState);
   EXPECT_THROW(gpp_->unload("NeverLoaded"), CF::Device::InvalidState);
-  EXPECT_THROW(gpp_->execute("Waiter", CF::Properties(), CF::Properties()),
+  EXPECT_THROW(gpp_->execute("/target/Waiter", CF::Properties(), CF::Properties()),
                CF::Device::InvalidState);
   EXPECT_THROW(gpp_->terminate(1), CF::Device::InvalidState);
 

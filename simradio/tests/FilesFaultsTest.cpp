@@ -1,8 +1,10 @@
 // Each file fault, shown both ways: the check holds on the compliant radio and
 // fails with the fault switched on.
+#include <algorithm>
 #include <functional>
 
 #include "FilesTestSupport.h"
+#include "files/FileErrors.h"
 #include "files/FileManager_i.h"
 
 namespace simradio::test {
@@ -421,6 +423,49 @@ const FaultCase kCases[] = {
      }},
     {fault::kFilesStopAnswering,
      [](Radio& r) { return fileError([&] { r.f()->rmdir("/d"); }, CF::CF_ENOENT); }},
+    {fault::kLeftoverOfAbortedRun, [](Radio& r) { return !r.f()->exists("/kivo_testDirectory"); }},
+    {fault::kOtherWriterFreesSpaceBriefly,
+     [](Radio& r) {
+       std::vector<CORBA::ULongLong> answers;
+       for (int i = 0; i < 4; ++i) {
+         CF::Properties p = ask({"AVAILABLE_SPACE"});
+         r.f()->query(p);
+         answers.push_back(value(p, "AVAILABLE_SPACE"));
+       }
+       return std::count(answers.begin(), answers.end(), answers[0]) == 4;
+     }},
+    {fault::kCopyOntoExistingKept,
+     [](Radio& r) {
+       writeFile(r.f(), "/a", octets(4));
+       writeFile(r.f(), "/b", octets(8));
+       r.f()->copy("/a", "/b");
+       return CF::File_var(r.f()->open("/b", true))->sizeOf() == 4;
+     }},
+    {fault::kFilesStopAnsweringAtWrite,
+     [](Radio& r) {
+       FileErrors::answerAgain();  // an earlier case's silence is not this one's
+       writeFile(r.f(), "/f", octets(4));
+       return r.f()->exists("/f");
+     }},
+    {fault::kFilesStopAnsweringAtRmdir,
+     [](Radio& r) {
+       FileErrors::answerAgain();
+       r.f()->mkdir("/d");
+       r.f()->rmdir("/d");
+       return !r.f()->exists("/d");
+     }},
+    {fault::kRemoveKeepsFortyCharacterName,
+     [](Radio& r) {
+       const std::string name = "/" + std::string(40, 'a');
+       CF::File_var(r.f()->create(name.c_str()))->close();
+       r.f()->remove(name.c_str());
+       return !r.f()->exists(name.c_str());
+     }},
+    {fault::kAcceptNonAbsoluteExceptExists,
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { r.f()->mkdir("relative"); }) &&
+              raises<CF::InvalidFileName>([&] { r.f()->exists("relative"); });
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

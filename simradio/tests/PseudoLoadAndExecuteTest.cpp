@@ -20,6 +20,8 @@ namespace {
 
 // The module the device starts is this test binary under the module's name.
 const char* const kModule = "KivoLoadAndExecute";
+// A device executes and unloads a file by the name it was loaded by.
+const char* const kLoadedName = "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute";
 
 const bool kRunsAsModule = [] {
   std::ifstream in("/proc/self/cmdline");
@@ -89,10 +91,9 @@ class PseudoLoadAndExecuteTest : public DeviceDomain {
 
 TEST_F(PseudoLoadAndExecuteTest,
        ExecutedModuleBindsReportsItsVerdictsAndProcessAndGoesWithTerminate) {
-  gpp_->load(stationRef_, "/target2_2_2/KivoLoadAndExecute/KivoLoadAndExecute",
-             CF::LoadableDevice::EXECUTABLE);
+  gpp_->load(stationRef_, kLoadedName, CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
-      kModule, props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}}),
+      kLoadedName, props({{"PRIORITY", ulong(70)}, {"STACK_SIZE", ulong(250000)}}),
       props({{LoadAndExecuteProgram::kNameBinding, anyString("LaE_host")},
              {LoadAndExecuteProgram::kNamingContextIor, anyString(kivoIor_.c_str())}}));
   ASSERT_GT(pid, 0);
@@ -126,7 +127,7 @@ TEST_F(PseudoLoadAndExecuteTest,
   EXPECT_THROW(kivo_->resolve(name({"LaE_host"})), CosNaming::NamingContext::NotFound);
   CF::Properties again;
   EXPECT_THROW(module->query(again), CORBA::SystemException);
-  gpp_->unload(kModule);
+  gpp_->unload(kLoadedName);
 }
 
 // What the module makes of its arguments, judged without starting it.

@@ -87,10 +87,9 @@ TEST_F(RadioDeviceHoldingsTest, ADeviceHoldsWhatItLoadedAndStartedUntilItIsUnloa
             (std::vector<std::string>{std::string("load=GPP:") + kModuleFile + "x2"}));
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
   CF::ExecutableDevice::ProcessID_Type pid = 0;
-  EXPECT_EQ(
-      heldBy([&] { pid = gpp_->execute("KivoLoadAndExecute", CF::Properties(), CF::Properties()); },
-             [&] { gpp_->terminate(pid); }),
-      (std::vector<std::string>{"processes=GPP:1"}));
+  EXPECT_EQ(heldBy([&] { pid = gpp_->execute(kModuleFile, CF::Properties(), CF::Properties()); },
+                   [&] { gpp_->terminate(pid); }),
+            (std::vector<std::string>{"processes=GPP:1"}));
   gpp_->unload(kModuleFile);
 }
 

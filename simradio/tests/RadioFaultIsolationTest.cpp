@@ -220,6 +220,8 @@ const PartCheck kChecks[] = {
      applicationsWork,
      {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
       simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
+      // A device whose states are out of range, or LOCKED from the start, takes no component.
+      simradio::fault::kDeviceStatesOutOfRange, simradio::fault::kDevicesStartLocked,
       // The waveform's own connection goes through the Resource's uses port.
       simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil,
       // The application passes stop on to its assembly controller, which this fault makes refuse.

@@ -54,7 +54,7 @@ class RadioLoadAndExecuteTest : public RadioTest {
 TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnload) {
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid = gpp_->execute(
-      "KivoLoadAndExecute",
+      kModuleFile,
       props({{"PRIORITY", any(CORBA::ULong(70))}, {"STACK_SIZE", any(CORBA::ULong(250000))}}),
       props({{"LAE_NAME_BINDING", anyString("LaE_host")},
              {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
@@ -82,8 +82,7 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
 
   gpp_->unload(kModuleFile);
   EXPECT_THROW(gpp_->unload(kModuleFile), CF::InvalidFileName);
-  EXPECT_THROW(gpp_->execute("KivoLoadAndExecute", CF::Properties(), CF::Properties()),
-               CF::InvalidFileName);
+  EXPECT_THROW(gpp_->execute(kModuleFile, CF::Properties(), CF::Properties()), CF::InvalidFileName);
 }
 
 // A process left running by a client goes with the device that started it: reset and stop leave
@@ -91,7 +90,7 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
 TEST_F(RadioLoadAndExecuteTest, AResetEndsTheProcessesADeviceStillRuns) {
   gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
   const CF::ExecutableDevice::ProcessID_Type pid =
-      gpp_->execute("KivoLoadAndExecute", CF::Properties(),
+      gpp_->execute(kModuleFile, CF::Properties(),
                     props({{"LAE_NAME_BINDING", anyString("LaE_host")},
                            {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
   ASSERT_GT(pid, 0);

@@ -154,10 +154,16 @@ void AssemblyController_i::releaseObject() {
   }
   {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (released_) return;
+    if (released_) {
+      if (Faults::on(fault::kWfResourceReleasedRaisesTransient))
+        throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+      return;
+    }
     released_ = true;
   }
-  if (Faults::on(fault::kWfResourceReleasedStaysActive)) return;
+  if (Faults::on(fault::kWfResourceReleasedStaysActive) ||
+      Faults::on(fault::kWfResourceReleasedRaisesTransient))
+    return;
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
   usesPort_.deactivate();
@@ -203,12 +209,14 @@ void AssemblyController_i::refreshCreateReport() {
   if (bound_) state |= kCreateBound;
   if (initializeCalls_ > 0) state |= kCreateInitialized;
   if (initConfigured_) state |= kCreateConfigured;
-  if (resourceAttached_) state |= kCreateConnected;
+  // What holds now: a Resource that was connected and no longer is counts as none.
+  const bool resourceConnected = resourceAttached_ && !resourceDetached_;
+  if (resourceConnected) state |= kCreateConnected;
   store_.setULong(kControllerCreateState, state);
   CORBA::Any text;
   text <<= createLog_.c_str();
   store_.set(kControllerCreateString, text);
-  const bool connected = resourceAttached_ && !Faults::on(fault::kPwResourceConnectionUnseen);
+  const bool connected = resourceConnected && !Faults::on(fault::kPwResourceConnectionUnseen);
   CORBA::Any report;
   report <<= makeRequirementReport({
       {"OE0161", identified},
@@ -231,6 +239,9 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
   if (isExactRunTestInput(testid, testValues) && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   const EPseudoOperationMode m = mode();
+  if (Faults::on(fault::kWfRunTestLaterTestsTransient) && !launch_.properties.tests().empty() &&
+      testid != launch_.properties.tests().front().id)
+    throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
   const TestAnswer answer = answerTest(launch_.properties, testid, testValues);
   if (m == PsuedoOperationMode::PSEUDO_UNKNOWN_TEST || answer.kind == TestAnswer::UnknownTest)
     raise(CF::TestableObject::UnknownTest());

@@ -34,7 +34,7 @@ ResourceFactory_i::ResourceFactory_i(const ComponentLaunch& launch)
 void ResourceFactory_i::activated(const sca::Activation& self) {
   self_ = self;
   CORBA::Object_var reference = self.reference();
-  const bool bound = binding_.bind(reference);
+  const bool bound = !Faults::on(fault::kPwResourceFactoryUnbound) && binding_.bind(reference);
   std::lock_guard<std::mutex> guard(mutex_);
   bound_ = bound;
   createLog_ += bound ? "bound as " + launch_.nameBinding + "\n" : "not bound in naming\n";
@@ -118,6 +118,8 @@ void ResourceFactory_i::shutdown() {
   bool allReleased;
   {
     std::lock_guard<std::mutex> guard(mutex_);
+    if (Faults::on(fault::kWfResourceShutdownAlwaysFails))
+      throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory refuses to shut down");
     if (shutDown_ && !Faults::on(fault::kPwSecondShutdownAccepted))
       throw CF::ResourceFactory::ShutdownFailure("the ResourceFactory is already shut down");
     shutDown_ = true;

@@ -23,6 +23,45 @@ void narrowDoubles(CF::Properties& properties) {
   }
 }
 
+// Drops the last level of PRODUCER_LOG_LEVEL from the answer.
+void shortenLogLevels(CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const CosLwLog::LogLevelSequence* levels = nullptr;
+    if (std::string(properties[i].id.in()) != property::kProducerLogLevel ||
+        !(properties[i].value >>= levels) || levels->length() == 0)
+      continue;
+    CosLwLog::LogLevelSequence shorter(*levels);
+    shorter.length(shorter.length() - 1);
+    properties[i].value <<= shorter;
+  }
+}
+
+// Answers PRODUCER_LOG_LEVEL with FAILURE_ALARM among the levels.
+void showFailureAlarm(CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const CosLwLog::LogLevelSequence* levels = nullptr;
+    if (std::string(properties[i].id.in()) != property::kProducerLogLevel ||
+        !(properties[i].value >>= levels))
+      continue;
+    CosLwLog::LogLevelSequence shown(*levels);
+    bool held = false;
+    for (CORBA::ULong k = 0; k < shown.length(); ++k)
+      held = held || shown[k] == CosLwLog::FAILURE_ALARM;
+    if (held) continue;
+    shown.length(shown.length() + 1);
+    shown[shown.length() - 1] = CosLwLog::FAILURE_ALARM;
+    properties[i].value <<= shown;
+  }
+}
+
+void leaveOutLogLevels(CF::Properties& properties) {
+  CF::Properties kept;
+  for (CORBA::ULong i = 0; i < properties.length(); ++i)
+    if (std::string(properties[i].id.in()) != property::kProducerLogLevel)
+      append(kept, properties[i]);
+  properties = kept;
+}
+
 }  // namespace
 
 ResourceWaveformComponent_i::ResourceWaveformComponent_i(const ComponentLaunch& launch)
@@ -58,6 +97,7 @@ void ResourceWaveformComponent_i::configure(const CF::Properties& configProperti
 void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
   if (configProperties.length() == 0 || Faults::on(fault::kWfPropertySubsetAnsweredWhole)) {
     configProperties = store_.readAll();
+    if (Faults::on(fault::kWfPropertyQueryAllOmitsLogLevel)) leaveOutLogLevels(configProperties);
     if (Faults::on(fault::kPwQueryAllOmitsOne) && configProperties.length() > 0)
       configProperties.length(configProperties.length() - 1);
   } else if (Faults::on(fault::kWfPropertyUnknownIgnored)) {
@@ -68,7 +108,12 @@ void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
     configProperties = known;
   } else {
     store_.query(configProperties);
+    const CORBA::ULong count = configProperties.length();
+    if (count > 1 && Faults::on(fault::kWfPropertyQueryRepeatsFirst))
+      configProperties[count - 1] = configProperties[0];
   }
+  if (Faults::on(fault::kWfPropertyLogLevelAnsweredShort)) shortenLogLevels(configProperties);
+  if (Faults::on(fault::kWfLogLevelsShowFailureAlarm)) showFailureAlarm(configProperties);
   if (Faults::on(fault::kPwDoubleAnsweredAsFloat)) narrowDoubles(configProperties);
 }
 

@@ -72,7 +72,6 @@ void Resource_i::controllerConnected(CORBA::Object_ptr connection) {
   route_->attach(hub);
   std::lock_guard<std::mutex> guard(mutex_);
   controller_ = CORBA::Object::_duplicate(connection);
-  controllerAttached_ = true;
   createLog_ += "connected to the assembly controller\n";
 }
 
@@ -101,10 +100,12 @@ void Resource_i::refreshStatus() {
   CORBA::Any list;
   list <<= unconnected;
   store_.set(kUnconnectedPortList, list);
+  // What holds now: a connection broken since it was made is no connection.
+  const bool attached = connected > 0 && !CORBA::is_nil(controller_.in());
   CORBA::ULong state = kCreateByFactory;
   if (initializeCalls_ > 0) state |= kCreateInitialized;
   if (configured_) state |= kCreateConfigured;
-  if (controllerAttached_) state |= kCreateUsesConnected;
+  if (attached) state |= kCreateUsesConnected;
   if (stringPortFetched_) state |= kCreateProvidesFetched;
   store_.setULong(kResourceCreateState, state);
   CORBA::Any text;
@@ -115,9 +116,9 @@ void Resource_i::refreshStatus() {
       {"OE0176", resourceIdentifier().rfind(kResourceId, 0) == 0},
       {"OE0177", initializeCalls_ == 1},
       {"OE0178", configured_},
-      {"OE0179", controllerAttached_},
+      {"OE0179", attached},
       {"OE0183", stringPortFetched_},
-      {"OE0749", controllerAttached_ && initializeCalls_ > 0},
+      {"OE0749", attached && initializeCalls_ > 0},
   });
   store_.set(kResourceCreateRequirements, report);
 }

@@ -61,7 +61,6 @@ class Resource_i : public POA_PseudoWaveform::Resource, public ResourceOperation
   unsigned initializeCalls_ = 0;
   bool configured_ = false;
   bool stringPortFetched_ = false;
-  bool controllerAttached_ = false;
   CORBA::Object_var controller_;  // the assembly controller it is linked to, while linked
   bool released_ = false;
 };

@@ -13,6 +13,10 @@ UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook o
 void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
   if (CORBA::is_nil(connection) && Faults::on(fault::kWfPortNilAccepted)) return;
+  if (Faults::on(fault::kWfPortReconnectRefused)) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (disconnected_.count(connectionId)) throw CF::Port::OccupiedPort();
+  }
   connections_.connect(connection, connectionId);
   if (onConnect_) onConnect_(connection, connectionId);
 }
@@ -23,6 +27,10 @@ void UsesPort_i::disconnectPort(const char* connectionId) {
   } catch (const CF::Port::InvalidPort&) {
     if (!Faults::on(fault::kWfPortSecondDisconnectAccepted)) throw;
     return;
+  }
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    disconnected_.insert(connectionId);
   }
   if (onDisconnect_) onDisconnect_(CORBA::Object::_nil(), connectionId);
 }

@@ -2,6 +2,8 @@
 // A uses port of a component that is not the component itself. The component learns of each
 // connection and disconnection through the hooks, called after the change and outside any lock.
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "CF.hh"
@@ -27,6 +29,9 @@ class UsesPort_i : public POA_CF::Port {
   PortConnections connections_;
   Hook onConnect_;
   Hook onDisconnect_;
+  // The ids it has had a connection under and lost (wfPortReconnectRefused).
+  std::mutex mutex_;
+  std::set<std::string> disconnected_;
 };
 
 }  // namespace simradio::waveform

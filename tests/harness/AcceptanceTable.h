@@ -80,7 +80,8 @@ AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept
 
 // A row whose run writes each of these texts on exactly one line.
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
-// A row whose run gives these secondary verdicts, and no other on the requirements named.
+// A row whose run gives these secondary verdicts, and no other on the requirements named; a
+// requirement named UNTESTED gets no secondary verdict at all.
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
 
 // Every test of the table called with the same parameters, in the table's order.

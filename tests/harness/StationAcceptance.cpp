@@ -203,6 +203,10 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
     EXPECT_EQ(1u, run.count(text)) << "lines holding \"" << text << "\"";
   for (const auto& expected : row.secondary) {
     const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
+    if (expected.status == CLogMsg::UNTESTED) {
+      EXPECT_TRUE(given.empty()) << "a secondary verdict on " << expected.requirement;
+      continue;
+    }
     EXPECT_FALSE(given.empty()) << "no secondary verdict on " << expected.requirement;
     for (const auto status : given)
       EXPECT_STREQ(verdictName(expected.status), verdictName(status))

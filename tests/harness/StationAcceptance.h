@@ -137,7 +137,8 @@ struct AcceptanceRow {
   std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
-  // Secondary verdicts: each requirement named is given at least once, and only with that status.
+  // Secondary verdicts: each requirement named is given at least once, and only with that status;
+  // one named UNTESTED is given none.
   std::vector<ExpectedVerdict> secondary;
   // The radio's process ends during the row (a fault that ends it): what it holds afterwards
   // cannot be asked, and the next row gets a fresh radio.

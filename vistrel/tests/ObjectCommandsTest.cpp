@@ -268,7 +268,7 @@ TEST_F(ObjectCommandsTest, LoadExecuteAndTerminateOnTheRadiosExecutableDevice) {
   EXPECT_EQ(gpp->children().back()->text(), "Loaded: /KivoLoadAndExecute");
   EXPECT_EQ(op_.questions.size(), 2u);
 
-  op_.generalAnswers = {"KivoLoadAndExecute", "0", "2"};
+  op_.generalAnswers = {"/KivoLoadAndExecute", "0", "2"};  // the name it was loaded by
   op_.properties = {{"LAE_NAME_BINDING", "LaE_host", PropertyEntry::kString},
                     {"LAE_NAMING_CONTEXT_IOR", bindingsIor, PropertyEntry::kString}};
   tree_->Command(MenuCommand::kExecute);

@@ -6,6 +6,8 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "PropertySet/PseudoModeUtils.h"
+#include "Resource/ResourceStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/TestStatus.h"
@@ -92,9 +94,10 @@ uint32_t ApplicationBase::setAssemblyControllerMode(ApplicationInterface& app, M
   properties.length(1);
   properties[0].id = pw::kOperationMode;
   properties[0].value <<= mode;
+  const CommunicationWatch watch;
   const uint32_t code = app.configure(properties, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0091",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0091", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << "Failed to set the assemblycontroller's mode to " << name << ".\n";
@@ -195,8 +198,14 @@ uint32_t ApplicationBase::resolveElementId(const std::string& elementId, CORBA::
   }
 }
 
-bool ApplicationBase::noAnswer(uint32_t status, ApplicationInterface& app) {
-  return status != 0 && app.unreachable();
+bool ApplicationBase::noAnswer(uint32_t status, const CommunicationWatch& watch) {
+  return status != 0 && !CallJudgement::answered(status, watch);
+}
+
+bool ApplicationBase::gone(ApplicationInterface& app, CResultsString& results) {
+  std::string identifier;
+  const uint32_t code = app.identifier(identifier, results);
+  return code == ResourceStatusTable::kObjectNotExist || code == ResourceStatusTable::kTransient;
 }
 
 uint32_t ApplicationBase::readProducer(ApplicationInterface& app, Producer& producer,

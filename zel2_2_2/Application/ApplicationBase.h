@@ -19,6 +19,7 @@
 #include "DomainManager/AppInstallUtilities.h"
 #include "Log/NewLogBase.h"
 #include "PsuedoOperationMode.hh"
+#include "Utils/CommunicationWatch.h"
 
 class ApplicationBase : public NewLogBase, public AppInstallUtilities {
  public:
@@ -65,9 +66,14 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   static uint32_t resolveElementId(const std::string& elementId, CORBA::Object_var& object,
                                    CResultsString& results);
 
-  // Whether a call that did not give the expected answer failed only because the application can
-  // no longer be reached: no answer of the radio's to judge.
-  static bool noAnswer(uint32_t status, ApplicationInterface& app);
+  // Whether a call that did not give the expected answer brought no answer of the radio's to
+  // judge: it went unanswered, or was never made. The watch began right before the call.
+  static bool noAnswer(uint32_t status, const CommunicationWatch& watch);
+
+  // Whether the application is gone, as a released object is: its identifier raises
+  // OBJECT_NOT_EXIST, or TRANSIENT from a process that ended. An application that answers, or
+  // answers otherwise, is still there.
+  static bool gone(ApplicationInterface& app, CResultsString& results);
 
   // The application as the producer of its log records: its name and identifier, read while it
   // still runs (a released application answers neither). 0 or the failing read's code.

@@ -19,9 +19,10 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     results << CLogMsg::INF
             << "Call componentDevices() to retrieve the Application's componentDevices.\n";
     CF::DeviceAssignmentSequence_var devices;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.componentDevices(devices, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, application)) return code;
+      if (noAnswer(code, watch)) return code;
       results << CLogMsg::ERR << "Failed call to componentDevices().\n";
       fail(results);
       return Codes::kDeviceAssignmentWrong;

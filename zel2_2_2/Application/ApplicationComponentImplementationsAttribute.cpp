@@ -25,9 +25,10 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
             << "Call componentImplementations() to retrieve the Application's "
                "componentImplementations.\n";
     CF::Application::ComponentElementSequence_var implementations;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.componentImplementations(implementations, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, application)) return code;
+      if (noAnswer(code, watch)) return code;
       results << CLogMsg::ERR << "Failed call to componentImplementations().\n";
       report(results, false);
       return Codes::kImplementationWrong;

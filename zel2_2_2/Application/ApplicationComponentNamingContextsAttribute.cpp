@@ -28,9 +28,10 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
             << "Call componentNamingContexts() to retrieve the Application's "
                "componentNamingContexts.\n";
     CF::Application::ComponentElementSequence_var contexts;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.componentNamingContexts(contexts, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, application)) return code;
+      if (noAnswer(code, watch)) return code;
       return fail(results);
     }
     bool foundAssemblyController = false;

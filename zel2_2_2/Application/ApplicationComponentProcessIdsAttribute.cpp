@@ -25,9 +25,10 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     results << CLogMsg::INF
             << "Call componentProcessIds() to retrieve the Application's componentProcessIds.\n";
     CF::Application::ComponentProcessIdSequence_var processes;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.componentProcessIds(processes, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, application)) return code;
+      if (noAnswer(code, watch)) return code;
       results << CLogMsg::ERR << "Failed call to componentProcessIds().\n";
       return fail(results);
     }

@@ -70,21 +70,24 @@ class ApplicationConfigureQuery : public ApplicationBase {
 
   uint32_t configureAndQuery(const CF::Properties& configured, CResultsString& results) {
     results << CLogMsg::INF << "Call configure() with the created Property Sequence.\n";
+    const CommunicationWatch configureWatch;
     if (const uint32_t code = application.configure(configured, results))
-      return failed(code, Codes::kConfigureFailed, results);
+      return failed(code, Codes::kConfigureFailed, configureWatch, results);
     results << CLogMsg::INF << "query() for the Properties.\n";
     CF::Properties queried = configured;
     for (CORBA::ULong i = 0; i < queried.length(); ++i)
       queried[i].value <<= static_cast<CORBA::Long>(0);
     CF::Properties unknown;
+    const CommunicationWatch queryWatch;
     if (const uint32_t code = application.query(queried, unknown, results))
-      return failed(code, Codes::kQueryFailed, results);
+      return failed(code, Codes::kQueryFailed, queryWatch, results);
     return verifyConfigureQueryMatch(configured, queried, results);
   }
 
-  uint32_t failed(uint32_t code, uint32_t failure, CResultsString& results) {
+  uint32_t failed(uint32_t code, uint32_t failure, const CommunicationWatch& watch,
+                  CResultsString& results) {
     LogErrorMessage(code, results);
-    answered_ = !noAnswer(code, application);
+    answered_ = !noAnswer(code, watch);
     return answered_ ? failure : code;
   }
 

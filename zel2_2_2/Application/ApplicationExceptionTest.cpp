@@ -37,6 +37,7 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
   }
 
   beforeCall(results);
+  const CommunicationWatch watch;
   const uint32_t status = call(results);
   const uint32_t check =
       PiloCommon::instance()->checkExpectedStatus(member_.expected, status, results);
@@ -44,7 +45,7 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
   if (check == 0) {
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.verdictRequirement, CLogMsg::PASSED);
     result = raised(results);
-  } else if (noAnswer(status, application)) {
+  } else if (noAnswer(status, watch)) {
     // The radio did not answer: nothing of the application's to judge.
     LogErrorMessage(status, results);
     result = status;

@@ -53,9 +53,10 @@ class ApplicationGetPort : public ApplicationBase {
     results << CLogMsg::INF << "Call getPort() on the Application using the port name "
             << pw::kKivoPort << "which is a valid port.\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     const uint32_t status = application.getPort(port, pw::kKivoPort, results);
     if (status != 0) LogErrorMessage(status, results);
-    judged = !noAnswer(status, application);
+    judged = !noAnswer(status, watch);
     if (!judged) return status;
     const CORBA::ULong getPortBefore = getPortCounter_;
     const CORBA::ULong parameterBefore = parameterCounter_;
@@ -111,11 +112,12 @@ class ApplicationGetPort : public ApplicationBase {
             << pw::kXmlProvidesPort << "which is an internal port.\n"
             << "Verify the UnknownPort exception is raised.\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     const uint32_t status = application.getPort(port, pw::kXmlProvidesPort, results);
     const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
         PortSupplierStatusTable::kUnknownPort, status, results);
     if (check != 0) {
-      if (noAnswer(status, application)) return status;
+      if (noAnswer(status, watch)) return status;
       return fail(check, results);
     }
     results << CLogMsg::INF << "Verify the counters do not get incremented.\n";

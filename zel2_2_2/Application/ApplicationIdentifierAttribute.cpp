@@ -14,11 +14,12 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
     results << CLogMsg::INF << "Call identifier() to retrieve the Application's identifier.\n";
     std::string identifier;
+    const CommunicationWatch watch;
     uint32_t result = application.identifier(identifier, results);
     if (result != 0) {
       LogErrorMessage(result, results);
       // A radio that no longer answers has not shown a wrong identifier.
-      if (noAnswer(result, application)) return result;
+      if (noAnswer(result, watch)) return result;
       result = ApplicationStatusTable::kIdentifierUnreadable;
     } else {
       PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

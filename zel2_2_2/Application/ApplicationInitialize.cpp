@@ -24,8 +24,11 @@ class ApplicationInitialize : public ApplicationBase {
       return code;
 
     results << CLogMsg::INF << "Call initialize() on the Application.\n";
+    const CommunicationWatch watch;
     const uint32_t status = application.initialize(results);
     if (status != 0) LogErrorMessage(status, results);
+    // A radio that left the call unanswered has shown nothing of where it went.
+    if (noAnswer(status, watch)) return status;
     CORBA::ULong after = 0;
     if (const uint32_t code = queryCounter(application, pw::kInitializeCounter, after, results))
       return code;

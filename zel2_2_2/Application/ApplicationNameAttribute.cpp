@@ -1,7 +1,10 @@
-// The application's name is the one it was created under, "PseudoWaveform", exactly.
+// The application's name is the one it was created under, "PseudoWaveform", exactly. An
+// application the domain lists under another name is found by its profile, the pseudo waveform's
+// SAD, so that a wrong name is judged rather than taken for a missing waveform.
 #include "Application/ApplicationBase.h"
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
+#include "Application/PseudoWaveformSetup.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 
@@ -11,14 +14,20 @@ class ApplicationNameAttribute : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    if (const uint32_t code = findPseudoWaveform(application, results)) {
+      results << CLogMsg::INF << "Find the PseudoWaveform by its profile instead.\n";
+      if (domainManagerInterface().findApplicationByProfile(PseudoWaveformSetup::profile(),
+                                                            application, results) != 0)
+        return code;
+    }
     results << CLogMsg::INF << "Call name() to retrieve the Application's name.\n";
     std::string name;
+    const CommunicationWatch watch;
     uint32_t result = application.name(name, results);
     if (result != 0) {
       LogErrorMessage(result, results);
       // A radio that no longer answers has not shown a wrong name.
-      if (noAnswer(result, application)) return result;
+      if (noAnswer(result, watch)) return result;
       result = ApplicationStatusTable::kNameWrong;
     } else {
       results << CLogMsg::INF << "Verify that the name attribute is 'PseudoWaveform'.\n";

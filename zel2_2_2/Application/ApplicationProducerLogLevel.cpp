@@ -10,13 +10,13 @@
 #include "Application/ApplicationStatusTable.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
-#include "Log/LogStatusTable.h"
 #include "PiloCommon.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
 #include "Utils/PrimaryVerdict.h"
+#include "Utils/RequirementVerdict.h"
 
 namespace {
 
@@ -93,9 +93,10 @@ class ApplicationProducerLogLevel : public ApplicationBase {
       }
     }
 
-    // Released with ADMINISTRATIVE_EVENT off: no record.
+    // Released with ADMINISTRATIVE_EVENT off: no record of the application's. Other producers,
+    // the DomainManager among them, may log what they saw of the release.
     const uint32_t disabled = releaseAndSearch(false, kivoDelay, status, results);
-    if (0 == status && disabled != LogStatusTable::kNoLogRecordProduced) {
+    if (0 == status && !noRecordFound(disabled)) {
       LogErrorMessage(disabled, results);
       // A log that could not be searched shows no record, written or not.
       status.push(searchMade(disabled) ? Codes::kRecordWhileDisabled : disabled);
@@ -149,19 +150,33 @@ class ApplicationProducerLogLevel : public ApplicationBase {
   }
 
   // ADMINISTRATIVE_EVENT in or out of the application's PRODUCER_LOG_LEVEL; only switching it off
-  // is judged (OE0747). The last failing step's code.
+  // is judged (OE0747), and only on what the application answered. The last failing step's code.
   uint32_t setAdministrativeEvent(bool enable, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     TestStatus status;
+    RequirementVerdict levelTaken;
+    // A call of the change that failed: unanswered, it judges nothing.
+    auto refused = [&](uint32_t code, const CommunicationWatch& watch) {
+      if (noAnswer(code, watch))
+        levelTaken.unanswered();
+      else
+        levelTaken.failed();
+    };
     auto levelsHeld = [&](bool& held) {
       CF::Properties query;
       query.length(1);
       query[0].id = PropertySetInterface::kProducerLogLevelId;
       query[0].value <<= static_cast<CORBA::ULong>(0);
-      if (status.push(application.query(query, results)) != 0) return false;
+      const CommunicationWatch watch;
+      const uint32_t code = application.query(query, results);
+      if (status.push(code) != 0) {
+        refused(code, watch);
+        return false;
+      }
       const CosLwLog::LogLevelSequence* levels = nullptr;
       if (!(query[0].value >>= levels) || levels == nullptr) {
         status.push(Codes::kLogLevelsNotASequence);
+        levelTaken.failed();
         return false;
       }
       held = containsLogLevel(kAdministrativeEvent, *levels);
@@ -171,19 +186,27 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     if (status.push(findPseudoWaveform(application, results)) == 0 && levelsHeld(held)) {
       bool changed = true;
       if (held != enable) {
+        const CommunicationWatch watch;
         const uint32_t code =
             enable ? application.addProducerLogLevel(kAdministrativeEvent, results)
                    : application.removeProducerLogLevel(kAdministrativeEvent, results);
         if (status.push(code) != 0) {
           changed = false;
+          refused(code, watch);
           results << CLogMsg::ERR << "Unexpected error while trying to "
                   << (enable ? "enable" : "disable") << " CosLwLog::ADMINISTRATIVE_EVENT.\n";
         }
       }
-      if (changed && levelsHeld(held) && held != enable)
-        status.push(enable ? Codes::kLogLevelNotEnabled : Codes::kLogLevelNotDisabled);
+      if (changed && levelsHeld(held)) {
+        if (held == enable) {
+          levelTaken.passed();
+        } else {
+          levelTaken.failed();
+          status.push(enable ? Codes::kLogLevelNotEnabled : Codes::kLogLevelNotDisabled);
+        }
+      }
     }
-    if (!enable) reportPrimary(results, "OE0747", 0 == status);
+    if (!enable) levelTaken.report(results, "OE0747");
     if (0 != status) LogErrorMessage(static_cast<uint32_t>(status.top()), results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return static_cast<uint32_t>(status.top());

@@ -8,6 +8,7 @@
 #include "Application/ApplicationStatusTable.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PrimaryVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -27,11 +28,10 @@ class ApplicationQueryEmptySet : public ApplicationBase {
   }
 
  private:
-  // The verdict on the answer; none once the radio left a call of the run unanswered or its
-  // domain, whose FileManager serves the profiles, can no longer be reached: the comparison then
-  // learnt nothing.
+  // The verdict on the answer; none once the radio left a call of the run unanswered (the
+  // domain's FileManager serves the profiles): the comparison then learnt nothing.
   void report(CResultsString& results, bool passed) {
-    if (!passed && (watch_->unanswered() || domainManagerInterface().unreachable())) return;
+    if (!passed && watch_->unanswered()) return;
     reportPrimary(results, "OE0127", passed);
   }
 
@@ -40,10 +40,11 @@ class ApplicationQueryEmptySet : public ApplicationBase {
     results << CLogMsg::INF << "query() with a zero size queryProperty.\n";
     CF::Properties answer;
     CF::Properties unknown;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.query(answer, unknown, results)) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Failed call to query().\n";
-      if (noAnswer(code, application)) return code;
+      if (noAnswer(code, watch)) return code;
       report(results, false);
       return Codes::kQueryAllFailed;
     }
@@ -54,9 +55,11 @@ class ApplicationQueryEmptySet : public ApplicationBase {
 
     results << CLogMsg::INF << "Call profile() to get the SAD filename.\n";
     std::string profile;
+    const CommunicationWatch profileWatch;
     const uint32_t profileCode = application.profile(profile, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0121",
-                      profileCode != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0121",
+                          CallJudgement::returnVerdict(profileCode, profileWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (profileCode != 0) {
       LogErrorMessage(profileCode, results);
       results << CLogMsg::ERR << "Failed call to profile().\n";

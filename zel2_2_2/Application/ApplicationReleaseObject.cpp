@@ -11,6 +11,8 @@
 #include "Resource/ResourceStatusTable.h"
 #include "ResourceFactory/PwResourceFactoryInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/TestStatus.h"
 #include "eventservice/EventChannelChecker.h"
@@ -27,9 +29,11 @@ namespace {
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
 
-void reportSecondary(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// A preparation call that must return: no verdict when it went unanswered.
+void reportSecondary(CResultsString& results, const char* requirement, uint32_t code,
+                     const CommunicationWatch& watch) {
+  CallJudgement::report(results, requirement, CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 }  // namespace
@@ -134,8 +138,9 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   results << CLogMsg::INF
           << "Calling getPort on the CF Application for PW_ASSEMBLYCONTROLLER_RESOURCE_PORT\n";
   CORBA::Object_var port;
+  const CommunicationWatch getPortWatch;
   code = application.getPort(port, pw::kControllerResourcePort, results);
-  reportSecondary(results, "SCA89", code == 0);
+  reportSecondary(results, "SCA89", code, getPortWatch);
   if (code != 0) return code;
   results << CLogMsg::DBG << "Narrowing object to PseudoWaveform::AssemblyController\n";
   try {
@@ -160,8 +165,9 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   results << CLogMsg::INF << "Connecting the string port to the assemblycontroller\n";
   outcome.stringPort = station::activate(new Kivo_StringSeqPushPort_i);
   outcome.stringPort->setCallback(&ApplicationReleaseObject::receiveShutdownInformation, this);
+  const CommunicationWatch connectWatch;
   code = outcome.controllerPort.connectPort(outcome.stringPort.reference(), pw::kKivoPort, results);
-  reportSecondary(results, "SCA69", code == 0);
+  reportSecondary(results, "SCA69", code, connectWatch);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to connect string port to the assemblycontroller's \""
@@ -219,8 +225,9 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   // marks, last before the release they judge.
   outcome.logStatus.push(application.name(outcome.producer.name, results));
   results << CLogMsg::INF << "Retrieve the Application identifier for use in event verification.\n";
+  const CommunicationWatch identifierWatch;
   code = application.identifier(outcome.producer.identifier, results);
-  reportSecondary(results, "SCA101", code == 0);
+  reportSecondary(results, "SCA101", code, identifierWatch);
   if (outcome.odmRegistered) {
     KivoEvent::anySeq_var events = outcome.consumer->getEvents();
     results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
@@ -236,9 +243,10 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
 uint32_t ApplicationReleaseObject::checkBindingsBeforeRelease(Outcome& outcome,
                                                               CResultsString& results) {
   results << CLogMsg::INF << "Verify the Application's Name Bindings exist.\n";
+  const CommunicationWatch watch;
   uint32_t code = application.componentNamingContexts(outcome.contexts, results);
   outcome.verdictCode = code;
-  reportSecondary(results, "SCA123", code == 0);
+  reportSecondary(results, "SCA123", code, watch);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR

@@ -74,6 +74,7 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
 
     results << CLogMsg::INF << "Call releaseObject() on the Application.\n";
     CF::StringSequence_var messages;
+    const CommunicationWatch releaseWatch;
     const uint32_t status = application.releaseObject(messages, results);
     const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
         LifeCycleStatusTable::kReleaseError, status, results);
@@ -83,7 +84,7 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       reportPrimary(results, "OE0149", true);
       result = checkMessages(messages.in(), results);
       checkApplicationGone(results);
-    } else if (noAnswer(status, application)) {
+    } else if (noAnswer(status, releaseWatch)) {
       LogErrorMessage(status, results);
       result = status;
     } else {
@@ -112,7 +113,7 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       if (searchMade(search)) reportPrimary(results, "OE0143", 0 == search);
     }
     // A released application has no controller left to put back into its normal mode.
-    if (!application.unreachable()) {
+    if (!gone(application, results)) {
       const uint32_t restored =
           setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
       if (result == 0) result = restored;

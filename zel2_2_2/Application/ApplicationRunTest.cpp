@@ -48,6 +48,7 @@ class ApplicationRunTest : public ApplicationBase {
             << "and the testValues.value = " << value << ".\n";
     CF::Properties values = runTestValues();
     CF::Properties invalid;
+    const CommunicationWatch watch;
     const uint32_t status = application.runTest(pw::kRunTestId, values, invalid, results);
     if (status != 0) {
       results << CLogMsg::ERR
@@ -55,7 +56,7 @@ class ApplicationRunTest : public ApplicationBase {
               << "\nwith the Pseudo Waveform Test Value ID of : " << pw::kRunTestParam
               << "\n and in Test Value's value of : " << value << endl;
       LogErrorMessage(status, results);
-      if (noAnswer(status, application)) return status;
+      if (noAnswer(status, watch)) return status;
     }
     CORBA::ULong runTestAfter = 0;
     CORBA::ULong parameterAfter = 0;

@@ -38,10 +38,11 @@ class ApplicationStart : public ApplicationBase {
     }
 
     results << CLogMsg::INF << "Call start() on the Application.\n";
+    const CommunicationWatch watch;
     const uint32_t status = application.start(results);
     if (status != 0) {
       LogErrorMessage(status, results);
-      if (noAnswer(status, application)) return status;
+      if (noAnswer(status, watch)) return status;
     }
     CORBA::ULong after = 0;
     if (const uint32_t code = queryCounter(application, pw::kStartCounter, after, results))

@@ -44,12 +44,13 @@ class ApplicationStop : public ApplicationBase {
     }
 
     results << CLogMsg::INF << "Call stop() on the Application.\n";
+    const CommunicationWatch watch;
     const uint32_t status = application.stop(results);
     if (status != 0) {
       results << CLogMsg::ERR << "Unable to STOP the Application!!!. \n"
               << "Will check the COUNTERS to determine the cause for the failure.\n";
       LogErrorMessage(status, results);
-      if (noAnswer(status, application)) return status;
+      if (noAnswer(status, watch)) return status;
     }
     CORBA::ULong after = 0;
     if (const uint32_t code = queryCounter(application, pw::kStopCounter, after, results)) {
@@ -73,23 +74,35 @@ class ApplicationStop : public ApplicationBase {
     return result != 0 ? result : afterStop;
   }
 
-  // A stopped application takes configure, query and start. The first refused call's code.
+  // A stopped application takes configure, query and start. The first refused call's code; a
+  // call left unanswered judges nothing, but never hides a refusal.
   uint32_t checkCallsAfterStop(CResultsString& results) {
     results << CLogMsg::INF << "Since the STOP call was successful, \n"
             << "will verify subsquent calls to configure, \n"
             << "query and start operations are NOT inhibited by the \n"
             << "stop.\n";
     uint32_t refused = 0;
+    uint32_t unanswered = 0;
+    // Whether the call was taken; a refusal the radio answered is noted under its code.
+    auto taken = [&](uint32_t code, const CommunicationWatch& watch, uint32_t failure) {
+      if (code == 0) return true;
+      if (noAnswer(code, watch)) {
+        if (unanswered == 0) unanswered = code;
+      } else if (refused == 0) {
+        refused = failure;
+      }
+      return false;
+    };
     CF::Properties mode;
     mode.length(1);
     mode[0].id = pw::kOperationMode;
     mode[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
     results << CLogMsg::DBG << "Calling configure() after stop().\n";
-    if (application.configure(mode, results) != 0) {
+    const CommunicationWatch configureWatch;
+    if (!taken(application.configure(mode, results), configureWatch, Codes::kConfigureFailed)) {
       results << CLogMsg::ERR << "Need to CONFIGURE the call after a SUCCESSFUL stop. \n "
               << "Unfortunately, this Failed the call to configure() after the "
               << "call to stop(), therefore, OE0704 has failed..\n";
-      refused = Codes::kConfigureFailed;
     } else {
       results << CLogMsg::INF << "Passed the call to configure().\n";
     }
@@ -97,20 +110,20 @@ class ApplicationStop : public ApplicationBase {
     query.length(1);
     query[0].id = pw::kOperationMode;
     results << CLogMsg::DBG << "Calling query() after stop().\n";
-    if (application.query(query, results) != 0) {
+    const CommunicationWatch queryWatch;
+    if (!taken(application.query(query, results), queryWatch, Codes::kQueryFailed)) {
       results << CLogMsg::ERR << "Failed call to query() after the call to stop().\n";
-      if (refused == 0) refused = Codes::kQueryFailed;
     } else {
       results << CLogMsg::DBG << "Passed the call to query().\n";
     }
     results << CLogMsg::DBG << "Calling start() after stop().\n";
-    if (application.start(results) != 0) {
+    const CommunicationWatch startWatch;
+    if (!taken(application.start(results), startWatch, Codes::kStartFailed)) {
       results << CLogMsg::ERR << "Failed call to start() after the call to stop().\n";
-      if (refused == 0) refused = Codes::kStartFailed;
     } else {
       results << CLogMsg::DBG << "Passed the call to start().\n";
     }
-    if (refused != 0 && noAnswer(refused, application)) return refused;
+    if (refused == 0 && unanswered != 0) return unanswered;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704",
                       refused == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
     return refused;

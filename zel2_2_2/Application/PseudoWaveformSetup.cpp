@@ -7,6 +7,8 @@
 #include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 std::string PseudoWaveformSetup::profile() {
   return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
@@ -53,9 +55,11 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
   }
   const std::string sad = profile();
   results << CLogMsg::INF << "Installing waveform with the profile:  " << sad << ".\n";
-  const uint32_t code = domainManager.installApplication(sad, results, true);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  domainManager.uninstallIfInstalled(sad, results);
+  const CommunicationWatch watch;
+  const uint32_t code = domainManager.installApplication(sad, results, false);
+  CallJudgement::report(results, "OE0259", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to install the PseudoWaveform.\n";

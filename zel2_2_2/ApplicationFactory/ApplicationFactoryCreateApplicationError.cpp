@@ -27,16 +27,17 @@ class ApplicationFactoryCreateApplicationError : public ApplicationFactoryCreate
 
   void judge(Answer& answer, TestStatus& main, TestStatus& contents,
              CResultsString& results) override {
-    const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
-        Codes::kCreateApplicationError, answer.status, results);
+    PiloCommon::instance()->checkExpectedStatus(Codes::kCreateApplicationError, answer.status,
+                                                results);
+    const CallJudgement::Verdict verdict = CallJudgement::refusalVerdict(
+        Codes::kCreateApplicationError, answer.status, answer.watch, results);
     if (answer.status == 0) releaseCreated(answer, results);
-    if (check != 0 && noAnswer(answer.status)) {
+    if (verdict == CallJudgement::Verdict::None) {
       main.push(answer.status);
       return;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0197",
-                      check == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-    if (check != 0) {
+    CallJudgement::report(results, "OE0197", verdict);
+    if (verdict == CallJudgement::Verdict::Failed) {
       main.push(Codes::kBadAssignmentOtherException);
       return;
     }

@@ -48,13 +48,15 @@ class ApplicationFactoryCreateApplicationRequestError : public ApplicationFactor
       main.push(Codes::kBadAssignmentAccepted);
       return;
     }
-    const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
-        Codes::kCreateApplicationRequestError, answer.status, results);
-    if (check == 0) {
+    PiloCommon::instance()->checkExpectedStatus(Codes::kCreateApplicationRequestError,
+                                                answer.status, results);
+    const CallJudgement::Verdict verdict = CallJudgement::refusalVerdict(
+        Codes::kCreateApplicationRequestError, answer.status, answer.watch, results);
+    if (verdict == CallJudgement::Verdict::Passed) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0196", CLogMsg::PASSED);
       return;
     }
-    if (noAnswer(answer.status)) {
+    if (verdict == CallJudgement::Verdict::None) {
       main.push(answer.status);
       return;
     }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "ApplicationFactory/TestAppFac.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 
 class ApplicationFactoryCreateErrorTest : public TestAppFac {
@@ -17,8 +19,9 @@ class ApplicationFactoryCreateErrorTest : public TestAppFac {
   uint32_t RunTest(char* params, CResultsString& results) override;
 
  protected:
-  // What create answered.
+  // What create answered. Made right before the call: the watch sees only what create raised.
   struct Answer {
+    CommunicationWatch watch;
     uint32_t status = 0;
     ApplicationInterface application;
     CF::Properties invalidProperties;

@@ -36,12 +36,13 @@ class ApplicationFactoryCreateInvalidInitConfig : public ApplicationFactoryCreat
              CResultsString& results) override {
     const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
         Codes::kInvalidInitConfiguration, answer.status, results);
-    if (check != 0 && answer.status != 0 && noAnswer(answer.status)) {
+    const CallJudgement::Verdict verdict = CallJudgement::refusalVerdict(
+        Codes::kInvalidInitConfiguration, answer.status, answer.watch, results);
+    if (verdict == CallJudgement::Verdict::None) {
       main.push(answer.status);
       return;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0198",
-                      check == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0198", verdict);
     if (answer.status == 0) {
       main.push(Codes::kInvalidConfigurationAccepted);
       results << CLogMsg::INF << "No exception received.  Cleaing up by calling releaseObject on "

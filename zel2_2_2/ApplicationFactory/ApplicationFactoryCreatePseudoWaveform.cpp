@@ -9,6 +9,8 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace pw = pseudo_waveform;
@@ -37,6 +39,7 @@ uint32_t ApplicationFactoryCreatePseudoWaveform::applicationFactoryCreatePseudoW
     LogErrorMessage(code, results);
     status = code;
   }
+  reportRequirementVerdicts(results);
   // A check that failed without ending the run still fails it; then what clean-up could not undo.
   if (status == 0) status = static_cast<uint32_t>(checkFailures.top());
   cleanUp(results);
@@ -146,7 +149,11 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
           << "Verify Application object returned by create is a valid CF:: Application.\n";
   CF::Application_var created = application.getApplication();
   std::string name;
-  const bool valid = code == 0 && !CORBA::is_nil(created) && application.name(name, results) == 0;
+  const CommunicationWatch watch;
+  const uint32_t named = code == 0 && !CORBA::is_nil(created) ? application.name(name, results) : 0;
+  // An application that leaves its name unanswered has shown nothing of what it is.
+  if (named != 0 && !CallJudgement::answered(named, watch)) throw named;
+  const bool valid = code == 0 && !CORBA::is_nil(created) && named == 0;
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0185",
                     valid ? CLogMsg::PASSED : CLogMsg::FAILED);
   if (!valid) {

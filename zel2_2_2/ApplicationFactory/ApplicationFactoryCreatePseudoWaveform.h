@@ -40,10 +40,17 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   void checkLogRecord(CResultsString& results);
   void checkObjectAddedEvent(CResultsString& results);
   void checkNamingContexts(TestStatus& problems, CResultsString& results);
+  // OE0751-C138 FAILED when the naming service answers that nothing is bound where the
+  // application's naming context puts the ResourceFactory.
+  void checkResourceFactoryBound(const CF::Application::ComponentElementSequence& contexts,
+                                 const std::string& prefix, CResultsString& results);
   void checkPseudoDevice(TestStatus& problems, CResultsString& results);
   void readControllerStatus(CResultsString& results);
   void readResourceFactoryStatus(CResultsString& results);
   void judgeStartupReports(CResultsString& results);
+  // The verdicts of requirementVerdicts, on every path: all of them once the start-up reports
+  // were judged, before that only the failures, which nothing later takes back.
+  void reportRequirementVerdicts(CResultsString& results);
   CORBA::ULong queryPseudoDevice(const char* id, CResultsString& results);
 
   LogServiceParameters log;
@@ -72,4 +79,5 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   TestStatus checkFailures;
   TestStatus cleanupFailures;
   std::map<std::string, CLogMsg::EReqStatus> requirementVerdicts;
+  bool startupReportsJudged = false;
 };

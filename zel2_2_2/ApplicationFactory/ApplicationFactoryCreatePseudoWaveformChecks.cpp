@@ -3,6 +3,7 @@
 // which requirements of their creation they saw fulfilled.
 #include <list>
 
+#include "Application/ApplicationBase.h"
 #include "Application/PseudoWaveform.h"
 #include "Application/RequirementReports.h"
 #include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
@@ -12,6 +13,8 @@
 #include "PropertySet/PropertySetStatusTable.h"
 #include "ResourceFactory/PwResourceFactoryInterface.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;
@@ -118,9 +121,10 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   results << CLogMsg::INF
           << "Verify that the Naming Contexts for the PseudoWaveform are correct.\n";
   CF::Application::ComponentElementSequence_var contexts;
+  const CommunicationWatch watch;
   const uint32_t code = application.componentNamingContexts(contexts, results);
   // A radio that no longer answers has not shown wrong naming contexts.
-  if (code != 0 && application.unreachable()) throw code;
+  if (code != 0 && !CallJudgement::answered(code, watch)) throw code;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0123",
                     code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
   reportPrimary(results, "OE0751-C139", code == 0);
@@ -148,6 +152,30 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   }
   // With no context there is no structure to judge.
   if (contexts->length() > 0) reportPrimary(results, "OE0167", structured);
+  checkResourceFactoryBound(contexts.in(), prefix, results);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
+    const CF::Application::ComponentElementSequence& contexts, const std::string& prefix,
+    CResultsString& results) {
+  for (CORBA::ULong i = 0; i < contexts.length(); ++i) {
+    const std::string elementId = contexts[i].elementId.in();
+    // A context outside the domain is the application's fault, judged above, not the factory's.
+    if (std::string(contexts[i].componentId.in()) != pw::kResourceFactoryId ||
+        elementId.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    results << CLogMsg::INF << "Verify that the ResourceFactory is bound under " << elementId
+            << ".\n";
+    CORBA::Object_var object;
+    const CommunicationWatch watch;
+    const uint32_t code = ApplicationBase::resolveElementId(elementId, object, results);
+    // Resolved, or no answer of the naming service's: nothing against the factory.
+    if (CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised) return;
+    results << CLogMsg::ERR << "The ResourceFactory is not bound under its naming context.\n";
+    reportPrimary(results, "OE0751-C138", false);
+    requirementVerdicts["OE0751"] = CLogMsg::FAILED;
+    return;
+  }
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& problems,
@@ -194,9 +222,10 @@ void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString
   }
   results << CLogMsg::INF << "Querying the PseudoWaveform assemblycontroller for start up status "
           << "items.\n";
+  const CommunicationWatch watch;
   const uint32_t code = application.query(status, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096",
-                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to query PseudoWaveform for installation status.\n";
@@ -320,6 +349,7 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
     for (CORBA::ULong i = 0; i < controller.length(); ++i)
       if (std::string(controller[i].req.in()) == "OE0174" && portConnectionState != 2)
         controller[i].state = PseudoWaveform::FAILED_REQ;
+    startupReportsJudged = true;
     PseudoWaveform::ReqReportSeq merged = *resourceReport;
     requirement_reports::mergeInto(merged, controller);
     requirement_reports::mergeInto(merged, *resourceFactoryReport);
@@ -361,8 +391,12 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
       }
     }
   }
-  for (const auto& [requirement, verdict] : requirementVerdicts)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
   if (startupProblems.top() != 0) throw static_cast<uint32_t>(startupProblems.top());
   if (startupStatus.top() != 0) throw static_cast<uint32_t>(startupStatus.top());
+}
+
+void ApplicationFactoryCreatePseudoWaveform::reportRequirementVerdicts(CResultsString& results) {
+  for (const auto& [requirement, verdict] : requirementVerdicts)
+    if (startupReportsJudged || verdict == CLogMsg::FAILED)
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
 }

@@ -8,6 +8,7 @@
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "Utils/PrimaryVerdict.h"
+#include "Utils/PutBack.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     if (0 == main) createAssigned(sadName, main, second, results);
 
     main += second;
+    usedDeviceEnabled_.now();
     const uint32_t uninstalled = uninstallAndVerify(sadId, results);
     const uint32_t unregistered = unregisterKivoTestDeviceManager(deviceManager, results);
     // What the test could not undo fails it when nothing else did.
@@ -128,6 +130,10 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     results << CLogMsg::INF << "Setting Device ID " << usedDevice_
             << " to OperationalState DISABLED.\n";
     testDeviceManager()->setDeviceOperationalState(usedDevice_, CF::Device::DISABLED);
+    usedDeviceEnabled_.add([this] {
+      testDeviceManager()->setDeviceOperationalState(usedDevice_, CF::Device::ENABLED);
+      return 0u;
+    });
     results << CLogMsg::INF << "Creating the new application.  It should not start on Device ID "
             << usedDevice_ << ".\n";
     ApplicationInterface application;
@@ -160,7 +166,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     const std::string planned = planned_[0].assignedDeviceId.in();
     results << CLogMsg::INF << "Setting Device ID " << usedDevice_
             << " to OperationalState ENABLED.\n";
-    testDeviceManager()->setDeviceOperationalState(usedDevice_, CF::Device::ENABLED);
+    usedDeviceEnabled_.now();
     results << CLogMsg::INF
             << "ApplicationFactory create with the AssemblyController specified to be on Device Id "
             << planned << ".\n";
@@ -190,6 +196,8 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
   std::string secondDevice_;
   std::string usedDevice_;
   CF::DeviceAssignmentSequence planned_;
+  // The used device enabled again, whichever step ends the run.
+  PutBack usedDeviceEnabled_;
 };
 
 const TestRegistrar<ApplicationFactoryCreateWithDeviceAssignments> reg(

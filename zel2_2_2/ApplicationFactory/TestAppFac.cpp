@@ -3,7 +3,6 @@
 #include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
-#include "Utils/Reachability.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 #include "Utils/CommunicationWatch.h"
@@ -38,31 +37,47 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   results << CLogMsg::INF << "Verifying that the profile filename: " << sadFileName
           << " is the absolute pathname of the application SAD...\n";
   const bool absolute = !sadFileName.empty() && sadFileName[0] == '/';
-  if (absolute) {
+  if (absolute)
     results << CLogMsg::INF << "The profile filename: " << sadFileName
             << " is the absolute pathname of the SAD.\n";
-  } else {
+  else
     results << CLogMsg::ERR << "The profile filename: " << sadFileName
             << "is NOT the absolute pathname of the SAD.\n";
-    reportPrimary(results, "OE0259", false);
-  }
-  reportPrimary(results, "OE0259-C052", absolute);
 
   // Only an installation that was tried is judged: a station that cannot mount its file system
   // or read its own SAD says nothing of the radio.
   if (status != 0) return status;
   results << CLogMsg::INF << "Install the " << sadFileName << " application.\n";
-  const CommunicationWatch watch;
-  status = domainManagerInterface().installApplication(path, results, true);
+  domainManagerInterface().uninstallIfInstalled(path, results);
+  const CommunicationWatch installWatch;
+  status = domainManagerInterface().installApplication(path, results, false);
+  installAnswer_ = CallJudgement::answerOf(status, installWatch);
+  judgeProfileName(absolute, status, installWatch, results);
+  // A radio that left the installation unanswered has shown nothing of it.
+  if (!CallJudgement::answered(installAnswer_)) return status;
   if (status == 0) {
     results << CLogMsg::INF << "Find the " << sadFileName
             << " in the applicationFactories sequence.\n";
+    const CommunicationWatch findWatch;
     status = domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
+    if (status != 0 && findWatch.unanswered()) return status;
   }
-  // A radio that left the installation unanswered has shown nothing of it.
-  if (status != 0 && watch.unanswered()) return status;
-  if (absolute || status != 0) reportPrimary(results, "OE0259", status == 0);
+  reportPrimary(results, "OE0259", status == 0);
   return status;
+}
+
+void TestAppFac::judgeProfileName(bool absolute, uint32_t installed,
+                                  const CommunicationWatch& watch, CResultsString& results) {
+  // A name the station got wrong says nothing of the radio.
+  if (!absolute) return;
+  using CallJudgement::Verdict;
+  Verdict verdict = Verdict::None;
+  if (installed == 0) verdict = Verdict::Passed;
+  // An absolute name taken for an invalid one; any other refusal is about the profile.
+  else if (installed == DomainManagerStatusTable::kInvalidFileName &&
+           CallJudgement::answerOf(installed, watch) == CallJudgement::Answer::Raised)
+    verdict = Verdict::Failed;
+  CallJudgement::report(results, "OE0259-C052", verdict);
 }
 
 uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString& results) {
@@ -104,9 +119,18 @@ uint32_t TestAppFac::readFactoryProducer(Producer& producer, CResultsString& res
   return applicationFactory.identifier(producer.identifier, results);
 }
 
-bool TestAppFac::noAnswer(uint32_t status) const {
-  CF::ApplicationFactory_var factory = applicationFactory.getApplicationFactory();
-  return status != 0 && unreachable(factory.in());
+uint32_t TestAppFac::putBackInstallation(const std::string& sadId, CResultsString& results) {
+  uint32_t status = 0;
+  if (installAnswer_ == CallJudgement::Answer::Returned ||
+      installAnswer_ == CallJudgement::Answer::Unanswered) {
+    results << CLogMsg::INF << "Uninstalling the application with a SAD Id of " << sadId << ".\n";
+    status = domainManagerInterface().uninstallApplication(sadId, results);
+    if (status != 0) results << CLogMsg::WRN << "Unable to uninstall application.\n";
+    installAnswer_ = CallJudgement::Answer::NotMade;
+  }
+  const uint32_t unmounted =
+      cleanupKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
+  return status != 0 ? status : unmounted;
 }
 
 uint32_t TestAppFac::runInBanners(const std::string& className, const std::string& testName,

@@ -17,6 +17,8 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
 #include "Log/NewLogBase.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
 
@@ -30,15 +32,21 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
 
   // Resolves the domain manager (OE0215 secondary) and hands it to the installation operations.
   uint32_t initializeDomainManager(CResultsString& results);
-  // Mounts the station's file system in install mode, reads the SAD's id and name, checks that the
-  // name given is absolute (OE0259-C052), installs the application and binds factory to the
-  // factory whose identifier is the SAD's id (OE0259). 0 or the first failing step's code.
+  // Mounts the station's file system in install mode, reads the SAD's id and name, installs the
+  // application and binds factory to the factory whose identifier is the SAD's id (OE0259). The
+  // radio's answer to the installation of the absolute profile name judges OE0259-C052: taken,
+  // PASSED; refused with InvalidFileName, FAILED. 0 or the first failing step's code.
   uint32_t verifySADProfilePath(const std::string& sadFileName, std::string& sadName,
                                 std::string& sadId, ApplicationFactoryInterface& factory,
                                 CResultsString& results);
   // Uninstalls the application, checks that its factory has gone (OE0299) and unmounts the file
   // system. The uninstall's code; 0x40036 when it returned but the factory is still listed.
   uint32_t uninstallAndVerify(const std::string& sadId, CResultsString& results);
+  // For a test that does not judge the uninstallation: what verifySADProfilePath changed is put
+  // back, the application uninstalled by the SAD id it knows (when the radio took the
+  // installation, or left it unanswered and may hold it, whatever the factory lookup gave) and
+  // the file system unmounted. 0 or the first failing step's code.
+  uint32_t putBackInstallation(const std::string& sadId, CResultsString& results);
 
   // applicationFactory as the producer of its log records: its name and identifier, read before
   // the mark is taken. 0 or the failing read's code.
@@ -56,10 +64,6 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
                                 const std::function<uint32_t(CResultsString&)>& body,
                                 const char* extraMessage = nullptr);
 
-  // Whether a create that did not give the expected answer failed only because the factory can no
-  // longer be reached: no answer of the radio's to judge.
-  bool noAnswer(uint32_t status) const;
-
   // The station's test application on its mounted file system.
   static std::string sadPath(const std::string& sadFileName);
 
@@ -71,4 +75,13 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   station::Active<Kivo_FileSystem_i> kivoFileSystemServant;
   kivoFileSystemInterface kivoFileSystem;
   ApplicationFactoryInterface applicationFactory;
+
+ private:
+  // OE0259-C052 from what the radio did with the installation of an absolute name.
+  static void judgeProfileName(bool absolute, uint32_t installed, const CommunicationWatch& watch,
+                               CResultsString& results);
+
+  // What the radio did with the installation: Returned or Unanswered leave an application to take
+  // back.
+  CallJudgement::Answer installAnswer_ = CallJudgement::Answer::NotMade;
 };

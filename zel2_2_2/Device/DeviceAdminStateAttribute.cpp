@@ -91,14 +91,19 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     if (const uint32_t status = registerWithIdmChannel(delaySeconds, results)) return status;
 
     results << CLogMsg::INF << "Acquire the Device's adminState.\n";
-    if (const uint32_t status = device.adminState(currentAdminState, results)) {
-      LogErrorMessage(status, results);
-      results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
+    if (const uint32_t status = readAdminState(currentAdminState, results)) {
       CLogMsg::EReqStatus ignored;
-      if (!deviceUnreachable()) fail("OE0386", ignored, results);
+      if (readAnswered_) fail("OE0386", ignored, results);
       return status;
     }
     const CF::Device::AdminType starting = currentAdminState;
+    // Whatever happens below, the device ends in the state it was found in.
+    PutBack putBack;
+    if (starting != CF::Device::SHUTTING_DOWN)
+      putBack.add([&] {
+        results << CLogMsg::INF << "Restore original adminState." << endl;
+        return device.setAdminState(starting, results);
+      });
 
     Verdicts first;
     Verdicts second;
@@ -116,11 +121,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     const uint32_t ignoreStatus = checkShuttingDownIgnored(run, results);
     if (status == 0) status = ignoreStatus;
     reportPasses(run, results);
-
-    if (starting != CF::Device::SHUTTING_DOWN) {
-      results << CLogMsg::INF << "Restore original adminState." << endl;
-      device.setAdminState(starting, results);
-    }
+    putBack.now();
     return status;
   }
 
@@ -150,6 +151,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       results << CLogMsg::INF << "Device, " << label << ", should remain at SHUTTING_DOWN \n"
               << "until any children are LOCKED." << endl;
       childStatus = verifyChildrenLocked(device, verdicts.oe0388, results);
+      // Children that could not be looked at leave OE0388 without a pass for the whole run.
+      if (childStatus != 0 && verdicts.oe0388 != CLogMsg::FAILED) childrenUnjudged_ = true;
       if (childStatus != 0)
         results << CLogMsg::ERR << "Failed to verify that children were LOCKED." << endl;
       else
@@ -168,11 +171,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
 
     CF::Device::AdminType now = currentAdminState;
-    const uint32_t read = device.adminState(now, results);
-    if (read != 0) {
-      LogErrorMessage(read, results);
-      results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
-      if (!deviceUnreachable()) fail("OE0386", verdicts.oe0386, results);
+    if (const uint32_t read = readAdminState(now, results)) {
+      if (readAnswered_) fail("OE0386", verdicts.oe0386, results);
       return read;
     }
     if (now == currentAdminState) {
@@ -296,9 +296,11 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
             << endl;
     CF::Device::AdminType state = CF::Device::LOCKED;
-    if (member.adminState(state, results) != 0) {
+    const CommunicationWatch watch;
+    if (const uint32_t read = member.adminState(state, results)) {
       results << CLogMsg::ERR << "Call to find adminState failed."
               << " The adminState of the child device, " << name << ", is unknown." << endl;
+      if (!CallJudgement::answered(read, watch)) return read;
       fail("OE0388", oe0388, results);
       return Codes::kAdminStateTimeout;
     }
@@ -323,9 +325,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       return status;
     }
     CF::Device::AdminType state = currentAdminState;
-    if (const uint32_t status = device.adminState(state, results)) {
-      LogErrorMessage(status, results);
-      if (!deviceUnreachable()) fail("OE0386", run.oe0386, results);
+    if (const uint32_t status = readAdminState(state, results)) {
+      if (readAnswered_) fail("OE0386", run.oe0386, results);
       if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
       return status;
     }
@@ -355,7 +356,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
                   {"OE0390-C090", run.events.fromState},
                   {"OE0390-C091", run.events.toState}};
     for (const auto& pass : passes)
-      if (pass.verdict == CLogMsg::PASSED)
+      if (pass.verdict == CLogMsg::PASSED &&
+          !(childrenUnjudged_ && std::string(pass.requirement) == "OE0388"))
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, pass.requirement, CLogMsg::PASSED);
     const CLogMsg::EReqStatus all[] = {run.events.event,     run.events.producerId,
                                        run.events.sourceId,  run.events.category,
@@ -373,6 +375,21 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::PASSED);
   }
 
+  // Reads the device's adminState; on failure the error lines, and readAnswered_ tells whether
+  // the device answered the read (an exception, or a state outside AdminType) or left it
+  // unanswered.
+  uint32_t readAdminState(CF::Device::AdminType& state, CResultsString& results) {
+    const CommunicationWatch watch;
+    const uint32_t status = device.adminState(state, results);
+    if (status == 0) return 0;
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
+    readAnswered_ = CallJudgement::answered(status, watch);
+    if (!readAnswered_)
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return status;
+  }
+
   std::string getDeviceLabel(DeviceInterface& of, CResultsString& results) {
     std::string label;
     if (of.label(label, results) != 0) return "name unknown";
@@ -380,6 +397,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
   CF::Device::AdminType currentAdminState = CF::Device::LOCKED;
+  bool readAnswered_ = false;
+  bool childrenUnjudged_ = false;
   int aggregateLevel = 0;
   unsigned long delaySeconds = kDefaultDelaySeconds;
 };

@@ -13,6 +13,8 @@ using Codes = DeviceStatusTable;
 
 const char* name(bool allocate) { return allocate ? "allocateCapacity" : "deallocateCapacity"; }
 
+const char* const kRestoreLine = "Restore the adminState to it's original state.\n";
+
 void appendAll(CF::Properties& to, const CF::Properties& from) {
   const CORBA::ULong start = to.length();
   to.length(start + from.length());
@@ -42,8 +44,10 @@ uint32_t DeviceCapacityTest::invalidCapacityTest(Operation operation,
   if (allocate) results << CLogMsg::INF << "Finding Test Objects.\n";
   if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
   results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-  CF::Device::AdminType saved = CF::Device::UNLOCKED;
-  if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results)) return status;
+  PutBack putBack;
+  if (const uint32_t status =
+          changeAdminState(CF::Device::UNLOCKED, putBack, kRestoreLine, results))
+    return status;
 
   if (allocate)
     results << CLogMsg::INF << "Create a property sequence with an id/value pair of "
@@ -93,7 +97,7 @@ uint32_t DeviceCapacityTest::invalidCapacityTest(Operation operation,
       }
     }
   }
-  return restoreAndReturn(checks != 0 ? checks : prfStatus, saved, results);
+  return restoreAndReturn(checks != 0 ? checks : prfStatus, putBack, results);
 }
 
 uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
@@ -104,17 +108,18 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
           << " with the created properties sequence.\n";
   bool allocated = false;
   std::string message;
+  const CommunicationWatch watch;
   const uint32_t status = call(operation, capacities, allocated, message, results);
   if (!allocate) results << CLogMsg::INF << "Verify the InvalidCapacity exception was raised.\n";
-  const Expectation expectation = expectException(Codes::kInvalidCapacity, status, results);
-  reportExpectation(expectation, allocate ? "OE0409" : "OE0415", results);
-  if (!expectation.raised()) {
-    if (expectation.judged) {
-      LogErrorMessage(expectation.status, results);
+  const Refusal refusal =
+      judgeRefusal(Codes::kInvalidCapacity, status, watch, allocate ? "OE0409" : "OE0415", results);
+  if (!refusal.raised()) {
+    if (refusal.answeredOtherwise()) {
+      LogErrorMessage(refusal.status, results);
       results << CLogMsg::ERR << "The call to " << name(allocate)
               << "() failed to raise the InvalidCapacity exception.\n";
     }
-    return expectation.status;
+    return refusal.status;
   }
   if (!allocate) return 0;
   results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
@@ -137,17 +142,18 @@ uint32_t DeviceCapacityTest::invalidStateTest(Operation operation,
   const bool allocate = operation == Operation::Allocate;
   if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
   results << CLogMsg::INF << "Set the device to the LOCKED state.\n";
-  CF::Device::AdminType saved = CF::Device::LOCKED;
-  if (const uint32_t status = changeAdminState(CF::Device::LOCKED, saved, results)) return status;
+  PutBack putBack;
+  if (const uint32_t status = changeAdminState(CF::Device::LOCKED, putBack, kRestoreLine, results))
+    return status;
 
   std::string prfPath;
   const uint32_t found = getPRFPathName(prfPath, results);
   if (found == Codes::kNoPropertyFile) {
     results << CLogMsg::WRN << "No Properties Descriptor file defined for the device.\n"
             << "Unable to validate the InvalidState exception is thrown for an invalid type.\n";
-    return restoreAndReturn(0, saved, results);
+    return restoreAndReturn(0, putBack, results);
   }
-  if (found != 0) return restoreAndReturn(found, saved, results);
+  if (found != 0) return restoreAndReturn(found, putBack, results);
   results << CLogMsg::INF << "Find a allocation properties from the Properties Descriptor file ("
           << prfPath << ").\n";
   XMLUtilsInterface xml;
@@ -155,14 +161,14 @@ uint32_t DeviceCapacityTest::invalidStateTest(Operation operation,
   if (const uint32_t read = xml.getAllocateSimpleElements(prfPath, allocations, results)) {
     LogErrorMessage(read, results);
     results << CLogMsg::ERR << "An error occurred parsing " << prfPath << ".\n";
-    return restoreAndReturn(Codes::kXmlUtilityFailed, saved, results);
+    return restoreAndReturn(Codes::kXmlUtilityFailed, putBack, results);
   }
   if (allocations.empty()) {
     results << CLogMsg::WRN
             << "Unable to find a valid allocation property in the Properties Descriptor file.\n"
             << "Unable to test if " << name(allocate)
             << " throws an exception if the Device's adminState is LOCKED.\n";
-    return restoreAndReturn(0, saved, results);
+    return restoreAndReturn(0, putBack, results);
   }
   uint32_t status = 0;
   for (const SimpleElement& element : allocations) {
@@ -179,7 +185,7 @@ uint32_t DeviceCapacityTest::invalidStateTest(Operation operation,
     status = checkInvalidState(operation, valid, results);
     break;
   }
-  return restoreAndReturn(status, saved, results);
+  return restoreAndReturn(status, putBack, results);
 }
 
 uint32_t DeviceCapacityTest::checkInvalidState(Operation operation,
@@ -190,24 +196,24 @@ uint32_t DeviceCapacityTest::checkInvalidState(Operation operation,
           << "() using the created property sequence.\n";
   bool allocated = false;
   std::string message;
+  const CommunicationWatch watch;
   const uint32_t status = call(operation, capacities, allocated, message, results);
   results << CLogMsg::INF << "Verify the InvalidState exception was raised.\n";
-  const Expectation expectation = expectException(Codes::kInvalidState, status, results);
-  reportExpectation(expectation, allocate ? "OE0410" : "OE0417", results);
-  if (!expectation.raised() && expectation.judged) {
-    LogErrorMessage(expectation.status, results);
+  const Refusal refusal =
+      judgeRefusal(Codes::kInvalidState, status, watch, allocate ? "OE0410" : "OE0417", results);
+  if (refusal.answeredOtherwise()) {
+    LogErrorMessage(refusal.status, results);
     results << CLogMsg::ERR << "The call to " << name(allocate)
             << "() failed to raise the InvalidState exception.\n";
   }
-  return expectation.status;
+  return refusal.status;
 }
 
-uint32_t DeviceCapacityTest::restoreAndReturn(uint32_t status, CF::Device::AdminType saved,
+uint32_t DeviceCapacityTest::restoreAndReturn(uint32_t status, PutBack& putBack,
                                               CResultsString& results) {
   // A LOCKED device takes no capacity back: what it granted goes back once it is unlocked.
   const bool givenBack = granted_.length() == 0 || giveBack(results) != Codes::kInvalidState;
-  const uint32_t restored =
-      restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
+  const uint32_t restored = putBack.now();
   if (!givenBack) giveBack(results);
   return status != 0 ? status : restored;
 }

@@ -28,7 +28,8 @@ class DeviceCapacityTest : public DeviceTestBase {
   // The operation on the device; allocated is true only for an allocation granted.
   uint32_t call(Operation operation, const CF::Properties& capacities, bool& allocated,
                 std::string& message, CResultsString& results);
-  uint32_t restoreAndReturn(uint32_t status, CF::Device::AdminType saved, CResultsString& results);
+  // Gives back what the device granted and puts the adminState back; the first failure's code.
+  uint32_t restoreAndReturn(uint32_t status, PutBack& putBack, CResultsString& results);
   uint32_t giveBack(CResultsString& results);
 
   // What a faulty device granted instead of refusing, given back after the adminState is restored.

@@ -65,12 +65,13 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
 
     results << CLogMsg::INF << "Retrieving the Device's compositeDevice attribute." << endl;
     CF::AggregateDevice_var composite;
-    if (device.compositeDevice(composite, results) != 0) {
+    const CommunicationWatch watch;
+    if (const uint32_t read = device.compositeDevice(composite, results)) {
       results << CLogMsg::ERR << "Error retrieving the composite device." << endl;
       // An attribute the device did not answer says nothing of what it would hold.
-      if (deviceUnreachable()) return Codes::kCompositeDeviceReadFailed;
-      report("OE0404", false, results);
-      report("OE0729", false, results);
+      const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(read, watch, results);
+      CallJudgement::report(results, "OE0404", verdict);
+      CallJudgement::report(results, "OE0729", verdict);
       return Codes::kCompositeDeviceReadFailed;
     }
 
@@ -89,6 +90,7 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "The user specified the device is a parent device."
             << " Trying to narrow the compositeDevice attribute to a CF::AggregateDevice." << endl;
     uint32_t status = 0;
+    const CommunicationWatch narrowWatch;
     try {
       CF::AggregateDevice_var aggregate = CF::AggregateDevice::_narrow(composite.in());
       if (CORBA::is_nil(aggregate)) {
@@ -98,8 +100,10 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
         results << CLogMsg::INF << "Narrow to a CF::AggregateDevice successful." << endl;
       }
     } catch (const CORBA::Exception&) {
-      // The aggregate did not answer the narrow: nothing is known of what it is.
+      CommunicationWatch::noteRaised();
       results << CLogMsg::ERR << "Narrow to a CF::AggregateDevice failed (exception)." << endl;
+      // An aggregate that did not answer the narrow is not known to be anything.
+      if (!narrowWatch.unanswered()) report("OE0404", false, results);
       return Codes::kCompositeNarrowFailed;
     }
     report("OE0404", status == 0, results);

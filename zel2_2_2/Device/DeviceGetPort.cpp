@@ -4,6 +4,7 @@
 #include "Device/DeviceStatusTable.h"
 #include "Device/DeviceTestBase.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -111,19 +112,19 @@ class DeviceGetPort : public DeviceTestBase {
               << "Also will verify the object returned is a CF::Port Object.\n";
       for (CORBA::ULong i = 0; i < uses->length(); ++i) checkUsesPort(uses[i].in(), results);
     }
-    if (unanswered_) return firstFailure_;
-    report(firstFailure_ == 0, results);
+    verdict_.report(results, "OE0089");
     return firstFailure_;
   }
 
   void checkProvidesPort(const std::string& name, CResultsString& results) {
     results << CLogMsg::INF << "Calling getPort for " << name << ".\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     if (const uint32_t status = device.getPort(port, name.c_str(), results)) {
       LogErrorMessage(status, results);
       results << CLogMsg::ERR << "An error occurred while calling getPort() on the \n"
               << "CF Device with a connectionId of: " << name << ".\n";
-      failed(status);
+      failed(status, CallJudgement::answered(status, watch));
       return;
     }
     results << CLogMsg::INF << "getPort passed for the PROVIDES Port: " << name
@@ -132,60 +133,63 @@ class DeviceGetPort : public DeviceTestBase {
     if (!CORBA::is_nil(port)) {
       results << CLogMsg::INF << name
               << "has been tested and the returned object is a CORBA::Object.\n";
+      verdict_.passed();
       return;
     }
     results << CLogMsg::ERR << name << " has been tested and the object returned \n"
             << "is NOT a CORBA::Object.\n";
     LogErrorMessage(Codes::kPortNotAnObject, results);
-    failed(Codes::kPortNotAnObject);
+    failed(Codes::kPortNotAnObject, true);
   }
 
   void checkUsesPort(const std::string& name, CResultsString& results) {
     results << CLogMsg::INF << "Calling getPort for " << name << ".\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     if (const uint32_t status = device.getPort(port, name.c_str(), results)) {
       LogErrorMessage(status, results);
       results << CLogMsg::ERR << "The port Interface is NOT valid USES port for: " << name
               << ". Hence an error occurred while calling getPort() "
               << "on the CF Device with a connectionId of: " << name << ".\n";
-      failed(status);
+      failed(status, CallJudgement::answered(status, watch));
       return;
     }
     results << CLogMsg::INF << "getPort passed for the USES Port: " << name
             << "\n Now, we will test the same USES port \n"
             << "returns an object that is a CORBA::Object.\n";
     bool isPort = false;
+    const CommunicationWatch narrowWatch;
     try {
       CF::Port_var narrowed = CF::Port::_narrow(port.in());
       isPort = !CORBA::is_nil(narrowed);
     } catch (const CORBA::Exception& e) {
-      // The port did not answer what it is: a failure of the port, unless the device itself went.
+      CommunicationWatch::noteRaised();
       results << CLogMsg::INF << "Caught CORBA exception: " << e._name() << ".\n";
     }
     if (isPort) {
       results << CLogMsg::INF << "The returned object for the " << name
               << " is a VALID CF::Port Object.\n";
+      verdict_.passed();
       return;
     }
     results << CLogMsg::ERR << "The returned object for the " << name
             << " is NOT a VALID CF::Port Object.\n";
     LogWarningMessage(Codes::kPortNotCfPort, results);
-    failed(Codes::kPortNotCfPort);
+    // A port that did not answer what it is, is not known to be anything else.
+    failed(Codes::kPortNotCfPort, !narrowWatch.unanswered());
   }
 
   // The first code logged is the test's; a call the device never answered judges nothing.
-  void failed(uint32_t status) {
+  void failed(uint32_t status, bool answered) {
     if (firstFailure_ == 0) firstFailure_ = status;
-    if (status == kCoreSystemException && deviceUnreachable()) unanswered_ = true;
-  }
-
-  static void report(bool passed, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0089",
-                      passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (answered)
+      verdict_.failed();
+    else
+      verdict_.unanswered();
   }
 
   uint32_t firstFailure_ = 0;
-  bool unanswered_ = false;
+  RequirementVerdict verdict_;
 };
 
 const TestRegistrar<DeviceGetPort> reg(kTestName, {"OE0089"});

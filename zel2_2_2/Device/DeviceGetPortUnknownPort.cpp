@@ -31,16 +31,16 @@ class DeviceGetPortUnknownPort : public DeviceTestBase {
     results << CLogMsg::INF << "Call getport() using " << kInvalidPort
             << " as the port name input.\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     const uint32_t status = device.getPort(port, kInvalidPort, results);
-    const Expectation expectation =
-        expectException(PortSupplierStatusTable::kUnknownPort, status, results);
-    if (!expectation.raised() && expectation.judged) {
-      LogErrorMessage(expectation.status, results);
+    const Refusal refusal =
+        judgeRefusal(PortSupplierStatusTable::kUnknownPort, status, watch, "OE0090", results);
+    if (refusal.answeredOtherwise()) {
+      LogErrorMessage(refusal.status, results);
       results << CLogMsg::ERR
               << "The call to getPort() failed to raise the UnknownPort exception.\n";
     }
-    reportExpectation(expectation, "OE0090", results);
-    return expectation.status;
+    return refusal.status;
   }
 };
 

@@ -22,13 +22,14 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
 
   uint32_t deviceIdentifierAttribute(const std::string& deviceManagerId,
                                      const std::string& deviceId, CResultsString& results) {
+    const CommunicationWatch watch;
     const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
     if (status == DomainManagerStatusTable::kNotInitialized) return status;
     PiloCommon::instance()->checkUUIDFormat(deviceId.c_str(), results);
     // Only a search that reached every device it looked at judges the identifier: a device
     // manager that is not there, or a radio that stopped answering, says nothing of it.
     const bool judged =
-        status == 0 || (status == DeviceStatusTable::kNotFound && !radioUnreachable());
+        status == 0 || (status == DeviceStatusTable::kNotFound && !watch.unanswered());
     if (judged)
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0101",
                         status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);

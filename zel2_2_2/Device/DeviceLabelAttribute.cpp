@@ -1,5 +1,5 @@
 // A device's label is the usagename its device manager's DCD gives the device's
-// componentinstantiation.
+// componentinstantiation; a device the DCD does not instantiate as a device is not judged.
 #include "Core.h"
 #include "Device/DeviceStatusTable.h"
 #include "Device/DeviceTestBase.h"
@@ -38,9 +38,11 @@ class DeviceLabelAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Testing the Device label Attribute.\n"
             << "Retrieve the Device's label\n";
     std::string label;
+    const CommunicationWatch watch;
     if (const uint32_t status = device.label(label, results)) {
       LogErrorMessage(status, results);
-      if (!deviceUnreachable()) report(false, results);
+      CallJudgement::report(results, "OE0403",
+                            CallJudgement::returnVerdict(status, watch, results));
       return Codes::kLabelReadFailed;
     }
     std::string expected;
@@ -70,9 +72,10 @@ class DeviceLabelAttribute : public DeviceTestBase {
       return status;
     }
     CF::FileSystem_var fileSystem;
+    const CommunicationWatch watch;
     const uint32_t read = deviceManager.fileSys(fileSystem, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0469",
-                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0469", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) return read;
     std::vector<ComponentInstantiationInfo> instantiations;
     if (const uint32_t status = xml.getDCDDeviceComponentInstantiationInfo(
@@ -84,9 +87,13 @@ class DeviceLabelAttribute : public DeviceTestBase {
     for (const ComponentInstantiationInfo& instantiation : instantiations)
       if (instantiation.id == deviceId) {
         usageName = instantiation.usagename;
-        break;
+        return 0;
       }
-    return 0;
+    // Without the device's instantiation there is no label to hold it to.
+    results << CLogMsg::ERR << "The Device " << deviceId
+            << " is not among the devices the DeviceManager's DCD instantiates.\n";
+    LogErrorMessage(Codes::kNotFound, results);
+    return Codes::kNotFound;
   }
 
   static void report(bool passed, CResultsString& results) {

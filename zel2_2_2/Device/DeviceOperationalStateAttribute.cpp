@@ -33,6 +33,7 @@ class DeviceOperationalStateAttribute : public DeviceTestBase {
     const uint32_t status = checkStateAttribute(
         deviceManagerId, deviceId,
         {"operationalState", "OE0395", DeviceStatusTable::kOperationalStateReadFailed,
+         DeviceStatusTable::kOperationalStateIncorrect,
          [&](CResultsString& r) { return device.operationalState(state, r); },
          [&](CResultsString& r) { return verifyOperationalState(state, r); }},
         results);

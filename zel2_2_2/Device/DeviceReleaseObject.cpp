@@ -43,6 +43,23 @@ Gone goneBy(uint32_t status, uint32_t objectNotExist, uint32_t transient, CResul
   return Gone::Unknown;
 }
 
+// Whether a released object is gone: _non_existent true, OBJECT_NOT_EXIST or TRANSIENT say so;
+// false says it lives; any other outcome (a call time-out above all) tells nothing.
+Gone objectGone(CORBA::Object_ptr object) {
+  try {
+    return object->_non_existent() ? Gone::Yes : Gone::No;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    CommunicationWatch::noteRaised();
+    return Gone::Yes;
+  } catch (const CORBA::TRANSIENT&) {
+    CommunicationWatch::noteRaised();
+    return Gone::Yes;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return Gone::Unknown;
+  }
+}
+
 // Whether the sequence still holds the released device. A released device no longer answers its
 // identifier, so it is looked for by its reference, which the sequence hands back as it was.
 bool lists(const CF::DeviceSequence& devices, CF::Device_ptr released) {
@@ -99,9 +116,10 @@ class DeviceReleaseObject : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     CF::AggregateDevice_var composite;
+    const CommunicationWatch watch;
     const uint32_t read = device.compositeDevice(composite, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0404",
-                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0404", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) {
       LogErrorMessage(read, results);
       results << CLogMsg::ERR << "Failed to access the AggregateDevice attribute of the Device.\n";
@@ -135,15 +153,24 @@ class DeviceReleaseObject : public DeviceTestBase {
     }
 
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results))
+    // Until the device is released, a way out puts its adminState back; a released device has
+    // none to put back.
+    bool released = false;
+    PutBack putBack;
+    if (const uint32_t status =
+            changeAdminState(CF::Device::UNLOCKED, putBack, "Restoring the original adminState.\n",
+                             results, &released))
       return status;
     if (const uint32_t status = registerWithIdmChannel(0, results)) return status;
 
     results << CLogMsg::INF << "Calling releaseObject on the device.\n";
     expectedFromState = StandardEvent::UNLOCKED;
     expectedToState = StandardEvent::SHUTTING_DOWN;
-    if (const uint32_t status = device.releaseObject(results)) return status;
+    const CommunicationWatch releaseWatch;
+    const uint32_t releasing = device.releaseObject(results);
+    // An unanswered release may still have been made: nothing is put back then either.
+    released = releasing == 0 || releaseWatch.unanswered();
+    if (releasing != 0) return releasing;
 
     results << CLogMsg::DBG << "The verify the Device transitions to SHUTTING_DOWN.\n";
     bool shuttingDown = false;
@@ -168,9 +195,11 @@ class DeviceReleaseObject : public DeviceTestBase {
 
   uint32_t readMembers(AggregateDeviceInterface& aggregate, CF::DeviceSequence_var& members,
                        CResultsString& results) {
+    const CommunicationWatch watch;
     const uint32_t status = aggregate.devices(members.out(), results);
     if (status != 0) {
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0459", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0459", CallJudgement::returnVerdict(status, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       LogErrorMessage(status, results);
     }
     return status;
@@ -185,11 +214,18 @@ class DeviceReleaseObject : public DeviceTestBase {
       return Codes::kUsableAfterRelease;
     }
     // A device that refused the read but still exists may not have been released cleanly.
-    if (deviceUnreachable()) {
-      results << CLogMsg::DBG << "The device is unavailable.\n";
-      report("OE0420", true, results);
-    } else {
-      warnNotCleanlyRemoved(results);
+    CF::Device_var released = device.getDevice();
+    switch (objectGone(released.in())) {
+      case Gone::Yes:
+        results << CLogMsg::DBG << "The device is unavailable.\n";
+        report("OE0420", true, results);
+        break;
+      case Gone::No:
+        warnNotCleanlyRemoved(results);
+        break;
+      case Gone::Unknown:
+        results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+        break;
     }
     return summary;
   }

@@ -98,17 +98,17 @@ class DeviceRuntestUnknownProperties : public DeviceTestBase {
     results << CLogMsg::INF << "Verify the UnknownProperties exception is raised properly for "
             << "testId " << id << ".\n";
     CF::Properties invalid;
+    const CommunicationWatch watch;
     const uint32_t status = device.runTest(id, values, invalid, results);
-    const Expectation expectation =
-        expectException(TestableObjectStatusTable::kUnknownProperties, status, results);
-    reportExpectation(expectation, "OE0086", results);
-    if (!expectation.raised()) {
-      if (expectation.judged) {
-        LogErrorMessage(expectation.status, results);
+    const Refusal refusal = judgeRefusal(TestableObjectStatusTable::kUnknownProperties, status,
+                                         watch, "OE0086", results);
+    if (!refusal.raised()) {
+      if (refusal.answeredOtherwise()) {
+        LogErrorMessage(refusal.status, results);
         results << CLogMsg::ERR
                 << "The call to runTest() failed to raise the UnknownProperties exception.\n";
       }
-      return expectation.status;
+      return refusal.status;
     }
     results << CLogMsg::INF << "Verify the invalidProperties sequence returned "
             << "from the exception contains the KIVO_INVALID_EXCEPTION.\n";

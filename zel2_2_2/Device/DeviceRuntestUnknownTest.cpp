@@ -55,11 +55,10 @@ class DeviceRuntestUnknownTest : public DeviceTestBase {
     results << CLogMsg::INF << "Call runtest with a runTestId of " << id
             << " and the testValues properties sequence.\n";
     CF::Properties invalid;
+    const CommunicationWatch watch;
     const uint32_t status = device.runTest(id, values, invalid, results);
-    const Expectation expectation =
-        expectException(TestableObjectStatusTable::kUnknownTest, status, results);
-    reportExpectation(expectation, "OE0085", results);
-    return expectation.status;
+    return judgeRefusal(TestableObjectStatusTable::kUnknownTest, status, watch, "OE0085", results)
+        .status;
   }
 
  private:

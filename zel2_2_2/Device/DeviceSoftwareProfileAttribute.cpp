@@ -73,7 +73,11 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Testing the Device softwareProfile Attribute.\n"
             << "Retrieve the Device's softwareProfile.\n";
     std::string profile;
-    if (status.push(device.softwareProfile(profile, results)) != 0) {
+    const CommunicationWatch readWatch;
+    if (const auto read =
+            static_cast<uint32_t>(status.push(device.softwareProfile(profile, results)))) {
+      CallJudgement::report(results, "OE0401",
+                            CallJudgement::returnVerdict(read, readWatch, results));
       status.push(Codes::kSoftwareProfileReadFailed);
       return;
     }
@@ -81,6 +85,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
             << "\n";
     results << CLogMsg::INF << "Verify the Device's softwareProfile attribute...\n";
 
+    const CommunicationWatch watch;
     CF::FileManager_var fileManager;
     const uint32_t fileMgrRead = domainManager.fileMgr(fileManager, results);
     CF::FileSystem_var managerFileSystem;
@@ -90,8 +95,9 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     const uint32_t checked =
         checkProfileAttribute(profile, fileMgrRead, fileManager.in(), managerFileSystem.in(),
                               isProfileElement, spdFileName, results);
-    // Neither file system answering says nothing of the attribute.
-    if (checked != 0 && (deviceUnreachable() || radioUnreachable())) {
+    // A file system that did not answer says nothing of the attribute.
+    if (checked != 0 && watch.unanswered()) {
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
       status.push(checked);
       return;
     }

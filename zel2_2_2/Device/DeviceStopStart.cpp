@@ -6,6 +6,7 @@
 #include "PropertySet/PropertySetInterface.h"
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -33,8 +34,15 @@ class DeviceStopStart : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
 
+    // A device the test stopped is started again on every way out; the test's own start, judged,
+    // takes the place of the put-back one.
+    PutBack putBack;
+    bool startedByTest = false;
+    putBack.add([&] { return startedByTest ? 0 : device.start(results); });
+
     results << CLogMsg::INF
             << "Call stop() on the device object and verify it returns successfully.\n";
+    const CommunicationWatch stopWatch;
     uint32_t stopStatus = device.stop(results);
     if (stopStatus == ResourceStatusTable::kStopError) {
       results << CLogMsg::WRN << "The stop() operation raised a StopError exception.\n"
@@ -44,64 +52,83 @@ class DeviceStopStart : public DeviceTestBase {
       results << CLogMsg::ERR << "The stop() operation did not return successfully.\n"
               << "The stop() operation should throw a StopError exception if the Device cannot "
                  "be stopped at this time.\n";
-      if (deviceUnreachable()) return stopStatus;
+      if (!answered(stopStatus, stopWatch, results)) return stopStatus;
       stopStatus = Codes::kStopFailed;
     } else {
       results << CLogMsg::INF << "The stop() operation return successfully.\n";
     }
 
     uint32_t followUp = queryAndConfigureWhileStopped(results);
-    if (followUp != 0 && deviceUnreachable()) return reportedSoFar(followUp, results);
+    if (followUp != 0 && !whileStoppedAnswered_) return reportedSoFar(followUp, results);
 
     results << CLogMsg::INF
             << "Call start() on the device object and verify it returns successfully.\n";
+    const CommunicationWatch startWatch;
     const uint32_t started = device.start(results);
+    startedByTest = true;
     if (started != 0) {
       LogWarningMessage(started, results);
       results << CLogMsg::WRN << "Unable to successfully call the device's start() operation.\n";
-      if (deviceUnreachable()) return reportedSoFar(started, results);
+      if (!answered(started, startWatch, results)) {
+        whileStopped_.unanswered();
+        return reportedSoFar(started, results);
+      }
       followUp = started;
     }
-    reportWhileStopped(started == 0, results);
+    whileStopped_.judged(CallJudgement::verdictOf(started == 0));
     if (started == 0 && stopStatus != 0) {
       results << CLogMsg::INF << "Since the first stop() failed for some reason,\n"
               << "Kivo will try calling stop() again after a successful start(). \n"
               << "This will also put the device back to a stopped state.\n";
+      const CommunicationWatch againWatch;
       const uint32_t again = device.stop(results);
       if (again != 0) {
         LogErrorMessage(again, results);
         results << CLogMsg::ERR << "The stop() operation still did not return successfully.\n";
-        if (deviceUnreachable()) return reportedSoFar(again, results);
+        if (!answered(again, againWatch, results)) return reportedSoFar(again, results);
         stopStatus = Codes::kStopFailed;
       } else {
         results << CLogMsg::INF
                 << "The stop() operation now returns successfully after a start().\n";
         stopStatus = 0;
+        // The device was started when the test found it.
+        putBack.add([&] { return device.start(results); });
       }
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0102",
                       stopStatus != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704", whileStopped_);
+    whileStopped_.report(results, "OE0704");
     return followUp != 0 ? followUp : stopStatus;
   }
 
  private:
+  // Whether the device answered the call whose wrapper returned status; a silent one is said so.
+  static bool answered(uint32_t status, const CommunicationWatch& watch, CResultsString& results) {
+    if (CallJudgement::answered(status, watch)) return true;
+    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return false;
+  }
+
   // The stopped device's query of every property, then a configure of PRODUCER_LOG_LEVEL with the
-  // levels it answered; OE0704 on each. The last failure's code.
+  // levels it answered; OE0704 on each. The last failure's code; whileStoppedAnswered_ false when
+  // the device left one of them unanswered.
   uint32_t queryAndConfigureWhileStopped(CResultsString& results) {
     results << CLogMsg::INF
             << "Call query with an empty set to verify the query operation is not "
                "inhibited by the stop operation.\n";
     CF::Properties properties;
+    const CommunicationWatch queryWatch;
     const uint32_t queried = device.query(properties, results);
     if (queried != 0) {
       LogWarningMessage(queried, results);
       results << CLogMsg::WRN
               << "Unable to call query() on the device after calling the stop() operation.\n";
-      if (!deviceUnreachable()) reportWhileStopped(false, results);
+      whileStoppedAnswered_ = answered(queried, queryWatch, results);
+      whileStopped_.judged(whileStoppedAnswered_ ? CallJudgement::Verdict::Failed
+                                                 : CallJudgement::Verdict::None);
       return queried;
     }
-    reportWhileStopped(true, results);
+    whileStopped_.passed();
 
     results << CLogMsg::INF
             << "If the PRODUCER_LOG_LEVEL is a property returned with the query empty set,\n"
@@ -123,15 +150,18 @@ class DeviceStopStart : public DeviceTestBase {
       same[0].value <<= *levels;
       results << CLogMsg::DBG
               << "Verify the configure operation is not inhibited by the stop operation.\n";
+      const CommunicationWatch configureWatch;
       const uint32_t configured = device.configure(same, results);
       if (configured != 0) {
         results << CLogMsg::WRN
                 << "Unable to call configure() on the device after calling the stop() "
                    "operation.\n";
-        if (!deviceUnreachable()) reportWhileStopped(false, results);
+        whileStoppedAnswered_ = answered(configured, configureWatch, results);
+        whileStopped_.judged(whileStoppedAnswered_ ? CallJudgement::Verdict::Failed
+                                                   : CallJudgement::Verdict::None);
         return configured;
       }
-      reportWhileStopped(true, results);
+      whileStopped_.passed();
       return 0;
     }
     results << CLogMsg::WRN << "The PRODUCER_LOG_LEVEL is not a configurable property.\n"
@@ -140,22 +170,16 @@ class DeviceStopStart : public DeviceTestBase {
     return 0;
   }
 
-  // query, configure and start each judge OE0704; the run reports it once, failed when one of them
-  // failed.
-  void reportWhileStopped(bool passed, CResultsString&) {
-    judgedWhileStopped_ = true;
-    mergeTestResult(whileStopped_, passed ? CLogMsg::PASSED : CLogMsg::FAILED);
-  }
-
-  // A device that stopped answering: OE0704 as far as it was judged, OE0102 not at all.
+  // A device that left a call unanswered: OE0704 as far as it was judged (a FAILED stays, a pass
+  // does not), OE0102 not at all.
   uint32_t reportedSoFar(uint32_t status, CResultsString& results) {
-    if (judgedWhileStopped_)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704", whileStopped_);
+    whileStopped_.report(results, "OE0704");
     return status;
   }
 
-  CLogMsg::EReqStatus whileStopped_ = CLogMsg::PASSED;
-  bool judgedWhileStopped_ = false;
+  // query, configure and start each judge OE0704; the run reports it once.
+  RequirementVerdict whileStopped_;
+  bool whileStoppedAnswered_ = true;
 };
 
 const TestRegistrar<DeviceStopStart> reg("Device stop start", {"OE0102", "OE0704"});

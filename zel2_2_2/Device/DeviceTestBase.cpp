@@ -125,13 +125,14 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
     return Codes::kNotInitialized;
   }
   std::string profile;
+  const CommunicationWatch watch;
   const uint32_t read = device.softwareProfile(profile, results);
   if (read != 0) {
     LogErrorMessage(read, results);
     results << CLogMsg::ERR << "Error obtaining the device's softwareProfile attribute.\n";
   }
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0401",
-                    read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0401", CallJudgement::returnVerdict(read, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (read != 0) return read;
   results << CLogMsg::INF
           << "Extract the Software Package Descriptor file from the "
@@ -230,9 +231,17 @@ uint32_t DeviceTestBase::findDeviceOrAbort(const std::string& deviceManagerId,
   return Codes::kTestAborted;
 }
 
-uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted,
-                                          CF::Device::AdminType& saved, CResultsString& results) {
-  if (device.setAdminStateAndWait(wanted, saved, results) == 0) return 0;
+uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack& putBack,
+                                          const char* line, CResultsString& results,
+                                          const bool* gone) {
+  // Left at `wanted` when the state could not be read: then nothing was asked of the device.
+  CF::Device::AdminType before = wanted;
+  const uint32_t status = device.setAdminStateAndWait(wanted, before, results);
+  if (before != wanted)
+    putBack.add([this, before, line, gone, &results] {
+      return gone && *gone ? 0 : restoreAdminState(before, line, results);
+    });
+  if (status == 0) return 0;
   results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
           << " state.  This test can not continue.\n";
   return LoadableCodes::kAdminStateNotChanged;
@@ -241,13 +250,14 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted,
 uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved, const char* line,
                                            CResultsString& results) {
   results << CLogMsg::INF << line;
+  const CommunicationWatch watch;
   const uint32_t status = device.setAdminState(saved, results);
   if (status != 0) {
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Unable to restore the adminState to it's original state.\n";
   }
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0387",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return status;
 }
 
@@ -263,8 +273,19 @@ uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,
   }
   results << CLogMsg::INF << "Testing the Device " << attribute.name << " Attribute.\n"
           << "Retrieve the Device's " << attribute.name << ".\n";
+  const CommunicationWatch watch;
   if (const uint32_t status = attribute.read(results)) {
     LogErrorMessage(status, results);
+    if (CallJudgement::valueRefused(watch)) {
+      // The device answered with a value its type does not have.
+      results << CLogMsg::ERR << "The " << attribute.name
+              << " the Device answered is none of its type's values.\n";
+      LogErrorMessage(attribute.incorrect, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement, CLogMsg::FAILED);
+      return attribute.incorrect;
+    }
+    CallJudgement::report(results, attribute.requirement,
+                          CallJudgement::returnVerdict(status, watch, results));
     return attribute.readFailed;
   }
   const uint32_t status = attribute.verify(results);
@@ -299,46 +320,15 @@ uint32_t DeviceTestBase::runPropertySetCheck(const std::string& deviceManagerId,
   return status;
 }
 
-DeviceTestBase::Expectation DeviceTestBase::expectException(uint32_t expected, uint32_t received,
-                                                            CResultsString& results) {
-  Expectation expectation;
-  if (received == kCoreSystemException && deviceUnreachable()) {
-    results << CLogMsg::ERR << "The Device no longer answers; its exception cannot be judged.\n";
-    expectation.status = received;
-    return expectation;
-  }
-  expectation.judged = true;
-  expectation.status = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
-  return expectation;
-}
-
-void DeviceTestBase::reportExpectation(const Expectation& expectation, const char* requirement,
-                                       CResultsString& results) {
-  if (expectation.judged)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      expectation.raised() ? CLogMsg::PASSED : CLogMsg::FAILED);
-}
-
-bool DeviceTestBase::deviceUnreachable() {
-  CF::Device_var reference = device.getDevice();
-  if (CORBA::is_nil(reference)) return true;
-  try {
-    return reference->_non_existent();
-  } catch (const CORBA::SystemException&) {
-    return true;
-  }
-}
-
-bool DeviceTestBase::radioUnreachable() {
-  const auto gone = [](CORBA::Object_ptr object) {
-    if (CORBA::is_nil(object)) return false;
-    try {
-      return static_cast<bool>(object->_non_existent());
-    } catch (const CORBA::SystemException&) {
-      return true;
-    }
-  };
-  CF::DomainManager_var domain = domainManager.getDomainManager();
-  CF::DeviceManager_var manager = deviceManager.getDeviceManager();
-  return CORBA::is_nil(domain) || gone(domain) || gone(manager);
+DeviceTestBase::Refusal DeviceTestBase::judgeRefusal(uint32_t expected, uint32_t received,
+                                                     const CommunicationWatch& watch,
+                                                     const char* requirement,
+                                                     CResultsString& results) {
+  Refusal refusal;
+  refusal.verdict = CallJudgement::refusalVerdict(expected, received, watch, results);
+  CallJudgement::report(results, requirement, refusal.verdict);
+  refusal.status = refusal.verdict == CallJudgement::Verdict::None
+                       ? received
+                       : PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  return refusal;
 }

@@ -27,6 +27,9 @@
 #include "ExecutableDevice/ExecutableDeviceInterface.h"
 #include "LoadableDevice/LoadableDeviceInterface.h"
 #include "StandardEvent.hh"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/PutBack.h"
 #include "idl/StationServant.h"
 
 class KivoEvent_PushConsumer_i;
@@ -68,12 +71,18 @@ class DeviceTestBase : public CBaseTest {
   // type is none of string, ulong, long, ushort, short.
   uint32_t getLoadType(std::string propertyId, CF::LoadableDevice::LoadType& loadType,
                        CResultsString& results);
+  // The load types the PRF's allocation property propertyId lists, in its order; the codes of
+  // getLoadType.
+  uint32_t listedLoadTypes(const std::string& propertyId,
+                           std::vector<CF::LoadableDevice::LoadType>& listed,
+                           CResultsString& results);
   // Loads fileName from the station's file system, starting at loadType and stepping down on
   // InvalidLoadKind; loadType is left at the kind last tried. 0x16000E when every kind was
   // refused, 0x60029 without a file system, else the load's code.
   uint32_t loadWithSupportedLoadType(CF::LoadableDevice::LoadType& loadType,
                                      const std::string& fileName, CResultsString& results);
-  // Waits the consumer's delay, then judges the first StateChangeEvent the device produced against
+  // Waits for the first event (KivoEvent_PushConsumer_i::eventsBeyond) and the consumer's delay
+  // after it, then judges the first StateChangeEvent the device produced against
   // expectedFromState and expectedToState; every event looked at is consumed. FAILED verdicts are
   // reported here, PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
   uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
@@ -110,21 +119,25 @@ class DeviceTestBase : public CBaseTest {
   // found." and 0x60007.
   uint32_t findDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
                              CResultsString& results);
-  // Sets the adminState and waits for it, keeping the state found in `saved`. On failure the
-  // "can not continue" line and 0x16000B.
-  uint32_t changeAdminState(CF::Device::AdminType wanted, CF::Device::AdminType& saved,
-                            CResultsString& results);
-  // Sets the adminState back to `saved` with the tests' lines; OE0387 secondary on its outcome.
+  // Sets the adminState and waits for it. Once the device has been asked to change, putBack holds
+  // the state read before (restoreAdminState with `line` on every exit of the test), unless
+  // `gone` points at true by then: a device released meanwhile has no state to put back. On
+  // failure the "can not continue" line and 0x16000B.
+  uint32_t changeAdminState(CF::Device::AdminType wanted, PutBack& putBack, const char* line,
+                            CResultsString& results, const bool* gone = nullptr);
+  // Sets the adminState back to `saved` with the tests' lines; OE0387 secondary on the answer.
   uint32_t restoreAdminState(CF::Device::AdminType saved, const char* line,
                              CResultsString& results);
 
-  // A state attribute's test: find the device, read the attribute, check its value. The
-  // requirement is judged only once the read succeeded; a device not found or a read that failed
-  // gives readFailed (the first after the lookup's own code and 0x60007's text).
+  // A state attribute's test: find the device, read the attribute, check its value. A device not
+  // found or a read that failed gives readFailed (the first after the lookup's own code and
+  // 0x60007's text); the requirement fails when the device answered the read with an exception,
+  // and with `incorrect` when it answered a value outside the attribute's type.
   struct StateAttribute {
     const char* name;  // "operationalState", "usageState"
     const char* requirement;
     uint32_t readFailed;
+    uint32_t incorrect;
     std::function<uint32_t(CResultsString&)> read;    // into the test's own variable
     std::function<uint32_t(CResultsString&)> verify;  // the value read
   };
@@ -144,22 +157,18 @@ class DeviceTestBase : public CBaseTest {
   uint32_t runPropertySetCheck(const std::string& deviceManagerId, const std::string& deviceId,
                                const PropertySetCheck& check, CResultsString& results);
 
-  // The outcome of a call that must raise one exception. A call the device never answered tells
-  // nothing of how it refuses: it is no verdict.
-  struct Expectation {
-    uint32_t status = 0;  // 0 when raised, else checkExpectedStatus's code or the call's own
-    bool judged = false;  // false: the device did not answer, no verdict
-    bool raised() const { return judged && status == 0; }
+  // A call that must raise the exception coded `expected`, judged by CallJudgement: the verdict
+  // is reported on `requirement` (primary), and the test's code is 0 when the exception came,
+  // checkExpectedStatus's code when the radio answered otherwise, the call's own code when it did
+  // not answer (or sent what our ORB refused).
+  struct Refusal {
+    CallJudgement::Verdict verdict = CallJudgement::Verdict::None;
+    uint32_t status = 0;
+    bool raised() const { return verdict == CallJudgement::Verdict::Passed; }
+    bool answeredOtherwise() const { return verdict == CallJudgement::Verdict::Failed; }
   };
-  Expectation expectException(uint32_t expected, uint32_t received, CResultsString& results);
-  // The primary verdict of an expectation, when it was judged.
-  void reportExpectation(const Expectation& expectation, const char* requirement,
-                         CResultsString& results);
-  // True when the device under test no longer answers.
-  bool deviceUnreachable();
-  // True when the domain manager, or the device manager found, no longer answers: a lookup that
-  // failed then says nothing of the device.
-  bool radioUnreachable();
+  Refusal judgeRefusal(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                       const char* requirement, CResultsString& results);
 
   // The IDM consumer's reference, activated on first use.
   KivoEvent_PushConsumer_i& idmConsumer();
@@ -186,7 +195,7 @@ class DeviceTestBase : public CBaseTest {
   static std::string modulePath(const std::string& fileName);
   // Unloads fileName until the device refuses, each call judging OE0434 (secondary): a file
   // loaded before the test is gone after it. A device that never refuses is given up on after a
-  // few calls: 0x160012.
+  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code.
   uint32_t unloadUntilRefused(const std::string& fileName, CResultsString& results);
   // The tests' load of the module: loadWithSupportedLoadType from EXECUTABLE down, OE0426
   // (secondary) on its outcome.
@@ -197,6 +206,10 @@ class DeviceTestBase : public CBaseTest {
   uint32_t readModuleParameters(char* params, std::string& deviceManagerId, std::string& deviceId,
                                 std::string& loadTypeId, std::string& fileName,
                                 CResultsString& results);
+  // The verdict on the PRF's load types, from getLoadType's code: FAILED when the profile was
+  // read and does not give them, no verdict when the device left a call of the reading unanswered.
+  static CallJudgement::Verdict loadTypeVerdict(uint32_t status, const CommunicationWatch& watch,
+                                                CResultsString& results);
   // getLoadType judged as OE0427 (secondary); none given is only warned about. 0 or its code.
   uint32_t determineLoadType(const std::string& loadTypeId, CF::LoadableDevice::LoadType& loadType,
                              CResultsString& results);

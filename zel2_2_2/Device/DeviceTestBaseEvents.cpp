@@ -69,7 +69,8 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   KivoEvent_PushConsumer_i& consumer = idmConsumer();
   // The first StateChangeEvent of the device is the one judged. The wait ends early only when it
   // is the very one expected: after any other the test goes on to clear the store for its next
-  // step, and the whole delay lets every event still on its way from this step arrive first.
+  // step, and the whole delay lets every event still on its way from this step arrive first. A
+  // loaded machine may take longer than a short delay to deliver the first (eventsOnceSeen).
   KivoEvent::anySeq_var events =
       consumer.eventsOnceSeen([&](const std::vector<CORBA::Any>& stored) {
         for (const CORBA::Any& any : stored) {

@@ -55,6 +55,16 @@ CosNaming::Name kivoName() {
 
 uint32_t DeviceTestBase::getLoadType(std::string propertyId, CF::LoadableDevice::LoadType& loadType,
                                      CResultsString& results) {
+  std::vector<CF::LoadableDevice::LoadType> listed;
+  if (const uint32_t status = listedLoadTypes(propertyId, listed, results)) return status;
+  for (const CF::LoadableDevice::LoadType kind : listed)
+    if (static_cast<CORBA::ULong>(kind) < static_cast<CORBA::ULong>(loadType)) loadType = kind;
+  return 0;
+}
+
+uint32_t DeviceTestBase::listedLoadTypes(const std::string& propertyId,
+                                         std::vector<CF::LoadableDevice::LoadType>& listed,
+                                         CResultsString& results) {
   if (propertyId == ZelUtils::kEmptyParam) {
     results << CLogMsg::DBG << "No ID supplied to identify LoadType property.\n";
     return Codes::kNoLoadTypeProperty;
@@ -96,15 +106,14 @@ uint32_t DeviceTestBase::getLoadType(std::string propertyId, CF::LoadableDevice:
   results << CLogMsg::DBG << line;
   int n = 0;
   for (const std::string& value : property->values) {
-    CF::LoadableDevice::LoadType listed = CF::LoadableDevice::KERNEL_MODULE;
-    const bool named = loadTypeOf(property->type, value, listed);
+    CF::LoadableDevice::LoadType kind = CF::LoadableDevice::KERNEL_MODULE;
+    const bool named = loadTypeOf(property->type, value, kind);
     results << CLogMsg::DBG << ++n << ") ";
     if (property->type == "string")
       results << value << "\n";
     else
-      results << listed << "\n";
-    if (named && static_cast<CORBA::ULong>(listed) < static_cast<CORBA::ULong>(loadType))
-      loadType = listed;
+      results << kind << "\n";
+    if (named) listed.push_back(kind);
   }
   return 0;
 }

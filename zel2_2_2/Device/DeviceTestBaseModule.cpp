@@ -38,7 +38,10 @@ uint32_t DeviceTestBase::unloadUntilRefused(const std::string& fileName, CResult
   for (int calls = 0; calls < kMaxUnloads; ++calls) {
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = loadableDevice.unload(fileName, errorNumber, message, results);
+    // A device that did not answer says nothing of what it holds: the test cannot go on.
+    if (status != 0 && !CallJudgement::answered(status, watch)) return status;
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
                       status == 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
     if (status != 0) return 0;
@@ -52,10 +55,11 @@ uint32_t DeviceTestBase::unloadUntilRefused(const std::string& fileName, CResult
 uint32_t DeviceTestBase::loadModule(CF::LoadableDevice::LoadType& loadType,
                                     const std::string& loadPath, CResultsString& results) {
   results << CLogMsg::INF << "Call load with " << loadPath << " as the filename input parameter.\n";
+  const CommunicationWatch watch;
   const uint32_t status = loadWithSupportedLoadType(loadType, loadPath, results);
   if (status != 0) LogErrorMessage(status, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0426",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0426", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return status;
 }
 
@@ -91,15 +95,28 @@ uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
                                            CF::LoadableDevice::LoadType& loadType,
                                            CResultsString& results) {
   results << CLogMsg::INF << "Determine the loadType from xml.\n";
+  const CommunicationWatch watch;
   const uint32_t status = getLoadType(loadTypeId, loadType, results);
   if (status == LoadableCodes::kNoLoadTypeProperty) {
     LogWarningMessage(status, results);
     return 0;
   }
   if (status != 0) LogErrorMessage(status, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0427",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0427", loadTypeVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return status;
+}
+
+CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
+                                                       const CommunicationWatch& watch,
+                                                       CResultsString& results) {
+  if (status == 0) return CallJudgement::Verdict::Passed;
+  // The profile is read through the device: one it did not hand over tells nothing of it.
+  if (watch.unanswered()) {
+    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return CallJudgement::Verdict::None;
+  }
+  return CallJudgement::Verdict::Failed;
 }
 
 uint32_t DeviceTestBase::finalUnload(const std::string& fileName, CResultsString& results) {

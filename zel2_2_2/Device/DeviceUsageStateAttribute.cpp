@@ -25,6 +25,7 @@ class DeviceUsageStateAttribute : public DeviceTestBase {
     const uint32_t status =
         checkStateAttribute(deviceManagerId, deviceId,
                             {"usageState", "OE0345", DeviceStatusTable::kUsageStateReadFailed,
+                             DeviceStatusTable::kUsageStateIncorrect,
                              [&](CResultsString& r) { return device.usageState(state, r); },
                              [&](CResultsString& r) { return verifyUsageState(state, r); }},
                             results);

@@ -15,6 +15,7 @@
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -182,10 +183,16 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
       continue;
     }
     std::string identity;
+    const CommunicationWatch watch;
     const uint32_t status = search.readIdentity(wrapper, identity, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
-                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    // The identity of another element says nothing of the one looked for; a read the radio
+    // refused does, an unanswered one does not.
+    if (status != 0 && CallJudgement::answered(status, watch))
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
+                        CLogMsg::FAILED);
     if (status == 0 && search.matches(identity)) {
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
+                        CLogMsg::PASSED);
       if (search.foundLine)
         results << CLogMsg::DBG << "Found ApplicationFactory at index " << i << ".\n";
       return true;

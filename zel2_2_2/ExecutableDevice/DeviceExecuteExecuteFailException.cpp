@@ -43,8 +43,10 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results))
+    PutBack putBack;
+    if (const uint32_t status =
+            changeAdminState(CF::Device::UNLOCKED, putBack,
+                             "Restore the adminState to it's original state.\n", results))
       return status;
 
     const std::string path = modulePath("KivoInvalidExecutable");
@@ -54,17 +56,18 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
     if (status == 0) status = executeAndJudge(path, results);
     if (loaded) {
       results << CLogMsg::DBG << "Unloading the Invalid Executable.\n";
+      const CommunicationWatch watch;
       const uint32_t unloaded = loadableDevice.unload(path, results);
       if (unloaded != 0) {
         LogErrorMessage(unloaded, results);
         results << CLogMsg::ERR << "Failed to unload the KivoInvalidExecutable application.\n";
         if (status == 0) status = unloaded;
       }
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
-                        unloaded != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0434",
+                            CallJudgement::returnVerdict(unloaded, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     }
-    const uint32_t restored =
-        restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
+    const uint32_t restored = putBack.now();
     return status != 0 ? status : restored;
   }
 
@@ -74,6 +77,7 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
     if (CORBA::is_nil(fileSystem)) return DeviceStatusTable::kNoKivoFileSystem;
     results << CLogMsg::INF << "Attempting a load type of " << CF::LoadableDevice::EXECUTABLE
             << ".\n";
+    const CommunicationWatch watch;
     const uint32_t status =
         loadableDevice.load(fileSystem._retn(), path, CF::LoadableDevice::EXECUTABLE, results);
     if (status == LoadableDeviceStatusTable::kInvalidLoadKind) {
@@ -84,8 +88,8 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
       results << CLogMsg::ERR << "An error occurred loading the KivoInvalidExecutable.\n";
     }
     loaded = status == 0;
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0426",
-                      loaded ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0426", CallJudgement::returnVerdict(status, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
   }
@@ -96,14 +100,21 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
     CF::ExecutableDevice::ProcessID_Type processId = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = executableDevice.execute(path, moduleOptions(), CF::Properties(),
                                                      processId, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
-    const Expectation expectation = expectException(Codes::kExecuteFail, status, results);
-    reportExpectation(expectation, "OE0455", results);
-    if (!expectation.raised()) {
-      if (!expectation.judged) return expectation.status;
-      LogErrorMessage(expectation.status, results);
+    const Refusal refusal = judgeRefusal(Codes::kExecuteFail, status, watch, "OE0455", results);
+    if (CallJudgement::valueRefused(watch)) {
+      // Of what execute raises, only an errorNumber can be out of its type.
+      results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
+              << "with the ExecuteFail exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::FAILED);
+      return Codes::kErrorNumberInvalid;
+    }
+    if (!refusal.raised()) {
+      if (!refusal.answeredOtherwise()) return refusal.status;
+      LogErrorMessage(refusal.status, results);
       results << CLogMsg::ERR
               << "The call to execute() failed to raise the ExecuteFail exception.\n"
               << CLogMsg::WRN
@@ -112,12 +123,12 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
               << "Operating Systems such as Windows that run an executable should run this test.\n"
               << "Operating Systems such as VxWorks that load a file before calling an entry point "
                  "should not run this test.\n";
-      if (expectation.status == kCoreNoExceptionThrown)
+      if (status == 0)
         terminateStarted(processId,
                          "Terminate the KivoInvalidExecutable application with the state set to "
                          "UNLOCKED.\n",
                          results);
-      return expectation.status;
+      return refusal.status;
     }
     results << CLogMsg::INF << "Verify the ErrorNumberType is valid for the operation.\n";
     std::string name;

@@ -36,23 +36,33 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
       return status;
     results << CLogMsg::DBG << "Successful in initializing the Device Objects.\n";
     results << CLogMsg::INF << "Step " << 2 << "> Set the device to the UNLOCKED state.\n";
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results);
     int step = 3;
-    if (status == 0) {
+    PutBack putBack;
+    // Left at UNLOCKED when the state could not be read: then nothing was asked of the device.
+    CF::Device::AdminType saved = CF::Device::UNLOCKED;
+    uint32_t status = device.setAdminStateAndWait(CF::Device::UNLOCKED, saved, results);
+    if (saved != CF::Device::UNLOCKED)
+      putBack.add([&] {
+        results << CLogMsg::INF << "Step " << step << "> Set the device to the previous state.\n";
+        const CommunicationWatch watch;
+        const uint32_t restored = device.setAdminState(saved, results);
+        CallJudgement::report(results, "OE0387",
+                              CallJudgement::returnVerdict(restored, watch, results),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+        if (restored != 0) LogErrorMessage(restored, results);
+        return restored;
+      });
+    if (status != 0) {
+      results << CLogMsg::ERR
+              << "Unable to set the Device to the UNLOCKED state.  This test can "
+                 "not continue.\n";
+      status = LoadableDeviceStatusTable::kAdminStateNotChanged;
+    } else {
       status = executeUnloaded(results);
       step = 5;
     }
-    if (saved != CF::Device::UNLOCKED) {
-      results << CLogMsg::INF << "Step " << step << "> Set the device to the previous state.\n";
-      const uint32_t restored = executableDevice.setAdminState(saved, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0387",
-                        restored != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-      if (restored != 0) {
-        LogErrorMessage(restored, results);
-        if (status == 0) status = LoadableDeviceStatusTable::kAdminStateNotChanged;
-      }
-    }
+    if (putBack.now() != 0 && status == 0)
+      status = LoadableDeviceStatusTable::kAdminStateNotChanged;
     return status;
   }
 
@@ -64,21 +74,32 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
     CF::ExecutableDevice::ProcessID_Type processId = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
         executableDevice.execute(path, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}),
                                  CF::Properties(), processId, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
     results << CLogMsg::INF << "Step " << 4
             << "> Verify the InvalidFileName or InvalidFunction exception is thrown\n";
-    if (status == Codes::kInvalidFunction || status == Codes::kInvalidFileName) {
+    if ((status == Codes::kInvalidFunction || status == Codes::kInvalidFileName) &&
+        !watch.unanswered()) {
       const bool function = status == Codes::kInvalidFunction;
       results << CLogMsg::INF << "Received " << (function ? "InvalidFunction" : "InvalidFileName")
               << " Exception\n";
       report(function ? "OE0451" : "OE0452", CLogMsg::PASSED, results);
       return 0;
     }
-    // A call the device never answered tells nothing of which it would raise.
-    if (status == kCoreSystemException && deviceUnreachable()) return status;
+    // A call the device never answered tells nothing of which it would raise, nor one whose
+    // exception our ORB could not read.
+    const CallJudgement::Answer answer = CallJudgement::answerOf(status, watch);
+    if (answer == CallJudgement::Answer::ValueRefused) {
+      results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
+      return status;
+    }
+    if (answer != CallJudgement::Answer::Returned && answer != CallJudgement::Answer::Raised) {
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+      return status;
+    }
     report("OE0451", CLogMsg::FAILED, results);
     report("OE0452", CLogMsg::FAILED, results);
     if (status != 0) {

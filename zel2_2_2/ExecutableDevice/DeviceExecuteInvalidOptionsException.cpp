@@ -54,28 +54,22 @@ class DeviceExecuteInvalidOptionsException : public DeviceTestBase {
     }
     results << CLogMsg::INF << "Kivo Located the DeviceManager and respective Device.\n"
             << "Set the State of the device to UNLOCKED.\n";
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    uint32_t status = executableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, saved, results);
+    PutBack putBack;
+    uint32_t status = changeAdminState(CF::Device::UNLOCKED, putBack,
+                                       "Set the device to the previous state.\n", results);
     if (status != 0) {
       results << CLogMsg::ERR << "Unable to change the state of the Device to UNLOCKED.\n"
               << "Kivo can not continue with this test due to the state of the Device.\n";
-      status = LoadableCodes::kAdminStateNotChanged;
     } else {
-      status = loadAndExecute(loadTypeId, results);
+      status = loadAndExecute(loadTypeId, putBack, results);
     }
-    results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
-    if (loadableDevice.unload(kModule, results) != 0)
-      results << CLogMsg::DBG
-              << "Kivo failed to unload KivoLoadAndExecute. Kivo could not "
-                 "cleanup correctly.\n";
-    if (saved == CF::Device::UNLOCKED) return status;
-    const uint32_t restored =
-        restoreAdminState(saved, "Set the device to the previous state.\n", results);
+    const uint32_t restored = putBack.now();
     return status != 0 ? status : restored;
   }
 
  private:
-  uint32_t loadAndExecute(const std::string& loadTypeId, CResultsString& results) {
+  uint32_t loadAndExecute(const std::string& loadTypeId, PutBack& putBack,
+                          CResultsString& results) {
     results << CLogMsg::INF << "Kivo was able to change the state of the Device to UNLOCKED.\n"
             << "Match the LoadType provided to the LoadType from PRF.XML.\n";
     CF::LoadableDevice::LoadType loadType = CF::LoadableDevice::EXECUTABLE;
@@ -97,29 +91,39 @@ class DeviceExecuteInvalidOptionsException : public DeviceTestBase {
       default:
         results << CLogMsg::INF << "Kivo parsed our the LoadType from PRF.XML.\n";
     }
-    if (const uint32_t status = loadModule(loadType, modulePath(kModule), results)) return status;
+    // The device holds the module under the name it was loaded by.
+    const std::string module = modulePath(kModule);
+    if (const uint32_t status = loadModule(loadType, module, results)) return status;
+    putBack.add([this, module, &results] {
+      results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
+      if (loadableDevice.unload(module, results) != 0)
+        results << CLogMsg::DBG
+                << "Kivo failed to unload KivoLoadAndExecute. Kivo could not "
+                   "cleanup correctly.\n";
+      return 0u;
+    });
 
-    results << CLogMsg::INF << "Call execute using " << kModule << " as the fileName.\n";
+    results << CLogMsg::INF << "Call execute using " << module << " as the fileName.\n";
     CF::Properties invalidOptions;
     CF::ExecutableDevice::ProcessID_Type processId = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = executableDevice.execute(
-        kModule,
+        module,
         ulongProperties({{"KIVO_INVALID_STACK_SIZE_ID", 0}, {"KIVO_INVALID_PRIORITY_ID", 0}}),
         CF::Properties(), invalidOptions, processId, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
     results << CLogMsg::INF << "Verify the InvalidOptions exception is thrown.\n";
-    const Expectation expectation = expectException(Codes::kInvalidOptions, status, results);
-    reportExpectation(expectation, "OE0454", results);
-    if (!expectation.raised() && expectation.judged)
+    const Refusal refusal = judgeRefusal(Codes::kInvalidOptions, status, watch, "OE0454", results);
+    if (refusal.answeredOtherwise())
       results << CLogMsg::ERR << "The InvalidOptions exception was not thrown as expected.\n";
-    if (expectation.status == kCoreNoExceptionThrown)
+    if (status == 0)
       terminateStarted(processId,
                        "Terminate the KivoLoadAndExecute application with the state set to "
                        "UNLOCKED.\n",
                        results);
-    return expectation.status;
+    return refusal.status;
   }
 };
 

@@ -36,59 +36,55 @@ class DeviceExecuteInvalidParametersException : public DeviceTestBase {
                                                    const std::string& loadTypeId,
                                                    const std::string& fileName,
                                                    CResultsString& results) {
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    uint32_t status = executeWithInvalidParameter(deviceManagerId, deviceId, loadTypeId, fileName,
-                                                  saved, results);
-    if (loaded_) {
-      const uint32_t unloaded = finalUnload(fileName, results);
-      if (status == 0) status = unloaded;
-    }
-    if (saved != CF::Device::UNLOCKED) {
-      const uint32_t restored =
-          restoreAdminState(saved, "Set the device to the previous state.\n", results);
-      if (status == 0) status = restored;
-    }
+    PutBack putBack;
+    uint32_t status = executeWithInvalidParameter(deviceManagerId, deviceId, loadTypeId,
+                                                  modulePath(fileName), putBack, results);
+    const uint32_t restored = putBack.now();
+    if (status == 0) status = restored;
     return status;
   }
 
  private:
+  // module: the load path, the name the device holds the module by once it is loaded.
   uint32_t executeWithInvalidParameter(const std::string& deviceManagerId,
                                        const std::string& deviceId, const std::string& loadTypeId,
-                                       const std::string& fileName, CF::Device::AdminType& saved,
+                                       const std::string& module, PutBack& putBack,
                                        CResultsString& results) {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved, results))
+    if (const uint32_t status = changeAdminState(
+            CF::Device::UNLOCKED, putBack, "Set the device to the previous state.\n", results))
       return status;
     CF::LoadableDevice::LoadType loadType = CF::LoadableDevice::EXECUTABLE;
     if (const uint32_t status = determineLoadType(loadTypeId, loadType, results)) return status;
-    if (const uint32_t status = unloadUntilRefused(fileName, results)) return status;
-    if (const uint32_t status = loadModule(loadType, modulePath(fileName), results)) return status;
-    loaded_ = true;
+    if (const uint32_t status = unloadUntilRefused(module, results)) return status;
+    if (const uint32_t status = loadModule(loadType, module, results)) return status;
+    putBack.add([this, module, &results] { return finalUnload(module, results); });
 
-    results << CLogMsg::INF << "Call execute using " << fileName << " as the fileName.\n";
+    results << CLogMsg::INF << "Call execute using " << module << " as the fileName.\n";
     const CF::Properties parameters = ulongProperties({{kInvalidParameter, kMarker}});
     CF::Properties invalidParameters;
     CF::ExecutableDevice::ProcessID_Type processId = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = executableDevice.execute(
-        fileName, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}), parameters,
+        module, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}), parameters,
         invalidParameters, processId, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
     results << CLogMsg::INF << "Verify the InvalidParameters exception is thrown\n";
-    const Expectation expectation = expectException(Codes::kInvalidParameters, status, results);
-    reportExpectation(expectation, "OE0453", results);
-    if (!expectation.raised()) {
-      if (expectation.judged)
+    const Refusal refusal =
+        judgeRefusal(Codes::kInvalidParameters, status, watch, "OE0453", results);
+    if (!refusal.raised()) {
+      if (refusal.answeredOtherwise())
         results << CLogMsg::ERR << "The InvalidParameters exception was not thrown as expected.\n";
-      if (expectation.status == kCoreNoExceptionThrown)
+      if (status == 0)
         terminateStarted(processId,
                          "Terminate the KivoLoadAndExecute application with the state set to "
                          "UNLOCKED.\n",
                          results);
-      return expectation.status;
+      return refusal.status;
     }
     return judgeInvalidParameters(parameters, invalidParameters, results);
   }
@@ -114,8 +110,6 @@ class DeviceExecuteInvalidParametersException : public DeviceTestBase {
     LogWarningMessage(Codes::kInvalidParmsIncorrect, results);
     return Codes::kInvalidParmsIncorrect;
   }
-
-  bool loaded_ = false;
 };
 
 const TestRegistrar<DeviceExecuteInvalidParametersException> reg("Device execute InvalidParameters",

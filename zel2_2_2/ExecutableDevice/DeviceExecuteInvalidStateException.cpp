@@ -28,71 +28,64 @@ class DeviceExecuteInvalidStateException : public DeviceTestBase {
                                               const std::string& loadTypeId,
                                               const std::string& fileName,
                                               CResultsString& results) {
-    uint32_t status = executeWhileLocked(deviceManagerId, deviceId, loadTypeId, fileName, results);
-    // The state before locking when the device was locked here, else the one found.
-    const bool restore = locked_ || (found_ && saved_ != CF::Device::UNLOCKED);
-    if (restore) {
-      const uint32_t restored = restoreAdminState(
-          locked_ ? beforeLocking_ : saved_, "Set the device to the previous state.\n", results);
-      if (restored != 0 && status == 0) status = LoadableDeviceStatusTable::kAdminStateNotChanged;
-    }
-    // A process the LOCKED device started anyway is ended once the device takes commands again.
-    if (started_ != 0)
-      terminateStarted(started_,
-                       "Terminate the KivoLoadAndExecute application with the state set to "
-                       "UNLOCKED.\n",
-                       results);
-    if (loaded_) {
-      const uint32_t unloaded = finalUnload(fileName, results);
-      if (status == 0) status = unloaded;
-    }
+    // Undone last first: the device unlocked again, the process a LOCKED device started anyway
+    // ended and the module unloaded, then the adminState the device was found in.
+    PutBack putBack;
+    uint32_t status = executeWhileLocked(deviceManagerId, deviceId, loadTypeId,
+                                         modulePath(fileName), putBack, results);
+    const uint32_t restored = putBack.now();
+    if (status == 0) status = restored;
     return status;
   }
 
  private:
+  // module: the load path, the name the device holds the module by once it is loaded.
   uint32_t executeWhileLocked(const std::string& deviceManagerId, const std::string& deviceId,
-                              const std::string& loadTypeId, const std::string& fileName,
-                              CResultsString& results) {
+                              const std::string& loadTypeId, const std::string& module,
+                              PutBack& putBack, CResultsString& results) {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
-    found_ = true;
     results << CLogMsg::INF << "Testing the Device execute InvalidState Exception.\n"
             << "Set the device to the UNLOCKED state.\n";
-    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved_, results))
+    if (const uint32_t status = changeAdminState(
+            CF::Device::UNLOCKED, putBack, "Set the device to the previous state.\n", results))
       return status;
     CF::LoadableDevice::LoadType loadType = CF::LoadableDevice::EXECUTABLE;
     if (const uint32_t status = determineLoadType(loadTypeId, loadType, results)) return status;
-    if (const uint32_t status = unloadUntilRefused(fileName, results)) return status;
-    if (const uint32_t status = loadModule(loadType, modulePath(fileName), results)) return status;
-    loaded_ = true;
+    if (const uint32_t status = unloadUntilRefused(module, results)) return status;
+    if (const uint32_t status = loadModule(loadType, module, results)) return status;
+    putBack.add([this, module, &results] {
+      // A process the LOCKED device started anyway is ended once the device takes commands again.
+      if (started_ != 0)
+        terminateStarted(started_,
+                         "Terminate the KivoLoadAndExecute application with the state set to "
+                         "UNLOCKED.\n",
+                         results);
+      return finalUnload(module, results);
+    });
 
     results << CLogMsg::INF << "Set the device to the LOCKED state.\n";
-    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, beforeLocking_, results))
+    if (const uint32_t status = changeAdminState(
+            CF::Device::LOCKED, putBack, "Set the device to the previous state.\n", results))
       return status;
-    locked_ = true;
-    results << CLogMsg::INF << "Call execute using " << fileName << " as the fileName.\n";
+    results << CLogMsg::INF << "Call execute using " << module << " as the fileName.\n";
     CF::ExecutableDevice::ProcessID_Type processId = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
-        executableDevice.execute(fileName, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}),
+        executableDevice.execute(module, ulongProperties({{"STACK_SIZE", 0}, {"PRIORITY", 0}}),
                                  CF::Properties(), processId, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
     results << CLogMsg::INF << "Verify the InvalidState exception is thrown\n";
-    const Expectation expectation = expectException(Codes::kInvalidState, status, results);
-    reportExpectation(expectation, "OE0450", results);
-    if (!expectation.raised() && expectation.judged)
+    const Refusal refusal = judgeRefusal(Codes::kInvalidState, status, watch, "OE0450", results);
+    if (refusal.answeredOtherwise())
       results << CLogMsg::ERR << "The InvalidState exception was not thrown as expected.\n";
-    if (expectation.status == kCoreNoExceptionThrown) started_ = processId;
-    return expectation.status;
+    if (status == 0) started_ = processId;
+    return refusal.status;
   }
 
-  bool found_ = false;
-  bool loaded_ = false;
   CF::ExecutableDevice::ProcessID_Type started_ = 0;
-  bool locked_ = false;
-  CF::Device::AdminType saved_ = CF::Device::UNLOCKED;
-  CF::Device::AdminType beforeLocking_ = CF::Device::UNLOCKED;
 };
 
 const TestRegistrar<DeviceExecuteInvalidStateException> reg("Device execute InvalidState",

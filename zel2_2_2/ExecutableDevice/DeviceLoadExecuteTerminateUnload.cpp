@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "Device/DeviceStatusTable.h"
 #include "Device/DeviceTestBase.h"
 #include "ExecutableDevice/ExecutableDeviceStatusTable.h"
@@ -14,6 +15,7 @@
 #include "PiloCommon.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -25,6 +27,8 @@ using LoadableCodes = LoadableDeviceStatusTable;
 const unsigned long kMaxDelaySeconds = 10000;
 const unsigned long kOutOfBoundsDelaySeconds = 10;
 const int kLookups = 10;
+// Queries of a terminated module whose connection closes under them, before nothing is known.
+const int kGoneQueries = 3;
 
 void report(const char* requirement, bool passed, CResultsString& results) {
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
@@ -67,10 +71,11 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
                                             const std::string& deviceId,
                                             const std::string& loadTypeId,
                                             const std::string& fileName, CResultsString& results) {
-    fileName_ = fileName;
+    // The device holds the module by the name it was loaded by: execute and unload use it too.
     loadPath_ = modulePath(fileName);
-    const uint32_t step = runSteps(deviceManagerId, deviceId, loadTypeId, results);
-    const uint32_t restored = cleanUp(step, results);
+    PutBack putBack;
+    const uint32_t step = runSteps(deviceManagerId, deviceId, loadTypeId, putBack, results);
+    const uint32_t restored = cleanUp(step, putBack, results);
     if (reportStatus_ != 0) return reportStatus_;
     if (restored != 0) return restored;
     return step;
@@ -78,12 +83,12 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
 
  private:
   uint32_t runSteps(const std::string& deviceManagerId, const std::string& deviceId,
-                    const std::string& loadTypeId, CResultsString& results) {
+                    const std::string& loadTypeId, PutBack& putBack, CResultsString& results) {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
-    found_ = true;
     results << CLogMsg::INF << "Testing the Device load, execute, termiante, and unload methods.\n";
-    executableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, saved_, results);
+    changeAdminState(CF::Device::UNLOCKED, putBack, "Restoring the original adminState.\n",
+                     results);
 
     results << CLogMsg::INF << "Verify the NameContext does not exist.\n";
     if (createLoadAndExecuteName(name_, context_, results) != 0) {
@@ -93,6 +98,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     }
 
     results << CLogMsg::INF << "Determine the loadType from xml.\n";
+    const CommunicationWatch typeWatch;
     const uint32_t typed = getLoadType(loadTypeId, loadType_, results);
     if (typed == LoadableCodes::kNoLoadTypeProperty) {
       results << CLogMsg::WRN
@@ -101,20 +107,18 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
               << "The UUID of this allocation property was not provided as a test parameter, "
                  "therefore it cannot be tested.\n";
       LogWarningMessage(typed, results);
-    } else if (typed != 0 && (deviceUnreachable() || radioUnreachable())) {
-      // A profile that a radio no longer answering could not hand over judges nothing.
-      LogErrorMessage(typed, results);
-      return typed;
     } else {
       if (typed != 0) LogErrorMessage(typed, results);
-      report("OE0427", typed == 0, results);
+      CallJudgement::report(results, "OE0427", loadTypeVerdict(typed, typeWatch, results));
       if (typed != 0) return typed;
     }
 
     results << CLogMsg::INF << "Call load with " << loadPath_
             << " as the filename input parameter.\n";
+    const CommunicationWatch loadWatch;
     if (const uint32_t status = loadWithSupportedLoadType(loadType_, loadPath_, results)) {
-      report("OE0426", false, results);
+      CallJudgement::report(results, "OE0426",
+                            CallJudgement::returnVerdict(status, loadWatch, results));
       return status;
     }
     loads_ = 1;
@@ -130,7 +134,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CLogMsg::INF
             << "Call execute on the Device to start the LoadAndExecute "
                "application\n";
-    const uint32_t status = executableDevice.execute(fileName_, moduleOptions(), moduleParameters(),
+    const uint32_t status = executableDevice.execute(loadPath_, moduleOptions(), moduleParameters(),
                                                      processId_, results);
     results << CResultsString::DECIMAL_BASE;
     if (status != 0) {
@@ -154,18 +158,28 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
 
   uint32_t findModule(CResultsString& results) {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
+    bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
       PiloCommon::instance()->sleep(delaySeconds * 1000);
       results << CLogMsg::DBG << "Attempt " << attempt << "\n";
+      const CommunicationWatch watch;
       try {
         CORBA::Object_var object = NameServiceResolve(name_);
         CF::PropertySet_var module = CF::PropertySet::_narrow(object);
         if (!CORBA::is_nil(module) && module_.initializeInterface(module._retn(), results) == 0)
           break;
       } catch (...) {
+        CommunicationWatch::noteRaised();
       }
+      lastUnanswered = watch.unanswered();
     }
     CF::PropertySet_var bound = module_.getPropertySet();
+    if (CORBA::is_nil(bound) && lastUnanswered) {
+      // The naming service, or the module asked whether it is a PropertySet, said nothing.
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+      LogErrorMessage(Codes::kModuleNotStarted, results);
+      return Codes::kModuleNotStarted;
+    }
     if (CORBA::is_nil(bound)) {
       report("OE0426", false, results);
       report("OE0445", false, results);
@@ -284,23 +298,58 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     }
     processId_ = 0;
     PiloCommon::instance()->sleep(delaySeconds * 1000);
-    CF::Properties properties;
-    if (module_.query(properties, results) == 0) {
-      LogErrorMessage(Codes::kRunningAfterTerminate, results);
-      report("OE0456", false, results);
-      return Codes::kRunningAfterTerminate;
+    switch (moduleGone(results)) {
+      case Gone::No:
+        LogErrorMessage(Codes::kRunningAfterTerminate, results);
+        report("OE0456", false, results);
+        return Codes::kRunningAfterTerminate;
+      case Gone::Yes:
+        report("OE0456", true, results);
+        return 0;
+      case Gone::Unknown:
+        break;
     }
-    report("OE0456", true, results);
-    return 0;
+    // A module that does not answer within the call time-out may be gone or only stopped.
+    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return kCoreSystemException;
+  }
+
+  // Whether the terminated module is gone, asked with the query it answered before. An answer,
+  // whatever it is, comes from the module; OBJECT_NOT_EXIST or TRANSIENT (nothing listens where
+  // it was) say it is gone; a call left unanswered tells neither. A connection the module's end
+  // closed under the call (COMM_FAILURE) is asked again on a new one, which says which.
+  enum class Gone { Yes, No, Unknown };
+  Gone moduleGone(CResultsString& results) {
+    CF::PropertySet_var module = module_.getPropertySet();
+    for (int attempt = 0;; ++attempt) {
+      results << CLogMsg::DBG << "Query the LoadAndExecute PropertySet object after terminate.\n";
+      const CommunicationWatch watch;
+      try {
+        CF::Properties properties;
+        module->query(properties);
+        results << CLogMsg::ERR << "The LoadAndExecute object still answers query.\n";
+        return Gone::No;
+      } catch (const CORBA::Exception& raised) {
+        const bool away = CORBA::OBJECT_NOT_EXIST::_downcast(&raised) != nullptr ||
+                          CORBA::TRANSIENT::_downcast(&raised) != nullptr;
+        const bool closed = CORBA::COMM_FAILURE::_downcast(&raised) != nullptr;
+        ExceptionLadder::handleCurrentException(results);
+        if (away) return Gone::Yes;
+        if (closed && attempt < kGoneQueries - 1) continue;
+        return watch.unanswered() ? Gone::Unknown : Gone::No;
+      }
+    }
   }
 
   uint32_t reloadAndUnload(CResultsString& results) {
     results << CLogMsg::INF << "Call load a second time with " << loadPath_
             << " as the filename input parameter.\n";
+    const CommunicationWatch loadWatch;
     if (const uint32_t status = loadWithSupportedLoadType(loadType_, loadPath_, results)) {
       results << CLogMsg::ERR << "Calling load twice for a file fails.\n";
       LogErrorMessage(status, results);
-      report("OE0731", false, results);
+      CallJudgement::report(results, "OE0731",
+                            CallJudgement::returnVerdict(status, loadWatch, results));
       return status;
     }
     loads_ = 2;
@@ -312,11 +361,13 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
                                     "fails.\n"};
     for (int i = 0; i < 2; ++i) {
       results << CLogMsg::INF << "Unload the file " << loadPath_ << onceMore[i];
-      if (const uint32_t status = loadableDevice.unload(fileName_, results)) {
+      const CommunicationWatch watch;
+      if (const uint32_t status = loadableDevice.unload(loadPath_, results)) {
         results << CLogMsg::ERR << failures[i];
         LogErrorMessage(status, results);
-        report("OE0731-C132", false, results);
-        report("OE0731", false, results);
+        const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+        CallJudgement::report(results, "OE0731-C132", verdict);
+        CallJudgement::report(results, "OE0731", verdict);
         return status;
       }
       --loads_;
@@ -324,7 +375,12 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CLogMsg::INF << "Unload the file " << loadPath_
             << " a third time.  This should throw an exception.\n";
     uint32_t step = 0;
-    if (loadableDevice.unload(fileName_, results) != 0) {
+    const CommunicationWatch thirdWatch;
+    if (const uint32_t third = loadableDevice.unload(loadPath_, results)) {
+      if (!CallJudgement::answered(third, thirdWatch)) {
+        results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+        return third;
+      }
       results << CLogMsg::INF
               << "Correctly received an exception when a file was unloaded more "
                  "times than it was loaded.\n";
@@ -342,9 +398,15 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CLogMsg::INF
             << "Call execute on the Device to verify its unloaded.  This should "
                "throw an exception.\n";
-    const uint32_t executed = executableDevice.execute(fileName_, moduleOptions(),
+    const CommunicationWatch executeWatch;
+    const uint32_t executed = executableDevice.execute(loadPath_, moduleOptions(),
                                                        moduleParameters(), processId_, results);
     results << CResultsString::DECIMAL_BASE;
+    if (executed != 0 && !CallJudgement::answered(executed, executeWatch)) {
+      processId_ = 0;
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+      return executed;
+    }
     if (executed != 0) {
       processId_ = 0;
       results << CLogMsg::INF
@@ -362,29 +424,22 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     return step;
   }
 
-  // Whatever the run left: the process, the loads, both bindings, the adminState. The restore's
-  // failure code, or 0.
-  uint32_t cleanUp(uint32_t step, CResultsString& results) {
+  // Whatever the run left: the process, the loads, both bindings, then the adminState. The
+  // restore's failure code, or 0.
+  uint32_t cleanUp(uint32_t step, PutBack& putBack, CResultsString& results) {
     results << CLogMsg::DBG << "Clean up started process, loaded files, and Naming Service.\n";
     if (step != 0) {
       results << CLogMsg::INF << "Attempting to clean up after failure, ignore any errors.\n";
       if (processId_ != 0) executableDevice.terminate(processId_, results);
       results << CResultsString::DECIMAL_BASE;
-      for (int i = 0; i < loads_; ++i) loadableDevice.unload(fileName_, results);
+      for (int i = 0; i < loads_; ++i) loadableDevice.unload(loadPath_, results);
     }
     removeLoadAndExecuteName(name_, context_, results);
-    if (!found_ || saved_ == CF::Device::UNLOCKED) return 0;
-    results << CLogMsg::INF << "Restoring the original adminState.\n";
-    const uint32_t restored = executableDevice.setAdminState(saved_, results);
-    if (restored != 0) LogErrorMessage(restored, results);
-    return restored;
+    return putBack.now();
   }
 
   unsigned long delaySeconds = 0;
-  std::string fileName_;
   std::string loadPath_;
-  bool found_ = false;
-  CF::Device::AdminType saved_ = CF::Device::UNLOCKED;
   CosNaming::Name name_;
   CosNaming::NamingContext_var context_;
   CF::LoadableDevice::LoadType loadType_ = CF::LoadableDevice::EXECUTABLE;

@@ -36,13 +36,13 @@ class DeviceTerminateInvalidProcessException : public DeviceTestBase {
     results << CLogMsg::INF << "Finding Test Objects.\n";
     if ((status = findDeviceOrAbort(deviceManagerId, deviceId, results)) == 0) {
       results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-      CF::Device::AdminType saved = CF::Device::UNLOCKED;
-      if ((status = changeAdminState(CF::Device::UNLOCKED, saved, results)) == 0) {
+      PutBack putBack;
+      if ((status =
+               changeAdminState(CF::Device::UNLOCKED, putBack,
+                                "Restore the adminState to it's original state.\n", results)) == 0)
         status = terminateAndJudge(results);
-        const uint32_t restored =
-            restoreAdminState(saved, "Restore the adminState to it's original state.\n", results);
-        if (status == 0) status = restored;
-      }
+      const uint32_t restored = putBack.now();
+      if (status == 0) status = restored;
     }
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
@@ -55,18 +55,25 @@ class DeviceTerminateInvalidProcessException : public DeviceTestBase {
             << "\" as the processId input parameter.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
         executableDevice.terminate(kNoSuchProcess, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
-    const Expectation expectation = expectException(Codes::kInvalidProcess, status, results);
-    reportExpectation(expectation, "OE0458", results);
-    if (!expectation.raised()) {
-      if (expectation.judged) {
-        LogErrorMessage(expectation.status, results);
+    const Refusal refusal = judgeRefusal(Codes::kInvalidProcess, status, watch, "OE0458", results);
+    if (CallJudgement::valueRefused(watch)) {
+      // Of what terminate raises, only InvalidProcess's errorNumber can be out of its type.
+      results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
+              << "with the InvalidProcess exception.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0438", CLogMsg::FAILED);
+      return Codes::kErrorNumberInvalid;
+    }
+    if (!refusal.raised()) {
+      if (refusal.answeredOtherwise()) {
+        LogErrorMessage(refusal.status, results);
         results << CLogMsg::ERR
                 << "The call to terminate() failed to raise the InvalidProcess exception.\n";
       }
-      return expectation.status;
+      return refusal.status;
     }
     results << CLogMsg::INF << "Verify the ErrorNumberType is valid for the operation.\n";
     std::string name;

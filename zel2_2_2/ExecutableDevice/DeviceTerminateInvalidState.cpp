@@ -14,9 +14,10 @@ using LoadableCodes = LoadableDeviceStatusTable;
 // What some devices answer for a process they did not start.
 const CF::ExecutableDevice::ProcessID_Type kNoProcess = 0xFFFF;
 
-void secondary(const char* requirement, uint32_t status, CResultsString& results) {
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+void secondary(const char* requirement, uint32_t status, const CommunicationWatch& watch,
+               CResultsString& results) {
+  CallJudgement::report(results, requirement, CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 class DeviceTerminateInvalidState : public DeviceTestBase {
@@ -35,28 +36,37 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
   uint32_t deviceTerminateInvalidState(const std::string& deviceManagerId,
                                        const std::string& deviceId, const std::string& loadTypeId,
                                        const std::string& fileName, CResultsString& results) {
-    const uint32_t status =
-        terminateWhileLocked(deviceManagerId, deviceId, loadTypeId, fileName, results);
-    return cleanUp(status, fileName, results);
+    // Undone last first: the device unlocked again, the module terminated and unloaded, the
+    // naming-service bindings removed, then the adminState the device was found in.
+    PutBack putBack;
+    uint32_t status = terminateWhileLocked(deviceManagerId, deviceId, loadTypeId,
+                                           modulePath(fileName), putBack, results);
+    const uint32_t restored = putBack.now();
+    if (status == 0) status = restored;
+    return status;
   }
 
  private:
+  // module: the load path, the name the device holds the module by once it is loaded.
   uint32_t terminateWhileLocked(const std::string& deviceManagerId, const std::string& deviceId,
-                                const std::string& loadTypeId, const std::string& fileName,
-                                CResultsString& results) {
+                                const std::string& loadTypeId, const std::string& module,
+                                PutBack& putBack, CResultsString& results) {
     results << CLogMsg::INF << "Finding Test Objects.\n";
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
-    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, saved_, results))
+    if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, putBack,
+                                                 "Restoring the original adminState.\n", results))
       return status;
-    found_ = true;
-    last_ = saved_;
     CF::LoadableDevice::LoadType loadType = CF::LoadableDevice::EXECUTABLE;
     if (const uint32_t status = determineLoadType(loadTypeId, loadType, results)) return status;
 
     results << CLogMsg::INF << "Verify the NameContext does not exist.\n";
     CosNaming::Name name;
+    putBack.add([this, &results] {
+      removeLoadAndExecuteName(moduleName_, context_, results);
+      return 0u;
+    });
     if (createLoadAndExecuteName(name, context_, results) != 0) {
       results << CLogMsg::ERR << "The NameContext name KIVO is already in the NameService.\n";
       return LoadableCodes::kLoadAndExecuteNameBound;
@@ -66,9 +76,9 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     moduleName_[0].id = "KIVO";
     moduleName_[1].id = "KIVO";
 
-    if (const uint32_t status = unloadUntilRefused(fileName, results)) return status;
-    if (const uint32_t status = loadModule(loadType, modulePath(fileName), results)) return status;
-    loaded_ = true;
+    if (const uint32_t status = unloadUntilRefused(module, results)) return status;
+    if (const uint32_t status = loadModule(loadType, module, results)) return status;
+    putBack.add([this, module, &results] { return endModule(module, results); });
 
     results << CLogMsg::INF
             << "Call execute on the Device to start the LoadAndExecute "
@@ -79,10 +89,11 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     parameters[0].value <<= "KIVO";
     parameters[1].id = "LAE_NAMING_CONTEXT_IOR";
     parameters[1].value <<= OrbObjectToString(CORBA::Object::_duplicate(context_)).c_str();
+    const CommunicationWatch executeWatch;
     const uint32_t executed =
-        executableDevice.execute(fileName, moduleOptions(), parameters, processId_, results);
+        executableDevice.execute(module, moduleOptions(), parameters, processId_, results);
     results << CResultsString::DECIMAL_BASE;
-    secondary("OE0445", executed, results);
+    secondary("OE0445", executed, executeWatch, results);
     if (executed != 0) {
       processId_ = 0;
       LogErrorMessage(executed, results);
@@ -94,74 +105,57 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
             << ".\n";
 
     results << CLogMsg::INF << "Set the device to the LOCKED state.\n";
-    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, last_, results)) return status;
-    last_ = CF::Device::LOCKED;
+    if (const uint32_t status = changeAdminState(
+            CF::Device::LOCKED, putBack,
+            "Call adminState(UNLOCKED) to set the adminState to UNLOCKED\n", results))
+      return status;
     results << CLogMsg::INF
             << "Terminate the LoadAndExecute application with the state set to LOCKED.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = executableDevice.terminate(processId_, errorNumber, message, results);
     results << CResultsString::DECIMAL_BASE;
-    const Expectation expectation = expectException(Codes::kInvalidState, status, results);
-    reportExpectation(expectation, "OE0457", results);
-    if (!expectation.raised() && expectation.judged) {
-      LogErrorMessage(expectation.status, results);
+    const Refusal refusal = judgeRefusal(Codes::kInvalidState, status, watch, "OE0457", results);
+    if (refusal.answeredOtherwise()) {
+      LogErrorMessage(refusal.status, results);
       results << CLogMsg::ERR
               << "The terminate on the LOCKED Device did not raise the InvalidState exception.\n";
     }
-    return expectation.status;
+    // A LOCKED device that terminated the process anyway leaves nothing to terminate.
+    if (status == 0) processId_ = 0;
+    return refusal.status;
   }
 
-  uint32_t cleanUp(uint32_t status, const std::string& fileName, CResultsString& results) {
-    const bool started = processId_ != 0 && processId_ != kNoProcess;
-    if (started || loaded_) {
-      results << CLogMsg::INF << "Call adminState(UNLOCKED) to set the adminState to UNLOCKED\n"
-              << "and verify the state changed to UNLOCKED\n";
-      CF::Device::AdminType before = last_;
-      if (executableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, before, results) != 0) {
-        results << CLogMsg::ERR
-                << "Setting the adminState to UNLOCKED failed.  Unable to "
-                   "terminate the LoadAndExecute application.\n";
-        if (status == 0) status = LoadableCodes::kAdminStateNotChanged;
-      } else {
-        last_ = CF::Device::UNLOCKED;
-      }
-    }
-    if (started) {
+  // The module's process terminated (OE0456 secondary) and its file unloaded (OE0434 secondary),
+  // the device UNLOCKED again by then; the first failure's code.
+  uint32_t endModule(const std::string& module, CResultsString& results) {
+    uint32_t status = 0;
+    if (processId_ != 0 && processId_ != kNoProcess) {
       results << CLogMsg::INF
               << "Terminate the LoadAndExecute application with the state set to UNLOCKED.\n";
+      const CommunicationWatch watch;
       const uint32_t terminated = executableDevice.terminate(processId_, results);
       results << CResultsString::DECIMAL_BASE;
       if (terminated != 0) {
         LogErrorMessage(terminated, results);
         results << CLogMsg::ERR << "Failed to terminate the LoadAndExecute application.\n";
-        if (status == 0) status = Codes::kModuleNotTerminated;
+        status = Codes::kModuleNotTerminated;
       }
-      secondary("OE0456", terminated, results);
+      secondary("OE0456", terminated, watch, results);
     }
-    if (loaded_) {
-      results << CLogMsg::INF << "Unload the LoadAndExecute application.\n";
-      const uint32_t unloaded = loadableDevice.unload(fileName, results);
-      if (unloaded != 0) {
-        LogErrorMessage(unloaded, results);
-        results << CLogMsg::ERR << "Failed to unload the LoadAndExecute application.\n";
-        if (status == 0) status = LoadableCodes::kModuleNotUnloaded;
-      }
-      secondary("OE0434", unloaded, results);
+    results << CLogMsg::INF << "Unload the LoadAndExecute application.\n";
+    const CommunicationWatch watch;
+    const uint32_t unloaded = loadableDevice.unload(module, results);
+    if (unloaded != 0) {
+      LogErrorMessage(unloaded, results);
+      results << CLogMsg::ERR << "Failed to unload the LoadAndExecute application.\n";
+      if (status == 0) status = LoadableCodes::kModuleNotUnloaded;
     }
-    if (found_ && last_ != saved_) {
-      const uint32_t restored =
-          restoreAdminState(saved_, "Restoring the original adminState.\n", results);
-      if (status == 0) status = restored;
-    }
-    removeLoadAndExecuteName(moduleName_, context_, results);
+    secondary("OE0434", unloaded, watch, results);
     return status;
   }
 
-  bool found_ = false;
-  bool loaded_ = false;
-  CF::Device::AdminType saved_ = CF::Device::UNLOCKED;
-  CF::Device::AdminType last_ = CF::Device::UNLOCKED;
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;
   CosNaming::Name moduleName_;
   CosNaming::NamingContext_var context_;

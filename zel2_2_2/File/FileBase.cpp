@@ -60,14 +60,29 @@ uint32_t FileBase::removeAndVerifyDirectory(FileSystemInterface& fileSystem,
                    : fileUtility.verifyDirectoryRemoved(fileSystem, directoryName, results, true);
 }
 
+uint32_t FileBase::prepareWorkingDirectory(FileSystemInterface& fileSystem,
+                                           FileUtility::StepFlags& flags, CResultsString& results) {
+  FileUtility::clearLeftovers(fileSystem, {FileUtility::kTestDirectory}, results);
+  return makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results);
+}
+
+void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
+                               CResultsString& results) {
+  // A radio that stopped answering is asked nothing more.
+  if (!flags.directory || watch_.unanswered() ||
+      !FileUtility::removeTree(fileSystem, FileUtility::kTestDirectory))
+    return;
+  results << CLogMsg::INF << "Removed " << FileUtility::kTestDirectory
+          << " with what the test's own steps could not remove from it.\n";
+  flags = FileUtility::StepFlags();
+}
+
 uint32_t FileBase::createTestFile(FileSystemInterface& fileSystem, FileInterface& file,
                                   const std::string& identifier, const std::string& mountPoint,
                                   const std::string& createLine, FileUtility::StepFlags& flags,
                                   CResultsString& results) {
   uint32_t code = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
-  if (code == 0)
-    code =
-        makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results);
+  if (code == 0) code = prepareWorkingDirectory(fileSystem, flags, results);
   if (code != 0) return code;
   results << CLogMsg::INF << createLine;
   return createAndVerifyFile(fileSystem, file, kTestFile, flags.file, flags.open, results);
@@ -80,18 +95,15 @@ uint32_t FileBase::cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
   status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
   status.keep(
       removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results));
+  removeWhatStays(fileSystem, flags, results);
   return status.code();
 }
 
-uint32_t FileBase::failedCall(FileSystemInterface& fileSystem, uint32_t code,
-                              const std::string& line, CLogMsg::EReqType type,
+uint32_t FileBase::failedCall(uint32_t code, const std::string& line, CLogMsg::EReqType type,
                               const char* requirement, uint32_t failureCode,
-                              CResultsString& results) {
+                              CResultsString& results) const {
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << line;
-  if (requirement) {
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    FileUtility::reportCall(type, requirement, code, server.in(), results);
-  }
+  if (requirement) FileUtility::reportCall(type, requirement, code, watch_, results);
   return failureCode;
 }

@@ -11,6 +11,7 @@
 #include "File/FileInterface.h"
 #include "File/FileParameterTest.h"
 #include "FileSystem/FileSystemInterface.h"
+#include "Utils/CommunicationWatch.h"
 
 class FileBase : public FileParameterTest {
  protected:
@@ -36,20 +37,31 @@ class FileBase : public FileParameterTest {
                                     CResultsString& results);
 
   // A call of a check that failed: the code's text, line at ERR and the requirement FAILED (none
-  // when the radio no longer answers, or when requirement is null). Returns failureCode.
-  static uint32_t failedCall(FileSystemInterface& fileSystem, uint32_t code,
-                             const std::string& line, CLogMsg::EReqType type,
-                             const char* requirement, uint32_t failureCode,
-                             CResultsString& results);
+  // when a call of the test went unanswered, or when requirement is null). Returns failureCode.
+  uint32_t failedCall(uint32_t code, const std::string& line, CLogMsg::EReqType type,
+                      const char* requirement, uint32_t failureCode, CResultsString& results) const;
 
-  // Finds the FileSystem under test, makes the working directory and creates the test file in it
-  // (open), after createLine at INF: the start every File test shares. The first failing code.
+  // What an earlier run left of the working directory cleared, then the directory made and found.
+  uint32_t prepareWorkingDirectory(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
+                                   CResultsString& results);
+  // The working directory the test's own steps could not remove goes by its name with all it
+  // holds, whatever exists said of it.
+  void removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
+                       CResultsString& results);
+
+  // Finds the FileSystem under test, clears what an earlier run left of the working directory,
+  // makes it and creates the test file in it (open), after createLine at INF: the start every
+  // File test shares. The first failing code.
   uint32_t createTestFile(FileSystemInterface& fileSystem, FileInterface& file,
                           const std::string& identifier, const std::string& mountPoint,
                           const std::string& createLine, FileUtility::StepFlags& flags,
                           CResultsString& results);
   // The end every File test shares, whatever happened: the test file closed, removed and the
-  // working directory removed, as far as the flags say they are there. The first failing code.
+  // working directory removed, as far as the flags say they are there; what those steps left goes
+  // by its name. The first failing code.
   uint32_t cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
                    FileUtility::StepFlags& flags, CResultsString& results);
+
+  // A test is made and run on one thread: the watch sees every call it makes.
+  const CommunicationWatch watch_;
 };

@@ -28,13 +28,13 @@ class FileFileNameAttribute : public FileBase {
         "Call create() with a fileName of '" + kTestFile + "' in the working directory.\n";
     if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
                                    results)) == 0) {
-      const bool createdNamed = fileNameIsTestFile(fileSystem, file, status, results);
+      const bool createdNamed = fileNameIsTestFile(file, status, results);
       status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
       const bool readOnly = true;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0 &&
-          fileNameIsTestFile(fileSystem, file, status, results) && createdNamed)
+          fileNameIsTestFile(file, status, results) && createdNamed)
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0509", CLogMsg::PASSED);
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
@@ -43,16 +43,15 @@ class FileFileNameAttribute : public FileBase {
 
  private:
   // OE0509 FAILED and 0x120007 when the attribute cannot be read or is not the test file's path.
-  bool fileNameIsTestFile(FileSystemInterface& fileSystem, FileInterface& file,
-                          FileUtility::FirstFailure& status, CResultsString& results) {
+  bool fileNameIsTestFile(FileInterface& file, FileUtility::FirstFailure& status,
+                          CResultsString& results) {
     results << CLogMsg::INF << "Verify that the fileName attribute of the File contains '"
             << kTestFile << "'.\n";
     std::string name;
     const uint32_t code = file.fileName(name, results);
     if (code != 0) {
-      status.keep(failedCall(fileSystem, code, "Failed call to fileName().\n",
-                             CLogMsg::PRIMARY_REQUIREMENT, "OE0509", Codes::kFileNameWrong,
-                             results));
+      status.keep(failedCall(code, "Failed call to fileName().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                             "OE0509", Codes::kFileNameWrong, results));
       return false;
     }
     if (name == kTestFile) return true;

@@ -44,9 +44,8 @@ class FileFilePointerAttribute : public FileBase {
     uint32_t code = file.filePointer(pointer, results);
     if (code != 0) {
       pointerPassed = false;
-      status.keep(failedCall(fileSystem, code, "Failed call to filePointer().\n",
-                             CLogMsg::PRIMARY_REQUIREMENT, "OE0510", Codes::kFilePointerFailed,
-                             results));
+      status.keep(failedCall(code, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                             "OE0510", Codes::kFilePointerFailed, results));
     } else if (pointer != 0) {
       pointerPassed = false;
       results << CLogMsg::ERR
@@ -58,7 +57,7 @@ class FileFilePointerAttribute : public FileBase {
     }
 
     if (!status.failed()) {
-      writeOctetByOctet(fileSystem, file, pointerPassed, advancePassed, status, results);
+      writeOctetByOctet(file, pointerPassed, advancePassed, status, results);
       if (advancePassed) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::PASSED);
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
@@ -67,8 +66,8 @@ class FileFilePointerAttribute : public FileBase {
     if (!status.failed())
       status.keep(
           fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open, results, true));
-    if (!status.failed()) rewindIfMoved(fileSystem, file, pointerPassed, status, results);
-    if (!status.failed()) readOctetByOctet(fileSystem, file, pointerPassed, status, results);
+    if (!status.failed()) rewindIfMoved(file, pointerPassed, status, results);
+    if (!status.failed()) readOctetByOctet(file, pointerPassed, status, results);
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
 
     // Opened for reading and writing, the file must start at 0 again (openFile checks it).
@@ -83,9 +82,8 @@ class FileFilePointerAttribute : public FileBase {
   }
 
  private:
-  void writeOctetByOctet(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
-                         bool& advancePassed, FileUtility::FirstFailure& status,
-                         CResultsString& results) {
+  void writeOctetByOctet(FileInterface& file, bool& pointerPassed, bool& advancePassed,
+                         FileUtility::FirstFailure& status, CResultsString& results) {
     results << CLogMsg::INF << "Call write() on the created File for " << kOctets
             << " bytes, writing 1 byte at a time.\n"
             << "For each iteration of the write() loop, verify that the filePointer attribute "
@@ -97,16 +95,15 @@ class FileFilePointerAttribute : public FileBase {
       uint32_t code = file.write(octet, results);
       if (code != 0) {
         pointerPassed = advancePassed = false;
-        status.keep(failedCall(fileSystem, code, "Failed call to write().\n",
-                               CLogMsg::SECONDARY_REQUIREMENT, "OE0516", Codes::kWriteFailed,
-                               results));
+        status.keep(failedCall(code, "Failed call to write().\n", CLogMsg::SECONDARY_REQUIREMENT,
+                               "OE0516", Codes::kWriteFailed, results));
         return;
       }
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", CLogMsg::PASSED);
       CORBA::ULong pointer = 0;
       if ((code = file.filePointer(pointer, results)) != 0) {
         pointerPassed = advancePassed = false;
-        status.keep(failedCall(fileSystem, code, "Failed call to filePointer().\n",
+        status.keep(failedCall(code, "Failed call to filePointer().\n",
                                CLogMsg::PRIMARY_REQUIREMENT, "OE0510", Codes::kFilePointerFailed,
                                results));
       } else if (pointer != i + 1) {
@@ -122,14 +119,14 @@ class FileFilePointerAttribute : public FileBase {
   }
 
   // A File opened read-only whose pointer moved since openFile checked it is set back to 0.
-  void rewindIfMoved(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
-                     FileUtility::FirstFailure& status, CResultsString& results) {
+  void rewindIfMoved(FileInterface& file, bool& pointerPassed, FileUtility::FirstFailure& status,
+                     CResultsString& results) {
     CORBA::ULong pointer = 0;
     const uint32_t code = file.filePointer(pointer, results);
     if (code != 0) {
       pointerPassed = false;
-      failedCall(fileSystem, code, "Failed call to filePointer().\n",
-                 CLogMsg::SECONDARY_REQUIREMENT, "OE0510", 0, results);
+      failedCall(code, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT, "OE0510",
+                 0, results);
       status.keep(code);
       return;
     }
@@ -146,15 +143,15 @@ class FileFilePointerAttribute : public FileBase {
             << CLogMsg::INF << "Setting the filePointer to the beginning of the file.\n";
     const uint32_t set = file.setFilePointer(0, results);
     if (set != 0)
-      status.keep(failedCall(fileSystem, set, "Failed call to setFilePointer().\n",
+      status.keep(failedCall(set, "Failed call to setFilePointer().\n",
                              CLogMsg::SECONDARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
                              results));
     else
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
   }
 
-  void readOctetByOctet(FileSystemInterface& fileSystem, FileInterface& file, bool& pointerPassed,
-                        FileUtility::FirstFailure& status, CResultsString& results) {
+  void readOctetByOctet(FileInterface& file, bool& pointerPassed, FileUtility::FirstFailure& status,
+                        CResultsString& results) {
     results << CLogMsg::INF << "Call read() on the File for " << kOctets
             << " bytes, reading 1 byte at a time.\n"
             << "For each iteration of the read() loop, verify that the filePointer attribute "
@@ -164,17 +161,16 @@ class FileFilePointerAttribute : public FileBase {
       uint32_t code = file.read(octet.out(), 1, results);
       if (code != 0) {
         pointerPassed = false;
-        status.keep(failedCall(fileSystem, code, "Failed call to read().\n",
-                               CLogMsg::SECONDARY_REQUIREMENT, "OE0511", Codes::kReadWrongLength,
-                               results));
+        status.keep(failedCall(code, "Failed call to read().\n", CLogMsg::SECONDARY_REQUIREMENT,
+                               "OE0511", Codes::kReadWrongLength, results));
         return;
       }
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
       CORBA::ULong pointer = 0;
       if ((code = file.filePointer(pointer, results)) != 0) {
         pointerPassed = false;
-        failedCall(fileSystem, code, "Failed call to filePointer().\n",
-                   CLogMsg::SECONDARY_REQUIREMENT, "OE0510", 0, results);
+        failedCall(code, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
+                   "OE0510", 0, results);
         status.keep(code);
       } else if (pointer != i + 1) {
         pointerPassed = false;

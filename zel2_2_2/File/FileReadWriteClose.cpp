@@ -4,7 +4,6 @@
 #include "File/FileBase.h"
 #include "File/FileStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 
 namespace {
 
@@ -31,14 +30,14 @@ class FileReadWriteClose : public FileBase {
     FileUtility::FirstFailure status;
     Run run;
     if (status.keep(fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results)) == 0 &&
-        status.keep(makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
-                                           results)) == 0 &&
+        status.keep(prepareWorkingDirectory(fileSystem, flags, results)) == 0 &&
         status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0)
       readAndClose(fileSystem, file, run, status, results);
     // Each step closed what it opened.
     status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
     status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
                                          results));
+    removeWhatStays(fileSystem, flags, results);
     return status.code();
   }
 
@@ -75,7 +74,7 @@ class FileReadWriteClose : public FileBase {
       results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
     }
     if (!goesOn(readWholeFile(fileSystem, file, run, results))) return;
-    status.keep(useAfterClose(fileSystem, file, run, results));
+    status.keep(useAfterClose(file, run, results));
   }
 
   uint32_t createAndWriteFile(FileSystemInterface& fileSystem, FileInterface& file, bool& fileFlag,
@@ -93,8 +92,7 @@ class FileReadWriteClose : public FileBase {
         results << CLogMsg::ERR << "Failed call to write().\n";
         code = Codes::kWriteFailed;
       }
-      CF::FileSystem_var server = fileSystem.getFileSystem();
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, watch_, results);
       status.keep(code);
     }
     status.keep(closeOwnFile(fileSystem, file, open, run, results));
@@ -109,15 +107,14 @@ class FileReadWriteClose : public FileBase {
     if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, open, results,
                                          true)) == 0) {
       results << CLogMsg::INF << "Setting the filePointer to the beginning of the file.\n";
-      if (status.keep(rewindFile(fileSystem, file, results)) == 0)
-        status.keep(readInChunks(fileSystem, file, run, results));
+      if (status.keep(rewindFile(file, results)) == 0)
+        status.keep(readInChunks(file, run, results));
     }
     status.keep(closeOwnFile(fileSystem, file, open, run, results));
     return status.code();
   }
 
-  uint32_t readInChunks(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
-                        CResultsString& results) {
+  uint32_t readInChunks(FileInterface& file, Run& run, CResultsString& results) {
     const CORBA::ULong length = run.written.length();
     results << CLogMsg::INF << "Read a total of " << length << " bytes from the File, reading "
             << kChunk << " bytes at a time.\n"
@@ -140,17 +137,16 @@ class FileReadWriteClose : public FileBase {
       uint32_t code = file.read(data.out(), kChunk, results);
       if (code != 0) {
         run.readPassed = false;
-        return failedCall(fileSystem, code, "Failed call to read().\n",
-                          CLogMsg::PRIMARY_REQUIREMENT, "OE0511", Codes::kReadWrongLength, results);
+        return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0511",
+                          Codes::kReadWrongLength, results);
       }
       CORBA::ULong pointer = 0;
       code = file.filePointer(pointer, results);
-      CF::FileSystem_var server = fileSystem.getFileSystem();
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, watch_, results);
       if (code != 0) {
         run.readPassed = false;
-        return failedCall(fileSystem, code, "Failed call to filePointer().\n",
-                          CLogMsg::PRIMARY_REQUIREMENT, "OE0511", code, results);
+        return failedCall(code, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                          "OE0511", code, results);
       }
       if (pointer != offset + kChunk) {
         results << CLogMsg::ERR
@@ -188,23 +184,22 @@ class FileReadWriteClose : public FileBase {
     if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, open, results,
                                          true)) == 0) {
       results << CLogMsg::INF << "Call read() on the File with 1000 as the length parameter.\n";
-      if (status.keep(readAll(fileSystem, file, run, results)) == 0) {
+      if (status.keep(readAll(file, run, results)) == 0) {
         results << CLogMsg::INF
                 << "Call read() on the File with the filePointer set to the end of file.\n";
-        status.keep(readAtEnd(fileSystem, file, results));
+        status.keep(readAtEnd(file, results));
       }
     }
     status.keep(closeOwnFile(fileSystem, file, open, run, results));
     return status.code();
   }
 
-  uint32_t readAll(FileSystemInterface& fileSystem, FileInterface& file, const Run& run,
-                   CResultsString& results) {
+  uint32_t readAll(FileInterface& file, const Run& run, CResultsString& results) {
     CF::OctetSequence_var data;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
-                        "OE0512", Codes::kReadWrongLength, results);
+      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
+                        Codes::kReadWrongLength, results);
     results << CLogMsg::INF
             << "Verify the number of octets read from file is equal to the number written.\n";
     const bool whole = data->length() == run.written.length();
@@ -218,13 +213,12 @@ class FileReadWriteClose : public FileBase {
     return whole ? 0 : Codes::kReadNotToEndOfFile;
   }
 
-  uint32_t readAtEnd(FileSystemInterface& fileSystem, FileInterface& file,
-                     CResultsString& results) {
+  uint32_t readAtEnd(FileInterface& file, CResultsString& results) {
     CF::OctetSequence_var data;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
-                        "OE0514", Codes::kReadWrongLength, results);
+      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0514",
+                        Codes::kReadWrongLength, results);
     results << CLogMsg::INF << "Verify that the returned OctetSequence has a zero length.\n";
     const bool empty = data->length() == 0;
     if (!empty)
@@ -235,13 +229,11 @@ class FileReadWriteClose : public FileBase {
     return empty ? 0 : Codes::kReadNotEmptyAtEndOfFile;
   }
 
-  uint32_t rewindFile(FileSystemInterface& fileSystem, FileInterface& file,
-                      CResultsString& results) {
+  uint32_t rewindFile(FileInterface& file, CResultsString& results) {
     const uint32_t code = file.setFilePointer(0, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to setFilePointer().\n",
-                        CLogMsg::SECONDARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
-                        results);
+      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
+                        "OE0525", Codes::kSetFilePointerFailed, results);
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
     return 0;
   }
@@ -252,29 +244,27 @@ class FileReadWriteClose : public FileBase {
     const uint32_t code = fileUtility.closeFile(fileSystem, file, open, results, false);
     if (code != 0) {
       run.carryOn = false;
-      CF::FileSystem_var server = fileSystem.getFileSystem();
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, watch_, results);
     }
     return code;
   }
 
   // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST or TRANSIENT pass.
-  uint32_t useAfterClose(FileSystemInterface& fileSystem, FileInterface& file, const Run& run,
-                         CResultsString& results) {
+  uint32_t useAfterClose(FileInterface& file, const Run& run, CResultsString& results) {
     results << CLogMsg::INF << "Call read() on the closed File.\n"
             << "Verify that a CORBA Object Not Exist exception is thrown, indicating that the "
                "object is no longer available.\n";
     CF::OctetSequence_var data;
+    const CommunicationWatch watch;
     const uint32_t code = file.read(data.out(), 1, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    if (code != 0 && !RadioContact::answers(server.in())) {
-      results << CLogMsg::ERR << "The radio no longer answers; OE0523 cannot be judged.\n";
-      return code;
-    }
     if (code == Codes::kObjectNotExist || code == Codes::kTransient) {
       results << CLogMsg::DBG << "File object is no longer valid.\n";
       if (run.carryOn) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", CLogMsg::PASSED);
       return 0;
+    }
+    if (code != 0 && watch.unanswered()) {
+      results << CLogMsg::ERR << "The radio no longer answers; OE0523 cannot be judged.\n";
+      return code;
     }
     if (code == 0)
       results << CLogMsg::ERR << "File object is usable after it has been closed.\n";

@@ -35,9 +35,9 @@ class FileSetFilePointer : public FileBase {
                                    results)) == 0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
       if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0 &&
-          status.keep(seekToMiddle(fileSystem, file, results)) == 0 &&
-          status.keep(readSecondHalf(fileSystem, file, written, results)) == 0 &&
-          status.keep(seekToMiddle(fileSystem, file, results)) == 0) {
+          status.keep(seekToMiddle(file, results)) == 0 &&
+          status.keep(readSecondHalf(file, written, results)) == 0 &&
+          status.keep(seekToMiddle(file, results)) == 0) {
         results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
         status.keep(fileUtility.writeFile(file, written, results, true));
       }
@@ -46,34 +46,31 @@ class FileSetFilePointer : public FileBase {
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0 &&
-          status.keep(checkRewrittenSize(fileSystem, file, results)) == 0)
-        status.keep(checkRewrittenData(fileSystem, file, written, results));
+          status.keep(checkRewrittenSize(file, results)) == 0)
+        status.keep(checkRewrittenData(file, written, results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
 
  private:
-  uint32_t seekToMiddle(FileSystemInterface& fileSystem, FileInterface& file,
-                        CResultsString& results) {
+  uint32_t seekToMiddle(FileInterface& file, CResultsString& results) {
     results << CLogMsg::INF
             << "Call setFilePointer() on the open File with the filePointer value set to half "
                "the length of the file ("
             << kHalf << ").\n";
     const uint32_t code = file.setFilePointer(kHalf, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to setFilePointer().\n",
-                        CLogMsg::PRIMARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
-                        results);
+      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        "OE0525", Codes::kSetFilePointerFailed, results);
     results << CLogMsg::INF
             << "Verify that the filePointer attribute is set to the correct position.\n";
     CORBA::ULong pointer = 0;
     const uint32_t read = file.filePointer(pointer, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, watch_, results);
     if (read != 0)
-      return failedCall(fileSystem, read, "Failed call to filePointer().\n",
-                        CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kFilePointerFailed, results);
+      return failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        nullptr, Codes::kFilePointerFailed, results);
     if (pointer == kHalf) return 0;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
     results << CLogMsg::ERR << "FilePointer attribute not set to the correct position.\n"
@@ -83,14 +80,13 @@ class FileSetFilePointer : public FileBase {
   }
 
   // Reads `length` octets, reporting the call as OE0511.
-  uint32_t readOctets(FileSystemInterface& fileSystem, FileInterface& file, CORBA::ULong length,
-                      CF::OctetSequence_var& data, CResultsString& results) {
+  uint32_t readOctets(FileInterface& file, CORBA::ULong length, CF::OctetSequence_var& data,
+                      CResultsString& results) {
     const uint32_t code = file.read(data.out(), length, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, watch_, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT,
-                        nullptr, Codes::kReadWrongLength, results);
+      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
+                        Codes::kReadWrongLength, results);
     return 0;
   }
 
@@ -117,32 +113,29 @@ class FileSetFilePointer : public FileBase {
     return 0;
   }
 
-  uint32_t readSecondHalf(FileSystemInterface& fileSystem, FileInterface& file,
-                          const CF::OctetSequence& written, CResultsString& results) {
+  uint32_t readSecondHalf(FileInterface& file, const CF::OctetSequence& written,
+                          CResultsString& results) {
     results << CLogMsg::INF
             << "Call read() on the File with length set to the size of all the data written, "
             << written.length() << " octets.\n"
             << CLogMsg::DBG << "Expecting to only read " << written.length() - kHalf
             << " octets.\n";
     CF::OctetSequence_var data;
-    if (const uint32_t code = readOctets(fileSystem, file, written.length(), data, results))
-      return code;
+    if (const uint32_t code = readOctets(file, written.length(), data, results)) return code;
     results << CLogMsg::INF
             << "Verify that the read data is equal to the second half of the generic test data.\n";
     return compare(data.in(), written, kHalf, kHalf, kHalf, results);
   }
 
-  uint32_t checkRewrittenSize(FileSystemInterface& fileSystem, FileInterface& file,
-                              CResultsString& results) {
+  uint32_t checkRewrittenSize(FileInterface& file, CResultsString& results) {
     results << CLogMsg::INF
             << "Call sizeOf() and verify the file is 1.5 times the size of the generic data.\n";
     CORBA::ULong size = 0;
     const uint32_t code = file.sizeOf(size, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, watch_, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to sizeOf().\n",
-                        CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kSizeOfFailed, results);
+      return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
+                        Codes::kSizeOfFailed, results);
     if (size == kRewrittenLength) return 0;
     results << CLogMsg::ERR
             << "The size of the File does not match the amount data written to the File.\n"
@@ -152,14 +145,13 @@ class FileSetFilePointer : public FileBase {
     return Codes::kSizeOfWrong;
   }
 
-  uint32_t checkRewrittenData(FileSystemInterface& fileSystem, FileInterface& file,
-                              const CF::OctetSequence& written, CResultsString& results) {
+  uint32_t checkRewrittenData(FileInterface& file, const CF::OctetSequence& written,
+                              CResultsString& results) {
     results << CLogMsg::INF
             << "Call read() on the File with the length set to the length of the file ("
             << kRewrittenLength << ").\n";
     CF::OctetSequence_var data;
-    if (const uint32_t code = readOctets(fileSystem, file, kRewrittenLength, data, results))
-      return code;
+    if (const uint32_t code = readOctets(file, kRewrittenLength, data, results)) return code;
     results << CLogMsg::INF
             << "Verify that the read data is equal to the first half of the generic test data, "
                "followed by the complete set of generic test data.\n";

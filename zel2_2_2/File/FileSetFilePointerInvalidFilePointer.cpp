@@ -32,24 +32,22 @@ class FileSetFilePointerInvalidFilePointer : public FileBase {
                                    results)) == 0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
       if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0)
-        status.keep(seekPastTheEnd(fileSystem, file, written.length() + 1, results));
+        status.keep(seekPastTheEnd(file, written.length() + 1, results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
 
  private:
-  uint32_t seekPastTheEnd(FileSystemInterface& fileSystem, FileInterface& file,
-                          CORBA::ULong position, CResultsString& results) {
+  uint32_t seekPastTheEnd(FileInterface& file, CORBA::ULong position, CResultsString& results) {
     results << CLogMsg::INF
             << "Generate the InvalidFilePointer exception by calling setFilePointer() with "
                "filePointer set to an octet past the end of the File ("
             << position << ").\n";
     const uint32_t received = file.setFilePointer(position, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
     bool judged = true;
     uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFilePointer, received,
-                                                        server.in(), judged, results);
+                                                        watch_, judged, results);
     if (!judged) return code;
     if (code != 0) {
       LogErrorMessage(code, results);

@@ -30,7 +30,7 @@ class FileSizeOf : public FileBase {
                                    results)) == 0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
       if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0)
-        status.keep(checkSize(fileSystem, file, written.length(), results));
+        status.keep(checkSize(file, written.length(), results));
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
     // A second close, of a closed File or of none, may fail: it is only logged.
@@ -40,14 +40,13 @@ class FileSizeOf : public FileBase {
   }
 
  private:
-  uint32_t checkSize(FileSystemInterface& fileSystem, FileInterface& file, CORBA::ULong expected,
-                     CResultsString& results) {
+  uint32_t checkSize(FileInterface& file, CORBA::ULong expected, CResultsString& results) {
     results << CLogMsg::INF << "Call sizeOf() on the open File.\n";
     CORBA::ULong size = 0;
     const uint32_t code = file.sizeOf(size, results);
     if (code != 0)
-      return failedCall(fileSystem, code, "Failed call to sizeOf().\n",
-                        CLogMsg::PRIMARY_REQUIREMENT, "OE0520", Codes::kSizeOfFailed, results);
+      return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0520",
+                        Codes::kSizeOfFailed, results);
     results << CLogMsg::INF << "Verify that the size returned value is equal to the number of "
             << "octets written (" << expected << ").\n";
     if (size == expected) {

@@ -34,7 +34,7 @@ class FileSizeOfFileException : public FileBase {
     if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
                                    results)) == 0 &&
         status.keep(removeOpenFile(fileSystem, flags.file, results)) == 0)
-      status.keep(sizeOfRemovedFile(fileSystem, file, results));
+      status.keep(sizeOfRemovedFile(file, results));
 
     results << CLogMsg::INF << "Clean up all files and directories.\n";
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
@@ -46,6 +46,7 @@ class FileSizeOfFileException : public FileBase {
     }
     status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
                                          results));
+    removeWhatStays(fileSystem, flags, results);
     return status.code();
   }
 
@@ -57,8 +58,7 @@ class FileSizeOfFileException : public FileBase {
                "sizeOf.\n"
             << "Remove the File by calling remove() on the fileName '" << kTestFile << "'.\n";
     const uint32_t code = fileSystem.remove(kTestFile, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, watch_, results);
     if (code != 0) {
       results << CLogMsg::ERR << "Unable to remove an open File.\n"
               << "Since the File could not be removed, the FileException cannot be forced.\n";
@@ -68,8 +68,7 @@ class FileSizeOfFileException : public FileBase {
     return 0;
   }
 
-  uint32_t sizeOfRemovedFile(FileSystemInterface& fileSystem, FileInterface& file,
-                             CResultsString& results) {
+  uint32_t sizeOfRemovedFile(FileInterface& file, CResultsString& results) {
     results << CLogMsg::INF << "Call sizeOf() on the removed File.\n";
     CORBA::ULong size = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
@@ -82,10 +81,9 @@ class FileSizeOfFileException : public FileBase {
       return received;
     }
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    CF::FileSystem_var server = fileSystem.getFileSystem();
     bool judged = true;
-    uint32_t code = FileUtility::checkExpectedException(Codes::kFileException, received,
-                                                        server.in(), judged, results);
+    uint32_t code = FileUtility::checkExpectedException(Codes::kFileException, received, watch_,
+                                                        judged, results);
     if (!judged) return code;
     if (code != 0) {
       LogErrorMessage(code, results);

@@ -7,7 +7,6 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/PosixErrorUtils.h"
-#include "Utils/RadioContact.h"
 
 namespace {
 
@@ -16,10 +15,11 @@ using FileCodes = FileStatusTable;
 
 // The verdict on the call when reporting; on a failed call the wrapper code's text, the step's
 // own line and code.
-uint32_t finish(uint32_t code, const char* requirement, CORBA::Object_ptr server, bool report,
-                uint32_t stepCode, const std::string& failureLine, CResultsString& results) {
+uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch& watch,
+                bool report, uint32_t stepCode, const std::string& failureLine,
+                CResultsString& results) {
   if (report)
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, server, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, watch, results);
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << failureLine;
@@ -45,8 +45,8 @@ FileUtility::FileUtility() {
 FileUtility::~FileUtility() = default;
 
 void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
-                             CORBA::Object_ptr server, CResultsString& results) {
-  if (RadioContact::lost(code, server)) {
+                             const CommunicationWatch& watch, CResultsString& results) {
+  if (code != 0 && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; " << requirement
             << " cannot be judged.\n";
     return;
@@ -55,12 +55,20 @@ void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, ui
 }
 
 uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
-                                             CORBA::Object_ptr server, bool& judged,
+                                             const CommunicationWatch& watch, bool& judged,
                                              CResultsString& results) {
   judged = true;
   const uint32_t code = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
-  if (code != 0 && RadioContact::lost(received, server)) {
+  // The received code may be the wrapper's own finding on what the radio answered (a remove that
+  // returned and left its file): only the radio's silence, or an answer our ORB could not read,
+  // leaves the exception unjudged.
+  if (code != 0 && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; the exception cannot be judged.\n";
+    judged = false;
+    return received;
+  }
+  if (code != 0 && watch.refusedOnReceipt()) {
+    results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
     judged = false;
     return received;
   }
@@ -115,11 +123,11 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
                                     CResultsString& results, bool report) {
   results << CLogMsg::INF << "Call mkdir() to create a directory using the directory '"
           << directoryName << "'.\n";
+  const CommunicationWatch watch;
   const uint32_t code = fileSystem.mkdir(directoryName, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code == 0) directoryFlag = true;
-  return finish(code, "OE0560", server.in(), report, Codes::kMkdirFailed,
-                "Failed to make a directory.\n", results);
+  return finish(code, "OE0560", watch, report, Codes::kMkdirFailed, "Failed to make a directory.\n",
+                results);
 }
 
 uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
@@ -133,13 +141,13 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
                                  const std::string& fileName, CF::File_var& fileReference,
                                  bool& fileFlag, bool& openFlag, CResultsString& results,
                                  bool report) {
+  const CommunicationWatch watch;
   const uint32_t code = fileSystem.create(fileReference, fileName, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code != 0)
-    return finish(code, "OE0547", server.in(), report, Codes::kCreateFailed,
+    return finish(code, "OE0547", watch, report, Codes::kCreateFailed,
                   "Kivo failed to create the file using the filename of = " + fileName + ".\n",
                   results);
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, server.in(), results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, watch, results);
   results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
           << fileName << " \n\n";
   if (!report) {
@@ -167,20 +175,20 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   results << CLogMsg::INF << "Call open() fileName \"" << fileName << "\" with read_Only set to "
           << (readOnly ? "true" : "false") << ".\n";
   CF::File_var opened;
+  const CommunicationWatch watch;
   uint32_t code = fileSystem.open(opened, fileName, readOnly, results);
   // The wrapper names a nil File or a File not at its start as a failed open; here the open
   // worked, and the nil or the pointer is judged by the requirement it breaks.
   if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
   if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
-    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, server.in(), results);
+    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, watch, results);
     closeQuietly(opened.in());
     return Codes::kOpenFailed;
   }
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, server.in(), results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, watch, results);
 
   results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
   const bool nil = CORBA::is_nil(opened.in());
@@ -195,10 +203,11 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   try {
     results << CLogMsg::DBG << "File pointer is " << opened->filePointer() << "." << endl;
     atStart = opened->filePointer() == 0;
-  } catch (const CORBA::Exception&) {
+  } catch (const CORBA::Exception& raised) {
     // A File that cannot tell its pointer is judged as one whose pointer is not at the start,
-    // unless the radio went away meanwhile.
-    if (!RadioContact::answers(server.in())) {
+    // unless the call went unanswered.
+    CommunicationWatch::noteRaised();
+    if (CommunicationWatch::isUnanswered(raised)) {
       results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
       return Codes::kFilePointerNotZero;
     }
@@ -223,20 +232,20 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
 uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
                                 CResultsString& results, bool report) {
   fillTestData(data);
+  const CommunicationWatch watch;
   const uint32_t code = file.write(data, results);
-  CF::File_var server = file.getFile();
-  return finish(code, "OE0516", server.in(), report, FileCodes::kWriteFailed,
-                "Failed call to write().\n", results);
+  return finish(code, "OE0516", watch, report, FileCodes::kWriteFailed, "Failed call to write().\n",
+                results);
 }
 
-uint32_t FileUtility::closeFile(FileSystemInterface& fileSystem, FileInterface& file,
-                                bool& openFlag, CResultsString& results, bool report) {
+uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool& openFlag,
+                                CResultsString& results, bool report) {
   if (!openFlag) return 0;
   results << CLogMsg::INF << "Call close() on the File.\n";
+  const CommunicationWatch watch;
   const uint32_t code = file.close(results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code == 0) openFlag = false;
-  return finish(code, "OE0523", server.in(), report, FileCodes::kClosedFileUsable,
+  return finish(code, "OE0523", watch, report, FileCodes::kClosedFileUsable,
                 "Failed call to close().\n", results);
 }
 
@@ -245,12 +254,12 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
                                       CResultsString& results, bool report) {
   results << CLogMsg::INF << check.verifyLine << name << "'.\n";
   bool found = false;
+  const CommunicationWatch watch;
   const uint32_t code = fileSystem.exists(name, found, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code != 0)
-    return finish(code, "OE0538", server.in(), report, Codes::kExistsFailed,
+    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   std::string(check.failedCall) + name + "'.\n", results);
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, server.in(), results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
   if (found == (expect == Expect::present)) return 0;
   results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
   return check.wrongAnswerCode;
@@ -300,10 +309,10 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
   if (!fileFlag) return 0;
   results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
           << "'.\n";
+  const CommunicationWatch watch;
   const uint32_t code = fileSystem.remove(fileName, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code == 0) fileFlag = false;
-  return finish(code, "OE0532", server.in(), report, Codes::kRemoveFailed,
+  return finish(code, "OE0532", watch, report, Codes::kRemoveFailed,
                 "Failed call to remove() using fileName '" + fileName + "'.\n", results);
 }
 
@@ -313,9 +322,9 @@ uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
   if (!directoryFlag) return 0;
   results << CLogMsg::INF << "Remove the directory by calling rmdir() on the directoryName "
           << directoryName << ".\n";
+  const CommunicationWatch watch;
   const uint32_t code = fileSystem.rmdir(directoryName, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if (code == 0) directoryFlag = false;
-  return finish(code, "OE0564", server.in(), report, Codes::kRmdirFailed,
-                "Failed call to rmdir().\n", results);
+  return finish(code, "OE0564", watch, report, Codes::kRmdirFailed, "Failed call to rmdir().\n",
+                results);
 }

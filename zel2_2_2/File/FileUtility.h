@@ -12,9 +12,11 @@
 // they say).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CF.hh"
 #include "CLogMsg.h"
+#include "Utils/CommunicationWatch.h"
 
 class CResultsString;
 class FileInterface;
@@ -115,17 +117,32 @@ class FileUtility {
   // holding it open. Whatever the close answers is not judged.
   static void closeQuietly(CF::File_ptr file);
 
-  // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when the call
-  // failed because the radio no longer answers (server: the object the call went to, or one of
-  // the same radio).
+  // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when a call made
+  // since watch began went unanswered (the radio no longer answers).
   static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
-                         CORBA::Object_ptr server, CResultsString& results);
+                         const CommunicationWatch& watch, CResultsString& results);
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
-  // exception, else the check's code. When the call failed because the radio no longer answers,
-  // judged is false and the call's own code comes back: no verdict may be given then.
+  // exception, else the check's code. When the call went unanswered, or the radio's answer was
+  // refused on receipt (its kind unknown), judged is false and the call's own code comes back: no
+  // verdict may be given then. watch began before the call.
   static uint32_t checkExpectedException(uint32_t expected, uint32_t received,
-                                         CORBA::Object_ptr server, bool& judged,
+                                         const CommunicationWatch& watch, bool& judged,
                                          CResultsString& results);
+
+  // What an earlier, aborted run of a test left at the names it makes its files and directories
+  // at, removed before the test makes anything: each name goes with all it holds, without asking
+  // exists, unless list answers that nothing is there. Only tried, and nothing judged: what stays
+  // makes the test's own step fail. A line says what was removed.
+  static void clearLeftovers(FileSystemInterface& fileSystem, const std::vector<std::string>& names,
+                             CResultsString& results);
+  // Removes the file or the directory at name with everything below it, by name: the entries list
+  // shows below it (a file system mounted there is never entered), then rmdir, then remove.
+  // Nothing is judged and no line written; an unanswered call ends the removal. True when
+  // something was removed.
+  static bool removeTree(FileSystemInterface& fileSystem, const std::string& name);
+  // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
+  // nothing.
+  static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);
 
  private:
   enum class Expect { present, absent };

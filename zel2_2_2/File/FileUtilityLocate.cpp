@@ -56,9 +56,9 @@ uint32_t FileUtility::locateFileSystem(FileSystemInterface& fileSystem,
   uint32_t code = domainManager.findDeviceManager(identifier, deviceManager, results);
   if (code != 0) return code;
   results << CLogMsg::DBG << "Getting the DeviceManager's FileSystem.\n";
+  const CommunicationWatch watch;
   code = deviceManager.fileSys(reference, results);
-  CF::DeviceManager_var server = deviceManager.getDeviceManager();
-  reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0469", code, server.in(), results);
+  reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0469", code, watch, results);
   if (code != 0) return code;
 
   results << CLogMsg::DBG

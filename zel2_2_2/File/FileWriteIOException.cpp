@@ -42,15 +42,15 @@ class FileWriteIOException : public FileBase {
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0)
-        writeToReadOnlyFile(fileSystem, file, status, results);
+        writeToReadOnlyFile(file, status, results);
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
 
  private:
-  void writeToReadOnlyFile(FileSystemInterface& fileSystem, FileInterface& file,
-                           FileUtility::FirstFailure& status, CResultsString& results) {
+  void writeToReadOnlyFile(FileInterface& file, FileUtility::FirstFailure& status,
+                           CResultsString& results) {
     results << CLogMsg::INF
             << "Generate an IOException by calling write() on the read_Only File.\n";
     CF::OctetSequence data;
@@ -58,10 +58,9 @@ class FileWriteIOException : public FileBase {
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
     const uint32_t received = file.write(data, errorNumber, message, results);
-    CF::FileSystem_var server = fileSystem.getFileSystem();
     bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(Codes::kIOException, received,
-                                                              server.in(), judged, results);
+    const uint32_t code =
+        FileUtility::checkExpectedException(Codes::kIOException, received, watch_, judged, results);
     if (!judged) {
       status.keep(code);
       return;
@@ -103,11 +102,10 @@ class FileWriteIOException : public FileBase {
     results << CLogMsg::INF << "Verify that the filePointer attribute remained unchanged.\n";
     CORBA::ULong pointer = 0;
     const uint32_t read = file.filePointer(pointer, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, watch_, results);
     if (read != 0) {
-      status.keep(failedCall(fileSystem, read, "Failed call to filePointer().\n",
-                             CLogMsg::PRIMARY_REQUIREMENT, nullptr, Codes::kFilePointerFailed,
-                             results));
+      status.keep(failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                             nullptr, Codes::kFilePointerFailed, results));
     } else if (pointer != 0) {
       results << CLogMsg::ERR
               << "The filePointer position changed when write threw an exception. \n"

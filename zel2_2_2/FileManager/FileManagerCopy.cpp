@@ -32,7 +32,8 @@ class FileManagerCopy : public FileMgr {
         false,
         false,
         [this](const std::string& prefix, const std::string&, CLogMsg::EReqStatus& verdict,
-               CResultsString& lines) { return performTest(prefix, verdict, lines); }};
+               CResultsString& lines) { return performTest(prefix, verdict, lines); },
+        true};
     return runOnEveryMount(identifier, test, results);
   }
 
@@ -55,7 +56,9 @@ class FileManagerCopy : public FileMgr {
     // What the run made goes on every path; what fails here is only logged.
     for (const std::string* path : {&tree.base, &tree.copied, &tree.test})
       removeTestTree(*path, results);
-    if (tree.parentMade) removeTestTree(tree.parent, results);
+    // The parent may hold the radio's own files: it goes only when the run made it and it is empty.
+    if (tree.parentMade && !watch().unanswered())
+      FileUtility::removeEmptyDirectory(fileManager, tree.parent);
     ZelUtils::traceExiting("FileManagerCopy::performTest", __FILE__, __LINE__, results);
     return code;
   }
@@ -113,6 +116,7 @@ class FileManagerCopy : public FileMgr {
 
   // Trees of the same names left by an earlier run go first.
   uint32_t clearOldTrees(const Tree& tree, CResultsString& results) {
+    FileUtility::clearLeftovers(fileManager, {tree.base, tree.copied, tree.test}, results);
     results << CLogMsg::INF << "Checking to see if directoryName \"" << tree.base
             << "\" already exists." << endl;
     bool found = false;
@@ -145,12 +149,11 @@ class FileManagerCopy : public FileMgr {
   uint32_t copyAndList(const std::string& source, const std::string& destination,
                        const char* requirement, bool isDirectory, CResultsString& results) {
     const char* kind = isDirectory ? "directory" : "file";
-    CF::FileManager_var server = fileManager.getFileManager();
     results << CLogMsg::INF << "Verify the destination " << kind << destination
             << " does not already exist.\n";
     bool found = false;
     uint32_t code = fileManager.exists(destination, found, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, watch(), results);
     results << CLogMsg::DBG << "***fileExits ========= " << found << endl;
     if (code != 0) {
       LogErrorMessage(code, results);
@@ -165,7 +168,7 @@ class FileManagerCopy : public FileMgr {
     if ((code = fileManager.copy(source, destination, results)) != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The copy() call was unsuccessful.\n";
-      reportPrimaryCall(requirement, code, server.in(), results);
+      reportPrimaryCall(requirement, code, results);
       return code;
     }
     results << CLogMsg::DBG << "The copy() call was successful.\n"
@@ -214,8 +217,7 @@ class FileManagerCopy : public FileMgr {
   uint32_t listOne(const std::string& name, CF::FileSystem::FileInformationSequence_var& listed,
                    CResultsString& results) {
     const uint32_t code = fileManager.list(listed.out(), name, results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0541", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0541", code, watch(), results);
     if (code == 0) return 0;
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "The list() call was unsuccessful, unable to continue test.\n";
@@ -230,9 +232,8 @@ class FileManagerCopy : public FileMgr {
             << "().\n";
     uint32_t code =
         isDirectory ? fileManager.rmdir(name, results) : fileManager.remove(name, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, isDirectory ? "OE0564" : "OE0532", code,
-                            server.in(), results);
+                            watch(), results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The " << operation << "() call was unsuccessful.\n";
@@ -241,7 +242,7 @@ class FileManagerCopy : public FileMgr {
               << CLogMsg::DBG << "Call exist() to verify that the delete was successful.\n";
       bool found = false;
       code = fileManager.exists(name, found, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, watch(), results);
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to exists() failed.\n";

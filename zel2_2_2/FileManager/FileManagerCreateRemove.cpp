@@ -6,7 +6,6 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -100,8 +99,7 @@ class FileManagerCreateRemove : public FileMgr {
             << "without the absolute path: " << expected << ".\n";
     std::string name;
     const uint32_t code = file.fileName(name, results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, watch(), results);
     if (code != 0) {
       results << CLogMsg::DBG << "fnamestatus is NOT SUCCESS... "
               << ".\n";
@@ -122,8 +120,7 @@ class FileManagerCreateRemove : public FileMgr {
 
   uint32_t createFailed(const std::string& fileName, uint32_t code, CLogMsg::EReqStatus& verdict,
                         CResultsString& results) {
-    CF::FileManager_var server = fileManager.getFileManager();
-    if (RadioContact::lost(code, server.in())) return code;
+    if (code != 0 && watch().unanswered()) return code;
     reportPrimary("OE0547", CLogMsg::FAILED, results);
     results << CLogMsg::INF << "Failed to create() with a fileName of \"" << fileName
             << "\" in the working directory.\n"

@@ -1,10 +1,12 @@
 // With several file systems mounted, one of them two levels deep, the FileManager hands an
 // operation on a path to the file system mounted at that path's mount point and to no other.
+#include <string>
+#include <vector>
+
 #include "Core.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -62,6 +64,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
       const uint32_t code = unmountKivoFileSystem(mountPoints[i], &servants[i], results);
       if (status == 0) status = code;
     }
+    removeStrays(results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
   }
@@ -80,8 +83,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
       if ((status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem)) != 0) {
         results << CLogMsg::ERR << "ERROR: Could NOT Mount Kivo FileSystem number : " << i
                 << " of 3 on the FileManager under test.\n";
-        CF::FileManager_var server = fileManager.getFileManager();
-        if (servants[i] && !RadioContact::lost(status, server.in())) {
+        if (servants[i] && !watch().unanswered()) {
           results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::FAILED);
           results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::FAILED);
         }
@@ -116,11 +118,10 @@ class FileManagerDistributedFileSystem : public FileMgr {
       results << CLogMsg::INF << "Call a mkdir() on the FileManager using the "
               << "Kivo FileSystem mountPoint " << directory << ".\n";
       code = fileManager.mkdir(directory, results);
-      CF::FileManager_var server = fileManager.getFileManager();
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to mkdir() failed using the Kivo FileSystem.\n";
-        if (!RadioContact::lost(code, server.in())) {
+        if (!watch().unanswered()) {
           failed(nested, results);
           code = Codes::kMkdirNotOnKivoFileSystem;
         }
@@ -128,18 +129,40 @@ class FileManagerDistributedFileSystem : public FileMgr {
         results << CLogMsg::INF
                 << "Query() the Kivo FileSystem and verify that FS_MKDIR_COUNTER has "
                    "incremented.\n";
-        if ((code = checkKivoFileSystemCounter("FS_MKDIR_COUNTER", base, 1, servant, results)) != 0)
+        if ((code = checkKivoFileSystemCounter("FS_MKDIR_COUNTER", base, 1, servant, results)) !=
+            0) {
           failed(nested, results);
+          // The directory was made on another file system: it goes by its name once the
+          // station's file systems are unmounted.
+          strays_.push_back(mountPoint);
+        }
       }
     }
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return code;
   }
 
+  // What a mkdir made on a file system other than the one mounted at its mount point: the test's
+  // directory with all it holds, then each level of the mount point that mkdir made above it and
+  // that holds nothing else.
+  void removeStrays(CResultsString& results) {
+    for (const std::string& mountPoint : strays_) {
+      if (watch().unanswered()) return;
+      const std::string directory = mountPoint + FileUtility::kTestDirectory;
+      if (FileUtility::removeTree(fileManager, directory))
+        results << CLogMsg::INF << "Removed " << directory << ", made on another file system.\n";
+      for (std::string level = mountPoint; level.size() > 1; level.erase(level.rfind('/')))
+        FileUtility::removeEmptyDirectory(fileManager, level);
+    }
+  }
+
   void failed(bool nested, CResultsString& results) {
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::FAILED);
     if (nested) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::FAILED);
   }
+
+  // The mount points whose mkdir reached another file system.
+  std::vector<std::string> strays_;
 };
 
 const TestRegistrar<FileManagerDistributedFileSystem> reg("FileManager Distributed FileSystem",

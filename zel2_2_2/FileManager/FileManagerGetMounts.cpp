@@ -44,8 +44,7 @@ class FileManagerGetMounts : public FileMgr {
     if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The FileManager getMounts failed.\n";
-      CF::FileManager_var server = fileManager.getFileManager();
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", code, watch(), results);
       return code;
     }
     results << CLogMsg::INF

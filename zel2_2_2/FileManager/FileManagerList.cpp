@@ -7,7 +7,6 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -84,10 +83,9 @@ class FileManagerList : public FileMgr {
 
     results << CLogMsg::INF << "Call list() using the file name: " << fileName << ".\n";
     CF::FileSystem::FileInformationSequence_var listed;
-    CF::FileManager_var server = fileManager.getFileManager();
     if ((code = fileManager.list(listed.out(), fileName, results)) != 0) {
       LogErrorMessage(code, results);
-      reportPrimaryCall("OE0528", code, server.in(), results);
+      reportPrimaryCall("OE0528", code, results);
       return code;
     }
     results << CLogMsg::INF
@@ -113,11 +111,10 @@ class FileManagerList : public FileMgr {
             << ".\n";
     CF::FileSystem::FileInformationSequence_var listed;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);
-    CF::FileManager_var server = fileManager.getFileManager();
     if (code != 0) {
       LogErrorMessage(code, results);
       for (const char* requirement : kListRequirements)
-        reportPrimaryCall(requirement, code, server.in(), results);
+        reportPrimaryCall(requirement, code, results);
       return code;
     }
     bool known = listed->length() != 0;
@@ -148,10 +145,9 @@ class FileManagerList : public FileMgr {
     results << CLogMsg::INF
             << "FileManagerList::verifyWildcard:  Verify that the list() call fails with "
                "wildcards not applied to the right most forward slash character.\n";
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(
-        FileSystemStatusTable::kInvalidFileName, received, server.in(), judged, results);
+        FileSystemStatusTable::kInvalidFileName, received, watch(), judged, results);
     if (!judged) return code;
     reportPrimary("OE0736", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
     return received == 0 ? Codes::kListIncorrect : code;
@@ -164,9 +160,8 @@ class FileManagerList : public FileMgr {
     CF::FileSystem::FileInformationSequence_var listed;
     const uint32_t code =
         fileManager.list(listed.out(), mountPoint + "/non_existent_file", results);
-    CF::FileManager_var server = fileManager.getFileManager();
     if (code != 0) {
-      if (RadioContact::lost(code, server.in())) return code;
+      if (code != 0 && watch().unanswered()) return code;
       results << CLogMsg::WRN << "Failed to return a zero length sequence when "
               << "no files matched the input parameter.\n";
       reportPrimary("OE0755", CLogMsg::FAILED, results);

@@ -6,7 +6,6 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -95,8 +94,7 @@ class FileManagerMkdirRmdir : public FileMgr {
       verdict = CLogMsg::PASSED;
       return 0;
     }
-    CF::FileManager_var server = fileManager.getFileManager();
-    if (RadioContact::lost(code, server.in())) return code;
+    if (code != 0 && watch().unanswered()) return code;
     results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
     return FileSystemCodes::kRmdirFailed;
   }

@@ -85,10 +85,9 @@ class FileManagerMountInvalidFileName : public FileMgr {
     const uint32_t received = fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()),
                                                 mountPoint, errorNumber, message, results);
     if (!character) results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(
-        FileManagerStatusTable::kMountInvalidFileName, received, server.in(), judged, results);
+        FileManagerStatusTable::kMountInvalidFileName, received, watch(), judged, results);
     if (!judged) {
       status = code;
       return false;

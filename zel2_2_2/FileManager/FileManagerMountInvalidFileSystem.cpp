@@ -40,10 +40,9 @@ class FileManagerMountInvalidFileSystem : public FileMgr {
     std::string message;
     const uint32_t received =
         fileManager.mount(CF::FileSystem::_nil(), kMountPoint, errorNumber, message, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(
-        Codes::kMountInvalidFileSystem, received, server.in(), judged, results);
+    const uint32_t code = FileUtility::checkExpectedException(Codes::kMountInvalidFileSystem,
+                                                              received, watch(), judged, results);
     if (!judged) return code;
     if (code == 0) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0577", CLogMsg::PASSED);

@@ -82,10 +82,9 @@ class FileManagerMountMountPointAlreadyExists : public FileMgr {
     std::string message;
     const uint32_t received =
         fileManager.mount(secondFileSystem._retn(), kMountPoint, errorNumber, message, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(
-        Codes::kMountPointAlreadyExists, received, server.in(), judged, results);
+    const uint32_t code = FileUtility::checkExpectedException(Codes::kMountPointAlreadyExists,
+                                                              received, watch(), judged, results);
     if (!judged) return code;
     if (code != 0) {
       results << CLogMsg::ERR << "FAILED: to generate a MountPointAlreadyExists exception.\n";

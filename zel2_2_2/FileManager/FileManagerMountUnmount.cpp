@@ -102,8 +102,7 @@ class FileManagerMountUnmount : public FileMgr {
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
-      CF::FileManager_var server = fileManager.getFileManager();
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", code, server.in(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", code, watch(), results);
       return Codes::kKivoFileSystemNotUnmounted;
     }
     servant.deactivate();

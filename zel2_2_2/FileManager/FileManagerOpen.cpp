@@ -11,7 +11,6 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "Utils/RadioContact.h"
 
 namespace {
 
@@ -95,17 +94,17 @@ class FileManagerOpen : public FileMgr {
     results << CLogMsg::INF << "Call open() using the "
             << "file name: " << fileName << ".\n";
     uint32_t code = fileManager.open(opened, fileName, true, results);
-    // The wrapper names a nil File as a failed open; here the open worked and the nil is judged.
+    // The wrapper names a nil File, or a File not at its start, as a failed open; here the open
+    // worked, and the nil or the pointer is judged by the requirement it breaks alone.
     if (code == FileSystemStatusTable::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
-    CF::FileManager_var server = fileManager.getFileManager();
+    const bool pointerMoved =
+        code == FileSystemStatusTable::kFilePointerNotZero && !CORBA::is_nil(opened.in());
+    if (pointerMoved) code = 0;
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The open() call was unsuccessful.\n";
-      if (!RadioContact::lost(code, server.in())) {
+      if (!watch().unanswered())
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0552", CLogMsg::FAILED);
-        if (code == FileSystemStatusTable::kFilePointerNotZero)
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0737", CLogMsg::FAILED);
-      }
       return code;
     }
     results << CLogMsg::DBG << "The open () call was successful.\n"
@@ -115,7 +114,10 @@ class FileManagerOpen : public FileMgr {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0556", CLogMsg::FAILED);
       return Codes::kOpenNilFile;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0737", CLogMsg::PASSED);
+    if (pointerMoved)
+      results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0737",
+                      pointerMoved ? CLogMsg::FAILED : CLogMsg::PASSED);
 
     FileInterface file;
     if ((code = file.initializeInterface(CF::File::_duplicate(opened.in()), results)) != 0) {
@@ -129,7 +131,7 @@ class FileManagerOpen : public FileMgr {
                "Kivo FileSystem.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0582", CLogMsg::PASSED);
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583", CLogMsg::PASSED);
-    return 0;
+    return pointerMoved ? FileSystemStatusTable::kFilePointerNotZero : 0;
   }
 
   // The File names the file opened (OE0552, OE0556).
@@ -142,8 +144,7 @@ class FileManagerOpen : public FileMgr {
             << "without the absolute path: " << expected << ".\n";
     std::string name;
     const uint32_t code = file.fileName(name, results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, watch(), results);
     if (code != 0) return code;
     results << CLogMsg::DBG << "The file's attribute name with absolute path: " << name << ".\n";
     const bool named = name.size() >= expected.size() &&
@@ -165,10 +166,9 @@ class FileManagerOpen : public FileMgr {
     data.length(2);
     data[0] = data[1] = 0;
     const uint32_t received = file.write(data, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(
-        FileStatusTable::kIOException, received, server.in(), judged, results);
+    const uint32_t code = FileUtility::checkExpectedException(FileStatusTable::kIOException,
+                                                              received, watch(), judged, results);
     if (!judged) return code;
     if (code == 0)
       results << CLogMsg::INF << "The file was correctly opened for read-only.\n";
@@ -184,8 +184,7 @@ class FileManagerOpen : public FileMgr {
     FileInterface file;
     uint32_t code = file.initializeInterface(CF::File::_duplicate(opened.in()), results);
     if (code == 0) code = file.close(results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", code, watch(), results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unable to close the file: " << fileName << " .\n";

@@ -1,5 +1,8 @@
 // The FileManager answers query for SIZE and AVAILABLE_SPACE, one at a time and together, with the
-// sums of the same properties over every file system mounted on it.
+// sums of the same properties over every file system mounted on it, as they stand between the
+// sums read right before and right after its answer.
+#include <algorithm>
+
 #include "Core.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
@@ -72,6 +75,10 @@ class FileManagerQuery : public FileMgr {
               << "Call query() and verify the property is returned .\n";
       if (const uint32_t code = queryOne(properties, id, results)) return code;
     }
+    // Other writers of the disks move the file systems' figures while they are read: the
+    // FileManager's are judged against the sums read right before and right after them.
+    Sums before;
+    if (const uint32_t code = sumFileSystems(before, results)) return code;
     results << CLogMsg::INF << "Set the fileSystemProperties ids to "
             << "SIZE"
             << " and "
@@ -87,13 +94,26 @@ class FileManagerQuery : public FileMgr {
       return Codes::kWrongQueryProperties;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
+    Sums after;
+    if (const uint32_t code = sumFileSystems(after, results)) return code;
 
-    if (const uint32_t code = checkTotal(properties, "SIZE", 0, results)) return code;
-    if (const uint32_t code =
-            checkTotal(properties, "AVAILABLE_SPACE", kAvailableSpaceTolerance, results))
+    if (const uint32_t code = checkTotal(properties, "SIZE", before.size, after.size, 0, results))
+      return code;
+    if (const uint32_t code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
+                                         kAvailableSpaceTolerance, results))
       return code;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
     return 0;
+  }
+
+  // The two properties summed over the FileManager's mounts.
+  struct Sums {
+    CORBA::ULongLong size = 0;
+    CORBA::ULongLong space = 0;
+  };
+  uint32_t sumFileSystems(Sums& sums, CResultsString& results) {
+    if (const uint32_t code = sumFileSystemProperty("SIZE", results, sums.size)) return code;
+    return sumFileSystemProperty("AVAILABLE_SPACE", results, sums.space);
   }
 
   // The FileManager's query; a failed call fails OE0586 unless the radio no longer answers.
@@ -101,8 +121,7 @@ class FileManagerQuery : public FileMgr {
     const uint32_t code = fileManager.query(properties, results);
     if (code == 0) return 0;
     LogErrorMessage(code, results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", code, watch(), results);
     return code;
   }
 
@@ -125,14 +144,14 @@ class FileManagerQuery : public FileMgr {
     return Codes::kWrongQueryProperties;
   }
 
-  // The FileManager's total of the property against the sum over its mounts, within tolerance.
-  uint32_t checkTotal(const CF::Properties& answer, const char* id, CORBA::ULongLong tolerance,
+  // The FileManager's total of the property against the sums over its mounts read before and
+  // after it: any value between the two, within tolerance.
+  uint32_t checkTotal(const CF::Properties& answer, const char* id, CORBA::ULongLong sumBefore,
+                      CORBA::ULongLong sumAfter, CORBA::ULongLong tolerance,
                       CResultsString& results) {
     const std::string name = id;
     results << CLogMsg::INF << "Verify the returned " << name
             << " is the sum of all FileSystems.\n";
-    CORBA::ULongLong sum = 0;
-    if (const uint32_t code = sumFileSystemProperty(name, results, sum)) return code;
     const CORBA::ULong preferred = name == "SIZE" ? 0 : 1;
     const CORBA::ULong at = name == answer[preferred].id.in() ? preferred : 1 - preferred;
     CORBA::ULongLong value = 0;
@@ -142,12 +161,18 @@ class FileManagerQuery : public FileMgr {
       return Codes::kWrongQueryProperties;
     }
     results << CLogMsg::DBG << "FileManager reported " << (name == "SIZE" ? "size" : "space")
-            << ": " << value << "; Sum of all FileSystems: " << sum << ".\n";
+            << ": " << value << "; Sum of all FileSystems: " << sumAfter << ".\n";
+    if (sumBefore != sumAfter)
+      results << CLogMsg::DBG
+              << "Sum of all FileSystems before the FileManager's figure: " << sumBefore << ".\n";
     if (tolerance != 0)
       results << CLogMsg::INF << "Allowing for the " << name
               << " to differ from the summed size by + or - " << tolerance << ".\n";
-    const CORBA::ULongLong difference = value > sum ? value - sum : sum - value;
-    if (difference <= tolerance) {
+    const CORBA::ULongLong low = std::min(sumBefore, sumAfter);
+    const CORBA::ULongLong high = std::max(sumBefore, sumAfter);
+    const bool within =
+        value >= (low > tolerance ? low - tolerance : 0) && value <= high + tolerance;
+    if (within) {
       results << CLogMsg::INF << "The FileManager's reported total for " << name
               << (tolerance != 0 ? " is within the acceptable range around the sum of the "
                                    "individual FileSystems.\n"
@@ -166,8 +191,7 @@ class FileManagerQuery : public FileMgr {
     sum = 0;
     CF::FileManager::MountSequence_var mounts;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
-    CF::FileManager_var server = fileManager.getFileManager();
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, watch(), results);
     if (code != 0) return code;
     CF::Properties properties;
     for (CORBA::ULong n = 0; n < mounts->length(); ++n) {
@@ -177,8 +201,7 @@ class FileManagerQuery : public FileMgr {
       fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[n].fs.in()), results);
       askFor(properties, {name.c_str()});
       code = fileSystem.query(properties, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA568", code, mounts[n].fs.in(),
-                              results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA568", code, watch(), results);
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Unable to verify FileManager due to FileSystem issue.\n";

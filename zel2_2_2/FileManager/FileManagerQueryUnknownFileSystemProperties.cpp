@@ -33,11 +33,9 @@ class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
     properties[0].value <<= static_cast<CORBA::ULong>(0);
     CF::Properties invalid;
     const uint32_t received = fileManager.query(properties, invalid, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
-    status =
-        FileUtility::checkExpectedException(FileSystemStatusTable::kUnknownFileSystemProperties,
-                                            received, server.in(), judged, results);
+    status = FileUtility::checkExpectedException(
+        FileSystemStatusTable::kUnknownFileSystemProperties, received, watch(), judged, results);
     if (!judged) return status;
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739",
                       status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);

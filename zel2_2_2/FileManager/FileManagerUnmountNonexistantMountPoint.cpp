@@ -28,10 +28,9 @@ class FileManagerUnmountNonexistantMountPoint : public FileMgr {
             << "Generate the NonExistentMount exception by calling unmount() with the mountPoint "
             << kNonexistentMountPoint << ".\n";
     const uint32_t received = fileManager.unmount(kNonexistentMountPoint, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(Codes::kNonExistentMount, received,
-                                                              server.in(), judged, results);
+                                                              watch(), judged, results);
     if (!judged) return code;
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to generate an NonexistantMountPoint exception.\n";

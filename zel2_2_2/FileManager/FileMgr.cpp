@@ -71,8 +71,7 @@ uint32_t FileMgr::getFileManager(const std::string& identifier, CResultsString& 
   results << CLogMsg::DBG << "Getting the DeviceManager's FileSystem.\n";
   CF::FileSystem_var fileSys;
   code = deviceManager.fileSys(fileSys, results);
-  CF::DeviceManager_var server = deviceManager.getDeviceManager();
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA469", code, server.in(), results);
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA469", code, watch(), results);
   if (code != 0) return code;
 
   results << CLogMsg::DBG

@@ -98,6 +98,9 @@ class FileMgr : public FileSystemBase {
     std::function<uint32_t(const std::string& prefix, const std::string& mountPoint,
                            CLogMsg::EReqStatus& verdict, CResultsString& results)>
         performTest;
+    // The verdict the step set stands whatever code it returns: its later checks judge
+    // requirements of their own, and their failure is not the mount's.
+    bool verdictStands = false;
   };
   // Locates the FileManager, runs the step on each of its mounts (an unnamed one and the station's
   // own file systems passed over), reports each requirement once for all the mounts (FAILED when
@@ -108,11 +111,13 @@ class FileMgr : public FileSystemBase {
 
   // Where prepareDirectory stopped.
   enum class Preparation { done, existsFailed, removalFailed, mkdirFailed, verifyFailed };
-  // A test's directory made afresh through the FileManager: removed with all it holds when it is
-  // there, then made (made is set) and checked. The failing step's code.
+  // A test's directory made afresh through the FileManager: what an earlier run left of it
+  // cleared, then removed with all it holds when exists finds it, then made (made is set) and
+  // checked. The failing step's code.
   uint32_t prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                             CResultsString& results);
-  // A test tree removed when it is there; what fails is only logged.
+  // A test tree removed by its name with all it holds, whatever exists or list say of it; nothing
+  // is judged.
   void removeTestTree(const std::string& path, CResultsString& results);
 
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the

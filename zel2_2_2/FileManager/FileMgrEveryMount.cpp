@@ -2,7 +2,6 @@
 // takes below each mount point.
 #include "Core.h"
 #include "FileManager/FileMgr.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
@@ -23,7 +22,6 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     return result.code();
   }
 
-  CF::FileManager_var server = fileManager.getFileManager();
   ReqResultsTally tally;
   gatherVerdicts(&tally);
   bool anyFailed = false;
@@ -44,12 +42,13 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     CLogMsg::EReqStatus verdict = CLogMsg::UNTESTED;
     const std::string prefix = mountPoint == "/" ? std::string() : mountPoint;
     const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
-    const bool lost = RadioContact::lost(code, server.in());
+    const bool lost = code != 0 && watch().unanswered();
     if (code != 0) {
       results << CLogMsg::ERR << "Failed for mount " << mountPoint << endl;
-      if (lost)
+      // A step whose verdict stands judged its later checks under requirements of their own.
+      if (lost && !test.verdictStands)
         verdict = CLogMsg::UNTESTED;
-      else if (verdict == CLogMsg::PASSED)
+      else if (verdict == CLogMsg::PASSED && !test.verdictStands)
         verdict = CLogMsg::FAILED;
       result.keep(code);
     }
@@ -67,7 +66,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
   for (const char* requirement : test.stepRequirements)
     tally.finalizeRequirement(requirement, results);
 
-  if (anyPassed && !anyFailed && !anyUntested) {
+  if (anyPassed && !anyFailed && !anyUntested && !watch().unanswered()) {
     int nameVerdict = CLogMsg::UNTESTED;
     result.keep(checkMountName(fileManager, nameVerdict, results));
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583",
@@ -79,6 +78,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
 
 uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                                    CResultsString& results) {
+  FileUtility::clearLeftovers(fileManager, {directory}, results);
   results << CLogMsg::INF << "Checking to see if directoryName \"" << directory
           << "\" already exists." << endl;
   bool found = false;
@@ -110,7 +110,7 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
 }
 
 void FileMgr::removeTestTree(const std::string& path, CResultsString& results) {
-  bool found = false;
-  if (fileManager.exists(path, found, results) == 0 && found)
-    fileManager.removeRecursive(path, true, results);
+  if (watch().unanswered()) return;
+  if (FileUtility::removeTree(fileManager, path))
+    results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
 }

@@ -33,10 +33,9 @@ uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileEx
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
     const uint32_t received = test.call(errorNumber, message, results);
-    CF::FileManager_var server = fileManager.getFileManager();
     bool judged = true;
     status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
-                                                 server.in(), judged, results);
+                                                 watch(), judged, results);
     if (judged && status != 0) {
       results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
               << "This exception should have been thrown by the Kivo FileSystem, "

@@ -96,14 +96,13 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
           << test.pieces[1] << "invalid POSIX characters).\n"
           << "Verify that the exception was thrown.\n"
           << "Verify the returned errorNumber (EINVAL) and msg parameters contain information.\n";
-  CF::FileManager_var server = fileManager.getFileManager();
   Outcome outcome;
   // How the FileManager answered one call; a character of 0 is a name of no character's.
   const auto judge = [&](uint32_t received, CF::ErrorNumberType errorNumber,
                          const std::string& message, const std::string& failure, char character) {
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received,
-                                                              server.in(), judged, results);
+                                                              watch(), judged, results);
     if (!judged) {
       status = code;
       return Refusal::lost;

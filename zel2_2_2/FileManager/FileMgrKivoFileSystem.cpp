@@ -62,8 +62,7 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
           << mountPoint << "\n";
   uint32_t code = fileManager.unmount(mountPoint, results);
-  CF::FileManager_var server = fileManager.getFileManager();
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, server.in(), results);
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, watch(), results);
   bool listed = code == 0 && stillMounted(mountPoint, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint

@@ -5,7 +5,6 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/PosixErrorUtils.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ReqResultsTally.h"
 
 namespace {
@@ -69,12 +68,8 @@ bool FileSystemBase::answered(const CommunicationWatch& watch, CResultsString& r
   return false;
 }
 
-bool FileSystemBase::lost(uint32_t code, CORBA::Object_ptr server, CResultsString& results) const {
-  if (code == 0) return false;
-  if (!answers(results)) return true;
-  if (!RadioContact::lost(code, server)) return false;
-  results << CLogMsg::ERR << "The radio no longer answers.\n";
-  return true;
+bool FileSystemBase::lost(uint32_t code, CResultsString& results) const {
+  return code != 0 && !answers(results);
 }
 
 FileSystemBase::ExpectedException FileSystemBase::checkExpectedException(
@@ -87,18 +82,9 @@ FileSystemBase::ExpectedException FileSystemBase::checkExpectedException(
   return checkCode == 0 ? ExpectedException::raised : ExpectedException::notRaised;
 }
 
-void FileSystemBase::clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
-                                   CResultsString& results) {
-  bool found = false;
-  if (fileSystem.exists(directory, found, results) != 0 || !found) return;
-  results << CLogMsg::INF << "Removing \"" << directory
-          << "\", left over from an earlier run, with all its files and sub-directories.\n";
-  fileSystem.removeRecursive(directory, true, results);
-}
-
 void FileSystemBase::reportPrimaryCall(const char* requirement, uint32_t code,
-                                       CORBA::Object_ptr server, CResultsString& results) {
-  if (lost(code, server, results)) {
+                                       CResultsString& results) {
+  if (lost(code, results)) {
     results << CLogMsg::ERR << requirement << " cannot be judged.\n";
     if (tally_) tally_->recordUntested(requirement, item_);
     return;

@@ -41,6 +41,8 @@ class FileSystemBase : public FileParameterTest {
   // Whether every call of the test so far was answered: a check whose call, or an earlier one,
   // met a communication failure (COMM_FAILURE, TRANSIENT, TIMEOUT, NO_RESPONSE) judges nothing.
   bool answers(CResultsString& results) const { return answered(watch_, results); }
+  // What the calls of the test so far raised.
+  const CommunicationWatch& watch() const { return watch_; }
   // The same since the watch began; an ERR line when not.
   static bool answered(const CommunicationWatch& watch, CResultsString& results);
 
@@ -54,10 +56,6 @@ class FileSystemBase : public FileParameterTest {
   // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
   ExpectedException checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
                                            CResultsString& results) const;
-  // Removes what an earlier run left of a working directory before a test makes it again. Only
-  // tried: what cannot be removed makes the test's own step fail.
-  static void clearLeftover(FileSystemInterface& fileSystem, const std::string& directory,
-                            CResultsString& results);
 
   // Whether the FileManager takes the mount point off a path before it hands the path to the file
   // system mounted there, tried on its mounts in turn until one does not pass ("/", empty mount
@@ -68,12 +66,14 @@ class FileSystemBase : public FileParameterTest {
   // Copying fileName over itself raises InvalidFileName (OE0735): 0, or 0x11000B.
   uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
                                CResultsString& results);
-  // The file holds exactly the expected octets; a mismatch fails OE0535 and clears contentMatches.
+  // The file holds exactly the expected octets; a mismatch fails the requirement the copy is
+  // judged by and clears contentMatches.
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
-                                 const CF::OctetSequence& expected, bool& contentMatches,
-                                 CResultsString& results);
+                                 const CF::OctetSequence& expected, const char* requirement,
+                                 bool& contentMatches, CResultsString& results);
   // A file of test data copied onto an existing empty file of the same name in another directory
-  // replaces it (OE0734). Both files are removed, and a directory it had to make.
+  // replaces it (OE0734 alone: a copy that cannot be read back tells nothing of it). Both files
+  // are removed by name, and a directory it had to make.
   uint32_t VerifyFileSystemCopyUnidenticalfiles(FileSystemInterface& fileSystem,
                                                 const std::string& sourceDirectory,
                                                 const std::string& destinationDirectory,
@@ -97,14 +97,12 @@ class FileSystemBase : public FileParameterTest {
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);
   // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
-  // when the call failed because the radio no longer answers.
-  void reportPrimaryCall(const char* requirement, uint32_t code, CORBA::Object_ptr server,
-                         CResultsString& results);
+  // when a call of the test went unanswered.
+  void reportPrimaryCall(const char* requirement, uint32_t code, CResultsString& results);
 
  private:
-  // Whether a failed call can be judged: not when a call of the test was left unanswered or the
-  // server no longer answers.
-  bool lost(uint32_t code, CORBA::Object_ptr server, CResultsString& results) const;
+  // Whether a failed call cannot be judged: a call of the test was left unanswered.
+  bool lost(uint32_t code, CResultsString& results) const;
 
   struct OpenStates;
   struct MountNameCheck;
@@ -117,10 +115,17 @@ class FileSystemBase : public FileParameterTest {
                            FileUtility::StepFlags& flags, CResultsString& results);
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, int& verdict, CResultsString& results);
-  void removeIfThere(FileManagerInterface& fileManager, const std::string& path, bool directory,
-                     CResultsString& results);
+  // What checkMountName made, removed by its name when made says it is there.
+  void removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
+                  bool directory, CResultsString& results);
+  // Each level of each mount point, as an empty directory below the root of the file system
+  // mounted there.
+  static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
+                                     CResultsString& results);
+  // made: whether the source and the destination were made.
   uint32_t copyOntoExisting(FileSystemInterface& fileSystem, const std::string& source,
-                            const std::string& destination, CResultsString& results);
+                            const std::string& destination, bool (&made)[2],
+                            CResultsString& results);
 
   ReqResultsTally* tally_ = nullptr;
   std::string item_;

@@ -19,11 +19,11 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   results << CLogMsg::INF << "Copying file \"" << fileName << "\" over itself.\n";
   CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
   std::string message;
+  const CommunicationWatch watch;
   const uint32_t received = fileSystem.copy(fileName, fileName, errorNumber, message, results);
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   bool judged = true;
-  uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received,
-                                                      server.in(), judged, results);
+  uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received, watch,
+                                                      judged, results);
   if (judged && code != 0 && received != Codes::kInvalidFileName && !answers(results)) {
     judged = false;
     code = received;
@@ -40,14 +40,14 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
 uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
                                                const std::string& fileName,
                                                const CF::OctetSequence& expected,
-                                               bool& contentMatches, CResultsString& results) {
+                                               const char* requirement, bool& contentMatches,
+                                               CResultsString& results) {
   ZelUtils::traceEntering("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
   FileInterface file;
   bool open = false;
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   const auto mismatch = [&]() {
     contentMatches = false;
-    reportPrimary("OE0535", CLogMsg::FAILED, results);
+    reportPrimary(requirement, CLogMsg::FAILED, results);
     return Codes::kCopyFailed;
   };
   const auto compared = [&]() -> uint32_t {
@@ -57,8 +57,9 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
       return code;
     results << CLogMsg::DBG << "Call sizeOf() on " << fileName << ".\n";
     CORBA::ULong size = 0;
+    const CommunicationWatch sized;
     uint32_t code = file.sizeOf(size, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, sized, results);
     if (code != 0) {
       contentMatches = false;
       LogErrorMessage(code, results);
@@ -75,8 +76,9 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
     results << CLogMsg::DBG << "Passed file size verification.\n"
             << CLogMsg::INF << "Call read() on " << fileName << ".\n";
     CF::OctetSequence_var data;
+    const CommunicationWatch read;
     code = file.read(data.out(), size, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, server.in(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, read, results);
     if (code != 0) {
       contentMatches = false;
       LogErrorMessage(code, results);
@@ -131,14 +133,12 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
       code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
     }
   }
-  if (code == 0) code = copyOntoExisting(fileSystem, source, destination, results);
+  bool made[2] = {};
+  if (code == 0) code = copyOntoExisting(fileSystem, source, destination, made, results);
 
-  for (const std::string& file : {source, destination}) {
-    bool found = false;
-    bool present = true;
-    if (fileSystem.exists(file, found, results) == 0 && found)
-      fileUtility.removeFile(fileSystem, file, present, results, true);
-  }
+  // Both files go by the names they were made with, whatever exists would say of them.
+  fileUtility.removeFile(fileSystem, source, made[0], results, true);
+  fileUtility.removeFile(fileSystem, destination, made[1], results, true);
   for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
     fileUtility.removeDirectory(fileSystem, it->name, it->made, results, true);
   ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
@@ -148,16 +148,17 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
 
 uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
                                           const std::string& source, const std::string& destination,
-                                          CResultsString& results) {
+                                          bool (&made)[2], CResultsString& results) {
   FileInterface file;
   bool open = false;
-  bool created = false;
   CF::OctetSequence data;
-  for (const auto& [name, failure] :
-       {std::pair<const std::string&, const char*>{source, "Failed to create source file:  "},
-        {destination, "Failed to create destination file:  "}}) {
-    if (fileUtility.createFile(fileSystem, file, name, created, open, results, true) != 0) {
-      results << CLogMsg::ERR << failure << name << endl;
+  const std::pair<const std::string&, const char*> files[] = {
+      {source, "Failed to create source file:  "},
+      {destination, "Failed to create destination file:  "}};
+  for (int i = 0; i < 2; ++i) {
+    if (fileUtility.createFile(fileSystem, file, files[i].first, made[i], open, results, true) !=
+        0) {
+      results << CLogMsg::ERR << files[i].second << files[i].first << endl;
       fileUtility.closeFile(fileSystem, file, open, results, true);
       return Codes::kCopyFailed;
     }
@@ -185,15 +186,15 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;
   }
 
-  CF::FileSystem_var server = fileSystem.getFileSystem();
   if ((code = fileSystem.copy(source, destination, results)) != 0) {
     results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
             << endl;
-    reportPrimaryCall("OE0734", code, server.in(), results);
+    reportPrimaryCall("OE0734", code, results);
     return code;
   }
+  // A mismatch fails OE0734 there; a copy that cannot be read back leaves it unjudged.
   bool contentMatches = true;
-  code = compareSizeAndContent(fileSystem, destination, data, contentMatches, results);
-  reportPrimaryCall("OE0734", code, server.in(), results);
+  code = compareSizeAndContent(fileSystem, destination, data, "OE0734", contentMatches, results);
+  if (code == 0) reportPrimary("OE0734", CLogMsg::PASSED, results);
   return code;
 }

@@ -5,7 +5,6 @@
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/FileSystemBase.h"
 #include "FileSystem/FileSystemInterface.h"
-#include "Utils/RadioContact.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& verdict,
@@ -28,6 +27,9 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
       if (verdict != CLogMsg::PASSED) break;
     }
+    // A FileManager that hands the mount point on had its file systems make the mount point's
+    // levels below their roots, for every path the test gave it.
+    if (verdict == CLogMsg::FAILED) removeMountPointLevels(mounts.in(), results);
   }
   ZelUtils::traceExiting("FileSystemBase::checkMountName", __FILE__, __LINE__, results);
   return code;
@@ -46,6 +48,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   results << CLogMsg::INF << "Checking that the mount name is removed by the FileSystem "
           << "with mountPoint \"" << mountPoint << "\"." << endl;
 
+  FileUtility::clearLeftovers(fileManager, {directory}, results);
   uint32_t code = 0;
   bool makeFile = true;
   bool madeDirectory = false;
@@ -59,51 +62,57 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   FileSystemInterface fileSystem;
   if (code == 0)
     code = fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounted), results);
+  const CommunicationWatch watch;
   if (code != 0) {
     verdict = CLogMsg::UNTESTED;
   } else if ((code = fileUtility.verifyFileRemoved(fileSystem, throughManager, results, false)) !=
              0) {
     // Found under the path with the mount point: the mount point was handed on.
-    verdict = RadioContact::lost(code, mounted) ? CLogMsg::UNTESTED : CLogMsg::FAILED;
+    verdict = watch.unanswered() ? CLogMsg::UNTESTED : CLogMsg::FAILED;
   } else {
     code = fileUtility.verifyFileExists(fileSystem, onFileSystem, results, false);
-    verdict = code == 0                           ? CLogMsg::PASSED
-              : RadioContact::lost(code, mounted) ? CLogMsg::UNTESTED
-                                                  : CLogMsg::FAILED;
+    verdict = code == 0            ? CLogMsg::PASSED
+              : watch.unanswered() ? CLogMsg::UNTESTED
+                                   : CLogMsg::FAILED;
   }
 
   if (open) fileUtility.closeFile(fileManager, file, open, results, true);
   results << CLogMsg::INF << "Cleaning up files and directories that were created for this test"
           << endl;
-  removeIfThere(fileManager, throughManager, false, results);
-  removeIfThere(fileManager, directory, true, results);
+  // By the names the test made them with, whatever exists says of them.
+  removeMade(fileManager, throughManager, created, false, results);
+  removeMade(fileManager, directory, madeDirectory, true, results);
   return code;
 }
 
-void FileSystemBase::removeIfThere(FileManagerInterface& fileManager, const std::string& path,
-                                   bool directory, CResultsString& results) {
-  results << CLogMsg::INF << "Remove " << path << " if it still exists.\n";
-  bool found = false;
-  if (const uint32_t code = fileManager.exists(path, found, results)) {
-    LogErrorMessage(code, results);
-    results << CLogMsg::WRN << "Kivo was unable to verify the existence of " << path << endl
-            << (directory ? "Please manually verify if the directory still exists in the radio. "
-                          : "Please manually verify if the file still exists in the radio. ")
-            << "And if so, remove it manually." << endl;
-    return;
-  }
-  if (!found) {
-    results << CLogMsg::INF << path << " does not exist. It may have been removed before." << endl;
-    return;
-  }
-  bool made = true;
+void FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::string& path,
+                                bool& made, bool directory, CResultsString& results) {
+  if (!made) return;
+  results << CLogMsg::INF << "Remove " << path << ".\n";
   const uint32_t code = directory
                             ? fileUtility.removeDirectory(fileManager, path, made, results, true)
                             : fileUtility.removeFile(fileManager, path, made, results, true);
-  if (code != 0)
-    results << CLogMsg::WRN << "Kivo was unable to remove " << path << " from the OE.\n"
-            << "To avoid unexpected behaviors on subsequent tests, "
-            << "please try to remove it manually.\n";
-  else
+  if (code == 0 || FileUtility::removeTree(fileManager, path)) {
+    made = false;
     results << CLogMsg::INF << path << " is removed.\n";
+    return;
+  }
+  results << CLogMsg::WRN << "Kivo was unable to remove " << path << " from the OE.\n"
+          << "To avoid unexpected behaviors on subsequent tests, "
+          << "please try to remove it manually.\n";
+}
+
+void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
+                                            CResultsString& results) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+    const std::string mountPoint = mounts[i].mountPoint.in();
+    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in())) continue;
+    FileSystemInterface fileSystem;
+    if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)
+      continue;
+    for (std::string level = mountPoint; level.size() > 1; level.erase(level.rfind('/')))
+      if (FileUtility::removeEmptyDirectory(fileSystem, level))
+        results << CLogMsg::INF << "Removed " << level << " from the file system mounted at "
+                << mountPoint << ", made there through the mount point handed on.\n";
+  }
 }

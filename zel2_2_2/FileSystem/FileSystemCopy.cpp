@@ -41,7 +41,7 @@ class FileSystemCopy : public FileSystemBase {
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false;
     CF::OctetSequence data;
-    clearLeftover(fileSystem, directory, results);
+    FileUtility::clearLeftovers(fileSystem, {directory}, results);
     uint32_t status =
         fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0)
@@ -107,6 +107,8 @@ class FileSystemCopy : public FileSystemBase {
     const uint32_t directoriesRemoved = removeTestDirectories(
         fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory}, results);
     if (status == 0) status = directoriesRemoved;
+    // What exists did not show goes by the name of the directory it was made in.
+    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
     return status;
   }
 
@@ -123,8 +125,10 @@ class FileSystemCopy : public FileSystemBase {
       LogErrorMessage(Codes::kCopyFailed, results);
       return Codes::kCopyFailed;
     }
-    if (fileUtility.verifyFileExists(fileSystem, destination, results, true) != 0) {
+    if (const uint32_t missing =
+            fileUtility.verifyFileExists(fileSystem, destination, results, true)) {
       contentMatches = false;
+      if (!answers(results)) return missing;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
       results << CLogMsg::ERR << "The destination file does not exist, copy did not work.\n";
       LogErrorMessage(Codes::kCopyFailed, results);
@@ -132,7 +136,8 @@ class FileSystemCopy : public FileSystemBase {
     }
     results << CLogMsg::INF << "Verify that the copy() was accomplished by comparing the "
             << "source and destination file size and content.\n";
-    return compareSizeAndContent(fileSystem, destination, expected, contentMatches, results);
+    return compareSizeAndContent(fileSystem, destination, expected, "OE0535", contentMatches,
+                                 results);
   }
 
   // Each name that exists is removed; the first failure is the result.
@@ -149,10 +154,12 @@ class FileSystemCopy : public FileSystemBase {
                       bool directories, CResultsString& results) {
     uint32_t result = 0;
     for (const std::string& name : names) {
+      // A radio that stopped answering is asked nothing more.
+      if (watch().unanswered()) break;
       bool found = false;
+      const CommunicationWatch watch;
       const uint32_t asked = fileSystem.exists(name, found, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538",
-                        asked == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
       uint32_t code = asked;
       if (asked == 0 && found) {
         bool made = true;

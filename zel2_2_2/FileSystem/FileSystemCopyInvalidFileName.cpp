@@ -151,6 +151,12 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
 
   void removeMade(const std::string& name, const char* line, CResultsString& results) {
     results << CLogMsg::INF << line;
+    // A file system that took a name that is not absolute may refuse to say whether it is there:
+    // the file goes by that name alone.
+    if (name.empty() || name[0] != '/') {
+      FileUtility::removeTree(fileSystem, name);
+      return;
+    }
     bool made = true;
     fileUtility.removeFile(fileSystem, name, made, results, true);
   }

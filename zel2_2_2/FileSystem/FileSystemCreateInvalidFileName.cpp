@@ -56,6 +56,12 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
     results << CLogMsg::INF
             << (nonAbsolute ? "Remove the file by calling remove().\n"
                             : "Remove the created file.\n");
+    // A file system that took a name that is not absolute may refuse to say whether it is there:
+    // the file goes by that name alone.
+    if (nonAbsolute) {
+      FileUtility::removeTree(fileSystem, name);
+      return;
+    }
     bool made = true;
     fileUtility.removeFile(fileSystem, name, made, results, true);
   }

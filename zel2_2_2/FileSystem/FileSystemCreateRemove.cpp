@@ -48,7 +48,7 @@ class FileSystemCreateRemove : public FileSystemBase {
     const std::string directory = FileUtility::kTestDirectory;
     Run run;
     run.status = fileUtility.getFileSystem(run.fileSystem, identifier, mountPoint, results);
-    if (run.status == 0) clearLeftover(run.fileSystem, directory, results);
+    if (run.status == 0) FileUtility::clearLeftovers(run.fileSystem, {directory}, results);
     if (run.status == 0)
       run.status =
           fileUtility.makeDirectory(run.fileSystem, directory, run.directoryFlag, results, true);
@@ -75,17 +75,23 @@ class FileSystemCreateRemove : public FileSystemBase {
     bool fortyCharacters = true;
     if (run.status == 0) fortyCharacters = createFortyCharacterFile(run, directory, results);
     if (run.status == 0) {
-      longDirectoryMade = true;
       longPath = createLongFile(run, directory, fortyCharacters, results);
+      longDirectoryMade = !longPath.empty();
     }
 
     uint32_t cleanUp = 0;
+    const bool directoryMade = run.directoryFlag;
     if (longDirectoryMade) {
       cleanUp = removeLongPath(run, longPath, results);
     } else if (run.directoryFlag) {
-      cleanUp =
-          fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results, true);
+      // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
+      cleanUp = fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results,
+                                            !run.fileFlag);
     }
+    // What the steps left goes by the name of the directory it was made in.
+    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0) &&
+        !watch().unanswered())
+      FileUtility::removeTree(run.fileSystem, directory);
     if (run.status == 0) run.status = run.secondary;
     if (run.status == 0) run.status = cleanUp;
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -173,7 +179,8 @@ class FileSystemCreateRemove : public FileSystemBase {
   }
 
   // Makes the long directory with one mkdir and the 1024-character file in it; the path the
-  // removal walk starts from.
+  // removal walk starts from; empty when the 40-character file stayed where the path's first
+  // level goes.
   std::string createLongFile(Run& run, const std::string& directory, bool fortyCharacters,
                              CResultsString& results) {
     results << CLogMsg::INF
@@ -186,9 +193,19 @@ class FileSystemCreateRemove : public FileSystemBase {
     results << CLogMsg::DBG << "Call mkdir() to create the folder at least 1024 \n "
             << "characters in length. The folder is named : \n"
             << longDirectory << ".\n";
+    const CommunicationWatch watch;
     const uint32_t made = run.fileSystem.mkdir(longDirectory, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560",
-                      made == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // The 40-character file that stayed lies where the path's first level goes: the path cannot
+    // be made through it, and nothing tells of the radio's path length.
+    if (made != 0 && run.fileFlag) {
+      results << CLogMsg::ERR << "The file " << directory << kFortyCharacterName
+              << " could not be removed: the path of " << kPathLength
+              << " characters cannot be made through its name, and the path length is not "
+                 "judged.\n";
+      run.status = made;
+      return std::string();
+    }
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", made, watch, results);
     if (made != 0) {
       results << CLogMsg::ERR << "Could not create a path containing " << longDirectory.size()
               << " characters as part of the " << kPathLength << " path/filename.\n"
@@ -239,10 +256,12 @@ class FileSystemCreateRemove : public FileSystemBase {
     results << CLogMsg::INF << "Removing the directories used for the " << kPathLength
             << " character test.\n";
     while (!path.empty()) {
+      // A radio that stopped answering is asked nothing more.
+      if (watch().unanswered()) break;
       bool found = false;
+      const CommunicationWatch watch;
       const uint32_t asked = run.fileSystem.exists(path, found, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538",
-                        asked == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
       keep(asked);
       if (asked == 0 && found) {
         bool made = true;

@@ -22,7 +22,7 @@ uint32_t FileSystemExceptionTest::RunTest(char* params, CResultsString& results)
 }
 
 uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
-  clearLeftover(fileSystem, directory(), results);
+  FileUtility::clearLeftovers(fileSystem, {directory()}, results);
   uint32_t status =
       fileUtility.makeDirectory(fileSystem, directory(), directoryFlag_, results, true);
   if (status == 0)
@@ -67,5 +67,7 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
   keep(removed);
   if (made && removed == 0 && verifyDirectoryRemoval)
     keep(fileUtility.verifyDirectoryRemoved(fileSystem, directory(), results, true));
+  // What the steps left goes by the name of the directory it was made in.
+  if (directoryFlag_ && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory());
   return status;
 }

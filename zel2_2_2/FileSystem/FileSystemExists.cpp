@@ -32,7 +32,7 @@ class FileSystemExists : public FileSystemBase {
     uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
     if (status != 0) return status;
 
-    clearLeftover(fileSystem, directory, results);
+    FileUtility::clearLeftovers(fileSystem, {directory}, results);
     status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0) {
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
@@ -51,6 +51,8 @@ class FileSystemExists : public FileSystemBase {
     const uint32_t directoryRemoved =
         fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0) status = directoryRemoved;
+    // What the steps left goes by the name of the directory it was made in.
+    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
     return status;
   }
 

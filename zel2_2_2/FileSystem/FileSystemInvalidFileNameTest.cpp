@@ -22,7 +22,7 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
   uint32_t code = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
   if (code != 0 || !workingDirectory) return code;
   const std::string directory = FileUtility::kTestDirectory;
-  clearLeftover(fileSystem, directory, results);
+  FileUtility::clearLeftovers(fileSystem, {directory}, results);
   code = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
   if (code == 0) code = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
   return code;
@@ -72,5 +72,8 @@ uint32_t FileSystemInvalidFileNameTest::removeWorkingDirectory(uint32_t status,
                                                                CResultsString& results) {
   const uint32_t removed = fileUtility.removeDirectory(fileSystem, FileUtility::kTestDirectory,
                                                        directoryFlag, results, true);
+  // What the steps left in it goes by the name of the directory.
+  if (directoryFlag && !watch().unanswered())
+    FileUtility::removeTree(fileSystem, FileUtility::kTestDirectory);
   return status != 0 ? status : removed;
 }

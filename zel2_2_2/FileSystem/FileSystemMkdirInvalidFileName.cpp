@@ -35,8 +35,10 @@ class FileSystemMkdirInvalidFileName : public SingleNameInvalidFileNameTest {
   // A directory made under a name that should have been refused is removed before the next.
   void undoTaken(const std::string& name, bool nonAbsolute, CResultsString& results) override {
     results << CLogMsg::INF << "Remove the created directory.\n";
+    // A file system that took a name that is not absolute may refuse to say whether it is there:
+    // the directory goes by that name alone.
     if (nonAbsolute) {
-      fileSystem.rmdir(name, results);
+      FileUtility::removeTree(fileSystem, name);
       return;
     }
     bool made = true;

@@ -84,6 +84,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
 
   // What an earlier run left is removed first; false when it could not be.
   bool removeLeftover(Run& run, CResultsString& results) {
+    FileUtility::clearLeftovers(run.fileSystem, {kFirstDirectory}, results);
     results << CLogMsg::INF << "Checking to see if directory name \"" << kFirstDirectory
             << "\" already exists." << endl;
     bool found = false;
@@ -112,10 +113,14 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     while (levels.back().size() < static_cast<std::size_t>(kPathLength))
       levels.push_back(levels.back() + kPiece);
     levels.push_back(levels.back() + "1");
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    for (auto level = levels.rbegin(); level != levels.rend() && !watch().unanswered(); ++level) {
       bool found = false;
-      if (run.fileSystem.exists(*level, found, results) != 0 || !found) continue;
-      if (run.fileSystem.rmdir(*level, results) != 0) break;
+      if (run.fileSystem.exists(*level, found, results) == 0 && found) {
+        if (run.fileSystem.rmdir(*level, results) != 0) break;
+        continue;
+      }
+      // exists may answer wrongly: a level the test may have made goes by its name all the same.
+      FileUtility::removeTree(run.fileSystem, *level);
     }
     bool found = false;
     if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found) return 0;
@@ -165,11 +170,12 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     int length = static_cast<int>(path.size());
     for (;;) {
       results << CLogMsg::DBG << "Call mkdir() to create the directory " << path << ".\n";
+      const CommunicationWatch watch;
       const uint32_t made = run.fileSystem.mkdir(path, results);
       if (made != 0) {
         results << CLogMsg::INF << "Failed to create a directory with " << path.size()
                 << " characters.\n";
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", CLogMsg::FAILED);
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", made, watch, results);
         if (!answers(results)) {
           run.chain.result = made;
           return path;

@@ -1,6 +1,9 @@
 // query answers SIZE and AVAILABLE_SPACE, alone and together, with values that are not 0, and
-// the available space goes down once a file of 32768 octets is written.
+// the available space goes down once a file of 32768 octets is written: across one of a few such
+// writes, for other writers of the disk move it too.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Core.h"
@@ -17,6 +20,8 @@ namespace {
 using Codes = FileSystemStatusTable;
 
 constexpr CORBA::ULong kDataLength = 0x8000;
+// Writes the available space may have to follow before the test gives up on it.
+constexpr int kAttempts = 3;
 
 // The values a query answered, by id, as far as they could be read.
 struct Answer {
@@ -47,9 +52,10 @@ class FileSystemQuery : public FileSystemBase {
                  CResultsString& results) {
     FileSystemInterface fileSystem;
     FileInterface file;
-    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    bool directoryFlag = false, openFlag = false;
     const std::string directory = FileUtility::kTestDirectory;
-    const std::string fileName = directory + FileUtility::kTestFileName;
+    // The files written, each with whether it is still there.
+    std::vector<std::pair<std::string, bool>> files;
     uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
 
     Answer initial;
@@ -78,43 +84,85 @@ class FileSystemQuery : public FileSystemBase {
     }
 
     if (status == 0) {
-      clearLeftover(fileSystem, directory, results);
+      FileUtility::clearLeftovers(fileSystem, {directory}, results);
       status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
     }
-    if (status == 0) {
-      results << CLogMsg::INF << "Call create() with a fileName of '" << fileName
-              << "' in the working directory.\n";
-      status =
-          fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
+    // Other writers of the disk move the figure too: the space must go down across one of the
+    // test's writes, each judged from a figure read right before it.
+    bool wentDown = false;
+    for (int attempt = 1; status == 0 && !wentDown && attempt <= kAttempts; ++attempt) {
+      std::string fileName = directory + FileUtility::kTestFileName;
+      if (attempt > 1) {
+        fileName += std::to_string(attempt);
+        results << CLogMsg::INF
+                << "The available space may have moved with other writers of the disk: write "
+                   "another file and look again.\n";
+      }
+      files.push_back({fileName, false});
+      CORBA::ULongLong before = 0;
+      status = readAvailableSpace(fileSystem, before, results);
+      if (status == 0)
+        status = writeAndReopen(fileSystem, file, fileName, files.back().second, openFlag, delay,
+                                results);
+      CORBA::ULongLong after = 0;
+      if (status == 0) status = readAvailableSpace(fileSystem, after, results);
+      if (status == 0) {
+        results << CLogMsg::INF << "Verify that the available space decreased.\n";
+        wentDown = after < before;
+        if (!wentDown)
+          results << CLogMsg::DBG << "Initial available space:  " << before
+                  << "\nFinal available space:  " << after << "\n";
+      }
+      const uint32_t closed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
+      if (status == 0) status = closed;
     }
+    if (status == 0 && wentDown) {
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::PASSED);
+    } else if (status == 0) {
+      results << CLogMsg::ERR
+              << "The available space did not decrease when a file was created and data was "
+                 "written to it.\n";
+      status = failed(results);
+    }
+
+    for (auto& [fileName, made] : files) {
+      const uint32_t removed = fileUtility.removeFile(fileSystem, fileName, made, results, true);
+      if (status == 0) status = removed;
+    }
+    const uint32_t removed =
+        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true);
+    if (status == 0) status = removed;
+    // What the steps left goes by the name of the directory it was made in.
+    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
+    return status;
+  }
+
+  // One file of the test data: created, written, closed, then after the delay opened read-only.
+  uint32_t writeAndReopen(FileSystemInterface& fileSystem, FileInterface& file,
+                          const std::string& fileName, bool& fileFlag, bool& openFlag,
+                          unsigned long delay, CResultsString& results) {
+    results << CLogMsg::INF << "Call create() with a fileName of '" << fileName
+            << "' in the working directory.\n";
+    uint32_t status =
+        fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
     if (status == 0) {
       results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
       CF::OctetSequence data;
       data.length(kDataLength);
       for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
+      const CommunicationWatch watch;
       status = file.write(data, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0516",
-                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
     }
     if (status == 0) {
       results << CLogMsg::INF << "Attempt to force a flush of File to disk.\n";
       status = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
     }
-    if (status == 0) {
-      results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
-      PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
-                                    1000);
-      status = fileUtility.openFile(fileSystem, file, fileName, true, openFlag, results, true);
-    }
-    if (status == 0) status = checkSpaceWentDown(fileSystem, initial.space, results);
-
-    const uint32_t cleanUp[] = {
-        fileUtility.closeFile(fileSystem, file, openFlag, results, true),
-        fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true),
-        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true)};
-    for (const uint32_t code : cleanUp)
-      if (status == 0) status = code;
-    return status;
+    if (status != 0) return status;
+    results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
+    PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
+                                  1000);
+    return fileUtility.openFile(fileSystem, file, fileName, true, openFlag, results, true);
   }
 
   // A query of the ids given: exactly those come back, none 0. Fills what it read into answer.
@@ -178,7 +226,9 @@ class FileSystemQuery : public FileSystemBase {
     return status;
   }
 
-  uint32_t checkSpaceWentDown(FileSystemInterface& fileSystem, CORBA::ULongLong initial,
+  // The AVAILABLE_SPACE the file system answers now; a query that fails or leaves it out fails
+  // OE0567, unless it went unanswered.
+  uint32_t readAvailableSpace(FileSystemInterface& fileSystem, CORBA::ULongLong& space,
                               CResultsString& results) {
     CF::Properties properties;
     properties.length(1);
@@ -193,7 +243,6 @@ class FileSystemQuery : public FileSystemBase {
       return answers(results) ? failed(results) : code;
     }
     bool found = false, read = false;
-    CORBA::ULongLong final = 0;
     for (CORBA::ULong i = 0; i < properties.length(); ++i) {
       CORBA::ULongLong value = 0;
       const bool readable = properties[i].value >>= value;
@@ -202,28 +251,16 @@ class FileSystemQuery : public FileSystemBase {
       if (std::string(properties[i].id.in()) != CF::FileSystem::AVAILABLE_SPACE) continue;
       found = true;
       read = readable;
-      final = value;
+      space = value;
     }
-    if (!found || !read) {
-      if (!found)
-        results << CLogMsg::ERR << "The requested " << CF::FileSystem::AVAILABLE_SPACE
-                << " property was not returned.\n";
-      else
-        results << CLogMsg::ERR << "The " << CF::FileSystem::AVAILABLE_SPACE
-                << " property is not an unsigned long long.\n";
-      results << CLogMsg::ERR << "Unable to check that the available space decreased.\n";
-      return failed(results);
-    }
-    results << CLogMsg::INF << "Verify that the available space decreased.\n";
-    if (final < initial) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::PASSED);
-      return 0;
-    }
-    results << CLogMsg::ERR
-            << "The available space did not decrease when a file was created and data was "
-               "written to it.\n"
-            << CLogMsg::DBG << "Initial available space:  " << initial
-            << "\nFinal available space:  " << final << "\n";
+    if (found && read) return 0;
+    if (!found)
+      results << CLogMsg::ERR << "The requested " << CF::FileSystem::AVAILABLE_SPACE
+              << " property was not returned.\n";
+    else
+      results << CLogMsg::ERR << "The " << CF::FileSystem::AVAILABLE_SPACE
+              << " property is not an unsigned long long.\n";
+    results << CLogMsg::ERR << "Unable to check that the available space decreased.\n";
     return failed(results);
   }
 

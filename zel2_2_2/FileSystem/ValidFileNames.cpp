@@ -1,6 +1,7 @@
 #include "FileSystem/ValidFileNames.h"
 
 #include "File/FileInterface.h"
+#include "File/FileUtility.h"
 #include "FileSystem/FileSystemBase.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
@@ -175,18 +176,19 @@ void ValidFileNames::closeFileIfExists(CF::File_var& file, const std::string& na
   ZelUtils::traceExiting("ValidFileNames::closeFileIfExists", __FILE__, __LINE__, results);
 }
 
-void ValidFileNames::removeAccepted(FileSystemInterface& fileSystem, const std::string& name,
-                                    bool directory, CResultsString& results) {
-  if (directory)
-    removeDirectoryIfExists(fileSystem, name, results);
-  else
-    removeFileIfExists(fileSystem, name, results);
+void ValidFileNames::removeAccepted(FileSystemInterface& fileSystem, const std::string& name, bool,
+                                    CResultsString& results) {
+  // Without asking exists, which a file system that took such a name may refuse for it: the name
+  // goes as the test made it, and each level above it that is left empty.
+  if (FileUtility::removeTree(fileSystem, name))
+    results << CLogMsg::INF << "Removed " << name << "\n";
   std::string level = name;
   for (std::size_t slash = level.rfind('/'); slash != std::string::npos && slash > 0;
        slash = level.rfind('/')) {
     level.erase(slash);
     if (level == "." || level == "..") break;
-    removeDirectoryIfExists(fileSystem, level, results);
+    if (fileSystem.rmdir(level, results) == 0)
+      results << CLogMsg::INF << "Removed " << level << "\n";
   }
 }
 

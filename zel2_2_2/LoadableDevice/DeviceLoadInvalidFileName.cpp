@@ -36,6 +36,7 @@ class DeviceLoadInvalidFileName : public MissingFileTest {
     CF::FileSystem_var fileSystem = loadFileSystem.reference<CF::FileSystem>();
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
         loadSteppingUp(fileSystem.in(), missingPath(), loadKind, errorNumber, message, results);
     if (status == Codes::kNoSupportedLoadType) {
@@ -43,11 +44,13 @@ class DeviceLoadInvalidFileName : public MissingFileTest {
       return status;
     }
     step("> Verify the InvalidFileName exception is thrown\n", results);
-    const Expectation expectation = expectException(Codes::kInvalidFileName, status, results);
-    reportExpectation(expectation, "OE0431", results);
     // A device that took the file anyway keeps no load of the test's.
-    if (status == 0) loadableDevice.unload(missingPath(), results);
-    return expectation.status;
+    if (status == 0)
+      putBack_.add([&] {
+        loadableDevice.unload(missingPath(), results);
+        return 0u;
+      });
+    return judgeRefusal(Codes::kInvalidFileName, status, watch, "OE0431", results).status;
   }
 };
 

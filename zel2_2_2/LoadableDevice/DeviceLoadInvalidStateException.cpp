@@ -34,17 +34,16 @@ class DeviceLoadInvalidStateException : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device load InvalidState Exception.\n";
-    CF::Device::AdminType saved = CF::Device::LOCKED;
+    PutBack putBack;
     // A device that did not lock says nothing of what it refuses while LOCKED.
-    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, saved, results)) return status;
+    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, putBack,
+                                                 "Restoring the original adminState.\n", results))
+      return status;
     bool loaded = false;
     uint32_t status = loadWhileLocked(loadTypeId, loaded, results);
     loadFileSystem.deactivate();
-    if (saved != CF::Device::LOCKED) {
-      const uint32_t restored =
-          restoreAdminState(saved, "Restoring the original adminState.\n", results);
-      if (status == 0) status = restored;
-    }
+    const uint32_t restored = putBack.now();
+    if (status == 0) status = restored;
     // A device that took the file while LOCKED keeps no load of the test's.
     if (loaded) loadableDevice.unload(path(), results);
     return status;
@@ -61,23 +60,23 @@ class DeviceLoadInvalidStateException : public DeviceTestBase {
     results << CLogMsg::INF << "Calling load on the Device.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
         loadSteppingUp(fileSystem.in(), path(), loadKind, errorNumber, message, results);
     if (status == Codes::kNoSupportedLoadType) return status;
     loaded = status == 0;
-    const Expectation expectation = expectException(Codes::kInvalidState, status, results);
-    reportExpectation(expectation, "OE0429", results);
-    if (expectation.raised()) {
+    const Refusal refusal = judgeRefusal(Codes::kInvalidState, status, watch, "OE0429", results);
+    if (refusal.raised()) {
       const std::string dashes(75, '-');
       results << CLogMsg::ERR << dashes << "\n"
               << "Need to perform manual inspection on OE0429 to ensure\n"
               << "InvalidStateException is thrown in SHUTTING_DOWN state.\n"
               << dashes << "\n";
-    } else if (expectation.judged) {
+    } else if (refusal.answeredOtherwise()) {
       results << CLogMsg::ERR << "Received an exception message of \"" << message << "\".\n";
-      LogErrorMessage(expectation.status, results);
+      LogErrorMessage(refusal.status, results);
     }
-    return expectation.status;
+    return refusal.status;
   }
 };
 

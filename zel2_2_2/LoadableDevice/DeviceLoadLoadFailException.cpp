@@ -36,17 +36,15 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device load LoadFail Exception.\n";
-    CF::Device::AdminType saved = CF::Device::UNLOCKED;
-    loadableDevice.setAdminStateAndWait(CF::Device::UNLOCKED, saved, results);
+    PutBack putBack;
+    changeAdminState(CF::Device::UNLOCKED, putBack, "Restoring the original adminState.\n",
+                     results);
     bool loaded = false;
     uint32_t status = loadFromFailingFileSystem(loadTypeId, modulePath(fileName), loaded, results);
-    if (saved != CF::Device::UNLOCKED) {
-      const uint32_t restored =
-          restoreAdminState(saved, "Restoring the original adminState.\n", results);
-      if (status == 0) status = restored;
-    }
     // A device that loaded what it could not read keeps no load of the test's.
     if (loaded) loadableDevice.unload(modulePath(fileName), results);
+    const uint32_t restored = putBack.now();
+    if (status == 0) status = restored;
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
   }
@@ -83,15 +81,23 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
             << "Calling load on the Device with a Kivo FileSystem object.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status =
         loadSteppingUp(fileSystem.in(), path, loadKind, errorNumber, message, results);
     if (status == Codes::kNoSupportedLoadType) return status;
     loaded = status == 0;
-    const Expectation expectation = expectException(Codes::kLoadFail, status, results);
-    reportExpectation(expectation, "OE0432", results);
-    if (!expectation.raised()) {
-      if (!expectation.judged) return expectation.status;
-      LogErrorMessage(expectation.status, results);
+    const Refusal refusal = judgeRefusal(Codes::kLoadFail, status, watch, "OE0432", results);
+    if (CallJudgement::valueRefused(watch)) {
+      // Of what load raises, only an errorNumber can be out of its type.
+      results << CLogMsg::ERR << "The errorNumber the Device sent is no CF::ErrorNumberType "
+              << "value.\n";
+      report("OE0424", false, results);
+      LogErrorMessage(Codes::kErrorNumberInvalid, results);
+      return Codes::kErrorNumberInvalid;
+    }
+    if (!refusal.raised()) {
+      if (!refusal.answeredOtherwise()) return refusal.status;
+      LogErrorMessage(refusal.status, results);
       results << CLogMsg::WRN
               << "This test is intended for use on Operating Systems that will Load a file prior "
                  "to executing.\n"
@@ -99,7 +105,7 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
                  "should run this test.\n"
               << "Operating Systems such as Windows that run an executable should not run this "
                  "test.\n";
-      return expectation.status;
+      return refusal.status;
     }
     results << CLogMsg::INF << "Received an errorNumber of " << errorNumber << ".\n"
             << "Received a message of \"" << message << "\".\n";

@@ -38,11 +38,12 @@ class DeviceUnloadInvalidFileName : public MissingFileTest {
     step("> Call unload using an non-existent fileName: ", results) << missingPath() << "\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t status = loadableDevice.unload(missingPath(), errorNumber, message, results);
     step("> Verify the InvalidFileName exception is thrown (OE0436)\n", results);
-    if (status == Codes::kInvalidFileName) {
+    const Refusal refusal = judgeRefusal(Codes::kInvalidFileName, status, watch, "OE0436", results);
+    if (refusal.raised()) {
       results << CLogMsg::INF << "Received the InvalidFileName exception.\n";
-      report("OE0436", true, results);
       step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
       std::string name;
       const bool valid = PosixErrorUtils().getErrorName(errorNumber, name) == 0;
@@ -52,15 +53,22 @@ class DeviceUnloadInvalidFileName : public MissingFileTest {
       report("OE0599", valid, results);
       return valid ? 0 : Codes::kErrorNumberInvalid;
     }
-    if (status == kCoreSystemException && deviceUnreachable()) return status;
+    if (CallJudgement::valueRefused(watch)) {
+      // Only the exception's errorNumber can be out of its type here; what the exception was,
+      // our ORB could not read.
+      step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
+      LogErrorMessage(Codes::kErrorNumberInvalid, results);
+      results << CLogMsg::INF << "errNum: the Device's is NOT a valid CF::ErrorNumberType value\n";
+      report("OE0599", false, results);
+      return Codes::kErrorNumberInvalid;
+    }
+    if (!refusal.answeredOtherwise()) return status;
     if (status != 0) {
       results << CLogMsg::ERR << "Failed to receive the InvalidFileName exception.\n";
-      report("OE0436", false, results);
       return status;
     }
     results << CLogMsg::DBG << "Unload succeeded with non-existent filename: " << missingPath()
             << ". This should not have occured.\n";
-    report("OE0436", false, results);
     return ExecutableDeviceStatusTable::kNoExceptionRaised;
   }
 };

@@ -27,17 +27,18 @@ class DeviceUnloadInvalidStateException : public DeviceTestBase {
     if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device unload InvalidState Exception.\n";
-    CF::Device::AdminType saved = CF::Device::LOCKED;
+    PutBack putBack;
     // A device that did not lock says nothing of what it refuses while LOCKED.
-    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, saved, results)) return status;
+    if (const uint32_t status = changeAdminState(CF::Device::LOCKED, putBack,
+                                                 "Restoring the original adminState.\n", results))
+      return status;
     results << CLogMsg::INF << "Calling unload on the Device.\n";
+    const CommunicationWatch watch;
     const uint32_t unloaded = loadableDevice.unload("KivoLoadAndExecute.exe", results);
-    const Expectation expectation = expectException(Codes::kInvalidState, unloaded, results);
-    reportExpectation(expectation, "OE0435", results);
-    if (saved == CF::Device::LOCKED) return expectation.status;
-    const uint32_t restored =
-        restoreAdminState(saved, "Restoring the original adminState.\n", results);
-    return expectation.status != 0 ? expectation.status : restored;
+    const uint32_t status =
+        judgeRefusal(Codes::kInvalidState, unloaded, watch, "OE0435", results).status;
+    const uint32_t restored = putBack.now();
+    return status != 0 ? status : restored;
   }
 };
 

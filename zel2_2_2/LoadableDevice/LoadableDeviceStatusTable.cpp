@@ -28,6 +28,8 @@ constexpr StatusRow kRows[] = {
     {0x160015, "Unload does not unload the file, able to execute the file after unload."},
     {0x160016, "The LoadFail exception message was not filled out.\n"},
     {0x160017, "The LoadFail exception number was not a CF ErrorNumberType value.\n"},
+    {LoadableDeviceStatusTable::kEveryLoadTypeSupported,
+     "The LoadableDevice supports every load type: none is left to test InvalidLoadKind with."},
 };
 
 }  // namespace

@@ -32,7 +32,6 @@ uint32_t MissingFileTest::prepare(const std::string& deviceManagerId, const std:
                                   CResultsString& results) {
   step("> Finding Test Objects.\n", results);
   if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
-  found_ = true;
   results << CLogMsg::DBG << "Successful in initializing the Device Objects.\n";
   step("> Initialize a Kivo File System.\n", results);
   FileSystemInterface files;
@@ -58,20 +57,29 @@ uint32_t MissingFileTest::prepare(const std::string& deviceManagerId, const std:
   results << CLogMsg::DBG << "The test file: " << kMissingFile
           << " was not found on the FileSystem.  This should be the case.\n";
   step("> Set the device to the UNLOCKED state.\n", results);
-  return changeAdminState(CF::Device::UNLOCKED, saved_, results);
+  // Left at UNLOCKED when the state could not be read: then nothing was asked of the device.
+  CF::Device::AdminType before = CF::Device::UNLOCKED;
+  const uint32_t status = device.setAdminStateAndWait(CF::Device::UNLOCKED, before, results);
+  if (before != CF::Device::UNLOCKED)
+    putBack_.add([this, before, &results] {
+      step("> Set the device to the previous state.\n", results);
+      const CommunicationWatch watch;
+      const uint32_t restored = device.setAdminState(before, results);
+      CallJudgement::report(results, "OE0387",
+                            CallJudgement::returnVerdict(restored, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      if (restored != 0) LogErrorMessage(restored, results);
+      return restored;
+    });
+  if (status == 0) return 0;
+  results << CLogMsg::ERR
+          << "Unable to set the Device to the UNLOCKED state.  This test can not "
+             "continue.\n";
+  return Codes::kAdminStateNotChanged;
 }
 
 uint32_t MissingFileTest::finish(uint32_t status, CResultsString& results) {
-  if (found_ && saved_ != CF::Device::UNLOCKED) {
-    step("> Set the device to the previous state.\n", results);
-    const uint32_t restored = loadableDevice.setAdminState(saved_, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0387",
-                      restored != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-    if (restored != 0) {
-      LogErrorMessage(restored, results);
-      if (status == 0) status = Codes::kAdminStateNotChanged;
-    }
-  }
+  if (putBack_.now() != 0 && status == 0) status = Codes::kAdminStateNotChanged;
   if (loadFileSystem) {
     step("> Remove the created FileSystem.\n", results);
     loadFileSystem.deactivate();

@@ -26,8 +26,9 @@ class MissingFileTest : public DeviceTestBase {
   // "Step " + the next number + text, at INF; the caller may go on with the line.
   CResultsString& step(const char* text, CResultsString& results);
 
+  // The adminState found, and what the test adds, put back by finish or on any other way out.
+  PutBack putBack_;
+
  private:
   int step_ = 0;
-  bool found_ = false;
-  CF::Device::AdminType saved_ = CF::Device::UNLOCKED;
 };

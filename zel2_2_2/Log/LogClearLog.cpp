@@ -1,6 +1,7 @@
 // clear_log removes every record of the log and changes neither its maximum size nor its log-full
 // flag.
 #include "Core.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
@@ -51,6 +52,9 @@ class LogClearLog : public LogTestFrame {
     if (status.push(static_cast<int>(
             validateLogRecordGeneric(nextId, logData, producerId, producerName, 3, false, 0.0))))
       return;
+    // The log's own stamp of the test's record: a mark on the radio's clock, whatever the
+    // station's says.
+    const CosLwLog::LogRecord lastBeforeClear = lastRecordFound();
 
     results << CLogMsg::INF << "Retrieve the Log Service number of Log Records "
             << "and verify it does not return 0\n";
@@ -70,14 +74,14 @@ class LogClearLog : public LogTestFrame {
 
     results << CLogMsg::INF << "Retrieve the Log Service number of Log Records\n";
     const uint32_t counted = getNumRecords(count, results);
-    if (counted == 0)
-      results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
-    if (counted != 0 || count != 0) {
-      status.push(counted != 0 ? Codes::kNumRecordsFailed : Codes::kRecordsAfterClear);
+    if (counted != 0) {
+      status.push(Codes::kNumRecordsFailed);
       if (logAnswered(counted))
         results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
       return;
     }
+    results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
+    if (count != 0 && !onlyWrittenSinceClear(lastBeforeClear, logData, status, results)) return;
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::PASSED);
 
     results << CLogMsg::INF << "Retrieve the Log Service's storage size.\n";
@@ -104,6 +108,38 @@ class LogClearLog : public LogTestFrame {
     results << CLogMsg::DBG << "Available Log Service status " << availability << endl;
     if (availability.log_full) status.push(Codes::kLogFullWhenEmpty);
     reportCheck("OE0700-C237", !availability.log_full, 0, results);
+  }
+
+ private:
+  // A log that counts records after the clear may hold only what other producers wrote since:
+  // none of the test's records and none stamped before the test's last one. False with the
+  // status pushed when it holds an older record (OE0700-C186 FAILED) or cannot be read (no
+  // verdict).
+  bool onlyWrittenSinceClear(const CosLwLog::LogRecord& lastBeforeClear, const std::string& logData,
+                             TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Verify the records counted were all written since the clear\n";
+    CosLwLog::LogRecordSequence records;
+    if (const uint32_t read = retrieveWholeLog(records, results)) {
+      results << CLogMsg::ERR << "The records after the clear could not be read; "
+              << "OE0700-C186 cannot be judged.\n";
+      status.push(static_cast<int>(read));
+      return false;
+    }
+    std::size_t older = 0;
+    for (CORBA::ULong i = 0; i < records.length(); ++i)
+      if (LogRecordRules::isTestOwn(records[i], producerId, producerName, {logData}) ||
+          LogRecordRules::writtenBefore(records[i], lastBeforeClear.time))
+        ++older;
+    if (older == 0) {
+      results << CLogMsg::INF << "The log holds " << records.length()
+              << " record(s) of other producers written since the clear\n";
+      return true;
+    }
+    results << CLogMsg::ERR << "The log still holds " << older
+            << " record(s) written before the clear\n";
+    status.push(Codes::kRecordsAfterClear);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+    return false;
   }
 };
 

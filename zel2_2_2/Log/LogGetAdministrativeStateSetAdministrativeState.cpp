@@ -173,15 +173,22 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     }
     const uint32_t found =
         validateLogRecordGeneric(fromId, logData, producerId, producerName, level, false, 0.0);
+    if (!searchMade(found)) {
+      results << CLogMsg::ERR << "The log could not be searched; " << requirement
+              << " cannot be judged.\n";
+      return found;
+    }
+    // Other producers' records are no record of the test's.
     if (state == CosLwLog::locked) {
-      if (found == Codes::kNoLogRecordProduced) {
+      if (noRecordFound(found)) {
         results << CLogMsg::INF
                 << "No Log Records were written to the log while the service was locked: "
                 << "passed " << requirement << ".\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
         return 0;
       }
-      return reportCheck(requirement, false, found, results) ? Codes::kLockedLogStored : found;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+      return Codes::kLockedLogStored;
     }
     if (found == 0) {
       results << CLogMsg::INF
@@ -190,7 +197,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
       return 0;
     }
-    return reportCheck(requirement, false, found, results) ? Codes::kUnlockedRecordMissing : found;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    return Codes::kUnlockedRecordMissing;
   }
 };
 

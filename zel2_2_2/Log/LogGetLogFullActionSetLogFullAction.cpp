@@ -1,5 +1,9 @@
 // The log's full action is set to HALT and to WRAP and read back; a log exactly full reports
 // itself full under HALT and not under WRAP. The maximum size is shrunk to two records for it.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Core.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
@@ -13,6 +17,8 @@ namespace {
 using Codes = LogStatusTable;
 
 constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+// A measure another producer's records disturbed is made again, up to this many times in all.
+constexpr int kAttempts = 3;
 
 class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
  public:
@@ -40,20 +46,34 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
 
  private:
   void checkFullActions(TestStatus& status, CResultsString& results) {
-    results << CLogMsg::INF << "Clear the Log Service...\n";
-    if (status.push(static_cast<int>(clearLog(results)))) {
-      results << CLogMsg::ERR << "Unable to clear the Log Service.\n";
-      return;
-    }
-    results << CLogMsg::INF << "Find size of two messages, then set max size to that number...\n"
-            << "Write two records to the Log Service to determine size of two records...\n";
-    if (status.push(static_cast<int>(writeTwoRecords()))) return;
-    results << CLogMsg::INF << "Retrieve the Log Service current size, "
-            << "(size of two records)...\n";
     CORBA::ULongLong size = 0;
-    if (status.push(static_cast<int>(getCurrentSize(size, results)))) {
-      status.push(Codes::kCurrentSizeFailed);
-      return;
+    // The size of two records is the test's own two records' alone: measured again when another
+    // producer wrote into the log meanwhile.
+    for (int attempt = 1;; ++attempt) {
+      results << CLogMsg::INF << "Clear the Log Service...\n";
+      if (status.push(static_cast<int>(clearLog(results)))) {
+        results << CLogMsg::ERR << "Unable to clear the Log Service.\n";
+        return;
+      }
+      written_.clear();
+      results << CLogMsg::INF << "Find size of two messages, then set max size to that number...\n"
+              << "Write two records to the Log Service to determine size of two records...\n";
+      if (status.push(static_cast<int>(writeTwoRecords()))) return;
+      results << CLogMsg::INF << "Retrieve the Log Service current size, "
+              << "(size of two records)...\n";
+      if (status.push(static_cast<int>(getCurrentSize(size, results)))) {
+        status.push(Codes::kCurrentSizeFailed);
+        return;
+      }
+      if (!othersWrote(written_, results)) break;
+      if (attempt == kAttempts) {
+        results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
+                << " attempts; the size of two records cannot be measured.\n";
+        status.push(Codes::kTestSetUpFailed);
+        return;
+      }
+      results << CLogMsg::WRN << "Another producer wrote into the log; the size of two records "
+              << "is measured again.\n";
     }
     results << CLogMsg::DBG << "Size of two records " << size << ".\n";
     results << CLogMsg::INF << "Set the Log Service maximum size to " << size << "...\n";
@@ -88,6 +108,7 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
   uint32_t writeTwoRecords() {
     std::vector<std::string> logData(2);
     for (std::string& text : logData) buildLogData(text, kAdministrativeEvent);
+    written_.insert(logData.begin(), logData.end());
     return writeLogRecords(producerId, producerName, kAdministrativeEvent, logData);
   }
 
@@ -142,6 +163,8 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
   }
 
   bool setActionFailed_ = false;
+  // The texts the test wrote since it last cleared the log.
+  std::set<std::string> written_;
 };
 
 const TestRegistrar<LogGetLogFullActionSetLogFullAction> reg(

@@ -1,6 +1,10 @@
 // get_max_size, set_max_size and get_current_size: four maximum sizes set and read back, a log
 // limited to two records that keeps two of three, and one limited to nothing that keeps none. When
 // one of these fails, get_current_size is checked on its own, so that it still gets its verdict.
+#include <functional>
+#include <set>
+#include <string>
+
 #include "Core.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
@@ -25,6 +29,8 @@ constexpr CosLwLog::LogLevel kExceptionError = 4;
 constexpr CosLwLog::LogLevel kRangeError = 6;
 // Writes that add no record to the log before the separate size test gives up.
 constexpr int kMostUncountedWrites = 100;
+// A step that another producer's records disturbed is made again, up to this many times in all.
+constexpr int kStepAttempts = 3;
 
 class LogGetMaxSizeSetMaxSize : public LogTestFrame {
  public:
@@ -80,14 +86,24 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       results << CLogMsg::INF << "\n";
       // A trial equal to the starting size would not show whether anything changed.
       if (trial == 0 && start == 0) continue;
-      const uint32_t outcome =
-          setMaxSizeAndCheck(trial == start ? trial + 100 : trial, start, results);
-      if (outcome == Codes::kInvalidParam)
+      uint32_t outcome = setMaxSizeAndCheck(trial == start ? trial + 100 : trial, start, results);
+      // Only an empty log can take a maximum of 0: another producer's record refuses it rightly.
+      for (int attempt = 1; trial == 0 && outcome == Codes::kInvalidParam &&
+                            attempt < kStepAttempts && othersWrote({}, results);
+           ++attempt) {
+        results << CLogMsg::WRN << "Another producer wrote into the log; it is cleared and "
+                << "set_max_size is called again.\n";
+        if (const uint32_t again = clearLog(results)) return again;
+        outcome = setMaxSizeAndCheck(trial, start, results);
+      }
+      if (outcome == Codes::kInvalidParam) {
+        noteFailure(setMaxSizeFailed_, 0);
         ++invalidParams;
-      else if (outcome == Codes::kMaxSizeNotSet)
+      } else if (outcome == Codes::kMaxSizeNotSet) {
         ++unchanged;
-      else if (outcome != 0)
+      } else if (outcome != 0) {
         return outcome;
+      }
     }
     results << CLogMsg::INF << "\n"
             << "Setting max size back to original value...\n";
@@ -103,11 +119,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "Calling set_max_size with new maximum size " << size << "...\n";
     if (const uint32_t set = setMaxSize(size, results)) {
       results << CLogMsg::INF << "set_max_size failed, checking for InvalidParam...\n";
-      noteFailure(setMaxSizeFailed_, set);
       if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidParam, set, results) == 0) {
+        // The caller judges the refusal: it may be the log's right.
         results << CLogMsg::INF << "InvalidParam detected.\n";
         return set;
       }
+      noteFailure(setMaxSizeFailed_, set);
       results << CLogMsg::ERR << "set_max_size failed with unexpected error.\n";
       return Codes::kSetMaxSizeFailed;
     }
@@ -132,6 +149,11 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     const TraceScope trace("LogGetMaxSizeSetMaxSize::smallMaxSizeTest", __FILE__, __LINE__,
                            results);
     results << CLogMsg::INF << "\nReady to execute limit test with small max size.\n\n";
+    return undisturbed("limit test with small max size", results,
+                       [&](bool& disturbed) { return smallMaxSizeStep(disturbed, results); });
+  }
+
+  uint32_t smallMaxSizeStep(bool& disturbed, CResultsString& results) {
     if (const uint32_t cleared = clearRecords(results)) return cleared;
     results << CLogMsg::INF << "Writing two records to the Log Service, "
             << "to determine size of two records...\n";
@@ -141,11 +163,13 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     CORBA::ULongLong twoRecords = 0;
     if (const uint32_t read = readCurrentSize(twoRecords, results)) return read;
     results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
+    if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
     if (const uint32_t cleared = clearRecords(results)) return cleared;
     results << CLogMsg::INF << "Executing get_current_size()...\n";
     CORBA::ULongLong size = 0;
     if (const uint32_t read = readCurrentSize(size, results)) return read;
     if (size != 0) {
+      if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
       results << CLogMsg::ERR << "Expected return from get_current_size() "
               << "was 0, actual return value was " << size << ".\n"
               << "Verify that clear_log has passed testing...\n";
@@ -157,6 +181,7 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "Setting the maximum size equal to two Log Records (" << twoRecords
             << ")...\n";
     if (const uint32_t set = setMaxSize(twoRecords, results)) {
+      if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
       results << CLogMsg::ERR << "set_max_size failed.\n";
       noteFailure(setMaxSizeFailed_, set);
       return Codes::kSetMaxSizeFailed;
@@ -165,26 +190,37 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
 
     results << CLogMsg::INF << "Writing 3 Log Service records in a single write...\n";
     if (const uint32_t written = writeRecordsAt(kRangeError, 3)) return written;
-    if (const uint32_t counted = checkRecordCount(2, results)) return counted;
+    const uint32_t counted = checkRecordCount(2, results);
+    if (counted != 0 && counted != Codes::kSetMaxSizeFailed) return counted;
     results << CLogMsg::INF << "Retrieving the Log Service current size...\n";
     if (const uint32_t read = readCurrentSize(size, results)) return read;
     results << CLogMsg::INF << "Current Log Service size is " << size << " (expecting "
             << twoRecords << ").\n";
-    if (size != twoRecords) {
-      results << CLogMsg::ERR << "get_current_size() didn't return the expected "
-              << "value (" << twoRecords << ").  Returned value was " << size << ".\n";
-      getCurrentSizeFailed_ = setMaxSizeFailed_ = true;
-      return Codes::kSetMaxSizeFailed;
+    if (counted == 0 && size == twoRecords) return 0;
+    if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
+    if (counted != 0) {
+      setMaxSizeFailed_ = true;
+      return counted;
     }
-    return 0;
+    results << CLogMsg::ERR << "get_current_size() didn't return the expected "
+            << "value (" << twoRecords << ").  Returned value was " << size << ".\n";
+    getCurrentSizeFailed_ = setMaxSizeFailed_ = true;
+    return Codes::kSetMaxSizeFailed;
   }
 
   uint32_t zeroMaxSizeTest(CResultsString& results) {
     const TraceScope trace("LogGetMaxSizeSetMaxSize::zeroMaxSizeTest", __FILE__, __LINE__, results);
     results << CLogMsg::INF << "\nReady to execute limit test with zero max size.\n\n";
+    return undisturbed("limit test with zero max size", results,
+                       [&](bool& disturbed) { return zeroMaxSizeStep(disturbed, results); });
+  }
+
+  uint32_t zeroMaxSizeStep(bool& disturbed, CResultsString& results) {
     if (const uint32_t cleared = clearRecords(results)) return cleared;
     results << CLogMsg::INF << "Setting the Log Service maximum size to 0.\n";
     if (const uint32_t set = setMaxSize(0, results)) {
+      // Only an empty log can take a maximum of 0.
+      if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
       results << CLogMsg::ERR << "set_max_size failed.\n";
       noteFailure(setMaxSizeFailed_, set);
       return Codes::kSetMaxSizeFailed;
@@ -192,7 +228,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     if (const uint32_t read = checkMaxSize(0, results)) return read;
     results << CLogMsg::INF << "Writing 1 Log Record...\n";
     if (const uint32_t written = writeRecordsAt(kExceptionError, 1)) return written;
-    if (const uint32_t counted = checkRecordCount(0, results)) return counted;
+    const uint32_t counted = checkRecordCount(0, results);
+    if (counted != 0 && counted != Codes::kSetMaxSizeFailed) return counted;
+    if (counted != 0) {
+      setMaxSizeFailed_ = true;
+      return counted;
+    }
     results << CLogMsg::INF << "Retrieving the Log Service current size...\n";
     CORBA::ULongLong size = 0;
     if (const uint32_t read = readCurrentSize(size, results)) return read;
@@ -204,6 +245,27 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       getCurrentSizeFailed_ = true;
       return Codes::kMaxSizeNotSet;
     }
+    return 0;
+  }
+
+  // Makes the step again while another producer's records disturb it; after kStepAttempts
+  // disturbed attempts the step judges nothing.
+  uint32_t undisturbed(const char* step, CResultsString& results,
+                       const std::function<uint32_t(bool&)>& body) {
+    for (int attempt = 1; attempt <= kStepAttempts; ++attempt) {
+      bool disturbed = false;
+      const uint32_t status = body(disturbed);
+      if (!disturbed) return status;
+      results << CLogMsg::WRN << "Another producer wrote into the log; the " << step
+              << " is made again.\n";
+    }
+    results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kStepAttempts
+            << " attempts; the " << step << " cannot be judged.\n";
+    return Codes::kTestSetUpFailed;
+  }
+
+  static uint32_t disturbedStep(bool& disturbed) {
+    disturbed = true;
     return 0;
   }
 
@@ -242,16 +304,18 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         return Codes::kCurrentSizeFailed;
       }
       const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
-      CORBA::ULongLong countBefore = 0, sizeBefore = 0, countAfter = 0, sizeAfter = 0;
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
-        return read;
+      // Each count and size is read at one next id: another producer's record between the two
+      // readings would be in the one and not in the other.
+      Mark before, after;
+      if (const uint32_t read = markLog(before, results)) return read;
       results << CLogMsg::INF << "Writing a record...\n";
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
-        return read;
+      if (const uint32_t read = markLog(after, results)) return read;
+      const CORBA::ULongLong countBefore = before.count, sizeBefore = before.size;
+      const CORBA::ULongLong countAfter = after.count, sizeAfter = after.size;
       results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
               << "Pre-Write Size: " << sizeBefore << ".\n"
               << "Post-Write Record Count: " << countAfter << ".\n"
@@ -298,12 +362,14 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
 
   uint32_t clearRecords(CResultsString& results) {
     results << CLogMsg::INF << "Clearing the Log Service records...\n";
+    stepTexts_.clear();
     return clearLog(results);
   }
 
   uint32_t writeRecordsAt(CosLwLog::LogLevel level, std::size_t count) {
     std::vector<std::string> logData(count);
     for (std::string& text : logData) buildLogData(text, level);
+    stepTexts_.insert(logData.begin(), logData.end());
     return writeLogRecords(producerId, producerName, level, logData);
   }
 
@@ -341,7 +407,6 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     if (count == expected) return 0;
     results << CLogMsg::ERR << "Number of records in the log is " << count << " when expecting "
             << expected << ".\n";
-    setMaxSizeFailed_ = true;
     return Codes::kSetMaxSizeFailed;
   }
 
@@ -349,6 +414,8 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
   bool getCurrentSizeFailed_ = false;
   bool getCurrentSizeVerified_ = false;
   bool setMaxSizeFailed_ = false;
+  // The texts the test wrote since it last cleared the log.
+  std::set<std::string> stepTexts_;
 };
 
 const TestRegistrar<LogGetMaxSizeSetMaxSize> reg("Log GetMaxSize SetMaxSize GetCurrentSize",

@@ -1,10 +1,14 @@
 // get_n_records counts what the log holds: after a clear and after each of ten batches written, the
-// count equals the records written and the records retrieve_records returns. Records of other
-// producers are allowed for when they are found, are not the test's and are new.
+// count equals the records retrieve_records returns, and the log holds every record the test
+// wrote. Records of other producers are allowed for when they are found, are not the test's and
+// are new.
 #include <cstdio>
 #include <ctime>
+#include <set>
+#include <string>
 
 #include "Core.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/StagedLogTest.h"
 #include "TestRegistrar.h"
@@ -49,7 +53,8 @@ class LogGetNRecords : public StagedLogTest {
  protected:
   void initializeTest(CResultsString& results) override {
     StagedLogTest::initializeTest(results);
-    expectedRecordCount_ = recordSize_ = testRecordNumber_ = 0;
+    recordSize_ = testRecordNumber_ = 0;
+    written_.clear();
     timeDifference_ = 0;
   }
 
@@ -77,7 +82,7 @@ class LogGetNRecords : public StagedLogTest {
     const TraceScope trace("LogGetNRecords::performTests", __FILE__, __LINE__, results);
     results << CLogMsg::INF << "\nReady to test get_n_records (" << requirement(0) << ").\n"
             << "\nChecking count following clear_log...\n";
-    expectedRecordCount_ = 0;
+    written_.clear();
     if (const uint32_t counted = validateCount(results)) return counted;
     for (const int batch : kWritePlan) {
       results << CLogMsg::INF << "\n";
@@ -204,12 +209,14 @@ class LogGetNRecords : public StagedLogTest {
       results << CLogMsg::ERR << "write_records failed.\n";
       return written;
     }
-    expectedRecordCount_ += static_cast<CORBA::ULongLong>(count);
+    for (CORBA::ULong i = 0; i < records.length(); ++i) written_.insert(records[i].logData.in());
     return 0;
   }
 
-  // The count must be what was written, and what retrieve_records returns; records beyond it must
-  // be another producer's, written about the time of the count.
+  // The count must be what the log holds, read record by record, and the log must hold every
+  // record the test wrote. Others may write meanwhile: when a second count after the reading
+  // agrees with the first, nobody did and the two must be equal; otherwise records beyond the
+  // count must be another producer's, written about the time of the count.
   uint32_t validateCount(CResultsString& results) {
     const TraceScope trace("LogGetNRecords::validateCount", __FILE__, __LINE__, results);
     const long countTime = secondsNow();
@@ -221,57 +228,49 @@ class LogGetNRecords : public StagedLogTest {
       return read;
     }
     results << CLogMsg::INF << "Validating get_n_records result...\n";
-    if (count < expectedRecordCount_) {
-      results << CLogMsg::ERR << "Retrieved count of records (" << count
-              << ") is less than the expected "
-              << "value (" << expectedRecordCount_ << ").\n"
+    results << CLogMsg::INF << "Comparing against retrieved record count...\n";
+    CosLwLog::LogRecordSequence records;
+    if (const uint32_t read = retrieveWholeLog(records, results)) {
+      results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
+      return read;
+    }
+    CORBA::ULongLong countAfter = 0;
+    if (const uint32_t again = getNumRecords(countAfter, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      fail(0, again);
+      return again;
+    }
+    std::string testProducerId, testProducerName, logData;
+    CosLwLog::LogLevel level = 0;
+    buildTestRecordValues(testProducerId, testProducerName, level, logData, results);
+    const std::size_t own =
+        LogRecordRules::countTestOwn(records, testProducerId, testProducerName, written_);
+    if (own != written_.size()) {
+      results << CLogMsg::ERR << "The log holds " << own << " of the " << written_.size()
+              << " records the test wrote.\n"
               << "get_n_records failed or other log problems exist.\n";
       fail(0);
       return Codes::kNumRecordsFailed;
     }
-    if (count == expectedRecordCount_) {
-      results << CLogMsg::INF << "Retrieved count of records is the expected "
-              << "value (" << expectedRecordCount_ << ").\n";
-    } else {
-      results << CLogMsg::WRN << "Retrieved count of records (" << count
-              << ") is greater than the expected "
-              << "value (" << expectedRecordCount_ << ").\n";
-      results << CLogMsg::INF << "Checking for records from outside sources...\n";
+    const CORBA::ULongLong retrieved = records.length();
+    if (retrieved == count) {
+      results << CLogMsg::INF << "Retrieved number of records and retrieved count "
+              << "are the same (" << count << ").\n";
+      results << CLogMsg::INF << "Validation of get_n_records result complete.\n";
+      return 0;
     }
-    results << CLogMsg::INF << "Comparing against retrieved record count...\n";
-    CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t read = retrieveAllRecords(records, results)) {
-      results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
-      return read;
-    }
-    const CORBA::ULongLong retrieved =
-        records.operator->() == nullptr ? 0 : static_cast<CORBA::ULongLong>(records->length());
-    if (retrieved == 0 && expectedRecordCount_ != 0) {
-      results << CLogMsg::ERR << "No records were retrieved.\n";
-      return Codes::kRetrieveRecordsFailed;
-    }
-    if (retrieved < count) {
+    if (countAfter == count || retrieved < count) {
       results << CLogMsg::ERR << "Retrieved number of records (" << retrieved
-              << ") is less than retrieved count of records (" << count << ").\n";
+              << ") differs from the retrieved count of records (" << count << ").\n";
       fail(0);
       return Codes::kNumRecordsFailed;
     }
-    if (retrieved == count)
-      results << CLogMsg::INF << "Retrieved number of records and retrieved count "
-              << "are the same (" << count << ").\n";
-    else
-      results << CLogMsg::WRN << "Retrieved number of records (" << retrieved
-              << ") is greater than retrieved count of records (" << count << ").\n";
-    // Records beyond what the test wrote, counted or not, must be another producer's.
-    const CORBA::ULongLong firstExtra = std::min(count, expectedRecordCount_);
-    if (retrieved > firstExtra) {
-      results << CLogMsg::INF << "Checking for addition of outside records...\n";
-      if (const uint32_t outside =
-              checkForOutsideRecords(records.in(), firstExtra, countTime, results))
-        return outside;
-    }
+    results << CLogMsg::WRN << "Retrieved number of records (" << retrieved
+            << ") is greater than retrieved count of records (" << count << ").\n";
+    results << CLogMsg::INF << "Checking for addition of outside records...\n";
+    if (const uint32_t outside = checkForOutsideRecords(records, count, countTime, results))
+      return outside;
     results << CLogMsg::INF << "Validation of get_n_records result complete.\n";
-    expectedRecordCount_ = retrieved;
     return 0;
   }
 
@@ -319,7 +318,8 @@ class LogGetNRecords : public StagedLogTest {
     return buildTestRecord(results);
   }
 
-  CORBA::ULongLong expectedRecordCount_ = 0;
+  // The texts of the records the test wrote since the log was cleared for it.
+  std::set<std::string> written_;
   CORBA::ULongLong recordSize_ = 0;
   CORBA::ULongLong testRecordNumber_ = 0;
   long timeDifference_ = 0;

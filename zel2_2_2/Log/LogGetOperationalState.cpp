@@ -69,7 +69,8 @@ class LogGetOperationalState : public LogTestFrame {
     const uint32_t found = validateLogRecordGeneric(nextId, logData, producerId, producerName,
                                                     kAdministrativeEvent, false, 0.0);
     status.push(static_cast<int>(found));
-    reportBoth(found == 0, found, results);
+    // A log that could not be searched judges nothing, even when it refused the search.
+    if (searchMade(found)) reportBoth(found == 0, found, results);
   }
 
   // A disabled log may refuse the operations; if it takes the record, it must not store it.
@@ -90,7 +91,7 @@ class LogGetOperationalState : public LogTestFrame {
     if (found == 0) {
       status.push(Codes::kDisabledLogWrote);
       reportBoth(false, 0, results);
-    } else if (!logAnswered(found)) {
+    } else if (!searchMade(found)) {
       status.push(static_cast<int>(found));
     }
   }

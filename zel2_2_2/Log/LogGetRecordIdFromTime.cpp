@@ -1,6 +1,12 @@
 // get_record_id_from_time answers, for a record's own time stamp and for one 100 ns earlier, the
-// id of that record: three records are written a second apart and read back for their times.
+// id of that record: three records are written a second apart and read back for their times,
+// found among whatever other producers wrote meanwhile.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Core.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "PiloCommon.h"
@@ -46,19 +52,31 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     CosLwLog::LogRecordSequence_var records;
     if (!retrieveFrom(nextId, 1, records, status, results)) return;
 
+    std::set<std::string> written;
     for (CORBA::ULong i = 0; i < kRecords; ++i) {
       PiloCommon::instance()->sleep(1000);
       results << CLogMsg::INF << "Write single record to Log Service...\n";
       std::string logData;
       buildLogData(logData, kSecurityAlarm);
+      written.insert(logData);
       status.push(
           static_cast<int>(writeLogRecord(producerId, producerName, kSecurityAlarm, logData)));
     }
     if (status.top() != 0) return;
-    if (!retrieveFrom(nextId, kRecords, records, status, results)) return;
+    // Other producers may write meanwhile: every record since the mark is read, and only the
+    // test's own are the three.
+    CosLwLog::LogRecordSequence since;
+    if (!retrieveSince(nextId, since, status, results)) return;
+    std::vector<CosLwLog::LogRecord> own;
+    for (CORBA::ULong i = 0; i < since.length(); ++i)
+      if (LogRecordRules::isTestOwn(since[i], producerId, producerName, written))
+        own.push_back(since[i]);
 
     results << CLogMsg::INF << "Verify that 3 logs were written...\n";
-    const bool allWritten = records->length() == kRecords;
+    const bool allWritten = own.size() == kRecords;
+    if (!allWritten)
+      results << CLogMsg::ERR << own.size() << " of the " << kRecords
+              << " records written are in the log.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C202",
                       allWritten ? CLogMsg::PASSED : CLogMsg::FAILED);
     if (!allWritten) {
@@ -71,7 +89,7 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     uint32_t lost = 0;
     for (const long before : {0L, 100L})
       for (CORBA::ULong i = 0; i < kRecords && lost == 0; ++i)
-        lost = probe(i, records[i], before, equal, status, results);
+        lost = probe(i, own[i], before, equal, status, results);
     if (lost != 0 && !logAnswered(lost)) return;
     // A probe the log refused is a failed comparison.
     if (!equal) status.push(Codes::kRecordIdFromTimeFailed);
@@ -86,6 +104,24 @@ class LogGetRecordIdFromTime : public LogTestFrame {
             << howMany << " records...\n";
     CosLwLog::RecordId currentId = id;
     const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results);
+    if (retrieved == 0) {
+      results << CLogMsg::DBG << records;
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);
+      return true;
+    }
+    status.push(static_cast<int>(retrieved));
+    status.push(Codes::kRetrieveByIdFailed);
+    results << CLogMsg::DBG << "Log Service record, id " << id << ", could not be retieved.\n";
+    if (logAnswered(retrieved))
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::FAILED);
+    return false;
+  }
+
+  // Every record from the id on; OE0049 is judged on the reading.
+  bool retrieveSince(CosLwLog::RecordId id, CosLwLog::LogRecordSequence& records,
+                     TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Retrieve Log Record(s), starting with id " << id << "...\n";
+    const uint32_t retrieved = retrieveRecordsSince(id, records, results);
     if (retrieved == 0) {
       results << CLogMsg::DBG << records;
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);

@@ -26,6 +26,8 @@ constexpr int kBatch = 20;
 constexpr uint32_t kWaitAfterBatchMs = 5000;
 // The room the test asks for, in records: the 120 and what other producers may add meanwhile.
 constexpr CORBA::ULongLong kRoomInRecords = 180;
+// A check another producer's record disturbed is made again, up to this many times in all.
+constexpr int kAttempts = 3;
 
 }  // namespace
 
@@ -380,16 +382,25 @@ uint32_t LogRetrieveByTest::verifySelection(int t, const CosLwLog::LogRecordSequ
 uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {
   results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
           << "record to be written...\n";
-  CosLwLog::RecordId currentId = 0;
-  if (const uint32_t read = nextRecordId(currentId, results)) return read;
-  const CosLwLog::RecordId passed = currentId;
-  printParameters(0, currentId, results);
-  CORBA::ULong howMany = kDefinitions[0].howMany;
-  CosLwLog::LogRecordSequence_var records;
-  if (const uint32_t called =
-          callOperation(kDefinitions[0].selected, currentId, howMany, records, {4}, results))
-    return called;
-  return checkNothingReturned(4, passed, currentId, howMany, records, results);
+  for (int attempt = 1;; ++attempt) {
+    CosLwLog::RecordId currentId = 0;
+    if (const uint32_t read = nextRecordId(currentId, results)) return read;
+    const CosLwLog::RecordId passed = currentId;
+    printParameters(0, currentId, results);
+    CORBA::ULong howMany = kDefinitions[0].howMany;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t called =
+            callOperation(kDefinitions[0].selected, currentId, howMany, records, {4}, results))
+      return called;
+    // Another producer's record may have taken the id meanwhile: it is no longer the next one.
+    CosLwLog::RecordId next = passed;
+    if (currentId != passed && nextRecordId(next, results) == 0 && next != passed &&
+        attempt < kAttempts) {
+      results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
+      continue;
+    }
+    return checkNothingReturned(4, passed, currentId, howMany, records, results);
+  }
 }
 
 uint32_t LogRetrieveByTest::executeInvalidIdTest(CResultsString& results) {
@@ -426,19 +437,28 @@ uint32_t LogRetrieveByTest::executeInvalidIdTest(CResultsString& results) {
 uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
   results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
           << "record to be written and an empty log...\n";
-  if (const uint32_t cleared = clearLog(results)) {
-    results << CLogMsg::ERR << "clear_log failed.\n";
-    return cleared;
+  for (int attempt = 1;; ++attempt) {
+    if (const uint32_t cleared = clearLog(results)) {
+      results << CLogMsg::ERR << "clear_log failed.\n";
+      return cleared;
+    }
+    CosLwLog::RecordId currentId = 0;
+    if (const uint32_t read = nextRecordId(currentId, results)) return read;
+    printParameters(0, currentId, results);
+    CORBA::ULong howMany = kDefinitions[0].howMany;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t called =
+            callOperation(kDefinitions[0].selected, currentId, howMany, records, {5}, results))
+      return called;
+    // A log another producer wrote into since the clear is not empty.
+    const bool nothing = currentId == 0 && howMany == 0 &&
+                         (records.operator->() == nullptr || records->length() == 0);
+    if (!nothing && attempt < kAttempts && othersWrote({}, results)) {
+      results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
+      continue;
+    }
+    return checkNothingReturned(5, 0, currentId, howMany, records, results);
   }
-  CosLwLog::RecordId currentId = 0;
-  if (const uint32_t read = nextRecordId(currentId, results)) return read;
-  printParameters(0, currentId, results);
-  CORBA::ULong howMany = kDefinitions[0].howMany;
-  CosLwLog::LogRecordSequence_var records;
-  if (const uint32_t called =
-          callOperation(kDefinitions[0].selected, currentId, howMany, records, {5}, results))
-    return called;
-  return checkNothingReturned(5, 0, currentId, howMany, records, results);
 }
 
 uint32_t LogRetrieveByTest::checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,

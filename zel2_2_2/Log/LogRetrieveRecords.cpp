@@ -2,7 +2,10 @@
 // says how many it returned, moves currentId past the last record returned, and answers a
 // currentId that names no record, or an empty log, with currentId 0 and nothing.
 #include <chrono>
+#include <functional>
 #include <random>
+#include <set>
+#include <string>
 
 #include "Core.h"
 #include "Log/LogStatusTable.h"
@@ -27,6 +30,8 @@ constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
 constexpr CORBA::ULong kRecords = 5;
 // A record id that names no record is drawn among the ids a 15-bit generator gives.
 constexpr CosLwLog::RecordId kRandomIds = 32768;
+// A check another producer's records disturbed is made again, up to this many times in all.
+constexpr int kAttempts = 3;
 
 using Texts = std::vector<std::string>;
 
@@ -55,13 +60,31 @@ class LogRetrieveRecords : public LogTestFrame {
     };
     for (const auto& subTest : subTests) {
       if (status.top() != 0) break;
-      status.push(static_cast<int>(subTest(results)));
+      status.push(static_cast<int>(undisturbed(subTest, results)));
     }
     restoreLog();
     return static_cast<uint32_t>(status.top());
   }
 
  private:
+  // Each check reads back what the test wrote into a log it cleared: another producer's record
+  // among them is no fault of retrieve_records, and the check is made again; after kAttempts
+  // disturbed attempts it judges nothing.
+  uint32_t undisturbed(const std::function<uint32_t(CResultsString&)>& subTest,
+                       CResultsString& results) {
+    for (int attempt = 1;; ++attempt) {
+      disturbed_ = false;
+      const uint32_t outcome = subTest(results);
+      if (!disturbed_) return outcome;
+      if (attempt == kAttempts) {
+        results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
+                << " attempts; the check cannot be judged.\n";
+        return Codes::kTestSetUpFailed;
+      }
+      results << CLogMsg::WRN << "Another producer wrote into the log; the check is made again.\n";
+    }
+  }
+
   uint32_t seqBeginsWithCurrId(CResultsString& results) {
     const char* const requirement = "OE0700-C203";
     starting(requirement, results);
@@ -193,6 +216,7 @@ class LogRetrieveRecords : public LogTestFrame {
 
   uint32_t retrieveEmptyLog(const char* requirement, CResultsString& results) {
     results << CLogMsg::INF << "Clear the Log Service...\n";
+    sinceClear_.clear();
     if (clearLog(results) != 0) {
       results << CLogMsg::ERR << "Unable to clear log.\n";
       return Codes::kClearLogFailed;
@@ -247,10 +271,12 @@ class LogRetrieveRecords : public LogTestFrame {
   uint32_t prepareFive(const char* writing, Texts& texts, CosLwLog::RecordId& firstId,
                        CResultsString& results) {
     results << CLogMsg::INF << "Clear the Log Service...\n";
+    sinceClear_.clear();
     if (clearLog(results) != 0) return Codes::kClearLogFailed;
     results << CLogMsg::INF << writing << kRecords << " records to the log...\n";
     texts.assign(kRecords, std::string());
     for (std::string& text : texts) buildLogData(text, kAdministrativeEvent);
+    sinceClear_.insert(texts.begin(), texts.end());
     if (const uint32_t written =
             writeLogRecords(producerId, producerName, kAdministrativeEvent, texts))
       return written;
@@ -379,10 +405,18 @@ class LogRetrieveRecords : public LogTestFrame {
   uint32_t failCheck(const char* requirement, uint32_t status, const char* line,
                      CResultsString& results) {
     if (*line) results << CLogMsg::ERR << line;
+    if (status == 0 && othersWrote(sinceClear_, results)) {
+      disturbed_ = true;
+      return Codes::kTestSetUpFailed;
+    }
     const bool answered =
         requirement ? reportCheck(requirement, false, status, results) : logAnswered(status);
     return answered ? Codes::kRetrieveRecordsFailed : status;
   }
+
+  // The texts the test wrote since it last cleared the log.
+  std::set<std::string> sinceClear_;
+  bool disturbed_ = false;
 
   // Seeded once a run, from the clock.
   std::minstd_rand random_{static_cast<std::minstd_rand::result_type>(

@@ -39,14 +39,31 @@ class LogWriteRecord : public LogWriteTest {
   }
 
   // A full HALT log takes nothing: neither a record nor a byte, and no test record lies behind
-  // the fill.
-  uint32_t validateHaltResult(CosLwLog::RecordId nextId, CORBA::ULongLong /*countAtStart*/,
+  // the fill. What other producers wrote meanwhile is theirs: the count and size are judged only
+  // when they wrote nothing.
+  uint32_t validateHaltResult(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
                               CORBA::ULongLong countBefore, CORBA::ULongLong sizeBefore,
-                              CResultsString& results) override {
+                              bool& /*disturbed*/, CResultsString& results) override {
     results << CLogMsg::INF << "Validating result of HALT test...\n";
     CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
     if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results))
       return read;
+    SetsContent content;
+    if (const uint32_t read =
+            readSetsContent(nextId, kFirstHaltSet, kFirstWrapSet, countAtStart, content, results))
+      return read;
+    if (!content.stored.empty()) {
+      results << CLogMsg::ERR << "Expecting 0 records to have been written to the log. "
+              << content.stored.size() << (content.stored.size() == 1 ? " has" : " have")
+              << " been added.\n";
+      return haltFailed(1);
+    }
+    if (content.others != 0) {
+      results << CLogMsg::WRN << content.others
+              << " record(s) of other producers were stored meanwhile.\n";
+      results << CLogMsg::INF << "No test records found as expected.\n";
+      return 0;
+    }
     if (countAfter != countBefore) {
       const CORBA::ULongLong added = countAfter - countBefore;
       results << CLogMsg::ERR << "Expecting 0 records to have been written to the log. " << added
@@ -60,9 +77,7 @@ class LogWriteRecord : public LogWriteTest {
               << (added == 1 ? " byte" : " bytes") << " added.\n";
       return haltFailed(1);
     }
-    bool unexpected = false;
-    if (const uint32_t examined = examineHaltContent(nextId, {}, unexpected, results))
-      return unexpected ? haltFailed(1) : examined;
+    results << CLogMsg::INF << "No test records found as expected.\n";
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     return 0;
   }

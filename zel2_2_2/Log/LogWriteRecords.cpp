@@ -1,6 +1,8 @@
 // write_records: sequences of two to five records land with the values written, unique ids and
 // current time stamps, in order; a HALT log keeps of a sequence exactly the records that fit and
 // says it is full, a full WRAP log overwrites its oldest records instead.
+#include <algorithm>
+
 #include "CResultsString.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
@@ -48,43 +50,51 @@ class LogWriteRecords : public LogWriteTest {
     return writeRecords(records, results);
   }
 
-  // Of the HALT sets, exactly the two records that fit must be in the log, the next ones in
-  // their sequence refused.
+  // Of the HALT sets, exactly the records that fit in the room the fill left must be in the log,
+  // the first ones in order, and the next ones refused: all of them while any room for one is
+  // left.
   uint32_t validateHaltResult(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
-                              CORBA::ULongLong countBefore, CORBA::ULongLong sizeBefore,
-                              CResultsString& results) override {
+                              CORBA::ULongLong /*countBefore*/, CORBA::ULongLong sizeBefore,
+                              bool& disturbed, CResultsString& results) override {
     results << CLogMsg::INF << "Validating result of HALT test...\n";
     CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
     if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results))
       return read;
-    const long long increase =
-        static_cast<long long>(countAfter) - static_cast<long long>(countBefore);
-    if (increase == 2) {
-      results << CLogMsg::INF << "Two records added to the log as expected.\n";
-    } else {
-      results << (increase == 0 ? CLogMsg::ERR : CLogMsg::WRN)
-              << "Expecting 2 records to have been written to the log. " << increase
-              << (increase == 1 ? " has" : " have") << " been added.\n";
-      if (increase == 0) return haltFailed(5);
-    }
-    const long long sizeIncrease =
-        static_cast<long long>(sizeAfter) - static_cast<long long>(sizeBefore);
-    if (sizeIncrease != static_cast<long long>(2 * recordSize))
-      results << CLogMsg::WRN << "Expecting " << 2 * recordSize
-              << " bytes to have been written to the log. " << sizeIncrease
-              << (sizeIncrease == 1 ? " byte" : " bytes") << " added.\n";
+    SetsContent content;
+    if (const uint32_t read =
+            readSetsContent(nextId, kFirstHaltSet, kFirstWrapSet, countAtStart, content, results))
+      return read;
+    const std::size_t written = setRecords(kFirstHaltSet, kFirstWrapSet, countAtStart).size();
+    const long long room = static_cast<long long>(maxSize) - static_cast<long long>(sizeBefore);
+    const std::size_t fit =
+        room <= 0
+            ? 0
+            : static_cast<std::size_t>(std::min<long long>(
+                  static_cast<long long>(written), room / static_cast<long long>(recordSize)));
+    for (std::size_t i = 0; i < content.stored.size(); ++i)
+      if (content.stored[i] != i || i >= fit) {
+        results << CLogMsg::ERR << "Retrieved unexpected record.  The log holds records of the "
+                << "HALT sets other than the first " << fit << ".\n";
+        return haltFailed(5);
+      }
     const long long remaining = static_cast<long long>(maxSize) - static_cast<long long>(sizeAfter);
-    if (remaining > static_cast<long long>(recordSize)) {
-      results << CLogMsg::ERR << "Remaining size is greater than the size of "
-              << "one record.  This is larger than expected.\n";
+    results << CLogMsg::DBG << "Remaining size is " << remaining << ".\n";
+    if (fit < written && remaining >= static_cast<long long>(recordSize)) {
+      results << CLogMsg::ERR << "Remaining size is at least the size of one record, "
+              << "yet a record was refused.\n";
       return haltFailed(5);
     }
-    results << CLogMsg::DBG << "Remaining size is " << remaining << ".\n";
-    bool unexpected = false;
-    const long first = static_cast<long>(countAtStart);
-    if (const uint32_t examined =
-            examineHaltContent(nextId, {first + 1, first + 2}, unexpected, results))
-      return unexpected ? haltFailed(5) : examined;
+    if (content.stored.size() < fit) {
+      if (content.othersFirst) {
+        disturbed = true;
+        return 0;
+      }
+      results << CLogMsg::ERR << "Expecting " << fit << " records to have been written to the log. "
+              << content.stored.size() << (content.stored.size() == 1 ? " has" : " have")
+              << " been added.\n";
+      return haltFailed(5);
+    }
+    results << CLogMsg::INF << fit << " records added to the log as expected.\n";
     results << CLogMsg::INF << "Validation of HALT test successful.\n";
     pass(5);
     return 0;

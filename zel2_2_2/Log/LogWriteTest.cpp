@@ -16,7 +16,6 @@ using Codes = LogStatusTable;
 
 // How far a record's time stamp, with the operator's time difference, may lie from its writing.
 constexpr long kTimeTolerance = 120;
-constexpr CORBA::ULong kBatch = 200;
 
 }  // namespace
 
@@ -123,19 +122,19 @@ uint32_t LogWriteTest::performTests(CResultsString& results) {
 
 uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsString& results) {
   {
-    // The count and the mark are one look at the log: the delay is waited once.
-    LogDelay::Search mark = searchOfNewRecords();
-    if (lastSetShown) mark.seenAlready();
+    // The count and the next id are taken together: a record another producer writes between the
+    // two would be counted but lie before the id. No wait when the log showed the last set.
+    LogDelay::Search search = searchOfNewRecords();
+    if (lastSetShown) search.seenAlready();
     lastSetShown = false;
-    if (const uint32_t read = getNumRecords(setWritten.countBefore, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return read;
-    }
-    if (const uint32_t read = getLastRecordId(setWritten.nextId, results)) {
+    Mark mark;
+    if (const uint32_t read = markLog(mark, results)) {
       results << CLogMsg::ERR << "Unable to get the id of the next record "
               << "to be written.\n";
       return read;
     }
+    setWritten.countBefore = mark.count;
+    setWritten.nextId = mark.nextId;
   }
   results << CLogMsg::INF << variant.writingLine;
   const std::vector<int> producers = producersOf(set);
@@ -213,7 +212,8 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
       ++matched;
       if (!timeIsCurrent(record, setWritten.writeTime, results))
         status = Codes::kRecordTimeNotCurrent;
-    } else if (!sameId && !sameName && !sameLevel && !sameData) {
+    } else if (!isTestProducer(record.info.producerId.in()) ||
+               (!sameId && !sameName && !sameLevel && !sameData)) {
       results << CLogMsg::DBG << "Record is a non-match, ignore it "
               << "as possibly from outside source.\n";
     } else {
@@ -320,67 +320,53 @@ uint32_t LogWriteTest::validateUniqueIds(CResultsString& results) {
 uint32_t LogWriteTest::validateOrder(bool firstMustBeOne, bool gapsAllowed,
                                      CResultsString& results) {
   results << CLogMsg::INF << "\nValidating record order (" << requirement(4) << ")...\n";
-  // The whole log is read in one pass: the log delay is waited once, before it.
-  const LogDelay::Search search = searchOfNewRecords();
-  CosLwLog::RecordId id = 0;
-  if (const uint32_t read = getFirstRecordId(id, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t read = retrieveWholeLog(records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  CORBA::ULongLong count = 0;
-  if (const uint32_t read = getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return read;
-  }
-  if (count == 0) {
+  if (records.length() == 0) {
     results << CLogMsg::ERR << "No records were retrieved.\n";
     return Codes::kRetrieveRecordsFailed;
   }
   long expected = 1;
   CosLwLog::LogTime last = {0, 0};
-  for (CORBA::ULongLong read = 0; read < count;) {
-    CORBA::ULong howMany =
-        static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(kBatch, count - read));
-    CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t retrieved = retrieveRecords(id, howMany, records, results)) {
-      results << CLogMsg::ERR << "retrieve_records failed.\n";
-      return retrieved;
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    const CosLwLog::LogRecord& record = records[i];
+    if (record.time.seconds < last.seconds ||
+        (record.time.seconds == last.seconds && record.time.nanoseconds < last.nanoseconds)) {
+      results << CLogMsg::ERR << "Record retrieved out of time order.\n";
+      results << CLogMsg::DBG << "Last Time = " << last << "\n"
+              << "Out of Order Record = " << record.time << "\n"
+              << record << "\n";
+      fail(4);
+      return Codes::kRecordsOutOfOrder;
     }
-    if (howMany == 0 || records.operator->() == nullptr || records->length() != howMany) {
-      results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
-      return Codes::kRetrieveRecordsFailed;
-    }
-    read += howMany;
-    for (CORBA::ULong i = 0; i < records->length(); ++i) {
-      const CosLwLog::LogRecord& record = records[i];
-      if (record.time.seconds < last.seconds ||
-          (record.time.seconds == last.seconds && record.time.nanoseconds < last.nanoseconds)) {
-        results << CLogMsg::ERR << "Record retrieved out of time order.\n";
-        results << CLogMsg::DBG << "Last Time = " << last << "\n"
-                << "Out of Order Record = " << record.time << "\n"
-                << record << "\n";
+    last = record.time;
+    const long number = testRecordNumber(record.info.logData.in());
+    if (number < 0) continue;
+    if (number != expected && (firstMustBeOne || expected != 1)) {
+      if (gapsAllowed && number > expected) {
+        results << CLogMsg::WRN << "Skipped test record number " << expected << ".\n";
+      } else {
+        results << CLogMsg::ERR << "Record retrieved out of order.\n";
+        results << CLogMsg::DBG << "Next expected test record number - " << expected << "\n"
+                << "Actual next test record number - " << number << "\n";
         fail(4);
         return Codes::kRecordsOutOfOrder;
       }
-      last = record.time;
-      const long number = testRecordNumber(record.info.logData.in());
-      if (number < 0) continue;
-      if (number != expected && (firstMustBeOne || expected != 1)) {
-        if (gapsAllowed && number > expected) {
-          results << CLogMsg::WRN << "Skipped test record number " << expected << ".\n";
-        } else {
-          results << CLogMsg::ERR << "Record retrieved out of order.\n";
-          results << CLogMsg::DBG << "Next expected test record number - " << expected << "\n"
-                  << "Actual next test record number - " << number << "\n";
-          fail(4);
-          return Codes::kRecordsOutOfOrder;
-        }
-      }
-      expected = number + 1;
     }
+    expected = number + 1;
   }
   results << CLogMsg::INF << "Validation of record order completed successfully.\n";
   return 0;
+}
+
+bool LogWriteTest::isTestProducer(const std::string& producerId) {
+  // The test's producers differ in the last digit of one id.
+  const std::string family = "DCE:12345678-3001-1000-8000-00A0C9E780D";
+  return producerId.size() == family.size() + 1 &&
+         producerId.compare(0, family.size(), family) == 0;
 }
 
 bool LogWriteTest::isTestRecord(const std::string& logData) const {

@@ -54,10 +54,24 @@ class LogWriteTest : public StagedLogTest {
   // Writes the set's records in one call.
   virtual uint32_t writeSet(const CosLwLog::ProducerLogRecordSequence& records,
                             CResultsString& results) = 0;
-  // What the log must show after the HALT sets; entries 1 (and 5) are decided here.
+  // What the log holds of a run of sets, read from the id the first of their records would take.
+  struct SetsContent {
+    // The places, among the records the sets wrote, of those the log holds, in the log's order;
+    // kNotWritten for a record of the test's form that none of the sets wrote.
+    std::vector<std::size_t> stored;
+    // Records of other producers the log stored meanwhile.
+    std::size_t others = 0;
+    // One of them lies before the test's first record, or the log holds none of the test's: it may
+    // have taken room the test's records were to have.
+    bool othersFirst = false;
+  };
+  static constexpr std::size_t kNotWritten = static_cast<std::size_t>(-1);
+
+  // What the log must show after the HALT sets; entries 1 (and 5) are decided here. disturbed: the
+  // step cannot be judged, as another producer took room the test's records were to have.
   virtual uint32_t validateHaltResult(CosLwLog::RecordId nextId, CORBA::ULongLong countAtStart,
                                       CORBA::ULongLong countBefore, CORBA::ULongLong sizeBefore,
-                                      CResultsString& results) = 0;
+                                      bool& disturbed, CResultsString& results) = 0;
   // The records and bytes the WRAP sets must have changed the log by, and the checks of them.
   virtual uint32_t checkWrapGrowth(long long countIncrease, long long sizeIncrease,
                                    long long remaining, CResultsString& results) = 0;
@@ -84,17 +98,23 @@ class LogWriteTest : public StagedLogTest {
   // A test record's number, read from its log data; -1 when it holds no test record's.
   long testRecordNumber(const std::string& logData) const;
   bool isTestRecord(const std::string& logData) const;
+  // One of the producer ids the test's records carry; any other is another producer's.
+  static bool isTestProducer(const std::string& producerId);
   uint32_t isLogFull(bool& full, CResultsString& results);
   uint32_t readCountSizeMax(CORBA::ULongLong& count, CORBA::ULongLong& size,
                             CORBA::ULongLong& maxSize, CResultsString& results);
-  // The full action set, the log filled nearly full and not yet saying it is full.
+  // The full action set, the log filled nearly full and not yet saying it is full (fullBefore:
+  // it said so).
   uint32_t prepareFullAction(CosLwLog::LogFullAction action, CORBA::ULongLong& countBefore,
-                             CORBA::ULongLong& sizeBefore, CResultsString& results);
-  // The records behind the HALT fill, at most ten from the next id: only the test records of
-  // the numbers expected may be there, and with none expected, none at all. unexpected tells a
-  // test record that may not be there.
-  uint32_t examineHaltContent(CosLwLog::RecordId nextId, const std::vector<long>& expected,
-                              bool& unexpected, CResultsString& results);
+                             CORBA::ULongLong& sizeBefore, bool& fullBefore,
+                             CResultsString& results);
+  // The records the sets firstSet to endSet (not included) write, in order, numbered on from
+  // countAtStart.
+  std::vector<CosLwLog::ProducerLogRecord> setRecords(int firstSet, int endSet,
+                                                      CORBA::ULongLong countAtStart) const;
+  uint32_t readSetsContent(CosLwLog::RecordId nextId, int firstSet, int endSet,
+                           CORBA::ULongLong countAtStart, SetsContent& content,
+                           CResultsString& results);
   // A full HALT log that took what it should not fails the entry; its code.
   uint32_t haltFailed(std::size_t entry);
   // Clears the log, shrinks it to 5000 bytes and fills it until the variant's records still fit.

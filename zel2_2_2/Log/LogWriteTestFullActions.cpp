@@ -1,8 +1,7 @@
 // The HALT and WRAP steps of the writing tests: a log filled nearly full must refuse further
 // records under HALT and say it is full, and under WRAP take the place of its oldest records.
-#include <algorithm>
-
 #include "CResultsString.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -12,6 +11,8 @@ namespace {
 using Codes = LogStatusTable;
 
 constexpr CORBA::ULong kMostPreWrapRecords = 200;
+// A HALT step another producer disturbed is made again, up to this many times in all.
+constexpr int kHaltAttempts = 3;
 
 }  // namespace
 
@@ -21,34 +22,59 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
   if (requirementResults.size() > 5) results << " " << requirement(5);
   results << ")...\n\n";
 
-  CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t prepared = prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, results))
-    return prepared;
-  CosLwLog::RecordId nextId = 0;
-  if (const uint32_t read = getLastRecordId(nextId, results)) {
-    results << CLogMsg::ERR << "Unable to get the id of the next record "
-            << "to be written.\n";
-    return read;
-  }
+  for (int attempt = 1;; ++attempt) {
+    CORBA::ULongLong countBefore = 0, sizeBefore = 0;
+    bool fullBefore = false;
+    const uint32_t prepared =
+        prepareFullAction(CosLwLog::HALT, countBefore, sizeBefore, fullBefore, results);
+    // A HALT log refuses another producer's record that no longer fits, and may say it is full
+    // for it before the test wrote anything.
+    if (fullBefore && attempt < kHaltAttempts) {
+      results << CLogMsg::WRN << "The HALT step is made again.\n";
+      continue;
+    }
+    if (prepared != 0) return prepared;
+    // The room the test's records have is what the log held at the id the first of them takes.
+    Mark mark;
+    if (const uint32_t read = markLog(mark, results)) {
+      results << CLogMsg::ERR << "Unable to get the id of the next record "
+              << "to be written.\n";
+      return read;
+    }
+    const CosLwLog::RecordId nextId = mark.nextId;
+    countBefore = mark.count;
+    sizeBefore = mark.size;
 
-  const CORBA::ULongLong countAtStart = testRecordCount;
-  bool full = false;
-  for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
-    SetWritten setWritten;
-    if (const uint32_t written = writeTestSet(set, setWritten, results)) {
-      fail(1, written);
-      return written;
+    const CORBA::ULongLong countAtStart = testRecordCount;
+    bool full = false;
+    for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
+      SetWritten setWritten;
+      if (const uint32_t written = writeTestSet(set, setWritten, results)) {
+        fail(1, written);
+        return written;
+      }
+      testRecordCount += setWritten.written;
+      if (const uint32_t read = isLogFull(full, results)) return read;
+      if (!full) {
+        results << CLogMsg::ERR << "Log full flag not true as expected.\n";
+        return haltFailed(1);
+      }
     }
-    testRecordCount += setWritten.written;
-    if (const uint32_t read = isLogFull(full, results)) return read;
-    if (!full) {
-      results << CLogMsg::ERR << "Log full flag not true as expected.\n";
-      return haltFailed(1);
+    bool disturbed = false;
+    const uint32_t validated =
+        validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, disturbed, results);
+    if (!disturbed) {
+      if (validated != 0) return validated;
+      break;
     }
+    if (attempt == kHaltAttempts) {
+      results << CLogMsg::ERR << "Other producers took the room of the test's records in each of "
+              << kHaltAttempts << " attempts; HALT cannot be judged.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    results << CLogMsg::WRN << "Another producer's record took room the test's records were to "
+            << "have; the HALT step is made again.\n";
   }
-  if (const uint32_t validated =
-          validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, results))
-    return validated;
   pass(1);
   results << CLogMsg::INF << "\n"
           << variant.operation << " testing with log full action "
@@ -61,26 +87,27 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
           << "full action = WRAP (" << requirement(2) << ")...\n\n";
 
   CORBA::ULongLong countBefore = 0, sizeBefore = 0;
-  if (const uint32_t prepared = prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, results))
+  bool fullBefore = false;
+  if (const uint32_t prepared =
+          prepareFullAction(CosLwLog::WRAP, countBefore, sizeBefore, fullBefore, results))
     return prepared;
-  CosLwLog::RecordId firstId = 0;
-  if (const uint32_t read = getFirstRecordId(firstId, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return read;
-  }
-  CORBA::ULong howMany = static_cast<CORBA::ULong>(
-      std::min<CORBA::ULongLong>(kMostPreWrapRecords, countBefore & 0xFFFFFFFFu));
-  CosLwLog::LogRecordSequence_var preWrap;
-  if (const uint32_t read = retrieveRecords(firstId, howMany, preWrap, results)) {
+  // The whole log: under WRAP another producer's record may push out the first one meanwhile.
+  CosLwLog::LogRecordSequence preWrap;
+  if (const uint32_t read = retrieveWholeLog(preWrap, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  CosLwLog::RecordId nextId = 0;
-  if (const uint32_t read = getLastRecordId(nextId, results)) {
+  if (preWrap.length() > kMostPreWrapRecords) preWrap.length(kMostPreWrapRecords);
+  // What the log held at the id the first of the test's records takes.
+  Mark mark;
+  if (const uint32_t read = markLog(mark, results)) {
     results << CLogMsg::ERR << "Unable to get the id of the next record "
             << "to be written.\n";
     return read;
   }
+  const CosLwLog::RecordId nextId = mark.nextId;
+  countBefore = mark.count;
+  sizeBefore = mark.size;
   results << CLogMsg::DBG << "Set up of log for WRAP test complete.\n";
 
   const CORBA::ULongLong countAtStart = testRecordCount;
@@ -106,11 +133,25 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
   if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results)) return read;
   const auto signedOf = [](CORBA::ULongLong value) { return static_cast<long long>(value); };
-  const uint32_t growth = checkWrapGrowth(signedOf(countAfter) - signedOf(countBefore),
-                                          signedOf(sizeAfter) - signedOf(sizeBefore),
-                                          signedOf(maxSize) - signedOf(sizeAfter), results);
+  // The log's growth is the test's records' only while nobody else wrote.
+  SetsContent content;
+  if (const uint32_t read =
+          readSetsContent(nextId, kFirstWrapSet, kSets, countAtStart, content, results))
+    return read;
+  // Records of others the WRAP sets pushed out change the growth too.
+  std::size_t others = content.others;
+  for (CORBA::ULong i = 0; i < preWrap.length(); ++i)
+    if (!isTestProducer(preWrap[i].info.producerId.in())) ++others;
+  uint32_t growth = 0;
+  if (others == 0)
+    growth = checkWrapGrowth(signedOf(countAfter) - signedOf(countBefore),
+                             signedOf(sizeAfter) - signedOf(sizeBefore),
+                             signedOf(maxSize) - signedOf(sizeAfter), results);
+  else
+    results << CLogMsg::WRN << others << " record(s) of other producers are in the log; "
+            << "the log's growth is not the test's alone.\n";
   uint32_t examined = validateWrapAllWritten(nextId, written, countAtStart, results);
-  if (examined == 0) examined = validateWrapOldestErased(preWrap.in(), results);
+  if (examined == 0) examined = validateWrapOldestErased(preWrap, results);
   if (examined == 0) results << CLogMsg::INF << "Validation of WRAP test successful.\n";
   if (examined != 0) return examined;
   if (growth != 0) return growth;
@@ -123,18 +164,27 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
 
 uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
                                          CORBA::ULongLong& countBefore,
-                                         CORBA::ULongLong& sizeBefore, CResultsString& results) {
+                                         CORBA::ULongLong& sizeBefore, bool& fullBefore,
+                                         CResultsString& results) {
   results << CLogMsg::DBG << "Setting up log for " << action << " test...\n";
-  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
-  if (const uint32_t set = setLogFullAction(action, results)) {
-    results << CLogMsg::ERR << "set_log_full_action failed.\n";
+  // A nearly full HALT log refuses what other producers write while it is filled, and then says
+  // it is full before the test wrote anything: the log is filled under WRAP, and takes the
+  // action under test once filled.
+  const auto setAction = [&](CosLwLog::LogFullAction to) {
+    const uint32_t set = setLogFullAction(to, results);
+    if (set != 0) results << CLogMsg::ERR << "set_log_full_action failed.\n";
     return set;
-  }
+  };
+  if (const uint32_t set = setAction(CosLwLog::WRAP)) return set;
   results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
   if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
+  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
+  if (action != CosLwLog::WRAP)
+    if (const uint32_t set = setAction(action)) return set;
   results << CLogMsg::INF << "Verifying log_full = false...\n";
   bool full = false;
   if (const uint32_t read = isLogFull(full, results)) return read;
+  fullBefore = full;
   if (full) {
     results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
     const uint32_t code =
@@ -153,40 +203,53 @@ uint32_t LogWriteTest::haltFailed(std::size_t entry) {
   return Codes::kHaltNotAsExpected;
 }
 
-uint32_t LogWriteTest::examineHaltContent(CosLwLog::RecordId nextId,
-                                          const std::vector<long>& expected, bool& unexpected,
-                                          CResultsString& results) {
+std::vector<CosLwLog::ProducerLogRecord> LogWriteTest::setRecords(
+    int firstSet, int endSet, CORBA::ULongLong countAtStart) const {
+  std::vector<CosLwLog::ProducerLogRecord> records;
+  for (int set = firstSet; set < endSet; ++set) {
+    const std::size_t slots = producersOf(set).size();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      records.emplace_back();
+      buildSetRecord(set, static_cast<int>(slot), countAtStart + records.size(), records.back());
+    }
+  }
+  return records;
+}
+
+uint32_t LogWriteTest::readSetsContent(CosLwLog::RecordId nextId, int firstSet, int endSet,
+                                       CORBA::ULongLong countAtStart, SetsContent& content,
+                                       CResultsString& results) {
   results << CLogMsg::DBG << "Examining log contents...\n";
-  unexpected = false;
-  CORBA::ULong howMany = 10;
-  CosLwLog::LogRecordSequence_var records;
-  if (const uint32_t read = retrieveRecords(nextId, howMany, records, results)) {
+  content = SetsContent();
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t read = retrieveRecordsSince(nextId, records, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  if (records.operator->() == nullptr || records->length() == 0) {
-    if (expected.empty()) {
-      results << CLogMsg::INF << "No records were retrieved as expected.\n";
-      return 0;
-    }
-    results << CLogMsg::ERR << "No records were retrieved.\n";
-    return Codes::kHaltNotAsExpected;
-  }
-  for (CORBA::ULong i = 0; i < records->length(); ++i) {
-    const long number = testRecordNumber(records[i].info.logData.in());
-    if (number < 0) {
-      results << CLogMsg::INF << "Found record from another source.\n";
-    } else if (std::find(expected.begin(), expected.end(), number) != expected.end()) {
-      results << CLogMsg::DBG << "Retrieved record #" << number << " as expected.\n";
+  const std::vector<CosLwLog::ProducerLogRecord> written =
+      setRecords(firstSet, endSet, countAtStart);
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    const CosLwLog::LogRecord& record = records[i];
+    std::size_t place = kNotWritten;
+    for (std::size_t j = 0; j < written.size() && place == kNotWritten; ++j)
+      if (LogRecordRules::isTestOwn(record, written[j].producerId.in(),
+                                    written[j].producerName.in(), {written[j].logData.in()}))
+        place = j;
+    if (place != kNotWritten) {
+      results << CLogMsg::DBG << "Retrieved record #" << countAtStart + place + 1 << ".\n";
+      content.stored.push_back(place);
+    } else if (isTestRecord(record.info.logData.in())) {
+      results << CLogMsg::ERR
+              << "Retrieved a test record the HALT sets did not write: " << record.info.logData.in()
+              << ".\n";
+      content.stored.push_back(kNotWritten);
     } else {
-      results << CLogMsg::ERR << "Retrieved unexpected record #" << number << ".\n";
-      unexpected = true;
-      return Codes::kHaltNotAsExpected;
+      results << CLogMsg::INF << "Found record from another source.\n";
+      if (content.stored.empty()) content.othersFirst = true;
+      ++content.others;
     }
   }
-  results << CLogMsg::INF
-          << (expected.empty() ? "No test records found as expected.\n"
-                               : "Only the expected records were found in the log.\n");
+  if (content.stored.empty() && content.others != 0) content.othersFirst = true;
   return 0;
 }
 
@@ -246,18 +309,13 @@ uint32_t LogWriteTest::validateWrapOldestErased(const CosLwLog::LogRecordSequenc
                                                 CResultsString& results) {
   results << CLogMsg::INF << "Validating that oldest records were overwritten...\n";
   const CORBA::ULong preCount = preWrap.length();
-  CosLwLog::RecordId firstId = 0;
-  if (const uint32_t read = getFirstRecordId(firstId, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return read;
-  }
-  CORBA::ULong howMany = preCount;
-  CosLwLog::LogRecordSequence_var postWrap;
-  if (const uint32_t read = retrieveRecords(firstId, howMany, postWrap, results)) {
+  // Read whole: under WRAP another producer's record may push out the first one meanwhile.
+  CosLwLog::LogRecordSequence postWrap;
+  if (const uint32_t read = retrieveWholeLog(postWrap, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
   }
-  if (postWrap.operator->() == nullptr || postWrap->length() == 0) {
+  if (postWrap.length() == 0) {
     results << CLogMsg::ERR << "No records were retrieved.\n";
     return Codes::kWriteRecordIncorrect;
   }
@@ -280,11 +338,11 @@ uint32_t LogWriteTest::validateWrapOldestErased(const CosLwLog::LogRecordSequenc
     }
     results << CLogMsg::WRN << "Unexpected number of records overwritten.\n";
   }
-  if (postWrap->length() < preCount - overwritten) {
+  if (postWrap.length() < preCount - overwritten) {
     results << CLogMsg::ERR << "Post-wrap records are not the expected ones.\n";
     results << CLogMsg::DBG << "Number of pre-wrap records (" << preCount
             << ") minus overwritten records (" << overwritten
-            << ") greater than number of post-wrap records (" << postWrap->length() << ").\n";
+            << ") greater than number of post-wrap records (" << postWrap.length() << ").\n";
     fail(2);
     return Codes::kWrapNotAsExpected;
   }

@@ -414,11 +414,13 @@ void NewLogBase::resetLogToPretestConditions() {
     results << CLogMsg::WRN << line;
   };
 
+  // A setting that cannot be read back now is set all the same: the test changed it, and a
+  // radio that cannot show it may still hold it.
   if (adminStateSaved) {
     CosLwLog::AdministrativeState state;
-    if (const uint32_t status = logAdmin.getAdministrativeState(state, results)) {
-      warn(status, "Log getAdministrativeState failed during cleanup.\n");
-    } else if (state == savedAdminState) {
+    const uint32_t read = logAdmin.getAdministrativeState(state, results);
+    if (read != 0) warn(read, "Log getAdministrativeState failed during cleanup.\n");
+    if (read == 0 && state == savedAdminState) {
       results << CLogMsg::DBG << "Log Admin State was not changed for this test.\n";
     } else if (const uint32_t set = logAdmin.setAdministrativeState(savedAdminState, results)) {
       warn(set, "Log setAdministrativeState failed during cleanup.\n");
@@ -427,9 +429,9 @@ void NewLogBase::resetLogToPretestConditions() {
 
   if (fullActionSaved) {
     CosLwLog::LogFullAction action;
-    if (const uint32_t status = logAdmin.getLogFullAction(action, results)) {
-      warn(status, "Log getLogFullAction failed during cleanup.\n");
-    } else if (action == savedFullAction) {
+    const uint32_t read = logAdmin.getLogFullAction(action, results);
+    if (read != 0) warn(read, "Log getLogFullAction failed during cleanup.\n");
+    if (read == 0 && action == savedFullAction) {
       results << CLogMsg::DBG << "LogFull Action was not changed for this test.\n";
     } else if (const uint32_t set = logAdmin.setLogFullAction(savedFullAction, results)) {
       warn(set, "Log setLogFullAction failed during cleanup.\n");
@@ -438,15 +440,17 @@ void NewLogBase::resetLogToPretestConditions() {
 
   if (maxSizeSaved) {
     CORBA::ULongLong size = 0;
-    if (const uint32_t status = logAdmin.getMaxSize(size, results)) {
-      warn(status, "Log getMaxSize failed during cleanup.\n");
-    } else if (size == savedMaxSize) {
+    const uint32_t read = logAdmin.getMaxSize(size, results);
+    if (read != 0) warn(read, "Log getMaxSize failed during cleanup.\n");
+    if (read == 0 && size == savedMaxSize) {
       results << CLogMsg::DBG
               << "Restore max size and current max size are the same.  No changes needed.\n";
     } else {
       // A log that now holds more than the old maximum keeps the larger one.
       CORBA::ULongLong current = 0;
-      if (logAdmin.getCurrentSize(current, results) == 0 && current < savedMaxSize) {
+      const bool holdsMore =
+          logAdmin.getCurrentSize(current, results) == 0 && current > savedMaxSize;
+      if (!holdsMore) {
         if (const uint32_t set = logAdmin.setMaxSize(savedMaxSize, results))
           warn(set, "Log setMaxSize failed during cleanup.\n");
       }
@@ -852,6 +856,22 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
   return 0;
 }
 
+uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results) {
+  const Traced traced("markLog", results, __LINE__);
+  // One look at the log: the delay is waited once.
+  const LogDelay::Search search = searchOfNewRecords();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (const uint32_t status = getLastRecordId(mark.nextId, results)) return status;
+    if (const uint32_t status = getNumRecordsAndCurrentSize(mark.count, mark.size, results))
+      return status;
+    CosLwLog::RecordId again = 0;
+    if (const uint32_t status = getLastRecordId(again, results)) return status;
+    if (again == mark.nextId) return 0;
+    results << CLogMsg::DBG << "Another record was written meanwhile; the log is read again.\n";
+  }
+  return 0;
+}
+
 uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records,
                                         CResultsString& results) {
   const Traced traced("retrieveAllRecords", results, __LINE__);
@@ -889,46 +909,89 @@ uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records
   return Codes::kRetrieveRecordsFailed;
 }
 
+uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
+                                          CosLwLog::LogRecordSequence& records,
+                                          CResultsString& results) {
+  const Traced traced("retrieveRecordsSince", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
+  if (!consumerReady) {
+    results << CLogMsg::ERR << kConsumerNotReady << endl;
+    return Codes::kLogConsumerNotReady;
+  }
+  results << CLogMsg::DBG << "Retrieving the records from id " << fromId << " on.\n";
+  records.length(0);
+  CosLwLog::RecordId id = fromId;
+  CosLwLog::RecordId next = 0;
+  if (const uint32_t status = getLastRecordId(next, results)) return status;
+  // Each batch must move the id towards the end the log named; the log may grow meanwhile, so the
+  // walk ends at the end it named first.
+  while (id != 0 && id < next) {
+    CORBA::ULong howMany = 200;
+    const CosLwLog::RecordId before = id;
+    CosLwLog::LogRecordSequence_var batch;
+    if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results)) {
+      results << CLogMsg::ERR << "retrieve_records failed.\n";
+      return status;
+    }
+    const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
+    if (got == 0) break;
+    const CORBA::ULong held = records.length();
+    records.length(held + got);
+    for (CORBA::ULong i = 0; i < got; ++i) records[held + i] = batch[i];
+    if (id != 0 && id <= before) {
+      results << CLogMsg::ERR << "retrieve_records did not move past the records it returned.\n";
+      return Codes::kRetrieveRecordsFailed;
+    }
+  }
+  results << CLogMsg::DBG << "Retrieved " << records.length() << " records.\n";
+  return 0;
+}
+
+uint32_t NewLogBase::retrieveWholeLog(CosLwLog::LogRecordSequence& records,
+                                      CResultsString& results) {
+  const Traced traced("retrieveWholeLog", results, __LINE__);
+  const LogDelay::Search search = searchOfNewRecords();
+  for (int attempt = 1;; ++attempt) {
+    CosLwLog::RecordId firstId = 0;
+    if (const uint32_t status = getFirstRecordId(firstId, results)) {
+      results << CLogMsg::ERR << "getFirstRecordId failed.\n";
+      return status;
+    }
+    if (const uint32_t status = retrieveRecordsSince(firstId, records, results)) return status;
+    if (records.length() != 0 || attempt == 3) return 0;
+    CORBA::ULongLong count = 0;
+    if (const uint32_t status = getNumRecords(count, results)) return status;
+    if (count == 0) return 0;
+    results << CLogMsg::DBG << "The log's first record went before it was read; read again.\n";
+  }
+}
+
+bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString& results) {
+  const Traced traced("othersWrote", results, __LINE__);
+  CosLwLog::LogRecordSequence records;
+  if (retrieveWholeLog(records, results) != 0) return false;
+  for (CORBA::ULong i = 0; i < records.length(); ++i)
+    if (!LogRecordRules::isTestOwn(records[i], producerId, producerName, texts)) {
+      results << CLogMsg::WRN
+              << "The log holds a record of another producer: " << records[i].info.producerName.in()
+              << ", \"" << records[i].info.logData.in() << "\".\n";
+      return true;
+    }
+  return false;
+}
+
 uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
                                           CResultsString& results) {
   const Traced traced("retrieveAllRecordIds", results, __LINE__);
-  const LogDelay::Search search = searchOfNewRecords();
   if (!consumerReady) {
     results << CLogMsg::ERR << kConsumerNotReady << endl;
     return Codes::kLogConsumerNotReady;
   }
   results << CLogMsg::DBG << "Retrieving all record ids from the log.\n";
   ids.clear();
-  CosLwLog::RecordId id = 0;
-  if (const uint32_t status = getFirstRecordId(id, results)) {
-    results << CLogMsg::ERR << "getFirstRecordId failed.\n";
-    return status;
-  }
-  CORBA::ULongLong count = 0;
-  if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return status;
-  }
-  if (count == 0) {
-    results << CLogMsg::DBG << "There are no records in the log.\n";
-    return 0;
-  }
-  ids.reserve(static_cast<std::size_t>(count));
-  // Every call returns at least one record or ends the walk, so it ends within count calls.
-  while (ids.size() < count) {
-    const CORBA::ULongLong left = count - ids.size();
-    CORBA::ULong howMany = static_cast<CORBA::ULong>(left < 200 ? left : 200);
-    CosLwLog::LogRecordSequence_var batch;
-    if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results)) {
-      results << CLogMsg::ERR << "retrieve_records failed.\n";
-      return status;
-    }
-    if (howMany == 0 || batch.operator->() == nullptr || howMany != batch->length()) {
-      results << CLogMsg::ERR << "Incorrect number of records retrieved.\n";
-      return Codes::kRetrieveRecordsFailed;
-    }
-    for (CORBA::ULong i = 0; i < batch->length(); ++i) ids.push_back(batch[i].id);
-  }
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t status = retrieveWholeLog(records, results)) return status;
+  for (CORBA::ULong i = 0; i < records.length(); ++i) ids.push_back(records[i].id);
   results << CLogMsg::DBG << "Retrieved " << static_cast<unsigned long long>(ids.size())
           << " record ids.\n";
   return 0;
@@ -1018,6 +1081,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     matched = validateLogRecord(found, keywords, expectedProducerId, level);
   }
   if (!matched) return Codes::kNoMatchingLogRecord;
+  lastRecordFound_ = found;
 
   uint32_t status = 0;
   const ci_string recordName = found.info.producerName.in();

@@ -12,6 +12,7 @@
 // Operations without a CResultsString write into one of their own; its lines reach the log at once.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ class NewLogBase : public CBaseTest {
                                 const std::string& logAdminName, const std::string& logProducerName,
                                 const std::string& logConsumerName, unsigned long logServiceDelay,
                                 CResultsString& results);
-  // Puts back each saved setting that differs; a setting that was never saved is left alone.
+  // Puts back each saved setting that differs, or that can no longer be read: a log left LOCKED
+  // or on HALT would hold every later log test of the run. A setting that was never saved is left
+  // alone.
   void resetLogToPretestConditions();
   // Reads the Log, LogAdmin, LogProducer and LogConsumer names that follow the log service's
   // present flag in a test's parameters, with an ERR line for each one missing; a missing
@@ -146,8 +149,29 @@ class NewLogBase : public CBaseTest {
   uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
   // The id the next record written will get.
   uint32_t getLastRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // The id the next record will get with the log's record count and current size at that id: read
+  // between two readings of the id that agree, so that no record another producer wrote in
+  // between is counted but not past the id. After five disagreeing tries, the last reading.
+  struct Mark {
+    CosLwLog::RecordId nextId = 0;
+    CORBA::ULongLong count = 0;
+    CORBA::ULongLong size = 0;
+  };
+  uint32_t markLog(Mark& mark, CResultsString& results);
   // Every record of the log; records stays empty for an empty log.
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
+  // Every record from the id on, to the end of the log, read in batches: what was written since
+  // the mark the id is. 0x30047 when the log's answers do not walk forwards.
+  uint32_t retrieveRecordsSince(CosLwLog::RecordId fromId, CosLwLog::LogRecordSequence& records,
+                                CResultsString& results);
+  // Every record the log holds, from its first on. A log that wraps while others write may drop
+  // its first record before it is read: the reading is then made again, up to three times.
+  uint32_t retrieveWholeLog(CosLwLog::LogRecordSequence& records, CResultsString& results);
+  // Whether the log holds a record that is not the test's own (texts: every text the test wrote
+  // since it last cleared the log): another producer wrote meanwhile, so a check of what the log
+  // holds is to be made again rather than judged. False when the log could not be read: the check
+  // then stands as it was made.
+  bool othersWrote(const std::set<std::string>& texts, CResultsString& results);
   uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
 
   // Whether a call that returned status was answered by the log: 0, or a failure the log itself
@@ -196,6 +220,9 @@ class NewLogBase : public CBaseTest {
   static bool recordFound(uint32_t code);
   static bool noRecordFound(uint32_t code);
   static bool searchMade(uint32_t code) { return recordFound(code) || noRecordFound(code); }
+  // The record the last search that found one matched, as the log answered it (time stamp and id
+  // included).
+  const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
   // Reports OE0012 (secondary) on the producer id of the record.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
@@ -255,4 +282,5 @@ class NewLogBase : public CBaseTest {
  private:
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
+  CosLwLog::LogRecord lastRecordFound_;
 };

@@ -16,6 +16,10 @@ bool Wait::until(std::chrono::milliseconds operatorDelay, const std::function<bo
   return until(scaledWait(operatorDelay), seen, kRealTime);
 }
 
+bool Wait::untilWithin(Clock::duration wait, const std::function<bool()>& seen) {
+  return until(wait, seen, kRealTime);
+}
+
 void Wait::whole(std::chrono::milliseconds operatorDelay) {
   std::this_thread::sleep_for(scaledWait(operatorDelay));
 }

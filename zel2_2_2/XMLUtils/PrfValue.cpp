@@ -15,6 +15,30 @@ std::string stripped(const std::string& text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// Each text read as the type, then taken out of its any by `extract` into the sequence.
+template <class Seq, class Extract>
+bool packed(const std::string& type, const std::vector<std::string>& texts, CORBA::Any& any,
+            Extract extract) {
+  Seq sequence;
+  sequence.length(static_cast<CORBA::ULong>(texts.size()));
+  for (CORBA::ULong i = 0; i < sequence.length(); ++i) {
+    CORBA::Any element;
+    if (!PrfValue::toAny(type, texts[i], element) || !extract(element, sequence, i)) return false;
+  }
+  any <<= sequence;
+  return true;
+}
+
+template <class Seq, class Value>
+bool packedPlain(const std::string& type, const std::vector<std::string>& texts, CORBA::Any& any) {
+  return packed<Seq>(type, texts, any, [](const CORBA::Any& element, Seq& seq, CORBA::ULong i) {
+    Value value{};
+    if (!(element >>= value)) return false;
+    seq[i] = value;
+    return true;
+  });
+}
+
 std::string lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -141,6 +165,49 @@ void PrfValue::numberToAny(Kind kind, long long integer, double real, CORBA::Any
       break;
     default:
       break;
+  }
+}
+
+bool PrfValue::toSequenceAny(const std::string& type, const std::vector<std::string>& texts,
+                             CORBA::Any& any) {
+  switch (kindOf(type)) {
+    case BOOLEAN:
+      return packed<CORBA::BooleanSeq>(
+          type, texts, any, [](const CORBA::Any& element, CORBA::BooleanSeq& seq, CORBA::ULong i) {
+            return bool(element >>= CORBA::Any::to_boolean(seq[i]));
+          });
+    case CHAR:
+      return packed<CORBA::CharSeq>(
+          type, texts, any, [](const CORBA::Any& element, CORBA::CharSeq& seq, CORBA::ULong i) {
+            return bool(element >>= CORBA::Any::to_char(seq[i]));
+          });
+    case OCTET:
+      return packed<CORBA::OctetSeq>(
+          type, texts, any, [](const CORBA::Any& element, CORBA::OctetSeq& seq, CORBA::ULong i) {
+            return bool(element >>= CORBA::Any::to_octet(seq[i]));
+          });
+    case STRING:
+      return packed<CORBA::StringSeq>(
+          type, texts, any, [](const CORBA::Any& element, CORBA::StringSeq& seq, CORBA::ULong i) {
+            const char* text = nullptr;
+            if (!(element >>= text) || text == nullptr) return false;
+            seq[i] = CORBA::string_dup(text);
+            return true;
+          });
+    case DOUBLE:
+      return packedPlain<CORBA::DoubleSeq, CORBA::Double>(type, texts, any);
+    case FLOAT:
+      return packedPlain<CORBA::FloatSeq, CORBA::Float>(type, texts, any);
+    case SHORT:
+      return packedPlain<CORBA::ShortSeq, CORBA::Short>(type, texts, any);
+    case LONG:
+      return packedPlain<CORBA::LongSeq, CORBA::Long>(type, texts, any);
+    case ULONG:
+      return packedPlain<CORBA::ULongSeq, CORBA::ULong>(type, texts, any);
+    case USHORT:
+      return packedPlain<CORBA::UShortSeq, CORBA::UShort>(type, texts, any);
+    default:
+      return false;
   }
 }
 

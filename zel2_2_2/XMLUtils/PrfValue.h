@@ -5,6 +5,7 @@
 // wrapped. Integers are decimal, 0x hexadecimal or 0-prefixed octal; booleans are true/false/1/0
 // in any case.
 #include <string>
+#include <vector>
 
 #include <omniORB4/CORBA.h>
 
@@ -40,6 +41,10 @@ class PrfValue {
   // the first character for char); false, with the any untouched, for a text that is not a
   // value of the type or a type outside the eleven.
   static bool toAny(const std::string& type, const std::string& text, CORBA::Any& any);
+  // The texts of a simplesequence as one sequence of the type's IDL type; false, with the any
+  // untouched, when one text is not a value of the type or the type has no sequence (objref).
+  static bool toSequenceAny(const std::string& type, const std::vector<std::string>& texts,
+                            CORBA::Any& any);
   // An integer or real of the kind in an any (the number is within the kind's limits).
   static void numberToAny(Kind kind, long long integer, double real, CORBA::Any& any);
 };

@@ -6,13 +6,17 @@
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
 namespace {
-const char* const kScaComponentTypes[] = {"resource",      "device",        "resourcefactory",
-                                          "domainmanager", "filesystem",    "filemanager",
-                                          "devicemanager", "namingservice", "eventservice"};
+// A loadable or executable device may name its own kind of device.
+const char* const kDeviceComponentTypes[] = {"device", "loadabledevice", "executabledevice"};
+const char* const kScaComponentTypes[] = {"resource",         "device",          "loadabledevice",
+                                          "executabledevice", "resourcefactory", "domainmanager",
+                                          "filesystem",       "filemanager",     "devicemanager",
+                                          "namingservice",    "eventservice"};
 
-bool isScaComponentType(const std::string& type) {
-  for (const char* sca : kScaComponentTypes)
-    if (type == sca) return true;
+template <std::size_t N>
+bool isOneOf(const std::string& type, const char* const (&types)[N]) {
+  for (const char* known : types)
+    if (type == known) return true;
   return false;
 }
 
@@ -77,8 +81,8 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
         if (laterStatus == 0) laterStatus = status;
         continue;
       }
-      isDevice = type == "device";
-      isService = !isScaComponentType(type);
+      isDevice = isOneOf(type, kDeviceComponentTypes);
+      isService = !isOneOf(type, kScaComponentTypes);
     }
     const bool matches = devices ? isDevice : isService;
     if (style != WalkStyle::SILENT_STOP)

@@ -50,7 +50,8 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
     results << CLogMsg::DBG << "Returning Events. Delaying up to " << delay
             << " seconds in case an event was sent.\n";
   }
-  Wait::until(std::chrono::seconds(delay), [&] {
+  const std::chrono::milliseconds whole = std::chrono::seconds(delay);
+  Wait::untilWithin(std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole)), [&] {
     std::lock_guard<std::mutex> lock(mutex_);
     return complete(storedEvents_);
   });

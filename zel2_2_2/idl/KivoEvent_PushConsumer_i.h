@@ -29,7 +29,7 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   KivoEvent::anySeq* eventsBeyond(std::size_t count);
   // getEvents for a test that waits for an event: the events as soon as what is stored holds all
   // the test waits for (`complete`), looking again at short intervals; otherwise what is stored
-  // once the whole delay passed.
+  // once the whole delay passed, and never sooner than kLeastArrivalWait, as for eventsBeyond.
   KivoEvent::anySeq* eventsOnceSeen(
       const std::function<bool(const std::vector<CORBA::Any>&)>& complete);
   static constexpr std::chrono::milliseconds kLeastArrivalWait{500};

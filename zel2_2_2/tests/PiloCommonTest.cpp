@@ -7,6 +7,7 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
+#include "CosLwLog.hh"
 #include "LoopbackOrb.h"
 #include "MessageCapture.h"
 #include "PiloCommon.h"
@@ -152,6 +153,54 @@ CORBA::Any anyOfObject(CORBA::Object_ptr object) {
   CORBA::Any any;
   any <<= object;
   return any;
+}
+
+// A sequence of log levels as a radio answers it: typed by the alias, not by the plain sequence.
+CORBA::Any anyOfLevels(std::vector<CORBA::UShort> levels) {
+  CosLwLog::LogLevelSequence sequence;
+  sequence.length(static_cast<CORBA::ULong>(levels.size()));
+  for (CORBA::ULong i = 0; i < sequence.length(); ++i) sequence[i] = levels[i];
+  CORBA::Any any;
+  any <<= sequence;
+  return any;
+}
+template <class Seq, class Element>
+CORBA::Any anyOfSequence(std::vector<Element> elements) {
+  Seq sequence;
+  sequence.length(static_cast<CORBA::ULong>(elements.size()));
+  for (CORBA::ULong i = 0; i < sequence.length(); ++i) sequence[i] = elements[i];
+  CORBA::Any any;
+  any <<= sequence;
+  return any;
+}
+
+TEST_F(PiloCommonTest, CompareValuesOfSequencesThroughAliases) {
+  const struct {
+    const char* name;
+    CORBA::Any a, b;
+    uint32_t status;
+  } rows[] = {
+      {"levels and the same plain ushorts", anyOfSequence<CORBA::UShortSeq, CORBA::UShort>({1, 3}),
+       anyOfLevels({1, 3}), 0},
+      {"levels that differ in one element", anyOfLevels({1, 3, 4}), anyOfLevels({1, 2, 4}),
+       kCoreValuesNotEqual},
+      {"levels with one left out", anyOfLevels({1, 3, 4}), anyOfLevels({1, 3}),
+       kCoreValuesNotEqual},
+      {"two empty level sequences", anyOfLevels({}), anyOfLevels({}), 0},
+      {"ushorts and ulongs", anyOfSequence<CORBA::ULongSeq, CORBA::ULong>({1, 3}),
+       anyOfLevels({1, 3}), kCoreKindsNotMatched},
+      {"levels and a single ushort", anyOf(CORBA::UShort(1)), anyOfLevels({1}),
+       kCoreKindsNotMatched},
+      {"equal strings", anyOfSequence<CORBA::StringSeq, const char*>({"a", "b"}),
+       anyOfSequence<CORBA::StringSeq, const char*>({"a", "b"}), 0},
+      {"different strings", anyOfSequence<CORBA::StringSeq, const char*>({"a", "b"}),
+       anyOfSequence<CORBA::StringSeq, const char*>({"a", "c"}), kCoreValuesNotEqual},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CResultsString results;
+    EXPECT_EQ(PiloCommon::instance()->compareValues(row.a, row.b, results), row.status);
+  }
 }
 
 TEST_F(PiloCommonTest, CompareValuesByKind) {

@@ -48,6 +48,7 @@ const std::vector<AcceptanceRow> kRows = {
     {"NameCompliant", kName, ""},
     {"ProfileCompliant", kProfile, ""},
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},
     {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},
     {"QueryEmptySetCompliant", kQueryEmptySet, ""},
@@ -56,9 +57,18 @@ const std::vector<AcceptanceRow> kRows = {
     {"GetPortInternalPortServed", kGetPort, "", {fault::kAppInternalPortServed}, 0x10011, {{"OE0150", FAILED}}},
     {"RunTestCompliant", kRunTest, ""},
     {"RunTestParametersNotSeen", kRunTest, "", {fault::kPwParameterNotCounted}, 0xC003C, {{"OE0127", FAILED}}},
-    // No PseudoWaveform running: nothing is judged, the name and identifier included.
+    // Named otherwise than created: found by its SAD, its name judged. The names of the domain's
+    // other applications, read on the way, say nothing of it.
+    withSecondary({"NameAfterSad", kName, "", {fault::kAppNamedAfterSad}, 0xC0013, {{"OE0122", FAILED}}},
+                  {{"OE0122", UNTESTED}}),
+    // The domain lists no application, by name or by SAD: nothing is judged, the name and
+    // identifier included.
     {"NameNoWaveform", kName, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0122", UNTESTED}}},
     {"IdentifierNoWaveform", kIdentifier, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0101", UNTESTED}}},
+    // An answer the station gave up waiting for is no answer, however well the radio still
+    // answers other calls.
+    {"IdentifierLate", kIdentifier, "", {fault::kAppIdentifierLate}, 0x10007, {{"OE0101", UNTESTED}},
+     RadioKind::withShortCallTimeout()},
 };
 // clang-format on
 

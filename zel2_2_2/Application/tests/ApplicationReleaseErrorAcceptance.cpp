@@ -48,6 +48,10 @@ const std::vector<AcceptanceRow> kRows = {
                {{"OE0011", FAILED}, {"OE0012", FAILED}, {"OE0747", PASSED}}}),
     releasing({"LogLevelNotDisabled", kLogLevel, kLogLevelParams, {fault::kPwLogLevelsFixed}, 0xC0046,
                {{"OE0747", FAILED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}}),
+    // The DomainManager's own record of the release is not the application's.
+    releasing({"LogLevelDomainLogsRelease", kLogLevel, kLogLevelParams, {fault::kDomainLogsApplicationRelease}}),
+    releasing({"LogLevelQueryUnanswered", kLogLevel, kLogLevelParams, {fault::kAppQueryUnanswered}, 0x10007,
+               all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
 
     // Radios unlike ours.
     releasing({"ReleaseErrorNoLogService", kReleaseError, kWithLog, {}, 0x30054,

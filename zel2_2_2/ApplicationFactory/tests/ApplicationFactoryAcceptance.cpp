@@ -51,8 +51,14 @@ const std::vector<AcceptanceRow> kRows = {
     {"CreateErrorNotLogged", kCreateError, kWithLog, {fault::kFactoryNotLogged}, 0x30021, {{"OE0197", PASSED}, {"OE0187", FAILED}}},
     keepingItsFactory({"CreateErrorFactoryLeftListed", kCreateError, kWithLog, {fault::kUninstalledFactoryListed}, 0x40036,
                        {{"OE0197", PASSED}, {"OE0299", FAILED}}}),
+    // The application whose factory is not found is uninstalled all the same.
     {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
-     {{"OE0259", FAILED}, {"OE0197", UNTESTED}}},
+     {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0197", UNTESTED}}},
+    // The installation judges the absolute profile name only by what the radio answered.
+    {"CreateErrorAbsoluteNameRefused", kCreateError, kWithLog, {fault::kInstallAbsoluteRefused}, 0x40005,
+     {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0197", UNTESTED}}},
+    {"CreateErrorInstallUnanswered", kCreateError, kWithLog, {fault::kInstallApplicationUnanswered}, 0x10007,
+     all({"OE0259-C052", "OE0259", "OE0197", "OE0152", "OE0187", "OE0299"}, UNTESTED)},
 
     // ApplicationFactory create CreateApplicationRequestError
     {"RequestErrorCompliant", kRequestError, kWithLog},
@@ -78,6 +84,8 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0157", FAILED}}}),
     keepingItsChannel({"AssignmentsIgnored", kAssignments, "", {fault::kCreateIgnoresAssignments}, 0x7003A,
                        {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+    keepingItsChannel({"AssignmentsFallBackPastDisabled", kAssignments, "", {fault::kCreateFallsBackPastDisabled}, 0x70037,
+                       {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
 
     // ApplicationFactory identifier, name and softwareProfile Attribute
     {"IdentifierCompliant", kIdentifier, ""},
@@ -88,6 +96,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProfileCompliant", kProfile, ""},
     {"ProfileFileNameOnly", kProfile, "", {fault::kFactoryProfileNamesFileOnly}, 0x40073,
      {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+    {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018,
+     {{"OE0588", FAILED}, {"OE0154", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
 
     // Radios unlike ours: without a log service the log checks are left out; nothing here needs
     // the event channels.

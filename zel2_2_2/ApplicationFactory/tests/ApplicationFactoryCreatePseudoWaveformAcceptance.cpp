@@ -59,13 +59,20 @@ const std::vector<AcceptanceRow> kRows = {
     // The resource factory is then reached through no name: its report cannot be read.
     leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,
                       {{"OE0167", FAILED}, {"OE0751-C139", PASSED}, {"OE0158", PASSED}, {"OE0173", UNTESTED}}}),
-    // Without naming contexts the structure cannot be judged, nor anything after it.
+    // Without naming contexts the structure cannot be judged, nor anything after it; the failed
+    // criterion fails its requirement all the same.
     leavingItRunning({"NamingContextsRaise", kCreate, kWithLog, {fault::kAppNamingContextsRaise}, 0x10007,
-                      {{"OE0751-C139", FAILED}, {"OE0751", UNTESTED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
+                      {{"OE0751-C139", FAILED}, {"OE0751", FAILED}, {"OE0206", PASSED}, {"OE0167", UNTESTED}, {"OE0158", UNTESTED}}}),
+    // The factory cannot be reached by the name its context gives: its own report is never read.
+    leavingItRunning({"ResourceFactoryUnbound", kCreate, kWithLog, {fault::kPwResourceFactoryUnbound}, 0x70006,
+                      {{"OE0751-C138", FAILED}, {"OE0751", FAILED}, {"OE0751-C139", PASSED}, {"OE0167", PASSED}, {"OE0158", PASSED}}}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.
     failing("ConnectionUnseen", fault::kPwResourceConnectionUnseen, 0x70006, {"OE0173", "OE0174"}),
+    // A connection broken right after it was made: the reports say what holds when they are read.
+    failing("ResourceConnectionDropped", fault::kCreateDropsResourceConnection, 0x70006,
+            {"OE0173", "OE0174", "OE0179", "OE0749"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),

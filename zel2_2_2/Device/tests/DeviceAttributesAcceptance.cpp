@@ -102,10 +102,12 @@ std::vector<AcceptanceRow> rows() {
     // Device label Attribute
     {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},
 
-    // Device operationalState and usageState Attribute: no value outside the enumeration crosses
-    // CORBA, so a read the device refuses is all that can go wrong.
-    {"OperationalReadRefused", kOperational, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000D, {{"OE0395", UNTESTED}}},
-    {"UsageReadRefused", kUsage, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000B, {{"OE0345", UNTESTED}}},
+    // Device operationalState and usageState Attribute: a read the device refuses is its answer,
+    // and so is a value beyond the enumeration, which the station's ORB refuses.
+    {"OperationalReadRefused", kOperational, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000D, {{"OE0395", FAILED}}},
+    {"UsageReadRefused", kUsage, gpp(), {fault::kDeviceStateReadsRefused}, 0x6000B, {{"OE0345", FAILED}}},
+    {"OperationalOutOfRange", kOperational, gpp(), {fault::kDeviceStatesOutOfRange}, 0x6000E, {{"OE0395", FAILED}}},
+    {"UsageOutOfRange", kUsage, gpp(), {fault::kDeviceStatesOutOfRange}, 0x6000C, {{"OE0345", FAILED}}},
 
     // Device softwareProfile Attribute
     {"ProfileOnPlainFileSystem", kProfile, fpga()},
@@ -115,6 +117,16 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
     {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
      {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
+
+    // An executable device's SCD may name its own kind of device.
+    {"LabelExecutableDeviceType", kLabel, gpp(), {}, 0, {{"OE0403", PASSED}},
+     RadioKind::startedWith(fault::kScdExecutableDeviceType)},
+
+    // A read answered after the station's call time-out is no verdict.
+    {"AdminStateReadLate", kAdminState, kGppAdminState, {fault::kDeviceAdminStateLate}, 0x10007,
+     all(kAdminStatePairs, UNTESTED), RadioKind::withShortCallTimeout()},
+    {"LabelLate", kLabel, gpp(), {fault::kDeviceLabelLate}, 0x6000F, {{"OE0403", UNTESTED}},
+     RadioKind::withShortCallTimeout()},
   };
   // clang-format on
   std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);

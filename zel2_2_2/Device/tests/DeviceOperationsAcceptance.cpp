@@ -93,9 +93,20 @@ std::vector<AcceptanceRow> rows() {
     ending({"ReleaseParentKeepsMembers", kRelease, released(kExecManager, kChassis),
             {fault::kCompositeNamesItself, fault::kReleasedCompositeKeepsMembers}, 0x60033,
             allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),
+
+    // A query answered after the station's call time-out is no verdict; the device is started again.
+    {"StoppedQueryLate", kStopStart, gpp(), {fault::kStoppedDeviceQueryLate}, 0x10007,
+     {{"OE0102", UNTESTED}, {"OE0704", UNTESTED}}, RadioKind::withShortCallTimeout()},
   };
+  // A device found LOCKED that the test could not release is LOCKED again.
+  RadioKind lockedWithoutEvents = RadioKind::startedWith(fault::kDevicesStartLocked);
+  lockedWithoutEvents.withEvents = false;
+  const AcceptanceRow lockedNotReleased = {"ReleaseStartsLockedNoEventChannels", kRelease,
+                                           released(kExecManager, kGpp), {}, 0x60015,
+                                           all(kReleasePairs, UNTESTED), lockedWithoutEvents};
   // clang-format on
   std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
+  rows.push_back(lockedNotReleased);
   // Without event channels the release cannot watch its events: the device is not released.
   for (auto& row : rows)
     if (!row.radio.withEvents && row.test == kRelease)

@@ -89,7 +89,8 @@ TEST_F(ApplicationFindersRadioTest, FactoriesByNameIdAndProfile) {
     }
     const auto verdicts = capture.verdicts();
     EXPECT_TRUE(reported(verdicts, "OE0208"));
-    EXPECT_TRUE(reported(verdicts, row.identityRequirement));
+    // Another element's identity says nothing of the one looked for: no verdict when none matched.
+    EXPECT_EQ(reported(verdicts, row.identityRequirement), row.status == 0);
   }
 
   std::string identifier;

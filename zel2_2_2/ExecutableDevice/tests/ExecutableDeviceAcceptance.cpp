@@ -34,6 +34,8 @@ const RequirementPairs kPairs = {
 
 const char* const kModule = "KivoLoadAndExecute";
 
+const RadioKind kStartsLocked = RadioKind::startedWith(fault::kDevicesStartLocked);
+
 std::string onModule(const char* loadType = kGppLoadType) {
   return params({kExecManager, kGpp, loadType, kModule});
 }
@@ -59,10 +61,16 @@ std::vector<AcceptanceRow> rows() {
   const std::vector<AcceptanceRow> faultRows = {
     {"ExecuteFailAsInvalidFileName", kExecuteFail, gpp(), {fault::kExecuteNonProgramInvalidFileName}, 0x10012,
      {{"OE0455", FAILED}, {"OE0444", UNTESTED}}},
+    // An errorNumber beyond ErrorNumberType fails the errorNumber; what the exception was, the
+    // station's ORB could not read.
+    {"ExecuteFailErrorNumberOutOfRange", kExecuteFail, gpp(), {fault::kDeviceErrorNumberOutOfRange}, 0x150015,
+     {{"OE0444", FAILED}, {"OE0455", UNTESTED}}},
     {"InvalidFileNameExecuteFail", kInvalidFileName, gpp(), {fault::kExecuteUnloadedExecuteFail}, 0x15000A,
      {{"OE0451", FAILED}, {"OE0452", FAILED}}},
     {"InvalidProcessAccepted", kInvalidProcess, gpp(), {fault::kTerminateUnknownAccepted}, 0x10011,
      {{"OE0458", FAILED}, {"OE0438", UNTESTED}}},
+    {"InvalidProcessErrorNumberOutOfRange", kInvalidProcess, gpp(), {fault::kDeviceErrorNumberOutOfRange}, 0x150015,
+     {{"OE0438", FAILED}, {"OE0458", UNTESTED}}},
 
     // The tests on a loaded module
     {"InvalidOptionsUnchecked", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}),
@@ -76,6 +84,15 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0453", UNTESTED}, {"OE0453-C105", UNTESTED}}},
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
+
+    // A refusal that comes after the station's call time-out is no verdict.
+    {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,
+     {{"OE0458", UNTESTED}, {"OE0438", UNTESTED}}, RadioKind::withShortCallTimeout()},
+
+    // A device found LOCKED is LOCKED again afterwards, whichever way the test ends.
+    {"ExecuteStateStartsLocked", kExecuteState, onModule(), {}, 0, {{"OE0450", PASSED}}, kStartsLocked},
+    {"TerminateStateStartsLockedLoadTypeNotInPrf", kTerminateState, onModule("NO_SUCH_PROPERTY"), {}, 0x16000C,
+     {{"OE0457", UNTESTED}}, kStartsLocked},
   };
   // clang-format on
   return tableOf(kCompliant, faultRows, kPairs);

@@ -54,6 +54,10 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0731", FAILED}, {"OE0731-C132", FAILED}, {"OE0456", PASSED}, {"OE0434", UNTESTED}}},
     {"LifeCycleUnloadedFileExecutes", kLifeCycle, lifeCycle(kGppLoadType), {fault::kUnloadedFileExecutes}, 0x160015,
      allBut(kLifeCyclePairs, {{"OE0434", FAILED}})},
+    // A module that no longer answers may be gone or only stopped: no verdict.
+    leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
+     0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},
+     RadioKind::withShortCallTimeout()}),
   };
   // clang-format on
   return tableOf(kCompliant, faultRows, kPairs);

@@ -116,6 +116,10 @@ std::vector<AcceptanceRow> rows() {
      allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0519-C110", FAILED}})}, {"OE0519-C110"}),
   };
   // clang-format on
+  // An aborted run left the working directory with files in it: each test clears it first.
+  for (const auto& [test, requirements] : kPairs)
+    rows.push_back({rowName(test + " after aborted run"), test, kDomainMount,
+                    {fault::kLeftoverOfAbortedRun}, 0, all(requirements, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

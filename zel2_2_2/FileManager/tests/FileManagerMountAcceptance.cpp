@@ -77,6 +77,9 @@ std::vector<AcceptanceRow> rows() {
     {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
     {"QueryWrongCount", kQuery, kDomain, {fault::kWrongCount}, 0x200E5, {{"OE0586", FAILED}, {"OE0585", UNTESTED}}},
     {"QueryOfDeviceManager", kQuery, kDeviceManager},
+    // Another writer frees space for a moment while the FileManager and its file systems are
+    // asked: the FileManager's figure lies between the sums read before and after it.
+    {"QueryOtherWriterFreesSpace", kQuery, kDomain, {fault::kOtherWriterFreesSpaceBriefly}},
 
     {"QueryUnknownCompliant", kQueryUnknown, kDomain},
     {"QueryUnknownNotRaised", kQueryUnknown, kDomain, {fault::kUnknownNotRaised}, 0x200E7, all({"OE0587", "OE0739"}, FAILED)},

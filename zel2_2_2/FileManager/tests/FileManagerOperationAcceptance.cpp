@@ -43,13 +43,17 @@ std::vector<AcceptanceRow> rows() {
     {"OpenForReadWrite", kOpen, kDomain, {fault::kForwardReadWrite}, 0x200E4,
      {{"OE0555", FAILED}, {"OE0761", FAILED}, {"OE0552", PASSED}, {"OE0556", PASSED}, {"OE0737", PASSED}}},
     {"OpenNilFile", kOpen, kDomain, {fault::kManagerOpenReturnsNil}, 0x200D0, {{"OE0556", FAILED}, {"OE0552", UNTESTED}}},
-    {"OpenPointerMoved", kOpen, kDomain, {fault::kManagerOpenPointerMoved}, 0x110039, {{"OE0552", FAILED}, {"OE0737", FAILED}}},
+    // The File's pointer fails its own requirement; the open itself worked.
+    {"OpenPointerMoved", kOpen, kDomain, {fault::kManagerOpenPointerMoved}, 0x110039, allBut(pairedWith(kPairs, kOpen), {{"OE0737", FAILED}})},
 
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
-    {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0735", FAILED}, {"OE0582", FAILED}}},
-    {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0734", FAILED}, {"OE0582", FAILED}}},
+    // A copy onto an existing file or over itself that fails fails its own requirement only: the
+    // FileManager passed the copy on.
+    {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, allBut(pairedWith(kPairs, kCopy), {{"OE0735", FAILED}})},
+    {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
+    {"CopyOntoExistingKept", kCopy, kDomain, {fault::kCopyOntoExistingKept}, 0x11000B, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
 
     {"CreateRemoveCompliant", kCreateRemove, kDomain},
@@ -75,6 +79,11 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
+  // clang-format on
+  // An aborted run left the working directory with files in it below every mount point: each
+  // test clears it first.
+  for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " after aborted run"), test, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, test, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

@@ -47,13 +47,19 @@ inline AcceptanceRow thenReset(AcceptanceRow row) {
   return row;
 }
 
+// What a radio that will not remove them keeps of the files and directories a test made: the
+// radio is reset after the row.
+inline AcceptanceRow keepingFiles(AcceptanceRow row) {
+  return acceptance::keeping(std::move(row), {"directory=", "file="});
+}
+
 // The radio's file services stop answering in the middle of the test, at the first exception
 // they would raise: the test ends with the code of the call that met the silence and judges
-// nothing it could not see.
+// nothing it could not see. What it made stays on the silent radio.
 inline AcceptanceRow stopsAnswering(const std::string& name, const std::string& test,
                                     const std::string& params, uint32_t status,
                                     std::vector<ExpectedVerdict> verdicts) {
-  return thenReset(
+  return keepingFiles(
       {name, test, params, {simradio::fault::kFilesStopAnswering}, status, std::move(verdicts)});
 }
 

@@ -91,6 +91,11 @@ std::vector<AcceptanceRow> rows() {
     {"CreateValidCharacterRefused", kMembers[0].test, kOnData, {fault::kRejectValidChar}, 0x110003, {{"OE0551", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", FAILED}, {"OE0605-C124", PASSED}, {"OE0605-C125", FAILED}}},
     {"MkdirValidCharacterRefused", kMembers[3].test, kOnData, {fault::kRejectValidChar}, 0x110003, {{"OE0563", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", FAILED}, {"OE0605-C124", PASSED}, {"OE0605-C125", FAILED}}},
     {"ExistsValidCharacterRefused", kMembers[1].test, kOnData, {fault::kRejectValidChar}, 0x110003, with({{"OE0540", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
+    // The file system takes a name that is not absolute but will not say whether it exists: what
+    // the test made under that name is removed by it all the same.
+    {"CreateNonAbsoluteTakenButNotInExists", kMembers[0].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x11001A, with({{"OE0551", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+    {"MkdirNonAbsoluteTakenButNotInExists", kMembers[3].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+    {"CopyNonAbsoluteTakenButNotInExists", kMembers[7].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
   };
   // clang-format on
   rows.insert(rows.end(), nonAbsolute.begin(), nonAbsolute.end());

@@ -86,7 +86,7 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
     stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
-    thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x110021, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
+    thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
 
     // FileSystem query
     {"QueryCompliant", kQuery, kQueryOnData},
@@ -102,8 +102,24 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
     // The invalid properties named are only looked at.
     {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0, {{"OE0569", PASSED}}},
+
+    // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
+    {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
+    // Another writer frees space for a moment while the test reads the available space.
+    {"QueryOtherWriterFreesSpace", kQuery, kQueryOnData, {fault::kOtherWriterFreesSpaceBriefly}},
+    // The 40-character file stays, so the 1024-character path cannot be made through its name:
+    // nothing tells of the path length.
+    keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
   };
   // clang-format on
+  // An aborted run left the working directory with files in it: each test that works in it
+  // clears it first.
+  for (const TestCall& call : calls())
+    if (call.test != kMkdirRmdir && call.test != kUnknown)
+      rows.push_back({acceptance::rowName(call.test.substr(std::string("FileSystem ").size()) +
+                                          " after aborted run"),
+                      call.test, call.params, {fault::kLeftoverOfAbortedRun}, 0,
+                      allPaired(kPairs, call.test, PASSED)});
   addRadiosUnlikeOurs(rows, calls(), kPairs);
   return rows;
 }
@@ -111,5 +127,34 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), calls()};
 
 KIVO_ACCEPTANCE_GROUP(FileSystemOperationsAcceptance, kGroup);
+
+// The file services stop answering in the middle of the test, at its first rmdir or write: the
+// test ends with the code of the step that met the silence, keeps what it judged before, and gives
+// no FAILED, primary or secondary, on a call left unanswered. What it made stays on the silent
+// radio.
+std::vector<AcceptanceRow> stopsAnsweringMidTest() {
+  // clang-format off
+  return {
+    keepingFiles({"CopyStopsAnsweringAtRmdir", kCopy, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}}),
+    keepingFiles({"CopyStopsAnsweringAtWrite", kCopy, kOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12000F, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)}),
+    keepingFiles({"CreateRemoveStopsAnsweringAtRmdir", kCreateRemove, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, allPaired(kPairs, kCreateRemove, PASSED)}),
+    keepingFiles({"MkdirRmdirStopsAnsweringAtRmdir", kMkdirRmdir, kOnData, {fault::kFilesStopAnsweringAtRmdir}, 0x110025, with({{"OE0560", PASSED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)}),
+    keepingFiles({"QueryStopsAnsweringAtWrite", kQuery, kQueryOnData, {fault::kFilesStopAnsweringAtWrite}, 0x12001B, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}}),
+  };
+  // clang-format on
+}
+
+class FileSystemStopsAnsweringMidTest : public ::testing::TestWithParam<AcceptanceRow> {};
+
+TEST_P(FileSystemStopsAnsweringMidTest, NothingUnansweredIsFailed) {
+  const StationHarness::TestRun run = station(kGroup).run(GetParam());
+  for (const auto& verdict : run.verdicts)
+    EXPECT_NE(FAILED, verdict.status)
+        << (verdict.type == CLogMsg::PRIMARY_REQUIREMENT ? "primary " : "secondary ")
+        << verdict.requirement;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FileSystemStopsAnsweringMidTest,
+                         ::testing::ValuesIn(stopsAnsweringMidTest()), RowName());
 
 }  // namespace

@@ -30,13 +30,14 @@ const RequirementPairs kPairs = {
     {kUnloadState, {"OE0435"}},
 };
 
+// The FPGA's load-type property lists EXECUTABLE only.
 const std::string kFpgaLoadTypeGiven = params({kBasicManager, kFpga, kFpgaLoadType});
 const std::string kLoadFailOnFpga =
     params({kBasicManager, kFpga, kFpgaLoadType, "KivoLoadAndExecute"});
 
 const std::vector<AcceptanceRow> kCompliant = {
     {"LoadFileNameCompliant", kLoadFileName, kFpgaLoadTypeGiven},
-    {"LoadKindCompliant", kLoadKind, fpga()},
+    {"LoadKindCompliant", kLoadKind, kFpgaLoadTypeGiven},
     {"LoadStateCompliant", kLoadState, kFpgaLoadTypeGiven},
     {"LoadFailCompliant", kLoadFail, kLoadFailOnFpga},
     {"UnloadFileNameCompliant", kUnloadFileName, fpga()},
@@ -48,16 +49,30 @@ std::vector<AcceptanceRow> rows() {
   const std::vector<AcceptanceRow> faultRows = {
     {"LoadFileNameOnExecutable", kLoadFileName, params({kExecManager, kGpp, kGppLoadType})},
     {"LoadFileNameAsLoadFail", kLoadFileName, kFpgaLoadTypeGiven, {fault::kLoadMissingFileLoadFail}, 0x10012, {{"OE0431", FAILED}}},
-    {"LoadKindAccepted", kLoadKind, fpga(), {fault::kLoadAnyKind}, 0x10011, {{"OE0430", FAILED}}},
+    {"LoadKindAccepted", kLoadKind, kFpgaLoadTypeGiven, {fault::kLoadAnyKind}, 0x10011, {{"OE0430", FAILED}}},
+    // Which load types the device refuses is known from its PRF only.
+    {"LoadKindNoLoadTypeGiven", kLoadKind, fpga(), {}, 0x160014, {{"OE0430", UNTESTED}}},
+    {"LoadKindEverySupported", kLoadKind, kFpgaLoadTypeGiven, {fault::kPrfListsEveryLoadType}, 0x160018,
+     {{"OE0430", UNTESTED}}},
     {"LoadStateServed", kLoadState, kFpgaLoadTypeGiven, {fault::kDeviceLockedServes}, 0x10011, {{"OE0429", FAILED}}},
     {"LoadFailNoMessage", kLoadFail, kLoadFailOnFpga, {fault::kLoadFailNoMessage}, 0x160016,
      {{"OE0432", PASSED}, {"OE0424-C100", FAILED}, {"OE0424", FAILED}}},
     {"LoadFailAsInvalidFileName", kLoadFail, kLoadFailOnFpga, {fault::kLoadReadFailureInvalidFileName}, 0x10012,
      {{"OE0432", FAILED}, {"OE0424", UNTESTED}, {"OE0424-C100", UNTESTED}}},
+    // An errorNumber beyond ErrorNumberType fails the errorNumber; what the exception was, the
+    // station's ORB could not read.
+    {"LoadFailErrorNumberOutOfRange", kLoadFail, kLoadFailOnFpga, {fault::kDeviceErrorNumberOutOfRange}, 0x160017,
+     {{"OE0424", FAILED}, {"OE0432", UNTESTED}, {"OE0424-C100", UNTESTED}}},
     {"UnloadFileNameAccepted", kUnloadFileName, fpga(), {fault::kDeviceUnloadBeyondLoads}, 0x15000B,
      {{"OE0436", FAILED}, {"OE0599", UNTESTED}}},
+    {"UnloadFileNameErrorNumberOutOfRange", kUnloadFileName, fpga(), {fault::kDeviceErrorNumberOutOfRange}, 0x160017,
+     {{"OE0599", FAILED}, {"OE0436", UNTESTED}}},
     // A LOCKED device that looks at the name first refuses the name, not the state.
     {"UnloadStateServed", kUnloadState, fpga(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0435", FAILED}}},
+
+    // A refusal that comes after the station's call time-out is no verdict.
+    {"UnloadFileNameRefusedLate", kUnloadFileName, fpga(), {fault::kDeviceRefusalsLate}, 0x10007,
+     {{"OE0436", UNTESTED}, {"OE0599", UNTESTED}}, RadioKind::withShortCallTimeout()},
   };
   // clang-format on
   return tableOf(kCompliant, faultRows, kPairs);

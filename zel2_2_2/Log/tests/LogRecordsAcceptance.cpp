@@ -71,6 +71,15 @@ std::vector<AcceptanceRow> rows() {
        {{"OE0700-C201", FAILED}, {"OE0700-C202", PASSED}}},
       {"IdFromTimeWritesDropped", kIdFromTime, kLog, {fault::kLogWritesDropped}, 0x3000A,
        {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
+      // Another producer's records are not the three the test wrote, whether the log keeps the
+      // test's or drops them.
+      {"IdFromTimeOtherProducer", kIdFromTime, kLog, {fault::kLogOtherProducerWrites}},
+      {"IdFromTimeOtherProducerWritesDropped", kIdFromTime, kLog,
+       {fault::kLogOtherProducerWrites, fault::kLogWritesDropped}, 0x3000A,
+       {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
+      // Records that could not be read back judge nothing.
+      {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x3000B,
+       all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

@@ -61,6 +61,14 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0700-C236", PASSED}, {"OE0700-C237", FAILED}}},
     {"ClearLogNoDelay", kClearLog, "(Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
+    // Records other producers write after the clear are no record the clear left.
+    withSecondary({"ClearLogClearLogged", kClearLog, kLog, {fault::kLogClearLogged}},
+                  {{"OE0700-C186", PASSED}}),
+    withSecondary({"ClearLogOtherProducer", kClearLog, kLog, {fault::kLogOtherProducerWrites}},
+                  {{"OE0700-C186", PASSED}}),
+    // The test's own record could not be read back: nothing is judged.
+    {"ClearLogRetrieveCommFailure", kClearLog, kLog, {fault::kLogRetrieveCommFailure}, 0x10007,
+     all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
 
     // Log Destroy
     {"DestroyNotEnabled", kDestroy, "(Log, Empty Param, Empty Param, Empty Param, false)", {}, 0x30018,
@@ -84,6 +92,12 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0700-C196", FAILED}, {"OE0700-C194", PASSED}, {"OE0700-C198", UNTESTED}}},
     {"AdministrativeStateWritesDropped", kAdministrativeState, kLog, {fault::kLogWritesDropped}, 0x30056,
      allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
+    {"AdministrativeStateOtherProducer", kAdministrativeState, kLog, {fault::kLogOtherProducerWrites}},
+    // A log that cannot be read tells nothing of what it stored; that the locked log took no
+    // record shows in its next id alone.
+    {"AdministrativeStateRetrieveCommFailure", kAdministrativeState, kLog, {fault::kLogRetrieveCommFailure},
+     0x10007, allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}, {"OE0700-C197", UNTESTED},
+                                                   {"OE0700-C198", UNTESTED}})},
 
     // Log GetAvailabilityStatus
     {"AvailabilityCompliant", kAvailability, kLog},

@@ -33,6 +33,9 @@ std::vector<AcceptanceRow> rows() {
        byPlace(kRequirements, {1}, {0})},
       {"WriteRecordsHaltAllOrNothing", kWriteRecords, kLog, {fault::kLogHaltAllOrNothing}, 0x30044,
        byPlace(kRequirements, {5}, {0})},
+      // The fill leaves room for exactly two records: both must be kept.
+      {"WriteRecordsHaltExactFitRefused", kWriteRecords, kLog, {fault::kLogHaltExactFitRefused}, 0x30044,
+       byPlace(kRequirements, {5}, {0})},
       {"WriteRecordsWrapNoEvict", kWriteRecords, kLog, {fault::kLogWrapNoEvict}, 0x30045,
        byPlace(kRequirements, {2}, {0, 1, 5})},
       // Records stamped ahead stay ahead of the records after them: the radio is reset.

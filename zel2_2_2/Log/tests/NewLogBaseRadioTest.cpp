@@ -3,7 +3,10 @@
 // what was saved; filling it; and finding the record an operation must have written.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
@@ -19,8 +22,17 @@ namespace {
 
 using Codes = LogStatusTable;
 
+// zel2_2_2/, which holds the station's XML. A relative __FILE__ is relative to the build tree's
+// root, two levels above this program; ctest runs it from elsewhere.
 std::string stationDirectory() {
   std::string path = __FILE__;
+  if (path.front() != '/') {
+    char program[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    std::string root(program, length > 0 ? static_cast<std::size_t>(length) : 0);
+    for (int level = 0; level < 2; ++level) root = root.substr(0, root.find_last_of('/'));
+    path = root + "/" + path;
+  }
   for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
   return path;
 }
@@ -184,6 +196,39 @@ TEST_F(NewLogBaseRadioTest, PreparedForTheTestAndPutBackAsItWas) {
   EXPECT_EQ(log->get_administrative_state(), CosLwLog::unlocked);
   EXPECT_EQ(log->get_log_full_action(), CosLwLog::WRAP);
   EXPECT_EQ(log->get_max_size(), 10000u);
+}
+
+// A log whose setting cannot be read back while the test holds it changed (LOCKED, HALT) is put
+// back all the same: left so, it would hold every later log test of the run.
+TEST_F(NewLogBaseRadioTest, ASettingThatCannotBeReadBackIsPutBackAllTheSame) {
+  const struct {
+    const char* fault;
+    std::function<uint32_t(ExposedLogTest&, CResultsString&)> change;
+    std::function<bool(CosLwLog::Log_ptr)> putBack;
+  } rows[] = {
+      {fault::kLogLockedStateUnreadable,
+       [](ExposedLogTest& test, CResultsString& results) {
+         return test.setAdministrativeState(CosLwLog::locked, results);
+       },
+       [](CosLwLog::Log_ptr log) { return log->get_administrative_state() == CosLwLog::unlocked; }},
+      {fault::kLogHaltActionUnreadable,
+       [](ExposedLogTest& test, CResultsString& results) {
+         return test.setLogFullAction(CosLwLog::HALT, results);
+       },
+       [](CosLwLog::Log_ptr log) { return log->get_log_full_action() == CosLwLog::WRAP; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.fault);
+    CResultsString results;
+    ExposedLogTest test;
+    ready(test);
+    ASSERT_EQ(test.initLogService(results), 0u);
+    harness.radio().setFault(row.fault, true);
+    ASSERT_EQ(row.change(test, results), 0u);
+    test.resetLogToPretestConditions();
+    harness.radio().setFault(row.fault, false);
+    EXPECT_TRUE(row.putBack(log.in()));
+  }
 }
 
 TEST_F(NewLogBaseRadioTest, FillingReachesItsTargetOrStops) {

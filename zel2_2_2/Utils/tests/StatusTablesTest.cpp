@@ -55,7 +55,7 @@ const Family kFamilies[] = {
     {"Resource", ResourceStatusTable::family, 20, 0x90001, 0x90015},
     {"Device", DeviceStatusTable::family, 60, 0x60002, 0x60044},
     {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
-    {"LoadableDevice", LoadableDeviceStatusTable::family, 21, 0x160002, 0x160017},
+    {"LoadableDevice", LoadableDeviceStatusTable::family, 22, 0x160002, 0x160018},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
     {"DeviceManager", DeviceManagerStatusTable::family, 89, 0x50002, 0x50060},
     {"EventService", EventServiceStatusTable::family, 23, 0x1E0000, 0x1E0016},

@@ -5,6 +5,7 @@
 #include "TestableObject/TestableObjectStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RequirementVerdict.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
 #include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
@@ -121,7 +122,8 @@ class CorrectRunTest : public ComponentRunTestBase {
             << " tests defined."
             << "\nEach one will be used to invoke runTest() on the "
             << "component.\n";
-    Cases outcome = Cases::Passed;
+    // A mismatch stays a failure whatever later calls meet.
+    RequirementVerdict verdict;
     for (std::size_t i = 0; i < tests.size(); ++i) {
       const TestElement& test = tests[i];
       results << CLogMsg::DBG << "Running test case #" << static_cast<unsigned int>(i) << " of "
@@ -135,11 +137,17 @@ class CorrectRunTest : public ComponentRunTestBase {
       results << CLogMsg::INF << "Running Test Id " << testId << "\n";
       results << CLogMsg::DBG << "Expect success, with no exceptions.\n";
       const CommunicationWatch watch;
-      code = testable.runTest(testId, values, results);
-      if (watch.unanswered()) return Cases::Unanswered;
-      if (code != 0) {
+      const uint32_t answer = testable.runTest(testId, values, results);
+      if (watch.unanswered()) {
+        verdict.unanswered();
+        if (!verdict.isFailed()) code = answer;
+        break;
+      }
+      if (answer != 0) {
+        code = answer;
         reportException(code, testId, results);
-        return Cases::Failed;
+        verdict.failed();
+        break;
       }
       if (values.length() == 0)
         results << CLogMsg::WRN << "Invoking runTest with test id of " << testId << " "
@@ -147,14 +155,16 @@ class CorrectRunTest : public ComponentRunTestBase {
                 << "Manual inspection is advised.\n";
       if (CRTUtilities::matchResultProperties(values, test.resultValues, results)) {
         results << CLogMsg::DBG << "Test Id " << testId << " PASSED.\n" << values << "\n";
+        verdict.passed();
         continue;
       }
-      outcome = Cases::Failed;
+      verdict.failed();
       results << CLogMsg::ERR << "The runTest invocation completed, but the "
               << "results do not match what is expected.\n";
       results << CLogMsg::WRN << "Test ID = " << testId << "\n" << values << "\n";
     }
-    return outcome;
+    if (verdict.isFailed()) return Cases::Failed;
+    return verdict.isPassed() ? Cases::Passed : Cases::Unanswered;
   }
 
   static void reportException(uint32_t code, CORBA::ULong testId, CResultsString& results) {

@@ -30,7 +30,7 @@ constexpr unsigned long kDefaultWaitSeconds = 5;
 constexpr unsigned long kLongestWaitSeconds = 20;
 
 // What the second releaseObject showed of the released object.
-enum class Second { Gone, Answered, Unknown };
+enum class Second { Gone, Answered, Alive, Unknown };
 
 class TestReleaseObject : public CBaseTest {
  public:
@@ -208,6 +208,12 @@ class TestReleaseObject : public CBaseTest {
       tally.recordFailed(kRequirement, id);
       return Codes::kReleaseError;
     }
+    if (outcome == Second::Alive) {
+      results << CLogMsg::ERR << "releaseObject() raised TRANSIENT on the second call, yet the "
+              << "released resource still exists.  " << kRequirement << " failed.\n";
+      tally.recordFailed(kRequirement, id);
+      return Codes::kReleaseError;
+    }
     results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST: "
             << "it shows nothing of whether the released object is gone.\n";
     tally.recordUntested(kRequirement, id);
@@ -229,9 +235,28 @@ class TestReleaseObject : public CBaseTest {
                     on<CORBA::TRANSIENT>(ResourceStatusTable::kTransient,
                                          "releaseObject raised TRANSIENT.\n")});
     }
-    if (status == ResourceStatusTable::kObjectNotExist || status == ResourceStatusTable::kTransient)
-      return Second::Gone;
-    return Second::Unknown;
+    if (status == ResourceStatusTable::kObjectNotExist) return Second::Gone;
+    if (status != ResourceStatusTable::kTransient) return Second::Unknown;
+    // TRANSIENT also comes from a live object that will not take the call: only an object that
+    // no longer answers, or says it does not exist, is gone.
+    return afterTransient(object.in(), results);
+  }
+
+  static Second afterTransient(CF::Resource_ptr object, CResultsString& results) {
+    try {
+      if (object->_non_existent()) return Second::Gone;
+      return Second::Alive;
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    } catch (const CORBA::TRANSIENT&) {
+    } catch (const CORBA::COMM_FAILURE&) {
+    } catch (const CORBA::TIMEOUT&) {
+    } catch (const CORBA::NO_RESPONSE&) {
+    } catch (const CORBA::Exception&) {
+      results << CLogMsg::WRN << "Whether the resource still exists could not be asked.\n";
+      return Second::Unknown;
+    }
+    results << CLogMsg::INF << "The resource no longer answers.\n";
+    return Second::Gone;
   }
 
   std::string applicationName;

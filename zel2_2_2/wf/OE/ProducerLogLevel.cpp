@@ -2,6 +2,7 @@
 // finders of the waveform's SAD connections, then adds FAILURE_ALARM to the PRODUCER_LOG_LEVEL of
 // the running application installed from that SAD, which forwards it to its assembly controller,
 // and queries the levels again: a producer that takes the configure and keeps its old levels fails.
+// A producer that holds FAILURE_ALARM already has it taken out and checked first.
 // The levels it had are configured back, so that every run checks the configure, and the station's
 // test application the test installs is uninstalled again.
 #include <string>
@@ -68,12 +69,12 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
 
     const uint32_t restored = restoreLevels(results);
     uint32_t uninstalled = 0;
-    // Only an installation that went through leaves an application to take back; otherwise the
-    // station's file system, mounted for it, still goes.
+    // An installation whose factory was not found may still have installed the application;
+    // the station's file system, mounted for it, goes in every case.
     if (installed == 0)
       uninstalled = uninstallAndVerify(sadId, results);
     else if (domainFound)
-      cleanupKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
+      putBackInstallation(sadId, results);
     for (const uint32_t step : {installed, restored, uninstalled})
       if (status == 0) status = step;
 
@@ -152,30 +153,42 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
     return 0;
   }
 
-  // The level added, then looked for in what the producer holds afterwards. judged: the radio
-  // answered every call, so that a failure is its own.
+  // The level taken out when the producer holds it already, then added, each change looked for in
+  // what the producer holds afterwards: a configure that changes nothing never passes. judged: the
+  // radio answered every call, so that a failure is its own.
   uint32_t setFailureAlarmLevel(bool& judged, CResultsString& results) {
     const TraceScope trace("ProducerLogLevel::setFailureAlarmLevel", __FILE__, __LINE__, results,
                            TraceScope::Form::Marked);
     results << CLogMsg::INF << "Enable the FAILURE_ALARM for the DeviceManager.\n";
     const CommunicationWatch watch;
     uint32_t status = logLevelProperties.queryProducerLogLevels(originalLevels, results);
-    if (status == 0) {
-      // Put back at the end only when the configure below can change anything.
-      levelsToRestore = !holdsLevel(originalLevels, kFailureAlarm);
-      status = logLevelProperties.addProducerLogLevel(kFailureAlarm, results);
+    if (status == 0 && holdsLevel(originalLevels, kFailureAlarm)) {
+      results << CLogMsg::INF << "PRODUCER_LOG_LEVEL holds FAILURE_ALARM: taking it out first.\n";
+      levelsToRestore = true;
+      status = changeAndCheck(false, results);
     }
-    CosLwLog::LogLevelSequence levels;
-    if (status == 0) status = logLevelProperties.queryProducerLogLevels(levels, results);
-    if (status == 0 && !holdsLevel(levels, kFailureAlarm)) {
-      results << CLogMsg::ERR << "PRODUCER_LOG_LEVEL does not hold FAILURE_ALARM after the "
-              << "configure.\n";
-      status = PropertySetStatusTable::kLogLevelsNotSet;
+    if (status == 0) {
+      levelsToRestore = true;
+      status = changeAndCheck(true, results);
     }
     if (status != 0)
       results << CLogMsg::ERR
               << "\nAP0747 testProducerLogLeve() : Unable to set LOG LEVEL to FAILURE ALARM .\n";
     judged = !watch.unanswered();
+    return status;
+  }
+
+  // FAILURE_ALARM added (or taken out), then the levels read again to see it held (or not).
+  uint32_t changeAndCheck(bool add, CResultsString& results) {
+    uint32_t status = add ? logLevelProperties.addProducerLogLevel(kFailureAlarm, results)
+                          : logLevelProperties.removeProducerLogLevel(kFailureAlarm, results);
+    CosLwLog::LogLevelSequence levels;
+    if (status == 0) status = logLevelProperties.queryProducerLogLevels(levels, results);
+    if (status == 0 && holdsLevel(levels, kFailureAlarm) != add) {
+      results << CLogMsg::ERR << "PRODUCER_LOG_LEVEL " << (add ? "does not hold" : "still holds")
+              << " FAILURE_ALARM after the configure.\n";
+      status = PropertySetStatusTable::kLogLevelsNotSet;
+    }
     return status;
   }
 

@@ -16,6 +16,14 @@ bool compareProperties(const CF::Properties& a, const CF::Properties& b, CResult
     return false;
   }
   if (a.length() == 0) return false;
+  // Each id once on either side: an answer that repeats one id may leave another out.
+  for (CORBA::ULong i = 0; i < a.length(); ++i) {
+    if (findPropertyIndex(a, a[i].id.in()) != static_cast<int>(i) ||
+        findPropertyIndex(b, b[i].id.in()) != static_cast<int>(i)) {
+      results << CLogMsg::DBG << "An id is given twice.\n";
+      return false;
+    }
+  }
   for (CORBA::ULong i = 0; i < a.length(); ++i) {
     const int j = findPropertyIndex(b, a[i].id.in());
     if (j < 0) {

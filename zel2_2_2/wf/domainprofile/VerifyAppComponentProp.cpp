@@ -1,8 +1,9 @@
 // The query of every SCA-compliant component of a running application, against the queriable
-// properties of the component's SPD property file: a zero-length query returns every one of them,
-// a query of some of their ids returns those ids, a query with their PRF values returns those
-// values, and a query of an id the component does not have raises UnknownProperties.
-#include <algorithm>
+// properties of the component's SPD property file: a zero-length query returns every one of them
+// (simplesequences included), a query of some of their ids returns those ids, a query of their ids
+// returns the values the application's SAD gives that component, else the PRF's, and a query of an
+// id the component does not have raises UnknownProperties.
+#include <map>
 #include <vector>
 
 #include "Core.h"
@@ -14,6 +15,10 @@
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/PrfValue.h"
+#include "XMLUtils/SimpleRefData.h"
+#include "XMLUtils/SimpleSeqRefData.h"
+#include "XMLUtils/StructRefData.h"
+#include "XMLUtils/StructSeqRefData.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/UserParamStatusTable.h"
@@ -92,6 +97,11 @@ class VerifyAppComponentProp : public CBaseTest {
       markAllUntested(" Failed to get component of the application.");
       return;
     }
+    XMLUtilsInterface xml;
+    sadText.clear();
+    if (xml.readXML(sadFile, sadText, results) != 0)
+      results << CLogMsg::WRN << "\nThe SAD " << sadFile
+              << " could not be read: the values its componentproperties set are unknown.\n";
     results << CLogMsg::DBG
             << "\n Total number of components :  " << static_cast<unsigned long>(components.size());
     for (std::size_t i = 0; i < components.size(); ++i) testComponent(i, components[i], results);
@@ -136,12 +146,16 @@ class VerifyAppComponentProp : public CBaseTest {
               << ".\n";
       for (int r = 0; r < 3; ++r) outcomes[r].untested.push_back(componentId);
     } else {
+      const bool overridesKnown = readOverrides(results);
       results << CLogMsg::INF << "\n---------AP0095 Testing----------\n";
       testZeroLengthQuery(results);
       results << CLogMsg::INF << "\n---------AP0096 Testing----------\n";
       testSubsetIdQuery(results);
       results << CLogMsg::INF << "\n---------AP0097 Testing----------\n";
-      testSubsetIdValueQuery(results);
+      if (overridesKnown)
+        testSubsetIdValueQuery(results);
+      else
+        outcomes[2].untested.push_back(componentId);
     }
     results << CLogMsg::INF << "\n---------AP0098 Testing----------\n";
     testInvalidPropertyQuery(results);
@@ -154,16 +168,46 @@ class VerifyAppComponentProp : public CBaseTest {
               << "parse the PRF file (" << prfPath << ").\n";
       return PropertySetStatusTable::kQueryPropertiesUnreadable;
     }
-    // A simplesequence has no single PRF value to ask for.
-    queryElements.erase(std::remove_if(queryElements.begin(), queryElements.end(),
-                                       [](const SimpleElement& e) { return e.isSequence; }),
-                        queryElements.end());
     if (queryElements.empty()) {
       results << CLogMsg::WRN << "VerifyAppComponentProp::collectPRFData:  "
               << "no query properties listed in PRF file (" << prfPath << ").\n";
       return 0xB0032;
     }
     return 0;
+  }
+
+  // The values this component instance's componentproperties in the SAD give, which replace
+  // the PRF's: false when the SAD could not be read.
+  bool readOverrides(CResultsString& results) {
+    overrides.clear();
+    if (sadText.empty()) return false;
+    XMLUtilsInterface xml;
+    std::vector<SimpleRefData> simpleRefs;
+    std::vector<SimpleSeqRefData> simpleSeqRefs;
+    std::vector<StructRefData> structRefs;
+    std::vector<StructSeqRefData> structSeqRefs;
+    if (xml.getSADCompPropsDataTypes(componentId, 4, sadText, simpleRefs, simpleSeqRefs, structRefs,
+                                     structSeqRefs, results) != 0 ||
+        xml.getSADCompPropsDataValues(componentId, 4, sadText, simpleRefs, simpleSeqRefs,
+                                      structRefs, structSeqRefs, results) != 0) {
+      results << CLogMsg::WRN << "\nThe componentproperties of " << componentId
+              << " could not be read from the SAD.\n";
+      return false;
+    }
+    for (const SimpleRefData& reference : simpleRefs) overrides[reference.id] = {reference.value};
+    for (const SimpleSeqRefData& reference : simpleSeqRefs)
+      overrides[reference.id] = reference.values;
+    return true;
+  }
+
+  // The value the component should hold, as the element's type: its instance's SAD value, else
+  // the PRF's; false when there is none to read.
+  bool wantedValue(const SimpleElement& element, CORBA::Any& value) const {
+    const auto found = overrides.find(element.id);
+    const std::vector<std::string>& texts =
+        found != overrides.end() ? found->second : element.values;
+    if (element.isSequence) return PrfValue::toSequenceAny(element.type, texts, value);
+    return !texts.empty() && PrfValue::toAny(element.type, texts[0], value);
   }
 
   // A check that met a call the radio left unanswered judged nothing.
@@ -262,8 +306,8 @@ class VerifyAppComponentProp : public CBaseTest {
     judge(outcomes[1], passed, watch);
   }
 
-  // The PRF value read as the property's type. An element without a value is not judged, nor is a
-  // readonly one: it reports the component's state, which its PRF value only starts.
+  // The value wanted read as the property's type. An element without a value is not judged, nor is
+  // a readonly one: it reports the component's state, which its PRF value only starts.
   void testSubsetIdValueQuery(CResultsString& results) {
     const CommunicationWatch watch;
     if (!isPRFASubsetOfResrc(results)) {
@@ -278,13 +322,12 @@ class VerifyAppComponentProp : public CBaseTest {
     std::vector<CORBA::Any> expected;
     for (const auto& element : queryElements) {
       CORBA::Any value;
-      if (element.mode == "readonly" || element.values.empty() ||
-          !PrfValue::toAny(element.type, element.values[0], value))
+      if (element.mode == "readonly" || element.values.empty() || !wantedValue(element, value))
         continue;
       const CORBA::ULong k = request.length();
       request.length(k + 1);
       request[k].id = element.id.c_str();
-      request[k].value <<= element.values[0].c_str();
+      request[k].value = value;
       expected.push_back(value);
       PiloCommon::instance()->printProperties(request, results);
     }
@@ -399,6 +442,8 @@ class VerifyAppComponentProp : public CBaseTest {
   char* invalidPropertyName = nullptr;
   std::vector<SimpleElement> queryElements;
   std::string componentId;
+  std::string sadText;
+  std::map<std::string, std::vector<std::string>> overrides;
   Outcomes outcomes[4] = {{"AP0095", {}, {}, {}},
                           {"AP0096", {}, {}, {}},
                           {"AP0097", {}, {}, {}},

@@ -50,6 +50,16 @@ class ConnectPort : public ConnectPortTest {
     const uint32_t status = portBase.getUsesPort().connectPort(portBase.getProvidesPortObject(),
                                                                portBase.getConnectionId(), results);
     PiloCommon& common = *PiloCommon::instance();
+    // The SAD's connection was freed by this test a moment ago: a port that will not take it
+    // back refuses a connection it must take.
+    if (portBase.isSearchSAD() &&
+        (status == Codes::kOccupiedPort || status == Codes::kInvalidPort)) {
+      results << CLogMsg::ERR << "The uses port refused the connection ID "
+              << portBase.getConnectionId() << " this test has just disconnected.\n";
+      portBase.setReportUntested(false);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+      return status;
+    }
     results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";
     if (common.checkExpectedStatus(Codes::kOccupiedPort, status, results) == 0) {
       results << CLogMsg::ERR << "OccupiedPort Exception is thrown on call to "

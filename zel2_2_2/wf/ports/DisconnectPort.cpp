@@ -14,6 +14,7 @@
 #include "Port/PortStatusTable.h"
 #include "Resource/ResourceInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -56,6 +57,12 @@ class DisconnectPort : public CBaseTest {
       results << CLogMsg::ERR << "AP0072/73 ERROR: No connection of the SAD file can be reached "
               << "through the application's component naming contexts.\n";
       return ApplicationStatusTable::kComponentNotFound;
+    }
+    // Only a disconnect asked of a port of the application judges anything.
+    if (disconnectsAsked == 0) {
+      results << CLogMsg::ERR << "AP0072/73 ERROR: No port of the application was asked to "
+              << "disconnect.\n";
+      return status != 0 ? status : ApplicationStatusTable::kComponentNotFound;
     }
     if (judged) {
       ZelUtils::printApplicationShutdownNotice(results);
@@ -136,6 +143,7 @@ class DisconnectPort : public CBaseTest {
       judged = !watch.unanswered();
       return status;
     }
+    ++disconnectsAsked;
     uint32_t status = disconnectInvalidId(record.connectionId, results);
     if (status == 0) {
       status = disconnectValidId(record.connectionId, false, results);
@@ -197,6 +205,7 @@ class DisconnectPort : public CBaseTest {
   // A connection id the port does not have must be refused with InvalidPort.
   uint32_t disconnectInvalidId(const std::string& connectionId, CResultsString& results) {
     const TraceScope trace("DisconnectPort::disconnectInvalidId", __FILE__, __LINE__, results);
+    const CommunicationWatch watch;
     const uint32_t status = port.disconnectPort(connectionId + "&", results);
     const uint32_t check =
         PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidPort, status, results);
@@ -209,7 +218,7 @@ class DisconnectPort : public CBaseTest {
             << "request.\n"
             << "AP0072/73 : Disconnect port request with a INVALID port name for " << connectionId
             << ".\n";
-    return PiloCommon::isAnswer(status) ? check : status;
+    return CallJudgement::answered(status, watch) ? check : status;
   }
 
   // The first request must go through; the second, after the pause, must raise InvalidPort.
@@ -240,6 +249,7 @@ class DisconnectPort : public CBaseTest {
   }
 
   uint32_t pauseMilliseconds = kDefaultWaitSeconds * 1000;
+  int disconnectsAsked = 0;
   std::string sadFile;
   DomainManagerInterface domainManager;
   ApplicationInterface application;

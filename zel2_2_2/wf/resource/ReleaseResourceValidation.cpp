@@ -162,6 +162,13 @@ class ReleaseResourceValidation : public ResrcFactBaseRelResrc {
     std::string message;
     const uint32_t first = factory.shutdown(message, results);
     if (watch.unanswered()) return {first, true};
+    // A second shutdown is only one after a first that took: a refused first leaves nothing to
+    // judge.
+    if (first != 0) {
+      results << CLogMsg::WRN << "The first shutdown did not succeed (" << first
+              << "): AP0119 is not tested.\n";
+      return {first, true};
+    }
     message.clear();
     const uint32_t status = factory.shutdown(message, results);
     if (status == Codes::kShutdownFailure) {

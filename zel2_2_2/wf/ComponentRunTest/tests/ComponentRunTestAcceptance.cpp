@@ -60,6 +60,8 @@ const char* const kOutOfRange = fault::kWfRunTestOutOfRangeAccepted;
 // clang-format off
 const std::vector<AcceptanceRow> kFaults = {
     {"CorrectResultOutOfRange", kCorrect, kTestable, {kResultOff}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
+    {"CorrectMismatchThenTransient", kCorrect, kTestable, {kResultOff, fault::kWfRunTestLaterTestsTransient}, kComplianceFailed,
+     allPaired(kPairs, kCorrect, FAILED)},
     {"CorrectWithTheFactory", kCorrect, kEvery, {}, kNarrowFailed, allPaired(kPairs, kCorrect, UNTESTED)},
     {"AdditiveExtraAccepted", kAdditive, kTestable, {kExtra}, kNoException,
      {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},

@@ -26,6 +26,7 @@ constexpr uint32_t kParameterMissing = 0x10009;
 constexpr uint32_t kSadNotFound = 0x1C0023;
 constexpr uint32_t kNoLogProducers = 0xC0012;
 constexpr uint32_t kApplicationNotFound = 0x4004B;
+constexpr uint32_t kFactoryNotFound = 0x4004C;
 constexpr uint32_t kLevelNotHeld = 0xB001B;
 constexpr uint32_t kSystemException = 0x10007;
 
@@ -41,6 +42,9 @@ const std::vector<AcceptanceRow> kCompliant = {
 const std::vector<AcceptanceRow> kFaults = {
     {"ProducerLogLevelLevelsFixed", kProducerLogLevel, kResourceWaveform, {fault::kPwLogLevelsFixed}, kLevelNotHeld,
      {{"AP0747", FAILED}}},
+    // FAILURE_ALARM is there already, so only taking it out shows whether the configure works.
+    {"ProducerLogLevelFixedWithFailureAlarm", kProducerLogLevel, kResourceWaveform,
+     {fault::kPwLogLevelsFixed, fault::kWfLogLevelsShowFailureAlarm}, kLevelNotHeld, {{"AP0747", FAILED}}},
     // The test puts back the levels the application answered, which lack the level the fault hides.
     resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
                     {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
@@ -49,6 +53,9 @@ const std::vector<AcceptanceRow> kFaults = {
     // No running application's profile names the SAD by its path.
     {"ProducerLogLevelNoApplicationFromSad", kProducerLogLevel, kResourceWaveform, {fault::kAppProfileNamesFileOnly},
      kApplicationNotFound, {{"AP0747", UNTESTED}}},
+    // The station's test application is uninstalled though its factory was not found.
+    {"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform, {fault::kFactoryIdentifierNotSadId},
+     kFactoryNotFound, {{"AP0747", PASSED}}},
     showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
                 {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
     {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,

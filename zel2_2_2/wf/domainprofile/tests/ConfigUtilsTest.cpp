@@ -113,6 +113,11 @@ TEST(ConfigUtilsTest, ComparesPropertySetsByIdWithValuesOfTheSameKind) {
   EXPECT_FALSE(
       ConfigUtils::compareProperties(set({{"x", one}}), set({{"x", one}, {"y", two}}), results));
   EXPECT_FALSE(ConfigUtils::compareProperties(CF::Properties(), CF::Properties(), results));
+  // The first id answered twice and the last never, either way round.
+  EXPECT_FALSE(ConfigUtils::compareProperties(set({{"x", one}, {"y", two}, {"x", one}}),
+                                              set({{"x", one}, {"y", two}, {"z", one}}), results));
+  EXPECT_FALSE(ConfigUtils::compareProperties(set({{"x", one}, {"y", two}, {"z", one}}),
+                                              set({{"x", one}, {"y", two}, {"x", one}}), results));
   EXPECT_TRUE(ConfigUtils::allPropertyIdsPresent(set({{"y", two}, {"x", one}}), set({{"x", one}}),
                                                  results));
   EXPECT_FALSE(ConfigUtils::allPropertyIdsPresent(set({{"x", one}}), CF::Properties(), results));

@@ -62,6 +62,10 @@ const std::vector<AcceptanceRow> kFaults = {
      0x10000F, {{"AP0071", UNTESTED}}},
     // This test has no FAILED path: a port that refuses the connection may be full by right.
     {"ConnectRefused", kConnect, kUserPairWait, {fault::kWfPortConnectRefused}, 0x100002, {{"AP0069", UNTESTED}}},
+    // The SAD's connection, which the test itself has just taken down, must be taken back.
+    resettingAfter(withSecondary({"ConnectSadPairReconnectRefused", kConnect, kSadPairWait, {fault::kWfPortReconnectRefused},
+                                  0x100003, {{"AP0069", FAILED}}},
+                                 kDisconnectChecked)),
     withSecondary({"ConnectSecondDisconnectAccepted", kConnect, kUserPairWait, {fault::kWfPortSecondDisconnectAccepted},
                    0x10011, {{"AP0069", PASSED}}},
                   {{"AP0072", FAILED}, {"AP0073", FAILED}}),

@@ -45,6 +45,8 @@ const std::vector<AcceptanceRow> kRows = {
                     {{"AP0118", FAILED}, {"AP0119", PASSED}}}),
     resettingAfter({"ReleaseShutdownSecondShutdownAccepted", kReleaseShutdown, kApp, {fault::kPwSecondShutdownAccepted},
                     kNoExceptionThrown, {{"AP0118", PASSED}, {"AP0119", FAILED}}}),
+    resettingAfter({"ReleaseShutdownFirstShutdownRefused", kReleaseShutdown, kApp, {fault::kWfResourceShutdownAlwaysFails},
+                    0x80005, {{"AP0118", PASSED}, {"AP0119", UNTESTED}}}),
 };
 // clang-format on
 

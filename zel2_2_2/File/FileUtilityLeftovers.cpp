@@ -1,0 +1,96 @@
+// FileUtility's removals by name: what an aborted run left, and what a test made that its own
+// steps could not take back. They never ask exists, and try the removal themselves whenever list
+// does not answer that nothing is there: a radio may answer either wrongly, and the names are the
+// test's own.
+#include "CLogMsg.h"
+#include "CResultsString.h"
+#include "File/FileUtility.h"
+#include "FileSystem/FileSystemInterface.h"
+
+namespace {
+
+// A radio that nests without end must not hold the station forever.
+constexpr int kMaxDepth = 64;
+
+// The calls of one removal, made on the radio's object itself: their failures are expected (most
+// names are not there) and are no step of the test, so they write no lines of their own. Once a
+// call goes unanswered the radio is not asked again.
+class Removal {
+ public:
+  explicit Removal(CF::FileSystem_ptr fileSystem) : fileSystem_(fileSystem) {}
+
+  bool emptyDirectory(const std::string& name) {
+    return attempt([&] { fileSystem_->rmdir(name.c_str()); });
+  }
+
+  // Whether the name holds anything, as list tells: false only when list answered that nothing
+  // is there. A list that raised, or a radio that does not say, leaves the removal to be tried.
+  bool mayHold(const std::string& name) {
+    CF::FileSystem::FileInformationSequence_var listed;
+    return !attempt([&] { listed = fileSystem_->list(name.c_str()); }) || listed->length() != 0;
+  }
+
+  // The entries below a directory first, each file by remove, then the directory by rmdir; a name
+  // rmdir refuses is tried as a file. On a compliant radio nothing here raises for a tree that is
+  // there, so a radio that dies on its first refusal is not brought down by the removal itself.
+  bool tree(const std::string& name, int depth) {
+    CF::FileSystem::FileInformationSequence_var listed;
+    if (depth < kMaxDepth && attempt([&] { listed = fileSystem_->list((name + "/*").c_str()); }))
+      for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+        std::string entry = listed[i].name.in();
+        if (!entry.empty() && entry.back() == '/') entry.pop_back();
+        // "." and ".." would lead the walk round or out; a mounted file system is not ours.
+        if (entry.empty() || entry == "." || entry == ".." ||
+            entry.find('/') != std::string::npos || listed[i].kind == CF::FileSystem::FILE_SYSTEM)
+          continue;
+        const std::string path = name + "/" + entry;
+        if (listed[i].kind == CF::FileSystem::PLAIN)
+          attempt([&] { fileSystem_->remove(path.c_str()); });
+        else
+          tree(path, depth + 1);
+      }
+    return attempt([&] { fileSystem_->rmdir(name.c_str()); }) ||
+           attempt([&] { fileSystem_->remove(name.c_str()); });
+  }
+
+ private:
+  template <class Call>
+  bool attempt(const Call& call) {
+    if (silent_) return false;
+    try {
+      call();
+      return true;
+    } catch (const CORBA::Exception& raised) {
+      // The radio's silence is the test's to know; its refusals here are no answer to a check.
+      silent_ = CommunicationWatch::isUnanswered(raised);
+      if (silent_) CommunicationWatch::note(raised);
+      return false;
+    }
+  }
+
+  CF::FileSystem_ptr fileSystem_;
+  bool silent_ = false;
+};
+
+}  // namespace
+
+void FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
+                                 const std::vector<std::string>& names, CResultsString& results) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return;
+  Removal removal(held.in());
+  for (const std::string& name : names)
+    if (removal.mayHold(name) && removal.tree(name, 0))
+      results << CLogMsg::INF << "Removed \"" << name
+              << "\", left over from an earlier run, with all it held.\n";
+}
+
+bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  return !CORBA::is_nil(held.in()) && Removal(held.in()).tree(name, 0);
+}
+
+bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  return !CORBA::is_nil(held.in()) && Removal(held.in()).emptyDirectory(name);
+}
