@@ -1,5 +1,8 @@
 #include "events/ProxyPushConsumer_i.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "common/BestEffort.h"
@@ -46,12 +49,30 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
 }
 
 void ProxyPushConsumer_i::pushLate(const CORBA::Any& data) {
+  // Late, but in the order pushed: one line of late events for the whole radio, never destroyed,
+  // since a late event may outlive the servant and the channel.
+  struct LateLine {
+    std::mutex mutex;
+    std::condition_variable turn;
+    uint64_t issued = 0;
+    uint64_t next = 0;
+  };
+  static LateLine* const line = new LateLine;
+  uint64_t ticket;
+  {
+    std::lock_guard<std::mutex> guard(line->mutex);
+    ticket = line->issued++;
+  }
   CosEventChannelAdmin::ProxyPushConsumer_var inner =
       CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner_.in());
-  // Outlives the servant: a late event on a channel gone by then is lost, as on a slow radio.
-  std::thread([inner, data] {
-    std::this_thread::sleep_for(kEventsLate);
+  const auto due = std::chrono::steady_clock::now() + kEventsLate;
+  std::thread([inner, data, ticket, due] {
+    std::this_thread::sleep_until(due);
+    std::unique_lock<std::mutex> lock(line->mutex);
+    line->turn.wait(lock, [&] { return line->next == ticket; });
     bestEffort("handing on a late event", [&] { inner->push(data); });
+    ++line->next;
+    line->turn.notify_all();
   }).detach();
 }
 
