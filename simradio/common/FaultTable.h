@@ -154,6 +154,7 @@ inline constexpr const char* kLogMaxSizeNotEnforced = "logMaxSizeNotEnforced";
 inline constexpr const char* kLogMaxSizeBadParam = "logMaxSizeBadParam";
 inline constexpr const char* kLogCurrentSizeWithHeader = "logCurrentSizeWithHeader";
 inline constexpr const char* kLogRecordCountOneLow = "logRecordCountOneLow";
+inline constexpr const char* kLogRecordsShownLate = "logRecordsShownLate";
 inline constexpr const char* kLogRetrieveNewestFirst = "logRetrieveNewestFirst";
 inline constexpr const char* kLogNextIdCurrentIdZeroed = "logNextIdCurrentIdZeroed";
 inline constexpr const char* kLogEndCurrentIdLast = "logEndCurrentIdLast";
@@ -233,6 +234,7 @@ inline constexpr const char* kMissingFileAlarmUnnamed = "missingFileAlarmUnnamed
 inline constexpr const char* kLogRetrieveUnanswered = "logRetrieveUnanswered";
 inline constexpr const char* kProxyAliveAfterDisconnect = "proxyAliveAfterDisconnect";
 inline constexpr const char* kChannelAltersEvents = "channelAltersEvents";
+inline constexpr const char* kChannelEventsLate = "channelEventsLate";
 inline constexpr const char* kDeviceNoStateEvent = "deviceNoStateEvent";
 inline constexpr const char* kDeviceLockSkipsShuttingDown = "deviceLockSkipsShuttingDown";
 inline constexpr const char* kDeviceShuttingDownAccepted = "deviceShuttingDownAccepted";
@@ -731,6 +733,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "get_current_size counts a header of 24 bytes, so an empty log answers 24"},
     {fault::kLogRecordCountOneLow, FaultGroup::Log,
      "get_n_records answers one less than the log holds (0 for an empty log)"},
+    {fault::kLogRecordsShownLate, FaultGroup::Log,
+     "the log stores every record written to it 8 seconds late, as a slow radio shows it"},
     {fault::kLogRetrieveNewestFirst, FaultGroup::Log,
      "retrieve_records asked for more than one record returns them newest first"},
     {fault::kLogNextIdCurrentIdZeroed, FaultGroup::Log,
@@ -908,6 +912,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "return quietly instead of OBJECT_NOT_EXIST"},
     {fault::kChannelAltersEvents, FaultGroup::Events,
      "an event channel hands every pushed event on as a string, not as the event pushed"},
+    {fault::kChannelEventsLate, FaultGroup::Events,
+     "an event channel hands every pushed event on 8 seconds late, as a slow radio delivers it"},
     // devices
     {fault::kDeviceNoStateEvent, FaultGroup::Devices,
      "devices push no StateChangeEvent on IDM_Channel when their adminState changes"},

@@ -1,7 +1,11 @@
 #include "events/ProxyPushConsumer_i.h"
 
-#include "common/BestEffort.h"
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
 
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 
 namespace simradio {
@@ -28,6 +32,10 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
         inner_->push(altered);
         return;
       }
+      if (Faults::on(fault::kChannelEventsLate)) {
+        pushLate(data);
+        return;
+      }
       inner_->push(data);
       return;
     case ProxyLifecycle::State::Disconnected:
@@ -38,6 +46,34 @@ void ProxyPushConsumer_i::push(const CORBA::Any& data) {
       break;
   }
   throw CosEventComm::Disconnected();
+}
+
+void ProxyPushConsumer_i::pushLate(const CORBA::Any& data) {
+  // Late, but in the order pushed: one line of late events for the whole radio, never destroyed,
+  // since a late event may outlive the servant and the channel.
+  struct LateLine {
+    std::mutex mutex;
+    std::condition_variable turn;
+    uint64_t issued = 0;
+    uint64_t next = 0;
+  };
+  static LateLine* const line = new LateLine;
+  uint64_t ticket;
+  {
+    std::lock_guard<std::mutex> guard(line->mutex);
+    ticket = line->issued++;
+  }
+  CosEventChannelAdmin::ProxyPushConsumer_var inner =
+      CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner_.in());
+  const auto due = std::chrono::steady_clock::now() + kEventsLate;
+  std::thread([inner, data, ticket, due] {
+    std::this_thread::sleep_until(due);
+    std::unique_lock<std::mutex> lock(line->mutex);
+    line->turn.wait(lock, [&] { return line->next == ticket; });
+    bestEffort("handing on a late event", [&] { inner->push(data); });
+    ++line->next;
+    line->turn.notify_all();
+  }).detach();
 }
 
 void ProxyPushConsumer_i::disconnect_push_consumer() {

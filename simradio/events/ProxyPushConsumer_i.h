@@ -3,6 +3,8 @@
 // proxy behind it, and the connection rules of CosEventComm are kept here.
 #include <COS/CosEventChannelAdmin.hh>
 
+#include <chrono>
+
 #include "events/ProxyLifecycle.h"
 
 namespace simradio {
@@ -20,7 +22,12 @@ class ProxyPushConsumer_i : public POA_CosEventChannelAdmin::ProxyPushConsumer {
   void disconnect_push_consumer() override;
   PortableServer::POA_ptr _default_POA() override;
 
+  // How late a push goes on under fault::kChannelEventsLate.
+  static constexpr std::chrono::seconds kEventsLate{8};
+
  private:
+  void pushLate(const CORBA::Any& data);
+
   PortableServer::POA_var poa_;
   // Set once before activation, read-only after: needs no lock.
   const CosEventChannelAdmin::ProxyPushConsumer_var inner_;

@@ -26,6 +26,11 @@ LogRecordStore::LogRecordStore() : LogRecordStore(systemClock) {}
 
 LogRecordStore::LogRecordStore(Clock clock) : clock_(std::move(clock)) {}
 
+LogRecordStore::~LogRecordStore() {
+  std::lock_guard<std::mutex> guard(lateMutex_);
+  for (std::thread& late : late_) late.join();
+}
+
 uint64_t LogRecordStore::recordSize(const ProducerRecord& record) {
   return record.producerId.size() + record.producerName.size() + record.logData.size() +
          kRecordOverhead;
@@ -66,6 +71,18 @@ bool LogRecordStore::storeOne(const ProducerRecord& record) {
 }
 
 void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
+  if (Faults::on(fault::kLogRecordsShownLate)) {
+    std::lock_guard<std::mutex> guard(lateMutex_);
+    late_.emplace_back([this, records] {
+      std::this_thread::sleep_for(kShownLate);
+      store(records);
+    });
+    return;
+  }
+  store(records);
+}
+
+void LogRecordStore::store(const std::vector<ProducerRecord>& records) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (locked_ && !Faults::on(fault::kLogLockedStores)) return;
   if (fullAction_ == FullAction::Halt && Faults::on(fault::kLogHaltAllOrNothing)) {

@@ -3,10 +3,12 @@
 // actions and states that the log consumers and administrators observe.
 // Thread-safe: the log servant is called on several ORB threads while the
 // radio's own servants write records as producers.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "log/StoredLogRecord.h"
@@ -35,12 +37,18 @@ class LogRecordStore {
 
   LogRecordStore();
   explicit LogRecordStore(Clock clock);
+  // Waits for the records still to be stored late.
+  ~LogRecordStore();
+  LogRecordStore(const LogRecordStore&) = delete;
+  LogRecordStore& operator=(const LogRecordStore&) = delete;
 
   static uint64_t recordSize(const ProducerRecord& record);
 
   // Stores what the administrative state and full action allow; never fails.
   // Under HALT the records that fit are kept in order and the rest dropped.
+  // Under fault::kLogRecordsShownLate the records are stored kShownLate after the call.
   void write(const std::vector<ProducerRecord>& records);
+  static constexpr std::chrono::seconds kShownLate{8};
   void write(const ProducerRecord& record);
 
   uint64_t recordIdFromTime(LogTimeValue from) const;
@@ -66,6 +74,7 @@ class LogRecordStore {
   void reset();
 
  private:
+  void store(const std::vector<ProducerRecord>& records);
   bool storeOne(const ProducerRecord& record);  // caller holds mutex_
   LogTimeValue stamp();                         // caller holds mutex_
 
@@ -79,6 +88,8 @@ class LogRecordStore {
   bool locked_ = false;
   bool haltRefused_ = false;
   LogTimeValue lastTime_;
+  std::mutex lateMutex_;
+  std::vector<std::thread> late_;
 };
 
 }  // namespace simradio

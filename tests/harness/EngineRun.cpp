@@ -3,8 +3,10 @@
 #include <QSettings>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "CLogReqMsg.h"
 #include "CLogResultMsg.h"
@@ -49,16 +51,23 @@ class View : public ViewSink {
       }
       case ViewMessageId::WM_VIEW_TEST_START: {
         const auto& start = message.payload<ViewPayload::TestStart>();
-        result_.tests.push_back({start.name, start.parameters, 0});
+        // The ORB's start-up comes before the run has a node (asking for one would move it on).
+        const bool orb = result_.tests.empty() && start.name == "orbInit";
+        result_.tests.push_back(
+            {start.name, start.parameters, 0, orb ? std::string() : runningSection(), {}});
+        started_ = std::chrono::steady_clock::now();
         break;
       }
       case ViewMessageId::WM_VIEW_ORB_INIT_DONE:
       case ViewMessageId::WM_VIEW_TEST_RESULT:
-        if (!result_.tests.empty())
+        if (!result_.tests.empty()) {
           result_.tests.back().status = message.payload<ViewPayload::Status>().status;
+          result_.tests.back().elapsed = std::chrono::steady_clock::now() - started_;
+        }
         break;
       case ViewMessageId::WM_VIEW_PROMPT_REQUEST: {
         const PromptRequest& prompt = message.payload<ViewPayload::Prompt>().request;
+        result_.prompts.push_back({prompt.variable, result_.tests.size()});
         lock.unlock();
         worker_.Post(TaskMessage::PromptAnswer(prompt.defaultValue,
                                                static_cast<uint32_t>(prompt.showPromptMode)));
@@ -83,7 +92,10 @@ class View : public ViewSink {
     std::lock_guard<std::mutex> lock(mutex_);
     result_.errors.push_back(text);
   }
-  void ShowDialog(const std::string&, const std::string&) override {}
+  void ShowDialog(const std::string& caption, const std::string&) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    result_.dialogs.push_back(caption);
+  }
 
   bool WaitForEnd(std::chrono::seconds limit) {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -95,7 +107,19 @@ class View : public ViewSink {
   }
 
  private:
+  // Called on the worker's thread while a test node runs.
+  static std::string runningSection() {
+    CConfigNode* node = nullptr;
+    if (CTestSession::GetInstance()->GetCurrentNode(node) || !node) return {};
+    std::string path;
+    for (const CSectionNode* section = node->GetParent(); section && section->GetParent();
+         section = section->GetParent())
+      path = section->GetName() + (path.empty() ? "" : "/" + path);
+    return path;
+  }
+
   CTaskMgr& worker_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   std::mutex mutex_;
   std::condition_variable changed_;
   bool ended_ = false;
@@ -107,6 +131,9 @@ class View : public ViewSink {
 EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& testSet,
                                  std::chrono::seconds limit) {
   TempDirectory settingsDirectory("kivo-engine-run");
+  const std::string settingsFile = settingsDirectory.file("Kivo.ini");
+  if (std::system(("bash '" KIVO_SET_DEFAULT_PROMPT "' '" + settingsFile + "'").c_str()) != 0)
+    throw std::runtime_error("cannot prepare the settings " + settingsFile);
   Host host;
   Result result;
   std::vector<std::string> phantoms;
@@ -114,9 +141,8 @@ EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& tes
     // The view outlives the document, whose worker may still be inside a test that logs when the
     // run is left at the limit: the document joins the worker first.
     std::unique_ptr<View> view;
-    CTestCtrlDoc document(host, std::make_unique<QSettings>(
-                                    QString::fromStdString(settingsDirectory.file("Kivo.ini")),
-                                    QSettings::IniFormat));
+    CTestCtrlDoc document(host, std::make_unique<QSettings>(QString::fromStdString(settingsFile),
+                                                            QSettings::IniFormat));
     CDocGeneralInfo& info = document.GeneralInfo();
     info.context = harness.radio().domain();
     info.localEndpoint = COrbOptions::FormatEndpoint(0x7F000001);

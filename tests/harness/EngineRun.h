@@ -1,9 +1,11 @@
 #pragma once
 // A test set run the way the operator's Kivo runs it, without its windows: the document loads the
 // .tfx and the libraries it names, the worker starts Core's ORB against the harness's radio and
-// runs every selected test. Prompts take their defaults, pause nodes are skipped and a test's
-// message box is closed at once. KIVO_FS_DIRECTORY must name the station directory first.
+// runs every selected test. Its settings are those run.sh prepares; prompts take their defaults,
+// pause nodes are skipped and a test's message box is closed at once. KIVO_FS_DIRECTORY must name
+// the station directory first.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@ class EngineRun {
     std::string name;
     std::string parameters;
     uint32_t status = 0;
+    // The sections that hold the test, outermost first, joined by "/".
+    std::string section;
+    std::chrono::steady_clock::duration elapsed{};
+  };
+  struct Prompt {
+    std::string variable;
+    // How many tests (orbInit included) had started when it was asked.
+    std::size_t testsStarted = 0;
   };
   struct Result {
     // The error boxes the document and the worker showed.
@@ -28,6 +38,9 @@ class EngineRun {
     bool failed = false;
     // In run order; the ORB start-up comes first as "orbInit".
     std::vector<TestResult> tests;
+    std::vector<Prompt> prompts;
+    // The captions of the message boxes the tests showed.
+    std::vector<std::string> dialogs;
     std::vector<StationHarness::Verdict> verdicts;
     std::vector<StationHarness::Line> lines;
   };

@@ -67,10 +67,22 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   results << CLogMsg::INF << "Wait for a StateChangeEvent event message on the Incoming "
           << "DomainManager event channel.\n";
   KivoEvent_PushConsumer_i& consumer = idmConsumer();
-  // The first event may take a loaded machine longer than a short delay to deliver; those that
-  // follow it, of the same change, come within the delay.
-  KivoEvent::anySeq_var events = consumer.eventsBeyond(0);
-  if (events->length() != 0) events = consumer.getEvents();
+  // The first StateChangeEvent of the device is the one judged. The wait ends early only when it
+  // is the very one expected: after any other the test goes on to clear the store for its next
+  // step, and the whole delay lets every event still on its way from this step arrive first. A
+  // loaded machine may take longer than a short delay to deliver the first (eventsOnceSeen).
+  KivoEvent::anySeq_var events =
+      consumer.eventsOnceSeen([&](const std::vector<CORBA::Any>& stored) {
+        for (const CORBA::Any& any : stored) {
+          const StandardEvent::StateChangeEventType* event = nullptr;
+          if (!(any >>= event) || deviceId != event->producerId.in()) continue;
+          return deviceId == event->sourceId.in() &&
+                 event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT &&
+                 event->stateChangeFrom == expectedFromState &&
+                 event->stateChangeTo == expectedToState;
+        }
+        return false;
+      });
   if (events->length() == 0) {
     results << CLogMsg::ERR << "No events were received.\n";
     judge("OE0390", verdicts.event, false);

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "CResultsString.h"
 #include "Log/LogStatusTable.h"
 #include "Utils/TestStatus.h"
-#include "WaitScale.h"
+#include "Utils/Wait.h"
 
 namespace {
 const unsigned long kDefaultSeconds = LogDelay::kDefaultMilliseconds / 1000;
@@ -45,11 +44,25 @@ void LogDelay::wait(CResultsString& results) const {
   if (search_ && search_->waited_) return;
   results << CLogMsg::DBG << "Delay " << milliseconds_ / 1000
           << " seconds in case a log was written.\n";
-  std::this_thread::sleep_for(scaledWait(std::chrono::milliseconds(milliseconds_)));
+  Wait::whole(std::chrono::milliseconds(milliseconds_));
   if (search_) search_->waited_ = true;
 }
 
-LogDelay::Search::Search(std::initializer_list<LogDelay*> delays) {
+bool LogDelay::Search::waitUntil(CResultsString& results, const std::function<bool()>& seen) {
+  if (given_.empty() || delays_.size() != given_.size() || waited_) {
+    if (!given_.empty()) given_.front()->wait(results);
+    return seen();
+  }
+  const LogDelay* longest = *std::max_element(
+      given_.begin(), given_.end(),
+      [](const LogDelay* a, const LogDelay* b) { return a->milliseconds_ < b->milliseconds_; });
+  results << CLogMsg::DBG << "Delay " << longest->milliseconds_ / 1000
+          << " seconds in case a log was written.\n";
+  waited_ = true;
+  return Wait::until(std::chrono::milliseconds(longest->milliseconds_), seen);
+}
+
+LogDelay::Search::Search(std::initializer_list<LogDelay*> delays) : given_(delays) {
   // A search within a search is part of the outer one.
   for (LogDelay* delay : delays) {
     if (delay->search_) continue;

@@ -1,8 +1,9 @@
 #pragma once
 // How long a log-service wrapper waits before a query that reads, counts or measures records: a log
 // service may make a record visible some time after it was written. The operator's delay is set in
-// seconds; the wait itself goes through the station's one wait scale.
+// seconds, the longest the log may take; the wait itself goes through the station's one wait scale.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -18,8 +19,8 @@ class LogDelay {
   // A delay under the default warns, and arms status so that a missing record later names the
   // short delay as a likely cause. A delay over the longest is held to the longest, with a warning.
   void set(unsigned long seconds, TestStatus& status);
-  // The delay line, then the wait; also when the delay is 0. Within a Search that already waited,
-  // neither.
+  // The delay line, then the whole delay; also when the delay is 0. Within a Search that already
+  // waited, neither.
   void wait(CResultsString& results) const;
 
   // A search of the records written since a mark, through the delays of one or more wrappers: the
@@ -32,8 +33,19 @@ class LogDelay {
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
+    // In place of the wait before the first query, for a search after one record: the delay line,
+    // then seen() at once and again at short intervals until it holds, up to the whole delay;
+    // what seen() does is not part of the search (it reports nothing). Within an outer search
+    // (which may go on to check that something else does not appear) the outer one's whole wait.
+    // Whether seen() held at its last look.
+    bool waitUntil(CResultsString& results, const std::function<bool()>& seen);
+    // For a search whose wait the test has already had: it saw in the log every record it wrote
+    // before, and it caused no other. No wait, no line.
+    void seenAlready() { waited_ = true; }
+
    private:
     friend class LogDelay;
+    std::vector<LogDelay*> given_;
     std::vector<LogDelay*> delays_;
     bool waited_ = false;
   };

@@ -123,7 +123,10 @@ uint32_t LogWriteTest::performTests(CResultsString& results) {
 uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsString& results) {
   {
     // The count and the next id are taken together: a record another producer writes between the
-    // two would be counted but lie before the id.
+    // two would be counted but lie before the id. No wait when the log showed the last set.
+    LogDelay::Search search = searchOfNewRecords();
+    if (lastSetShown) search.seenAlready();
+    lastSetShown = false;
     Mark mark;
     if (const uint32_t read = markLog(mark, results)) {
       results << CLogMsg::ERR << "Unable to get the id of the next record "
@@ -263,14 +266,18 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
       fail(0, written);
       return written;
     }
-    // The count after the write and the reading of the set are one search of the records written.
-    const LogDelay::Search search = searchOfNewRecords();
+    // The count after the write and the reading of the set are one search of the records written,
+    // made as soon as the log holds them all.
+    LogDelay::Search search = searchOfNewRecords();
+    const bool shown = search.waitUntil(
+        results, [&] { return recordCountShown(setWritten.countBefore + setWritten.written); });
     if (const uint32_t increased = checkIncrease(setWritten, results)) {
       fail(0, increased);
       return increased;
     }
     if (const uint32_t validated = validateTestSet(set, setWritten, results)) return validated;
     testRecordCount += setWritten.written;
+    lastSetShown = shown && set % 4 != 3;
     if (set % 4 == 3) {
       action = action == CosLwLog::WRAP ? CosLwLog::HALT : CosLwLog::WRAP;
       results << CLogMsg::DBG << "Setting Log Full Action to " << action << "...\n";

@@ -122,6 +122,9 @@ class LogWriteTest : public StagedLogTest {
                           CResultsString& results);
 
   const Variant variant;
+  // The log showed every record of the set written last, and the test did nothing since: the
+  // next set's count needs no wait for records still on their way.
+  bool lastSetShown = false;
   int32_t timeDifference = 0;
   CORBA::ULongLong testRecordCount = 0;
   CORBA::ULongLong recordSize = 0;

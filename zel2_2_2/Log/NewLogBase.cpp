@@ -12,6 +12,7 @@
 #include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetInterface.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
@@ -1030,7 +1031,9 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                               double timeOfAction) {
   CResultsString results;
   const Traced traced("validateLogRecordGeneric", results, __LINE__);
-  const LogDelay::Search search = searchOfNewRecords();
+  LogDelay::Search search = searchOfNewRecords();
+  search.waitUntil(
+      results, [&] { return matchingRecordShown(startId, keywords, expectedProducerId, level); });
   CosLwLog::RecordId nextId = 0;
   if (const uint32_t status = findNextLogRecord(nextId, results)) return status;
 
@@ -1135,6 +1138,47 @@ bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
   if (recordProducerId.compare(expectedProducerId.c_str()) != 0) return false;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
+}
+
+bool NewLogBase::matchingRecordShown(CosLwLog::RecordId startId,
+                                     const std::vector<std::string>& keywords,
+                                     const std::string& expectedProducerId,
+                                     CosLwLog::LogLevel level) {
+  if (!consumerReady) return true;
+  const CosLwLog::LogConsumer_var consumer = logConsumer.getLogConsumer();
+  if (CORBA::is_nil(consumer.in())) return true;
+  try {
+    const CosLwLog::LogTime latest = {2147483647, 0};
+    const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(latest);
+    if (nextId == startId) return false;
+    // Ids that went back (a cleared log) are the search's to sort out.
+    if (nextId < startId) return true;
+    CosLwLog::RecordId id = startId;
+    for (CosLwLog::RecordId left = nextId - startId; left > 0;) {
+      CORBA::ULong howMany = static_cast<CORBA::ULong>(std::min<CosLwLog::RecordId>(left, 200));
+      CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
+      if (records->length() == 0) return false;
+      for (CORBA::ULong i = 0; i < records->length(); ++i)
+        if (LogRecordRules::countsFor(records[i], expectedProducerId, level, keywords)) return true;
+      left = records->length() < left ? left - records->length() : 0;
+    }
+    return false;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
+}
+
+bool NewLogBase::recordCountShown(CORBA::ULongLong atLeast) {
+  if (!consumerReady) return true;
+  const CosLwLog::LogConsumer_var consumer = logConsumer.getLogConsumer();
+  if (CORBA::is_nil(consumer.in())) return true;
+  try {
+    return consumer->get_n_records() >= atLeast;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
 }
 
 bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,

@@ -229,6 +229,13 @@ class NewLogBase : public CBaseTest {
                          const std::string& expectedProducerId, CosLwLog::LogLevel level);
   bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
                      CResultsString& results);
+  // Whether the log already shows a record since startId that the search would match, read
+  // straight from the log with nothing reported: it only ends the search's wait early. A log that
+  // cannot be read ends it too; the search that follows judges the log's answer.
+  bool matchingRecordShown(CosLwLog::RecordId startId, const std::vector<std::string>& keywords,
+                           const std::string& expectedProducerId, CosLwLog::LogLevel level);
+  // The same for a log that must hold at least that many records.
+  bool recordCountShown(CORBA::ULongLong atLeast);
 
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;

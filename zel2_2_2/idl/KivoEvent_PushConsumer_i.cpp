@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "CResultsString.h"
+#include "Utils/Wait.h"
 #include "WaitScale.h"
 
 void KivoEvent_PushConsumer_i::push(const CORBA::Any& event) {
@@ -33,6 +34,27 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
   }
   std::this_thread::sleep_for(scaledWait(std::chrono::seconds(delay)));
 
+  std::lock_guard<std::mutex> lock(mutex_);
+  return copyOfStore();
+}
+
+KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
+    const std::function<bool(const std::vector<CORBA::Any>&)>& complete) {
+  uint32_t delay;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    delay = delaySeconds_;
+  }
+  {
+    CResultsString results;
+    results << CLogMsg::DBG << "Returning Events. Delaying up to " << delay
+            << " seconds in case an event was sent.\n";
+  }
+  const std::chrono::milliseconds whole = std::chrono::seconds(delay);
+  Wait::untilWithin(std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole)), [&] {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return complete(storedEvents_);
+  });
   std::lock_guard<std::mutex> lock(mutex_);
   return copyOfStore();
 }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -26,6 +27,11 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   // the delay passed, but never sooner than kLeastArrivalWait: a short test delay decides that no
   // event came only after a loaded machine had time to deliver one.
   KivoEvent::anySeq* eventsBeyond(std::size_t count);
+  // getEvents for a test that waits for an event: the events as soon as what is stored holds all
+  // the test waits for (`complete`), looking again at short intervals; otherwise what is stored
+  // once the whole delay passed, and never sooner than kLeastArrivalWait, as for eventsBeyond.
+  KivoEvent::anySeq* eventsOnceSeen(
+      const std::function<bool(const std::vector<CORBA::Any>&)>& complete);
   static constexpr std::chrono::milliseconds kLeastArrivalWait{500};
 
   void clearEvents();

@@ -1,0 +1,68 @@
+// How long the default test set takes with the station's own waits (no wait scaling) against the
+// compliant radio: the time of each section and of the slowest tests. A figure to read by hand,
+// not a check: it runs only when KIVO_TIME_DEFAULT_SET is set, for example
+//   KIVO_TIME_DEFAULT_SET=1 KIVO_WAIT_SCALE=1 build/tests/harness/harness_tests \
+//     --gtest_filter='DefaultTestSetTiming*'
+// KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EngineRun.h"
+#include "PreparedStation.h"
+#include "StationHarness.h"
+
+namespace {
+
+double seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+TEST(DefaultTestSetTiming, TimesOfSectionsAndSlowestTests) {
+  if (!std::getenv("KIVO_TIME_DEFAULT_SET")) GTEST_SKIP() << "set KIVO_TIME_DEFAULT_SET to time";
+  const PreparedStation station;
+  StationHarness harness;
+  ASSERT_EQ("ok", harness.radio().command("waveform"));
+  const char* other = std::getenv("KIVO_TIMED_SET");
+  const auto began = std::chrono::steady_clock::now();
+  const EngineRun::Result run =
+      EngineRun::run(harness, other ? std::string(other) : station.file("XML/SCA_2_2_2.tfx"),
+                     std::chrono::hours(4));
+  const auto whole = std::chrono::steady_clock::now() - began;
+  EXPECT_TRUE(run.completed);
+
+  std::vector<std::string> order;
+  std::map<std::string, std::chrono::steady_clock::duration> bySection;
+  for (const auto& test : run.tests) {
+    if (!bySection.count(test.section)) order.push_back(test.section);
+    bySection[test.section] += test.elapsed;
+  }
+  std::printf("wait scale %s, %zu tests, %.0f s in all\n",
+              std::getenv("KIVO_WAIT_SCALE") ? std::getenv("KIVO_WAIT_SCALE") : "(harness)",
+              run.tests.size(), seconds(whole));
+  for (const auto& section : order)
+    std::printf("%8.1f s  %s\n", seconds(bySection[section]),
+                section.empty() ? "(ORB start-up)" : section.c_str());
+  std::vector<EngineRun::TestResult> slowest = run.tests;
+  std::sort(slowest.begin(), slowest.end(),
+            [](const auto& a, const auto& b) { return a.elapsed > b.elapsed; });
+  slowest.resize(std::min<std::size_t>(slowest.size(), 5));
+  std::printf("slowest:\n");
+  for (const auto& test : slowest)
+    std::printf("%8.1f s  %s (%s) status %u\n", seconds(test.elapsed), test.name.c_str(),
+                test.parameters.c_str(), test.status);
+  for (const auto& test : run.tests)
+    EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
+  for (const auto& prompt : run.prompts)
+    std::printf("prompt %s asked after %zu tests had started\n", prompt.variable.c_str(),
+                prompt.testsStarted);
+  for (const auto& dialog : run.dialogs) ADD_FAILURE() << "message box: " << dialog;
+}
+
+}  // namespace

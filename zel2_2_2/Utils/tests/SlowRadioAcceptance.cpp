@@ -1,0 +1,63 @@
+// A slow radio against the station's own waits, unscaled: a log that shows each record 8 seconds
+// after it was written, and event channels that hand each event on 8 seconds late. With the
+// operator's delay of 10 seconds the tests still see what they wait for and pass; with a delay of
+// 5 seconds they give up first and fail. Slow by nature: a few rows only.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+// Read once per process, before the harness would shorten the waits.
+[[maybe_unused]] const bool kUnscaledWaits = ::setenv("KIVO_WAIT_SCALE", "1", 1) == 0;
+
+const char* const kApplications = "DomainManager applications Attribute";
+const char* const kAdminState = "Device adminState Attribute";
+
+const std::vector<std::string> kAdminStatePairs = {"OE0386",      "OE0387",      "OE0388",
+                                                   "OE0390",      "OE0390-C087", "OE0390-C088",
+                                                   "OE0390-C089", "OE0390-C090", "OE0390-C091"};
+const RequirementPairs kPairs = {
+    {kApplications, {"OE0206", "OE0207"}},
+    {kAdminState, kAdminStatePairs},
+};
+
+std::string logDelay(const char* seconds) {
+  return std::string("(true, Log, Empty Param, Empty Param, Empty Param, ") + seconds + ")";
+}
+
+// The late record of a row lands during the next one: the row that waits long enough comes first,
+// so that the one that gives up sees nothing of it. The events of a row come late into the next
+// one while its consumer is not yet registered (it waits the delay first), so there the order
+// does not matter; the failing row comes first all the same.
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    {"ApplicationsRecordShownLateDelay10", kApplications, logDelay("10"), {fault::kLogRecordsShownLate}, 0,
+     {{"OE0206", PASSED}, {"OE0207", PASSED}}},
+    {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30022,
+     {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+    {"AdminStateEventsLateDelay5", kAdminState, params({kExecManager, kGpp, "5"}), {fault::kChannelEventsLate}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}},
+    {"AdminStateEventsLateDelay10", kAdminState, params({kExecManager, kGpp, "10"}), {fault::kChannelEventsLate}, 0,
+     all(kAdminStatePairs, PASSED)},
+};
+// clang-format on
+
+Group group() {
+  Group group{kPairs, kRows, {}};
+  group.dyingCheckedIn = "DomainManagerAcceptance and DeviceAttributesAcceptance";
+  return group;
+}
+
+const Group kGroup = group();
+
+KIVO_ACCEPTANCE_GROUP(SlowRadioAcceptance, kGroup);
+
+}  // namespace
