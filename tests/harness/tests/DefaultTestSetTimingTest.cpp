@@ -1,8 +1,8 @@
 // How long the default test set takes with the station's own waits (no wait scaling) against the
 // compliant radio: the time of each section and of the slowest tests. A figure to read by hand,
 // not a check: it runs only when KIVO_TIME_DEFAULT_SET is set, for example
-//   KIVO_TIME_DEFAULT_SET=1 KIVO_WAIT_SCALE=1 build/tests/harness/harness_tests \
-//     --gtest_filter='DefaultTestSetTiming*'
+//   KIVO_TIME_DEFAULT_SET=1 KIVO_WAIT_SCALE=1 build/tests/harness/harness_tests
+//     --gtest_filter='DefaultTestSetTiming*'   (one command line)
 // KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected).
 #include <gtest/gtest.h>
 
