@@ -135,8 +135,9 @@ AcceptanceRow resettingAfter(AcceptanceRow row) {
   return row;
 }
 
-AcceptanceRow endingRadio(AcceptanceRow row) {
+AcceptanceRow endingRadio(AcceptanceRow row, std::vector<uint32_t> alsoStatuses) {
   row.radioEnds = true;
+  row.alsoStatuses = std::move(alsoStatuses);
   return row;
 }
 

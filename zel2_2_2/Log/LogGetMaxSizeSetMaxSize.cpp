@@ -298,9 +298,9 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     int counted = 0, uncounted = 0;
     while (counted < 10) {
       if (uncounted > kMostUncountedWrites) {
+        // A log that stores no record (locked, say) gives no size to judge.
         results << CLogMsg::ERR << "The log did not add a record in " << kMostUncountedWrites
                 << " writes.\n";
-        noteFailure(getCurrentSizeFailed_, 0);
         return Codes::kCurrentSizeFailed;
       }
       const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
@@ -407,6 +407,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     if (count == expected) return 0;
     results << CLogMsg::ERR << "Number of records in the log is " << count << " when expecting "
             << expected << ".\n";
+    // A log that kept none of the records that fit fails its writes, which says nothing of its
+    // sizes.
+    if (count == 0) {
+      results << CLogMsg::ERR << "The log stored none of the records written.\n";
+      return Codes::kTestSetUpFailed;
+    }
     return Codes::kSetMaxSizeFailed;
   }
 

@@ -126,6 +126,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
     {"MaxSizeNotEnforced", kMaxSize, kLog, {fault::kLogMaxSizeNotEnforced}, 0x30015,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+    // A log that stores nothing says nothing of its sizes.
+    {"MaxSizeWritesDropped", kMaxSize, kLog, {fault::kLogWritesDropped}, 0x3003F,
+     all(kMaxSizeRequirements, UNTESTED)},
     {"MaxSizeCurrentSizeWithHeader", kMaxSize, kLog, {fault::kLogCurrentSizeWithHeader}, 0x30015,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
 
