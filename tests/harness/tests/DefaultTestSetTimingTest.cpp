@@ -57,6 +57,10 @@ TEST(DefaultTestSetTiming, TimesOfSectionsAndSlowestTests) {
   for (const auto& test : slowest)
     std::printf("%8.1f s  %s (%s) status %u\n", seconds(test.elapsed), test.name.c_str(),
                 test.parameters.c_str(), test.status);
+  std::printf("every test, in run order:\n");
+  for (const auto& test : run.tests)
+    std::printf("%8.1f s  %s (%s)\n", seconds(test.elapsed), test.name.c_str(),
+                test.parameters.c_str());
   for (const auto& test : run.tests)
     EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
   for (const auto& prompt : run.prompts)
