@@ -172,6 +172,9 @@ inline constexpr const char* kNamingEndsAtBindNewContext = "namingEndsAtBindNewC
 inline constexpr const char* kLogHaltExactFitRefused = "logHaltExactFitRefused";
 inline constexpr const char* kLogOtherProducerWrites = "logOtherProducerWrites";
 inline constexpr const char* kLogClearLogged = "logClearLogged";
+inline constexpr const char* kLogRecordCountOneHigh = "logRecordCountOneHigh";
+inline constexpr const char* kLogRetrieveHowManyIgnored = "logRetrieveHowManyIgnored";
+inline constexpr const char* kLogCountKeptOverClear = "logCountKeptOverClear";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -772,6 +775,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "another producer of the radio writes a record into the log every 7 ms"},
     {fault::kLogClearLogged, FaultGroup::Log,
      "clear_log is followed at once by a record of the log's own producer saying it was cleared"},
+    {fault::kLogRecordCountOneHigh, FaultGroup::Log,
+     "get_n_records answers one more than the records the log holds"},
+    {fault::kLogRetrieveHowManyIgnored, FaultGroup::Log,
+     "retrieve_records ignores howMany: it returns every record from currentId on"},
+    {fault::kLogCountKeptOverClear, FaultGroup::Log,
+     "get_n_records still counts the records clear_log removed"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},

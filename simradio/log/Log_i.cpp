@@ -1,6 +1,7 @@
 #include "log/Log_i.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/Faults.h"
@@ -40,7 +41,9 @@ CORBA::ULongLong Log_i::get_current_size() {
 }
 
 CORBA::ULongLong Log_i::get_n_records() {
-  const uint64_t count = store_->recordCount();
+  uint64_t count = store_->recordCount();
+  if (Faults::on(fault::kLogCountKeptOverClear)) count += removedByClear_;
+  if (Faults::on(fault::kLogRecordCountOneHigh)) return count + 1;
   return count != 0 && Faults::on(fault::kLogRecordCountOneLow) ? count - 1 : count;
 }
 
@@ -85,6 +88,7 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
   checkReadable();
   uint64_t id = currentId;
   uint32_t count = howMany;
+  if (!match && Faults::on(fault::kLogRetrieveHowManyIgnored)) count = UINT32_MAX;
   std::vector<StoredLogRecord> found = store_->retrieve(id, count, match);
   if (!match && found.size() > 1 && Faults::on(fault::kLogRetrieveNewestFirst))
     std::reverse(found.begin(), found.end());
@@ -167,6 +171,7 @@ void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
 }
 
 void Log_i::clear_log() {
+  removedByClear_ = store_->recordCount();
   store_->clear();
   if (Faults::on(fault::kLogClearLogged))
     store_->write(ProducerRecord{kOwnProducerId, kOwnProducerName, kAdministrativeEvent,

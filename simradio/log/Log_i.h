@@ -1,6 +1,7 @@
 #pragma once
 // The radio's CosLwLog::Log servant: a thin CORBA face over the LogRecordStore,
 // which holds the state and the locking.
+#include <atomic>
 #include <memory>
 
 #include "CosLwLog.hh"
@@ -56,6 +57,8 @@ class Log_i : public POA_CosLwLog::Log {
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
   sca::Activation self_;  // what destroy ends
+  // The records the last clear_log removed, which fault::kLogCountKeptOverClear still counts.
+  std::atomic<uint64_t> removedByClear_{0};
 };
 
 }  // namespace simradio

@@ -81,7 +81,8 @@ class LogClearLog : public LogTestFrame {
       return;
     }
     results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
-    if (count != 0 && !onlyWrittenSinceClear(lastBeforeClear, logData, status, results)) return;
+    if (count != 0 && !onlyWrittenSinceClear(count, lastBeforeClear, logData, status, results))
+      return;
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::PASSED);
 
     results << CLogMsg::INF << "Retrieve the Log Service's storage size.\n";
@@ -112,11 +113,13 @@ class LogClearLog : public LogTestFrame {
 
  private:
   // A log that counts records after the clear may hold only what other producers wrote since:
-  // none of the test's records and none stamped before the test's last one. False with the
-  // status pushed when it holds an older record (OE0700-C186 FAILED) or cannot be read (no
-  // verdict).
-  bool onlyWrittenSinceClear(const CosLwLog::LogRecord& lastBeforeClear, const std::string& logData,
-                             TestStatus& status, CResultsString& results) {
+  // none of the test's records and none stamped before the test's last one, and at least the
+  // records it counted (others may write after the count, never before it unseen). False with the
+  // status pushed when it holds an older record or fewer than counted (OE0700-C186 FAILED) or
+  // cannot be read (no verdict).
+  bool onlyWrittenSinceClear(CORBA::ULongLong count, const CosLwLog::LogRecord& lastBeforeClear,
+                             const std::string& logData, TestStatus& status,
+                             CResultsString& results) {
     results << CLogMsg::INF << "Verify the records counted were all written since the clear\n";
     CosLwLog::LogRecordSequence records;
     if (const uint32_t read = retrieveWholeLog(records, results)) {
@@ -130,10 +133,17 @@ class LogClearLog : public LogTestFrame {
       if (LogRecordRules::isTestOwn(records[i], producerId, producerName, {logData}) ||
           LogRecordRules::writtenBefore(records[i], lastBeforeClear.time))
         ++older;
-    if (older == 0) {
+    if (older == 0 && records.length() >= count) {
       results << CLogMsg::INF << "The log holds " << records.length()
               << " record(s) of other producers written since the clear\n";
       return true;
+    }
+    if (older == 0) {
+      results << CLogMsg::ERR << "get_n_records counted " << count << " record(s) after the "
+              << "clear; the log holds " << records.length() << "\n";
+      status.push(Codes::kNumRecordsFailed);
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+      return false;
     }
     results << CLogMsg::ERR << "The log still holds " << older
             << " record(s) written before the clear\n";

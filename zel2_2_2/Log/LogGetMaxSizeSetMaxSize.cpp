@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Core.h"
+#include "Log/LogRecordRules.h"
 #include "Log/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "PiloCommon.h"
@@ -398,10 +399,14 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     return Codes::kMaxSizeNotSet;
   }
 
+  // What the log kept of the test's records, read back: the maximum size is judged on the records
+  // the log holds, never on its own count of them.
   uint32_t checkRecordCount(CORBA::ULongLong expected, CResultsString& results) {
-    results << CLogMsg::INF << "Retrieving the Log Service number of records...\n";
-    CORBA::ULongLong count = 0;
-    if (const uint32_t read = getNumRecords(count, results)) return read;
+    results << CLogMsg::INF << "Retrieving the records the Log Service holds...\n";
+    CosLwLog::LogRecordSequence records;
+    if (const uint32_t read = retrieveWholeLog(records, results)) return read;
+    const CORBA::ULongLong count =
+        LogRecordRules::countTestOwn(records, producerId, producerName, stepTexts_);
     results << CLogMsg::INF << "Number of records is " << count << " (expecting " << expected
             << ").\n";
     if (count == expected) return 0;

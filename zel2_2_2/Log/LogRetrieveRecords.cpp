@@ -1,6 +1,7 @@
 // retrieve_records begins with the record currentId names, returns at most howMany records and
 // says how many it returned, moves currentId past the last record returned, and answers a
 // currentId that names no record, or an empty log, with currentId 0 and nothing.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -28,6 +29,10 @@ const LogParameterLines kLines = {"Error retrieving Log Service name parameter.\
                                   nullptr};
 constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
 constexpr CORBA::ULong kRecords = 5;
+// Fewer than the log holds from the id on: the log must stop at howMany.
+constexpr CORBA::ULong kFewer = 3;
+// More than a cleared log holds once the test wrote its records, others' included.
+constexpr CORBA::ULong kReadAtOnce = 200;
 // A record id that names no record is drawn among the ids a 15-bit generator gives.
 constexpr CosLwLog::RecordId kRandomIds = 32768;
 // A check another producer's records disturbed is made again, up to this many times in all.
@@ -110,11 +115,13 @@ class LogRetrieveRecords : public LogTestFrame {
       return equal;
     if (const uint32_t greater = howManyRetrieval(requirement, kRecords + 1, "Writing ", results))
       return greater;
+    if (const uint32_t fewer = howManyRetrieval(requirement, kFewer, "Writing ", results))
+      return fewer;
     return pass(requirement, results);
   }
 
-  // Five records retrieved with howMany asked: five must come back, howMany saying five, in the
-  // order written after the first.
+  // Five records retrieved with howMany asked: as many as asked must come back, up to the five,
+  // howMany saying how many, in the order written after the first.
   uint32_t howManyRetrieval(const char* requirement, CORBA::ULong asked, const char* writing,
                             CResultsString& results) {
     Texts texts;
@@ -122,8 +129,11 @@ class LogRetrieveRecords : public LogTestFrame {
     if (const uint32_t prepared = prepareFive(writing, texts, firstId, results)) return prepared;
     CORBA::ULong howMany = asked;
     CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t failed = retrieveChecked(requirement, firstId, howMany, records, results))
+    const CORBA::ULong expected = std::min(asked, kRecords);
+    if (const uint32_t failed =
+            retrieveChecked(requirement, firstId, howMany, records, results, expected))
       return failed;
+    texts.resize(expected);
     if (const uint32_t failed = verifySequence(requirement, texts, records.in(), results)) {
       results << CLogMsg::ERR << "Unable to verify sequence.\n";
       return failed;
@@ -285,22 +295,37 @@ class LogRetrieveRecords : public LogTestFrame {
       results << CLogMsg::ERR << "Unable to get first recordId.\n";
       return Codes::kFirstRecordIdFailed;
     }
-    if (const uint32_t verified = verifyWritten(texts, firstId)) {
+    if (const uint32_t verified = verifyWritten(texts, firstId, results)) {
       results << CLogMsg::ERR << "Unable to verify written records.\n";
       return verified;
     }
     return 0;
   }
 
-  uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId) {
-    // One search of the records written: the log delay is waited once.
-    const LogDelay::Search search = searchOfNewRecords();
-    CosLwLog::RecordId startId = firstId;
+  // Every text written is in the log from the first id on, read in one retrieval of more records
+  // than the cleared log holds: a check that the log holds them must not rest on the howMany or
+  // the currentId this test judges.
+  uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId, CResultsString& results) {
+    LogDelay::Search search = searchOfNewRecords();
+    search.waitUntil(results, [&] {
+      return matchingRecordShown(firstId, {texts.back()}, producerId, kAdministrativeEvent);
+    });
+    CosLwLog::RecordId currentId = firstId;
+    CORBA::ULong howMany = kReadAtOnce;
+    CosLwLog::LogRecordSequence_var records;
+    if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) return read;
+    const CORBA::ULong got = records.operator->() == nullptr ? 0 : records->length();
+    std::size_t found = 0;
     for (const std::string& text : texts)
-      if (const uint32_t found = validateLogRecordGeneric(startId, text, producerId, producerName,
-                                                          kAdministrativeEvent, false, 0.0))
-        return found;
-    return 0;
+      for (CORBA::ULong i = 0; i < got; ++i)
+        if (matches(records[i], text)) {
+          ++found;
+          break;
+        }
+    if (found == texts.size()) return 0;
+    results << CLogMsg::ERR << "The log holds " << found << " of the " << texts.size()
+            << " records written.\n";
+    return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;
   }
 
   // The five-record preparation, then all five retrieved from the first id; currentId is what
@@ -334,15 +359,16 @@ class LogRetrieveRecords : public LogTestFrame {
     return status;
   }
 
-  // A retrieval of the five records written that must return all five.
+  // A retrieval of the five records written that must return the number expected of them.
   uint32_t retrieveChecked(const char* requirement, CosLwLog::RecordId& currentId,
                            CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
-                           CResultsString& results) {
+                           CResultsString& results, CORBA::ULong expected = kRecords) {
     if (const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results))
       return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
-    if (records.operator->() == nullptr || howMany != kRecords || records->length() != kRecords) {
-      results << CLogMsg::ERR << "Retrieved " << howMany << " records, expected " << kRecords
-              << " records.\n";
+    const CORBA::ULong got = records.operator->() == nullptr ? 0 : records->length();
+    if (howMany != expected || got != expected) {
+      results << CLogMsg::ERR << "Retrieved " << got << " records, howMany " << howMany
+              << ", expected " << expected << " records.\n";
       return failCheck(requirement, 0, "", results);
     }
     return 0;

@@ -50,6 +50,8 @@ std::vector<AcceptanceRow> rows() {
        byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
       {"RetrieveRecordsEmptyCurrentIdKept", kRetrieveRecords, kLog, {fault::kLogEmptyCurrentIdKept}, 0x30047,
        byPlace(kRetrieveRequirements, {4}, {0, 1, 2, 3})},
+      {"RetrieveRecordsHowManyIgnored", kRetrieveRecords, kLog, {fault::kLogRetrieveHowManyIgnored}, 0x30047,
+       byPlace(kRetrieveRequirements, {1}, {0})},
       // The radio stops answering at the first read of the records the test wrote: the read's
       // own code, and nothing is judged.
       // The search's first look at the log may be the call that ends it: the test then meets
@@ -67,6 +69,7 @@ std::vector<AcceptanceRow> rows() {
       // Log GetNumRecords
       {"NumRecordsCompliant", kNumRecords, kLog},
       {"NumRecordsOneLow", kNumRecords, kLog, {fault::kLogRecordCountOneLow}, 0x3000C, {{"OE0700-C186", FAILED}}},
+      {"NumRecordsOneHigh", kNumRecords, kLog, {fault::kLogRecordCountOneHigh}, 0x3000C, {{"OE0700-C186", FAILED}}},
 
       // Log GetRecordIdFromTime
       {"IdFromTimeCompliant", kIdFromTime, kLog},

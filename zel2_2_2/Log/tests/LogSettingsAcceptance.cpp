@@ -66,6 +66,10 @@ const std::vector<AcceptanceRow> kRows = {
                   {{"OE0700-C186", PASSED}}),
     withSecondary({"ClearLogOtherProducer", kClearLog, kLog, {fault::kLogOtherProducerWrites}},
                   {{"OE0700-C186", PASSED}}),
+    // A count after the clear that the records read back do not bear out is the count's fault.
+    withSecondary({"ClearLogCountKeptOverClear", kClearLog, kLog, {fault::kLogCountKeptOverClear}, 0x3000C,
+                   all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
+                  {{"OE0700-C186", FAILED}}),
     // The test's own record could not be read back: nothing is judged.
     {"ClearLogRetrieveCommFailure", kClearLog, kLog, {fault::kLogRetrieveCommFailure}, 0x10007,
      all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
@@ -129,6 +133,8 @@ const std::vector<AcceptanceRow> kRows = {
     // A log that stores nothing says nothing of its sizes.
     {"MaxSizeWritesDropped", kMaxSize, kLog, {fault::kLogWritesDropped}, 0x3003F,
      all(kMaxSizeRequirements, UNTESTED)},
+    // A wrong record count says nothing of the sizes: the records read back are what the log kept.
+    {"MaxSizeRecordCountOneHigh", kMaxSize, kLog, {fault::kLogRecordCountOneHigh}},
     {"MaxSizeCurrentSizeWithHeader", kMaxSize, kLog, {fault::kLogCurrentSizeWithHeader}, 0x30015,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
 
