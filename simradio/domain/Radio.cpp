@@ -90,7 +90,7 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
 
   naming_ = std::make_unique<NamingService>(orb_);
   if (options_.withLog) {
-    log_ = std::make_unique<LogService>(poa_);
+    log_ = std::make_unique<LogService>(poa_, "Log", options_.busy);
     logStore_ = log_->store();
   } else {
     logStore_ = std::make_shared<LogRecordStore>();

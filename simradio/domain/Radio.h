@@ -48,7 +48,8 @@ class Radio {
     // A working radio, as compliant as a quiet one: its Antenna writes a log record about every
     // half second (BusyProducer), its ResourceWaveform's SAD sets a component's property to a
     // value other than its PRF's (the SAD of the waveform's busy/ folder takes the place of the
-    // waveform's own), and its FPGA starts LOCKED.
+    // waveform's own), its FPGA starts LOCKED, and its log writes a record of its own each time a
+    // client sets one of its settings.
     bool busy = false;
   };
 

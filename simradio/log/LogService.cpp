@@ -28,8 +28,10 @@ PortableServer::POA_ptr logPoa(PortableServer::POA_ptr parent) {
 
 }  // namespace
 
-LogService::LogService(PortableServer::POA_ptr parent, const std::string& objectId)
+LogService::LogService(PortableServer::POA_ptr parent, const std::string& objectId,
+                       bool recordsSettings)
     : store_(std::make_shared<LogRecordStore>()),
+      recordsSettings_(recordsSettings),
       poa_(logPoa(parent)),
       oid_(PortableServer::string_to_ObjectId(objectId.c_str())),
       scaOid_(PortableServer::string_to_ObjectId((objectId + "-sca").c_str())) {
@@ -44,7 +46,7 @@ LogService::~LogService() { otherProducer_.reset(); }
 void LogService::activateFaces() {
   // A face a client just destroyed frees its id once that call has returned; activation waits.
   if (!log_.activation().active())
-    log_ = sca::activate(poa_.in(), oid_.in(), new Log_i(store_, poa_));
+    log_ = sca::activate(poa_.in(), oid_.in(), new Log_i(store_, poa_, recordsSettings_));
   if (!scaLog_.activation().active())
     scaLog_ = sca::activate(poa_.in(), scaOid_.in(), new ScaLog_i(store_, poa_));
 }

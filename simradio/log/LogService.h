@@ -21,8 +21,10 @@ class LogService {
  public:
   // Activates both faces in the child POA "SimRadioLog" of parent (made on
   // first use, with user ids and persistent references); the SCA face under
-  // objectId + "-sca".
-  LogService(PortableServer::POA_ptr parent, const std::string& objectId = "Log");
+  // objectId + "-sca". recordsSettings: the log writes a record of its own each time a client
+  // sets one of its settings.
+  LogService(PortableServer::POA_ptr parent, const std::string& objectId = "Log",
+             bool recordsSettings = false);
   ~LogService();
   LogService(const LogService&) = delete;
   LogService& operator=(const LogService&) = delete;
@@ -42,6 +44,7 @@ class LogService {
   void activateFaces();
 
   std::shared_ptr<LogRecordStore> store_;
+  const bool recordsSettings_;
   PortableServer::POA_var poa_;
   PortableServer::ObjectId_var oid_;
   PortableServer::ObjectId_var scaOid_;

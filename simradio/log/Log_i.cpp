@@ -29,8 +29,11 @@ bool inStrings(const CosLwLog::StringSeq& list, const std::string& value) {
 
 }  // namespace
 
-Log_i::Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa)
-    : store_(std::move(store)), poa_(PortableServer::POA::_duplicate(poa)) {}
+Log_i::Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa,
+             bool recordsSettings)
+    : store_(std::move(store)),
+      poa_(PortableServer::POA::_duplicate(poa)),
+      recordsSettings_(recordsSettings) {}
 
 PortableServer::POA_ptr Log_i::_default_POA() { return PortableServer::POA::_duplicate(poa_); }
 
@@ -157,17 +160,20 @@ void Log_i::set_max_size(CORBA::ULongLong size) {
     if (Faults::on(fault::kLogMaxSizeBadParam)) throw CORBA::BAD_PARAM();
     throw CosLwLog::InvalidParam("maximum size below the current size or above the capacity");
   }
+  recordSetting("maximum size set to " + std::to_string(size));
 }
 
 void Log_i::set_log_full_action(CosLwLog::LogFullAction action) {
   if (Faults::on(fault::kLogFullActionIgnored)) return;
   store_->setFullAction(action == CosLwLog::HALT ? LogRecordStore::FullAction::Halt
                                                  : LogRecordStore::FullAction::Wrap);
+  recordSetting(action == CosLwLog::HALT ? "full action set to HALT" : "full action set to WRAP");
 }
 
 void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
   if (state == CosLwLog::locked && Faults::on(fault::kLogLockIgnored)) return;
   store_->setLocked(state == CosLwLog::locked);
+  recordSetting(state == CosLwLog::locked ? "locked" : "unlocked");
 }
 
 void Log_i::clear_log() {
@@ -176,6 +182,12 @@ void Log_i::clear_log() {
   if (Faults::on(fault::kLogClearLogged))
     store_->write(ProducerRecord{kOwnProducerId, kOwnProducerName, kAdministrativeEvent,
                                  "The log was cleared."});
+}
+
+void Log_i::recordSetting(const std::string& what) {
+  if (recordsSettings_)
+    store_->write(ProducerRecord{kOwnProducerId, kOwnProducerName, kAdministrativeEvent,
+                                 "Log " + what + "."});
 }
 
 void Log_i::destroy() {

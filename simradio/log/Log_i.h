@@ -3,6 +3,7 @@
 // which holds the state and the locking.
 #include <atomic>
 #include <memory>
+#include <string>
 
 #include "CosLwLog.hh"
 #include "ServantLifetime.h"
@@ -12,7 +13,10 @@ namespace simradio {
 
 class Log_i : public POA_CosLwLog::Log {
  public:
-  Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa);
+  // recordsSettings: the log writes a record of its own each time one of its settings is set,
+  // as a working radio's log may.
+  Log_i(std::shared_ptr<LogRecordStore> store, PortableServer::POA_ptr poa,
+        bool recordsSettings = false);
   void activated(const sca::Activation& self);
 
   PortableServer::POA_ptr _default_POA() override;
@@ -53,9 +57,12 @@ class Log_i : public POA_CosLwLog::Log {
                                         const LogRecordStore::Match& match);
   // A locked log under fault::kLogLockedRefusesReads refuses to be read.
   void checkReadable() const;
+  // The log's own record that a setting was set, when it records its settings.
+  void recordSetting(const std::string& what);
 
   std::shared_ptr<LogRecordStore> store_;
   PortableServer::POA_var poa_;
+  const bool recordsSettings_;
   sca::Activation self_;  // what destroy ends
   // The records the last clear_log removed, which fault::kLogCountKeptOverClear still counts.
   std::atomic<uint64_t> removedByClear_{0};

@@ -89,7 +89,8 @@ struct RadioKind {
   }
   // A compliant radio that behaves as a working one does: another of its producers writes a log
   // record about every half second, its ResourceWaveform's SAD sets a component's property to a
-  // value other than its PRF's, and its FPGA starts LOCKED. Every compliant row passes on it too.
+  // value other than its PRF's, its FPGA starts LOCKED, and its log writes a record of its own each
+  // time one of its settings is set. Every compliant row passes on it too.
   static RadioKind busy() {
     RadioKind kind;
     kind.working = true;

@@ -167,20 +167,17 @@ uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
                                          CORBA::ULongLong& sizeBefore, bool& fullBefore,
                                          CResultsString& results) {
   results << CLogMsg::DBG << "Setting up log for " << action << " test...\n";
-  // A nearly full HALT log refuses what other producers write while it is filled, and then says
-  // it is full before the test wrote anything: the log is filled under WRAP, and takes the
-  // action under test once filled.
-  const auto setAction = [&](CosLwLog::LogFullAction to) {
-    const uint32_t set = setLogFullAction(to, results);
-    if (set != 0) results << CLogMsg::ERR << "set_log_full_action failed.\n";
+  // A log may write a record of its own when one of its settings is set, which takes room in it:
+  // the action under test is set first, and the fill is sized from what the log holds after the
+  // last setting. A record another producer writes while a HALT log is filled fits until the
+  // last of the fill; one refused then says the log is full, and the step is made again.
+  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
+  if (const uint32_t set = setLogFullAction(action, results)) {
+    results << CLogMsg::ERR << "set_log_full_action failed.\n";
     return set;
-  };
-  if (const uint32_t set = setAction(CosLwLog::WRAP)) return set;
+  }
   results << CLogMsg::INF << "Adjusting max size/filling log to near capacity...\n";
   if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
-  results << CLogMsg::INF << "Setting log full action = " << action << "...\n";
-  if (action != CosLwLog::WRAP)
-    if (const uint32_t set = setAction(action)) return set;
   results << CLogMsg::INF << "Verifying log_full = false...\n";
   bool full = false;
   if (const uint32_t read = isLogFull(full, results)) return read;
