@@ -135,9 +135,8 @@ AcceptanceRow resettingAfter(AcceptanceRow row) {
   return row;
 }
 
-AcceptanceRow endingRadio(AcceptanceRow row, std::vector<uint32_t> alsoStatuses) {
+AcceptanceRow endingRadio(AcceptanceRow row) {
   row.radioEnds = true;
-  row.alsoStatuses = std::move(alsoStatuses);
   return row;
 }
 

@@ -108,8 +108,7 @@ std::string rowName(const std::string& words);
 AcceptanceRow resettingAfter(AcceptanceRow row);
 
 // A row during which the radio's process ends (its fault ends it); the next row gets a fresh radio.
-// alsoStatuses: the statuses of the other way the test may meet the end (see AcceptanceRow).
-AcceptanceRow endingRadio(AcceptanceRow row, std::vector<uint32_t> alsoStatuses = {});
+AcceptanceRow endingRadio(AcceptanceRow row);
 
 // The radios unlike ours that every group's table runs its tests on, with the suffix of their rows'
 // names: one without a log service ("NoLogService"), one without event channels

@@ -189,11 +189,7 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
 }
 
 void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarness::TestRun& run) {
-  const bool alsoStatus = std::find(row.alsoStatuses.begin(), row.alsoStatuses.end(), run.status) !=
-                          row.alsoStatuses.end();
-  if (!alsoStatus) {
-    EXPECT_EQ(hex(row.status), hex(run.status));
-  }
+  EXPECT_EQ(hex(row.status), hex(run.status));
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;

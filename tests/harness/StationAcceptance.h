@@ -144,9 +144,6 @@ struct AcceptanceRow {
   // The radio's process ends during the row (a fault that ends it): what it holds afterwards
   // cannot be asked, and the next row gets a fresh radio.
   bool radioEnds = false;
-  // Statuses that stand for the row's own: a radio that ends mid-call answers the call in flight
-  // with COMM_FAILURE and a later one with TRANSIENT, and which one a test meets first is timing.
-  std::vector<uint32_t> alsoStatuses;
 };
 
 // gtest names a row by its name.

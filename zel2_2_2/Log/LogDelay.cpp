@@ -40,26 +40,30 @@ void LogDelay::set(unsigned long seconds, TestStatus& status) {
                          "available from the Log Service.");
 }
 
-void LogDelay::wait(CResultsString& results) const {
-  if (search_ && search_->waited_) return;
+void LogDelay::wait(CResultsString& results) const { waitUntil(results, nullptr); }
+
+bool LogDelay::waitUntil(CResultsString& results, const std::function<bool()>& seen) const {
+  if (search_ && search_->waited_) return !seen || seen();
   results << CLogMsg::DBG << "Delay " << milliseconds_ / 1000
           << " seconds in case a log was written.\n";
-  Wait::whole(std::chrono::milliseconds(milliseconds_));
   if (search_) search_->waited_ = true;
+  const std::chrono::milliseconds delay(milliseconds_);
+  if (seen) return Wait::until(delay, seen);
+  Wait::whole(delay);
+  return true;
 }
 
 bool LogDelay::Search::waitUntil(CResultsString& results, const std::function<bool()>& seen) {
-  if (given_.empty() || delays_.size() != given_.size() || waited_) {
-    if (!given_.empty()) given_.front()->wait(results);
+  if (given_.empty()) return seen();
+  // Within an outer search, which may go on to check that something else does not appear.
+  if (delays_.size() != given_.size()) {
+    given_.front()->wait(results);
     return seen();
   }
   const LogDelay* longest = *std::max_element(
       given_.begin(), given_.end(),
       [](const LogDelay* a, const LogDelay* b) { return a->milliseconds_ < b->milliseconds_; });
-  results << CLogMsg::DBG << "Delay " << longest->milliseconds_ / 1000
-          << " seconds in case a log was written.\n";
-  waited_ = true;
-  return Wait::until(std::chrono::milliseconds(longest->milliseconds_), seen);
+  return longest->waitUntil(results, seen);
 }
 
 LogDelay::Search::Search(std::initializer_list<LogDelay*> delays) : given_(delays) {

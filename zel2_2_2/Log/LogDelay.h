@@ -51,6 +51,10 @@ class LogDelay {
   };
 
  private:
+  // The delay line, then the whole delay, or until seen() holds when one is given: whether it held
+  // at its last look. Within a Search that already waited, neither: seen() once.
+  bool waitUntil(CResultsString& results, const std::function<bool()>& seen) const;
+
   uint32_t milliseconds_ = kDefaultMilliseconds;
   Search* search_ = nullptr;
 };

@@ -269,15 +269,19 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
     // The count after the write and the reading of the set are one search of the records written,
     // made as soon as the log holds them all.
     LogDelay::Search search = searchOfNewRecords();
-    const bool shown = search.waitUntil(
-        results, [&] { return recordCountShown(setWritten.countBefore + setWritten.written); });
+    const Shown seen =
+        waitUntilRecordCountShown(search, results, setWritten.countBefore + setWritten.written);
+    if (seen.unanswered) {
+      fail(0, seen.unanswered);
+      return seen.unanswered;
+    }
     if (const uint32_t increased = checkIncrease(setWritten, results)) {
       fail(0, increased);
       return increased;
     }
     if (const uint32_t validated = validateTestSet(set, setWritten, results)) return validated;
     testRecordCount += setWritten.written;
-    lastSetShown = shown && set % 4 != 3;
+    lastSetShown = seen.shown && set % 4 != 3;
     if (set % 4 == 3) {
       action = action == CosLwLog::WRAP ? CosLwLog::HALT : CosLwLog::WRAP;
       results << CLogMsg::DBG << "Setting Log Full Action to " << action << "...\n";

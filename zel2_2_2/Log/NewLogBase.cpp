@@ -13,6 +13,7 @@
 #include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "WaitScale.h"
@@ -32,6 +33,12 @@ std::atomic<int32_t> logDataCounter{0};
 
 // The wait after each record fillLog writes, so that the log keeps up.
 constexpr std::chrono::milliseconds kWaitAfterRecord(50);
+
+// The log wrappers' codes, for a look at the log made outside a wrapper.
+const WrapperFamily& logFamily() {
+  static const WrapperFamily family = logWrapperFamily(nullptr, nullptr);
+  return family;
+}
 
 // "-> Entering NewLogBase::<operation>" on construction, "<- Exiting ..." when it goes.
 class Traced : public TraceScope {
@@ -1032,8 +1039,10 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
   CResultsString results;
   const Traced traced("validateLogRecordGeneric", results, __LINE__);
   LogDelay::Search search = searchOfNewRecords();
-  search.waitUntil(
-      results, [&] { return matchingRecordShown(startId, keywords, expectedProducerId, level); });
+  if (const uint32_t unanswered = waitUntilMatchingRecordShown(search, results, startId, keywords,
+                                                               expectedProducerId, level)
+                                      .unanswered)
+    return unanswered;
   CosLwLog::RecordId nextId = 0;
   if (const uint32_t status = findNextLogRecord(nextId, results)) return status;
 
@@ -1140,14 +1149,13 @@ bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }
 
-bool NewLogBase::matchingRecordShown(CosLwLog::RecordId startId,
-                                     const std::vector<std::string>& keywords,
-                                     const std::string& expectedProducerId,
-                                     CosLwLog::LogLevel level) {
-  if (!consumerReady) return true;
-  const CosLwLog::LogConsumer_var consumer = logConsumer.getLogConsumer();
-  if (CORBA::is_nil(consumer.in())) return true;
-  try {
+NewLogBase::Shown NewLogBase::waitUntilMatchingRecordShown(LogDelay::Search& search,
+                                                           CResultsString& results,
+                                                           CosLwLog::RecordId startId,
+                                                           const std::vector<std::string>& keywords,
+                                                           const std::string& expectedProducerId,
+                                                           CosLwLog::LogLevel level) {
+  return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
     const CosLwLog::LogTime latest = {2147483647, 0};
     const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(latest);
     if (nextId == startId) return false;
@@ -1163,22 +1171,39 @@ bool NewLogBase::matchingRecordShown(CosLwLog::RecordId startId,
       left = records->length() < left ? left - records->length() : 0;
     }
     return false;
-  } catch (const CORBA::Exception&) {
-    CommunicationWatch::noteRaised();
-    return true;
-  }
+  });
 }
 
-bool NewLogBase::recordCountShown(CORBA::ULongLong atLeast) {
-  if (!consumerReady) return true;
-  const CosLwLog::LogConsumer_var consumer = logConsumer.getLogConsumer();
-  if (CORBA::is_nil(consumer.in())) return true;
-  try {
+NewLogBase::Shown NewLogBase::waitUntilRecordCountShown(LogDelay::Search& search,
+                                                        CResultsString& results,
+                                                        CORBA::ULongLong atLeast) {
+  return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
     return consumer->get_n_records() >= atLeast;
-  } catch (const CORBA::Exception&) {
-    CommunicationWatch::noteRaised();
-    return true;
-  }
+  });
+}
+
+NewLogBase::Shown NewLogBase::waitUntilShown(
+    LogDelay::Search& search, CResultsString& results,
+    const std::function<bool(CosLwLog::LogConsumer_ptr)>& look) {
+  const CosLwLog::LogConsumer_var consumer =
+      consumerReady ? logConsumer.getLogConsumer() : CosLwLog::LogConsumer::_nil();
+  Shown seen;
+  const bool held = search.waitUntil(results, [&] {
+    if (CORBA::is_nil(consumer.in())) return true;
+    try {
+      return look(consumer.in());
+    } catch (const CORBA::Exception& raised) {
+      // The search's own call would meet the log in another state: an unanswered look may have
+      // been the call that ended the log, so its status is the search's.
+      if (CommunicationWatch::isUnanswered(raised))
+        seen.unanswered = ExceptionLadder::handleCurrentException(logFamily(), results);
+      else
+        CommunicationWatch::noteRaised();
+      return true;
+    }
+  });
+  seen.shown = held && seen.unanswered == 0;
+  return seen;
 }
 
 bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,

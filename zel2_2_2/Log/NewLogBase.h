@@ -11,6 +11,7 @@
 //
 // Operations without a CResultsString write into one of their own; its lines reach the log at once.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -229,13 +230,25 @@ class NewLogBase : public CBaseTest {
                          const std::string& expectedProducerId, CosLwLog::LogLevel level);
   bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
                      CResultsString& results);
-  // Whether the log already shows a record since startId that the search would match, read
-  // straight from the log with nothing reported: it only ends the search's wait early. A log that
-  // cannot be read ends it too; the search that follows judges the log's answer.
-  bool matchingRecordShown(CosLwLog::RecordId startId, const std::vector<std::string>& keywords,
-                           const std::string& expectedProducerId, CosLwLog::LogLevel level);
-  // The same for a log that must hold at least that many records.
-  bool recordCountShown(CORBA::ULongLong atLeast);
+  // What a search's wait saw, each look read straight from the log with nothing reported: whether
+  // the log showed what the search waits for at the last look (or answered a look with an
+  // exception, which the search's own call then judges), and the status of a look the log left
+  // unanswered (0 when it answered every one). A search stops at an unanswered look with its
+  // status, as it would at its own unanswered call, and judges nothing.
+  struct Shown {
+    bool shown = false;
+    uint32_t unanswered = 0;
+  };
+  // The search's wait (LogDelay::Search::waitUntil) until the log shows a record since startId
+  // that the search would match.
+  Shown waitUntilMatchingRecordShown(LogDelay::Search& search, CResultsString& results,
+                                     CosLwLog::RecordId startId,
+                                     const std::vector<std::string>& keywords,
+                                     const std::string& expectedProducerId,
+                                     CosLwLog::LogLevel level);
+  // The same until the log holds at least that many records.
+  Shown waitUntilRecordCountShown(LogDelay::Search& search, CResultsString& results,
+                                  CORBA::ULongLong atLeast);
 
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
@@ -280,6 +293,10 @@ class NewLogBase : public CBaseTest {
   bool maxSizeSaved = false;
 
  private:
+  // The search's wait until look holds in the log's consumer; a consumer not ready ends it at once.
+  Shown waitUntilShown(LogDelay::Search& search, CResultsString& results,
+                       const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
+
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
   CosLwLog::LogRecord lastRecordFound_;

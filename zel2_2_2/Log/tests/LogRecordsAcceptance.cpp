@@ -54,11 +54,8 @@ std::vector<AcceptanceRow> rows() {
        byPlace(kRetrieveRequirements, {1}, {0})},
       // The radio stops answering at the first read of the records the test wrote: the read's
       // own code, and nothing is judged.
-      // The search's first look at the log may be the call that ends it: the test then meets
-      // TRANSIENT (the log's 0x30005) rather than the COMM_FAILURE of the call in flight.
       endingRadio({"RetrieveRecordsRadioEnds", kRetrieveRecords, kLog, {fault::kLogEndsAtRetrieve},
-                   0x10007, all(kRetrieveRequirements, UNTESTED)},
-                  {0x30005}),
+                   0x10007, all(kRetrieveRequirements, UNTESTED)}),
       // A log that cannot be reached while it is searched, though it answers otherwise: nothing
       // is judged.
       {"RetrieveRecordsUnanswered", kRetrieveRecords, kLog, {fault::kLogRetrieveUnanswered}, 0x30005,
