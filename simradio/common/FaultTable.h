@@ -355,6 +355,7 @@ inline constexpr const char* kFilesStopAnsweringAtWrite = "filesStopAnsweringAtW
 inline constexpr const char* kFilesStopAnsweringAtRmdir = "filesStopAnsweringAtRmdir";
 inline constexpr const char* kRemoveKeepsFortyCharacterName = "removeKeepsFortyCharacterName";
 inline constexpr const char* kAcceptNonAbsoluteExceptExists = "acceptNonAbsoluteExceptExists";
+inline constexpr const char* kRemoveKeepsTestFile = "removeKeepsTestFile";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1194,6 +1195,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAcceptNonAbsoluteExceptExists, FaultGroup::Files,
      "file systems take names without a leading '/' (and \".\" components) as absolute, as "
      "acceptNonAbsolute, but FileSystem::exists refuses them with InvalidFileName"},
+    {fault::kRemoveKeepsTestFile, FaultGroup::Files,
+     "FileSystem::remove of a file below /kivo_testDirectory returns and leaves the file"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
