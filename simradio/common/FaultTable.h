@@ -412,6 +412,7 @@ inline constexpr const char* kDevMgrUnknownUnregisterNotLogged = "devMgrUnknownU
 inline constexpr const char* kDevMgrNoFailureAlarmRecords = "devMgrNoFailureAlarmRecords";
 inline constexpr const char* kDevMgrShutdownStaysActive = "devMgrShutdownStaysActive";
 inline constexpr const char* kDevMgrShutdownStaysRegistered = "devMgrShutdownStaysRegistered";
+inline constexpr const char* kDevMgrShutdownRefused = "devMgrShutdownRefused";
 inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDeviceUnanswered";
 inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
     "devMgrDevicesUnansweredAfterUnregister";
@@ -1335,6 +1336,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "made again)"},
     {fault::kDevMgrShutdownStaysRegistered, FaultGroup::Devices,
      "a device manager's shutdown does not unregister it from the domain"},
+    {fault::kDevMgrShutdownRefused, FaultGroup::Devices,
+     "a device manager's shutdown raises BAD_INV_ORDER and releases nothing"},
     {fault::kDevMgrRegisterDeviceUnanswered, FaultGroup::Devices,
      "a device manager's registerDevice raises TRANSIENT, as a radio whose connection broke"},
     {fault::kDevMgrDevicesUnansweredAfterUnregister, FaultGroup::Devices,
