@@ -358,6 +358,7 @@ inline constexpr const char* kFilesStopAnsweringAtWrite = "filesStopAnsweringAtW
 inline constexpr const char* kFilesStopAnsweringAtRmdir = "filesStopAnsweringAtRmdir";
 inline constexpr const char* kRemoveKeepsFortyCharacterName = "removeKeepsFortyCharacterName";
 inline constexpr const char* kAcceptNonAbsoluteExceptExists = "acceptNonAbsoluteExceptExists";
+inline constexpr const char* kRemoveKeepsTestFile = "removeKeepsTestFile";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -414,6 +415,7 @@ inline constexpr const char* kDevMgrUnknownUnregisterNotLogged = "devMgrUnknownU
 inline constexpr const char* kDevMgrNoFailureAlarmRecords = "devMgrNoFailureAlarmRecords";
 inline constexpr const char* kDevMgrShutdownStaysActive = "devMgrShutdownStaysActive";
 inline constexpr const char* kDevMgrShutdownStaysRegistered = "devMgrShutdownStaysRegistered";
+inline constexpr const char* kDevMgrShutdownRefused = "devMgrShutdownRefused";
 inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDeviceUnanswered";
 inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
     "devMgrDevicesUnansweredAfterUnregister";
@@ -1203,6 +1205,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAcceptNonAbsoluteExceptExists, FaultGroup::Files,
      "file systems take names without a leading '/' (and \".\" components) as absolute, as "
      "acceptNonAbsolute, but FileSystem::exists refuses them with InvalidFileName"},
+    {fault::kRemoveKeepsTestFile, FaultGroup::Files,
+     "FileSystem::remove of a file below /kivo_testDirectory returns and leaves the file"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
@@ -1341,6 +1345,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "made again)"},
     {fault::kDevMgrShutdownStaysRegistered, FaultGroup::Devices,
      "a device manager's shutdown does not unregister it from the domain"},
+    {fault::kDevMgrShutdownRefused, FaultGroup::Devices,
+     "a device manager's shutdown raises BAD_INV_ORDER and releases nothing"},
     {fault::kDevMgrRegisterDeviceUnanswered, FaultGroup::Devices,
      "a device manager's registerDevice raises TRANSIENT, as a radio whose connection broke"},
     {fault::kDevMgrDevicesUnansweredAfterUnregister, FaultGroup::Devices,

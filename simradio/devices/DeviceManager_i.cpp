@@ -371,6 +371,7 @@ void DeviceManagerServant<Skeleton>::unregisterService(CORBA::Object_ptr unregis
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::shutdown() {
+  if (Faults::on(fault::kDevMgrShutdownRefused)) throw CORBA::BAD_INV_ORDER();
   std::vector<DeviceEntry> devices;
   {
     std::lock_guard<std::mutex> guard(mutex_);

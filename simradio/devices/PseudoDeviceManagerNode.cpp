@@ -113,6 +113,20 @@ std::vector<std::string> PseudoDeviceManagerNode::fileHoldings() const {
   return current ? current->files->holdings() : std::vector<std::string>();
 }
 
+std::vector<std::string> PseudoDeviceManagerNode::modeHoldings() const {
+  std::shared_ptr<Generation> current;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    current = current_;
+  }
+  std::vector<std::string> out;
+  if (!current) return out;
+  std::lock_guard<std::mutex> guard(current->mutex);
+  for (const auto& device : current->devices)
+    for (auto& held : device->modeHoldings()) out.push_back(std::move(held));
+  return out;
+}
+
 CF::DeviceManager_ptr PseudoDeviceManagerNode::reference() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return current_ ? CF::DeviceManager::_duplicate(current_->reference) : CF::DeviceManager::_nil();

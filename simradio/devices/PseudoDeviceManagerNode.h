@@ -85,6 +85,8 @@ class PseudoDeviceManagerNode {
   CF::DeviceManager_ptr reference() const;
   // What clients left on, or took from, the current device manager's file system (FileTree).
   std::vector<std::string> fileHoldings() const;
+  // The operation modes the station left its pseudo devices in.
+  std::vector<std::string> modeHoldings() const;
 
  private:
   struct Generation;

@@ -145,6 +145,13 @@ void PseudoDevice_i::deallocateCapacity(const CF::Properties& capacities) {
   refreshCounts();
 }
 
+std::vector<std::string> PseudoDevice_i::modeHoldings() const {
+  PsuedoOperationMode::EPseudoOperationMode mode = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  const std::optional<CORBA::Any> value = properties_.get(pseudo::kOperationMode);
+  if (!value || !(*value >>= mode) || mode == PsuedoOperationMode::PSEUDO_NORMAL_MODE) return {};
+  return {"operationMode=" + settings_.label + ":" + std::to_string(static_cast<int>(mode))};
+}
+
 void PseudoDevice_i::releaseObject() {
   if (!Faults::on(fault::kPdReleaseNotCounted)) count(pseudo::kReleaseObjectCounter);
   CompositeDevice_i::releaseObject();

@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <COS/CosEventChannelAdmin.hh>
 
@@ -46,6 +48,9 @@ class PseudoDevice_i : public CompositeDevice_i {
   CORBA::Boolean allocateCapacity(const CF::Properties& capacities) override;
   void deallocateCapacity(const CF::Properties& capacities) override;
 
+  // "operationMode=<label>:<mode>" while the station left its switch in a mode other than
+  // normal; empty otherwise.
+  std::vector<std::string> modeHoldings() const;
   // Ends a held-back unregistration now (the radio is stopping).
   void cancelDelay();
   // Waits until a release has finished unregistering and reporting.

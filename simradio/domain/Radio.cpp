@@ -317,8 +317,10 @@ std::vector<std::string> Radio::holdings() {
   for (auto& held : rootFiles_->holdings()) out.push_back(std::move(held));
   for (auto& node : nodes_)
     for (auto& held : node->holdings()) out.push_back(std::move(held));
-  if (pseudoNode_)
+  if (pseudoNode_) {
     for (auto& held : pseudoNode_->fileHoldings()) out.push_back(std::move(held));
+    for (auto& held : pseudoNode_->modeHoldings()) out.push_back(std::move(held));
+  }
   for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   std::sort(out.begin(), out.end());
   return out;

@@ -186,6 +186,9 @@ void FileSystem_i::remove(const char* fileName) {
   if (!parts.empty() && parts.back().size() >= 40 &&
       Faults::on(fault::kRemoveKeepsFortyCharacterName))
     return;
+  if (parts.size() > 1 && parts.front() == "kivo_testDirectory" &&
+      Faults::on(fault::kRemoveKeepsTestFile))
+    return;
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
 }
 

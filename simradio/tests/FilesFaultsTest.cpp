@@ -466,6 +466,13 @@ const FaultCase kCases[] = {
        return raises<CF::InvalidFileName>([&] { r.f()->mkdir("relative"); }) &&
               raises<CF::InvalidFileName>([&] { r.f()->exists("relative"); });
      }},
+    {fault::kRemoveKeepsTestFile,
+     [](Radio& r) {
+       r.f()->mkdir("/kivo_testDirectory");
+       CF::File_var(r.f()->create("/kivo_testDirectory/f"))->close();
+       r.f()->remove("/kivo_testDirectory/f");
+       return !r.f()->exists("/kivo_testDirectory/f");
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

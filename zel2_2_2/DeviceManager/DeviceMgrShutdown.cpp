@@ -16,6 +16,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/PutBack.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
@@ -242,12 +243,14 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     }
     connectStringPorts(results);
     readReleaseCounters(results);
-    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(results);
+    PutBack putBack;
+    if (deviceManagerId != kPseudoDeviceManagerId) enterShutdownMode(putBack, results);
 
     bool shutDown = false;
     if (slots_[0].status == 0) shutDown = callShutdown(results);
     if (shutDown) checkDeviceManagerGone(deviceManagerId, results);
     if (!shutDown) disconnectStringPorts(results);
+    putBack.now();
     checkDevicesGone(results);
     if (slots_[0].status != 0) return slots_[0].status;
     if (slots_[1].status != 0) return slots_[1].status;
@@ -336,7 +339,10 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     });
   }
 
-  void enterShutdownMode(CResultsString& results) {
+  // Each device is put back to the normal mode unless the shutdown released it. The mode is a
+  // write-only property, so there is no value to read first: a pseudo device starts in the normal
+  // mode, and the station switches it to another only for the test that needs it.
+  void enterShutdownMode(PutBack& putBack, CResultsString& results) {
     results << CLogMsg::INF << "Prepare a configure properties sequence for PD_SHUTDOWN_MODE.\n";
     CF::Properties mode;
     mode.length(1);
@@ -346,6 +352,15 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       results << CLogMsg::INF << "Configure the PseudoDevice for PD_SHUTDOWN_MODE.\n";
       const CommunicationWatch watch;
       slot.status = slot.device.configure(mode, results);
+      // Registered whatever the answer: an unanswered configure may have been made.
+      putBack.add([this, &slot, &results]() -> uint32_t {
+        if (shutdownReturned_) return 0;
+        CF::Properties back;
+        back.length(1);
+        back[0].id = kOperationMode;
+        back[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+        return slot.device.configure(back, results);
+      });
       if (slot.status != 0) secondaryFailure("OE0091", slot.status, watch, results);
     });
   }
@@ -367,6 +382,7 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       slots_[0].status = Codes::kTestAborted;
       return false;
     }
+    shutdownReturned_ = true;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     results << CLogMsg::INF << "Checking PseudoDevice delay time.\n";
@@ -471,6 +487,8 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
   unsigned count_ = 0;
   uint32_t removal_ = 0;
   uint32_t unjudged_ = 0;
+  // The device manager's shutdown returned: its devices, released, keep no mode to put back.
+  bool shutdownReturned_ = false;
   station::Active<Kivo_StringSeqPushPort_i> stringPort_;
   std::mutex reportsMutex_;
   Report reports_[2];

@@ -46,6 +46,7 @@ class FileManagerExists : public FileMgr {
     verdict = CLogMsg::FAILED;
     uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
     if (stoppedAt == Preparation::existsFailed) code = FileSystemStatusTable::kExistsFailed;
+    if (stoppedAt == Preparation::removalFailed) verdict = CLogMsg::UNTESTED;
     if (code == 0) code = existsAnswers(directory + FileUtility::kTestFileName, verdict, results);
     removeTestTree(directory, results);
     ZelUtils::traceExiting("FileManagerExists::performTest", __FILE__, __LINE__, results);

@@ -51,6 +51,7 @@ class FileManagerList : public FileMgr {
     verdict = CLogMsg::FAILED;
     uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
     if (stoppedAt == Preparation::existsFailed) code = FileSystemStatusTable::kExistsFailed;
+    if (stoppedAt == Preparation::removalFailed) verdict = CLogMsg::UNTESTED;
     if (code == 0) code = listFile(fileName, verdict, results);
     if (code == 0) code = listRoot(mountPoint, results);
     if (code == 0) code = verifyWildcard(mountPoint, results);

@@ -46,7 +46,7 @@ class FileManagerMkdirRmdir : public FileMgr {
     FileUtility::StepFlags flags;
     FileInterface file;
     verdict = CLogMsg::FAILED;
-    uint32_t code = makeTestDirectory(directory, flags.directory, results);
+    uint32_t code = makeTestDirectory(directory, flags.directory, verdict, results);
     if (code == 0)
       code = fileUtility.createFile(fileManager, file, fileName, flags.file, flags.open, results,
                                     true);
@@ -61,10 +61,15 @@ class FileManagerMkdirRmdir : public FileMgr {
     return code;
   }
 
-  uint32_t makeTestDirectory(const std::string& directory, bool& made, CResultsString& results) {
+  uint32_t makeTestDirectory(const std::string& directory, bool& made, CLogMsg::EReqStatus& verdict,
+                             CResultsString& results) {
     Preparation stoppedAt = Preparation::done;
     const uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
     if (code == 0 || stoppedAt == Preparation::verifyFailed) return code;
+    if (stoppedAt == Preparation::removalFailed) {
+      verdict = CLogMsg::UNTESTED;
+      return code;
+    }
     results << CLogMsg::ERR << "The directory was not created.\n";
     return Codes::kMkdirNotForwarded;
   }

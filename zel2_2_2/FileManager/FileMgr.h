@@ -113,7 +113,8 @@ class FileMgr : public FileSystemBase {
   enum class Preparation { done, existsFailed, removalFailed, mkdirFailed, verifyFailed };
   // A test's directory made afresh through the FileManager: what an earlier run left of it
   // cleared, then removed with all it holds when exists finds it, then made (made is set) and
-  // checked. The failing step's code.
+  // checked. The failing step's code; a leftover that cannot be removed stops at removalFailed
+  // with kDirectoryStillExists, a failed precondition that leaves the test without a verdict.
   uint32_t prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                             CResultsString& results);
   // A test tree removed by its name with all it holds, whatever exists or list say of it; nothing

@@ -2,6 +2,7 @@
 // takes below each mount point.
 #include "Core.h"
 #include "FileManager/FileMgr.h"
+#include "FileSystem/FileSystemStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
@@ -94,7 +95,10 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
             << "\" and all its files and sub-directories." << endl;
     if ((code = fileManager.removeRecursive(directory, true, results)) != 0) {
       stoppedAt = Preparation::removalFailed;
-      return code;
+      if (watch().unanswered()) return code;
+      results << CLogMsg::ERR << "What an earlier run left at \"" << directory
+              << "\" could not be removed: the test cannot start on this mount point.\n";
+      return FileSystemStatusTable::kDirectoryStillExists;
     }
   }
   if ((code = fileUtility.makeDirectory(fileManager, directory, made, results, true)) != 0) {

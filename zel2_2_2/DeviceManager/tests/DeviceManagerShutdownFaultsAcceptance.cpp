@@ -1,6 +1,7 @@
 // "DeviceManager shutdown" on the compliant simulated radio, with every paired requirement PASSED,
 // and on one whose device manager stays listed in the domain and whose pseudo devices do not count
-// their release: OE0501 and OE0502 FAILED. Full shutdowns, ten seconds each.
+// their release: OE0501 and OE0502 FAILED. Full shutdowns, ten seconds each; and one the device
+// manager refuses, after which the pseudo devices are in the mode they started in.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -13,11 +14,17 @@ using namespace shutdown_table;
 
 namespace {
 
+const char* const kPseudoInLowerCase = "(dce:12345678-3100-1000-8000-00a0c9e780d8)";
+
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     shuttingDown({"ShutdownCompliant", kShutdown, kPseudo}),
     shuttingDown({"ShutdownStaysListedReleaseNotCounted", kShutdown, kPseudo, {fault::kDevMgrShutdownStaysRegistered, fault::kPdReleaseNotCounted}, 0x50041,
                   {{"OE0501", FAILED}, {"OE0502", FAILED}, {"OE0503", PASSED}}}),
+    // A device manager other than the pseudo one by its identifier has its pseudo devices switched
+    // to their shutdown mode first; a shutdown it refuses leaves them as they were before.
+    {"ShutdownRefusedModePutBack", kShutdown, kPseudoInLowerCase, {fault::kDevMgrIdentifierNotDcdId, fault::kDevMgrShutdownRefused}, 0x5002C,
+     all({"OE0501", "OE0502", "OE0503"}, UNTESTED)},
 };
 // clang-format on
 

@@ -66,6 +66,9 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsAlwaysFalse", kExists, kDomain, {fault::kExistsAlwaysFalse}, 0x11002C,
      {{"OE0538", FAILED}, {"OE0539", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     {"ExistsWithMountName", kExists, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0538", PASSED}}},
+    // What an aborted run left cannot be cleared: the test cannot start, and judges nothing.
+    keeping({"ExistsLeftoverKept", kExists, kDomain, {fault::kLeftoverOfAbortedRun, fault::kRemoveKeepsTestFile}, 0x11002B,
+             allPaired(kPairs, kExists, UNTESTED)}, {"file=", "directory="}),
 
     {"ListCompliant", kList, kDomain},
     {"ListOfDeviceManager", kList, kDeviceManager},
