@@ -522,6 +522,13 @@ inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdow
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
+// The domain's lists and name, as the lookups of the installing tests read them.
+inline constexpr const char* kDmDeviceManagersNotImplemented = "dmDeviceManagersNotImplemented";
+inline constexpr const char* kDmDeviceManagersUnanswered = "dmDeviceManagersUnanswered";
+inline constexpr const char* kDmApplicationsNotImplemented = "dmApplicationsNotImplemented";
+inline constexpr const char* kDmApplicationsUnanswered = "dmApplicationsUnanswered";
+inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
+inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1600,6 +1607,21 @@ inline constexpr FaultInfo kFaultTable[] = {
      "controller holds"},
     {fault::kAppQueryUnanswered, FaultGroup::Applications,
      "Application::query raises TRANSIENT, as an application that cannot be reached"},
+    // The domain's lists and name, as the lookups of the installing tests read them.
+    {fault::kDmDeviceManagersNotImplemented, FaultGroup::Domain,
+     "the deviceManagers attribute raises NO_IMPLEMENT"},
+    {fault::kDmDeviceManagersUnanswered, FaultGroup::Domain,
+     "the deviceManagers attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kDmApplicationsNotImplemented, FaultGroup::Domain,
+     "the applications attribute raises NO_IMPLEMENT"},
+    {fault::kDmApplicationsUnanswered, FaultGroup::Domain,
+     "the applications attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
+    {fault::kNamingDomainManagerNotFound, FaultGroup::Naming,
+     "the naming service's resolve of the DomainManager's binding raises NotFound, as if nothing "
+     "were bound there"},
+    {fault::kNamingDomainManagerUnanswered, FaultGroup::Naming,
+     "the naming service's resolve of the DomainManager's binding raises TRANSIENT, as a naming "
+     "service that cannot be reached"},
 };
 
 }  // namespace simradio

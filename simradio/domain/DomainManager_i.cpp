@@ -318,6 +318,8 @@ char* DomainManager_i::domainManagerProfile() {
 CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   if (managerUnregistered_ && Faults::on(fault::kDeviceManagersUnansweredAfterUnregister))
     throw CORBA::TRANSIENT();
+  if (Faults::on(fault::kDmDeviceManagersUnanswered)) throw CORBA::TRANSIENT();
+  if (Faults::on(fault::kDmDeviceManagersNotImplemented)) throw CORBA::NO_IMPLEMENT();
   auto entries = registry_.deviceManagers();
   if (Faults::on(fault::kDmDeviceManagersOmitLatest) && !entries.empty()) entries.pop_back();
   CF::DomainManager::DeviceManagerSequence_var result =
@@ -333,6 +335,8 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
 }
 
 CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
+  if (Faults::on(fault::kDmApplicationsUnanswered)) throw CORBA::TRANSIENT();
+  if (Faults::on(fault::kDmApplicationsNotImplemented)) throw CORBA::NO_IMPLEMENT();
   CF::DomainManager::ApplicationSequence_var result =
       applications_ && !Faults::on(fault::kCreatedApplicationsUnlisted)
           ? applications_->applications()

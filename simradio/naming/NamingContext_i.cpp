@@ -103,11 +103,23 @@ CORBA::Object_ptr NamingContext_i::resolve(const CosNaming::Name& n) {
     CosNaming::NamingContext_var next = nextContext(n);
     return next->resolve(rest(n));
   }
-  std::lock_guard<std::mutex> guard(service_.mutex());
-  checkAlive();
-  auto it = bindings_.find(keyOf(n[0]));
-  if (it == bindings_.end()) notFound(Ctx::missing_node, n);
-  return CORBA::Object::_duplicate(it->second.object);
+  CORBA::Object_var object;
+  {
+    std::lock_guard<std::mutex> guard(service_.mutex());
+    checkAlive();
+    auto it = bindings_.find(keyOf(n[0]));
+    if (it == bindings_.end()) notFound(Ctx::missing_node, n);
+    object = CORBA::Object::_duplicate(it->second.object);
+  }
+  if (Faults::on(fault::kNamingDomainManagerNotFound) ||
+      Faults::on(fault::kNamingDomainManagerUnanswered)) {
+    // Only the DomainManager's binding is lost; its servant answers _is_a in this process.
+    if (!CORBA::is_nil(object) && object->_is_a("IDL:CF/DomainManager:1.0")) {
+      if (Faults::on(fault::kNamingDomainManagerUnanswered)) throw CORBA::TRANSIENT();
+      notFound(Ctx::missing_node, n);
+    }
+  }
+  return object._retn();
 }
 
 void NamingContext_i::unbind(const CosNaming::Name& n) {

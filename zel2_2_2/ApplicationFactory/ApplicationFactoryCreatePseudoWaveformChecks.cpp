@@ -50,11 +50,15 @@ void ApplicationFactoryCreatePseudoWaveform::verification(CResultsString& result
 
   results << CLogMsg::INF
           << "Verify that the PseudoWaveform is in the DomainManager's applications sequence.\n";
+  const CommunicationWatch lookup;
   const uint32_t found =
       domainManagerInterface().findApplication(pw::kApplicationName, application, results);
-  // A list that could not be read says nothing of what it holds.
-  if (found == 0 || found == DomainManagerStatusTable::kApplicationNotFound)
-    reportPrimary(results, "OE0206", found == 0);
+  // A list the radio refused fails; one it left unanswered, or an application whose name went
+  // unanswered, says nothing of what the list holds.
+  CallJudgement::Verdict listed = CallJudgement::returnVerdict(found, lookup, results);
+  if (found == DomainManagerStatusTable::kApplicationNotFound)
+    listed = lookup.unanswered() ? CallJudgement::Verdict::None : CallJudgement::Verdict::Failed;
+  CallJudgement::report(results, "OE0206", listed);
   if (found != 0) {
     LogErrorMessage(found, results);
     throw Codes::kNotInDomain;

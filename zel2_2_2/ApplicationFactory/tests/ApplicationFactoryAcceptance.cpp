@@ -59,6 +59,12 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0197", UNTESTED}}},
     {"CreateErrorInstallUnanswered", kCreateError, kWithLog, {fault::kInstallApplicationUnanswered}, 0x10007,
      all({"OE0259-C052", "OE0259", "OE0197", "OE0152", "OE0187", "OE0299"}, UNTESTED)},
+    // The domain manager's name: a naming service that answers it is not there fails its lookup,
+    // one that leaves the resolve unanswered judges nothing.
+    withSecondary({"CreateErrorDomainManagerNotFound", kCreateError, kWithLog, {fault::kNamingDomainManagerNotFound}, 0x40004,
+                   allPaired(kPairs, kCreateError, UNTESTED)}, {{"OE0215", FAILED}}),
+    withSecondary({"CreateErrorDomainManagerUnanswered", kCreateError, kWithLog, {fault::kNamingDomainManagerUnanswered}, 0x40004,
+                   allPaired(kPairs, kCreateError, UNTESTED)}, {{"OE0215", UNTESTED}}),
 
     // ApplicationFactory create CreateApplicationRequestError
     {"RequestErrorCompliant", kRequestError, kWithLog},

@@ -55,6 +55,11 @@ const std::vector<AcceptanceRow> kRows = {
             {"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C032"}, {"OE0190-C031"}),
     leavingItRunning({"CreatedUnlisted", kCreate, kWithLog, {fault::kCreatedApplicationsUnlisted}, 0x7000A,
                       {{"OE0206", FAILED}, {"OE0185", PASSED}}}),
+    // A list the domain manager refuses fails the lookup; one it leaves unanswered judges nothing.
+    leavingItRunning(withSecondary({"CreatedListRefused", kCreate, kWithLog, {fault::kDmApplicationsNotImplemented}, 0x7000A,
+                                    {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
+    leavingItRunning(withSecondary({"CreatedListUnanswered", kCreate, kWithLog, {fault::kDmApplicationsUnanswered}, 0x7000A,
+                                    {{"OE0206", UNTESTED}, {"OE0185", PASSED}}}, {{"OE0206", UNTESTED}})),
     // What the creation did to the domain and the pseudo device.
     // The resource factory is then reached through no name: its report cannot be read.
     leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,

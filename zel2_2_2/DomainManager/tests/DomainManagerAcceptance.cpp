@@ -87,6 +87,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"ManagersCompliant", kManagers, kWithLog},
     {"ManagersNilMember", kManagers, kWithLog, {fault::kDmDeviceManagersNilMember}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
+    // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
+    // (The log service is found through the device managers: their rows go without it.)
+    {"ManagersNotImplemented", kManagers, kWithoutLog, {fault::kDmDeviceManagersNotImplemented}, 0x10007, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
+    {"ManagersUnanswered", kManagers, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007, allPaired(kPairs, kManagers, UNTESTED)},
+    {"ApplicationsNotImplemented", kApplications, kWithLog, {fault::kDmApplicationsNotImplemented}, 0x10007, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
+    {"ApplicationsUnanswered", kApplications, kWithLog, {fault::kDmApplicationsUnanswered}, 0x10007, allPaired(kPairs, kApplications, UNTESTED)},
 
     // DomainManager fileMgr Attribute and Components
     {"FileMgrCompliant", kFileMgr, kWithLog},
@@ -101,6 +107,12 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0210", FAILED}, {"OE0211", FAILED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}},
     {"FileMgrUnanswered", kFileMgr, kWithLog, {fault::kDmFileMgrUnanswered}, 0x10007,
      allPaired(kPairs, kFileMgr, UNTESTED)},
+    // The device managers whose mounts are checked: a refused list fails the mounts, an unanswered
+    // one judges nothing of them.
+    withSecondary({"FileMgrManagersNotImplemented", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersNotImplemented}, 0x10007,
+                   {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", FAILED}, {"OE0232", FAILED}}}, {{"OE0204", FAILED}}),
+    withSecondary({"FileMgrManagersUnanswered", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007,
+                   {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}}, {{"OE0204", UNTESTED}}),
     {"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
      RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
 

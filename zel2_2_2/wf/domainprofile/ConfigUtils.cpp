@@ -118,9 +118,8 @@ void mergeSimpleElements(std::vector<SimpleElement> lower, std::vector<SimpleEle
   }
 }
 
-void getConfigurableElements(ComponentInfo component, std::vector<SimpleElement>* list,
-                             CResultsString& results) {
-  const TraceScope trace("ConfigUtils::getConfigurableElements", __FILE__, __LINE__, results);
+void getMergedElements(ComponentInfo component, std::vector<SimpleElement>* list,
+                       CResultsString& results) {
   std::vector<SimpleElement> files[3];
   const std::string paths[3] = {component.getImplPropertyPathName(results),
                                 component.getSPDPropertyPathName(results),
@@ -135,7 +134,14 @@ void getConfigurableElements(ComponentInfo component, std::vector<SimpleElement>
   mergeSimpleElements(files[1], files[0], &implementationFirst, results);
   mergeSimpleElements(files[2], files[1], &spdFirst, results);
   std::vector<SimpleElement> merged;
-  mergeSimpleElements(spdFirst, implementationFirst, &merged, results);
+  mergeSimpleElements(spdFirst, implementationFirst, list, results);
+}
+
+void getConfigurableElements(ComponentInfo component, std::vector<SimpleElement>* list,
+                             CResultsString& results) {
+  const TraceScope trace("ConfigUtils::getConfigurableElements", __FILE__, __LINE__, results);
+  std::vector<SimpleElement> merged;
+  getMergedElements(component, &merged, results);
   for (const auto& element : merged) {
     // A simplesequence is no simple: its values have no single PRF value to configure.
     if (element.isSequence) continue;

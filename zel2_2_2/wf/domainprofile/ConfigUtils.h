@@ -20,8 +20,19 @@ namespace ConfigUtils {
 // The PRF type names, in the order the profile reader lists them.
 extern const char* const kTypeNames[11];
 
+// Every configurable element of the component's property files, simplesequences included, the
+// nearer file winning for an id.
+void getMergedElements(ComponentInfo component, std::vector<SimpleElement>* list,
+                       CResultsString& results);
 void getConfigurableElements(ComponentInfo component, std::vector<SimpleElement>* list,
                              CResultsString& results);
+// The component's readwrite simplesequences: a configure of them can be seen in a query.
+void getWritableSequences(ComponentInfo component, std::vector<SimpleElement>* list,
+                          CResultsString& results);
+// A value of the type `current` has (an alias included) that differs from it: the sequence
+// without its last element. False for an empty sequence or one whose elements are not of a
+// basic type.
+bool chooseSequenceValue(const CORBA::Any& current, CORBA::Any& chosen);
 // Appends `higher`, then the elements of `lower` whose id `higher` lacks.
 void mergeSimpleElements(std::vector<SimpleElement> lower, std::vector<SimpleElement> higher,
                          std::vector<SimpleElement>* out, CResultsString& results);

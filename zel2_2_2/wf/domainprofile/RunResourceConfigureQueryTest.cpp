@@ -9,6 +9,7 @@
 #include "Resource/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/PutBack.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
@@ -133,11 +134,18 @@ class RunResourceConfigureQueryTest : public CBaseTest {
     CF::Properties configure;
     CF::Properties current;
     std::vector<SimpleElement> list;
+    std::vector<SimpleElement> sequences;
     bool writeonly = false;
     if (status == 0) {
       ConfigUtils::buildConfigureProperties(component, configure, results);
       ConfigUtils::getConfigurableElements(component, &list, results);
       ConfigUtils::leaveOutObjrefs(configure, list, results);
+      // Their values are chosen from what the component holds, once it has been asked.
+      ConfigUtils::getWritableSequences(component, &sequences, results);
+      for (const auto& element : sequences) {
+        configure.length(configure.length() + 1);
+        configure[configure.length() - 1].id = element.id.c_str();
+      }
       results << CLogMsg::DBG << "Checking for writeonly properties...\n";
       if (ConfigUtils::checkWriteonlyProperties(&list, &writeonly, results) != 0)
         results << CLogMsg::WRN << "Writeonly properties exist for component:  " << id << ".\n";
@@ -156,17 +164,54 @@ class RunResourceConfigureQueryTest : public CBaseTest {
       return;
     }
     chooseNewValues(current, configure, &list, results);
+    chooseSequenceValues(current, configure, sequences, results);
     results << CLogMsg::DBG << "Displaying properties used to configure component.\n";
     PiloCommon::instance()->printProperties(configure, results);
     results << CLogMsg::DBG << "Configuring Properties\n";
+    // What the component held before, whatever the configure and query do.
+    const CF::Properties before = current;
+    PutBack putBack;
+    putBack.add([&] { return resource.configure(before, results); });
     const uint32_t q = configureAndVerify(current, configure, id, resource, results);
+    const uint32_t restored = putBack.now();
+    if (restored != 0)
+      results << CLogMsg::WRN << "The component: " << id
+              << " could not be given back its values.\n";
     if (writeonly) {
       failures.push_back(Codes::kWriteonlyProperties);
       recordUntested(id);
       results << CLogMsg::ERR << "component: " << id
               << "has writeonly properties, and is considered untestable\n";
     }
-    if (q != 0) failures.push_back(q);
+    if (q != 0)
+      failures.push_back(q);
+    else if (restored != 0)
+      failures.push_back(restored);
+  }
+
+  // Each sequence the component answered gets another value of its type; one it did not answer
+  // is left out, and one with no other value keeps its own.
+  static void chooseSequenceValues(const CF::Properties& current, CF::Properties& configure,
+                                   const std::vector<SimpleElement>& sequences,
+                                   CResultsString& results) {
+    CF::Properties kept;
+    for (CORBA::ULong i = 0; i < configure.length(); ++i) {
+      const std::string id = configure[i].id.in();
+      bool sequence = false;
+      for (const auto& element : sequences) sequence = sequence || element.id == id;
+      const int j = ConfigUtils::findPropertyIndex(current, id);
+      if (sequence && j < 0) {
+        results << CLogMsg::DBG << id << " was not answered and is not configured.\n";
+        continue;
+      }
+      kept.length(kept.length() + 1);
+      kept[kept.length() - 1] = configure[i];
+      if (!sequence) continue;
+      const CORBA::Any& held = current[static_cast<CORBA::ULong>(j)].value;
+      if (!ConfigUtils::chooseSequenceValue(held, kept[kept.length() - 1].value))
+        kept[kept.length() - 1].value = held;
+    }
+    configure = kept;
   }
 
   static void chooseNewValues(CF::Properties& current, CF::Properties& configure,

@@ -1,9 +1,9 @@
 // The component property tests through the acceptance harness, against the radio's own
 // ResourceWaveform, whose components are Resources bound in the application's naming context and
 // whose properties are typed, none of them writeonly: every paired requirement passes on the
-// compliant radio, and components that break a requirement make it FAILED. The configure tests
-// leave the values they set; the radio is reset after them, so that the query rows meet the
-// values of the profile.
+// compliant radio, and components that break a requirement make it FAILED. A configure test may
+// leave values it set (a put-back its radio refuses); the radio is reset after them, so that the
+// query rows meet the values of the profile.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -57,6 +57,9 @@ const std::vector<AcceptanceRow> kFaults = {
                     allPaired(kPairs, kConfigure, FAILED)}),
     resettingAfter({"ConfigureQueryRepeatsFirst", kConfigure, kConfigureParams, {fault::kWfPropertyQueryRepeatsFirst},
                     0x80000083, allPaired(kPairs, kConfigure, FAILED)}),
+    // A simplesequence the component takes but does not apply.
+    {"ConfigureLogLevelsFixed", kConfigure, kConfigureParams, {fault::kPwLogLevelsFixed}, 0x80000083,
+     allPaired(kPairs, kConfigure, FAILED)},
     {"ConfigureBlankApplication", kConfigure, "(Empty Param)", {}, 0x1C000C, allPaired(kPairs, kConfigure, UNTESTED)},
     {"ConfigureNoApplication", kConfigure, "(NoSuchApplication)", {}, 0x4004B, allPaired(kPairs, kConfigure, UNTESTED)},
     resettingAfter({"InvalidConfigurationSilent", kInvalid, kInvalidParams, {fault::kWfPropertyRefusalsSilent}, 0x10011,
