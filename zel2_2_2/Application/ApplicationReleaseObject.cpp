@@ -15,6 +15,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/TestStatus.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
@@ -295,7 +296,9 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   }
   if (outcome.odmRegistered) {
     results << CLogMsg::INF << "Verify an object-removed event was sent.\n";
-    KivoEvent::anySeq_var events = outcome.consumer->getEvents();
+    KivoEvent::anySeq_var events = outcome.consumer->eventsOnceSeen(
+        ObjectEventSeen::removed(outcome.producer.identifier, outcome.producer.identifier,
+                                 pw::kApplicationName, StandardEvent::APPLICATION));
     outcome.eventStatus = outcome.checker.validateObjectRemovedEventRecord(
         events.in(), outcome.producer.identifier, outcome.producer.identifier, pw::kApplicationName,
         StandardEvent::APPLICATION,

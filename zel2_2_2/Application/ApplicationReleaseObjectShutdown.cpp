@@ -10,6 +10,7 @@
 #include "PiloCommon.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "Utils/Wait.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace pw = pseudo_waveform;
@@ -61,7 +62,7 @@ uint32_t ApplicationReleaseObject::analyzeShutdownReports(bool portsConnected,
     resource = resourceShutdownInfo;
     return controller.length() > 0 && factory.length() > 0 && resource.length() > 0;
   };
-  for (int wait = 0; wait < 11 && !take(); ++wait) PiloCommon::instance()->sleep(500);
+  Wait::until(std::chrono::milliseconds(5500), take);
 
   uint32_t status = 0;
   if (controller.length() == 0) {

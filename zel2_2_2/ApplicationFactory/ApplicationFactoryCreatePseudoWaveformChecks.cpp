@@ -15,6 +15,7 @@
 #include "wf/Utils/ZelUtils.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;
@@ -103,11 +104,12 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
     eventStatus.push(code);
     return;
   }
-  KivoEvent::anySeq_var events = odmConsumer->getEvents();
+  CORBA::Object_var source = application.getApplication();
+  KivoEvent::anySeq_var events = odmConsumer->eventsOnceSeen(ObjectEventSeen::added(
+      factoryId, applicationId, pw::kApplicationName, source.in(), StandardEvent::APPLICATION));
   results << CLogMsg::INF
           << "Using Kivo's PseudoWaveform, will now verify and validate the ProducerID\n"
           << "sourceID, sourceName, & sourceCategory.\n";
-  CORBA::Object_var source = application.getApplication();
   code = eventChecker.validateObjectAddedEventRecord(
       events.in(), factoryId, applicationId, pw::kApplicationName, source,
       StandardEvent::APPLICATION,

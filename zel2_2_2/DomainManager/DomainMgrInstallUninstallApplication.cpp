@@ -17,6 +17,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
@@ -145,10 +146,11 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
     if (V.top() == 0) consumer->clearEvents();
   };
-  // The events since the mark, read before the test asks the domain manager anything else.
+  // The events since the mark, read before the test asks the domain manager anything else, as
+  // soon as the one the operation announces is there.
   KivoEvent::anySeq_var events;
-  const auto readEvents = [&] {
-    if (V.top() == 0) events = consumer->getEvents();
+  const auto readEvents = [&](const ObjectEventSeen::Seen& seen) {
+    if (V.top() == 0) events = consumer->eventsOnceSeen(seen);
   };
 
   if (T.top() == 0) {
@@ -158,7 +160,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, unanswered,
                                         results)) == 0;
     if (installed) {
-      readEvents();
+      readEvents(ObjectEventSeen::added("", assemblyId, assemblyName, CORBA::Object::_nil(),
+                                        StandardEvent::APPLICATION_FACTORY));
       if (logChecks && L.top() == 0) {
         results << CLogMsg::INF << "OE0260"
                 << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
@@ -205,7 +208,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     const CommunicationWatch uninstallation;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
     if (!uninstallation.unanswered()) reportPrimary(results, "OE0299-C02", code);
-    if (T.push(code) == 0) readEvents();
+    if (T.push(code) == 0)
+      readEvents(ObjectEventSeen::removed("", assemblyId, assemblyName,
+                                          StandardEvent::APPLICATION_FACTORY));
     if (T.top() == 0) {
       if (logChecks && L.top() == 0) {
         results << CLogMsg::INF << "OE0300"

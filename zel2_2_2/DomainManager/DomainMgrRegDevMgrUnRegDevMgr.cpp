@@ -30,6 +30,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
@@ -328,7 +329,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   // Its record and its event are looked for now: the checks after it call the domain manager,
   // and a record of theirs would stand in for the one of the unregistration.
   if (logReady) unregistrationLogged_ = searchAdministrativeLogRecord(results);
-  if (odmConnected) odmEvents = odmEventConsumer->getEvents();
+  if (odmConnected)
+    odmEvents = odmEventConsumer->eventsOnceSeen(ObjectEventSeen::removed(
+        "", deviceManagerIdentifier, deviceManagerLabel, StandardEvent::DEVICE_MANAGER));
   return 0;
 }
 

@@ -11,6 +11,8 @@
 //
 // Every log and event check takes its mark right before the operation it judges. Whatever the
 // test registers, installs or connects is undone on every path.
+#include <algorithm>
+#include <chrono>
 #include <list>
 #include <string>
 #include <vector>
@@ -26,9 +28,11 @@
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
+#include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "eventservice/EventChannelChecker.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/Kivo_Device_i.h"
@@ -123,11 +127,16 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
   KivoEvent::anySeq* odmEvents() { return consumer_->getEvents(); }
   // Whether the events, all of them since the registration judged, hold an ObjectAdded event.
   static bool announced(const KivoEvent::anySeq& events) {
-    for (CORBA::ULong i = 0; i < events.length(); ++i) {
-      const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
-      if (events[i] >>= added) return true;
-    }
+    for (CORBA::ULong i = 0; i < events.length(); ++i)
+      if (isObjectAdded(events[i])) return true;
     return false;
+  }
+  static bool announcedIn(const std::vector<CORBA::Any>& events) {
+    return std::any_of(events.begin(), events.end(), isObjectAdded);
+  }
+  static bool isObjectAdded(const CORBA::Any& event) {
+    const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+    return (event >>= added) && added != nullptr;
   }
 
   const std::vector<std::string> registerKeywords = {"register", "Device"};
@@ -321,7 +330,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
   if (0 != odmStatus) return;
   results << "Verifying DomainManagerObjectAddedEventType "
           << "event was sent to the ODM event channel...\n";
-  KivoEvent::anySeq_var events = odmEvents();
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(ObjectEventSeen::added(
+      "", device_.identifier, device_.label, deviceReference_.in(), StandardEvent::DEVICE));
   results << CLogMsg::INF
           << "\nOE0249 OE0249-C047 OE0249-C048 OE0249-C049 OE0249-C050 OE0249-C051\n"
           << "By loading Kivo's basic Device, will now verify and validate the ProducerID, "
@@ -472,7 +482,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
   results << CLogMsg::INF << "\nOE0291 OE0291-C063 OE0291-C064 OE0291-C065 OE0291-C066\n"
           << "Verifying DomainManagerObjectRemovedEventType "
           << "event was sent to the ODM event channel...\n";
-  KivoEvent::anySeq_var events = odmEvents();
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
+      ObjectEventSeen::removed("", device_.identifier, device_.label, StandardEvent::DEVICE));
   removedEventStatus.push(checker_.validateObjectRemovedEventRecord(
       events.in(), device_.identifier, device_.label, StandardEvent::DEVICE, kRemovedRequirements,
       results));
@@ -514,8 +525,12 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerNewDevice(
   const uint32_t code =
       domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
                                    CF::DeviceManager::_duplicate(manager_.in()), results);
-  results << "Delay " << 5 << " seconds for device registration.\n";
-  PiloCommon::instance()->sleep(5000);
+  results << "Delay up to " << 5 << " seconds for device registration.\n";
+  // Its ObjectAdded event is in before the checks that follow empty the store, and is not taken
+  // for one of theirs.
+  const ObjectEventSeen::Seen announcedItself = ObjectEventSeen::added(
+      "", device_.identifier, device_.label, reference.in(), StandardEvent::DEVICE);
+  Wait::until(std::chrono::seconds(5), [&] { return consumer_->holds(announcedItself); });
   return code;
 }
 
@@ -602,7 +617,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
     return status;
   }
-  KivoEvent::anySeq_var events = odmEvents();
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedIn);
   const bool added = announced(events.in());
   if (added) {
     results << CLogMsg::INF << "Received a DomainManagementObjectAddedType event.\n";

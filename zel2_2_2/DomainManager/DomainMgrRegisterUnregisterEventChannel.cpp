@@ -198,7 +198,8 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       return false;
     }
     results << CLogMsg::INF << "Verify that an event was received.\n";
-    const std::size_t after = eventCount(outgoing);
+    KivoEvent::anySeq_var events = outgoing.eventsBeyond(before);
+    const std::size_t after = events->length();
     results << CLogMsg::DBG << "Number of events after install " << after << ".\n";
     reportHeld(results, "OE0064", after > before);
     reportHeld(results, "OE0338", after > before);

@@ -13,6 +13,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
+#include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
@@ -105,7 +106,8 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
               << "By loading Kivo's DeviceManager, testing will now verify and validate the "
                  "ProducerID, sourceID, sourceName, sourceIOR, & sourceCategory of  the Main "
                  "requirement.\n";
-      KivoEvent::anySeq_var events = consumer.getEvents();
+      KivoEvent::anySeq_var events = consumer.eventsOnceSeen(ObjectEventSeen::added(
+          "", identifier, label, manager_.in(), StandardEvent::DEVICE_MANAGER));
       if (status.push(checker.validateObjectAddedEventRecord(
               events.in(), identifier, label, CF::DeviceManager::_duplicate(manager_.in()),
               StandardEvent::DEVICE_MANAGER, kEventRequirements, results)) != 0) {

@@ -223,7 +223,8 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
     }
     return;
   }
-  const std::size_t after = eventCount(reader, events);
+  events = probe ? probe_->eventsBeyond(before) : testDeviceManager()->eventsBeyond(before);
+  const std::size_t after = events->length();
   results << CLogMsg::INF << "Verify an event was received on the channel.\n";
   if (after > before) {
     results << CLogMsg::INF << "Verify the event type was of the correct type.\n";

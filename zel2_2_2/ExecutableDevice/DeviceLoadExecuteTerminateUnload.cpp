@@ -3,6 +3,7 @@
 // its own verdicts and process id read, terminated and gone, loaded a second time, unloaded twice
 // and refused a third unload, and no longer executable. Whatever a failure leaves is cleared: the
 // process, the loads, both naming-service bindings, the adminState.
+#include <chrono>
 #include <vector>
 
 #include "Core.h"
@@ -17,6 +18,7 @@
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "Utils/Wait.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -160,7 +162,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
     bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
-      PiloCommon::instance()->sleep(delaySeconds * 1000);
+      // The module binds itself once it runs: the attempt is made as soon as it is there.
+      Wait::until(std::chrono::seconds(delaySeconds), [&] { return moduleBound(); });
       results << CLogMsg::DBG << "Attempt " << attempt << "\n";
       const CommunicationWatch watch;
       try {
@@ -297,7 +300,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return terminated;
     }
     processId_ = 0;
-    PiloCommon::instance()->sleep(delaySeconds * 1000);
+    // The one look that judges comes once the module no longer answers, or after the whole delay.
+    Wait::until(std::chrono::seconds(delaySeconds), [&] { return moduleAway(); });
     switch (moduleGone(results)) {
       case Gone::No:
         LogErrorMessage(Codes::kRunningAfterTerminate, results);
@@ -319,6 +323,30 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   // it was) say it is gone; a call left unanswered tells neither. A connection the module's end
   // closed under the call (COMM_FAILURE) is asked again on a new one, which says which.
   enum class Gone { Yes, No, Unknown };
+  // Silent looks for a wait: the bound name resolves to a PropertySet; the module's object is
+  // reported not to exist or has nothing listening where it was.
+  bool moduleBound() {
+    try {
+      CORBA::Object_var object = NameServiceResolve(name_);
+      CF::PropertySet_var module = CF::PropertySet::_narrow(object);
+      return !CORBA::is_nil(module);
+    } catch (const CORBA::Exception&) {
+      return false;
+    }
+  }
+  bool moduleAway() {
+    CF::PropertySet_var module = module_.getPropertySet();
+    if (CORBA::is_nil(module)) return false;
+    try {
+      return module->_non_existent();
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return true;
+    } catch (const CORBA::TRANSIENT&) {
+      return true;
+    } catch (const CORBA::Exception&) {
+      return false;
+    }
+  }
   Gone moduleGone(CResultsString& results) {
     CF::PropertySet_var module = module_.getPropertySet();
     for (int attempt = 0;; ++attempt) {

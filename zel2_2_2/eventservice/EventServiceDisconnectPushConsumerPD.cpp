@@ -3,9 +3,9 @@
 // disconnect_push_consumer.
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
-#include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/Wait.h"
 #include "eventservice/EventChannelChecker.h"
 #include "eventservice/EventServiceBase.h"
 #include "eventservice/EventServiceStatusTable.h"
@@ -46,7 +46,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     secondary("OE0342", code, unregistration, results);
     if (code != 0) return code;
 
-    PiloCommon::instance()->sleep(1000);
+    Wait::until(std::chrono::seconds(1), [&] { return consumer->disconnectCount() > before; });
     const uint32_t after = consumer->disconnectCount();
     results << CLogMsg::INF
             << "Verify the disconnect_push_consumer() implementation of the PushConsumer "

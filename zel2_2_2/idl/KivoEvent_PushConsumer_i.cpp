@@ -51,12 +51,16 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
             << " seconds in case an event was sent.\n";
   }
   const std::chrono::milliseconds whole = std::chrono::seconds(delay);
-  Wait::untilWithin(std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole)), [&] {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return complete(storedEvents_);
-  });
+  Wait::untilWithin(std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole)),
+                    [&] { return holds(complete); });
   std::lock_guard<std::mutex> lock(mutex_);
   return copyOfStore();
+}
+
+bool KivoEvent_PushConsumer_i::holds(
+    const std::function<bool(const std::vector<CORBA::Any>&)>& seen) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return seen(storedEvents_);
 }
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {

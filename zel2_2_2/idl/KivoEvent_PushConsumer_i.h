@@ -33,6 +33,8 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   KivoEvent::anySeq* eventsOnceSeen(
       const std::function<bool(const std::vector<CORBA::Any>&)>& complete);
   static constexpr std::chrono::milliseconds kLeastArrivalWait{500};
+  // Whether what is stored now holds what `seen` looks for, for a wait of the caller's length.
+  bool holds(const std::function<bool(const std::vector<CORBA::Any>&)>& seen);
 
   void clearEvents();
   // Does nothing on an empty store.

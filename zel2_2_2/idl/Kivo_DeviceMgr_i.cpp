@@ -242,6 +242,10 @@ void Kivo_DeviceMgr_i::pushEvent() {
 
 KivoEvent::anySeq* Kivo_DeviceMgr_i::getEvents() { return devMgrConsumer_->getEvents(); }
 
+KivoEvent::anySeq* Kivo_DeviceMgr_i::eventsBeyond(std::size_t count) {
+  return devMgrConsumer_->eventsBeyond(count);
+}
+
 void Kivo_DeviceMgr_i::setDeviceOperationalState(const std::string& instantiationId,
                                                  CF::Device::OperationalType state) {
   std::lock_guard<std::mutex> lock(mutex_);

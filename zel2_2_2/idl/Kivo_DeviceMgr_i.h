@@ -53,6 +53,8 @@ class Kivo_DeviceMgr_i : public POA_Kivo::DeviceMgr {
   void pushEvent();
   // The events that reached the consumer port, after that consumer's delay.
   KivoEvent::anySeq* getEvents();
+  // As soon as more than `count` events reached it (KivoEvent_PushConsumer_i::eventsBeyond).
+  KivoEvent::anySeq* eventsBeyond(std::size_t count);
   // Sets the operational state of the child device of that instantiation id, if there is one.
   void setDeviceOperationalState(const std::string& instantiationId,
                                  CF::Device::OperationalType state);

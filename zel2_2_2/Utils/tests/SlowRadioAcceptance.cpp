@@ -20,13 +20,18 @@ namespace {
 
 const char* const kApplications = "DomainManager applications Attribute";
 const char* const kAdminState = "Device adminState Attribute";
+const char* const kManager = "DomainManager registerDeviceManager";
 
 const std::vector<std::string> kAdminStatePairs = {"OE0386",      "OE0387",      "OE0388",
                                                    "OE0390",      "OE0390-C087", "OE0390-C088",
                                                    "OE0390-C089", "OE0390-C090", "OE0390-C091"};
+const std::vector<std::string> kManagerPairs = {"OE0223",      "OE0712",      "OE0234",
+                                                "OE0234-C041", "OE0234-C042", "OE0234-C043",
+                                                "OE0234-C044", "OE0234-C045"};
 const RequirementPairs kPairs = {
     {kApplications, {"OE0206", "OE0207"}},
     {kAdminState, kAdminStatePairs},
+    {kManager, kManagerPairs},
 };
 
 std::string logDelay(const char* seconds) {
@@ -47,6 +52,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}},
     {"AdminStateEventsLateDelay10", kAdminState, params({kExecManager, kGpp, "10"}), {fault::kChannelEventsLate}, 0,
      all(kAdminStatePairs, PASSED)},
+    // The domain's ObjectAdded event, looked for up to the consumer's own 10 seconds.
+    keepingDcdChannel({"ManagerAnnouncedLate", kManager, "()", {fault::kChannelEventsLate}, 0,
+     all(kManagerPairs, PASSED)}),
 };
 // clang-format on
 
