@@ -307,9 +307,11 @@ class LogRetrieveRecords : public LogTestFrame {
   // the currentId this test judges.
   uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId, CResultsString& results) {
     LogDelay::Search search = searchOfNewRecords();
-    search.waitUntil(results, [&] {
-      return matchingRecordShown(firstId, {texts.back()}, producerId, kAdministrativeEvent);
-    });
+    if (const uint32_t unanswered =
+            waitUntilMatchingRecordShown(search, results, firstId, {texts.back()}, producerId,
+                                         kAdministrativeEvent)
+                .unanswered)
+      return unanswered;
     CosLwLog::RecordId currentId = firstId;
     CORBA::ULong howMany = kReadAtOnce;
     CosLwLog::LogRecordSequence_var records;
