@@ -211,7 +211,12 @@ const PartCheck kChecks[] = {
      "events",
      eventsWork,
      {simradio::fault::kIdmRegistrationRefused, simradio::fault::kIdmRegistrationUnanswered}},
-    {FaultGroup::Devices, "devices", devicesWork, {}},
+    // The devices are reached through the domain's list of device managers.
+    {FaultGroup::Devices,
+     "devices",
+     devicesWork,
+     {simradio::fault::kDmDeviceManagersNotImplemented,
+      simradio::fault::kDmDeviceManagersUnanswered}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
     // once its manager registered; its factory is found through the domain's attribute. Creating
     // it asks the devices for their states and connects to the pseudo device's port.
