@@ -44,17 +44,6 @@ void LogStatusInterface<Interface>::setDelay(unsigned long seconds, TestStatus& 
 }
 
 template <class Interface>
-bool LogStatusInterface<Interface>::reachable() const {
-  if (!log_.initialized() || CORBA::is_nil(log_.in())) return false;
-  try {
-    log_->_non_existent();
-    return true;
-  } catch (const CORBA::Exception&) {
-    return false;
-  }
-}
-
-template <class Interface>
 uint32_t LogStatusInterface<Interface>::getMaxSize(CORBA::ULongLong& size,
                                                    CResultsString& results) {
   return log_.call(results).trace("Calling get_max_size().\n").run([&] {

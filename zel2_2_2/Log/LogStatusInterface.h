@@ -31,9 +31,6 @@ class LogStatusInterface {
   void setDelay(unsigned long seconds, TestStatus& status);
   // For a search of new records made through several calls (LogDelay::Search).
   LogDelay& delay() { return delay_; }
-  // Whether the log's process still answers at all (a destroyed log answers that it is gone):
-  // after a failed call, false means the failure was one of communication. No trace, no wait.
-  bool reachable() const;
 
  protected:
   explicit LogStatusInterface(const WrapperFamily& family);

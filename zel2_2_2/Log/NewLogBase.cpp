@@ -1007,9 +1007,9 @@ uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
 bool NewLogBase::logAnswered(uint32_t status) const {
   if (status == 0) return true;
   if (communication_ && communication_->unanswered()) return false;
-  if (consumerReady) return logConsumer.reachable();
-  if (adminReady) return logAdmin.reachable();
-  return producerReady && logProducer.reachable();
+  // Every call on the log was answered; the status is the log's answer unless no wrapper ever
+  // reached the log. A later look at whether it still exists would say nothing of the call.
+  return consumerReady || adminReady || producerReady;
 }
 
 // ---- Checking a record
