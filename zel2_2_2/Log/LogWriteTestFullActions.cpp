@@ -47,6 +47,9 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
 
     const CORBA::ULongLong countAtStart = testRecordCount;
     bool full = false;
+    // Each set's mark follows the whole wait of the mark above or of the full flag read after the
+    // set before, with nothing written since.
+    lastSetShown = true;
     for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
       SetWritten setWritten;
       if (const uint32_t written = writeTestSet(set, setWritten, results)) {
@@ -55,11 +58,13 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
       }
       testRecordCount += setWritten.written;
       if (const uint32_t read = isLogFull(full, results)) return read;
+      lastSetShown = true;
       if (!full) {
         results << CLogMsg::ERR << "Log full flag not true as expected.\n";
         return haltFailed(1);
       }
     }
+    lastSetShown = false;
     bool disturbed = false;
     const uint32_t validated =
         validateHaltResult(nextId, countAtStart, countBefore, sizeBefore, disturbed, results);
@@ -113,6 +118,7 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   const CORBA::ULongLong countAtStart = testRecordCount;
   CORBA::ULongLong written = 0;
   bool full = false;
+  lastSetShown = true;
   for (int set = kFirstWrapSet; set < kSets; ++set) {
     SetWritten setWritten;
     if (const uint32_t status = writeTestSet(set, setWritten, results)) {
@@ -122,6 +128,7 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
     testRecordCount += setWritten.written;
     written += setWritten.written;
     if (const uint32_t read = isLogFull(full, results)) return read;
+    lastSetShown = true;
     if (full) {
       results << CLogMsg::ERR << "Log full flag not false as expected.\n";
       fail(2);
@@ -129,6 +136,7 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
     }
   }
 
+  lastSetShown = false;
   results << CLogMsg::INF << "Validating result of WRAP test...\n";
   CORBA::ULongLong countAfter = 0, sizeAfter = 0, maxSize = 0;
   if (const uint32_t read = readCountSizeMax(countAfter, sizeAfter, maxSize, results)) return read;

@@ -678,6 +678,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   // A probe writes one record to learn what it adds; until one has, at most this many passes.
   constexpr CORBA::ULongLong kPassesWithoutMeasure = 10;
   CORBA::ULongLong probeCount = 0, previousSize = 0, size = 0, passes = 0;
+  CORBA::ULongLong lastCount = 0, written = 0;
   CORBA::ULongLong mostPasses = kPassesWithoutMeasure;
   bool measured = false;
   for (;;) {
@@ -687,14 +688,24 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       return Codes::kTestSetUpFailed;
     }
     CORBA::ULongLong count = 0;
-    if (const uint32_t status = logConsumer.getCurrentSize(size, results)) {
-      results << CLogMsg::ERR << "get_current_size failed.\n";
-      return status;
+    {
+      // The first pass reads what the log holds once all that came before is in; each pass after
+      // reads it as soon as the log shows the records the pass before wrote.
+      LogDelay::Search search = searchOfNewRecords();
+      if (passes > 1) {
+        const Shown seen = waitUntilRecordCountShown(search, results, lastCount + written);
+        if (seen.unanswered) return seen.unanswered;
+      }
+      if (const uint32_t status = logConsumer.getCurrentSize(size, results)) {
+        results << CLogMsg::ERR << "get_current_size failed.\n";
+        return status;
+      }
+      if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
+        results << CLogMsg::ERR << "get_n_records failed.\n";
+        return status;
+      }
     }
-    if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return status;
-    }
+    lastCount = count;
     results << CLogMsg::DBG << "Current size is " << size << ".\n";
 
     CORBA::ULongLong toWrite = 0;
@@ -740,6 +751,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       }
       std::this_thread::sleep_for(scaledWait(kWaitAfterRecord));
     }
+    written = toWrite;
     if (size >= target) break;
   }
   results << CLogMsg::DBG << "Final size is " << size << ".\n";
@@ -758,25 +770,38 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
             << "(attempt " << attempt << ").\n";
     const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
     CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
-    if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return status;
-    }
-    if (const uint32_t status = logProducer.getCurrentSize(sizeBefore, results)) {
-      results << CLogMsg::ERR << "get_current_size failed.\n";
-      return status;
+    {
+      // One look at what the log holds once all that came before is in.
+      const LogDelay::Search search = searchOfNewRecords();
+      if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
+        results << CLogMsg::ERR << "get_n_records failed.\n";
+        return status;
+      }
+      if (const uint32_t status = logProducer.getCurrentSize(sizeBefore, results)) {
+        results << CLogMsg::ERR << "get_current_size failed.\n";
+        return status;
+      }
     }
     if (const uint32_t status = logProducer.writeRecord(record, results)) {
       results << CLogMsg::ERR << "write_record failed.\n";
       return status;
     }
-    if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
-      results << CLogMsg::ERR << "get_current_size failed.\n";
-      return status;
-    }
-    if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      return status;
+    {
+      // Read as soon as the log shows the record; without a consumer to look through, after the
+      // whole delay.
+      LogDelay::Search search = searchOfNewRecords();
+      if (consumerReady) {
+        const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
+        if (seen.unanswered) return seen.unanswered;
+      }
+      if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
+        results << CLogMsg::ERR << "get_current_size failed.\n";
+        return status;
+      }
+      if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
+        results << CLogMsg::ERR << "get_n_records failed.\n";
+        return status;
+      }
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
     if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
