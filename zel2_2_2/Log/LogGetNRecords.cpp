@@ -133,14 +133,25 @@ class LogGetNRecords : public StagedLogTest {
       results << CLogMsg::DBG << "Determining size of one record...\n";
       const CosLwLog::ProducerLogRecord record = nextRecord(results);
       CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
-        return read;
+      {
+        const LogDelay::Search search = searchOfNewRecords();
+        if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+          return read;
+      }
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
-        return read;
+      {
+        // Read as soon as the log shows the record; without a consumer, after the whole delay.
+        LogDelay::Search search = searchOfNewRecords();
+        if (consumerReady) {
+          const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
+          if (seen.unanswered) return seen.unanswered;
+        }
+        if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+          return read;
+      }
       if (countAfter == countBefore + 1) {
         recordSize_ = sizeAfter - sizeBefore;
         results << CLogMsg::DBG << "Size of one record is " << recordSize_ << ".\n";
@@ -219,6 +230,16 @@ class LogGetNRecords : public StagedLogTest {
   // count must be another producer's, written about the time of the count.
   uint32_t validateCount(CResultsString& results) {
     const TraceScope trace("LogGetNRecords::validateCount", __FILE__, __LINE__, results);
+    // The count, the reading and the second count are one look at the log: read as soon as it
+    // shows every record the test wrote, and after the whole delay when it wrote none.
+    LogDelay::Search search = searchOfNewRecords();
+    if (consumerReady && !written_.empty()) {
+      const Shown seen = waitUntilRecordCountShown(search, results, written_.size());
+      if (seen.unanswered) {
+        fail(0, seen.unanswered);
+        return seen.unanswered;
+      }
+    }
     const long countTime = secondsNow();
     results << CLogMsg::INF << "Calling get_n_records...\n";
     CORBA::ULongLong count = 0;
