@@ -1491,8 +1491,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPwStopErrorNumberNotSet, FaultGroup::Waveform,
      "PSEUDO_STOP_ERROR's StopError carries CF_NOTSET, not CF_EXDEV"},
     {fault::kPwLogLevelsFixed, FaultGroup::Waveform,
-     "the assembly controller (of either waveform) takes a configure of PRODUCER_LOG_LEVEL but "
-     "keeps the levels it had"},
+     "the assembly controller of the pseudo waveform, and every component of the "
+     "ResourceWaveform, takes a configure of PRODUCER_LOG_LEVEL but keeps the levels it had"},
     {fault::kPwQueryAllOmitsOne, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') query with no ids leaves out "
      "one of its properties"},

@@ -21,12 +21,18 @@ void KivoEvent_PushConsumer_i::disconnect_push_consumer() {
   ++disconnectCount_;
 }
 
+uint32_t KivoEvent_PushConsumer_i::delaySeconds() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return delaySeconds_;
+}
+
+std::chrono::milliseconds KivoEvent_PushConsumer_i::arrivalWait() {
+  const std::chrono::milliseconds whole = std::chrono::seconds(delaySeconds());
+  return std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole));
+}
+
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
-  uint32_t delay;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    delay = delaySeconds_;
-  }
+  const uint32_t delay = delaySeconds();
   {
     CResultsString results;
     results << CLogMsg::DBG << "Returning Events. Delaying " << delay
@@ -40,19 +46,12 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
     const std::function<bool(const std::vector<CORBA::Any>&)>& complete) {
-  uint32_t delay;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    delay = delaySeconds_;
-  }
   {
     CResultsString results;
-    results << CLogMsg::DBG << "Returning Events. Delaying up to " << delay
+    results << CLogMsg::DBG << "Returning Events. Delaying up to " << delaySeconds()
             << " seconds in case an event was sent.\n";
   }
-  const std::chrono::milliseconds whole = std::chrono::seconds(delay);
-  Wait::untilWithin(std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole)),
-                    [&] { return holds(complete); });
+  Wait::untilWithin(arrivalWait(), [&] { return holds(complete); });
   std::lock_guard<std::mutex> lock(mutex_);
   return copyOfStore();
 }
@@ -64,11 +63,8 @@ bool KivoEvent_PushConsumer_i::holds(
 }
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {
+  const std::chrono::milliseconds wait = arrivalWait();
   std::unique_lock<std::mutex> lock(mutex_);
-  const auto wait =
-      std::max(scaledWait(std::chrono::seconds(delaySeconds_)),
-               std::min(kLeastArrivalWait, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::seconds(delaySeconds_))));
   pushed_.wait_for(lock, wait, [&] { return storedEvents_.size() > count; });
   return copyOfStore();
 }

@@ -44,6 +44,9 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
 
  private:
   KivoEvent::anySeq* copyOfStore();  // the caller holds mutex_
+  uint32_t delaySeconds();
+  // The longest an early-ending wait lasts: the whole delay, never less than kLeastArrivalWait.
+  std::chrono::milliseconds arrivalWait();
 
   std::mutex mutex_;
   std::condition_variable pushed_;

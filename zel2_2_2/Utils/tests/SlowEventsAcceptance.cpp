@@ -1,7 +1,7 @@
-// A slow radio against the station's own waits, unscaled: a log that shows each record 8 seconds
-// after it was written, and event channels that hand each event on 8 seconds late. With the
-// operator's delay of 10 seconds the tests still see what they wait for and pass; with a delay of
-// 5 seconds they give up first and fail. Slow by nature: a few rows only.
+// Slow event channels against the station's own waits, unscaled: channels that hand each event on
+// 8 seconds late. With the operator's delay of 10 seconds the tests still see what they wait for
+// and pass; with a delay of 5 seconds they give up first and fail. Slow by nature: a few rows
+// only, in a program of their own beside the slow log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +18,6 @@ namespace {
 // Read once per process, before the harness would shorten the waits.
 [[maybe_unused]] const bool kUnscaledWaits = ::setenv("KIVO_WAIT_SCALE", "1", 1) == 0;
 
-const char* const kApplications = "DomainManager applications Attribute";
 const char* const kAdminState = "Device adminState Attribute";
 const char* const kManager = "DomainManager registerDeviceManager";
 
@@ -29,25 +28,14 @@ const std::vector<std::string> kManagerPairs = {"OE0223",      "OE0712",      "O
                                                 "OE0234-C041", "OE0234-C042", "OE0234-C043",
                                                 "OE0234-C044", "OE0234-C045"};
 const RequirementPairs kPairs = {
-    {kApplications, {"OE0206", "OE0207"}},
     {kAdminState, kAdminStatePairs},
     {kManager, kManagerPairs},
 };
 
-std::string logDelay(const char* seconds) {
-  return std::string("(true, Log, Empty Param, Empty Param, Empty Param, ") + seconds + ")";
-}
-
-// The late record of a row lands during the next one: the row that waits long enough comes first,
-// so that the one that gives up sees nothing of it. The events of a row come late into the next
-// one while its consumer is not yet registered (it waits the delay first), so there the order
-// does not matter; the failing row comes first all the same.
+// The events of a row come late into the next one while its consumer is not yet registered (it
+// waits the delay first), so the order does not matter; the failing row comes first all the same.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
-    {"ApplicationsRecordShownLateDelay10", kApplications, logDelay("10"), {fault::kLogRecordsShownLate}, 0,
-     {{"OE0206", PASSED}, {"OE0207", PASSED}}},
-    {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30022,
-     {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     {"AdminStateEventsLateDelay5", kAdminState, params({kExecManager, kGpp, "5"}), {fault::kChannelEventsLate}, 0x60014,
      {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}},
     {"AdminStateEventsLateDelay10", kAdminState, params({kExecManager, kGpp, "10"}), {fault::kChannelEventsLate}, 0,
@@ -66,6 +54,6 @@ Group group() {
 
 const Group kGroup = group();
 
-KIVO_ACCEPTANCE_GROUP(SlowRadioAcceptance, kGroup);
+KIVO_ACCEPTANCE_GROUP(SlowEventsAcceptance, kGroup);
 
 }  // namespace

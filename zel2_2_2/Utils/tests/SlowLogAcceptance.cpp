@@ -1,0 +1,52 @@
+// A slow log against the station's own waits, unscaled: a log that shows each record 8 seconds
+// after it was written. With the operator's delay of 10 seconds the test still sees the record it
+// waits for and passes; with a delay of 5 seconds it gives up first and fails. Slow by nature: a
+// few rows only, in a program of their own beside the slow event channels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "AcceptanceTable.h"
+#include "RadioDeviceParameters.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+// Read once per process, before the harness would shorten the waits.
+[[maybe_unused]] const bool kUnscaledWaits = ::setenv("KIVO_WAIT_SCALE", "1", 1) == 0;
+
+const char* const kApplications = "DomainManager applications Attribute";
+
+const RequirementPairs kPairs = {
+    {kApplications, {"OE0206", "OE0207"}},
+};
+
+std::string logDelay(const char* seconds) {
+  return std::string("(true, Log, Empty Param, Empty Param, Empty Param, ") + seconds + ")";
+}
+
+// The late record of a row lands during the next one: the row that waits long enough comes first,
+// so that the one that gives up sees nothing of it.
+// clang-format off
+const std::vector<AcceptanceRow> kRows = {
+    {"ApplicationsRecordShownLateDelay10", kApplications, logDelay("10"), {fault::kLogRecordsShownLate}, 0,
+     {{"OE0206", PASSED}, {"OE0207", PASSED}}},
+    {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30022,
+     {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+};
+// clang-format on
+
+Group group() {
+  Group group{kPairs, kRows, {}};
+  group.dyingCheckedIn = "DomainManagerAcceptance";
+  return group;
+}
+
+const Group kGroup = group();
+
+KIVO_ACCEPTANCE_GROUP(SlowLogAcceptance, kGroup);
+
+}  // namespace
