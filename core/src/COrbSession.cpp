@@ -8,6 +8,7 @@
 #include "CResultsString.h"
 #include "CoreStatusCodes.h"
 #include "OrbOptionTranslator.h"
+#include "RadioCalls.h"
 
 namespace {
 const char kNamingOption[] = "-ORBInitRef NameService=";
@@ -127,6 +128,7 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
       argv.push_back(nullptr);
       int argc = static_cast<int>(words.size());
       orb = CORBA::ORB_init(argc, argv.data());
+      RadioCalls::start();
     });
 
     if (code == 0) results << CLogMsg::INF << "Resolving Root POA\n";

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -41,8 +42,14 @@ class View : public ViewSink {
     switch (message.id()) {
       case ViewMessageId::WM_VIEW_LOG_MESSAGE: {
         const auto& logged = message.payload<ViewPayload::LogMessage>();
-        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get()))
+        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get())) {
           result_.lines.push_back({line->m_level, line->m_text});
+          if (traceLines_)
+            std::fprintf(stderr, "%8.1f  %s\n", std::chrono::duration<double>(
+                                                  std::chrono::steady_clock::now() - started_)
+                                                  .count(),
+                         line->m_text.c_str());
+        }
         else if (auto* verdict = dynamic_cast<CLogReqMsg*>(logged.message.get()))
           result_.verdicts.push_back(
               {verdict->m_reqType, verdict->m_reqText, verdict->m_reqStatus});
@@ -120,6 +127,8 @@ class View : public ViewSink {
 
   CTaskMgr& worker_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  // KIVO_TRACE_LINES: each result line to stderr as it comes, with the seconds since its test began.
+  const bool traceLines_ = std::getenv("KIVO_TRACE_LINES") != nullptr;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool ended_ = false;

@@ -46,6 +46,8 @@ const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager
 const char* const kDevice1 = "DCE:12345678-22F8-1000-8000-00A0C9E780D8:1";
 const char* const kDevice2 = "DCE:12345678-22F7-1000-8000-00A0C9E780D8:1";
 const char* const kService = "KIVO_SERVICE_1";
+// The manager, its two devices and its service.
+const std::size_t kRegisteredObjects = 4;
 const char* const kProbeId = "RegisterWithKivoChannel";
 const char* const kChannel = "KIVO_DEVMGR_EVENTS";
 const uint32_t kMountKept = 0x40048;
@@ -106,6 +108,7 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   std::string mountPoint;
   std::string deviceManagerIdentifier;
   std::string deviceManagerLabel;
+  std::size_t eventsBeforeRegistration = 0;
 
   // What clean-up has to undo.
   bool registered_ = false;
@@ -240,6 +243,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   results << CLogMsg::INF << "Kivo successfully registered with the ODM Event Channel.\n";
   odmConnected = true;
   odmEvents = odmEventConsumer->getEvents();
+  eventsBeforeRegistration = odmEvents->length();
   results << CLogMsg::DBG << "FYI: There are currently "
           << static_cast<unsigned int>(static_cast<uint16_t>(odmEvents->length()))
           << " SDR/Orm ODM Event Channel messages in queue, before "
@@ -316,8 +320,14 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
 
   step(results, "1G/G");
   results << CLogMsg::INF << "Attempting to unregister KivoValidDeviceManager.\n";
-  // The events before the unregistration are not its own.
-  if (odmConnected) odmEventConsumer->clearEvents();
+  // The events before the unregistration are not its own. Those of the registration (the
+  // manager's, each of its devices' and its service's ObjectAdded) may still be on their way: they
+  // are let in first, so that none is judged as the unregistration's.
+  if (odmConnected) {
+    const KivoEvent::anySeq_var registration =
+        odmEventConsumer->eventsBeyond(eventsBeforeRegistration + kRegisteredObjects - 1);
+    odmEventConsumer->clearEvents();
+  }
   status =
       domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(deviceManager), results);
   if (status != 0) {

@@ -7,7 +7,9 @@
 #include "CResultsString.h"
 #include "Log/LogStatusTable.h"
 #include "Utils/TestStatus.h"
+#include "RadioCalls.h"
 #include "Utils/Wait.h"
+#include "WaitScale.h"
 
 namespace {
 const unsigned long kDefaultSeconds = LogDelay::kDefaultMilliseconds / 1000;
@@ -47,9 +49,11 @@ bool LogDelay::waitUntil(CResultsString& results, const std::function<bool()>& s
   results << CLogMsg::DBG << "Delay " << milliseconds_ / 1000
           << " seconds in case a log was written.\n";
   if (search_) search_->waited_ = true;
-  const std::chrono::milliseconds delay(milliseconds_);
-  if (seen) return Wait::until(delay, seen);
-  Wait::whole(delay);
+  // The delay runs from the station's last call that may have written a record, not from here.
+  const Wait::Clock::duration whole = scaledWait(std::chrono::milliseconds(milliseconds_));
+  const Wait::Clock::duration left = RadioCalls::leftOf(whole);
+  if (seen) return Wait::untilWithin(left, seen);
+  Wait::wholeWithin(left);
   return true;
 }
 

@@ -2,6 +2,8 @@
 // How long a log-service wrapper waits before a query that reads, counts or measures records: a log
 // service may make a record visible some time after it was written. The operator's delay is set in
 // seconds, the longest the log may take; the wait itself goes through the station's one wait scale.
+// The delay runs from the station's last call that may have had the radio write (RadioCalls): what
+// is still to come of it is waited, and nothing once the whole delay has passed since that call.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -19,8 +21,8 @@ class LogDelay {
   // A delay under the default warns, and arms status so that a missing record later names the
   // short delay as a likely cause. A delay over the longest is held to the longest, with a warning.
   void set(unsigned long seconds, TestStatus& status);
-  // The delay line, then the whole delay; also when the delay is 0. Within a Search that already
-  // waited, neither.
+  // The delay line, then what is left of the delay; the line also when the delay is 0. Within a
+  // Search that already waited, neither.
   void wait(CResultsString& results) const;
 
   // A search of the records written since a mark, through the delays of one or more wrappers: the
@@ -42,6 +44,9 @@ class LogDelay {
     // For a search whose wait the test has already had: it saw in the log every record it wrote
     // before, and it caused no other. No wait, no line.
     void seenAlready() { waited_ = true; }
+    // For a read that looks for nothing the radio wrote (the log's preparation reads whether it is
+    // off duty, which no record moves). No wait, no line.
+    void awaitsNothing() { waited_ = true; }
 
    private:
     friend class LogDelay;

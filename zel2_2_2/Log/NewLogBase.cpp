@@ -324,7 +324,12 @@ uint32_t NewLogBase::initLogService(CResultsString& results) {
 
   results << CLogMsg::DBG << "Retrieving the Log Service availability status.\n";
   CosLwLog::AvailabilityStatus availability;
-  if (const uint32_t status = logAdmin.getAvailabilityStatus(availability, results)) return status;
+  {
+    LogDelay::Search search = searchOfNewRecords();
+    search.awaitsNothing();
+    if (const uint32_t status = logAdmin.getAvailabilityStatus(availability, results))
+      return status;
+  }
   offDuty = availability.off_duty;
   if (offDuty) {
     results << CLogMsg::WRN << "Log Service is off duty, unable to do further testing.\n";
@@ -1041,6 +1046,8 @@ bool NewLogBase::logAnswered(uint32_t status) const {
 
 uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results) {
   const Traced traced("findNextLogRecord", results, __LINE__);
+  // One look at the log: the id and the size after the same wait.
+  const LogDelay::Search search = searchOfNewRecords();
   const CosLwLog::LogTime latest = {2147483647, 0};
   const uint32_t status = getRecordIdFromTime(latest, nextId, results);
   if (status == 0)

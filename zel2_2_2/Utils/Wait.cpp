@@ -20,6 +20,8 @@ bool Wait::untilWithin(Clock::duration wait, const std::function<bool()>& seen) 
   return until(wait, seen, kRealTime);
 }
 
+void Wait::wholeWithin(Clock::duration wait) { std::this_thread::sleep_for(wait); }
+
 void Wait::whole(std::chrono::milliseconds operatorDelay) {
   std::this_thread::sleep_for(scaledWait(operatorDelay));
 }

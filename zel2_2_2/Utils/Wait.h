@@ -15,8 +15,9 @@ class Wait {
   // True as soon as seen() holds, false when it still does not once the delay has passed.
   static bool until(std::chrono::milliseconds operatorDelay, const std::function<bool()>& seen);
   static void whole(std::chrono::milliseconds operatorDelay);
-  // until() for a wait already scaled.
+  // until() and whole() for a wait already scaled.
   static bool untilWithin(Clock::duration wait, const std::function<bool()>& seen);
+  static void wholeWithin(Clock::duration wait);
 
   // The same wait on a clock and a sleep of the caller's, with the delay as given (not scaled).
   struct Timing {

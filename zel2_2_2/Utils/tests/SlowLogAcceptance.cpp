@@ -34,7 +34,9 @@ std::string logDelay(const char* seconds) {
 const std::vector<AcceptanceRow> kRows = {
     {"ApplicationsRecordShownLateDelay10", kApplications, logDelay("10"), {fault::kLogRecordsShownLate}, 0,
      {{"OE0206", PASSED}, {"OE0207", PASSED}}},
-    {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30022,
+    // The identifier read just before the mark shows 8 s after it, past the mark taken 5 s after
+    // it: a new record, but not the one looked for.
+    {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30021,
      {{"OE0206", PASSED}, {"OE0207", FAILED}}},
 };
 // clang-format on
