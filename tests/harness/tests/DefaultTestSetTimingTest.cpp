@@ -3,7 +3,8 @@
 // not a check: it runs only when KIVO_TIME_DEFAULT_SET is set, for example
 //   KIVO_TIME_DEFAULT_SET=1 KIVO_WAIT_SCALE=1 build/tests/harness/harness_tests
 //     --gtest_filter='DefaultTestSetTiming*'   (one command line)
-// KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected).
+// KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected);
+// KIVO_TRACE_LINES writes each result line as it comes, with the seconds since its test began.
 #include <gtest/gtest.h>
 
 #include <algorithm>
