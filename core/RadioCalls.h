@@ -1,9 +1,9 @@
 #pragma once
-// When the station last made a call that may have the radio write a log record: every request it
-// sends, except the reads of a log (its records, counts, sizes and settings) and the ORB's own
-// questions about an object. A log delay is the longest a radio may take to show what a call made
-// it write, so it runs from that call: a read that comes the whole delay after it has nothing
-// left to wait for.
+// When the station last made a call that may have the radio write a log record or send an event:
+// every request it sends, except the reads of a log (its records, counts, sizes and settings) and
+// the ORB's own questions about an object. A log or event delay is the longest a radio may take to
+// show what a call made it do, so it runs from that call: a look that comes the whole delay after
+// it has nothing left to wait for.
 #include <chrono>
 #include <optional>
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -67,6 +69,7 @@ class LogRetrieveRecords : public LogTestFrame {
       if (status.top() != 0) break;
       status.push(static_cast<int>(undisturbed(subTest, results)));
     }
+    written_.reset();
     restoreLog();
     return static_cast<uint32_t>(status.top());
   }
@@ -226,6 +229,7 @@ class LogRetrieveRecords : public LogTestFrame {
 
   uint32_t retrieveEmptyLog(const char* requirement, CResultsString& results) {
     results << CLogMsg::INF << "Clear the Log Service...\n";
+    written_.reset();
     sinceClear_.clear();
     if (clearLog(results) != 0) {
       results << CLogMsg::ERR << "Unable to clear log.\n";
@@ -281,6 +285,7 @@ class LogRetrieveRecords : public LogTestFrame {
   uint32_t prepareFive(const char* writing, Texts& texts, CosLwLog::RecordId& firstId,
                        CResultsString& results) {
     results << CLogMsg::INF << "Clear the Log Service...\n";
+    written_.reset();
     sinceClear_.clear();
     if (clearLog(results) != 0) return Codes::kClearLogFailed;
     results << CLogMsg::INF << writing << kRecords << " records to the log...\n";
@@ -290,15 +295,34 @@ class LogRetrieveRecords : public LogTestFrame {
     if (const uint32_t written =
             writeLogRecords(producerId, producerName, kAdministrativeEvent, texts))
       return written;
-    results << CLogMsg::INF << "Retrieve first Log Record id...\n";
-    if (getFirstRecordId(firstId, results) != 0) {
-      results << CLogMsg::ERR << "Unable to get first recordId.\n";
-      return Codes::kFirstRecordIdFailed;
+    // The first id is read once the log shows the last record written: before, a log that shows
+    // its records late may name an id past them.
+    const auto lastShown = [&](CosLwLog::LogConsumer_ptr consumer) {
+      const CosLwLog::LogTime earliest = {0, 0};
+      CosLwLog::RecordId id = consumer->get_record_id_from_time(earliest);
+      CORBA::ULong howMany = kReadAtOnce;
+      CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
+      for (CORBA::ULong i = 0; i < records->length(); ++i)
+        if (matches(records[i], texts.back())) return true;
+      return false;
+    };
+    {
+      LogDelay::Search search = searchOfNewRecords();
+      if (const uint32_t unanswered = waitUntilShown(search, results, lastShown).unanswered)
+        return unanswered;
+      results << CLogMsg::INF << "Retrieve first Log Record id...\n";
+      if (getFirstRecordId(firstId, results) != 0) {
+        results << CLogMsg::ERR << "Unable to get first recordId.\n";
+        return Codes::kFirstRecordIdFailed;
+      }
+      if (const uint32_t verified = verifyWritten(texts, firstId, results)) {
+        results << CLogMsg::ERR << "Unable to verify written records.\n";
+        return verified;
+      }
     }
-    if (const uint32_t verified = verifyWritten(texts, firstId, results)) {
-      results << CLogMsg::ERR << "Unable to verify written records.\n";
-      return verified;
-    }
+    written_.emplace(std::initializer_list<LogDelay*>{&logAdmin.delay(), &logProducer.delay(),
+                                                      &logConsumer.delay()});
+    written_->seenAlready();
     return 0;
   }
 
@@ -444,6 +468,8 @@ class LogRetrieveRecords : public LogTestFrame {
 
   // The texts the test wrote since it last cleared the log.
   std::set<std::string> sinceClear_;
+  // From the five records seen in the log to the next clear: the sub-test's reads wait no more.
+  std::optional<LogDelay::Search> written_;
   bool disturbed_ = false;
 
   // Seeded once a run, from the clock.

@@ -292,10 +292,11 @@ class NewLogBase : public CBaseTest {
   bool fullActionSaved = false;
   bool maxSizeSaved = false;
 
- private:
   // The search's wait until look holds in the log's consumer; a consumer not ready ends it at once.
   Shown waitUntilShown(LogDelay::Search& search, CResultsString& results,
                        const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
+
+ private:
 
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;

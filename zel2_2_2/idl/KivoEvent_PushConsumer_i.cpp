@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "CResultsString.h"
+#include "RadioCalls.h"
 #include "Utils/Wait.h"
 #include "WaitScale.h"
 
@@ -26,9 +27,11 @@ uint32_t KivoEvent_PushConsumer_i::delaySeconds() {
   return delaySeconds_;
 }
 
-std::chrono::milliseconds KivoEvent_PushConsumer_i::arrivalWait() {
+std::chrono::steady_clock::duration KivoEvent_PushConsumer_i::arrivalWait() {
   const std::chrono::milliseconds whole = std::chrono::seconds(delaySeconds());
-  return std::max(scaledWait(whole), std::min(kLeastArrivalWait, whole));
+  // The least wait counts from here: the machine's own delivery, not the radio's.
+  return std::max<std::chrono::steady_clock::duration>(RadioCalls::leftOf(scaledWait(whole)),
+                                                       std::min(kLeastArrivalWait, whole));
 }
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
@@ -38,7 +41,7 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::getEvents() {
     results << CLogMsg::DBG << "Returning Events. Delaying " << delay
             << " seconds in case an event was sent.\n";
   }
-  std::this_thread::sleep_for(scaledWait(std::chrono::seconds(delay)));
+  std::this_thread::sleep_for(arrivalWait());
 
   std::lock_guard<std::mutex> lock(mutex_);
   return copyOfStore();
@@ -63,7 +66,7 @@ bool KivoEvent_PushConsumer_i::holds(
 }
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {
-  const std::chrono::milliseconds wait = arrivalWait();
+  const auto wait = arrivalWait();
   std::unique_lock<std::mutex> lock(mutex_);
   pushed_.wait_for(lock, wait, [&] { return storedEvents_.size() > count; });
   return copyOfStore();

@@ -21,6 +21,8 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   void push(const CORBA::Any& event) override;
   void disconnect_push_consumer() override;
   // Waits the delay first: an event the radio sent just before the call may still be on its way.
+  // Every wait here runs from the station's last call that may have had the radio send an event
+  // (RadioCalls), not from the call of the wait.
   KivoEvent::anySeq* getEvents() override;
 
   // The events as soon as more than `count` are stored; when none more comes, what is stored once
@@ -45,8 +47,9 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
  private:
   KivoEvent::anySeq* copyOfStore();  // the caller holds mutex_
   uint32_t delaySeconds();
-  // The longest an early-ending wait lasts: the whole delay, never less than kLeastArrivalWait.
-  std::chrono::milliseconds arrivalWait();
+  // The longest a wait lasts: what is left of the delay since the last call that may have had the
+  // radio send, never less than kLeastArrivalWait.
+  std::chrono::steady_clock::duration arrivalWait();
 
   std::mutex mutex_;
   std::condition_variable pushed_;

@@ -20,8 +20,11 @@ namespace {
 
 const char* const kApplications = "DomainManager applications Attribute";
 
+const char* const kRetrieveRecords = "Log RetrieveRecords";
+
 const RequirementPairs kPairs = {
     {kApplications, {"OE0206", "OE0207"}},
+    {kRetrieveRecords, {"OE0700-C203", "OE0700-C204", "OE0700-C205", "OE0700-C206", "OE0700-C207"}},
 };
 
 std::string logDelay(const char* seconds) {
@@ -38,6 +41,9 @@ const std::vector<AcceptanceRow> kRows = {
     // it: a new record, but not the one looked for.
     {"ApplicationsRecordShownLateDelay5", kApplications, logDelay("5"), {fault::kLogRecordsShownLate}, 0x30021,
      {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+    // Each batch of records is read back only once the log shows it, and the first id only then.
+    {"RetrieveRecordsShownLateDelay10", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 10)",
+     {fault::kLogRecordsShownLate}},
 };
 // clang-format on
 
