@@ -11,7 +11,7 @@ namespace RadioCalls {
 
 using Clock = std::chrono::steady_clock;
 
-// The ORB session starts the watch once its ORB exists. Where it did not (an ORB of another
+// The ORB session starts the watch each time it makes its ORB. Where it did not (an ORB of another
 // start-up), nothing is known of the calls made, and every wait is whole.
 void start();
 bool started();
@@ -26,7 +26,8 @@ bool onlyReads(const char* operation);
 // is counted: `whole` when the watch is not started, nothing when no such call was made.
 Clock::duration leftOf(Clock::duration whole);
 
-// For tests of the station: counts a call as if it had gone to the radio now.
+// Counts a call as if it had gone to the radio now: also for the end of a call no reply marks (a
+// oneway call, a call left unanswered, which the radio may still carry out).
 void noteCall(const char* operation);
 
 }  // namespace RadioCalls

@@ -43,14 +43,18 @@ CORBA::Boolean stamp(Info& info) {
 namespace RadioCalls {
 
 void start() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    omni::omniInterceptors* interceptors = omniORB::getInterceptors();
-    interceptors->clientSendRequest.add(stamp<omni::omniInterceptors::clientSendRequest_T::info_T>);
-    // A record may be written while the call runs: its end counts too.
-    interceptors->clientReceiveReply.add(stamp<omni::omniInterceptors::clientReceiveReply_T::info_T>);
-    watching = true;
-  });
+  // omniORB drops its interceptors with the ORB they were added to: each new ORB gets them again.
+  static std::mutex adding;
+  const std::lock_guard<std::mutex> lock(adding);
+  omni::omniInterceptors* interceptors = omniORB::getInterceptors();
+  const auto onSend = stamp<omni::omniInterceptors::clientSendRequest_T::info_T>;
+  // A record may be written while the call runs: its end counts too.
+  const auto onReply = stamp<omni::omniInterceptors::clientReceiveReply_T::info_T>;
+  interceptors->clientSendRequest.remove(onSend);
+  interceptors->clientReceiveReply.remove(onReply);
+  interceptors->clientSendRequest.add(onSend);
+  interceptors->clientReceiveReply.add(onReply);
+  watching = true;
 }
 
 bool started() { return watching; }
@@ -78,7 +82,11 @@ Clock::duration leftOf(Clock::duration whole) {
 
 void noteCall(const char* operation) {
   if (onlyReads(operation)) return;
-  lastCall = Clock::now().time_since_epoch().count();
+  // Calls end on several threads: a later stamp is never replaced by an earlier one.
+  const Clock::rep now = Clock::now().time_since_epoch().count();
+  Clock::rep last = lastCall.load();
+  while (last < now && !lastCall.compare_exchange_weak(last, now)) {
+  }
 }
 
 }  // namespace RadioCalls

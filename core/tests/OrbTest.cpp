@@ -20,6 +20,7 @@
 #include "FreePort.h"
 #include "MessageCapture.h"
 #include "OmniNamesServer.h"
+#include "RadioCalls.h"
 
 namespace {
 using Line = MessageCapture::Line;
@@ -192,6 +193,22 @@ TEST_F(Orb, SecondStartUpTearsTheFirstDownAndWorks) {
   NameServiceUnbind(nameOf("Echo"));
   PortableServer::ObjectId_var id = PoaServantToId(servant);
   PoaDeactivateObject(id.in());
+}
+
+// The naming service stands in for the radio: a call to another process is watched, after the
+// first start-up and after the next, whose new ORB does not keep what was added to the old one.
+TEST_F(Orb, EachStartUpWatchesTheCallsThatGoOut) {
+  for (int round = 0; round < 2; ++round) {
+    CResultsString results;
+    ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+    ASSERT_TRUE(RadioCalls::started());
+    const RadioCalls::Clock::time_point before = RadioCalls::Clock::now();
+    CosNaming::NamingContext_var created;
+    NameServiceBindNewContext(nameOf("Watched"), created.out());
+    NameServiceUnbind(nameOf("Watched"));
+    ASSERT_TRUE(RadioCalls::lastThatMayWrite()) << "round " << round;
+    EXPECT_GE(*RadioCalls::lastThatMayWrite(), before) << "round " << round;
+  }
 }
 
 TEST_F(Orb, UnreachableNamingServiceFailsAndLeavesNoOrb) {

@@ -44,9 +44,8 @@ class LogDelay {
     // For a search whose wait the test has already had: it saw in the log every record it wrote
     // before, and it caused no other. No wait, no line.
     void seenAlready() { waited_ = true; }
-    // For a read that needs nothing the radio may still show: whether the log is off duty, which
-    // no record moves; the first id of a log just cleared, which the records written after the
-    // clear follow. No wait, no line.
+    // For a read that needs nothing the radio may still show (whether a log the test did not
+    // unlock is off duty, which no record moves). No wait, no line.
     void awaitsNothing() { waited_ = true; }
 
    private:

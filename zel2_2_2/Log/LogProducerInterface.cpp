@@ -1,5 +1,7 @@
 #include "Log/LogProducerInterface.h"
 
+#include "RadioCalls.h"
+
 namespace {
 
 const WrapperFamily kFamily =
@@ -16,6 +18,8 @@ uint32_t LogProducerInterface::writeRecords(const CosLwLog::ProducerLogRecordSeq
                                             CResultsString& results) {
   return log_.call(results).trace("Calling write_records().\n").run([&] {
     log_->write_records(records);
+    // A oneway call: no reply marks when the log has it all.
+    RadioCalls::noteCall("write_records");
   });
 }
 
@@ -23,5 +27,6 @@ uint32_t LogProducerInterface::writeRecord(const CosLwLog::ProducerLogRecord& re
                                            CResultsString& results) {
   return log_.call(results).trace("Calling write_record().\n").run([&] {
     log_->write_record(record);
+    RadioCalls::noteCall("write_record");
   });
 }

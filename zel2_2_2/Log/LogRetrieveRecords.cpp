@@ -130,6 +130,8 @@ class LogRetrieveRecords : public LogTestFrame {
     Texts texts;
     CosLwLog::RecordId firstId = 0;
     if (const uint32_t prepared = prepareFive(writing, texts, firstId, results)) return prepared;
+    // Asking for more than were written judges that no more come: the whole delay since the write.
+    if (asked > kRecords) written_.reset();
     CORBA::ULong howMany = asked;
     CosLwLog::LogRecordSequence_var records;
     const CORBA::ULong expected = std::min(asked, kRecords);
@@ -198,6 +200,8 @@ class LogRetrieveRecords : public LogTestFrame {
     if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
       return prepared;
     currentId = nextId;
+    // Nothing may come at the next id: the whole delay since the write.
+    written_.reset();
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var none;
     if (const uint32_t retrieved = retrieveRecords(currentId, howMany, none, results))
@@ -295,20 +299,23 @@ class LogRetrieveRecords : public LogTestFrame {
     if (const uint32_t written =
             writeLogRecords(producerId, producerName, kAdministrativeEvent, texts))
       return written;
-    // The first id is read once the log shows the last record written: before, a log that shows
-    // its records late may name an id past them.
-    const auto lastShown = [&](CosLwLog::LogConsumer_ptr consumer) {
+    // The first id is read once the log shows every record written: before, a log that shows its
+    // records late may name an id past them.
+    const auto allShown = [&](CosLwLog::LogConsumer_ptr consumer) {
       const CosLwLog::LogTime earliest = {0, 0};
       CosLwLog::RecordId id = consumer->get_record_id_from_time(earliest);
       CORBA::ULong howMany = kReadAtOnce;
       CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
-      for (CORBA::ULong i = 0; i < records->length(); ++i)
-        if (matches(records[i], texts.back())) return true;
-      return false;
+      // A log may show them out of order: every one is looked for.
+      return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        for (CORBA::ULong i = 0; i < records->length(); ++i)
+          if (matches(records[i], text)) return true;
+        return false;
+      });
     };
     {
       LogDelay::Search search = searchOfNewRecords();
-      if (const uint32_t unanswered = waitUntilShown(search, results, lastShown).unanswered)
+      if (const uint32_t unanswered = waitUntilShown(search, results, allShown).unanswered)
         return unanswered;
       results << CLogMsg::INF << "Retrieve first Log Record id...\n";
       if (getFirstRecordId(firstId, results) != 0) {

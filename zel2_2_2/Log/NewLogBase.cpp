@@ -325,8 +325,9 @@ uint32_t NewLogBase::initLogService(CResultsString& results) {
   results << CLogMsg::DBG << "Retrieving the Log Service availability status.\n";
   CosLwLog::AvailabilityStatus availability;
   {
+    // Off duty moves with no record; it moves with the unlock, which a log may show late.
     LogDelay::Search search = searchOfNewRecords();
-    search.awaitsNothing();
+    if (state == testAdminState) search.awaitsNothing();
     if (const uint32_t status = logAdmin.getAvailabilityStatus(availability, results))
       return status;
   }

@@ -1,5 +1,7 @@
 #include "Utils/CommunicationWatch.h"
 
+#include "RadioCalls.h"
+
 CommunicationWatch::CommunicationWatch() : start_(counts()) {}
 
 bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
@@ -24,12 +26,15 @@ bool CommunicationWatch::isRefusedOnReceipt(const CORBA::Exception& raised) {
 
 void CommunicationWatch::note(const CORBA::Exception& raised) {
   Counts& seen = counts();
-  if (isUnanswered(raised))
+  if (isUnanswered(raised)) {
     ++seen.unanswered;
-  else if (isRefusedOnReceipt(raised))
+    // The radio may still carry the call out: what it does counts from now.
+    RadioCalls::noteCall(nullptr);
+  } else if (isRefusedOnReceipt(raised)) {
     ++seen.refused;
-  else
+  } else {
     ++seen.raised;
+  }
 }
 
 void CommunicationWatch::noteRaised() {

@@ -4,7 +4,9 @@
 //   KIVO_TIME_DEFAULT_SET=1 KIVO_WAIT_SCALE=1 build/tests/harness/harness_tests
 //     --gtest_filter='DefaultTestSetTiming*'   (one command line)
 // KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected);
-// KIVO_TRACE_LINES writes each result line as it comes, with the seconds since its test began.
+// KIVO_TRACE_LINES writes each result line as it comes, with the seconds since its test began;
+// KIVO_TIMED_FAULTS names radio faults to switch on first, comma-separated (a slow radio:
+// logRecordsShownLate,channelEventsLate).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,11 @@ TEST(DefaultTestSetTiming, TimesOfSectionsAndSlowestTests) {
   const PreparedStation station;
   StationHarness harness;
   ASSERT_EQ("ok", harness.radio().command("waveform"));
+  if (const char* faults = std::getenv("KIVO_TIMED_FAULTS")) {
+    std::stringstream names(faults);
+    for (std::string name; std::getline(names, name, ',');)
+      if (!name.empty()) harness.radio().setFault(name, true);
+  }
   const char* other = std::getenv("KIVO_TIMED_SET");
   const auto began = std::chrono::steady_clock::now();
   const EngineRun::Result run =

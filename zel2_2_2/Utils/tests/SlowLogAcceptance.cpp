@@ -43,7 +43,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     // Each batch of records is read back only once the log shows it, and the first id only then.
     {"RetrieveRecordsShownLateDelay10", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 10)",
-     {fault::kLogRecordsShownLate}},
+     {fault::kLogRecordsShownLate}, 0,
+     {{"OE0700-C203", PASSED}, {"OE0700-C204", PASSED}, {"OE0700-C205", PASSED}, {"OE0700-C206", PASSED},
+      {"OE0700-C207", PASSED}}},
 };
 // clang-format on
 
