@@ -28,7 +28,6 @@
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "eventservice/EventChannelChecker.h"
@@ -527,10 +526,10 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerNewDevice(
                                    CF::DeviceManager::_duplicate(manager_.in()), results);
   results << "Delay up to " << 5 << " seconds for device registration.\n";
   // Its ObjectAdded event is in before the checks that follow empty the store, and is not taken
-  // for one of theirs.
+  // for one of theirs: looked for up to the event delay, which a radio may take whole.
   const ObjectEventSeen::Seen announcedItself = ObjectEventSeen::added(
       "", device_.identifier, device_.label, reference.in(), StandardEvent::DEVICE);
-  Wait::until(std::chrono::seconds(5), [&] { return consumer_->holds(announcedItself); });
+  const KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedItself);
   return code;
 }
 

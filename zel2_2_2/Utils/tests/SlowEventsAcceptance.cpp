@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "AcceptanceTable.h"
+#include "../../DomainManager/tests/DeviceTable.h"
 #include "RadioDeviceParameters.h"
 #include "common/FaultTable.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 const char* const kAdminState = "Device adminState Attribute";
 const char* const kManager = "DomainManager registerDeviceManager";
+using device_table::kDevice;
 
 const std::vector<std::string> kAdminStatePairs = {"OE0386",      "OE0387",      "OE0388",
                                                    "OE0390",      "OE0390-C087", "OE0390-C088",
@@ -30,6 +32,7 @@ const std::vector<std::string> kManagerPairs = {"OE0223",      "OE0712",      "O
 const RequirementPairs kPairs = {
     {kAdminState, kAdminStatePairs},
     {kManager, kManagerPairs},
+    {kDevice, device_table::kPairs},
 };
 
 // The events of a row come late into the next one while its consumer is not yet registered (it
@@ -43,6 +46,10 @@ const std::vector<AcceptanceRow> kRows = {
     // The domain's ObjectAdded event, looked for up to the consumer's own 10 seconds.
     keepingDcdChannel({"ManagerAnnouncedLate", kManager, "()", {fault::kChannelEventsLate}, 0,
      all(kManagerPairs, PASSED)}),
+    // The device's ObjectAdded is let in before the second registration of the same device, whose
+    // own must not come: looked for up to the consumer's 10 seconds, not the 5 of the registration.
+    keepingDcdChannel({"DeviceAnnouncedLate", kDevice, kWithoutLog, {fault::kChannelEventsLate}, 0,
+     allBut(device_table::kPairs, device_table::kLogUntested)}),
 };
 // clang-format on
 
