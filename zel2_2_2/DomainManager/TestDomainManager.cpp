@@ -24,6 +24,7 @@ TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.regist
 TestDomainManager::~TestDomainManager() = default;
 
 uint32_t TestDomainManager::initializeDomainManager(CResultsString& results) {
+  logProducerId_.clear();
   const uint32_t code = domainManager.initializeInterface(results);
   if (code == 0) setDomainManagerInterface(domainManager);
   return code;
@@ -44,14 +45,17 @@ uint32_t TestDomainManager::prepareLogService(const LogServiceParameters& log,
 
 uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
                                               CResultsString& results) {
-  logProducerId_.clear();
-  std::string identifier;
-  const CommunicationWatch watch;
-  const uint32_t code = domainManager.identifier(identifier, results);
-  CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (code != 0) return code;
-  logProducerId_ = identifier;
+  // Read once a test, before its first mark: a read before each mark would be a call to the
+  // domain manager that every mark must first give its whole delay.
+  if (logProducerId_.empty()) {
+    std::string identifier;
+    const CommunicationWatch watch;
+    const uint32_t code = domainManager.identifier(identifier, results);
+    CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (code != 0) return code;
+    logProducerId_ = identifier;
+  }
   return NewLogBase::findNextLogRecord(nextRecordId, results);
 }
 

@@ -74,8 +74,9 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   uint32_t prepareLogService(const LogServiceParameters& log, CResultsString& results);
 
   // The mark of a search for the domain manager's records. The domain manager's identifier, which
-  // the search compares, is read first (secondary requirement OE0213), so that the search after
-  // the operation makes no call to the domain manager. 0, the identifier read's code or the log's.
+  // the search compares, is read at the test's first mark (secondary requirement OE0213), so that
+  // the search after the operation makes no call to the domain manager. 0, the identifier read's
+  // code or the log's.
   uint32_t findNextLogRecord(CosLwLog::RecordId& nextRecordId, CResultsString& results);
 
   // Searches the records written since startId (which it advances) for one of the domain
@@ -170,6 +171,7 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   unsigned long status = 0;
 
  private:
-  // The domain manager's identifier as the last mark read it: the producerId of its records.
+  // The domain manager's identifier as the test's first mark read it: the producerId of its
+  // records.
   std::string logProducerId_;
 };

@@ -1,11 +1,12 @@
 #include "Log/LogRetrieveByTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <set>
 
 #include "CResultsString.h"
 #include "Log/LogStatusTable.h"
-#include "PiloCommon.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/TraceScope.h"
 
@@ -23,7 +24,7 @@ constexpr int kClassOf[LogRetrieveByTest::kTestRecords] = {
     3, 3, 1, 2, 4, 5, 0, 0, 3, 4, 3, 3, 1, 2, 4, 5, 0, 0, 3, 5};
 
 constexpr int kBatch = 20;
-constexpr uint32_t kWaitAfterBatchMs = 5000;
+constexpr std::chrono::milliseconds kWaitAfterBatch{5000};
 // The room the test asks for, in records: the 120 and what other producers may add meanwhile.
 constexpr CORBA::ULongLong kRoomInRecords = 180;
 // A check another producer's record disturbed is made again, up to this many times in all.
@@ -85,11 +86,18 @@ uint32_t LogRetrieveByTest::performTests(CResultsString& results) {
   const TraceScope trace(std::string(className) + "::performTests", __FILE__, __LINE__, results);
   if (const uint32_t generated = generateTestRecords(results)) return generated;
   if (const uint32_t validated = validateTestRecords(results)) return validated;
+  // The log showed every record the test wrote, and the test wrote nothing else: the retrievals
+  // read at once.
+  written_.emplace(
+      std::initializer_list<LogDelay*>{&logAdmin.delay(), &logProducer.delay(), &logConsumer.delay()});
+  written_->seenAlready();
   results << CLogMsg::INF << "Defining tests to be executed...\n"
           << "Tests have been defined.\n";
   for (int t = 0; t < 7; ++t)
     if (const uint32_t status = executeRetrievalTest(t, results)) return status;
   for (std::size_t entry = 0; entry < 4; ++entry) pass(entry);
+  // Nothing may lie past the next id: the whole delay since the records were written.
+  written_.reset();
   if (const uint32_t status = executeNextRecordTest(results)) return status;
   if (const uint32_t status = executeInvalidIdTest(results)) return status;
   // The empty log decides the entry the invalid id shares with it.
@@ -117,7 +125,16 @@ uint32_t LogRetrieveByTest::generateTestRecords(CResultsString& results) {
       results << CLogMsg::INF << "Failed to write test Records.\n";
       return written;
     }
-    PiloCommon::instance()->sleep(kWaitAfterBatchMs);
+    // The batch is given its time to be stored before the next one: the test goes on as soon as
+    // the log shows it.
+    const int written = first + kBatch;
+    if (const uint32_t unanswered =
+            waitUntilShown(kWaitAfterBatch, results,
+                           [&](CosLwLog::LogConsumer_ptr consumer) {
+                             return testRecordsShown(consumer, written);
+                           })
+                .unanswered)
+      return unanswered;
   }
   results << CLogMsg::INF << member_.recordsWritten;
   return 0;
@@ -125,7 +142,14 @@ uint32_t LogRetrieveByTest::generateTestRecords(CResultsString& results) {
 
 uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
   results << CLogMsg::INF << "Validating test records...\n";
-  const LogDelay::Search search = searchOfNewRecords();
+  LogDelay::Search search = searchOfNewRecords();
+  if (const uint32_t unanswered =
+          waitUntilShown(search, results,
+                         [&](CosLwLog::LogConsumer_ptr consumer) {
+                           return testRecordsShown(consumer, kTestRecords);
+                         })
+              .unanswered)
+    return unanswered;
   CORBA::ULongLong count = 0;
   if (const uint32_t read = getNumRecords(count, results)) return read;
   if (count < kTestRecords) {
@@ -190,6 +214,21 @@ uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
   }
   results << CLogMsg::INF << "Test records have been validated.\n";
   return 0;
+}
+
+bool LogRetrieveByTest::testRecordsShown(CosLwLog::LogConsumer_ptr consumer, int written) const {
+  CosLwLog::RecordId id = firstRecordId_;
+  // Room for what other producers may write meanwhile.
+  CORBA::ULong howMany = static_cast<CORBA::ULong>(kRoomInRecords);
+  CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
+  std::set<std::string> shown;
+  for (CORBA::ULong i = 0; i < records->length(); ++i) shown.insert(records[i].info.logData.in());
+  for (int k = 0; k < written; ++k) {
+    CosLwLog::ProducerLogRecord record;
+    recordValues(k, record);
+    if (shown.count(record.logData.in()) == 0) return false;
+  }
+  return true;
 }
 
 CosLwLog::RecordId LogRetrieveByTest::idOfTestRecord(int k) const {

@@ -9,6 +9,7 @@
 // before currentId, 2 their number, 3 the currentId and howMany returned, 4 the retrieval from the
 // next record's id, 5 the retrievals from an id that names no record and on an empty log.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ class LogRetrieveByTest : public StagedLogTest {
   void printRecord(const char* heading, int number, const CosLwLog::ProducerLogRecord& record,
                    CResultsString& results) const;
   CosLwLog::RecordId idOfTestRecord(int k) const;
+  // Whether the log shows the first written test records since the first id, in any order.
+  bool testRecordsShown(CosLwLog::LogConsumer_ptr consumer, int written) const;
 
   const Member member_;
   CosLwLog::RecordId firstRecordId_ = 0;
@@ -109,4 +112,6 @@ class LogRetrieveByTest : public StagedLogTest {
   std::vector<CosLwLog::RecordId> logRecordIds_;
   // Entry k: the index in logRecordIds_ of test record k.
   std::vector<std::size_t> testRecordPositions_;
+  // From the test records seen in the log to the retrieval from the next id: no read waits.
+  std::optional<LogDelay::Search> written_;
 };

@@ -16,6 +16,7 @@
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
+#include "Utils/Wait.h"
 #include "WaitScale.h"
 #include "wf/Utils/TraceScope.h"
 
@@ -1218,10 +1219,27 @@ NewLogBase::Shown NewLogBase::waitUntilRecordCountShown(LogDelay::Search& search
 NewLogBase::Shown NewLogBase::waitUntilShown(
     LogDelay::Search& search, CResultsString& results,
     const std::function<bool(CosLwLog::LogConsumer_ptr)>& look) {
-  const CosLwLog::LogConsumer_var consumer =
-      consumerReady ? logConsumer.getLogConsumer() : CosLwLog::LogConsumer::_nil();
   Shown seen;
-  const bool held = search.waitUntil(results, [&] {
+  const bool held = search.waitUntil(results, watchedLook(look, seen, results));
+  seen.shown = held && seen.unanswered == 0;
+  return seen;
+}
+
+NewLogBase::Shown NewLogBase::waitUntilShown(
+    std::chrono::milliseconds operatorWait, CResultsString& results,
+    const std::function<bool(CosLwLog::LogConsumer_ptr)>& look) {
+  Shown seen;
+  const bool held = Wait::until(operatorWait, watchedLook(look, seen, results));
+  seen.shown = held && seen.unanswered == 0;
+  return seen;
+}
+
+std::function<bool()> NewLogBase::watchedLook(
+    const std::function<bool(CosLwLog::LogConsumer_ptr)>& look, Shown& seen,
+    CResultsString& results) {
+  CosLwLog::LogConsumer_var consumer =
+      consumerReady ? logConsumer.getLogConsumer() : CosLwLog::LogConsumer::_nil();
+  return [this, consumer, &look, &seen, &results] {
     if (CORBA::is_nil(consumer.in())) return true;
     try {
       return look(consumer.in());
@@ -1234,9 +1252,7 @@ NewLogBase::Shown NewLogBase::waitUntilShown(
         CommunicationWatch::noteRaised();
       return true;
     }
-  });
-  seen.shown = held && seen.unanswered == 0;
-  return seen;
+  };
 }
 
 bool NewLogBase::isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,

@@ -10,6 +10,7 @@
 // validateLogRecordGeneric with that id, which it advances.
 //
 // Operations without a CResultsString write into one of their own; its lines reach the log at once.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -295,8 +296,16 @@ class NewLogBase : public CBaseTest {
   // The search's wait until look holds in the log's consumer; a consumer not ready ends it at once.
   Shown waitUntilShown(LogDelay::Search& search, CResultsString& results,
                        const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
+  // The same through a fixed wait of the test's own, up to operatorWait (scaled), in place of the
+  // log delay.
+  Shown waitUntilShown(std::chrono::milliseconds operatorWait, CResultsString& results,
+                       const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
 
  private:
+  // look in the log's consumer as a wait's look: an exception ends the wait, an unanswered one
+  // kept in seen with its status.
+  std::function<bool()> watchedLook(const std::function<bool(CosLwLog::LogConsumer_ptr)>& look,
+                                    Shown& seen, CResultsString& results);
 
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;

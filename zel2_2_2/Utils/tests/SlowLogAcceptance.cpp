@@ -21,10 +21,13 @@ namespace {
 const char* const kApplications = "DomainManager applications Attribute";
 
 const char* const kRetrieveRecords = "Log RetrieveRecords";
+const char* const kRetrieveByLevel = "Log RetrieveRecordsByLevel";
 
 const RequirementPairs kPairs = {
     {kApplications, {"OE0206", "OE0207"}},
     {kRetrieveRecords, {"OE0700-C203", "OE0700-C204", "OE0700-C205", "OE0700-C206", "OE0700-C207"}},
+    {kRetrieveByLevel,
+     {"OE0700-C208", "OE0700-C209", "OE0700-C210", "OE0700-C211", "OE0700-C212", "OE0700-C213"}},
 };
 
 std::string logDelay(const char* seconds) {
@@ -46,6 +49,12 @@ const std::vector<AcceptanceRow> kRows = {
      {fault::kLogRecordsShownLate}, 0,
      {{"OE0700-C203", PASSED}, {"OE0700-C204", PASSED}, {"OE0700-C205", PASSED}, {"OE0700-C206", PASSED},
       {"OE0700-C207", PASSED}}},
+    // Each batch is given up to its 5 s to show, the read-back waits until all 120 show, and the
+    // retrieval from the next id still has the whole delay since the last batch.
+    {"RetrieveByLevelShownLateDelay10", kRetrieveByLevel, "(Log, Empty Param, Empty Param, Empty Param, 10)",
+     {fault::kLogRecordsShownLate}, 0,
+     {{"OE0700-C208", PASSED}, {"OE0700-C209", PASSED}, {"OE0700-C210", PASSED}, {"OE0700-C211", PASSED},
+      {"OE0700-C212", PASSED}, {"OE0700-C213", PASSED}}},
 };
 // clang-format on
 
