@@ -336,13 +336,8 @@ class LogRetrieveRecords : public LogTestFrame {
   // Every text written is in the log from the first id on, read in one retrieval of more records
   // than the cleared log holds: a check that the log holds them must not rest on the howMany or
   // the currentId this test judges.
+  // Within the search that saw every text shown.
   uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId, CResultsString& results) {
-    LogDelay::Search search = searchOfNewRecords();
-    if (const uint32_t unanswered =
-            waitUntilMatchingRecordShown(search, results, firstId, {texts.back()}, producerId,
-                                         kAdministrativeEvent)
-                .unanswered)
-      return unanswered;
     CosLwLog::RecordId currentId = firstId;
     CORBA::ULong howMany = kReadAtOnce;
     CosLwLog::LogRecordSequence_var records;

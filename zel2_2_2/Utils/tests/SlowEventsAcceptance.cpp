@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "AcceptanceTable.h"
-#include "../../DomainManager/tests/DeviceTable.h"
+#include "DomainManager/tests/DeviceTable.h"
 #include "RadioDeviceParameters.h"
 #include "common/FaultTable.h"
 
