@@ -1,14 +1,16 @@
 #include "Application/PseudoWaveformSetup.h"
 
+#include <chrono>
+
 #include "Application/ApplicationInterface.h"
 #include "Application/PseudoWaveform.h"
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
-#include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/Wait.h"
 
 std::string PseudoWaveformSetup::profile() {
   return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
@@ -23,6 +25,27 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
   return configuration;
 }
 
+namespace {
+
+// Whether the application's object no longer answers: gone, or its process with it. An object that
+// cannot be asked is left to the domain's list.
+bool objectGone(CF::Application_ptr application) {
+  try {
+    return CORBA::is_nil(application) || application->_non_existent();
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  } catch (const CORBA::TRANSIENT&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
+}
+
+}  // namespace
+
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
                                              uint32_t stillRunning, CResultsString& results) {
@@ -31,13 +54,20 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
     return 0;
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
+  const CF::Application_var released = application.getApplication();
   application.releaseObject(results);
   results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
           << endl;
-  PiloCommon::instance()->sleep(10000);
   ApplicationInterface stillThere;
-  if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)
+  const auto unlisted = [&] {
+    return domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
+                                         results) != 0;
+  };
+  // Over as soon as the application's object is gone and the domain no longer lists it; the
+  // domain's list alone decides once the 10 seconds have passed.
+  if (Wait::until(std::chrono::seconds(10), [&] { return objectGone(released.in()) && unlisted(); }))
     return 0;
+  if (unlisted()) return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "
              "needs to be stopped before this test can run.";
