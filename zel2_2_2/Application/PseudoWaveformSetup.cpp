@@ -32,12 +32,22 @@ namespace {
 bool objectGone(CF::Application_ptr application) {
   try {
     return CORBA::is_nil(application) || application->_non_existent();
-  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+  } catch (const CORBA::Exception&) {
     CommunicationWatch::noteRaised();
     return true;
-  } catch (const CORBA::TRANSIENT&) {
-    CommunicationWatch::noteRaised();
-    return true;
+  }
+}
+
+// Whether the domain still lists the application, by its reference (compared here, not asked). A
+// list that cannot be read is taken as still holding it: the wait runs on.
+bool listed(CF::DomainManager_ptr domain, CF::Application_ptr application) {
+  if (CORBA::is_nil(domain) || CORBA::is_nil(application)) return false;
+  try {
+    CF::DomainManager::ApplicationSequence_var applications = domain->applications();
+    for (CORBA::ULong i = 0; i < applications->length(); ++i)
+      if (!CORBA::is_nil(applications[i]) && applications[i]->_is_equivalent(application))
+        return true;
+    return false;
   } catch (const CORBA::Exception&) {
     CommunicationWatch::noteRaised();
     return true;
@@ -58,16 +68,16 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   application.releaseObject(results);
   results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
           << endl;
+  // Over as soon as the application's object is gone and the domain no longer lists it; the looks
+  // judge nothing (a name read of an entry the domain has yet to drop would). The one judged
+  // search follows, as after the whole 10 seconds.
+  const CF::DomainManager_var domain = domainManager.getDomainManager();
+  Wait::until(std::chrono::seconds(10), [&] {
+    return objectGone(released.in()) && !listed(domain.in(), released.in());
+  });
   ApplicationInterface stillThere;
-  const auto unlisted = [&] {
-    return domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
-                                         results) != 0;
-  };
-  // Over as soon as the application's object is gone and the domain no longer lists it; the
-  // domain's list alone decides once the 10 seconds have passed.
-  if (Wait::until(std::chrono::seconds(10), [&] { return objectGone(released.in()) && unlisted(); }))
+  if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)
     return 0;
-  if (unlisted()) return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "
              "needs to be stopped before this test can run.";

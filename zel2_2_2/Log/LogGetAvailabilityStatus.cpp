@@ -78,6 +78,9 @@ class LogGetAvailabilityStatus : public LogTestFrame {
 
     results << CLogMsg::INF << "Retrieve the Log Service availability status...\n";
     CosLwLog::AvailabilityStatus availability;
+    // After each setting of the administrative state, the flag it brings is waited for.
+    const auto onDuty = [](const CosLwLog::AvailabilityStatus& shown) { return !shown.off_duty; };
+    const auto offDuty = [](const CosLwLog::AvailabilityStatus& shown) { return shown.off_duty; };
     if (const uint32_t read = getAvailabilityStatus(availability, results)) {
       // A read that failed set no flag to print.
       results << CLogMsg::ERR << "ERROR ----< Could NOT GET the AVAILABILITY STATE.\n";
@@ -93,7 +96,7 @@ class LogGetAvailabilityStatus : public LogTestFrame {
                 << ".\n";
         return end(set, Codes::kSetAdministrativeStateFailed);
       }
-      if (const uint32_t read = getAvailabilityStatus(availability, results)) {
+      if (const uint32_t read = getAvailabilityStatusOnceShown(onDuty, availability, results)) {
         results << CLogMsg::ERR
                 << "ERROR ----< Log Service AVAILABILITY STATUS is  :" << CosLwLog::unlocked
                 << ".\n";
@@ -115,7 +118,7 @@ class LogGetAvailabilityStatus : public LogTestFrame {
       return end(set, Codes::kSetAdministrativeStateFailed);
     }
     results << CLogMsg::INF << "Retrieving the Log Service availability status...\n";
-    if (const uint32_t read = getAvailabilityStatus(availability, results)) {
+    if (const uint32_t read = getAvailabilityStatusOnceShown(offDuty, availability, results)) {
       results << CLogMsg::ERR
               << "ERROR ----< Could NOT GET the AVAILABILITY STATE to :" << CosLwLog::locked
               << ".\n";
@@ -145,7 +148,7 @@ class LogGetAvailabilityStatus : public LogTestFrame {
             << ".\n";
     // The verdict is given; a failure of the unlock that follows is the run's status only.
     status.push(static_cast<int>(setAdministrativeState(CosLwLog::unlocked, results)));
-    status.push(static_cast<int>(getAvailabilityStatus(availability, results)));
+    status.push(static_cast<int>(getAvailabilityStatusOnceShown(onDuty, availability, results)));
     results << CLogMsg::DBG << "Log Service availability status is :" << availability << ".\n";
     results << CLogMsg::INF << "Verify Off Duty is set to true...\n";
     if (availability.off_duty)

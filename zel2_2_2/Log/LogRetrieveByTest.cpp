@@ -86,18 +86,11 @@ uint32_t LogRetrieveByTest::performTests(CResultsString& results) {
   const TraceScope trace(std::string(className) + "::performTests", __FILE__, __LINE__, results);
   if (const uint32_t generated = generateTestRecords(results)) return generated;
   if (const uint32_t validated = validateTestRecords(results)) return validated;
-  // The log showed every record the test wrote, and the test wrote nothing else: the retrievals
-  // read at once.
-  written_.emplace(
-      std::initializer_list<LogDelay*>{&logAdmin.delay(), &logProducer.delay(), &logConsumer.delay()});
-  written_->seenAlready();
   results << CLogMsg::INF << "Defining tests to be executed...\n"
           << "Tests have been defined.\n";
   for (int t = 0; t < 7; ++t)
     if (const uint32_t status = executeRetrievalTest(t, results)) return status;
   for (std::size_t entry = 0; entry < 4; ++entry) pass(entry);
-  // Nothing may lie past the next id: the whole delay since the records were written.
-  written_.reset();
   if (const uint32_t status = executeNextRecordTest(results)) return status;
   if (const uint32_t status = executeInvalidIdTest(results)) return status;
   // The empty log decides the entry the invalid id shares with it.
@@ -142,14 +135,9 @@ uint32_t LogRetrieveByTest::generateTestRecords(CResultsString& results) {
 
 uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
   results << CLogMsg::INF << "Validating test records...\n";
-  LogDelay::Search search = searchOfNewRecords();
-  if (const uint32_t unanswered =
-          waitUntilShown(search, results,
-                         [&](CosLwLog::LogConsumer_ptr consumer) {
-                           return testRecordsShown(consumer, kTestRecords);
-                         })
-              .unanswered)
-    return unanswered;
+  // The whole delay since the last batch: the read-back names the ids of other producers' records
+  // too, and one of those may show after the test's own.
+  const LogDelay::Search search = searchOfNewRecords();
   CORBA::ULongLong count = 0;
   if (const uint32_t read = getNumRecords(count, results)) return read;
   if (count < kTestRecords) {

@@ -9,7 +9,6 @@
 // before currentId, 2 their number, 3 the currentId and howMany returned, 4 the retrieval from the
 // next record's id, 5 the retrievals from an id that names no record and on an empty log.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +111,4 @@ class LogRetrieveByTest : public StagedLogTest {
   std::vector<CosLwLog::RecordId> logRecordIds_;
   // Entry k: the index in logRecordIds_ of test record k.
   std::vector<std::size_t> testRecordPositions_;
-  // From the test records seen in the log to the retrieval from the next id: no read waits.
-  std::optional<LogDelay::Search> written_;
 };

@@ -586,6 +586,20 @@ uint32_t NewLogBase::getAvailabilityStatus(CosLwLog::AvailabilityStatus& status,
                  [&] { return logConsumer.getAvailabilityStatus(status, results); });
 }
 
+uint32_t NewLogBase::getAvailabilityStatusOnceShown(
+    const std::function<bool(const CosLwLog::AvailabilityStatus&)>& expected,
+    CosLwLog::AvailabilityStatus& status, CResultsString& results) {
+  LogDelay::Search search = searchOfNewRecords();
+  if (const uint32_t unanswered =
+          waitUntilShown(search, results,
+                         [&](CosLwLog::LogConsumer_ptr consumer) {
+                           return expected(consumer->get_availability_status());
+                         })
+              .unanswered)
+    return unanswered;
+  return getAvailabilityStatus(status, results);
+}
+
 uint32_t NewLogBase::getAdministrativeState(CosLwLog::AdministrativeState& state,
                                             CResultsString& results) {
   return forward("getAdministrativeState", consumerReady, kConsumerNotReady,

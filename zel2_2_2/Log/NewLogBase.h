@@ -119,6 +119,11 @@ class NewLogBase : public CBaseTest {
   uint32_t getNumRecords(CORBA::ULongLong& count, CResultsString& results);
   uint32_t getLogFullAction(CosLwLog::LogFullAction& action, CResultsString& results);
   uint32_t getAvailabilityStatus(CosLwLog::AvailabilityStatus& status, CResultsString& results);
+  // The same for a read that expects what the test's own setting brings: the delay ends as soon as
+  // the log shows a status that `expected` accepts, and the read is made then.
+  uint32_t getAvailabilityStatusOnceShown(
+      const std::function<bool(const CosLwLog::AvailabilityStatus&)>& expected,
+      CosLwLog::AvailabilityStatus& status, CResultsString& results);
   uint32_t getAdministrativeState(CosLwLog::AdministrativeState& state, CResultsString& results);
   uint32_t getOperationalState(CosLwLog::OperationalState& state, CResultsString& results);
 

@@ -49,8 +49,8 @@ const std::vector<AcceptanceRow> kRows = {
      {fault::kLogRecordsShownLate}, 0,
      {{"OE0700-C203", PASSED}, {"OE0700-C204", PASSED}, {"OE0700-C205", PASSED}, {"OE0700-C206", PASSED},
       {"OE0700-C207", PASSED}}},
-    // Each batch is given up to its 5 s to show, the read-back waits until all 120 show, and the
-    // retrieval from the next id still has the whole delay since the last batch.
+    // Each batch is given up to its 5 s to show, and the read-back still has the whole delay since
+    // the last batch.
     {"RetrieveByLevelShownLateDelay10", kRetrieveByLevel, "(Log, Empty Param, Empty Param, Empty Param, 10)",
      {fault::kLogRecordsShownLate}, 0,
      {{"OE0700-C208", PASSED}, {"OE0700-C209", PASSED}, {"OE0700-C210", PASSED}, {"OE0700-C211", PASSED},
