@@ -49,14 +49,18 @@ uint32_t TestDomainManager::findNextLogRecord(CosLwLog::RecordId& nextRecordId,
   // domain manager that every mark must first give its whole delay.
   if (logProducerId_.empty()) {
     std::string identifier;
-    const CommunicationWatch watch;
-    const uint32_t code = domainManager.identifier(identifier, results);
-    CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    if (code != 0) return code;
+    if (const uint32_t code = readProducerId(identifier, results)) return code;
     logProducerId_ = identifier;
   }
   return NewLogBase::findNextLogRecord(nextRecordId, results);
+}
+
+uint32_t TestDomainManager::readProducerId(std::string& identifier, CResultsString& results) {
+  const CommunicationWatch watch;
+  const uint32_t code = domainManager.identifier(identifier, results);
+  CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
 }
 
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
@@ -70,13 +74,8 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   results << CLogMsg::INF
           << "Using DomainManager's identifier attribute as the producerId for the Log Record.\n";
   std::string expectedProducerId = logProducerId_;
-  if (expectedProducerId.empty()) {
-    const CommunicationWatch watch;
-    const uint32_t code = domainManager.identifier(expectedProducerId, results);
-    CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    if (code != 0) return code;
-  }
+  if (expectedProducerId.empty())
+    if (const uint32_t code = readProducerId(expectedProducerId, results)) return code;
   return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
                                   level, false, 0.0);
 }

@@ -174,4 +174,7 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // The domain manager's identifier as the test's first mark read it: the producerId of its
   // records.
   std::string logProducerId_;
+
+  // The domain manager's identifier, the producerId of its records (secondary OE0213).
+  uint32_t readProducerId(std::string& identifier, CResultsString& results);
 };

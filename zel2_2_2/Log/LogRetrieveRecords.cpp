@@ -335,8 +335,7 @@ class LogRetrieveRecords : public LogTestFrame {
 
   // Every text written is in the log from the first id on, read in one retrieval of more records
   // than the cleared log holds: a check that the log holds them must not rest on the howMany or
-  // the currentId this test judges.
-  // Within the search that saw every text shown.
+  // the currentId this test judges. Made within the search that saw every text shown.
   uint32_t verifyWritten(const Texts& texts, CosLwLog::RecordId firstId, CResultsString& results) {
     CosLwLog::RecordId currentId = firstId;
     CORBA::ULong howMany = kReadAtOnce;
