@@ -46,8 +46,6 @@ const char* const kValidDcd = "/Zel2_2_2/DomainManagerXML/kivoValidDeviceManager
 const char* const kDevice1 = "DCE:12345678-22F8-1000-8000-00A0C9E780D8:1";
 const char* const kDevice2 = "DCE:12345678-22F7-1000-8000-00A0C9E780D8:1";
 const char* const kService = "KIVO_SERVICE_1";
-// The manager, its two devices and its service.
-const std::size_t kRegisteredObjects = 4;
 const char* const kProbeId = "RegisterWithKivoChannel";
 const char* const kChannel = "KIVO_DEVMGR_EVENTS";
 const uint32_t kMountKept = 0x40048;
@@ -57,6 +55,34 @@ const uint32_t kDevice1Kept = 0x400C2;
 const uint32_t kDevice2Kept = 0x400C3;
 const uint32_t kServiceKept = 0x400C4;
 const uint32_t kManagerKept = 0x400C5;
+
+// Whether the registration's own ObjectAdded events (the manager's, each of its devices' and its
+// service's) are among those stored after the first `before`: by name, so that a stray event does
+// not stand in for one still on its way.
+ObjectEventSeen::Seen registrationAnnounced(std::size_t before, const std::string& managerId) {
+  struct Source {
+    std::string id;  // the service is known by its name
+    StandardEvent::SourceCategoryType category;
+  };
+  const std::vector<Source> sources = {{managerId, StandardEvent::DEVICE_MANAGER},
+                                       {kDevice1, StandardEvent::DEVICE},
+                                       {kDevice2, StandardEvent::DEVICE},
+                                       {kService, StandardEvent::SERVICE}};
+  return [before, sources](const std::vector<CORBA::Any>& events) {
+    return std::all_of(sources.begin(), sources.end(), [&](const Source& source) {
+      return std::any_of(events.begin() + std::min(before, events.size()), events.end(),
+                         [&](const CORBA::Any& any) {
+                           const StandardEvent::DomainManagementObjectAddedEventType* e = nullptr;
+                           if (!(any >>= e) || e == nullptr || e->sourceCategory != source.category)
+                             return false;
+                           const char* key = source.category == StandardEvent::SERVICE
+                                                 ? e->sourceName.in()
+                                                 : e->sourceId.in();
+                           return source.id == key;
+                         });
+    });
+  };
+}
 
 void step(CResultsString& results, const std::string& number) {
   results << CLogMsg::DBG << "Step " << number << " for " << kTestName << ".\n";
@@ -324,8 +350,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   // manager's, each of its devices' and its service's ObjectAdded) may still be on their way: they
   // are let in first, so that none is judged as the unregistration's.
   if (odmConnected) {
-    const KivoEvent::anySeq_var registration =
-        odmEventConsumer->eventsBeyond(eventsBeforeRegistration + kRegisteredObjects - 1);
+    const KivoEvent::anySeq_var registration = odmEventConsumer->eventsOnceSeen(
+        registrationAnnounced(eventsBeforeRegistration, deviceManagerIdentifier));
     odmEventConsumer->clearEvents();
   }
   status =
