@@ -41,12 +41,10 @@ class LogDelay {
     // (which may go on to check that something else does not appear) the outer one's whole wait.
     // Whether seen() held at its last look.
     bool waitUntil(CResultsString& results, const std::function<bool()>& seen);
-    // For a search whose wait the test has already had: it saw in the log every record it wrote
-    // before, and it caused no other. No wait, no line.
-    void seenAlready() { waited_ = true; }
-    // For a read that needs nothing the radio may still show (whether a log the test did not
-    // unlock is off duty, which no record moves). No wait, no line.
-    void awaitsNothing() { waited_ = true; }
+    // For a search with nothing left to wait for: the test already saw in the log every record it
+    // wrote and caused no other, or the read needs nothing the radio may still show (whether a
+    // log the test did not unlock is off duty, which no record moves). No wait, no line.
+    void skipWait() { waited_ = true; }
 
    private:
     friend class LogDelay;

@@ -329,7 +329,7 @@ class LogRetrieveRecords : public LogTestFrame {
     }
     written_.emplace(std::initializer_list<LogDelay*>{&logAdmin.delay(), &logProducer.delay(),
                                                       &logConsumer.delay()});
-    written_->seenAlready();
+    written_->skipWait();
     return 0;
   }
 

@@ -125,7 +125,7 @@ uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsStr
     // The count and the next id are taken together: a record another producer writes between the
     // two would be counted but lie before the id. No wait when the log showed the last set.
     LogDelay::Search search = searchOfNewRecords();
-    if (lastSetShown) search.seenAlready();
+    if (lastSetShown) search.skipWait();
     lastSetShown = false;
     Mark mark;
     if (const uint32_t read = markLog(mark, results)) {
@@ -396,15 +396,8 @@ uint32_t LogWriteTest::isLogFull(bool& full, CResultsString& results) {
 
 uint32_t LogWriteTest::readCountSizeMax(CORBA::ULongLong& count, CORBA::ULongLong& size,
                                         CORBA::ULongLong& maxSize, CResultsString& results) {
-  if (const uint32_t read = getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return read;
-  }
+  if (const uint32_t read = getNumRecordsAndCurrentSize(count, size, results)) return read;
   results << CLogMsg::DBG << "Record count post-write is " << count << ".\n";
-  if (const uint32_t read = getCurrentSize(size, results)) {
-    results << CLogMsg::ERR << "get_current_size failed.\n";
-    return read;
-  }
   results << CLogMsg::DBG << "Size post-write is " << size << ".\n";
   if (const uint32_t read = getMaxSize(maxSize, results)) {
     results << CLogMsg::ERR << "get_max_size failed.\n";
@@ -437,13 +430,5 @@ uint32_t LogWriteTest::fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULon
                                       ? maxSize - recordSize + 1
                                       : maxSize - 3 * recordSize + recordSize / 8;
   if (const uint32_t filled = fillLog(target, results)) return filled;
-  if (const uint32_t read = getNumRecords(countBefore, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return read;
-  }
-  if (const uint32_t read = getCurrentSize(sizeBefore, results)) {
-    results << CLogMsg::ERR << "get_current_size failed.\n";
-    return read;
-  }
-  return 0;
+  return getNumRecordsAndCurrentSize(countBefore, sizeBefore, results);
 }

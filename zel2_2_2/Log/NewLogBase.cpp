@@ -112,6 +112,21 @@ void takeFromList(const std::vector<LogServiceEntry>& services,
   results << CLogMsg::WRN << kUsePrompts << endl;
 }
 
+// The count and the size one role of the log shows, each read's failure named.
+template <class Status>
+uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& size,
+                      CResultsString& results) {
+  if (const uint32_t status = log.getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    return status;
+  }
+  if (const uint32_t status = log.getCurrentSize(size, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return status;
+  }
+  return 0;
+}
+
 double secondsOf(const CosLwLog::LogTime& time) {
   return static_cast<double>(time.seconds) + static_cast<double>(time.nanoseconds) / 1e9;
 }
@@ -328,7 +343,7 @@ uint32_t NewLogBase::initLogService(CResultsString& results) {
   {
     // Off duty moves with no record; it moves with the unlock, which a log may show late.
     LogDelay::Search search = searchOfNewRecords();
-    if (state == testAdminState) search.awaitsNothing();
+    if (state == testAdminState) search.skipWait();
     if (const uint32_t status = logAdmin.getAvailabilityStatus(availability, results))
       return status;
   }
@@ -639,15 +654,7 @@ CosLwLog::ProducerLogRecord NewLogBase::buildTestRecord(CResultsString& results)
 
 uint32_t NewLogBase::getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
                                                  CResultsString& results) {
-  if (const uint32_t read = getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return read;
-  }
-  if (const uint32_t read = getCurrentSize(size, results)) {
-    results << CLogMsg::ERR << "get_current_size failed.\n";
-    return read;
-  }
-  return 0;
+  return countAndSize(*this, count, size, results);
 }
 
 CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
@@ -717,14 +724,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
         const Shown seen = waitUntilRecordCountShown(search, results, lastCount + written);
         if (seen.unanswered) return seen.unanswered;
       }
-      if (const uint32_t status = logConsumer.getCurrentSize(size, results)) {
-        results << CLogMsg::ERR << "get_current_size failed.\n";
-        return status;
-      }
-      if (const uint32_t status = logConsumer.getNumRecords(count, results)) {
-        results << CLogMsg::ERR << "get_n_records failed.\n";
-        return status;
-      }
+      if (const uint32_t status = countAndSize(logConsumer, count, size, results)) return status;
     }
     lastCount = count;
     results << CLogMsg::DBG << "Current size is " << size << ".\n";
@@ -794,14 +794,8 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
     {
       // One look at what the log holds once all that came before is in.
       const LogDelay::Search search = searchOfNewRecords();
-      if (const uint32_t status = logProducer.getNumRecords(countBefore, results)) {
-        results << CLogMsg::ERR << "get_n_records failed.\n";
+      if (const uint32_t status = countAndSize(logProducer, countBefore, sizeBefore, results))
         return status;
-      }
-      if (const uint32_t status = logProducer.getCurrentSize(sizeBefore, results)) {
-        results << CLogMsg::ERR << "get_current_size failed.\n";
-        return status;
-      }
     }
     if (const uint32_t status = logProducer.writeRecord(record, results)) {
       results << CLogMsg::ERR << "write_record failed.\n";
@@ -815,14 +809,8 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
         const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
         if (seen.unanswered) return seen.unanswered;
       }
-      if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
-        results << CLogMsg::ERR << "get_current_size failed.\n";
+      if (const uint32_t status = countAndSize(logProducer, countAfter, sizeAfter, results))
         return status;
-      }
-      if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
-        results << CLogMsg::ERR << "get_n_records failed.\n";
-        return status;
-      }
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
     if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
