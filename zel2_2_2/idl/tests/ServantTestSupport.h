@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -75,12 +76,24 @@ class StationDirectory {
       fs::copy(kSourceRoot / "simradio/data" / share, root,
                fs::copy_options::recursive | fs::copy_options::skip_existing);
     fs::copy_file(shippedProgram(), root / kShippedComponent, fs::copy_options::overwrite_existing);
+    if (const char* before = std::getenv("KIVO_FS_DIRECTORY")) before_ = before;
     ::setenv("KIVO_FS_DIRECTORY", root.c_str(), 1);
   }
+  // The tests after it in the same program must not look in a directory that is gone.
+  ~StationDirectory() {
+    if (before_) {
+      ::setenv("KIVO_FS_DIRECTORY", before_->c_str(), 1);
+    } else {
+      ::unsetenv("KIVO_FS_DIRECTORY");
+    }
+  }
+  StationDirectory(const StationDirectory&) = delete;
+  StationDirectory& operator=(const StationDirectory&) = delete;
   const std::string& path() const { return directory_.path(); }
 
  private:
   TempDirectory directory_;
+  std::optional<std::string> before_;
 };
 
 // One radio and Core's ORB for each test suite; the station directory for the whole program.
