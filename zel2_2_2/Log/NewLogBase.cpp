@@ -809,8 +809,16 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
         const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
         if (seen.unanswered) return seen.unanswered;
       }
-      if (const uint32_t status = countAndSize(logProducer, countAfter, sizeAfter, results))
+      // Size first, then count: the two counts bracket the two sizes, so a record of another
+      // producer stored between the readings shows in the count and the measure is not taken.
+      if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
+        results << CLogMsg::ERR << "get_current_size failed.\n";
         return status;
+      }
+      if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
+        results << CLogMsg::ERR << "get_n_records failed.\n";
+        return status;
+      }
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
     if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
