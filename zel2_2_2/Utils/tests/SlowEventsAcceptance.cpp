@@ -8,6 +8,7 @@
 
 #include "AcceptanceTable.h"
 #include "DomainManager/tests/DeviceTable.h"
+#include "DomainManager/tests/RegistrationTable.h"
 #include "RadioDeviceParameters.h"
 #include "common/FaultTable.h"
 
@@ -22,6 +23,7 @@ namespace {
 const char* const kAdminState = "Device adminState Attribute";
 const char* const kManager = "DomainManager registerDeviceManager";
 using device_table::kDevice;
+using registration_table::kRegister;
 
 const std::vector<std::string> kAdminStatePairs = {"OE0386",      "OE0387",      "OE0388",
                                                    "OE0390",      "OE0390-C087", "OE0390-C088",
@@ -33,6 +35,7 @@ const RequirementPairs kPairs = {
     {kAdminState, kAdminStatePairs},
     {kManager, kManagerPairs},
     {kDevice, device_table::kPairs},
+    {kRegister, registration_table::kRegisterPairs},
 };
 
 // The events of a row come late into the next one while its consumer is not yet registered (it
@@ -50,6 +53,10 @@ const std::vector<AcceptanceRow> kRows = {
     // own must not come: looked for up to the consumer's 10 seconds, not the 5 of the registration.
     keepingDcdChannel({"DeviceAnnouncedLate", kDevice, kWithoutLog, {fault::kChannelEventsLate}, 0,
      allBut(device_table::kPairs, device_table::kLogUntested)}),
+    // The registration's four ObjectAdded events are let in, each by its source, before the
+    // unregistration, whose own ObjectRemoved is looked for up to the consumer's 10 seconds.
+    keepingDcdChannel({"ManagerUnregisteredLate", kRegister, "()", {fault::kChannelEventsLate}, 0,
+     all(registration_table::kRegisterPairs, PASSED)}),
 };
 // clang-format on
 
