@@ -106,8 +106,10 @@ TEST_F(MainDialogTest, AServiceThatCannotBeReachedLeavesTheTreeAsItWas) {
 TEST_F(MainDialogTest, ControlCAndControlInsertCopyTheSelectedItemsText) {
   auto dialog = open({});
   dialog->show();
+  ASSERT_EQ(dialog->tree()->topLevelItemCount(), 1);
   dialog->tree()->topLevelItem(0)->setExpanded(true);  // lists the root afresh
   QTreeWidgetItem* manager = dialog->tree()->topLevelItem(0)->child(0);
+  ASSERT_NE(manager, nullptr);
   dialog->tree()->setCurrentItem(manager);
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(dialog->tree(), Qt::Key_C, Qt::ControlModifier);
