@@ -133,10 +133,13 @@ class LogGetNRecords : public StagedLogTest {
       results << CLogMsg::DBG << "Determining size of one record...\n";
       const CosLwLog::ProducerLogRecord record = nextRecord(results);
       CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
+      CosLwLog::RecordId nextId = 0;
       {
         const LogDelay::Search search = searchOfNewRecords();
         if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
           return read;
+        if (consumerReady)
+          if (const uint32_t read = getLastRecordId(nextId, results)) return read;
       }
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
@@ -146,10 +149,11 @@ class LogGetNRecords : public StagedLogTest {
         // Read as soon as the log shows the record; without a consumer, after the whole delay.
         LogDelay::Search search = searchOfNewRecords();
         if (consumerReady) {
-          const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
+          const Shown seen =
+              waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())});
           if (seen.unanswered) return seen.unanswered;
         }
-        if (const uint32_t read = getNumRecordsAndCurrentSize(countAfter, sizeAfter, results))
+        if (const uint32_t read = getCurrentSizeAndNumRecords(sizeAfter, countAfter, results))
           return read;
       }
       if (countAfter == countBefore + 1) {
@@ -234,7 +238,8 @@ class LogGetNRecords : public StagedLogTest {
     // shows every record the test wrote, and after the whole delay when it wrote none.
     LogDelay::Search search = searchOfNewRecords();
     if (consumerReady && !written_.empty()) {
-      const Shown seen = waitUntilRecordCountShown(search, results, written_.size());
+      const Shown seen =
+          waitUntilRecordsShown(search, results, std::nullopt, {written_.begin(), written_.end()});
       if (seen.unanswered) {
         fail(0, seen.unanswered);
         return seen.unanswered;

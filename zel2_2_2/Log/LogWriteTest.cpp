@@ -65,6 +65,16 @@ void LogWriteTest::initializeTest(CResultsString& results) {
   testRecordCount = recordSize = 0;
 }
 
+std::vector<std::string> LogWriteTest::setTexts(int set, const SetWritten& setWritten) const {
+  std::vector<std::string> texts;
+  for (CORBA::ULongLong slot = 0; slot < setWritten.written; ++slot) {
+    CosLwLog::ProducerLogRecord record;
+    buildSetRecord(set, static_cast<int>(slot), testRecordCount + 1 + slot, record);
+    texts.emplace_back(record.logData.in());
+  }
+  return texts;
+}
+
 uint32_t LogWriteTest::validateParams(char* params, CResultsString& results) {
   results << CLogMsg::DBG << "Validating input parameters...\n";
   if (const uint32_t status = readLogParameters(params, kStagedLines, parameters, results, true))
@@ -270,7 +280,7 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
     // made as soon as the log holds them all.
     LogDelay::Search search = searchOfNewRecords();
     const Shown seen =
-        waitUntilRecordCountShown(search, results, setWritten.countBefore + setWritten.written);
+        waitUntilRecordsShown(search, results, setWritten.nextId, setTexts(set, setWritten));
     if (seen.unanswered) {
       fail(0, seen.unanswered);
       return seen.unanswered;

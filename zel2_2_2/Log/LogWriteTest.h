@@ -132,6 +132,8 @@ class LogWriteTest : public StagedLogTest {
  private:
   void buildSetRecord(int set, int slot, CORBA::ULongLong number,
                       CosLwLog::ProducerLogRecord& record) const;
+  // The log data of the set's records, by which the log is seen to show them.
+  std::vector<std::string> setTexts(int set, const SetWritten& setWritten) const;
   uint32_t executeWriteTest(CResultsString& results);
   uint32_t validateTestSet(int set, const SetWritten& setWritten, CResultsString& results);
   bool timeIsCurrent(const CosLwLog::LogRecord& record, long writeTime, CResultsString& results);

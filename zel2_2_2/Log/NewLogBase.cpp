@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "Core.h"
@@ -122,6 +125,39 @@ uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& si
   }
   if (const uint32_t status = log.getCurrentSize(size, results)) {
     results << CLogMsg::ERR << "get_current_size failed.\n";
+    return status;
+  }
+  return 0;
+}
+
+// Whether `found` holds for a record the log shows from startId up to its next id, read 200 at a
+// time; nothing when the ids went back (a cleared log).
+std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::RecordId startId,
+                                  const std::function<bool(const CosLwLog::LogRecord&)>& found) {
+  const CosLwLog::LogTime latest = {2147483647, 0};
+  const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(latest);
+  if (nextId < startId) return std::nullopt;
+  CosLwLog::RecordId id = startId;
+  for (CosLwLog::RecordId left = nextId - startId; left > 0;) {
+    CORBA::ULong howMany = static_cast<CORBA::ULong>(std::min<CosLwLog::RecordId>(left, 200));
+    CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
+    if (records->length() == 0) return false;
+    for (CORBA::ULong i = 0; i < records->length(); ++i)
+      if (found(records[i])) return true;
+    left = records->length() < left ? left - records->length() : 0;
+  }
+  return false;
+}
+
+template <class Status>
+uint32_t sizeAndCount(Status& log, CORBA::ULongLong& size, CORBA::ULongLong& count,
+                      CResultsString& results) {
+  if (const uint32_t status = log.getCurrentSize(size, results)) {
+    results << CLogMsg::ERR << "get_current_size failed.\n";
+    return status;
+  }
+  if (const uint32_t status = log.getNumRecords(count, results)) {
+    results << CLogMsg::ERR << "get_n_records failed.\n";
     return status;
   }
   return 0;
@@ -657,6 +693,11 @@ uint32_t NewLogBase::getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA:
   return countAndSize(*this, count, size, results);
 }
 
+uint32_t NewLogBase::getCurrentSizeAndNumRecords(CORBA::ULongLong& size, CORBA::ULongLong& count,
+                                                 CResultsString& results) {
+  return sizeAndCount(*this, size, count, results);
+}
+
 CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
   return testMaxSize;
 }
@@ -706,7 +747,9 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   // A probe writes one record to learn what it adds; until one has, at most this many passes.
   constexpr CORBA::ULongLong kPassesWithoutMeasure = 10;
   CORBA::ULongLong probeCount = 0, previousSize = 0, size = 0, passes = 0;
-  CORBA::ULongLong lastCount = 0, written = 0;
+  // The records the pass before wrote, by their texts, and the log's next id before them.
+  std::vector<std::string> written;
+  CosLwLog::RecordId writtenFrom = 0;
   CORBA::ULongLong mostPasses = kPassesWithoutMeasure;
   bool measured = false;
   for (;;) {
@@ -721,12 +764,13 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       // reads it as soon as the log shows the records the pass before wrote.
       LogDelay::Search search = searchOfNewRecords();
       if (passes > 1) {
-        const Shown seen = waitUntilRecordCountShown(search, results, lastCount + written);
+        const Shown seen = waitUntilRecordsShown(search, results, writtenFrom, written);
         if (seen.unanswered) return seen.unanswered;
       }
       if (const uint32_t status = countAndSize(logConsumer, count, size, results)) return status;
+      if (size < target)
+        if (const uint32_t status = getLastRecordId(writtenFrom, results)) return status;
     }
-    lastCount = count;
     results << CLogMsg::DBG << "Current size is " << size << ".\n";
 
     CORBA::ULongLong toWrite = 0;
@@ -759,8 +803,10 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       }
     }
     previousSize = size;
+    if (size >= target) break;
     results << CLogMsg::DBG << "Writing " << toWrite << " record" << (toWrite == 1 ? "" : "s")
             << ".\n";
+    written.clear();
     for (CORBA::ULongLong i = 0; i < toWrite; ++i) {
       std::string recordProducerId, recordProducerName, logData;
       CosLwLog::LogLevel level = 0;
@@ -770,10 +816,9 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
         results << CLogMsg::ERR << "writeLogRecord failed.\n";
         return status;
       }
+      written.push_back(logData);
       std::this_thread::sleep_for(scaledWait(kWaitAfterRecord));
     }
-    written = toWrite;
-    if (size >= target) break;
   }
   results << CLogMsg::DBG << "Final size is " << size << ".\n";
   return 0;
@@ -791,11 +836,14 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
             << "(attempt " << attempt << ").\n";
     const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
     CORBA::ULongLong countBefore = 0, sizeBefore = 0, sizeAfter = 0, countAfter = 0;
+    CosLwLog::RecordId nextId = 0;
     {
       // One look at what the log holds once all that came before is in.
       const LogDelay::Search search = searchOfNewRecords();
       if (const uint32_t status = countAndSize(logProducer, countBefore, sizeBefore, results))
         return status;
+      if (consumerReady)
+        if (const uint32_t status = getLastRecordId(nextId, results)) return status;
     }
     if (const uint32_t status = logProducer.writeRecord(record, results)) {
       results << CLogMsg::ERR << "write_record failed.\n";
@@ -806,19 +854,14 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
       // whole delay.
       LogDelay::Search search = searchOfNewRecords();
       if (consumerReady) {
-        const Shown seen = waitUntilRecordCountShown(search, results, countBefore + 1);
+        const Shown seen =
+            waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())});
         if (seen.unanswered) return seen.unanswered;
       }
       // Size first, then count: the two counts bracket the two sizes, so a record of another
       // producer stored between the readings shows in the count and the measure is not taken.
-      if (const uint32_t status = logProducer.getCurrentSize(sizeAfter, results)) {
-        results << CLogMsg::ERR << "get_current_size failed.\n";
+      if (const uint32_t status = sizeAndCount(logProducer, sizeAfter, countAfter, results))
         return status;
-      }
-      if (const uint32_t status = logProducer.getNumRecords(countAfter, results)) {
-        results << CLogMsg::ERR << "get_n_records failed.\n";
-        return status;
-      }
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
     if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
@@ -1200,29 +1243,28 @@ NewLogBase::Shown NewLogBase::waitUntilMatchingRecordShown(LogDelay::Search& sea
                                                            const std::string& expectedProducerId,
                                                            CosLwLog::LogLevel level) {
   return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
-    const CosLwLog::LogTime latest = {2147483647, 0};
-    const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(latest);
-    if (nextId == startId) return false;
+    const std::optional<bool> found = anyShownSince(consumer, startId, [&](const auto& record) {
+      return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
+    });
     // Ids that went back (a cleared log) are the search's to sort out.
-    if (nextId < startId) return true;
-    CosLwLog::RecordId id = startId;
-    for (CosLwLog::RecordId left = nextId - startId; left > 0;) {
-      CORBA::ULong howMany = static_cast<CORBA::ULong>(std::min<CosLwLog::RecordId>(left, 200));
-      CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
-      if (records->length() == 0) return false;
-      for (CORBA::ULong i = 0; i < records->length(); ++i)
-        if (LogRecordRules::countsFor(records[i], expectedProducerId, level, keywords)) return true;
-      left = records->length() < left ? left - records->length() : 0;
-    }
-    return false;
+    return !found || *found;
   });
 }
 
-NewLogBase::Shown NewLogBase::waitUntilRecordCountShown(LogDelay::Search& search,
-                                                        CResultsString& results,
-                                                        CORBA::ULongLong atLeast) {
+NewLogBase::Shown NewLogBase::waitUntilRecordsShown(LogDelay::Search& search,
+                                                    CResultsString& results,
+                                                    std::optional<CosLwLog::RecordId> fromId,
+                                                    const std::vector<std::string>& texts) {
   return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
-    return consumer->get_n_records() >= atLeast;
+    std::set<std::string> missing(texts.begin(), texts.end());
+    if (missing.empty()) return true;
+    const CosLwLog::LogTime earliest = {0, 0};
+    const CosLwLog::RecordId id = fromId ? *fromId : consumer->get_record_id_from_time(earliest);
+    const std::optional<bool> all = anyShownSince(consumer, id, [&](const auto& record) {
+      missing.erase(record.info.logData.in());
+      return missing.empty();
+    });
+    return all && *all;
   });
 }
 

@@ -138,6 +138,11 @@ class NewLogBase : public CBaseTest {
   // get_n_records, then get_current_size; a failed read is written at ERR and its status returned.
   uint32_t getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
                                        CResultsString& results);
+  // The same in the other order, for the reading after a record measured: read count, size before
+  // it and size, count after it, a record of another producer stored between the readings always
+  // shows in the counts.
+  uint32_t getCurrentSizeAndNumRecords(CORBA::ULongLong& size, CORBA::ULongLong& count,
+                                       CResultsString& results);
   // The maximum size the test needs, given the size of one record: testMaxSize.
   virtual CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord);
   // "This is a test message at level <name><nnnn>", numbered across the process from 1.
@@ -252,9 +257,12 @@ class NewLogBase : public CBaseTest {
                                      const std::vector<std::string>& keywords,
                                      const std::string& expectedProducerId,
                                      CosLwLog::LogLevel level);
-  // The same until the log holds at least that many records.
-  Shown waitUntilRecordCountShown(LogDelay::Search& search, CResultsString& results,
-                                  CORBA::ULongLong atLeast);
+  // The same until the log shows every record whose log data is one of `texts`, among those from
+  // fromId on (from its first record when none is given). By their texts, not by a count: a
+  // record of another producer that shows first must not end the wait before the test's own.
+  Shown waitUntilRecordsShown(LogDelay::Search& search, CResultsString& results,
+                              std::optional<CosLwLog::RecordId> fromId,
+                              const std::vector<std::string>& texts);
 
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "Core.h"
 #include "DomainManager/DomainManagerInterface.h"
@@ -14,6 +16,7 @@
 #include "Log/NewLogBase.h"
 #include "MessageCapture.h"
 #include "StationHarness.h"
+#include "Utils/Wait.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
@@ -246,6 +249,42 @@ TEST_F(NewLogBaseRadioTest, FillingReachesItsTargetOrStops) {
   EXPECT_EQ(test.fillLog(5000, results), Codes::kTestSetUpFailed);
   EXPECT_LE(log->get_current_size(), 3000u);
   test.resetLogToPretestConditions();
+}
+
+// The log shows every record 8 s after it was written and the radio's own producer writes all the
+// while: the count grows before the test's record is there. The wait for the test's record looks
+// for its text, so the records of the other producer never stand in for it.
+TEST_F(NewLogBaseRadioTest, TheTestsRecordIsSeenByItsTextNotByTheCount) {
+  CResultsString results;
+  ExposedLogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  harness.radio().setFault(fault::kLogRecordsShownLate, true);
+  harness.radio().setFault(fault::kLogOtherProducerWrites, true);
+  // The other producer's late records are on their way before the test's is written.
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  CosLwLog::RecordId from = 0;
+  ASSERT_EQ(test.getLastRecordId(from, results), 0u);
+  const CORBA::ULongLong countBefore = log->get_n_records();
+  CosLwLog::ProducerLogRecord own;
+  own.producerId = test.producerId.c_str();
+  own.producerName = test.producerName.c_str();
+  own.level = 3;
+  own.logData = "the test's own record";
+  log->write_record(own);
+  const auto look = [&] {
+    LogDelay::Search search = test.searchOfNewRecords();
+    search.skipWait();
+    return test.waitUntilRecordsShown(search, results, from, {"the test's own record"});
+  };
+
+  ASSERT_TRUE(Wait::untilWithin(std::chrono::seconds(20),
+                                [&] { return log->get_n_records() > countBefore; }));
+  const NewLogBase::Shown early = look();
+  EXPECT_EQ(early.unanswered, 0u);
+  EXPECT_FALSE(early.shown);
+  EXPECT_TRUE(Wait::untilWithin(std::chrono::seconds(20), [&] { return look().shown; }));
+  harness.radio().setFault(fault::kLogOtherProducerWrites, false);
 }
 
 TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
