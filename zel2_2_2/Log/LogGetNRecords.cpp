@@ -149,8 +149,8 @@ class LogGetNRecords : public StagedLogTest {
         // Read as soon as the log shows the record; without a consumer, after the whole delay.
         LogDelay::Search search = searchOfNewRecords();
         if (consumerReady) {
-          const Shown seen =
-              waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())});
+          const Shown seen = waitUntilRecordsShown(
+              search, results, nextId, {std::string(record.logData.in())}, countBefore + 1);
           if (seen.unanswered) return seen.unanswered;
         }
         if (const uint32_t read = getCurrentSizeAndNumRecords(sizeAfter, countAfter, results))
@@ -238,8 +238,8 @@ class LogGetNRecords : public StagedLogTest {
     // shows every record the test wrote, and after the whole delay when it wrote none.
     LogDelay::Search search = searchOfNewRecords();
     if (consumerReady && !written_.empty()) {
-      const Shown seen =
-          waitUntilRecordsShown(search, results, std::nullopt, {written_.begin(), written_.end()});
+      const Shown seen = waitUntilRecordsShown(search, results, std::nullopt,
+                                               {written_.begin(), written_.end()}, written_.size());
       if (seen.unanswered) {
         fail(0, seen.unanswered);
         return seen.unanswered;

@@ -280,7 +280,8 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
     // made as soon as the log holds them all.
     LogDelay::Search search = searchOfNewRecords();
     const Shown seen =
-        waitUntilRecordsShown(search, results, setWritten.nextId, setTexts(set, setWritten));
+        waitUntilRecordsShown(search, results, setWritten.nextId, setTexts(set, setWritten),
+                              setWritten.countBefore + setWritten.written);
     if (seen.unanswered) {
       fail(0, seen.unanswered);
       return seen.unanswered;

@@ -750,6 +750,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   // The records the pass before wrote, by their texts, and the log's next id before them.
   std::vector<std::string> written;
   CosLwLog::RecordId writtenFrom = 0;
+  CORBA::ULongLong writtenBefore = 0;
   CORBA::ULongLong mostPasses = kPassesWithoutMeasure;
   bool measured = false;
   for (;;) {
@@ -764,7 +765,8 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       // reads it as soon as the log shows the records the pass before wrote.
       LogDelay::Search search = searchOfNewRecords();
       if (passes > 1) {
-        const Shown seen = waitUntilRecordsShown(search, results, writtenFrom, written);
+        const Shown seen = waitUntilRecordsShown(search, results, writtenFrom, written,
+                                                 writtenBefore + written.size());
         if (seen.unanswered) return seen.unanswered;
       }
       if (const uint32_t status = countAndSize(logConsumer, count, size, results)) return status;
@@ -803,9 +805,10 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       }
     }
     previousSize = size;
-    if (size >= target) break;
     results << CLogMsg::DBG << "Writing " << toWrite << " record" << (toWrite == 1 ? "" : "s")
             << ".\n";
+    if (size >= target) break;
+    writtenBefore = count;
     written.clear();
     for (CORBA::ULongLong i = 0; i < toWrite; ++i) {
       std::string recordProducerId, recordProducerName, logData;
@@ -854,8 +857,8 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
       // whole delay.
       LogDelay::Search search = searchOfNewRecords();
       if (consumerReady) {
-        const Shown seen =
-            waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())});
+        const Shown seen = waitUntilRecordsShown(
+            search, results, nextId, {std::string(record.logData.in())}, countBefore + 1);
         if (seen.unanswered) return seen.unanswered;
       }
       // Size first, then count: the two counts bracket the two sizes, so a record of another
@@ -1254,17 +1257,29 @@ NewLogBase::Shown NewLogBase::waitUntilMatchingRecordShown(LogDelay::Search& sea
 NewLogBase::Shown NewLogBase::waitUntilRecordsShown(LogDelay::Search& search,
                                                     CResultsString& results,
                                                     std::optional<CosLwLog::RecordId> fromId,
-                                                    const std::vector<std::string>& texts) {
+                                                    const std::vector<std::string>& texts,
+                                                    CORBA::ULongLong atLeast) {
   return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
+    // The reads after the wait judge the count too: a log that shows a record before it counts
+    // it is read no sooner than after the whole delay would.
+    if (consumer->get_n_records() < atLeast) return false;
     std::set<std::string> missing(texts.begin(), texts.end());
     if (missing.empty()) return true;
-    const CosLwLog::LogTime earliest = {0, 0};
-    const CosLwLog::RecordId id = fromId ? *fromId : consumer->get_record_id_from_time(earliest);
-    const std::optional<bool> all = anyShownSince(consumer, id, [&](const auto& record) {
-      missing.erase(record.info.logData.in());
-      return missing.empty();
-    });
-    return all && *all;
+    try {
+      const CosLwLog::LogTime earliest = {0, 0};
+      const CosLwLog::RecordId id = fromId ? *fromId : consumer->get_record_id_from_time(earliest);
+      const std::optional<bool> all = anyShownSince(consumer, id, [&](const auto& record) {
+        missing.erase(record.info.logData.in());
+        return missing.empty();
+      });
+      return all && *all;
+    } catch (const CORBA::Exception& raised) {
+      // A log that refuses reading its records has shown nothing: the reads after the whole
+      // delay judge it, as they would without this look.
+      if (CommunicationWatch::isUnanswered(raised)) throw;
+      CommunicationWatch::noteRaised();
+      return false;
+    }
   });
 }
 

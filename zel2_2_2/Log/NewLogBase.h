@@ -257,12 +257,13 @@ class NewLogBase : public CBaseTest {
                                      const std::vector<std::string>& keywords,
                                      const std::string& expectedProducerId,
                                      CosLwLog::LogLevel level);
-  // The same until the log shows every record whose log data is one of `texts`, among those from
-  // fromId on (from its first record when none is given). By their texts, not by a count: a
-  // record of another producer that shows first must not end the wait before the test's own.
+  // The same until the log counts at least `atLeast` records and shows every record whose log
+  // data is one of `texts`, among those from fromId on (from its first record when none is
+  // given). By their texts, not by the count alone: a record of another producer that shows first
+  // must not end the wait before the test's own.
   Shown waitUntilRecordsShown(LogDelay::Search& search, CResultsString& results,
                               std::optional<CosLwLog::RecordId> fromId,
-                              const std::vector<std::string>& texts);
+                              const std::vector<std::string>& texts, CORBA::ULongLong atLeast);
 
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;

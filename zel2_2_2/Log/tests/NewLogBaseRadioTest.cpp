@@ -275,7 +275,8 @@ TEST_F(NewLogBaseRadioTest, TheTestsRecordIsSeenByItsTextNotByTheCount) {
   const auto look = [&] {
     LogDelay::Search search = test.searchOfNewRecords();
     search.skipWait();
-    return test.waitUntilRecordsShown(search, results, from, {"the test's own record"});
+    return test.waitUntilRecordsShown(search, results, from, {"the test's own record"},
+                                      countBefore + 1);
   };
 
   ASSERT_TRUE(Wait::untilWithin(std::chrono::seconds(20),
