@@ -149,6 +149,7 @@ std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::
   return false;
 }
 
+// The same in the other order (see getCurrentSizeAndNumRecords).
 template <class Status>
 uint32_t sizeAndCount(Status& log, CORBA::ULongLong& size, CORBA::ULongLong& count,
                       CResultsString& results) {
@@ -747,7 +748,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   // A probe writes one record to learn what it adds; until one has, at most this many passes.
   constexpr CORBA::ULongLong kPassesWithoutMeasure = 10;
   CORBA::ULongLong probeCount = 0, previousSize = 0, size = 0, passes = 0;
-  // The records the pass before wrote, by their texts, and the log's next id before them.
+  // The records the pass before wrote, by their texts, and the log's next id and count before them.
   std::vector<std::string> written;
   CosLwLog::RecordId writtenFrom = 0;
   CORBA::ULongLong writtenBefore = 0;
