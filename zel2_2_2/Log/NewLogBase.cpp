@@ -115,19 +115,29 @@ void takeFromList(const std::vector<LogServiceEntry>& services,
   results << CLogMsg::WRN << kUsePrompts << endl;
 }
 
-// The count and the size one role of the log shows, each read's failure named.
+// The count and the size one role of the log shows, each read's failure named. Read after a
+// record is measured, the size comes first (see getCurrentSizeAndNumRecords).
+enum class ReadOrder { CountFirst, SizeFirst };
+
 template <class Status>
 uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& size,
-                      CResultsString& results) {
-  if (const uint32_t status = log.getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
+                      CResultsString& results, ReadOrder order = ReadOrder::CountFirst) {
+  const auto readCount = [&]() -> uint32_t {
+    const uint32_t status = log.getNumRecords(count, results);
+    if (status) results << CLogMsg::ERR << "get_n_records failed.\n";
     return status;
-  }
-  if (const uint32_t status = log.getCurrentSize(size, results)) {
-    results << CLogMsg::ERR << "get_current_size failed.\n";
+  };
+  const auto readSize = [&]() -> uint32_t {
+    const uint32_t status = log.getCurrentSize(size, results);
+    if (status) results << CLogMsg::ERR << "get_current_size failed.\n";
     return status;
+  };
+  if (order == ReadOrder::SizeFirst) {
+    if (const uint32_t status = readSize()) return status;
+    return readCount();
   }
-  return 0;
+  if (const uint32_t status = readCount()) return status;
+  return readSize();
 }
 
 // Whether `found` holds for a record the log shows from startId up to its next id, read 200 at a
@@ -147,21 +157,6 @@ std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::
     left = records->length() < left ? left - records->length() : 0;
   }
   return false;
-}
-
-// The same in the other order (see getCurrentSizeAndNumRecords).
-template <class Status>
-uint32_t sizeAndCount(Status& log, CORBA::ULongLong& size, CORBA::ULongLong& count,
-                      CResultsString& results) {
-  if (const uint32_t status = log.getCurrentSize(size, results)) {
-    results << CLogMsg::ERR << "get_current_size failed.\n";
-    return status;
-  }
-  if (const uint32_t status = log.getNumRecords(count, results)) {
-    results << CLogMsg::ERR << "get_n_records failed.\n";
-    return status;
-  }
-  return 0;
 }
 
 double secondsOf(const CosLwLog::LogTime& time) {
@@ -696,7 +691,7 @@ uint32_t NewLogBase::getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA:
 
 uint32_t NewLogBase::getCurrentSizeAndNumRecords(CORBA::ULongLong& size, CORBA::ULongLong& count,
                                                  CResultsString& results) {
-  return sizeAndCount(*this, size, count, results);
+  return countAndSize(*this, count, size, results, ReadOrder::SizeFirst);
 }
 
 CORBA::ULongLong NewLogBase::getDesiredMaxSize(CORBA::ULongLong /*sizeOfOneRecord*/) {
@@ -864,7 +859,8 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
       }
       // Size first, then count: the two counts bracket the two sizes, so a record of another
       // producer stored between the readings shows in the count and the measure is not taken.
-      if (const uint32_t status = sizeAndCount(logProducer, sizeAfter, countAfter, results))
+      if (const uint32_t status =
+              countAndSize(logProducer, countAfter, sizeAfter, results, ReadOrder::SizeFirst))
         return status;
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
