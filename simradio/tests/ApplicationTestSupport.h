@@ -21,6 +21,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include "CF.hh"
+#include "LoopbackNaming.h"
 #include "LoopbackOrb.h"
 #include "ServantLifetime.h"
 #include "PropertyValues.h"
@@ -291,10 +292,7 @@ class ApplicationWorld {
     Faults::clear();
   }
 
-  static NamingService& naming() {
-    static NamingService* service = new NamingService(LoopbackOrb::instance().orb());
-    return *service;
-  }
+  static NamingService& naming() { return loopbackNaming(); }
 
   ApplicationRegistry& registry() { return *registry_; }
   CountedCapacityDevice& gpp() { return *gpp_; }

@@ -31,7 +31,7 @@ class DomainRegistrationTest : public RadioTest {
         radioOwn_.insert(CORBA::String_var(devices[d]->identifier()).in());
       CF::DeviceManager::ServiceSequence_var services = managers[i]->registeredServices();
       for (CORBA::ULong v = 0; v < services->length(); ++v)
-        radioOwn_.insert(services[v].serviceName.in());
+        radioOwnServices_.insert(services[v].serviceName.in());
     }
     dm_->registerWithEventChannel(consumer_.ref(), "DomainRegistrationTest", "ODM_Channel");
   }
@@ -51,8 +51,14 @@ class DomainRegistrationTest : public RadioTest {
   Seen nextEvent() {
     for (;;) {
       Seen seen = anyEvent();
-      if (seen.kind.empty() || !radioOwn_.count(seen.sourceId)) return seen;
+      if (seen.kind.empty() || !radioOwn(seen)) return seen;
     }
+  }
+  // A service's event names it by its name; its sourceId is no identifier the manager lists.
+  bool radioOwn(const Seen& seen) const {
+    if (seen.category == StandardEvent::SERVICE)
+      return radioOwnServices_.count(seen.sourceName) > 0;
+    return radioOwn_.count(seen.sourceId) > 0;
   }
   Seen anyEvent() {
     Seen seen;
@@ -83,6 +89,7 @@ class DomainRegistrationTest : public RadioTest {
   CF::DomainManager_var dm_;
   std::string identifier_;
   std::set<std::string> radioOwn_;
+  std::set<std::string> radioOwnServices_;
   CORBA::ULong radioManagers_ = 0;
   Consumer consumer_;
 };

@@ -9,6 +9,7 @@
 
 #include "common/Faults.h"
 #include "naming/NamingService.h"
+#include "LoopbackNaming.h"
 #include "LoopbackOrb.h"
 
 namespace simradio {
@@ -29,11 +30,7 @@ CosNaming::Name name(std::initializer_list<const char*> ids, const char* kind = 
 
 class NamingServiceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { service_ = new NamingService(LoopbackOrb::instance().orb()); }
-  static void TearDownTestSuite() {
-    delete service_;
-    service_ = nullptr;
-  }
+  static void SetUpTestSuite() { service_ = &test::loopbackNaming(); }
   void SetUp() override {
     service_->reset();
     const std::string url = LoopbackOrb::instance().corbaloc("NameService");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceTestSupport.h"
+#include "LoopbackNaming.h"
 #include "PropertyValues.h"
 #include "devices/ExecutableDevice_i.h"
 #include "devices/LoadAndExecuteProgram.h"
@@ -34,10 +35,7 @@ const bool kRunsAsModule = [] {
   std::_Exit(LoadAndExecuteProgram::run(static_cast<int>(words.size()), argv.data()));
 }();
 
-NamingService& naming() {
-  static NamingService service(LoopbackOrb::instance().orb());
-  return service;
-}
+NamingService& naming() { return loopbackNaming(); }
 
 CosNaming::Name name(std::initializer_list<const char*> ids) {
   CosNaming::Name n;

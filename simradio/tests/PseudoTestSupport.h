@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "DeviceTestSupport.h"
+#include "LoopbackNaming.h"
 #include "PropertyValues.h"
 #include "PseudoDeviceMgr.hh"
 #include "PsuedoOperationMode.hh"
@@ -22,10 +23,7 @@
 
 namespace simradio::test {
 
-inline NamingService& pseudoNaming() {
-  static NamingService naming(LoopbackOrb::instance().orb());
-  return naming;
-}
+inline NamingService& pseudoNaming() { return loopbackNaming(); }
 
 inline CORBA::ULong ulongOf(const CORBA::Any& value) {
   CORBA::ULong v = 0xFFFFFFFF;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LoopbackNaming.h"
 #include "LoopbackOrb.h"
 #include "PropertyValues.h"
 #include "PseudoWaveform.hh"
@@ -58,10 +59,7 @@ inline sca::ActiveServant<RecordingConsumer> activeConsumer() {
 
 class DeployedWaveform {
  public:
-  static NamingService& naming() {
-    static NamingService* service = new NamingService(LoopbackOrb::instance().orb());
-    return *service;
-  }
+  static NamingService& naming() { return loopbackNaming(); }
 
   explicit DeployedWaveform(std::string suffix = "1")
       : components(LoopbackOrb::instance().orb(), LoopbackOrb::instance().rootPoa(),
