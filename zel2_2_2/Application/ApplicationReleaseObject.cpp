@@ -2,6 +2,7 @@
 
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
+#include "Application/ReleasedApplication.h"
 #include "Application/RequirementReports.h"
 #include "Core.h"
 #include "Device/DeviceInterface.h"
@@ -14,7 +15,9 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/NamingPathHelper.h"
 #include "Utils/TestStatus.h"
+#include "Utils/Wait.h"
 #include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -29,12 +32,47 @@ using Codes = ApplicationStatusTable;
 namespace {
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
+// The ODM consumer's delay, in seconds.
+constexpr unsigned long kEventDelay = 10;
 
 // A preparation call that must return: no verdict when it went unanswered.
 void reportSecondary(CResultsString& results, const char* requirement, uint32_t code,
                      const CommunicationWatch& watch) {
   CallJudgement::report(results, requirement, CallJudgement::returnVerdict(code, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+// Whether the pseudo device holds the waveform's counts again. A device that cannot be asked, or
+// answers no number, ends the look: the judged query says what it is.
+bool countsBack(CF::Device_ptr device, CORBA::ULong before) {
+  if (CORBA::is_nil(device)) return true;
+  try {
+    CF::Properties asked;
+    asked.length(1);
+    asked[0].id = CORBA::string_dup(pw::kPseudoDeviceCounts);
+    device->query(asked);
+    CORBA::ULong now = 0;
+    return !(asked[0].value >>= now) || now - before == pw::kAllocatedCounts;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
+}
+
+// Whether the naming service still resolves the component's name.
+bool bound(const std::string& elementId) {
+  try {
+    NamingPathHelper path(elementId);
+    CosNaming::Name name;
+    path.getName(name);
+    CORBA::Object_var object = NameServiceResolve(name);
+    return true;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return false;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -284,7 +322,8 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     return code;
   }
 
-  if (0 == outcome.logStatus && log.present) {
+  const bool searched = 0 == outcome.logStatus && log.present;
+  if (searched) {
     results << CLogMsg::INF << "Verify an Administrative log was recorded.\n";
     const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
                                                 releaseLogKeywords, kAdministrativeEvent);
@@ -309,6 +348,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     }
   }
 
+  settleRelease(outcome, (searched ? log.delay : 0) + (outcome.odmRegistered ? kEventDelay : 0));
   results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
           << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
   CORBA::ULong countsAfter = 0;
@@ -336,6 +376,22 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   checkBindingsAfterRelease(outcome, results);
   checkApplicationGone(outcome, results);
   return 0;
+}
+
+void ApplicationReleaseObject::settleRelease(Outcome& outcome, unsigned long seconds) {
+  const CF::Device_var device = outcome.pseudoDevice.getDevice();
+  const CF::Application_var released = application.getApplication();
+  const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
+  Wait::until(std::chrono::seconds(seconds), [&] {
+    if (!countsBack(device.in(), outcome.countsBefore)) return false;
+    if (!ReleasedApplication::objectGone(released.in()) ||
+        ReleasedApplication::listed(domain.in(), released.in()))
+      return false;
+    if (!outcome.bindingsUsable || outcome.contexts.operator->() == nullptr) return true;
+    for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i)
+      if (bound(outcome.contexts[i].elementId.in())) return false;
+    return true;
+  });
 }
 
 void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,

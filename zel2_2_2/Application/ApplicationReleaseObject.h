@@ -34,6 +34,11 @@ class ApplicationReleaseObject : public ApplicationBase {
   uint32_t prepare(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t verify(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t checkBindingsBeforeRelease(Outcome& outcome, CResultsString& results);
+  // The log and event checks may end as soon as the record and the event are there, before the
+  // release is done: the counts, the application's object and entry and the components' names are
+  // looked at until each shows the release, up to the `seconds` the whole waits of those checks
+  // gave it. The looks judge nothing; the checks after them do.
+  void settleRelease(Outcome& outcome, unsigned long seconds);
   void checkBindingsAfterRelease(Outcome& outcome, CResultsString& results);
   void checkApplicationGone(Outcome& outcome, CResultsString& results);
 

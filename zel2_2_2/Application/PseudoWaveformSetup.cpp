@@ -4,6 +4,7 @@
 
 #include "Application/ApplicationInterface.h"
 #include "Application/PseudoWaveform.h"
+#include "Application/ReleasedApplication.h"
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/AppInstallUtilities.h"
@@ -25,37 +26,6 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
   return configuration;
 }
 
-namespace {
-
-// Whether the application's object no longer answers: gone, or its process with it. An object that
-// cannot be asked is left to the domain's list.
-bool objectGone(CF::Application_ptr application) {
-  try {
-    return CORBA::is_nil(application) || application->_non_existent();
-  } catch (const CORBA::Exception&) {
-    CommunicationWatch::noteRaised();
-    return true;
-  }
-}
-
-// Whether the domain still lists the application, by its reference (compared here, not asked). A
-// list that cannot be read is taken as still holding it: the wait runs on.
-bool listed(CF::DomainManager_ptr domain, CF::Application_ptr application) {
-  if (CORBA::is_nil(domain) || CORBA::is_nil(application)) return false;
-  try {
-    CF::DomainManager::ApplicationSequence_var applications = domain->applications();
-    for (CORBA::ULong i = 0; i < applications->length(); ++i)
-      if (!CORBA::is_nil(applications[i]) && applications[i]->_is_equivalent(application))
-        return true;
-    return false;
-  } catch (const CORBA::Exception&) {
-    CommunicationWatch::noteRaised();
-    return true;
-  }
-}
-
-}  // namespace
-
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
                                              uint32_t stillRunning, CResultsString& results) {
@@ -73,7 +43,8 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   // search follows, as after the whole 10 seconds.
   const CF::DomainManager_var domain = domainManager.getDomainManager();
   Wait::until(std::chrono::seconds(10), [&] {
-    return objectGone(released.in()) && !listed(domain.in(), released.in());
+    return ReleasedApplication::objectGone(released.in()) &&
+           !ReleasedApplication::listed(domain.in(), released.in());
   });
   ApplicationInterface stillThere;
   if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)

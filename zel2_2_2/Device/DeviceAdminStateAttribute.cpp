@@ -10,6 +10,7 @@
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "Utils/Wait.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 
 namespace {
@@ -171,6 +172,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
 
     CF::Device::AdminType now = currentAdminState;
+    settleAdminState(device.getDevice(), currentAdminState == CF::Device::LOCKED
+                                             ? CF::Device::UNLOCKED
+                                             : CF::Device::LOCKED);
     if (const uint32_t read = readAdminState(now, results)) {
       if (readAnswered_) fail("OE0386", verdicts.oe0386, results);
       return read;
@@ -296,6 +300,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
             << endl;
     CF::Device::AdminType state = CF::Device::LOCKED;
+    settleAdminState(member.getDevice(), CF::Device::LOCKED);
     const CommunicationWatch watch;
     if (const uint32_t read = member.adminState(state, results)) {
       results << CLogMsg::ERR << "Call to find adminState failed."
@@ -373,6 +378,21 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::FAILED);
     else if (allPassed)
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::PASSED);
+  }
+
+  // The event may come before the attribute shows the state it announces: the device is looked at
+  // until it does, up to the delay the whole wait before the read gave it. The looks judge
+  // nothing; the read after them does, an exception included.
+  void settleAdminState(const CF::Device_var of, CF::Device::AdminType wanted) {
+    if (CORBA::is_nil(of)) return;
+    Wait::until(std::chrono::seconds(delaySeconds), [&] {
+      try {
+        return of->adminState() == wanted;
+      } catch (const CORBA::Exception&) {
+        CommunicationWatch::noteRaised();
+        return true;
+      }
+    });
   }
 
   // Reads the device's adminState; on failure the error lines, and readAnswered_ tells whether

@@ -2,6 +2,7 @@
 // for each step, and is gone afterwards: its object no longer answers, it has left its aggregate
 // and its device manager, and a released parent takes its aggregate and children with it. The
 // device stays released: the test runs only when the operator enables it.
+#include <chrono>
 #include <vector>
 
 #include "Core.h"
@@ -12,6 +13,7 @@
 #include "PiloCommon.h"
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/Wait.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -28,6 +30,9 @@ void report(const char* requirement, bool passed, CResultsString& results) {
 // OBJECT_NOT_EXIST and TRANSIENT say a released object is gone; any other exception says
 // nothing of it.
 enum class Gone { Yes, No, Unknown };
+
+// The event consumer's delay: the longest the device may take to show its release.
+constexpr std::chrono::seconds kEventDelay{10};
 
 void warnNotCleanlyRemoved(CResultsString& results) {
   results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
@@ -181,6 +186,7 @@ class DeviceReleaseObject : public DeviceTestBase {
     expectedToState = StandardEvent::LOCKED;
     const uint32_t secondWait =
         waitForStateChangeEvent(false, deviceId, shuttingDown, verdicts, results);
+    settleRelease(aggregate, members.in());
     uint32_t summary = 0;
     if (secondWait == 0) summary = checkUnusableAfterLocked(summary, results);
     if (isChild_) {
@@ -191,6 +197,37 @@ class DeviceReleaseObject : public DeviceTestBase {
     summary = checkUnregistered(summary, results);
     summary = checkReleasedObject(summary, results);
     return secondWait != 0 ? secondWait : summary;
+  }
+
+  // The LOCKED event may come before the release is done: the device, its place in its manager's
+  // list and its aggregate are looked at until each shows the release, up to the delay the whole
+  // wait before the checks gave them. The looks judge nothing; the checks after them do.
+  void settleRelease(AggregateDeviceInterface& aggregate, const CF::DeviceSequence& members) {
+    const CF::Device_var released = device.getDevice();
+    const CF::DeviceManager_var manager = deviceManager.getDeviceManager();
+    const CF::AggregateDevice_var composite = aggregate.getAggregateDevice();
+    Wait::until(kEventDelay, [&] {
+      try {
+        if (objectGone(released.in()) == Gone::No) return false;
+        if (!CORBA::is_nil(manager)) {
+          const CF::DeviceSequence_var registered = manager->registeredDevices();
+          if (lists(registered.in(), released.in())) return false;
+        }
+        if (isChild_) {
+          const CF::DeviceSequence_var now = composite->devices();
+          if (lists(now.in(), released.in())) return false;
+        }
+        if (isParent_) {
+          if (objectGone(composite.in()) == Gone::No) return false;
+          for (CORBA::ULong i = 0; i < members.length(); ++i)
+            if (objectGone(members[i]) == Gone::No) return false;
+        }
+        return true;
+      } catch (const CORBA::Exception&) {
+        CommunicationWatch::noteRaised();
+        return true;
+      }
+    });
   }
 
   uint32_t readMembers(AggregateDeviceInterface& aggregate, CF::DeviceSequence_var& members,

@@ -366,8 +366,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   // and a record of theirs would stand in for the one of the unregistration.
   if (logReady) unregistrationLogged_ = searchAdministrativeLogRecord(results);
   if (odmConnected)
-    odmEvents = odmEventConsumer->eventsOnceSeen(ObjectEventSeen::removed(
-        "", deviceManagerIdentifier, deviceManagerLabel, StandardEvent::DEVICE_MANAGER));
+    odmEvents = odmEventConsumer->eventsOnceSeen(
+        ObjectEventSeen::removed(eventChecker.producerIdForWait(results), deviceManagerIdentifier,
+                                 deviceManagerLabel, StandardEvent::DEVICE_MANAGER));
   return 0;
 }
 

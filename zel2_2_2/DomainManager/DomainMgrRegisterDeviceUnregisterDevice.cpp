@@ -329,8 +329,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
   if (0 != odmStatus) return;
   results << "Verifying DomainManagerObjectAddedEventType "
           << "event was sent to the ODM event channel...\n";
-  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(ObjectEventSeen::added(
-      "", device_.identifier, device_.label, deviceReference_.in(), StandardEvent::DEVICE));
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
+      ObjectEventSeen::added(checker_.producerIdForWait(results), device_.identifier, device_.label,
+                             deviceReference_.in(), StandardEvent::DEVICE));
   results << CLogMsg::INF
           << "\nOE0249 OE0249-C047 OE0249-C048 OE0249-C049 OE0249-C050 OE0249-C051\n"
           << "By loading Kivo's basic Device, will now verify and validate the ProducerID, "
@@ -482,7 +483,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
           << "Verifying DomainManagerObjectRemovedEventType "
           << "event was sent to the ODM event channel...\n";
   KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
-      ObjectEventSeen::removed("", device_.identifier, device_.label, StandardEvent::DEVICE));
+      ObjectEventSeen::removed(checker_.producerIdForWait(results), device_.identifier,
+                               device_.label, StandardEvent::DEVICE));
   removedEventStatus.push(checker_.validateObjectRemovedEventRecord(
       events.in(), device_.identifier, device_.label, StandardEvent::DEVICE, kRemovedRequirements,
       results));
@@ -527,8 +529,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerNewDevice(
   results << "Delay up to " << 5 << " seconds for device registration.\n";
   // Its ObjectAdded event is in before the checks that follow empty the store, and is not taken
   // for one of theirs: looked for up to the event delay, which a radio may take whole.
-  const ObjectEventSeen::Seen announcedItself = ObjectEventSeen::added(
-      "", device_.identifier, device_.label, reference.in(), StandardEvent::DEVICE);
+  const ObjectEventSeen::Seen announcedItself =
+      ObjectEventSeen::added(checker_.producerIdForWait(results), device_.identifier, device_.label,
+                             reference.in(), StandardEvent::DEVICE);
   const KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedItself);
   return code;
 }

@@ -274,8 +274,9 @@ void DomainMgrRegisterUnregisterService::registerFirstService(CResultsString& re
   if (0 != odmStatus) return;
   header(results, "OE0318 OE0318-C072 OE0318-C073 OE0318-C074 OE0318-C075 OE0318-C076");
   results << CLogMsg::INF << "Verify an object added event is sent out...\n";
-  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(ObjectEventSeen::added(
-      "", serviceId_, serviceName_, first_.reference.in(), StandardEvent::SERVICE));
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
+      ObjectEventSeen::added(checker_.producerIdForWait(results), serviceId_, serviceName_,
+                             first_.reference.in(), StandardEvent::SERVICE));
   results << CLogMsg::INF
           << "By loading Kivo's 1st Service, Kivo will verify and validate the ProducerID, "
           << "sourceID, sourceName, & sourceCategory.\n";
@@ -396,8 +397,8 @@ void DomainMgrRegisterUnregisterService::unregisterService(CResultsString& resul
   if (0 != odmStatus) return;
   header(results, "OE0331 OE0331-C077 OE0331-C078 OE0331-C079 OE0331-C080");
   results << CLogMsg::INF << "Verify an object removed event is sent out...\n";
-  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
-      ObjectEventSeen::removed("", serviceId_, serviceName_, StandardEvent::SERVICE));
+  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(ObjectEventSeen::removed(
+      checker_.producerIdForWait(results), serviceId_, serviceName_, StandardEvent::SERVICE));
   eventStatus.push(checker_.validateObjectRemovedEventRecord(events.in(), serviceId_, serviceName_,
                                                              StandardEvent::SERVICE,
                                                              kRemovedRequirements, results));

@@ -106,8 +106,9 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
               << "By loading Kivo's DeviceManager, testing will now verify and validate the "
                  "ProducerID, sourceID, sourceName, sourceIOR, & sourceCategory of  the Main "
                  "requirement.\n";
-      KivoEvent::anySeq_var events = consumer.eventsOnceSeen(ObjectEventSeen::added(
-          "", identifier, label, manager_.in(), StandardEvent::DEVICE_MANAGER));
+      KivoEvent::anySeq_var events = consumer.eventsOnceSeen(
+          ObjectEventSeen::added(checker.producerIdForWait(results), identifier, label,
+                                 manager_.in(), StandardEvent::DEVICE_MANAGER));
       if (status.push(checker.validateObjectAddedEventRecord(
               events.in(), identifier, label, CF::DeviceManager::_duplicate(manager_.in()),
               StandardEvent::DEVICE_MANAGER, kEventRequirements, results)) != 0) {

@@ -129,7 +129,7 @@ uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
 }
 
 uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer,
-                                                    CResultsString& results) {
+                                                     CResultsString& results) {
   uint32_t code = connectToODM(consumer, results);
   if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
   results << CLogMsg::WRN << "An earlier run left its connection to the ODM channel; it is "
@@ -207,6 +207,10 @@ uint32_t EventChannelChecker::disconnectFromEventChannel(const std::string& conn
 }
 
 uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsString& results) {
+  if (!producerIdRead_.empty()) {
+    producerId = producerIdRead_;
+    return 0;
+  }
   if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
   std::string dmdFileName;
   if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results)) return code;
@@ -214,8 +218,14 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
   std::string id;
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
     return code;
-  producerId = id;
+  producerId = producerIdRead_ = id;
   return 0;
+}
+
+std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
+  std::string producerId;
+  if (getProducerId(producerId, results) != 0) producerId.clear();
+  return producerId;
 }
 
 uint32_t EventChannelChecker::validateObjectAddedEventRecord(

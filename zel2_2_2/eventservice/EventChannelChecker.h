@@ -57,8 +57,12 @@ class EventChannelChecker {
   uint32_t disconnectFromEventChannel(const std::string& connectionId,
                                       const std::string& channelName, CResultsString& results);
 
-  // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id.
+  // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id;
+  // read from the radio once, then kept.
   uint32_t getProducerId(std::string& producerId, CResultsString& results);
+  // The same for a wait for a domain event, which reads it first so as to end only on the event
+  // the check then finds exact: empty (not compared) when it cannot be read; the check says why.
+  std::string producerIdForWait(CResultsString& results);
 
   // 0 when an event matched in every field; 0x1E0009 no events, 0x1E000A none matched, 0x1E0016
   // a list too short. The forms without a producer id read it from the DMD and return the
@@ -95,6 +99,7 @@ class EventChannelChecker {
   DomainManagerInterface domainManager_;
   std::string odmConnectionId_;
   std::string idmConnectionId_;
+  std::string producerIdRead_;
   std::string expectedProducerId_;
   std::string expectedSourceId_;
   std::string expectedSourceName_;

@@ -54,8 +54,11 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
     results << CLogMsg::DBG << "Returning Events. Delaying up to " << delaySeconds()
             << " seconds in case an event was sent.\n";
   }
-  Wait::untilWithin(arrivalWait(), [&] { return holds(complete); });
+  const auto wait = arrivalWait();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  Wait::untilWithin(wait, [&] { return holds(complete); });
   std::lock_guard<std::mutex> lock(mutex_);
+  clearNotBefore_ = std::max(clearNotBefore_, deadline);
   return copyOfStore();
 }
 
@@ -67,8 +70,10 @@ bool KivoEvent_PushConsumer_i::holds(
 
 KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {
   const auto wait = arrivalWait();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   std::unique_lock<std::mutex> lock(mutex_);
   pushed_.wait_for(lock, wait, [&] { return storedEvents_.size() > count; });
+  clearNotBefore_ = std::max(clearNotBefore_, deadline);
   return copyOfStore();
 }
 
@@ -80,7 +85,11 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::copyOfStore() {
 }
 
 void KivoEvent_PushConsumer_i::clearEvents() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto until = clearNotBefore_;
+  lock.unlock();
+  std::this_thread::sleep_until(until);
+  lock.lock();
   storedEvents_.clear();
 }
 

@@ -38,6 +38,9 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   // Whether what is stored now holds what `seen` looks for, for a wait of the caller's length.
   bool holds(const std::function<bool(const std::vector<CORBA::Any>&)>& seen);
 
+  // Not before the whole delay of the last wait that ended early: an event still on its way from
+  // the calls it waited for would come after the clear and be taken for the next step's, where
+  // the whole wait would have let it arrive first and be cleared with the rest.
   void clearEvents();
   // Does nothing on an empty store.
   void removeFirstEvent();
@@ -57,4 +60,5 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   std::vector<CORBA::Any> storedEvents_;
   uint32_t delaySeconds_ = 10;
   LiveServants::Mark mark_;
+  std::chrono::steady_clock::time_point clearNotBefore_{};
 };

@@ -4,6 +4,7 @@
 #include <COS/CosEventChannelAdmin.hh>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "ServantTestSupport.h"
 #include "idl/StationServant.h"
+#include "WaitScale.h"
 
 namespace servanttest {
 namespace {
@@ -165,6 +167,26 @@ TEST_F(EventConsumerTest, EventsBeyondAnswersAsSoonAsTheEventCame) {
   consumer_->setDelay(0);
   events = consumer_->eventsBeyond(2);
   EXPECT_EQ(2u, ours(events.in()).size());
+}
+
+// A wait that ended as soon as its event came leaves the rest of its delay to the next clear: an
+// event the same calls send later inside the delay (a repeat, here) arrives before the clear and
+// goes with it, as after the whole wait, instead of being taken for the next step's.
+TEST_F(EventConsumerTest, AClearAfterAWaitThatEndedEarlyWaitsOutTheRestOfItsDelay) {
+  if (waitScale() == 0) GTEST_SKIP() << "no delay to wait out at wait scale 0";
+  consumer_->setDelay(static_cast<uint32_t>(std::ceil(2 / waitScale())));
+  consumer_->push(event(0, 1));
+  KivoEvent::anySeq_var events = consumer_->eventsBeyond(0);
+  ASSERT_EQ(1u, ours(events.in()).size());
+  std::thread repeat([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    consumer_->push(event(0, 2));
+  });
+  consumer_->clearEvents();
+  repeat.join();
+  consumer_->setDelay(0);
+  events = consumer_->getEvents();
+  EXPECT_TRUE(ours(events.in()).empty());
 }
 
 TEST_F(EventConsumerTest, ThousandsOfRacingPushesAreNeitherLostNorDoubled) {

@@ -1,0 +1,30 @@
+#include "Application/ReleasedApplication.h"
+
+#include "Utils/CommunicationWatch.h"
+
+namespace ReleasedApplication {
+
+bool objectGone(CF::Application_ptr application) {
+  try {
+    return CORBA::is_nil(application) || application->_non_existent();
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
+}
+
+bool listed(CF::DomainManager_ptr domain, CF::Application_ptr application) {
+  if (CORBA::is_nil(domain) || CORBA::is_nil(application)) return false;
+  try {
+    CF::DomainManager::ApplicationSequence_var applications = domain->applications();
+    for (CORBA::ULong i = 0; i < applications->length(); ++i)
+      if (!CORBA::is_nil(applications[i]) && applications[i]->_is_equivalent(application))
+        return true;
+    return false;
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return true;
+  }
+}
+
+}  // namespace ReleasedApplication
