@@ -4,6 +4,7 @@
 // are new.
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -84,7 +85,10 @@ class LogGetNRecords : public StagedLogTest {
             << "\nChecking count following clear_log...\n";
     written_.clear();
     if (const uint32_t counted = validateCount(results)) return counted;
-    for (const int batch : kWritePlan) {
+    for (const int& batch : kWritePlan) {
+      // The last count waits the whole delay: a record the log stores twice, late, shows there,
+      // as it would in one of the counts if each waited the whole delay.
+      lastCount_ = &batch == &kWritePlan[std::size(kWritePlan) - 1];
       results << CLogMsg::INF << "\n";
       if (const uint32_t written = writeRecords(batch, results)) return written;
       if (const uint32_t counted = validateCount(results)) return counted;
@@ -149,8 +153,9 @@ class LogGetNRecords : public StagedLogTest {
         // Read as soon as the log shows the record; without a consumer, after the whole delay.
         LogDelay::Search search = searchOfNewRecords();
         if (consumerReady) {
-          const Shown seen = waitUntilRecordsShown(
-              search, results, nextId, {std::string(record.logData.in())}, countBefore + 1);
+          const Shown seen =
+              waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())},
+                                    countBefore + 1, sizeBefore);
           if (seen.unanswered) return seen.unanswered;
         }
         if (const uint32_t read = getCurrentSizeAndNumRecords(sizeAfter, countAfter, results))
@@ -237,7 +242,7 @@ class LogGetNRecords : public StagedLogTest {
     // The count, the reading and the second count are one look at the log: read as soon as it
     // shows every record the test wrote, and after the whole delay when it wrote none.
     LogDelay::Search search = searchOfNewRecords();
-    if (consumerReady && !written_.empty()) {
+    if (consumerReady && !written_.empty() && !lastCount_) {
       const Shown seen = waitUntilRecordsShown(search, results, std::nullopt,
                                                {written_.begin(), written_.end()}, written_.size());
       if (seen.unanswered) {
@@ -346,6 +351,7 @@ class LogGetNRecords : public StagedLogTest {
 
   // The texts of the records the test wrote since the log was cleared for it.
   std::set<std::string> written_;
+  bool lastCount_ = false;
   CORBA::ULongLong recordSize_ = 0;
   CORBA::ULongLong testRecordNumber_ = 0;
   long timeDifference_ = 0;

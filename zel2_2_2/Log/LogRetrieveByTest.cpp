@@ -122,11 +122,9 @@ uint32_t LogRetrieveByTest::generateTestRecords(CResultsString& results) {
     // the log shows it.
     const int written = first + kBatch;
     if (const uint32_t unanswered =
-            waitUntilShown(kWaitAfterBatch, results,
-                           [&](CosLwLog::LogConsumer_ptr consumer) {
-                             return testRecordsShown(consumer, written);
-                           })
-                .unanswered)
+            waitUntilShown(kWaitAfterBatch, results, [&](CosLwLog::LogConsumer_ptr consumer) {
+              return testRecordsShown(consumer, written);
+            }).unanswered)
       return unanswered;
   }
   results << CLogMsg::INF << member_.recordsWritten;
@@ -261,6 +259,12 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   results << CLogMsg::INF << "Validating results of Retrieval Test #" << t + 1 << "...\n";
   // A read that runs to the end of the log stops at the next record to be written.
   const bool toTheEnd = definition.expectedCount < definition.howMany;
+  if (toTheEnd && holdsOthers(records)) {
+    // Rightly returned, it moves the count and the end the check expects: nothing is judged.
+    results << CLogMsg::WRN << "Another producer's record is among those read to the end of the "
+            << "log; the retrieval is not judged.\n";
+    return Codes::kTestSetUpFailed;
+  }
   CosLwLog::RecordId expectedId = 0;
   if (toTheEnd) {
     if (const uint32_t read = getLastRecordId(expectedId, results)) {
@@ -319,6 +323,15 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   results << CLogMsg::WRN << "Returned records are not the expected ones "
           << "or are out of order.\n";
   return 0;
+}
+
+bool LogRetrieveByTest::holdsOthers(const CosLwLog::LogRecordSequence& records) const {
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    bool own = false;
+    for (int k = 0; k < kTestRecords && !own; ++k) own = records[i].id == idOfTestRecord(k);
+    if (!own) return true;
+  }
+  return false;
 }
 
 bool LogRetrieveByTest::recordSequenceMatches(int t, const CosLwLog::LogRecordSequence& records,
@@ -480,7 +493,8 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     // A log another producer wrote into since the clear is not empty.
     const bool nothing = currentId == 0 && howMany == 0 &&
                          (records.operator->() == nullptr || records->length() == 0);
-    if (!nothing && attempt < kAttempts && othersWrote({}, results)) {
+    if (!nothing && othersWrote({}, results)) {
+      if (attempt == kAttempts) return Codes::kTestSetUpFailed;
       results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
       continue;
     }

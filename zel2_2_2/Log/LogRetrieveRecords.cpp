@@ -291,6 +291,8 @@ class LogRetrieveRecords : public LogTestFrame {
     results << CLogMsg::INF << "Clear the Log Service...\n";
     written_.reset();
     sinceClear_.clear();
+    CosLwLog::RecordId clearMark = 0;
+    if (const uint32_t read = getLastRecordId(clearMark, results)) return read;
     if (clearLog(results) != 0) return Codes::kClearLogFailed;
     results << CLogMsg::INF << writing << kRecords << " records to the log...\n";
     texts.assign(kRecords, std::string());
@@ -304,6 +306,8 @@ class LogRetrieveRecords : public LogTestFrame {
     const auto allShown = [&](CosLwLog::LogConsumer_ptr consumer) {
       const CosLwLog::LogTime earliest = {0, 0};
       CosLwLog::RecordId id = consumer->get_record_id_from_time(earliest);
+      // The clear shown too: nothing from before it is first.
+      if (id < clearMark) return false;
       CORBA::ULong howMany = kReadAtOnce;
       CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
       // A log may show them out of order: every one is looked for.

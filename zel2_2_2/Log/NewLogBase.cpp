@@ -638,11 +638,9 @@ uint32_t NewLogBase::getAvailabilityStatusOnceShown(
     CosLwLog::AvailabilityStatus& status, CResultsString& results) {
   LogDelay::Search search = searchOfNewRecords();
   if (const uint32_t unanswered =
-          waitUntilShown(search, results,
-                         [&](CosLwLog::LogConsumer_ptr consumer) {
-                           return expected(consumer->get_availability_status());
-                         })
-              .unanswered)
+          waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
+            return expected(consumer->get_availability_status());
+          }).unanswered)
     return unanswered;
   return getAvailabilityStatus(status, results);
 }
@@ -749,6 +747,8 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   CORBA::ULongLong writtenBefore = 0;
   CORBA::ULongLong mostPasses = kPassesWithoutMeasure;
   bool measured = false;
+  // The size the log shows once it holds what the pass before wrote.
+  CORBA::ULongLong recordSize = 0, grownTo = 0;
   for (;;) {
     if (++passes > mostPasses) {
       results << CLogMsg::ERR << "The log did not reach " << target << " in " << mostPasses
@@ -762,7 +762,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
       LogDelay::Search search = searchOfNewRecords();
       if (passes > 1) {
         const Shown seen = waitUntilRecordsShown(search, results, writtenFrom, written,
-                                                 writtenBefore + written.size());
+                                                 writtenBefore + written.size(), grownTo - 1);
         if (seen.unanswered) return seen.unanswered;
       }
       if (const uint32_t status = countAndSize(logConsumer, count, size, results)) return status;
@@ -782,7 +782,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
                   << "; the log cannot be filled.\n";
           return Codes::kTestSetUpFailed;
         }
-        const auto recordSize = static_cast<CORBA::ULongLong>(growth);
+        recordSize = static_cast<CORBA::ULongLong>(growth);
         // The first measure sets the bound: as many passes as records would fill the log, and
         // ten more.
         if (!measured) mostPasses = std::max(passes, target / recordSize + kPassesWithoutMeasure);
@@ -805,6 +805,7 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
             << ".\n";
     if (size >= target) break;
     writtenBefore = count;
+    grownTo = size + (toWrite > 1 && recordSize != 0 ? toWrite * recordSize : 1);
     written.clear();
     for (CORBA::ULongLong i = 0; i < toWrite; ++i) {
       std::string recordProducerId, recordProducerName, logData;
@@ -853,8 +854,9 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
       // whole delay.
       LogDelay::Search search = searchOfNewRecords();
       if (consumerReady) {
-        const Shown seen = waitUntilRecordsShown(
-            search, results, nextId, {std::string(record.logData.in())}, countBefore + 1);
+        const Shown seen =
+            waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())},
+                                  countBefore + 1, sizeBefore);
         if (seen.unanswered) return seen.unanswered;
       }
       // Size first, then count: the two counts bracket the two sizes, so a record of another
@@ -1255,11 +1257,13 @@ NewLogBase::Shown NewLogBase::waitUntilRecordsShown(LogDelay::Search& search,
                                                     CResultsString& results,
                                                     std::optional<CosLwLog::RecordId> fromId,
                                                     const std::vector<std::string>& texts,
-                                                    CORBA::ULongLong atLeast) {
+                                                    CORBA::ULongLong atLeast,
+                                                    std::optional<CORBA::ULongLong> sizeAbove) {
   return waitUntilShown(search, results, [&](CosLwLog::LogConsumer_ptr consumer) {
     // The reads after the wait judge the count too: a log that shows a record before it counts
     // it is read no sooner than after the whole delay would.
     if (consumer->get_n_records() < atLeast) return false;
+    if (sizeAbove && consumer->get_current_size() <= *sizeAbove) return false;
     std::set<std::string> missing(texts.begin(), texts.end());
     if (missing.empty()) return true;
     try {
@@ -1308,13 +1312,15 @@ std::function<bool()> NewLogBase::watchedLook(
     try {
       return look(consumer.in());
     } catch (const CORBA::Exception& raised) {
-      // The search's own call would meet the log in another state: an unanswered look may have
-      // been the call that ended the log, so its status is the search's.
-      if (CommunicationWatch::isUnanswered(raised))
+      // An unanswered look may have been the call that ended the log: its status is the search's.
+      // A refusal ends nothing: the log may refuse for a moment, and the search's own call after
+      // the whole delay judges it, as it would without the look.
+      if (CommunicationWatch::isUnanswered(raised)) {
         seen.unanswered = ExceptionLadder::handleCurrentException(logFamily(), results);
-      else
-        CommunicationWatch::noteRaised();
-      return true;
+        return true;
+      }
+      CommunicationWatch::noteRaised();
+      return false;
     }
   };
 }

@@ -259,11 +259,13 @@ class NewLogBase : public CBaseTest {
                                      CosLwLog::LogLevel level);
   // The same until the log counts at least `atLeast` records and shows every record whose log
   // data is one of `texts`, among those from fromId on (from its first record when none is
-  // given). By their texts, not by the count alone: a record of another producer that shows first
-  // must not end the wait before the test's own.
+  // given), and, given `sizeAbove`, its size is above it (a log may count a record before its
+  // size shows it). By their texts, not by the count alone: a record of another producer that
+  // shows first must not end the wait before the test's own.
   Shown waitUntilRecordsShown(LogDelay::Search& search, CResultsString& results,
                               std::optional<CosLwLog::RecordId> fromId,
-                              const std::vector<std::string>& texts, CORBA::ULongLong atLeast);
+                              const std::vector<std::string>& texts, CORBA::ULongLong atLeast,
+                              std::optional<CORBA::ULongLong> sizeAbove = std::nullopt);
 
  protected:
   static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
