@@ -298,6 +298,7 @@ inline constexpr const char* kDeviceErrorNumberOutOfRange = "deviceErrorNumberOu
 inline constexpr const char* kDeviceStatesOutOfRange = "deviceStatesOutOfRange";
 inline constexpr const char* kDeviceRefusalsLate = "deviceRefusalsLate";
 inline constexpr const char* kDeviceAdminStateLate = "deviceAdminStateLate";
+inline constexpr const char* kDeviceAdminStateShownLate = "deviceAdminStateShownLate";
 inline constexpr const char* kDeviceLabelLate = "deviceLabelLate";
 inline constexpr const char* kStoppedDeviceQueryLate = "stoppedDeviceQueryLate";
 inline constexpr const char* kTerminateStopsProcess = "terminateStopsProcess";
@@ -1060,6 +1061,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "slower than the station's call time-out"},
     {fault::kDeviceAdminStateLate, FaultGroup::Devices,
      "a device answers reads of its adminState only after 4 s"},
+    {fault::kDeviceAdminStateShownLate, FaultGroup::Devices,
+     "a device's adminState reads answer the state before a change for 2 s after the change's "
+     "StateChangeEvent, as a slow radio shows it"},
     {fault::kDeviceLabelLate, FaultGroup::Devices,
      "a device answers reads of its label only after 4 s"},
     {fault::kStoppedDeviceQueryLate, FaultGroup::Devices,

@@ -155,6 +155,10 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
 
 CF::Device::AdminType Device_i::adminState() {
   if (Faults::on(fault::kDeviceAdminStateLate)) answerLate();
+  if (Faults::on(fault::kDeviceAdminStateShownLate)) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (std::chrono::steady_clock::now() < shownAfter_) return shownBefore_;
+  }
   return currentAdminState();
 }
 
@@ -163,6 +167,11 @@ void Device_i::adminState(CF::Device::AdminType state) {
   if (Faults::on(fault::kDeviceAdminStateIgnored)) return;
   const CF::Device::AdminType from = currentAdminState();
   if (from == state) return;
+  if (Faults::on(fault::kDeviceAdminStateShownLate)) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    shownBefore_ = from;
+    shownAfter_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  }
   if (state != CF::Device::LOCKED) {
     setAdminStateQuietly(state);
     publish(from, state);

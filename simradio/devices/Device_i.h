@@ -5,6 +5,7 @@
 // its SCD; and its release, which leaves its aggregate and its device manager
 // and deactivates it. Locking passes through SHUTTING_DOWN, and a command to
 // SHUTTING_DOWN is ignored, as SCA demands of a device.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -114,6 +115,9 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
  private:
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
+  // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate.
+  CF::Device::AdminType shownBefore_ = CF::Device::UNLOCKED;
+  std::chrono::steady_clock::time_point shownAfter_{};
   CF::Device::AdminType startAdmin_ = CF::Device::UNLOCKED;
   CF::Device::OperationalType operational_ = CF::Device::ENABLED;
   bool released_ = false;

@@ -291,8 +291,6 @@ class LogRetrieveRecords : public LogTestFrame {
     results << CLogMsg::INF << "Clear the Log Service...\n";
     written_.reset();
     sinceClear_.clear();
-    CosLwLog::RecordId clearMark = 0;
-    if (const uint32_t read = getLastRecordId(clearMark, results)) return read;
     if (clearLog(results) != 0) return Codes::kClearLogFailed;
     results << CLogMsg::INF << writing << kRecords << " records to the log...\n";
     texts.assign(kRecords, std::string());
@@ -306,10 +304,13 @@ class LogRetrieveRecords : public LogTestFrame {
     const auto allShown = [&](CosLwLog::LogConsumer_ptr consumer) {
       const CosLwLog::LogTime earliest = {0, 0};
       CosLwLog::RecordId id = consumer->get_record_id_from_time(earliest);
-      // The clear shown too: nothing from before it is first.
-      if (id < clearMark) return false;
       CORBA::ULong howMany = kReadAtOnce;
       CosLwLog::LogRecordSequence_var records = consumer->retrieve_records(id, howMany);
+      // The clear shown too: the first record is one of these, none from before the clear.
+      if (records->length() == 0 ||
+          std::none_of(texts.begin(), texts.end(),
+                       [&](const std::string& text) { return matches(records[0], text); }))
+        return false;
       // A log may show them out of order: every one is looked for.
       return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
         for (CORBA::ULong i = 0; i < records->length(); ++i)
