@@ -1,10 +1,15 @@
 #include "Application/ApplicationReleaseObject.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
 #include "Application/ReleasedApplication.h"
 #include "Application/RequirementReports.h"
 #include "Core.h"
+#include "RadioCalls.h"
+#include "WaitScale.h"
 #include "Device/DeviceInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "Port/PortInterface.h"
@@ -32,8 +37,6 @@ using Codes = ApplicationStatusTable;
 namespace {
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
-// The ODM consumer's delay, in seconds.
-constexpr unsigned long kEventDelay = 10;
 
 // A preparation call that must return: no verdict when it went unanswered.
 void reportSecondary(CResultsString& results, const char* requirement, uint32_t code,
@@ -348,7 +351,11 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     }
   }
 
-  settleRelease(outcome, (searched ? log.delay : 0) + (outcome.odmRegistered ? kEventDelay : 0));
+  // Read before the looks, whose calls would restart the count of the log's delay.
+  Wait::Clock::duration left = Wait::Clock::duration::zero();
+  if (searched) left = RadioCalls::leftOf(scaledWait(std::chrono::seconds(log.delay)));
+  if (outcome.odmRegistered) left = std::max(left, outcome.consumer->wholeWaitLeft());
+  settleRelease(outcome, left);
   results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
           << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
   CORBA::ULong countsAfter = 0;
@@ -378,11 +385,11 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   return 0;
 }
 
-void ApplicationReleaseObject::settleRelease(Outcome& outcome, unsigned long seconds) {
+void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left) {
   const CF::Device_var device = outcome.pseudoDevice.getDevice();
   const CF::Application_var released = application.getApplication();
   const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
-  Wait::until(std::chrono::seconds(seconds), [&] {
+  Wait::untilWithin(left, [&] {
     if (!countsBack(device.in(), outcome.countsBefore)) return false;
     if (!ReleasedApplication::objectGone(released.in()) ||
         ReleasedApplication::listed(domain.in(), released.in()))

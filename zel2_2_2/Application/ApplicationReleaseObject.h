@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Application/ApplicationBase.h"
+#include "Utils/Wait.h"
 #include "CF.hh"
 #include "PseudoWaveform.hh"
 
@@ -36,9 +37,9 @@ class ApplicationReleaseObject : public ApplicationBase {
   uint32_t checkBindingsBeforeRelease(Outcome& outcome, CResultsString& results);
   // The log and event checks may end as soon as the record and the event are there, before the
   // release is done: the counts, the application's object and entry and the components' names are
-  // looked at until each shows the release, up to the `seconds` the whole waits of those checks
-  // gave it. The looks judge nothing; the checks after them do.
-  void settleRelease(Outcome& outcome, unsigned long seconds);
+  // looked at until each shows the release, for what is `left` of those checks' whole waits. The
+  // looks judge nothing; the checks after them do.
+  void settleRelease(Outcome& outcome, Wait::Clock::duration left);
   void checkBindingsAfterRelease(Outcome& outcome, CResultsString& results);
   void checkApplicationGone(Outcome& outcome, CResultsString& results);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Looks at an application after its release, for waits that judge nothing: the checks that follow
-// them judge. An exception a look meets is noted as raised and read as the answer that ends the
-// wait, so a radio that refuses the look is judged at once by the checks.
+// them judge. An exception a look meets is noted as raised; it ends the wait, so that a radio that
+// refuses the look is judged at once by the checks, except a list that cannot be read, which keeps
+// the wait running.
 #include "CF.hh"
 
 namespace ReleasedApplication {

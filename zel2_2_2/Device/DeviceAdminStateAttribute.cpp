@@ -381,11 +381,11 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
   // The event may come before the attribute shows the state it announces: the device is looked at
-  // until it does, up to the delay the whole wait before the read gave it. The looks judge
-  // nothing; the read after them does, an exception included.
+  // until it does, for what is left of the event wait's whole delay, the time a whole wait before
+  // the read gave it. The looks judge nothing; the read after them does, an exception included.
   void settleAdminState(const CF::Device_var of, CF::Device::AdminType wanted) {
     if (CORBA::is_nil(of)) return;
-    Wait::until(std::chrono::seconds(delaySeconds), [&] {
+    Wait::untilWithin(idmConsumer().wholeWaitLeft(), [&] {
       try {
         return of->adminState() == wanted;
       } catch (const CORBA::Exception&) {

@@ -14,6 +14,7 @@
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/Wait.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -30,9 +31,6 @@ void report(const char* requirement, bool passed, CResultsString& results) {
 // OBJECT_NOT_EXIST and TRANSIENT say a released object is gone; any other exception says
 // nothing of it.
 enum class Gone { Yes, No, Unknown };
-
-// The event consumer's delay: the longest the device may take to show its release.
-constexpr std::chrono::seconds kEventDelay{10};
 
 void warnNotCleanlyRemoved(CResultsString& results) {
   results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
@@ -200,13 +198,14 @@ class DeviceReleaseObject : public DeviceTestBase {
   }
 
   // The LOCKED event may come before the release is done: the device, its place in its manager's
-  // list and its aggregate are looked at until each shows the release, up to the delay the whole
-  // wait before the checks gave them. The looks judge nothing; the checks after them do.
+  // list and its aggregate are looked at until each shows the release, for what is left of the
+  // event wait's whole delay, the time a whole wait before the checks gave them. The looks judge
+  // nothing; the checks after them do.
   void settleRelease(AggregateDeviceInterface& aggregate, const CF::DeviceSequence& members) {
     const CF::Device_var released = device.getDevice();
     const CF::DeviceManager_var manager = deviceManager.getDeviceManager();
     const CF::AggregateDevice_var composite = aggregate.getAggregateDevice();
-    Wait::until(kEventDelay, [&] {
+    Wait::untilWithin(idmConsumer().wholeWaitLeft(), [&] {
       try {
         if (objectGone(released.in()) == Gone::No) return false;
         if (!CORBA::is_nil(manager)) {

@@ -56,6 +56,7 @@ class LogGetNRecords : public StagedLogTest {
     StagedLogTest::initializeTest(results);
     recordSize_ = testRecordNumber_ = 0;
     written_.clear();
+    lastCount_ = false;
     timeDifference_ = 0;
   }
 

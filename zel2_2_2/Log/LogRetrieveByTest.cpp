@@ -259,7 +259,7 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   results << CLogMsg::INF << "Validating results of Retrieval Test #" << t + 1 << "...\n";
   // A read that runs to the end of the log stops at the next record to be written.
   const bool toTheEnd = definition.expectedCount < definition.howMany;
-  if (toTheEnd && holdsOthers(records)) {
+  if (toTheEnd && holdsOthers(definition.selected, records)) {
     // Rightly returned, it moves the count and the end the check expects: nothing is judged.
     results << CLogMsg::WRN << "Another producer's record is among those read to the end of the "
             << "log; the retrieval is not judged.\n";
@@ -325,8 +325,11 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   return 0;
 }
 
-bool LogRetrieveByTest::holdsOthers(const CosLwLog::LogRecordSequence& records) const {
+bool LogRetrieveByTest::holdsOthers(const Classes& selected,
+                                    const CosLwLog::LogRecordSequence& records) const {
   for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    // One the selection should not have taken is judged by the checks, not passed over here.
+    if (!selects(selected, records[i])) continue;
     bool own = false;
     for (int k = 0; k < kTestRecords && !own; ++k) own = records[i].id == idOfTestRecord(k);
     if (!own) return true;
@@ -494,7 +497,11 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     const bool nothing = currentId == 0 && howMany == 0 &&
                          (records.operator->() == nullptr || records->length() == 0);
     if (!nothing && othersWrote({}, results)) {
-      if (attempt == kAttempts) return Codes::kTestSetUpFailed;
+      if (attempt == kAttempts) {
+        results << CLogMsg::WRN << "The log held records after each clear; the retrieval from an "
+                << "empty log is not judged.\n";
+        return Codes::kTestSetUpFailed;
+      }
       results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
       continue;
     }

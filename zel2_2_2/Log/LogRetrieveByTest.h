@@ -102,9 +102,9 @@ class LogRetrieveByTest : public StagedLogTest {
   void printRecord(const char* heading, int number, const CosLwLog::ProducerLogRecord& record,
                    CResultsString& results) const;
   CosLwLog::RecordId idOfTestRecord(int k) const;
-  // Whether the records hold one the test did not write: another producer's, which a selection
-  // may rightly take.
-  bool holdsOthers(const CosLwLog::LogRecordSequence& records) const;
+  // Whether the records hold one the test did not write that the selection rightly takes: another
+  // producer's.
+  bool holdsOthers(const Classes& selected, const CosLwLog::LogRecordSequence& records) const;
   // Whether the log shows the first written test records since the first id, in any order.
   bool testRecordsShown(CosLwLog::LogConsumer_ptr consumer, int written) const;
 

@@ -58,7 +58,7 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsOnceSeen(
   const auto deadline = std::chrono::steady_clock::now() + wait;
   Wait::untilWithin(wait, [&] { return holds(complete); });
   std::lock_guard<std::mutex> lock(mutex_);
-  clearNotBefore_ = std::max(clearNotBefore_, deadline);
+  wholeWaitEnd_ = std::max(wholeWaitEnd_, deadline);
   return copyOfStore();
 }
 
@@ -73,7 +73,7 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::eventsBeyond(std::size_t count) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   std::unique_lock<std::mutex> lock(mutex_);
   pushed_.wait_for(lock, wait, [&] { return storedEvents_.size() > count; });
-  clearNotBefore_ = std::max(clearNotBefore_, deadline);
+  wholeWaitEnd_ = std::max(wholeWaitEnd_, deadline);
   return copyOfStore();
 }
 
@@ -84,9 +84,16 @@ KivoEvent::anySeq* KivoEvent_PushConsumer_i::copyOfStore() {
   return events;
 }
 
+std::chrono::steady_clock::duration KivoEvent_PushConsumer_i::wholeWaitLeft() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::max<std::chrono::steady_clock::duration>(
+      std::chrono::steady_clock::duration::zero(),
+      wholeWaitEnd_ - std::chrono::steady_clock::now());
+}
+
 void KivoEvent_PushConsumer_i::clearEvents() {
   std::unique_lock<std::mutex> lock(mutex_);
-  const auto until = clearNotBefore_;
+  const auto until = wholeWaitEnd_;
   lock.unlock();
   std::this_thread::sleep_until(until);
   lock.lock();

@@ -42,6 +42,9 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   // the calls it waited for would come after the clear and be taken for the next step's, where
   // the whole wait would have let it arrive first and be cleared with the rest.
   void clearEvents();
+  // What is left of the last wait's whole delay: a check after a wait that ended early may look
+  // again for what the radio still shows late, but no longer than the whole wait would have let it.
+  std::chrono::steady_clock::duration wholeWaitLeft();
   // Does nothing on an empty store.
   void removeFirstEvent();
   void setDelay(uint32_t seconds);
@@ -60,5 +63,6 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   std::vector<CORBA::Any> storedEvents_;
   uint32_t delaySeconds_ = 10;
   LiveServants::Mark mark_;
-  std::chrono::steady_clock::time_point clearNotBefore_{};
+  // When the last wait would have ended, had it waited its whole delay.
+  std::chrono::steady_clock::time_point wholeWaitEnd_{};
 };
