@@ -306,6 +306,10 @@ inline constexpr const char* kDevicesStartLocked = "devicesStartLocked";
 inline constexpr const char* kScdExecutableDeviceType = "scdExecutableDeviceType";
 inline constexpr const char* kPrfListsEveryLoadType = "prfListsEveryLoadType";
 inline constexpr const char* kComponentQueryOneNoId = "componentQueryOneNoId";
+inline constexpr const char* kDevicesDisabled = "devicesDisabled";
+inline constexpr const char* kDeviceStateEventsTwice = "deviceStateEventsTwice";
+inline constexpr const char* kExecuteWithoutDeviceVariable = "executeWithoutDeviceVariable";
+inline constexpr const char* kExecuteDetached = "executeDetached";
 inline constexpr const char* kPwCountsStatusReads = "pwCountsStatusReads";
 inline constexpr const char* kPwParameterNotCounted = "pwParameterNotCounted";
 inline constexpr const char* kPwStartErrorNumberNotSet = "pwStartErrorNumberNotSet";
@@ -420,6 +424,8 @@ inline constexpr const char* kDevMgrShutdownRefused = "devMgrShutdownRefused";
 inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDeviceUnanswered";
 inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
     "devMgrDevicesUnansweredAfterUnregister";
+inline constexpr const char* kOdmOtherProducerEvents = "odmOtherProducerEvents";
+inline constexpr const char* kDevMgrDcdAbsoluteSpdNames = "devMgrDcdAbsoluteSpdNames";
 inline constexpr const char* kPdmNoExecuteParameters = "pdmNoExecuteParameters";
 inline constexpr const char* kPdmNoExecuteOptions = "pdmNoExecuteOptions";
 inline constexpr const char* kPdmNoConfigure = "pdmNoConfigure";
@@ -1081,6 +1087,17 @@ inline constexpr FaultInfo kFaultTable[] = {
      "own SPD, whose PRF lists every load type (the FPGA has one)"},
     {fault::kComponentQueryOneNoId, FaultGroup::Devices,
      "a device's or device manager's query of a single id answers its value under an empty id"},
+    {fault::kDevicesDisabled, FaultGroup::Devices,
+     "(allowed) the devices of the radio's device managers are DISABLED: their operationalState "
+     "answers DISABLED and they refuse allocateCapacity, deallocateCapacity, load, unload, execute "
+     "and terminate with InvalidState"},
+    {fault::kDeviceStateEventsTwice, FaultGroup::Devices,
+     "(allowed) a device pushes every StateChangeEvent twice"},
+    {fault::kExecuteWithoutDeviceVariable, FaultGroup::Devices,
+     "(allowed) execute starts the program without SIMRADIO_DEVICE_PROCESS in its environment, as "
+     "a radio that is not ours"},
+    {fault::kExecuteDetached, FaultGroup::Devices,
+     "execute starts the program detached from the device: the device is not its parent"},
     // waveform
     {fault::kPwCountsStatusReads, FaultGroup::Waveform,
      "the assembly controller counts queries that only read its counters and status"},
@@ -1362,6 +1379,13 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a device manager's registerDevice raises TRANSIENT, as a radio whose connection broke"},
     {fault::kDevMgrDevicesUnansweredAfterUnregister, FaultGroup::Devices,
      "a device manager's first registeredDevices read after an unregisterDevice raises TRANSIENT"},
+    {fault::kOdmOtherProducerEvents, FaultGroup::Events,
+     "(allowed) another producer publishes an ObjectAdded and an ObjectRemoved event of a device "
+     "of its own on ODM_Channel every 0.3 s"},
+    {fault::kDevMgrDcdAbsoluteSpdNames, FaultGroup::Devices,
+     "(allowed) a device manager's deviceConfigurationProfile names DeviceManagerAbsoluteSpd.dcd.xml "
+     "beside its DCD (the pseudo device manager has one), which names its components' SPDs by "
+     "absolute localfile names"},
     {fault::kPdmNoExecuteParameters, FaultGroup::Pseudo,
      "(at start) the pseudo device manager starts its devices and service without SCA's execute "
      "parameters"},

@@ -16,6 +16,7 @@ const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
 // Beside the pseudo device manager's DCD: the same DCD naming an SPD that does not exist.
 const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
+const char* const kAbsoluteSpdDcd = "DeviceManagerAbsoluteSpd.dcd.xml";
 
 std::string withCase(std::string text, int (*change)(int)) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -152,6 +153,8 @@ char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
   std::string file = settings_.profileFileName;
   if (Faults::on(fault::kDevMgrDcdNamesMissingSpd))
     file = file.substr(0, file.find_last_of('/') + 1) + kMissingSpdDcd;
+  else if (Faults::on(fault::kDevMgrDcdAbsoluteSpdNames))
+    file = file.substr(0, file.find_last_of('/') + 1) + kAbsoluteSpdDcd;
   if (Faults::on(fault::kDevMgrProfileBareFileName)) return CORBA::string_dup(file.c_str());
   const std::string element = "<profile filename=\"" + file + "\" type=\"DCD\"/>";
   return CORBA::string_dup(element.c_str());

@@ -141,6 +141,7 @@ void Device_i::publish(CF::Device::AdminType from, CF::Device::AdminType to) {
   CORBA::Any any;
   any <<= event;
   context_.incoming->push(any);
+  if (Faults::on(fault::kDeviceStateEventsTwice)) context_.incoming->push(any);
 }
 
 CF::Device::AdminType Device_i::currentAdminState() const {
@@ -195,6 +196,11 @@ CF::Device::OperationalType Device_i::operationalState() {
   // The ORB sends an enum as the number it holds; the reader's ORB is the one that refuses it.
   if (Faults::on(fault::kDeviceStatesOutOfRange))
     return static_cast<CF::Device::OperationalType>(2);
+  return currentOperationalState();
+}
+
+CF::Device::OperationalType Device_i::currentOperationalState() const {
+  if (Faults::on(fault::kDevicesDisabled)) return CF::Device::DISABLED;
   std::lock_guard<std::mutex> guard(mutex_);
   return operational_;
 }
@@ -219,13 +225,8 @@ void Device_i::refuseWhenLocked(const char* operation) {
 
 void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType),
                         const char* adminText) {
-  CF::Device::AdminType admin;
-  CF::Device::OperationalType operational;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    admin = admin_;
-    operational = operational_;
-  }
+  const CF::Device::AdminType admin = currentAdminState();
+  const CF::Device::OperationalType operational = currentOperationalState();
   std::string text;
   if (refusedAdmin(admin) && !Faults::on(fault::kDeviceLockedServes))
     text = std::string(operation) + ": the device is " + adminText;

@@ -104,6 +104,7 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   void refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::AdminType),
                 const char* adminText);
   CF::Device::AdminType currentAdminState() const;
+  CF::Device::OperationalType currentOperationalState() const;
   void setAdminStateQuietly(CF::Device::AdminType state);
   DevicePort_i* port(const std::string& name) const;
 

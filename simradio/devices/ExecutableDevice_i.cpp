@@ -114,7 +114,10 @@ CF::ExecutableDevice::ProcessID_Type ExecutableDevice_i::execute(const char* nam
   }
   if (Faults::on(fault::kExecuteNoArguments)) arguments.clear();
   if (Faults::on(fault::kExecuteExtraArgument)) arguments.push_back("extra");
-  const pid_t pid = processes_.start(programDirectory_ + "/" + program, arguments);
+  ProcessTable::Launch launch;
+  launch.announced = !Faults::on(fault::kExecuteWithoutDeviceVariable);
+  launch.detached = Faults::on(fault::kExecuteDetached);
+  const pid_t pid = processes_.start(programDirectory_ + "/" + program, arguments, launch);
   if (pid < 0) {
     const int error = errno;
     const std::string text =

@@ -24,7 +24,16 @@ class ProcessTable {
   ProcessTable(const ProcessTable&) = delete;
   ProcessTable& operator=(const ProcessTable&) = delete;
 
-  // The child's pid; -1 with errno set when it could not be started.
+  // How a program is started: its environment names the device's process (announced), and it is
+  // the device's child or, detached, a grandchild whose parent ended at once.
+  struct Launch {
+    bool announced = true;
+    bool detached = false;
+  };
+
+  // The program's pid; -1 with errno set when it could not be started.
+  pid_t start(const std::string& program, const std::vector<std::string>& arguments,
+              Launch launch);
   pid_t start(const std::string& program, const std::vector<std::string>& arguments);
   // False when the pid is not one of ours (or was terminated already).
   bool terminate(pid_t pid);
@@ -39,6 +48,8 @@ class ProcessTable {
  private:
   void reapFinished();
   static void stopAndReap(pid_t pid);
+  // Whether the process has ended, reaped here when it is a child.
+  static bool ended(pid_t pid);
 
   std::mutex mutex_;
   // true once the process has ended and been reaped: its pid may belong to

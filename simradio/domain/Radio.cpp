@@ -16,6 +16,7 @@
 #include "events/DomainEventChannels.h"
 #include "events/EventChannelRegistrations.h"
 #include "events/EventPublisher.h"
+#include "events/OtherEventProducer.h"
 #include "files/FileErrors.h"
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"
@@ -138,10 +139,12 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   startDeviceManagers();
   if (options_.busy && options_.withLog)
     busyProducer_ = std::make_unique<BusyProducer>(logStore_, kBusyProducerId, kBusyProducerName);
+  if (outgoing_) otherEvents_ = std::make_unique<OtherEventProducer>(outgoing_);
 }
 
 Radio::~Radio() {
   busyProducer_.reset();
+  otherEvents_.reset();
   // Applications release their components and capacities while the devices still answer.
   domainManager_->releaseApplications();
   stopDeviceManagers();

@@ -26,6 +26,7 @@ class FileTree;
 class LogRecordStore;
 class LogService;
 class NamingService;
+class OtherEventProducer;
 class PseudoDeviceManagerNode;
 
 class Radio {
@@ -131,6 +132,7 @@ class Radio {
   std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
   std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;
   std::unique_ptr<BusyProducer> busyProducer_;  // on a busy radio with a log
+  std::unique_ptr<OtherEventProducer> otherEvents_;  // with event channels
 };
 
 }  // namespace simradio

@@ -227,6 +227,7 @@ const PartCheck kChecks[] = {
       simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
       // A device whose states are out of range, or LOCKED from the start, takes no component.
       simradio::fault::kDeviceStatesOutOfRange, simradio::fault::kDevicesStartLocked,
+      simradio::fault::kDevicesDisabled,
       // The waveform's own connection goes through the Resource's uses port.
       simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil,
       // The application passes stop on to its assembly controller, which this fault makes refuse.

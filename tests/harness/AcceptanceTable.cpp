@@ -119,6 +119,11 @@ AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
   return row;
 }
 
+AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.judgedOnce = std::move(requirements);
+  return row;
+}
+
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
   row.secondary = std::move(verdicts);
   return row;

@@ -80,6 +80,9 @@ AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept
 
 // A row whose run writes each of these texts on exactly one line.
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
+// A row whose run gives each of these requirements one primary verdict, however many checks its
+// test made of it.
+AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements);
 // A row whose run gives these secondary verdicts, and no other on the requirements named; a
 // requirement named UNTESTED gets no secondary verdict at all.
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);

@@ -201,6 +201,12 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
   }
   for (const auto& text : row.linesOnce)
     EXPECT_EQ(1u, run.count(text)) << "lines holding \"" << text << "\"";
+  for (const auto& requirement : row.judgedOnce) {
+    const auto given = std::count_if(run.verdicts.begin(), run.verdicts.end(), [&](const auto& v) {
+      return v.type == CLogMsg::PRIMARY_REQUIREMENT && v.requirement == requirement;
+    });
+    EXPECT_EQ(1, given) << "primary verdicts on " << requirement;
+  }
   for (const auto& expected : row.secondary) {
     const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
     if (expected.status == CLogMsg::UNTESTED) {

@@ -138,6 +138,8 @@ struct AcceptanceRow {
   std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
+  // Requirements given exactly one primary verdict in the run.
+  std::vector<std::string> judgedOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status;
   // one named UNTESTED is given none.
   std::vector<ExpectedVerdict> secondary;
