@@ -1383,9 +1383,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) another producer publishes an ObjectAdded and an ObjectRemoved event of a device "
      "of its own on ODM_Channel every 0.3 s"},
     {fault::kDevMgrDcdAbsoluteSpdNames, FaultGroup::Devices,
-     "(allowed) a device manager's deviceConfigurationProfile names DeviceManagerAbsoluteSpd.dcd.xml "
-     "beside its DCD (the pseudo device manager has one), which names its components' SPDs by "
-     "absolute localfile names"},
+     "(allowed) a device manager's deviceConfigurationProfile names "
+     "DeviceManagerAbsoluteSpd.dcd.xml beside its DCD (the pseudo device manager has one), which "
+     "names its components' SPDs by absolute localfile names"},
     {fault::kPdmNoExecuteParameters, FaultGroup::Pseudo,
      "(at start) the pseudo device manager starts its devices and service without SCA's execute "
      "parameters"},

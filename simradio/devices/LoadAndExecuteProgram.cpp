@@ -33,12 +33,13 @@ void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool pas
 
 }  // namespace
 
-bool LoadAndExecuteProgram::startedByDevice(long parent, const char* announced) {
-  if (!announced || !*announced || parent <= 0) return false;
+bool LoadAndExecuteProgram::startedByDevice(long startParent, long parent, const char* announced) {
+  if (parent <= 0) return false;
+  if (!announced) return parent != 1 && parent == startParent;
   char* end = nullptr;
   errno = 0;
   const long device = std::strtol(announced, &end, 10);
-  return errno == 0 && *end == '\0' && device == parent;
+  return *announced && errno == 0 && *end == '\0' && device == parent;
 }
 
 LoadAndExecute::ReqReportSeq LoadAndExecuteProgram::requirements(
@@ -91,14 +92,19 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
   const bool canBind =
       !CORBA::is_nil(context) && binding != parameters.end() && !binding->second.empty();
 
+  // Whose process the module is, it tells when asked: by then a device that let it go, or started
+  // it detached, is no longer its parent.
+  const long startParent = ::getppid();
+  const char* announced = std::getenv(ProcessTable::kDeviceProcessVariable);
+  const bool contextNarrows = !CORBA::is_nil(context);
   sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
-      poa.in(),
-      new LoadAndExecute_i(
-          poa,
-          requirements(
-              arguments, !CORBA::is_nil(context), canBind,
-              startedByDevice(::getppid(), std::getenv(ProcessTable::kDeviceProcessVariable))),
-          static_cast<CORBA::ULong>(::getpid())));
+      poa.in(), new LoadAndExecute_i(
+                    poa,
+                    [=] {
+                      return requirements(arguments, contextNarrows, canBind,
+                                          startedByDevice(startParent, ::getppid(), announced));
+                    },
+                    static_cast<CORBA::ULong>(::getpid())));
   CORBA::Object_var reference = module.reference();
   const bool bound = canBind && bestEffort("binding " + binding->second,
                                            [&] { context->rebind(name, reference); });

@@ -21,15 +21,18 @@ class LoadAndExecuteProgram {
   static int run(int argc, char** argv);
 
   // The module's verdicts on what it was started with. `bound` says whether
-  // it could bind itself; `startedByDevice` whether it runs as a process a device started.
+  // it could bind itself; `startedByDevice` whether it runs as a process a device started, as it
+  // stands when the verdicts are asked for.
   static LoadAndExecute::ReqReportSeq requirements(const std::vector<std::string>& arguments,
                                                    bool contextNarrows, bool bound,
                                                    bool startedByDevice);
-  // Whether a process whose parent is `parent` is one a device started and still holds: the
-  // device named its own process id (`announced`, from its environment; null when none did) and
-  // that is the parent. A device may be process 1 itself; a module that lost its device, or that
-  // no device started, has another parent or no announcement.
-  static bool startedByDevice(long parent, const char* announced);
+  // Whether a process whose parent is `parent`, and was `startParent` when it started, is one a
+  // device started and still holds. A device of ours names its own process id (`announced`, from
+  // its environment; null when none did) and must be that parent: it may be process 1 itself, in
+  // a container. Without an announcement, as on any other radio, the parent must be the one it
+  // started with and not init: a module its device let go, or started detached, has been handed
+  // on to init (or to another process that takes in orphans).
+  static bool startedByDevice(long startParent, long parent, const char* announced);
 };
 
 }  // namespace simradio

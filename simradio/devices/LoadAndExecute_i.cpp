@@ -6,10 +6,10 @@
 namespace simradio {
 
 LoadAndExecute_i::LoadAndExecute_i(PortableServer::POA_ptr poa,
-                                   const LoadAndExecute::ReqReportSeq& requirements,
+                                   std::function<LoadAndExecute::ReqReportSeq()> requirements,
                                    CORBA::ULong processId)
     : poa_(PortableServer::POA::_duplicate(poa)),
-      requirements_(requirements),
+      requirements_(std::move(requirements)),
       processId_(processId) {}
 
 PortableServer::POA_ptr LoadAndExecute_i::_default_POA() {
@@ -25,7 +25,7 @@ void LoadAndExecute_i::configure(const CF::Properties& configProperties) {
 bool LoadAndExecute_i::fill(CF::DataType& property) const {
   const std::string id = property.id.in();
   if (id == kRequirements)
-    property.value <<= requirements_;
+    property.value <<= requirements_();
   else if (id == kProcessId)
     property.value <<= processId_;
   else

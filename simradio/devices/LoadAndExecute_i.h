@@ -2,6 +2,8 @@
 // The load-and-execute module's object: a LoadAndExecute::LaE (a PropertySet)
 // that answers "LAE_REQUIREMENTS", the verdicts of the module's own checks,
 // and "LAE_PROCESS_ID", the process it runs in. Nothing is configurable.
+#include <functional>
+
 #include "LoadAndExecute.hh"
 
 namespace simradio {
@@ -11,7 +13,9 @@ class LoadAndExecute_i : public virtual POA_LoadAndExecute::LaE {
   static constexpr const char* kRequirements = "LAE_REQUIREMENTS";
   static constexpr const char* kProcessId = "LAE_PROCESS_ID";
 
-  LoadAndExecute_i(PortableServer::POA_ptr poa, const LoadAndExecute::ReqReportSeq& requirements,
+  // `requirements` gives the verdicts each time they are asked for.
+  LoadAndExecute_i(PortableServer::POA_ptr poa,
+                   std::function<LoadAndExecute::ReqReportSeq()> requirements,
                    CORBA::ULong processId);
 
   void configure(const CF::Properties& configProperties) override;
@@ -22,7 +26,7 @@ class LoadAndExecute_i : public virtual POA_LoadAndExecute::LaE {
   bool fill(CF::DataType& property) const;
 
   PortableServer::POA_var poa_;
-  const LoadAndExecute::ReqReportSeq requirements_;
+  const std::function<LoadAndExecute::ReqReportSeq()> requirements_;
   const CORBA::ULong processId_;
 };
 

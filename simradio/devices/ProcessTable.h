@@ -32,8 +32,7 @@ class ProcessTable {
   };
 
   // The program's pid; -1 with errno set when it could not be started.
-  pid_t start(const std::string& program, const std::vector<std::string>& arguments,
-              Launch launch);
+  pid_t start(const std::string& program, const std::vector<std::string>& arguments, Launch launch);
   pid_t start(const std::string& program, const std::vector<std::string>& arguments);
   // False when the pid is not one of ours (or was terminated already).
   bool terminate(pid_t pid);

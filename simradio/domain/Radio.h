@@ -131,7 +131,7 @@ class Radio {
   CF::DomainManager_var domainManagerRef_;
   std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
   std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;
-  std::unique_ptr<BusyProducer> busyProducer_;  // on a busy radio with a log
+  std::unique_ptr<BusyProducer> busyProducer_;       // on a busy radio with a log
   std::unique_ptr<OtherEventProducer> otherEvents_;  // with event channels
 };
 

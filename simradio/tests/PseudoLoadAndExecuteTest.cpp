@@ -163,26 +163,31 @@ TEST(PseudoLoadAndExecuteVerdicts, EachCheckFailsOnItsOwnMissingPiece) {
   }
 }
 
-// Whether the module runs as a process its device started, from its parent's process id and the one
-// its device announced.
+// Whether the module runs as a process its device started, from its parent's process id (when it
+// started and when asked) and the one its device announced, if any.
 TEST(PseudoLoadAndExecuteVerdicts, AModuleIsItsDevicesWhenItsParentIsTheDeviceItWasToldOf) {
   const struct {
     const char* what;
+    long startParent;
     long parent;
     const char* announced;
     bool startedByDevice;
   } cases[] = {
-      {"a device's child", 4242, "4242", true},
-      {"the child of a device that is process 1, in a container", 1, "1", true},
-      {"orphaned: its device ended", 1, "4242", false},
-      {"handed on to another parent", 4300, "4242", false},
-      {"started by no device", 4242, nullptr, false},
-      {"an empty announcement", 4242, "", false},
-      {"an announcement that is no number", 4242, "4242x", false},
+      {"a device's child", 4242, 4242, "4242", true},
+      {"the child of a device that is process 1, in a container", 1, 1, "1", true},
+      {"orphaned: its device ended", 4242, 1, "4242", false},
+      {"handed on to another parent", 4242, 4300, "4242", false},
+      {"an empty announcement", 4242, 4242, "", false},
+      {"an announcement that is no number", 4242, 4242, "4242x", false},
+      {"on another radio: a device's child", 4242, 4242, nullptr, true},
+      {"on another radio: orphaned", 4242, 1, nullptr, false},
+      {"on another radio: started detached, init's child from the start", 1, 1, nullptr, false},
+      {"on another radio: taken in by another process", 4242, 4300, nullptr, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.startedByDevice, LoadAndExecuteProgram::startedByDevice(c.parent, c.announced));
+    EXPECT_EQ(c.startedByDevice,
+              LoadAndExecuteProgram::startedByDevice(c.startParent, c.parent, c.announced));
   }
 }
 

@@ -109,10 +109,17 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     Verdicts first;
     Verdicts second;
     uint32_t status = runStateChangeCycle(deviceId, first, results);
-    const uint32_t secondStatus = runStateChangeCycle(deviceId, second, results);
-    if (status == 0) status = secondStatus;
     Verdicts run = first;
-    run.merge(second);
+    // The second change starts from the state the first read back. A device that did not show
+    // the first change is in a state the test has not seen: a set from there may change nothing,
+    // and its events would prove nothing either way.
+    if (currentAdminState != starting) {
+      const uint32_t secondStatus = runStateChangeCycle(deviceId, second, results);
+      if (status == 0) status = secondStatus;
+      run.merge(second);
+    } else {
+      results << CLogMsg::INF << "The first change was not read back: no second change is made.\n";
+    }
     // A cycle that only unlocked has no SHUTTING_DOWN step to judge.
     bool judged = false;
     run.oe0388 = CLogMsg::UNTESTED;

@@ -4,6 +4,7 @@
 
 #include "Core.h"
 #include "Device/DeviceStatusTable.h"
+#include "PiloCommon.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
@@ -42,7 +43,8 @@ uint32_t DeviceCapacityTest::invalidCapacityTest(Operation operation,
                                                  CResultsString& results) {
   const bool allocate = operation == Operation::Allocate;
   if (allocate) results << CLogMsg::INF << "Finding Test Objects.\n";
-  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
+    return status;
   results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
   PutBack putBack;
   if (const uint32_t status =
@@ -97,6 +99,9 @@ uint32_t DeviceCapacityTest::invalidCapacityTest(Operation operation,
       }
     }
   }
+  // Each capacity is one check; the requirement gets one verdict for them all.
+  invalidCapacity_.report(results, allocate ? "OE0409" : "OE0415");
+  if (allocate) message_.report(results, "OE0409-C098");
   return restoreAndReturn(checks != 0 ? checks : prfStatus, putBack, results);
 }
 
@@ -111,15 +116,17 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
   const CommunicationWatch watch;
   const uint32_t status = call(operation, capacities, allocated, message, results);
   if (!allocate) results << CLogMsg::INF << "Verify the InvalidCapacity exception was raised.\n";
-  const Refusal refusal =
-      judgeRefusal(Codes::kInvalidCapacity, status, watch, allocate ? "OE0409" : "OE0415", results);
-  if (!refusal.raised()) {
-    if (refusal.answeredOtherwise()) {
-      LogErrorMessage(refusal.status, results);
-      results << CLogMsg::ERR << "The call to " << name(allocate)
-              << "() failed to raise the InvalidCapacity exception.\n";
-    }
-    return refusal.status;
+  const CallJudgement::Verdict verdict =
+      CallJudgement::refusalVerdict(Codes::kInvalidCapacity, status, watch, results);
+  invalidCapacity_.judged(verdict);
+  if (verdict != CallJudgement::Verdict::Passed) {
+    if (verdict == CallJudgement::Verdict::None) return status;
+    const uint32_t received =
+        PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidCapacity, status, results);
+    LogErrorMessage(received, results);
+    results << CLogMsg::ERR << "The call to " << name(allocate)
+            << "() failed to raise the InvalidCapacity exception.\n";
+    return received;
   }
   if (!allocate) return 0;
   results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
@@ -130,8 +137,7 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
     results << CLogMsg::WRN
             << "The allocateCapacity call threw the correct exception, but the "
                "call failed to return a message with the exception.\n";
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0409-C098",
-                    hasMessage ? CLogMsg::PASSED : CLogMsg::FAILED);
+  message_.add(CallJudgement::verdictOf(hasMessage));
   return hasMessage ? 0 : Codes::kInvalidCapacityWithoutMessage;
 }
 

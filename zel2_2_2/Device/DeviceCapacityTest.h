@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Device/DeviceTestBase.h"
+#include "Utils/RequirementVerdict.h"
 
 class DeviceCapacityTest : public DeviceTestBase {
  protected:
@@ -34,4 +35,7 @@ class DeviceCapacityTest : public DeviceTestBase {
 
   // What a faulty device granted instead of refusing, given back after the adminState is restored.
   CF::Properties granted_;
+  // OE0409 or OE0415 over every capacity tried, and OE0409-C098 over every refusal's message.
+  RequirementVerdict invalidCapacity_;
+  RequirementVerdict message_;
 };

@@ -85,6 +85,8 @@ constexpr StatusRow kRows[] = {
      "runTest tests."},
     {DeviceStatusTable::kInvalidCapacityWithoutMessage,
      "The InvalidCapacity exception did not contain a message."},
+    {DeviceStatusTable::kDeviceDisabled,
+     "The Device is DISABLED: the test needs an ENABLED Device, and judges nothing."},
 };
 
 }  // namespace

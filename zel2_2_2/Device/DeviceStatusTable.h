@@ -61,6 +61,7 @@ class DeviceStatusTable {
   static constexpr uint32_t kChildNotLocked = 0x60042;
   static constexpr uint32_t kNoTestElements = 0x60043;
   static constexpr uint32_t kInvalidCapacityWithoutMessage = 0x60044;
+  static constexpr uint32_t kDeviceDisabled = 0x60045;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

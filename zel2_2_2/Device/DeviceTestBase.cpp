@@ -231,6 +231,29 @@ uint32_t DeviceTestBase::findDeviceOrAbort(const std::string& deviceManagerId,
   return Codes::kTestAborted;
 }
 
+uint32_t DeviceTestBase::requireEnabled(CResultsString& results) {
+  results << CLogMsg::INF << "Verify the Device is ENABLED.\n";
+  CF::Device::OperationalType state = CF::Device::ENABLED;
+  const CommunicationWatch watch;
+  const uint32_t read = device.operationalState(state, results);
+  if (read != 0) {
+    if (CallJudgement::answered(read, watch)) return 0;
+    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return read;
+  }
+  if (state != CF::Device::DISABLED) return 0;
+  results << CLogMsg::ERR << "The Device is DISABLED: it refuses the calls this test judges.\n";
+  LogErrorMessage(Codes::kDeviceDisabled, results);
+  return Codes::kDeviceDisabled;
+}
+
+uint32_t DeviceTestBase::findEnabledDeviceOrAbort(const std::string& deviceManagerId,
+                                                  const std::string& deviceId,
+                                                  CResultsString& results) {
+  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  return requireEnabled(results);
+}
+
 uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack& putBack,
                                           const char* line, CResultsString& results,
                                           const bool* gone) {

@@ -81,10 +81,10 @@ class DeviceTestBase : public CBaseTest {
   // refused, 0x60029 without a file system, else the load's code.
   uint32_t loadWithSupportedLoadType(CF::LoadableDevice::LoadType& loadType,
                                      const std::string& fileName, CResultsString& results);
-  // Waits for the first event (KivoEvent_PushConsumer_i::eventsBeyond) and the consumer's delay
-  // after it, then judges the first StateChangeEvent the device produced against
-  // expectedFromState and expectedToState; every event looked at is consumed. FAILED verdicts are
-  // reported here, PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
+  // Waits until the device's StateChangeEvent from expectedFromState to expectedToState came, or
+  // the consumer's delay passed, then judges that event, or the device's first when none has those
+  // states; the events up to the one judged are consumed. FAILED verdicts are reported here,
+  // PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
   uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
                                    StateChangeVerdicts& verdicts, CResultsString& results);
   // Loads fileName from fileSystem, starting at loadKind and stepping up on InvalidLoadKind;
@@ -119,6 +119,14 @@ class DeviceTestBase : public CBaseTest {
   // found." and 0x60007.
   uint32_t findDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
                              CResultsString& results);
+  // For a test whose steps need the device to serve its calls: a DISABLED device refuses them all
+  // with InvalidState, so the test cannot go on (0x60045, no verdict). 0 when the device answers
+  // ENABLED, or answers the read otherwise (an exception says nothing of the state, and the
+  // test's calls are judged as they come); the read's code when it went unanswered.
+  uint32_t requireEnabled(CResultsString& results);
+  // findDeviceOrAbort, then requireEnabled.
+  uint32_t findEnabledDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
+                                    CResultsString& results);
   // Sets the adminState and waits for it. Once the device has been asked to change, putBack holds
   // the state read before (restoreAdminState with `line` on every exit of the test), unless
   // `gone` points at true by then: a device released meanwhile has no state to put back. On

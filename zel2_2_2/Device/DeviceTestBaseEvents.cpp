@@ -67,19 +67,20 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   results << CLogMsg::INF << "Wait for a StateChangeEvent event message on the Incoming "
           << "DomainManager event channel.\n";
   KivoEvent_PushConsumer_i& consumer = idmConsumer();
-  // The first StateChangeEvent of the device is the one judged. The wait ends early only when it
-  // is the very one expected: after any other the test goes on to clear the store for its next
-  // step, and the whole delay lets every event still on its way from this step arrive first. A
-  // loaded machine may take longer than a short delay to deliver the first (eventsOnceSeen).
+  // The wait ends early only at the very event expected: after any other the test goes on to
+  // clear the store for its next step, and the whole delay lets every event still on its way from
+  // this step arrive first. A loaded machine may take longer than a short delay to deliver the
+  // first (eventsOnceSeen).
   KivoEvent::anySeq_var events =
       consumer.eventsOnceSeen([&](const std::vector<CORBA::Any>& stored) {
         for (const CORBA::Any& any : stored) {
           const StandardEvent::StateChangeEventType* event = nullptr;
-          if (!(any >>= event) || deviceId != event->producerId.in()) continue;
+          if (!(any >>= event) || deviceId != event->producerId.in() ||
+              event->stateChangeFrom != expectedFromState ||
+              event->stateChangeTo != expectedToState)
+            continue;
           return deviceId == event->sourceId.in() &&
-                 event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT &&
-                 event->stateChangeFrom == expectedFromState &&
-                 event->stateChangeTo == expectedToState;
+                 event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT;
         }
         return false;
       });
@@ -90,6 +91,22 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   }
   results << CLogMsg::INF << "Received " << events->length() << " event(s).\n"
           << "Looking for a StateChangeEvent with a producerId of " << deviceId << ".\n";
+  // The device's event with the awaited states is the one judged wherever it stands among those
+  // that came, as a radio may send an event twice; without one, the device's first.
+  const auto deviceEvent = [&](CORBA::ULong i) {
+    const StandardEvent::StateChangeEventType* event = nullptr;
+    return (events[i] >>= event) && deviceId == event->producerId.in() ? event : nullptr;
+  };
+  CORBA::ULong judged = events->length();
+  for (CORBA::ULong i = 0; i < events->length(); ++i) {
+    const StandardEvent::StateChangeEventType* event = deviceEvent(i);
+    if (!event) continue;
+    if (judged == events->length()) judged = i;
+    if (event->stateChangeFrom == expectedFromState && event->stateChangeTo == expectedToState) {
+      judged = i;
+      break;
+    }
+  }
   bool sawStateChange = false;
   for (CORBA::ULong i = 0; i < events->length(); ++i) {
     consumer.removeFirstEvent();
@@ -103,6 +120,10 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
     if (deviceId != event->producerId.in()) {
       results << CLogMsg::DBG << "This StateChangeEvent is not the one we want, its producerId is "
               << event->producerId.in() << ".\n";
+      continue;
+    }
+    if (i != judged) {
+      results << CLogMsg::DBG << "This StateChangeEvent of the Device is not the one awaited.\n";
       continue;
     }
     judge("OE0390", verdicts.event, true);

@@ -11,6 +11,7 @@
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -166,7 +167,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
   }
 
  private:
-  // The DCD's instantiations, each with the SPD its placement names, beside the DCD.
+  // The DCD's instantiations, each with the SPD its placement names.
   void readComponents(std::vector<ComponentRecord>& components, CF::FileSystem_var& fileSystem,
                       TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Retrieve the DeviceManager's device configuration profile.\n";
@@ -207,7 +208,11 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
         }
         if (!found) status.push(Codes::kSpdRefNotFound);
       } else if (kind == "id") {
-        components.push_back({value, dcdDirectory + spdFile});
+        // An absolute localfile name is the SPD's path as it stands; a relative one is taken from
+        // the DCD's directory.
+        std::string spdPath = dcdDirectory + spdFile;
+        ProfilePath::resolve(dcdFile, spdFile, spdPath);
+        components.push_back({value, spdPath});
       } else {
         results << CLogMsg::ERR << "Found invalid id:  " << kind << "\n";
         status.push(Codes::kInstantiationEntryInvalid);

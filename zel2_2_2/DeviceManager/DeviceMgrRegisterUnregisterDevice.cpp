@@ -215,7 +215,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CORBA::Any event;
     uint32_t code = 0;
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
-    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    const OdmEventWatch::Arrival arrival = events_.lastAbout(
+        mark, OdmEventWatch::aboutSource(kDeviceId, kDeviceLabel), event, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
     } else if (arrival == OdmEventWatch::Arrival::None) {
@@ -239,7 +240,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     const CommunicationWatch watch;
     CORBA::Any event;
     const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
-    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, event, results);
+    const OdmEventWatch::Arrival arrival = events_.lastAbout(
+        mark, OdmEventWatch::aboutSource(kDeviceId, kDeviceLabel), event, results);
     if (arrival != OdmEventWatch::Arrival::Received) {
       const bool none = arrival == OdmEventWatch::Arrival::None;
       if (none)

@@ -171,8 +171,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     return 0;
   }
 
-  // The last event since the mark, of the type, about the service: its source id is taken as it
-  // came (no value is given for a service); producer id, name and category are what can fail.
+  // The last event since the mark about the service, known by its name: its source id is taken as
+  // it came (no value is given for a service); producer id and category are what can fail.
   // Only while the consumer listens. 0, 0x5003B (no event, kept among the checks), 0x5004D; no
   // verdict, with a communication code, when the domain manager no longer answers.
   template <class Event>
@@ -185,7 +185,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     CORBA::Any any;
     uint32_t code = 0;
     const Event* event = nullptr;
-    const OdmEventWatch::Arrival arrival = events_.lastSince(mark, any, results);
+    const OdmEventWatch::Arrival arrival =
+        events_.lastAbout(mark, OdmEventWatch::aboutSource("", kServiceName), any, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
       keepCheck(code);

@@ -1,8 +1,10 @@
 #include "DeviceManager/OdmEventWatch.h"
 
 #include <string>
+#include <vector>
 
 #include "DomainManager/DomainManagerInterface.h"
+#include "StandardEvent.hh"
 #include "Utils/CommunicationWatch.h"
 
 OdmEventWatch::OdmEventWatch(DomainManagerInterface& domainManager)
@@ -44,12 +46,54 @@ CORBA::ULong OdmEventWatch::mark() {
   return events->length();
 }
 
-OdmEventWatch::Arrival OdmEventWatch::lastSince(CORBA::ULong mark, CORBA::Any& event,
-                                                CResultsString& results) {
+namespace {
+
+struct Fields {
+  std::string producerId, sourceId, sourceName;
+};
+
+// What a domain-management event names; nothing for any other event.
+Fields fieldsOf(const CORBA::Any& any) {
+  const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+  if ((any >>= added) && added)
+    return {added->producerId.in(), added->sourceId.in(), added->sourceName.in()};
+  const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
+  if ((any >>= removed) && removed)
+    return {removed->producerId.in(), removed->sourceId.in(), removed->sourceName.in()};
+  return {};
+}
+
+}  // namespace
+
+std::function<bool(const CORBA::Any&)> OdmEventWatch::aboutSource(const std::string& sourceId,
+                                                                  const std::string& sourceName) {
+  return [sourceId, sourceName](const CORBA::Any& any) {
+    const Fields fields = fieldsOf(any);
+    return (!sourceId.empty() && fields.sourceId == sourceId) ||
+           (!sourceName.empty() && fields.sourceName == sourceName);
+  };
+}
+
+OdmEventWatch::Arrival OdmEventWatch::lastAbout(CORBA::ULong mark,
+                                                const std::function<bool(const CORBA::Any&)>& about,
+                                                CORBA::Any& event, CResultsString& results) {
   if (consumer_) {
     KivoEvent::anySeq_var events = consumer_->getEvents();
-    if (events->length() > mark) {
-      event = events[events->length() - 1];
+    std::vector<CORBA::ULong> candidates;
+    for (CORBA::ULong i = mark; i < events->length(); ++i)
+      if (about(events[i])) candidates.push_back(i);
+    if (candidates.size() > 1) {
+      // Another producer may announce the same object: the domain's own announcement is judged.
+      std::string domain;
+      if (domainManager_.identifier(domain, results) == 0)
+        for (auto i = candidates.rbegin(); i != candidates.rend(); ++i)
+          if (fieldsOf(events[*i]).producerId == domain) {
+            event = events[*i];
+            return Arrival::Received;
+          }
+    }
+    if (!candidates.empty()) {
+      event = events[candidates.back()];
       return Arrival::Received;
     }
   }

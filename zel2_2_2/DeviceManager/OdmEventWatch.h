@@ -1,8 +1,11 @@
 #pragma once
 // The station's consumer on the domain's "ODM_Channel" under the connection id
 // "TestODMPushConsumer", as the device manager registration tests use it: connected through the
-// domain manager, a mark taken before the operation judged, and the last event received after it.
+// domain manager, a mark taken before the operation judged, and the event about the test's own
+// object received after it.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "CResultsString.h"
 #include "KivoEvent.hh"
@@ -36,9 +39,17 @@ class OdmEventWatch {
     None,        // the domain manager answers, yet published nothing
     Unanswered,  // the domain manager no longer answers: a missing event judges nothing
   };
-  // The last event received since the mark. When none came the domain manager is asked for its
-  // identifier, since a domain that died could not have published it.
-  Arrival lastSince(CORBA::ULong mark, CORBA::Any& event, CResultsString& results);
+  // Of the events received since the mark, the last one `about` the test's own object, one the
+  // domain manager published (its producer id) before any other producer's. Other producers'
+  // events about other objects are passed over: a domain with other activity publishes them too.
+  // When none came the domain manager is asked for its identifier, since a domain that died could
+  // not have published it.
+  // An event about the source with this identifier or this name ("" matches nothing): one whose
+  // other fields are wrong is still about it, and judged.
+  static std::function<bool(const CORBA::Any&)> aboutSource(const std::string& sourceId,
+                                                            const std::string& sourceName);
+  Arrival lastAbout(CORBA::ULong mark, const std::function<bool(const CORBA::Any&)>& about,
+                    CORBA::Any& event, CResultsString& results);
 
  private:
   DomainManagerInterface& domainManager_;

@@ -40,7 +40,7 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
   uint32_t executeInvalidExecutable(const std::string& deviceManagerId, const std::string& deviceId,
                                     CResultsString& results) {
     results << CLogMsg::INF << "Finding Test Objects.\n";
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
     PutBack putBack;

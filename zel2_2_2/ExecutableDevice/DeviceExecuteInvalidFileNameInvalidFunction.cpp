@@ -32,7 +32,7 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
                                                        const std::string& deviceId,
                                                        CResultsString& results) {
     results << CLogMsg::INF << "Step " << 1 << "> Finding Test Objects.\n";
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::DBG << "Successful in initializing the Device Objects.\n";
     results << CLogMsg::INF << "Step " << 2 << "> Set the device to the UNLOCKED state.\n";

@@ -52,6 +52,7 @@ class DeviceExecuteInvalidOptionsException : public DeviceTestBase {
               << "Kivo could not also determine the Device based upon the DCE ID #.\n";
       return DeviceStatusTable::kTestAborted;
     }
+    if (const uint32_t status = requireEnabled(results)) return status;
     results << CLogMsg::INF << "Kivo Located the DeviceManager and respective Device.\n"
             << "Set the State of the device to UNLOCKED.\n";
     PutBack putBack;

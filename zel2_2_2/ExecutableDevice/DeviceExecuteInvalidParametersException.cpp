@@ -50,7 +50,7 @@ class DeviceExecuteInvalidParametersException : public DeviceTestBase {
                                        const std::string& deviceId, const std::string& loadTypeId,
                                        const std::string& module, PutBack& putBack,
                                        CResultsString& results) {
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
     if (const uint32_t status = changeAdminState(

@@ -43,7 +43,7 @@ class DeviceExecuteInvalidStateException : public DeviceTestBase {
   uint32_t executeWhileLocked(const std::string& deviceManagerId, const std::string& deviceId,
                               const std::string& loadTypeId, const std::string& module,
                               PutBack& putBack, CResultsString& results) {
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device execute InvalidState Exception.\n"
             << "Set the device to the UNLOCKED state.\n";

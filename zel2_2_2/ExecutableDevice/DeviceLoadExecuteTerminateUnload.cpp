@@ -86,7 +86,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
  private:
   uint32_t runSteps(const std::string& deviceManagerId, const std::string& deviceId,
                     const std::string& loadTypeId, PutBack& putBack, CResultsString& results) {
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device load, execute, termiante, and unload methods.\n";
     changeAdminState(CF::Device::UNLOCKED, putBack, "Restoring the original adminState.\n",

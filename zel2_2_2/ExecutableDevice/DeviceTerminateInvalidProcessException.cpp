@@ -34,7 +34,7 @@ class DeviceTerminateInvalidProcessException : public DeviceTestBase {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     uint32_t status = 0;
     results << CLogMsg::INF << "Finding Test Objects.\n";
-    if ((status = findDeviceOrAbort(deviceManagerId, deviceId, results)) == 0) {
+    if ((status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results)) == 0) {
       results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
       PutBack putBack;
       if ((status =

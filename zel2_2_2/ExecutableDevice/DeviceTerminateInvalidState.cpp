@@ -52,7 +52,7 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
                                 const std::string& loadTypeId, const std::string& module,
                                 PutBack& putBack, CResultsString& results) {
     results << CLogMsg::INF << "Finding Test Objects.\n";
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
     if (const uint32_t status = changeAdminState(CF::Device::UNLOCKED, putBack,

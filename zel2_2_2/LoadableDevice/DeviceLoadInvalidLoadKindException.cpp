@@ -41,7 +41,7 @@ class DeviceLoadInvalidLoadKindException : public DeviceTestBase {
                                               const std::string& deviceId,
                                               const std::string& loadTypeId,
                                               CResultsString& results) {
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device load InvalidLoadKind Exception.\n";
     CF::LoadableDevice::LoadType unsupported = CF::LoadableDevice::EXECUTABLE;

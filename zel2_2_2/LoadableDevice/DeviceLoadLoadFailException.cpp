@@ -33,7 +33,7 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
                                        const std::string& deviceId, const std::string& loadTypeId,
                                        const std::string& fileName, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
-    if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results))
+    if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
       return status;
     results << CLogMsg::INF << "Testing the Device load LoadFail Exception.\n";
     PutBack putBack;

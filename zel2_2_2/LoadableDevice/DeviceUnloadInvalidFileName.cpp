@@ -47,20 +47,20 @@ class DeviceUnloadInvalidFileName : public MissingFileTest {
       step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
       std::string name;
       const bool valid = PosixErrorUtils().getErrorName(errorNumber, name) == 0;
-      if (!valid) LogErrorMessage(Codes::kErrorNumberInvalid, results);
+      if (!valid) LogErrorMessage(Codes::kInvalidFileNameErrorNumberInvalid, results);
       results << CLogMsg::INF << "errNum: " << errorNumber << " is " << (valid ? "" : "NOT ")
               << "a valid CF::ErrorNumberType value\n";
       report("OE0599", valid, results);
-      return valid ? 0 : Codes::kErrorNumberInvalid;
+      return valid ? 0 : Codes::kInvalidFileNameErrorNumberInvalid;
     }
     if (CallJudgement::valueRefused(watch)) {
       // Only the exception's errorNumber can be out of its type here; what the exception was,
       // our ORB could not read.
       step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
-      LogErrorMessage(Codes::kErrorNumberInvalid, results);
+      LogErrorMessage(Codes::kInvalidFileNameErrorNumberInvalid, results);
       results << CLogMsg::INF << "errNum: the Device's is NOT a valid CF::ErrorNumberType value\n";
       report("OE0599", false, results);
-      return Codes::kErrorNumberInvalid;
+      return Codes::kInvalidFileNameErrorNumberInvalid;
     }
     if (!refusal.answeredOtherwise()) return status;
     if (status != 0) {

@@ -30,6 +30,8 @@ constexpr StatusRow kRows[] = {
     {0x160017, "The LoadFail exception number was not a CF ErrorNumberType value.\n"},
     {LoadableDeviceStatusTable::kEveryLoadTypeSupported,
      "The LoadableDevice supports every load type: none is left to test InvalidLoadKind with."},
+    {LoadableDeviceStatusTable::kInvalidFileNameErrorNumberInvalid,
+     "The InvalidFileName exception number was not a CF ErrorNumberType value."},
 };
 
 }  // namespace

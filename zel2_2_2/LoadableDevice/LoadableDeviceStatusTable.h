@@ -26,6 +26,7 @@ class LoadableDeviceStatusTable {
   static constexpr uint32_t kLoadFailWithoutMessage = 0x160016;
   static constexpr uint32_t kErrorNumberInvalid = 0x160017;
   static constexpr uint32_t kEveryLoadTypeSupported = 0x160018;
+  static constexpr uint32_t kInvalidFileNameErrorNumberInvalid = 0x160019;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

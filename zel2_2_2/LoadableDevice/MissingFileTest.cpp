@@ -31,7 +31,8 @@ CResultsString& MissingFileTest::step(const char* text, CResultsString& results)
 uint32_t MissingFileTest::prepare(const std::string& deviceManagerId, const std::string& deviceId,
                                   CResultsString& results) {
   step("> Finding Test Objects.\n", results);
-  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  if (const uint32_t status = findEnabledDeviceOrAbort(deviceManagerId, deviceId, results))
+    return status;
   results << CLogMsg::DBG << "Successful in initializing the Device Objects.\n";
   step("> Initialize a Kivo File System.\n", results);
   FileSystemInterface files;

@@ -84,6 +84,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", FAILED}}},
     {"AdminStateChildNotLocked", kAdminState, kGppAdminState, {fault::kAggregateListsItself}, 0x60042,
      adminStateWith({{"OE0388", FAILED}})},
+    // Each wait judges the event it awaits among those that came.
+    {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
+    {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},
+    // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;
+    // the device is then in a state the test did not read, from which no second change is judged.
+    {"AdminStateShownAfterDelay", kAdminState, params({kBasicManager, kFpga, "10"}), {fault::kDeviceAdminStateShownLate}, 0x60031,
+     adminStateWith({{"OE0386", FAILED}, {"OE0387", FAILED}})},
 
     // Device compositeDevice Attribute
     {"CompositeStandalone", kComposite, params({kBasicManager, kFpga, "false"}), {}, 0,

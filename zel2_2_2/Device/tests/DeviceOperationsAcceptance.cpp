@@ -83,6 +83,9 @@ std::vector<AcceptanceRow> rows() {
     ending({"ReleaseNoStateEvent", kRelease, released(kExecManager, kGpp), {fault::kDeviceNoStateEvent}, 0x60014,
             {{"OE0419", FAILED}, {"OE0420", UNTESTED}, {"OE0421", PASSED}, {"OE0422", PASSED}, {"OE0076", PASSED}}},
            {"device="}),
+    // Each wait judges the event it awaits among those that came.
+    ending({"ReleaseEventsTwice", kRelease, released(kExecManager, kGpp), {fault::kDeviceStateEventsTwice}, 0,
+            kChildReleased}, {"device="}),
     ending({"ReleaseStaysActive", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysActive}, 0x6002E,
             {{"OE0420", FAILED}, {"OE0076", FAILED}, {"OE0419", PASSED}, {"OE0421", PASSED}, {"OE0422", PASSED}}},
            {"device="}),

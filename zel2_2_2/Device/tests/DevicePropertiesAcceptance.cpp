@@ -59,13 +59,19 @@ std::vector<AcceptanceRow> rows() {
   const std::vector<AcceptanceRow> faultRows = {
     // The capacity tests
     {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
-    {"AllocateCapacityAccepted", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
-     {{"OE0409", FAILED}, {"OE0409-C098", UNTESTED}}},
+    // Every capacity the device took is one failed check, and one verdict for the run.
+    judgedOnce({"AllocateCapacityAccepted", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
+     {{"OE0409", FAILED}, {"OE0409-C098", UNTESTED}}}, {"OE0409"}),
     {"AllocateCapacityNoMessage", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityNoMessage}, 0x60044,
      {{"OE0409", PASSED}, {"OE0409-C098", FAILED}}},
     {"AllocateStateServed", kAllocateState, gpp(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0410", FAILED}}},
-    {"DeallocateCapacityAccepted", kDeallocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
-     {{"OE0415", FAILED}}},
+    judgedOnce({"DeallocateCapacityAccepted", kDeallocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
+     {{"OE0415", FAILED}}}, {"OE0415"}),
+    // A DISABLED device refuses every capacity with InvalidState: the InvalidCapacity checks need
+    // an ENABLED one, and judge nothing.
+    {"AllocateCapacityDisabled", kAllocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045,
+     all({"OE0409", "OE0409-C098"}, UNTESTED)},
+    {"DeallocateCapacityDisabled", kDeallocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045, {{"OE0415", UNTESTED}}},
     // Giving back capacity never allocated is refused for what it is, not for the state.
     {"DeallocateStateServed", kDeallocateState, gpp(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0417", FAILED}}},
 

@@ -81,6 +81,8 @@ std::vector<AcceptanceRow> rows() {
 
     {"ImplementationCompliant", kImplementation, kPseudo},
     {"ImplementationEmpty", kImplementation, kPseudo, {fault::kDevMgrImplementationIdEmpty}, 0x5005B, {{"OE0504", FAILED}, {"OE0505", PASSED}}},
+    // A DCD that names its SPDs by their absolute paths: each is read where it names it.
+    {"ImplementationAbsoluteSpdNames", kImplementation, kPseudo, {fault::kDevMgrDcdAbsoluteSpdNames}},
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
 
     {"GetPortCompliant", kGetPort, kPseudo},

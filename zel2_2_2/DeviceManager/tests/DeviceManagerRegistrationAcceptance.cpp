@@ -62,11 +62,14 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"DeviceKeptListUnanswered", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept, fault::kDevMgrDevicesUnansweredAfterUnregister}, 0x10007,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", UNTESTED}, {"OE0490", PASSED}}}),
     {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x5002B, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+    // Another producer's events about its own objects come between: the test's own are judged.
+    {"DeviceOtherProducerEvents", kDevice, kPseudo, {fault::kOdmOtherProducerEvents}},
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
+    {"ServiceOtherProducerEvents", kService, logged, {fault::kOdmOtherProducerEvents}},
     {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),

@@ -95,7 +95,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0457", UNTESTED}}, kStartsLocked},
   };
   // clang-format on
-  return tableOf(kCompliant, faultRows, kPairs);
+  std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
+  // A DISABLED device refuses every execute and terminate, and the module's load, with
+  // InvalidState: the checks need an ENABLED one, and judge nothing.
+  for (const AcceptanceRow& compliant : kCompliant)
+    rows.push_back({rowName(compliant.test + " Disabled"), compliant.test, compliant.params,
+                    {fault::kDevicesDisabled}, 0x60045, allPaired(kPairs, compliant.test, UNTESTED)});
+  return rows;
 }
 
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};

@@ -54,6 +54,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0731", FAILED}, {"OE0731-C132", FAILED}, {"OE0456", PASSED}, {"OE0434", UNTESTED}}},
     {"LifeCycleUnloadedFileExecutes", kLifeCycle, lifeCycle(kGppLoadType), {fault::kUnloadedFileExecutes}, 0x160015,
      allBut(kLifeCyclePairs, {{"OE0434", FAILED}})},
+    // A DISABLED device refuses the module's load with InvalidState: nothing is judged.
+    {"LifeCycleDisabled", kLifeCycle, lifeCycle(kGppLoadType), {fault::kDevicesDisabled}, 0x60045,
+     all(kLifeCyclePairs, UNTESTED)},
+    // A radio that does not tell its programs its device's process: the module knows its device by
+    // its parent. Started detached from the device, it has none and fails OE0442.
+    {"LifeCycleWithoutDeviceVariable", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteWithoutDeviceVariable}, 0,
+     all(kLifeCyclePairs, PASSED)},
+    {"LifeCycleDetached", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteWithoutDeviceVariable, fault::kExecuteDetached},
+     0x15000F, allBut(kLifeCyclePairs, {{"OE0442", FAILED}, {"OE0445", FAILED}})},
+    {"LifeCycleDetachedAnnounced", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteDetached}, 0x15000F,
+     allBut(kLifeCyclePairs, {{"OE0442", FAILED}, {"OE0445", FAILED}})},
     // A module that no longer answers may be gone or only stopped: no verdict.
     leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
      0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},

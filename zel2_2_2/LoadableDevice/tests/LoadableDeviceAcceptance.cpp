@@ -65,10 +65,19 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0424", FAILED}, {"OE0432", UNTESTED}, {"OE0424-C100", UNTESTED}}},
     {"UnloadFileNameAccepted", kUnloadFileName, fpga(), {fault::kDeviceUnloadBeyondLoads}, 0x15000B,
      {{"OE0436", FAILED}, {"OE0599", UNTESTED}}},
-    {"UnloadFileNameErrorNumberOutOfRange", kUnloadFileName, fpga(), {fault::kDeviceErrorNumberOutOfRange}, 0x160017,
-     {{"OE0599", FAILED}, {"OE0436", UNTESTED}}},
+    showingOnce({"UnloadFileNameErrorNumberOutOfRange", kUnloadFileName, fpga(), {fault::kDeviceErrorNumberOutOfRange}, 0x160019,
+     {{"OE0599", FAILED}, {"OE0436", UNTESTED}}}, {"The InvalidFileName exception number was not a CF ErrorNumberType value."}),
     // A LOCKED device that looks at the name first refuses the name, not the state.
     {"UnloadStateServed", kUnloadState, fpga(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0435", FAILED}}},
+
+    // A DISABLED device refuses every load and unload with InvalidState: the checks need an ENABLED
+    // one, and judge nothing.
+    {"LoadFileNameDisabled", kLoadFileName, kFpgaLoadTypeGiven, {fault::kDevicesDisabled}, 0x60045, {{"OE0431", UNTESTED}}},
+    {"LoadKindDisabled", kLoadKind, kFpgaLoadTypeGiven, {fault::kDevicesDisabled}, 0x60045, {{"OE0430", UNTESTED}}},
+    {"LoadFailDisabled", kLoadFail, kLoadFailOnFpga, {fault::kDevicesDisabled}, 0x60045,
+     all({"OE0424", "OE0432", "OE0424-C100"}, UNTESTED)},
+    {"UnloadFileNameDisabled", kUnloadFileName, fpga(), {fault::kDevicesDisabled}, 0x60045,
+     all({"OE0436", "OE0599"}, UNTESTED)},
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"UnloadFileNameRefusedLate", kUnloadFileName, fpga(), {fault::kDeviceRefusalsLate}, 0x10007,
