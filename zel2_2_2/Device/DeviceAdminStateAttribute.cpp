@@ -54,11 +54,6 @@ void mergeJudged(CLogMsg::EReqStatus& run, CLogMsg::EReqStatus cycle, bool& judg
   judged = true;
 }
 
-void fail(const char* requirement, CLogMsg::EReqStatus& verdict, CResultsString& results) {
-  verdict = CLogMsg::FAILED;
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
-}
-
 class DeviceAdminStateAttribute : public DeviceTestBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -134,6 +129,12 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
  private:
+  // A failure is reported where it arises, once for the run.
+  void fail(const char* requirement, CLogMsg::EReqStatus& verdict, CResultsString& results) {
+    verdict = CLogMsg::FAILED;
+    reportFailedOnce(requirement, results);
+  }
+
   uint32_t runStateChangeCycle(const std::string& deviceId, Verdicts& verdicts,
                                CResultsString& results) {
     aggregateLevel = 0;
@@ -382,7 +383,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
     // A criterion that failed while the event came fails the requirement as a whole.
     if (anyFailed && run.events.event != CLogMsg::FAILED)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::FAILED);
+      reportFailedOnce("OE0390", results);
     else if (allPassed)
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::PASSED);
   }

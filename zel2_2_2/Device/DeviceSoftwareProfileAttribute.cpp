@@ -14,6 +14,7 @@
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/TestStatus.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -27,6 +28,13 @@ const char* const kTestName = "Device softwareProfile Attribute";
 std::string directoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a profile names: an absolute name as it stands, a relative one beside the profile; ""
+// for a name that climbs above the root.
+std::string beside(const std::string& profile, const std::string& name) {
+  std::string path;
+  return ProfilePath::resolve(profile, name, path) ? path : std::string();
 }
 
 class DeviceSoftwareProfileAttribute : public DeviceTestBase {
@@ -206,7 +214,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
         xml.getSoftPkgPropertyfileLocalfile(spdPath, prfName, profileFileSystem_.in(), results);
     results << CLogMsg::INF << "PRF filename is " << prfName << endl;
     if (prfRead != 0) return Codes::kNoPrfReference;
-    if (!exists(spdDirectory + prfName)) return Codes::kPrfMissing;
+    if (!exists(beside(spdPath, prfName))) return Codes::kPrfMissing;
     results << CLogMsg::INF << "The Device contains a PRF file.\n";
     ++found;
 
@@ -215,7 +223,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
         xml.getSoftPkgDescriptorLocalfile(spdPath, scdName, profileFileSystem_.in(), results);
     results << CLogMsg::INF << "SCD filename is " << scdName << endl;
     if (scdRead != 0) return Codes::kNoScdReference;
-    if (!exists(spdDirectory + scdName)) return Codes::kScdMissing;
+    if (!exists(beside(spdPath, scdName))) return Codes::kScdMissing;
     results << CLogMsg::INF << "The Device contains a SCD file.\n";
     ++found;
 
@@ -235,24 +243,25 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     return 0;
   }
 
-  // The DPD the DCD's placement of the SPD's componentfile names; "" when it names none. An SPD
-  // outside the DCD's directory has no componentfile that could name it.
+  // The DPD the DCD's placement of the SPD's componentfile names; "" when it names none. A
+  // componentfile names the SPD by its path, or by a name relative to the DCD's directory.
   std::string devicePackagePath(const std::string& spdPath, const std::string& dcdPath,
                                 const std::string& dcdDirectory, CResultsString& results) {
-    if (spdPath.compare(0, dcdDirectory.size(), dcdDirectory) != 0) return "";
-    const std::string relative = spdPath.substr(dcdDirectory.size());
+    const std::string spd = beside(dcdPath, spdPath);
+    const bool inDcdDirectory = spdPath.compare(0, dcdDirectory.size(), dcdDirectory) == 0;
+    const std::string named = inDcdDirectory ? spdPath.substr(dcdDirectory.size()) : spdPath;
     XMLUtilsInterface xml;
     CF::Properties componentFiles;
     if (xml.getDeviceConfigurationComponentFiles(dcdPath, componentFiles, profileFileSystem_.in(),
                                                  results) != 0)
       return "";
-    results << CLogMsg::DBG << "Looking for a fileref that refers to the file " << relative << endl;
+    results << CLogMsg::DBG << "Looking for a fileref that refers to the file " << named << endl;
     std::string fileRef;
     for (CORBA::ULong i = 0; i < componentFiles.length() && fileRef.empty(); ++i) {
       const char* name = nullptr;
-      if ((componentFiles[i].value >>= name) && relative == name) {
+      if ((componentFiles[i].value >>= name) && spd == beside(dcdPath, name)) {
         fileRef = componentFiles[i].id.in();
-        results << CLogMsg::DBG << "Found file " << relative << " with fileref " << fileRef << endl;
+        results << CLogMsg::DBG << "Found file " << name << " with fileref " << fileRef << endl;
       }
     }
     if (fileRef.empty()) return "";
@@ -271,7 +280,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
       if (std::string(placements[i + 1].id.in()) != "name" || !(placements[i + 1].value >>= dpd) ||
           std::string(dpd).empty())
         return "";
-      return dcdDirectory + dpd;
+      return beside(dcdPath, dpd);
     }
     return "";
   }

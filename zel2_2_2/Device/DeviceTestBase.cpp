@@ -6,6 +6,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "LoadableDevice/LoadableDeviceStatusTable.h"
 #include "PiloCommon.h"
+#include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -89,7 +90,8 @@ uint32_t DeviceTestBase::getPRFPathName(std::string& prfPath, CResultsString& re
                "an error.\n";
     return Codes::kXmlUtilityFailed;
   }
-  prfPath = spdPath.substr(0, spdPath.find_last_of('/')) + "/" + name;
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, name, prfPath, results))
+    return status;
   results << CLogMsg::DBG << "Property Descriptor file = " << prfPath << ".\n";
   return 0;
 }
@@ -114,7 +116,8 @@ uint32_t DeviceTestBase::getSCDPathName(std::string& scdPath, CResultsString& re
                "an error.\n";
     return Codes::kXmlUtilityFailed;
   }
-  scdPath = spdPath.substr(0, spdPath.find_last_of('/')) + "/" + name;
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, name, scdPath, results))
+    return status;
   results << CLogMsg::DBG << "Software Component Descriptor file = " << scdPath << ".\n";
   return 0;
 }
@@ -268,6 +271,11 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack&
   results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
           << " state.  This test can not continue.\n";
   return LoadableCodes::kAdminStateNotChanged;
+}
+
+void DeviceTestBase::reportFailedOnce(const char* requirement, CResultsString& results) {
+  if (failedReported_.insert(requirement).second)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
 }
 
 uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved, const char* line,

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +134,9 @@ class DeviceTestBase : public CBaseTest {
   // failure the "can not continue" line and 0x16000B.
   uint32_t changeAdminState(CF::Device::AdminType wanted, PutBack& putBack, const char* line,
                             CResultsString& results, const bool* gone = nullptr);
+  // A primary FAILED, sent the first time the run fails the requirement only: a test that checks
+  // a requirement more than once gives it one verdict.
+  void reportFailedOnce(const char* requirement, CResultsString& results);
   // Sets the adminState back to `saved` with the tests' lines; OE0387 secondary on the answer.
   uint32_t restoreAdminState(CF::Device::AdminType saved, const char* line,
                              CResultsString& results);
@@ -247,6 +251,7 @@ class DeviceTestBase : public CBaseTest {
   uint32_t getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results);
 
   bool deviceFound_ = false;
+  std::set<std::string> failedReported_;
   station::Active<KivoEvent_PushConsumer_i> idmConsumer_;
   bool idmRegistered_ = false;
 };

@@ -56,11 +56,14 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
                                                  CResultsString& results) {
   const CLogMsg::EReqType type =
       primary ? CLogMsg::PRIMARY_REQUIREMENT : CLogMsg::SECONDARY_REQUIREMENT;
-  // A FAILED verdict is always reported; a PASSED one only for a secondary caller, since a
-  // primary caller reports its passes once for the whole run.
+  // A FAILED verdict is always reported, a primary one once for the run; a PASSED one only for a
+  // secondary caller, since a primary caller reports its passes once for the whole run.
   const auto judge = [&](const char* requirement, CLogMsg::EReqStatus& verdict, bool passed) {
     verdict = passed ? CLogMsg::PASSED : CLogMsg::FAILED;
-    if (!passed || !primary) results.ReportReq(type, requirement, verdict);
+    if (primary && !passed)
+      reportFailedOnce(requirement, results);
+    else if (!primary)
+      results.ReportReq(type, requirement, verdict);
   };
   verdicts = StateChangeVerdicts();
   shuttingDown = false;

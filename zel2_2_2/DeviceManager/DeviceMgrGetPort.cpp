@@ -4,6 +4,7 @@
 #include "DeviceManager/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -37,23 +38,28 @@ class TestDeviceMgrGetPort : public DeviceManagerTestBase {
     }
     results << CLogMsg::INF << "Call getPort() for each of the port names in the SCD.\n";
     uint32_t status = 0;
-    bool allServed = true;
+    // Each port is one check; the requirement gets one verdict for them all.
+    RequirementVerdict served;
     for (CORBA::ULong i = 0; i < names->length(); ++i) {
       CORBA::Object_var port;
       const CommunicationWatch watch;
       uint32_t code = deviceManager.getPort(port, names[i].in(), results);
       // A declared port answered with nil is no port either.
       if (code == 0 && CORBA::is_nil(port.in())) code = Codes::kGetPortFailed;
-      if (code == 0) continue;
-      allServed = false;
+      if (code == 0) {
+        served.passed();
+        continue;
+      }
       LogErrorMessage(code, results);
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0089", code, watch);
+      if (watch.unanswered())
+        served.unanswered();
+      else
+        served.failed();
       status = Codes::kGetPortFailed;
     }
-    if (allServed) {
+    if (served.isPassed())
       results << CLogMsg::INF << "Verify the returned objects are derived from CORBA::Object.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0089", CLogMsg::PASSED);
-    }
+    served.report(results, "OE0089");
     return status;
   }
 

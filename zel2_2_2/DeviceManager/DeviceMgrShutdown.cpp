@@ -450,9 +450,10 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       slots_[i].status = analyzeShutdownStatus(i, slots_[i].releaseCounter, results);
       if (slots_[i].status == 0) continue;
       failed = true;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0502", CLogMsg::FAILED);
     }
-    if (!failed) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0502", CLogMsg::PASSED);
+    // Each device's report is one check; the requirement gets one verdict for them all.
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0502",
+                      failed ? CLogMsg::FAILED : CLogMsg::PASSED);
   }
 
   // Whether the domain still lists the device manager: its object among deviceManagers (a

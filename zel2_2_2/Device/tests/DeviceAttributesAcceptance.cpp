@@ -36,6 +36,10 @@ const RequirementPairs kPairs = {
     {kProfile, {"OE0401", "OE0588", "OE0626"}},
 };
 
+// The suite's pseudo device manager and its PseudoDevice.
+const char* const kPseudoManager = "DCE:12345678-3100-1000-8000-00A0C9E780D8";
+const char* const kPseudoDevice = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
+
 // The event waits: one second each, scaled down by the harness.
 const std::string kGppAdminState = params({kExecManager, kGpp, "10"});
 const std::string kChassisAdminState = params({kExecManager, kChassis, "10"});
@@ -63,23 +67,23 @@ const std::vector<AcceptanceRow> kCompliant = {
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   const std::vector<AcceptanceRow> faultRows = {
-    // Device adminState Attribute
+    // Device adminState Attribute: a failure both changes show is one verdict.
     {"AdminStateParent", kAdminState, kChassisAdminState},
     {"AdminStateParentNamesItself", kAdminState, kChassisAdminState, {fault::kCompositeNamesItself}},
-    {"AdminStateNoEvent", kAdminState, kGppAdminState, {fault::kDeviceNoStateEvent}, 0x60014,
-     {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}},
+    judgedOnce({"AdminStateNoEvent", kAdminState, kGppAdminState, {fault::kDeviceNoStateEvent}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}}, {"OE0390"}),
     {"AdminStateLockSkipsShuttingDown", kAdminState, kGppAdminState, {fault::kDeviceLockSkipsShuttingDown}, 0x6001E,
      adminStateWith({{"OE0388", FAILED}, {"OE0390", FAILED}, {"OE0390-C091", FAILED}, {"OE0390-C090", UNTESTED}})},
     {"AdminStateShuttingDownAccepted", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownAccepted}, 0x60032,
      adminStateWith({{"OE0387", FAILED}})},
-    {"AdminStateWrongProducer", kAdminState, kGppAdminState, {fault::kDeviceEventWrongProducer}, 0x60014,
-     {{"OE0390", FAILED}, {"OE0390-C087", FAILED}, {"OE0386", PASSED}}},
-    {"AdminStateWrongSource", kAdminState, kGppAdminState, {fault::kDeviceEventWrongSource}, 0x60020,
-     adminStateWith({{"OE0390", FAILED}, {"OE0390-C088", FAILED}, {"OE0388", FAILED}})},
-    {"AdminStateWrongCategory", kAdminState, kGppAdminState, {fault::kDeviceEventWrongCategory}, 0x60021,
-     adminStateWith({{"OE0390", FAILED}, {"OE0390-C089", FAILED}, {"OE0388", FAILED}})},
-    {"AdminStateFromIsTo", kAdminState, kGppAdminState, {fault::kDeviceEventFromIsTo}, 0x6001E,
-     {{"OE0390", FAILED}, {"OE0390-C090", FAILED}, {"OE0388", FAILED}, {"OE0390-C091", UNTESTED}}},
+    judgedOnce({"AdminStateWrongProducer", kAdminState, kGppAdminState, {fault::kDeviceEventWrongProducer}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0390-C087", FAILED}, {"OE0386", PASSED}}}, {"OE0390", "OE0390-C087"}),
+    judgedOnce({"AdminStateWrongSource", kAdminState, kGppAdminState, {fault::kDeviceEventWrongSource}, 0x60020,
+     adminStateWith({{"OE0390", FAILED}, {"OE0390-C088", FAILED}, {"OE0388", FAILED}})}, {"OE0390-C088"}),
+    judgedOnce({"AdminStateWrongCategory", kAdminState, kGppAdminState, {fault::kDeviceEventWrongCategory}, 0x60021,
+     adminStateWith({{"OE0390", FAILED}, {"OE0390-C089", FAILED}, {"OE0388", FAILED}})}, {"OE0390-C089"}),
+    judgedOnce({"AdminStateFromIsTo", kAdminState, kGppAdminState, {fault::kDeviceEventFromIsTo}, 0x6001E,
+     {{"OE0390", FAILED}, {"OE0390-C090", FAILED}, {"OE0388", FAILED}, {"OE0390-C091", UNTESTED}}}, {"OE0390-C090"}),
     {"AdminStateIgnored", kAdminState, kGppAdminState, {fault::kDeviceAdminStateIgnored}, 0x60031,
      {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", FAILED}}},
     {"AdminStateChildNotLocked", kAdminState, kGppAdminState, {fault::kAggregateListsItself}, 0x60042,
@@ -118,6 +122,9 @@ std::vector<AcceptanceRow> rows() {
 
     // Device softwareProfile Attribute
     {"ProfileOnPlainFileSystem", kProfile, fpga()},
+    // The pseudo device's manager names its files by their absolute paths: each is found where it
+    // is named.
+    {"ProfileDcdAbsoluteNames", kProfile, params({kPseudoManager, kPseudoDevice}), {fault::kDevMgrDcdAbsoluteSpdNames}},
     {"ProfileSpdMissing", kProfile, gpp(), {fault::kDeviceSpdMissing}, 0x60040,
      {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     {"ProfileUndeclaredElement", kProfile, gpp(), {fault::kDeviceSpdUndeclaredElement}, 0x1C0005,

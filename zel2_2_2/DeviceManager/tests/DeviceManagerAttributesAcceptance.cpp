@@ -86,8 +86,9 @@ std::vector<AcceptanceRow> rows() {
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
 
     {"GetPortCompliant", kGetPort, kPseudo},
-    {"GetPortNotServed", kGetPort, kPseudo, {fault::kDevMgrPortNotServed}, 0x50039, {{"OE0089", FAILED}}},
-    {"GetPortNil", kGetPort, kPseudo, {fault::kDevMgrPortNil}, 0x50039, {{"OE0089", FAILED}}},
+    // Every declared port fails: one verdict for them all.
+    judgedOnce({"GetPortNotServed", kGetPort, kPseudo, {fault::kDevMgrPortNotServed}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
+    judgedOnce({"GetPortNil", kGetPort, kPseudo, {fault::kDevMgrPortNil}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
     // An SCD without ports leaves nothing to ask for.
     {"GetPortNoPorts", kGetPort, kExec, {}, 0, {{"OE0089", UNTESTED}}},
     {"UnknownPortCompliant", kUnknownPort, kPseudo},

@@ -19,8 +19,9 @@ const char* const kPseudoInLowerCase = "(dce:12345678-3100-1000-8000-00a0c9e780d
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     shuttingDown({"ShutdownCompliant", kShutdown, kPseudo}),
-    shuttingDown({"ShutdownStaysListedReleaseNotCounted", kShutdown, kPseudo, {fault::kDevMgrShutdownStaysRegistered, fault::kPdReleaseNotCounted}, 0x50041,
-                  {{"OE0501", FAILED}, {"OE0502", FAILED}, {"OE0503", PASSED}}}),
+    // Both pseudo devices report no release: one OE0502 verdict for the two.
+    judgedOnce(shuttingDown({"ShutdownStaysListedReleaseNotCounted", kShutdown, kPseudo, {fault::kDevMgrShutdownStaysRegistered, fault::kPdReleaseNotCounted}, 0x50041,
+                  {{"OE0501", FAILED}, {"OE0502", FAILED}, {"OE0503", PASSED}}}), {"OE0502"}),
     // A device manager other than the pseudo one by its identifier has its pseudo devices switched
     // to their shutdown mode first; a shutdown it refuses leaves them as they were before.
     {"ShutdownRefusedModePutBack", kShutdown, kPseudoInLowerCase, {fault::kDevMgrIdentifierNotDcdId, fault::kDevMgrShutdownRefused}, 0x5002C,

@@ -52,8 +52,9 @@ std::vector<AcceptanceRow> rows() {
      0x15000D, {{"OE0456", FAILED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}}}),
     {"LifeCycleUnloadBeyondLoads", kLifeCycle, lifeCycle(kGppLoadType), {fault::kDeviceUnloadBeyondLoads}, 0x16000F,
      {{"OE0731", FAILED}, {"OE0731-C132", FAILED}, {"OE0456", PASSED}, {"OE0434", UNTESTED}}},
-    {"LifeCycleUnloadedFileExecutes", kLifeCycle, lifeCycle(kGppLoadType), {fault::kUnloadedFileExecutes}, 0x160015,
-     allBut(kLifeCyclePairs, {{"OE0434", FAILED}})},
+    // The device keeps the file the fault let it run: the radio is reset after the row.
+    resettingAfter({"LifeCycleUnloadedFileExecutes", kLifeCycle, lifeCycle(kGppLoadType), {fault::kUnloadedFileExecutes}, 0x160015,
+     allBut(kLifeCyclePairs, {{"OE0434", FAILED}})}),
     // A DISABLED device refuses the module's load with InvalidState: nothing is judged.
     {"LifeCycleDisabled", kLifeCycle, lifeCycle(kGppLoadType), {fault::kDevicesDisabled}, 0x60045,
      all(kLifeCyclePairs, UNTESTED)},
