@@ -497,6 +497,9 @@ inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisc
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
 inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
+inline constexpr const char* kWfPortConnectInvObjRef = "wfPortConnectInvObjRef";
+inline constexpr const char* kWfPortGetPortBadParam = "wfPortGetPortBadParam";
+inline constexpr const char* kWfPortGetPortGone = "wfPortGetPortGone";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
@@ -520,6 +523,8 @@ inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceRelease
 inline constexpr const char* kWfResourceReleasedRaisesTransient =
     "wfResourceReleasedRaisesTransient";
 inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
+inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
+    "wfResourceReleasedRaisesObjectNotExist";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -1550,6 +1555,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortReconnectRefused, FaultGroup::Waveform,
      "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a connection "
      "id it has disconnected"},
+    {fault::kWfPortConnectInvObjRef, FaultGroup::Waveform,
+     "a waveform component's uses port refuses every connectPort with INV_OBJREF"},
+    {fault::kWfPortGetPortBadParam, FaultGroup::Waveform,
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT raises BAD_PARAM"},
+    {fault::kWfPortGetPortGone, FaultGroup::Waveform,
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a reference to "
+     "a port object that no longer exists"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1605,6 +1617,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfResourceShutdownAlwaysFails, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory refuses every shutdown, the first included, with "
      "ShutdownFailure"},
+    {fault::kWfResourceReleasedRaisesObjectNotExist, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with OBJECT_NOT_EXIST"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

@@ -229,6 +229,8 @@ const PartCheck kChecks[] = {
       simradio::fault::kDeviceStatesOutOfRange, simradio::fault::kDevicesStartLocked,
       // The waveform's own connection goes through the Resource's uses port.
       simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil,
+      simradio::fault::kWfPortConnectInvObjRef, simradio::fault::kWfPortGetPortBadParam,
+      simradio::fault::kWfPortGetPortGone,
       // The application passes stop on to its assembly controller, which this fault makes refuse.
       simradio::fault::kWfResourceStopError}},
 };
