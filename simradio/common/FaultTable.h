@@ -175,6 +175,10 @@ inline constexpr const char* kLogClearLogged = "logClearLogged";
 inline constexpr const char* kLogRecordCountOneHigh = "logRecordCountOneHigh";
 inline constexpr const char* kLogRetrieveHowManyIgnored = "logRetrieveHowManyIgnored";
 inline constexpr const char* kLogCountKeptOverClear = "logCountKeptOverClear";
+inline constexpr const char* kLogOtherProducerWritesSlowly = "logOtherProducerWritesSlowly";
+inline constexpr const char* kLogWriteRecordsReordered = "logWriteRecordsReordered";
+inline constexpr const char* kLogWriteRecordsDeadAfterLock = "logWriteRecordsDeadAfterLock";
+inline constexpr const char* kNamingListRepeatsFirst = "namingListRepeatsFirst";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -796,6 +800,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "retrieve_records ignores howMany: it returns every record from currentId on"},
     {fault::kLogCountKeptOverClear, FaultGroup::Log,
      "get_n_records still counts the records clear_log removed"},
+    {fault::kLogOtherProducerWritesSlowly, FaultGroup::Log,
+     "(allowed) another producer of the radio writes a record into the log every 0.3 s"},
+    {fault::kLogWriteRecordsReordered, FaultGroup::Log,
+     "write_records stores the records of a sequence in the reverse order, their values intact"},
+    {fault::kLogWriteRecordsDeadAfterLock, FaultGroup::Log,
+     "once the log has been locked, write_records returns but stores nothing, also after it is "
+     "unlocked again; write_record still stores"},
+    {fault::kNamingListRepeatsFirst, FaultGroup::Naming,
+     "list of the root context answers its first binding twice"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},

@@ -97,6 +97,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeStateWritesDropped", kAdministrativeState, kLog, {fault::kLogWritesDropped}, 0x30056,
      allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
     {"AdministrativeStateOtherProducer", kAdministrativeState, kLog, {fault::kLogOtherProducerWrites}},
+    // Both writes after the unlock must land, the one through write_records too.
+    {"AdministrativeStateWriteRecordsDeadAfterLock", kAdministrativeState, kLog,
+     {fault::kLogWriteRecordsDeadAfterLock}, 0x30056, allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
     // A log that cannot be read tells nothing of what it stored; that the locked log took no
     // record shows in its next id alone.
     {"AdministrativeStateRetrieveCommFailure", kAdministrativeState, kLog, {fault::kLogRetrieveCommFailure},
