@@ -516,6 +516,7 @@ inline constexpr const char* kWfLogLevelsShowFailureAlarm = "wfLogLevelsShowFail
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
+inline constexpr const char* kWfPropertyQueryAllRefused = "wfPropertyQueryAllRefused";
 // Waveform resource factory and resource life-cycle tests.
 inline constexpr const char* kWfResourceCreateAnyId = "wfResourceCreateAnyId";
 inline constexpr const char* kWfResourceCreateFailureNoNumber = "wfResourceCreateFailureNoNumber";
@@ -1605,6 +1606,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfProfilePrfOpensCode, FaultGroup::Files,
      "the domain's FileManager opens the file beside a \".prf.xml\" file that has its name without "
      "the extension (a component's code) in its place"},
+    {fault::kWfPropertyQueryAllRefused, FaultGroup::Waveform,
+     "the ResourceWaveform's components refuse a query with no ids with BAD_PARAM"},
     // Waveform resource factory and resource life-cycle tests.
     {fault::kWfResourceCreateAnyId, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory creates a Resource under any id it is given"},

@@ -234,7 +234,8 @@ class VerifyAppComponentProp : public CBaseTest {
     if (resource.query(all, results) != 0) {
       results << CLogMsg::ERR << "Query with a zero length property sequence failed.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[0].untested.push_back(componentId);
+      // A refusal the component answered is its failure; silence judges nothing.
+      judge(outcomes[0], false, watch);
       return;
     }
     for (const auto& element : queryElements) {
@@ -269,7 +270,7 @@ class VerifyAppComponentProp : public CBaseTest {
     if (resource.query(subset, results) != 0) {
       results << CLogMsg::ERR << "AP0096:  Query with a subset of id/value untested.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[1].untested.push_back(componentId);
+      judge(outcomes[1], false, watch);
       return;
     }
     // Every id asked for must come back, and nothing else.
@@ -319,7 +320,7 @@ class VerifyAppComponentProp : public CBaseTest {
               << ")\n";
       results << CLogMsg::INF << "AP0097:  Query with a subset of id/value untested.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[2].untested.push_back(componentId);
+      judge(outcomes[2], false, watch);
       return;
     }
     results << CLogMsg::DBG << "AP0097:  Query with a subset of id/value passed.\n";

@@ -42,6 +42,10 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0096", FAILED}, {"AP0098", FAILED}}),
     passingBut("QueryAllOmitsLogLevel", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllOmitsLogLevel},
                0x8000008A, {{"AP0095", FAILED}}),
+    // A query the component refuses with a system exception is answered, and fails its own
+    // requirement alone.
+    passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
+               {{"AP0095", FAILED}}),
     passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,
                {{"AP0097", FAILED}}),
     passingBut("QueryDoubleAsFloat", kPairs, {kQuery, kQueryParams}, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,
