@@ -175,6 +175,10 @@ inline constexpr const char* kLogClearLogged = "logClearLogged";
 inline constexpr const char* kLogRecordCountOneHigh = "logRecordCountOneHigh";
 inline constexpr const char* kLogRetrieveHowManyIgnored = "logRetrieveHowManyIgnored";
 inline constexpr const char* kLogCountKeptOverClear = "logCountKeptOverClear";
+inline constexpr const char* kLogOtherProducerWritesSlowly = "logOtherProducerWritesSlowly";
+inline constexpr const char* kLogWriteRecordsReordered = "logWriteRecordsReordered";
+inline constexpr const char* kLogWriteRecordsDeadAfterLock = "logWriteRecordsDeadAfterLock";
+inline constexpr const char* kNamingListRepeatsFirst = "namingListRepeatsFirst";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -503,6 +507,9 @@ inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisc
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
 inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
+inline constexpr const char* kWfPortConnectInvObjRef = "wfPortConnectInvObjRef";
+inline constexpr const char* kWfPortGetPortBadParam = "wfPortGetPortBadParam";
+inline constexpr const char* kWfPortGetPortGone = "wfPortGetPortGone";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
@@ -515,6 +522,7 @@ inline constexpr const char* kWfLogLevelsShowFailureAlarm = "wfLogLevelsShowFail
 inline constexpr const char* kWfProfileDtdsHidden = "wfProfileDtdsHidden";
 inline constexpr const char* kWfProfileDtdSwapped = "wfProfileDtdSwapped";
 inline constexpr const char* kWfProfilePrfOpensCode = "wfProfilePrfOpensCode";
+inline constexpr const char* kWfPropertyQueryAllRefused = "wfPropertyQueryAllRefused";
 // Waveform resource factory and resource life-cycle tests.
 inline constexpr const char* kWfResourceCreateAnyId = "wfResourceCreateAnyId";
 inline constexpr const char* kWfResourceCreateFailureNoNumber = "wfResourceCreateFailureNoNumber";
@@ -526,6 +534,8 @@ inline constexpr const char* kWfResourceReleasedStaysActive = "wfResourceRelease
 inline constexpr const char* kWfResourceReleasedRaisesTransient =
     "wfResourceReleasedRaisesTransient";
 inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
+inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
+    "wfResourceReleasedRaisesObjectNotExist";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -797,6 +807,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "retrieve_records ignores howMany: it returns every record from currentId on"},
     {fault::kLogCountKeptOverClear, FaultGroup::Log,
      "get_n_records still counts the records clear_log removed"},
+    {fault::kLogOtherProducerWritesSlowly, FaultGroup::Log,
+     "(allowed) another producer of the radio writes a record into the log every 0.3 s"},
+    {fault::kLogWriteRecordsReordered, FaultGroup::Log,
+     "write_records stores the records of a sequence in the reverse order, their values intact"},
+    {fault::kLogWriteRecordsDeadAfterLock, FaultGroup::Log,
+     "once the log has been locked, write_records returns but stores nothing, also after it is "
+     "unlocked again; write_record still stores"},
+    {fault::kNamingListRepeatsFirst, FaultGroup::Naming,
+     "list of the root context answers its first binding twice"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
@@ -1574,6 +1593,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortReconnectRefused, FaultGroup::Waveform,
      "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a connection "
      "id it has disconnected"},
+    {fault::kWfPortConnectInvObjRef, FaultGroup::Waveform,
+     "a waveform component's uses port refuses every connectPort with INV_OBJREF"},
+    {fault::kWfPortGetPortBadParam, FaultGroup::Waveform,
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT raises BAD_PARAM"},
+    {fault::kWfPortGetPortGone, FaultGroup::Waveform,
+     "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a reference to "
+     "a port object that no longer exists"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1604,6 +1630,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfProfilePrfOpensCode, FaultGroup::Files,
      "the domain's FileManager opens the file beside a \".prf.xml\" file that has its name without "
      "the extension (a component's code) in its place"},
+    {fault::kWfPropertyQueryAllRefused, FaultGroup::Waveform,
+     "the ResourceWaveform's components refuse a query with no ids with BAD_PARAM"},
     // Waveform resource factory and resource life-cycle tests.
     {fault::kWfResourceCreateAnyId, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory creates a Resource under any id it is given"},
@@ -1629,6 +1657,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfResourceShutdownAlwaysFails, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory refuses every shutdown, the first included, with "
      "ShutdownFailure"},
+    {fault::kWfResourceReleasedRaisesObjectNotExist, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with OBJECT_NOT_EXIST"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

@@ -215,6 +215,12 @@ void LogRecordStore::setFullAction(FullAction action) {
 void LogRecordStore::setLocked(bool locked) {
   std::lock_guard<std::mutex> guard(mutex_);
   locked_ = locked;
+  if (locked) lockedSinceReset_ = true;
+}
+
+bool LogRecordStore::lockedSinceReset() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return lockedSinceReset_;
 }
 
 void LogRecordStore::clear() {
@@ -235,6 +241,7 @@ void LogRecordStore::reset() {
   maxSize_ = kDefaultMaxSize;
   fullAction_ = FullAction::Wrap;
   locked_ = false;
+  lockedSinceReset_ = false;
   lastTime_ = {};
 }
 

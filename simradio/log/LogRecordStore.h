@@ -61,6 +61,8 @@ class LogRecordStore {
   uint64_t nextId() const;
   FullAction fullAction() const;
   bool locked() const;
+  // Whether the log has been locked since it started or was last reset.
+  bool lockedSinceReset() const;
   bool enabled() const;
   bool offDuty() const;
   bool logFull() const;
@@ -86,6 +88,7 @@ class LogRecordStore {
   uint64_t currentSize_ = 0;
   FullAction fullAction_ = FullAction::Wrap;
   bool locked_ = false;
+  bool lockedSinceReset_ = false;
   bool haltRefused_ = false;
   LogTimeValue lastTime_;
   std::mutex lateMutex_;

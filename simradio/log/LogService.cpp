@@ -38,10 +38,15 @@ LogService::LogService(PortableServer::POA_ptr parent, const std::string& object
   activateFaces();
   otherProducer_ = std::make_unique<OtherProducer>(store_, fault::kLogOtherProducerWrites,
                                                    std::chrono::milliseconds(7));
+  slowOtherProducer_ = std::make_unique<OtherProducer>(
+      store_, fault::kLogOtherProducerWritesSlowly, std::chrono::milliseconds(300));
 }
 
 // The other producer writes into the store: it stops before the store and the faces go.
-LogService::~LogService() { otherProducer_.reset(); }
+LogService::~LogService() {
+  otherProducer_.reset();
+  slowOtherProducer_.reset();
+}
 
 void LogService::activateFaces() {
   // A face a client just destroyed frees its id once that call has returned; activation waits.

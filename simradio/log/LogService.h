@@ -51,6 +51,7 @@ class LogService {
   sca::ActiveServant<Log_i> log_;
   sca::ActiveServant<ScaLog_i> scaLog_;
   std::unique_ptr<OtherProducer> otherProducer_;
+  std::unique_ptr<OtherProducer> slowOtherProducer_;
 };
 
 }  // namespace simradio

@@ -145,7 +145,9 @@ void Log_i::write_records(const CosLwLog::ProducerLogRecordSequence& records) {
   if (Faults::on(fault::kLogWritesDropped)) return;
   std::vector<ProducerRecord> batch;
   batch.reserve(records.length());
+  if (Faults::on(fault::kLogWriteRecordsDeadAfterLock) && store_->lockedSinceReset()) return;
   for (CORBA::ULong i = 0; i < records.length(); ++i) batch.push_back(fromCorba(records[i]));
+  if (Faults::on(fault::kLogWriteRecordsReordered)) std::reverse(batch.begin(), batch.end());
   store_->write(batch);
 }
 

@@ -199,6 +199,10 @@ void NamingContext_i::list(CORBA::ULong how_many, CosNaming::BindingList_out bl,
       b.binding_name[0].kind = key.second.c_str();
       b.binding_type = entry.type;
     }
+    if (isRoot_ && all.length() > 0 && Faults::on(fault::kNamingListRepeatsFirst)) {
+      all.length(all.length() + 1);
+      all[all.length() - 1] = all[0];
+    }
   }
   const CORBA::ULong first = how_many < all.length() ? how_many : all.length();
   CosNaming::BindingList_var head = new CosNaming::BindingList;

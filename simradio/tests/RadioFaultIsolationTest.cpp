@@ -230,6 +230,8 @@ const PartCheck kChecks[] = {
       simradio::fault::kDevicesDisabled,
       // The waveform's own connection goes through the Resource's uses port.
       simradio::fault::kWfPortConnectRefused, simradio::fault::kWfPortGetPortNil,
+      simradio::fault::kWfPortConnectInvObjRef, simradio::fault::kWfPortGetPortBadParam,
+      simradio::fault::kWfPortGetPortGone,
       // The application passes stop on to its assembly controller, which this fault makes refuse.
       simradio::fault::kWfResourceStopError}},
 };

@@ -157,12 +157,15 @@ void AssemblyController_i::releaseObject() {
     if (released_) {
       if (Faults::on(fault::kWfResourceReleasedRaisesTransient))
         throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+      if (Faults::on(fault::kWfResourceReleasedRaisesObjectNotExist))
+        throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
       return;
     }
     released_ = true;
   }
   if (Faults::on(fault::kWfResourceReleasedStaysActive) ||
-      Faults::on(fault::kWfResourceReleasedRaisesTransient))
+      Faults::on(fault::kWfResourceReleasedRaisesTransient) ||
+      Faults::on(fault::kWfResourceReleasedRaisesObjectNotExist))
     return;
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();
@@ -399,14 +402,27 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
   if (unknown.length() > 0) raise(unknownProperties(unknown));
 }
 
+CORBA::Object_ptr AssemblyController_i::goneUsesPort() const {
+  sca::ActiveServant<UsesPort_i> port = sca::activate(
+      launch_.poa,
+      new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"), nullptr,
+                     nullptr, kControllerUsesPortCapacity));
+  CORBA::Object_ptr reference = port.reference();
+  port.deactivate();
+  return reference;
+}
+
 CORBA::Object_ptr AssemblyController_i::getPort(const char* name) {
   store_.increment(kGetPortCounter);
   const std::string port = name;
   if (port == kKivoPort && !Faults::on(fault::kPwParameterNotCounted))
     store_.increment(kParameterCounter);
   if (mode() == PsuedoOperationMode::PSEUDO_UNKNOWN_PORT) raise(CF::PortSupplier::UnknownPort());
-  if (port == kControllerUsesPort)
+  if (port == kControllerUsesPort) {
+    if (Faults::on(fault::kWfPortGetPortBadParam)) throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kWfPortGetPortGone)) return goneUsesPort();
     return Faults::on(fault::kWfPortGetPortNil) ? CORBA::Object::_nil() : usesPort_.reference();
+  }
   if (port != kKivoPort && port != kControllerResourcePort && port != kXmlProvidesPort &&
       !Faults::on(fault::kWfPortUnknownPortServed))
     raise(CF::PortSupplier::UnknownPort());

@@ -64,6 +64,8 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   bool queryReadsOnlyStatus(const CF::Properties& properties) const;
   std::shared_ptr<const PropertyStore> resourceDefinitions() const;
   void note(const std::string& line);
+  // A reference to a port object of this controller's that has already ended.
+  CORBA::Object_ptr goneUsesPort() const;
 
   const ComponentLaunch launch_;
   PropertyStore store_;

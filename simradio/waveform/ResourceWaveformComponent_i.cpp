@@ -95,6 +95,8 @@ void ResourceWaveformComponent_i::configure(const CF::Properties& configProperti
 }
 
 void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
+  if (configProperties.length() == 0 && Faults::on(fault::kWfPropertyQueryAllRefused))
+    throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
   if (configProperties.length() == 0 || Faults::on(fault::kWfPropertySubsetAnsweredWhole)) {
     configProperties = store_.readAll();
     if (Faults::on(fault::kWfPropertyQueryAllOmitsLogLevel)) leaveOutLogLevels(configProperties);

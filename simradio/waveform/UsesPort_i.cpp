@@ -12,6 +12,7 @@ UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook o
 
 void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
+  if (Faults::on(fault::kWfPortConnectInvObjRef)) throw CORBA::INV_OBJREF(0, CORBA::COMPLETED_NO);
   if (CORBA::is_nil(connection) && Faults::on(fault::kWfPortNilAccepted)) return;
   if (Faults::on(fault::kWfPortReconnectRefused)) {
     std::lock_guard<std::mutex> guard(mutex_);

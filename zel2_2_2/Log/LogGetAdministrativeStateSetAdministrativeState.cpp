@@ -142,7 +142,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
   }
 
   // Writes the record once through write_record and once through write_records, the mark of the
-  // search taken just before; a locked log must have stored neither, an unlocked one both.
+  // search taken just before; a locked log must have stored neither, an unlocked one both: each
+  // write is a record of its own to find.
   uint32_t testWriteLog(const char* requirement, CosLwLog::AdministrativeState state,
                         CosLwLog::LogLevel level, const std::string& logData,
                         CResultsString& results) {
@@ -171,8 +172,16 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       reportCheck(requirement, false, written, results);
       return written;
     }
-    const uint32_t found =
+    uint32_t found =
         validateLogRecordGeneric(fromId, logData, producerId, producerName, level, false, 0.0);
+    // The two records carry the same values: an unlocked log must show the second after the first.
+    if (state == CosLwLog::unlocked && found == 0) {
+      found =
+          validateLogRecordGeneric(fromId, logData, producerId, producerName, level, false, 0.0);
+      if (noRecordFound(found))
+        results << CLogMsg::ERR << "Only one of the two records written while the service was "
+                << "unlocked was found in the log.\n";
+    }
     if (!searchMade(found)) {
       results << CLogMsg::ERR << "The log could not be searched; " << requirement
               << " cannot be judged.\n";

@@ -2,6 +2,7 @@
 // limited to two records that keeps two of three, and one limited to nothing that keeps none. When
 // one of these fails, get_current_size is checked on its own, so that it still gets its verdict.
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -81,6 +82,7 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       return Codes::kMaxSizeFailed;
     }
     results << CLogMsg::INF << "Current max size is " << start << ".\n";
+    startMaxSize_ = start;
 
     int invalidParams = 0, unchanged = 0;
     for (const CORBA::ULongLong trial : {2000ULL, 1000ULL, 500ULL, 0ULL}) {
@@ -159,23 +161,41 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "Writing two records to the Log Service, "
             << "to determine size of two records...\n";
     if (const uint32_t written = writeRecordsAt(kRangeError, 2)) return written;
-    results << CLogMsg::INF << "Retrieving the Log Service current size, "
-            << "(size of two records)...\n";
     CORBA::ULongLong twoRecords = 0;
-    if (const uint32_t read = readCurrentSize(twoRecords, results)) return read;
-    results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
-    if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
-    if (const uint32_t cleared = clearRecords(results)) return cleared;
-    results << CLogMsg::INF << "Executing get_current_size()...\n";
-    CORBA::ULongLong size = 0;
-    if (const uint32_t read = readCurrentSize(size, results)) return read;
-    if (size != 0) {
+    {
+      // Each size is read as soon as the log shows what it measures, and what else the log holds
+      // is looked at then: another producer's record that comes later is no part of it.
+      LogDelay::Search search = searchOfNewRecords();
+      if (const uint32_t unanswered =
+              waitUntilRecordsShown(search, results, std::nullopt, writtenLast_, 2, 0).unanswered)
+        return unanswered;
+      results << CLogMsg::INF << "Retrieving the Log Service current size, "
+              << "(size of two records)...\n";
+      if (const uint32_t read = readCurrentSize(twoRecords, results)) return read;
+      results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
       if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
-      results << CLogMsg::ERR << "Expected return from get_current_size() "
-              << "was 0, actual return value was " << size << ".\n"
-              << "Verify that clear_log has passed testing...\n";
-      getCurrentSizeFailed_ = true;
-      return Codes::kSetMaxSizeFailed;
+    }
+    if (const uint32_t cleared = clearRecords(results)) return cleared;
+    CORBA::ULongLong size = 0;
+    {
+      LogDelay::Search emptied = searchOfNewRecords();
+      if (const uint32_t unanswered =
+              waitUntilShown(emptied, results,
+                             [](CosLwLog::LogConsumer_ptr consumer) {
+                               return consumer->get_current_size() == 0;
+                             })
+                  .unanswered)
+        return unanswered;
+      results << CLogMsg::INF << "Executing get_current_size()...\n";
+      if (const uint32_t read = readCurrentSize(size, results)) return read;
+      if (size != 0) {
+        if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
+        results << CLogMsg::ERR << "Expected return from get_current_size() "
+                << "was 0, actual return value was " << size << ".\n"
+                << "Verify that clear_log has passed testing...\n";
+        getCurrentSizeFailed_ = true;
+        return Codes::kSetMaxSizeFailed;
+      }
     }
     results << CLogMsg::INF << "get_current_size returned 0 as expected.\n";
 
@@ -191,6 +211,13 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
 
     results << CLogMsg::INF << "Writing 3 Log Service records in a single write...\n";
     if (const uint32_t written = writeRecordsAt(kRangeError, 3)) return written;
+    // The log holds two of them once it shows the last two.
+    LogDelay::Search kept = searchOfNewRecords();
+    if (const uint32_t unanswered =
+            waitUntilRecordsShown(kept, results, std::nullopt,
+                                  {writtenLast_.end() - 2, writtenLast_.end()}, 2)
+                .unanswered)
+      return unanswered;
     const uint32_t counted = checkRecordCount(2, results);
     if (counted != 0 && counted != Codes::kSetMaxSizeFailed) return counted;
     results << CLogMsg::INF << "Retrieving the Log Service current size...\n";
@@ -257,12 +284,24 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       bool disturbed = false;
       const uint32_t status = body(disturbed);
       if (!disturbed) return status;
+      // The attempt may have left the log with room for two records, or none: what comes after
+      // it, another attempt or the separate size test, starts from the size the log had.
+      putBackMaxSize(results);
+      if (attempt == kStepAttempts) break;
       results << CLogMsg::WRN << "Another producer wrote into the log; the " << step
               << " is made again.\n";
     }
     results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kStepAttempts
             << " attempts; the " << step << " cannot be judged.\n";
     return Codes::kTestSetUpFailed;
+  }
+
+  void putBackMaxSize(CResultsString& results) {
+    if (!startMaxSize_) return;
+    results << CLogMsg::INF << "Setting max size back to original value...\n";
+    if (setMaxSize(*startMaxSize_, results) != 0)
+      results << CLogMsg::WRN << "The maximum size could not be set back to " << *startMaxSize_
+              << ".\n";
   }
 
   static uint32_t disturbedStep(bool& disturbed) {
@@ -314,7 +353,17 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         results << CLogMsg::ERR << "write_record failed.\n";
         return written;
       }
-      if (const uint32_t read = markLog(after, results)) return read;
+      {
+        // Read as soon as the log shows the record: the less time between the two readings, the
+        // fewer records of other producers come between them.
+        LogDelay::Search search = searchOfNewRecords();
+        if (const uint32_t unanswered =
+                waitUntilRecordsShown(search, results, before.nextId,
+                                      {std::string(record.logData.in())}, before.count + 1)
+                    .unanswered)
+          return unanswered;
+        if (const uint32_t read = markLog(after, results)) return read;
+      }
       const CORBA::ULongLong countBefore = before.count, sizeBefore = before.size;
       const CORBA::ULongLong countAfter = after.count, sizeAfter = after.size;
       results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
@@ -371,6 +420,7 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     std::vector<std::string> logData(count);
     for (std::string& text : logData) buildLogData(text, level);
     stepTexts_.insert(logData.begin(), logData.end());
+    writtenLast_ = logData;
     return writeLogRecords(producerId, producerName, level, logData);
   }
 
@@ -425,8 +475,11 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
   bool getCurrentSizeFailed_ = false;
   bool getCurrentSizeVerified_ = false;
   bool setMaxSizeFailed_ = false;
-  // The texts the test wrote since it last cleared the log.
+  // The texts the test wrote since it last cleared the log, and those of its last write.
   std::set<std::string> stepTexts_;
+  std::vector<std::string> writtenLast_;
+  // The maximum size the log had when the size tests began: a step that gives up puts it back.
+  std::optional<CORBA::ULongLong> startMaxSize_;
 };
 
 const TestRegistrar<LogGetMaxSizeSetMaxSize> reg("Log GetMaxSize SetMaxSize GetCurrentSize",

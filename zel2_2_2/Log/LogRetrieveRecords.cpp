@@ -134,11 +134,9 @@ class LogRetrieveRecords : public LogTestFrame {
     if (asked > kRecords) written_.reset();
     CORBA::ULong howMany = asked;
     CosLwLog::LogRecordSequence_var records;
-    const CORBA::ULong expected = std::min(asked, kRecords);
-    if (const uint32_t failed =
-            retrieveChecked(requirement, firstId, howMany, records, results, expected))
+    if (const uint32_t failed = retrieveChecked(requirement, firstId, howMany, records, results))
       return failed;
-    texts.resize(expected);
+    texts.resize(std::min<std::size_t>(howMany, texts.size()));
     if (const uint32_t failed = verifySequence(requirement, texts, records.in(), results)) {
       results << CLogMsg::ERR << "Unable to verify sequence.\n";
       return failed;
@@ -152,10 +150,13 @@ class LogRetrieveRecords : public LogTestFrame {
     if (const uint32_t following = currIdIncFollowing(requirement, results)) return following;
     Texts texts;
     CosLwLog::LogRecordSequence_var records;
-    CosLwLog::RecordId currentId = 0, nextId = 0;
-    if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
+    CosLwLog::RecordId currentId = 0, nextId = 0, following = 0;
+    if (const uint32_t prepared =
+            writeAndRetrieveN(texts, records, currentId, nextId, results, &following))
       return prepared;
-    if (currentId != nextId)
+    // The record after the last one returned: the next to be recorded, unless another producer's
+    // came meanwhile.
+    if (currentId != following)
       return failCheck(requirement, 0, "currentId not set to next record that will be recorded.\n",
                        results);
     return pass(requirement, results);
@@ -199,9 +200,15 @@ class LogRetrieveRecords : public LogTestFrame {
     CosLwLog::RecordId currentId = 0, nextId = 0;
     if (const uint32_t prepared = writeAndRetrieveN(texts, records, currentId, nextId, results))
       return prepared;
-    currentId = nextId;
-    // Nothing may come at the next id: the whole delay since the write.
+    // Nothing may come at the next id: it is read once the whole delay since the write has
+    // passed, and retrieved at once, before another producer's record can take it.
     written_.reset();
+    results << CLogMsg::INF << "Retrieve Next Log Record id...\n";
+    if (getLastRecordId(nextId, results) != 0) {
+      results << CLogMsg::ERR << "Unable to get last recordId.\n";
+      return Codes::kLastRecordIdFailed;
+    }
+    currentId = nextId;
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var none;
     if (const uint32_t retrieved = retrieveRecords(currentId, howMany, none, results))
@@ -239,6 +246,14 @@ class LogRetrieveRecords : public LogTestFrame {
       results << CLogMsg::ERR << "Unable to clear log.\n";
       return Codes::kClearLogFailed;
     }
+    // Read as soon as the log shows itself empty, before another producer's record comes.
+    LogDelay::Search search = searchOfNewRecords();
+    if (const uint32_t unanswered = waitUntilShown(search, results,
+                                                   [](CosLwLog::LogConsumer_ptr consumer) {
+                                                     return consumer->get_n_records() == 0;
+                                                   })
+                                        .unanswered)
+      return unanswered;
     results << CLogMsg::INF << "Retrieve first Log Record id...\n";
     CosLwLog::RecordId firstId = 0;
     if (getFirstRecordId(firstId, results) != 0) {
@@ -364,7 +379,7 @@ class LogRetrieveRecords : public LogTestFrame {
   // the log answered, nextId the id of the next record to be written, read afterwards.
   uint32_t writeAndRetrieveN(Texts& texts, CosLwLog::LogRecordSequence_var& records,
                              CosLwLog::RecordId& currentId, CosLwLog::RecordId& nextId,
-                             CResultsString& results) {
+                             CResultsString& results, CosLwLog::RecordId* following = nullptr) {
     const uint32_t status = [&]() -> uint32_t {
       // A preparation: its checks judge no requirement.
       const char* const requirement = nullptr;
@@ -374,7 +389,7 @@ class LogRetrieveRecords : public LogTestFrame {
       currentId = firstId;
       CORBA::ULong howMany = kRecords;
       if (const uint32_t failed =
-              retrieveChecked(requirement, currentId, howMany, records, results))
+              retrieveChecked(requirement, currentId, howMany, records, results, following))
         return failed;
       if (const uint32_t failed = verifySequence(requirement, texts, records.in(), results)) {
         results << CLogMsg::ERR << "Unable to verify sequence.\n";
@@ -391,18 +406,44 @@ class LogRetrieveRecords : public LogTestFrame {
     return status;
   }
 
-  // A retrieval of the five records written that must return the number expected of them.
+  // A retrieval of howMany records from currentId, judged against one large read of the same range
+  // made right after it, another producer's records included: it must return the records the log
+  // holds from that id, as many as asked where the log held them, and say how many it returned.
+  // following: the id of the record after the last one returned, as the large read shows it (the
+  // next id when none follows).
   uint32_t retrieveChecked(const char* requirement, CosLwLog::RecordId& currentId,
                            CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
-                           CResultsString& results, CORBA::ULong expected = kRecords) {
+                           CResultsString& results, CosLwLog::RecordId* following = nullptr) {
+    const CosLwLog::RecordId from = currentId;
+    const CORBA::ULong asked = howMany;
+    CosLwLog::RecordId nextBefore = 0, nextAfter = 0;
+    if (getLastRecordId(nextBefore, results) != 0) return Codes::kLastRecordIdFailed;
     if (const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results))
       return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+    CosLwLog::RecordId id = from;
+    CORBA::ULong wide = kReadAtOnce;
+    CosLwLog::LogRecordSequence_var all;
+    if (const uint32_t read = retrieveRecords(id, wide, all, results)) return read;
+    if (getLastRecordId(nextAfter, results) != 0) return Codes::kLastRecordIdFailed;
     const CORBA::ULong got = records.operator->() == nullptr ? 0 : records->length();
-    if (howMany != expected || got != expected) {
+    const CORBA::ULong held = all.operator->() == nullptr ? 0 : all->length();
+    // The records from the id that were there before the retrieval, and those there after it.
+    CORBA::ULong before = 0;
+    while (before < held && all[before].id < nextBefore) ++before;
+    const CORBA::ULong fewest = std::min(asked, before), most = std::min(asked, held);
+    if (howMany != got || got < fewest || got > most) {
       results << CLogMsg::ERR << "Retrieved " << got << " records, howMany " << howMany
-              << ", expected " << expected << " records.\n";
+              << ", expected " << fewest << (most == fewest ? "" : " or more") << " records.\n";
       return failCheck(requirement, 0, "", results);
     }
+    for (CORBA::ULong i = 0; i < got; ++i)
+      if (records[i].id != all[i].id ||
+          std::string(records[i].info.logData.in()) != all[i].info.logData.in()) {
+        results << CLogMsg::ERR << "Retrieved record " << i << " (id " << records[i].id
+                << ") is not the log's record at that place (id " << all[i].id << ").\n";
+        return failCheck(requirement, 0, "", results);
+      }
+    if (following) *following = got < held ? all[got].id : nextAfter;
     return 0;
   }
 

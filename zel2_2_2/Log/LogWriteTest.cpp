@@ -206,19 +206,31 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
     fail(0);
     return variant.incorrectCode;
   }
+  // The set's records by their values, in any order: their order is the order check's to judge.
+  std::vector<CosLwLog::ProducerLogRecord> expected(setWritten.written);
+  for (CORBA::ULongLong k = 0; k < setWritten.written; ++k)
+    buildSetRecord(set, static_cast<int>(k), testRecordCount + 1 + k, expected[k]);
+  std::vector<bool> found(expected.size(), false);
   uint32_t status = 0;
   CORBA::ULongLong matched = 0;
   for (CORBA::ULong i = 0; i < records->length() && matched < setWritten.written; ++i) {
     const CosLwLog::LogRecord& record = records[i];
     results << CLogMsg::DBG << record << "\n";
-    CosLwLog::ProducerLogRecord expected;
-    buildSetRecord(set, static_cast<int>(matched), testRecordCount + 1 + matched, expected);
-    const bool sameId = std::string(expected.producerId.in()) == record.info.producerId.in();
-    const bool sameName = std::string(expected.producerName.in()) == record.info.producerName.in();
-    const bool sameLevel = expected.level == record.info.level;
-    const bool sameData = std::string(expected.logData.in()) == record.info.logData.in();
+    std::size_t at = 0;
+    while (at < expected.size() &&
+           (found[at] || std::string(expected[at].logData.in()) != record.info.logData.in()))
+      ++at;
+    // Compared with the record of the same text, else with the first one still missing.
+    if (at == expected.size())
+      at = static_cast<std::size_t>(std::find(found.begin(), found.end(), false) - found.begin());
+    const CosLwLog::ProducerLogRecord& wanted = expected[at];
+    const bool sameId = std::string(wanted.producerId.in()) == record.info.producerId.in();
+    const bool sameName = std::string(wanted.producerName.in()) == record.info.producerName.in();
+    const bool sameLevel = wanted.level == record.info.level;
+    const bool sameData = std::string(wanted.logData.in()) == record.info.logData.in();
     if (sameId && sameName && sameLevel && sameData) {
       results << CLogMsg::DBG << "Record is a match.\n";
+      found[at] = true;
       ++matched;
       if (!timeIsCurrent(record, setWritten.writeTime, results))
         status = Codes::kRecordTimeNotCurrent;
@@ -230,11 +242,11 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
       results << CLogMsg::ERR << "Partial matching data for retrieved "
               << "record.\n"
               << "ProducerId = " << record.info.producerId.in() << " expecting "
-              << expected.producerId.in() << "\n"
+              << wanted.producerId.in() << "\n"
               << "ProducerName = " << record.info.producerName.in() << " expecting "
-              << expected.producerName.in() << "\n"
-              << "Level = " << record.info.level << " expecting " << expected.level << "\n"
-              << "LogData = " << record.info.logData.in() << " expecting " << expected.logData.in()
+              << wanted.producerName.in() << "\n"
+              << "Level = " << record.info.level << " expecting " << wanted.level << "\n"
+              << "LogData = " << record.info.logData.in() << " expecting " << wanted.logData.in()
               << "\n";
       fail(0);
       status = variant.incorrectCode;

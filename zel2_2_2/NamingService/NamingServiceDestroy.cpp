@@ -1,11 +1,15 @@
 // destroy of the naming service's root context: every binding is unbound, the root destroyed, and
 // the destroyed root must no longer take requests. Destructive: it runs only when enabled.
+#include <set>
+#include <string>
+
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "NamingService/NamingServiceBase.h"
 #include "NamingService/NamingServiceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/ResultsPrintUtils.h"
 
 namespace {
@@ -44,7 +48,14 @@ class NamingServiceDestroy : public NamingServiceBase {
             << "its root context destroyed. The radio's naming service must be restarted, and "
             << "the station's ORB started again, before other tests can use it.\n";
     CosNaming::NamingContext_var root = NamingContext();
+    verdict_ = RequirementVerdict();
+    listRepeated_ = false;
     unbindAll(root, CosNaming::Name());
+    if (listRepeated_) {
+      // The list's own fault: the walk went on past the repeat, so destroy is still judged.
+      verdict_.failed();
+      status = Codes::kListFailed;
+    }
 
     results << CLogMsg::INF << "Testing the NamingService destroy function.\n";
     try {
@@ -61,13 +72,18 @@ class NamingServiceDestroy : public NamingServiceBase {
       return destroyFailed(true, results);
     }
     probeDestroyedRoot(results);
+    verdict_.report(results, "OE0746");
     return status;
   }
 
  private:
   uint32_t destroyFailed(bool answered, CResultsString& results) {
     // A naming service that no longer answers has not refused: no verdict.
-    if (answered) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    if (answered)
+      verdict_.failed();
+    else
+      verdict_.unanswered();
+    verdict_.report(results, "OE0746");
     status = Codes::kDestroyFailed;
     return status;
   }
@@ -80,7 +96,7 @@ class NamingServiceDestroy : public NamingServiceBase {
     } catch (const CORBA::SystemException& e) {
       results << CLogMsg::INF << e;
       if (CORBA::OBJECT_NOT_EXIST::_downcast(&e) || CORBA::TRANSIENT::_downcast(&e)) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::PASSED);
+        verdict_.passed();
         results << CLogMsg::DBG << "Naming Service is no longer valid.\n";
         return;
       }
@@ -96,7 +112,7 @@ class NamingServiceDestroy : public NamingServiceBase {
       return;
     }
     results << CLogMsg::ERR << "The Naming Service is usable after it was destroyed.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    verdict_.failed();
     status = Codes::kUsableAfterDestroy;
     // What the probe made goes again.
     try {
@@ -107,7 +123,7 @@ class NamingServiceDestroy : public NamingServiceBase {
   }
 
   void stillAnswers(CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    verdict_.failed();
     results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
             << "This implies that the Naming Service may not have been cleanly removed from the "
                "system.\n"
@@ -125,9 +141,19 @@ class NamingServiceDestroy : public NamingServiceBase {
     const Trace trace(nullptr, __FILE__, __LINE__, lines);
     CosNaming::BindingList bindings;
     if (!listAll(context, bindings, lines)) return;
+    std::set<std::string> listed;
     try {
       for (CORBA::ULong i = 0; i < bindings.length(); ++i) {
         const CosNaming::Binding& binding = bindings[i];
+        if (!listed.insert(textOf(binding.binding_name)).second) {
+          CosNaming::Name repeated = fullName;
+          for (CORBA::ULong c = 0; c < binding.binding_name.length(); ++c)
+            repeated = followedBy(repeated, binding.binding_name[c]);
+          lines << CLogMsg::ERR << "The NamingService listed the binding " << repeated
+                << " twice.\n";
+          listRepeated_ = true;
+          continue;
+        }
         for (CORBA::ULong c = 0; c < binding.binding_name.length(); ++c) {
           const CosNaming::Name name = followedBy(fullName, binding.binding_name[c]);
           CosNaming::NamingContext_var inner;
@@ -194,6 +220,14 @@ class NamingServiceDestroy : public NamingServiceBase {
     return true;
   }
 
+  // One text per name, to tell a name listed again.
+  static std::string textOf(const CosNaming::Name& name) {
+    std::string text;
+    for (CORBA::ULong c = 0; c < name.length(); ++c)
+      text.append(name[c].id.in()).append(1, '\0').append(name[c].kind.in()).append(1, '\0');
+    return text;
+  }
+
   // The context bound under the name, or nil (written at INF) when it cannot be had.
   CosNaming::NamingContext_ptr contextAt(const CosNaming::Name& name, CResultsString& lines) {
     try {
@@ -206,6 +240,10 @@ class NamingServiceDestroy : public NamingServiceBase {
       return CosNaming::NamingContext::_nil();
     }
   }
+
+  RequirementVerdict verdict_;
+  // A context's list answered one of its bindings more than once.
+  bool listRepeated_ = false;
 };
 
 const TestRegistrar<NamingServiceDestroy> reg("NamingService destroy", {"OE0746"});

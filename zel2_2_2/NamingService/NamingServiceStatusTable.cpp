@@ -15,7 +15,7 @@ constexpr StatusRow kRows[] = {
      "The NamingService does not support the destroy function."},
     {NamingServiceStatusTable::kUnbindFailed,
      "The NamingService does not support the unbind function."},
-    {0x200009, "The NamingService does not support the list function."},
+    {NamingServiceStatusTable::kListFailed, "The NamingService does not support the list function."},
     {0x20000A, "The root context of the NamingService is empty!"},
     {NamingServiceStatusTable::kUnbindAllFailed,
      "The NamingService could not unbind all context before the destroy call."},

@@ -12,6 +12,7 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kBindNewContextFailed = 0x200004;
   static constexpr uint32_t kDestroyFailed = 0x200005;
   static constexpr uint32_t kUnbindFailed = 0x200006;
+  static constexpr uint32_t kListFailed = 0x200009;
   static constexpr uint32_t kUnbindAllFailed = 0x20000B;
   static constexpr uint32_t kDestroyNotEnabled = 0x20000C;
   static constexpr uint32_t kUsableAfterDestroy = 0x20000D;

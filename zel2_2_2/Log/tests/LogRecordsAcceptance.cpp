@@ -62,6 +62,11 @@ std::vector<AcceptanceRow> rows() {
        all(kRetrieveRequirements, UNTESTED)},
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
+      // Another producer that writes now and then, at a delay of 60 s scaled to 0.6 s: as the real
+      // delay of 1 s is to a writer every 0.3 s. Its records join the ones the test reads back.
+      {"RetrieveRecordsOtherProducerSlowlyLongDelay", kRetrieveRecords,
+       "(Log, Empty Param, Empty Param, Empty Param, 60)", {fault::kLogOtherProducerWritesSlowly}, 0,
+       all(kRetrieveRequirements, PASSED)},
 
       // Log GetNumRecords
       {"NumRecordsCompliant", kNumRecords, kLog},

@@ -97,6 +97,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeStateWritesDropped", kAdministrativeState, kLog, {fault::kLogWritesDropped}, 0x30056,
      allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
     {"AdministrativeStateOtherProducer", kAdministrativeState, kLog, {fault::kLogOtherProducerWrites}},
+    // Both writes after the unlock must land, the one through write_records too.
+    {"AdministrativeStateWriteRecordsDeadAfterLock", kAdministrativeState, kLog,
+     {fault::kLogWriteRecordsDeadAfterLock}, 0x30056, allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
     // A log that cannot be read tells nothing of what it stored; that the locked log took no
     // record shows in its next id alone.
     {"AdministrativeStateRetrieveCommFailure", kAdministrativeState, kLog, {fault::kLogRetrieveCommFailure},
@@ -137,6 +140,14 @@ const std::vector<AcceptanceRow> kRows = {
     {"MaxSizeRecordCountOneHigh", kMaxSize, kLog, {fault::kLogRecordCountOneHigh}},
     {"MaxSizeCurrentSizeWithHeader", kMaxSize, kLog, {fault::kLogCurrentSizeWithHeader}, 0x30015,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
+    // Another producer that writes now and then, as a working radio's do: each size is read as
+    // soon as the log shows what it measures, a step it disturbs all the same is made again, and
+    // one given up puts the log back before anything else is measured on it.
+    {"MaxSizeOtherProducerSlowly", kMaxSize, kLog, {fault::kLogOtherProducerWritesSlowly}, 0,
+     all(kMaxSizeRequirements, PASSED)},
+    // A delay of 60 s, scaled to 0.6 s: as the real delay of 1 s is to a writer every 0.3 s.
+    {"MaxSizeOtherProducerSlowlyLongDelay", kMaxSize, "(Log, Empty Param, Empty Param, Empty Param, 60)",
+     {fault::kLogOtherProducerWritesSlowly}, 0, all(kMaxSizeRequirements, PASSED)},
 
     // Log SetMaxSize InvalidParam
     {"InvalidParamCompliant", kInvalidParam, kLog},

@@ -43,6 +43,9 @@ std::vector<AcceptanceRow> rows() {
                       byPlace(kRequirements, {3})}),
       resettingAfter({"WriteRecordsClockStepsBack", kWriteRecords, kLog, {fault::kLogClockStepsBack},
                       0x30048, byPlace(kRequirements, {4}, {0})}),
+      // The values landed as written: only their order is wrong.
+      {"WriteRecordsReordered", kWriteRecords, kLog, {fault::kLogWriteRecordsReordered}, 0x30048,
+       byPlace(kRequirements, {4}, {0})},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

@@ -56,6 +56,11 @@ std::vector<AcceptanceRow> rows() {
                  {{"OE0746", FAILED}}}, {kBinding}),
       ending({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,
                  {{"OE0746", FAILED}}}, {kBinding}),
+      // The list's fault, named as such: destroy, once every binding is gone, is right to succeed.
+      ending(showingOnce({"DestroyListRepeatsFirst", kDestroy, "(true)", {fault::kNamingListRepeatsFirst}, 0x200009,
+                          {{"OE0746", FAILED}}},
+                         {"listed the binding"}),
+             {kBinding}),
   };
   // clang-format on
   // Radios unlike ours: the naming service is all the same, and so are the tests' results.

@@ -17,6 +17,7 @@
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
 #include "wf/Utils/ComponentScope.h"
+#include "wf/Utils/ObjectExistence.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -209,8 +210,10 @@ class TestReleaseObject : public CBaseTest {
       return Codes::kReleaseError;
     }
     if (outcome == Second::Alive) {
-      results << CLogMsg::ERR << "releaseObject() raised TRANSIENT on the second call, yet the "
-              << "released resource still exists.  " << kRequirement << " failed.\n";
+      results << CLogMsg::ERR << "releaseObject() raised "
+              << (second == ResourceStatusTable::kTransient ? "TRANSIENT" : "OBJECT_NOT_EXIST")
+              << " on the second call, yet the released resource still exists.  " << kRequirement
+              << " failed.\n";
       tally.recordFailed(kRequirement, id);
       return Codes::kReleaseError;
     }
@@ -235,25 +238,17 @@ class TestReleaseObject : public CBaseTest {
                     on<CORBA::TRANSIENT>(ResourceStatusTable::kTransient,
                                          "releaseObject raised TRANSIENT.\n")});
     }
-    if (status == ResourceStatusTable::kObjectNotExist) return Second::Gone;
-    if (status != ResourceStatusTable::kTransient) return Second::Unknown;
-    // TRANSIENT also comes from a live object that will not take the call: only an object that
-    // no longer answers, or says it does not exist, is gone.
-    return afterTransient(object.in(), results);
-  }
-
-  static Second afterTransient(CF::Resource_ptr object, CResultsString& results) {
-    try {
-      if (object->_non_existent()) return Second::Gone;
-      return Second::Alive;
-    } catch (const CORBA::OBJECT_NOT_EXIST&) {
-    } catch (const CORBA::TRANSIENT&) {
-    } catch (const CORBA::COMM_FAILURE&) {
-    } catch (const CORBA::TIMEOUT&) {
-    } catch (const CORBA::NO_RESPONSE&) {
-    } catch (const CORBA::Exception&) {
-      results << CLogMsg::WRN << "Whether the resource still exists could not be asked.\n";
+    if (status != ResourceStatusTable::kObjectNotExist && status != ResourceStatusTable::kTransient)
       return Second::Unknown;
+    // Either also comes from a live object that will not take the call: only an object that no
+    // longer answers, or says it does not exist, is gone.
+    switch (ObjectExistence::ask(object.in(), results)) {
+      case ObjectExistence::Existence::Exists:
+        return Second::Alive;
+      case ObjectExistence::Existence::Gone:
+        return Second::Gone;
+      case ObjectExistence::Existence::Unanswered:
+        break;
     }
     results << CLogMsg::INF << "The resource no longer answers.\n";
     return Second::Gone;

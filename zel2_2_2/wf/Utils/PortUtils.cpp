@@ -12,11 +12,14 @@
 #include "Port/PortStatusTable.h"
 #include "Port/PortSupplierStatusTable.h"
 #include "Resource/ResourceInterface.h"
+#include "Resource/ResourceStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
+#include "wf/Utils/ObjectExistence.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -32,6 +35,29 @@ constexpr long long kLongestWaitSeconds = 60;
 void reportDisconnect(CResultsString& results, CLogMsg::EReqStatus status) {
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0072", status);
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0073", status);
+}
+
+void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict) {
+  CallJudgement::report(results, "AP0089", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+// 0 when the object still exists; 0x90010 when it is gone (AP0089 secondary FAILED); the code of
+// a system exception when the question went unanswered (no verdict).
+uint32_t checkPortExists(CORBA::Object_ptr object, const std::string& portName,
+                         CResultsString& results) {
+  const TraceScope trace("PortUtils::checkPortExists", __FILE__, __LINE__, results);
+  switch (ObjectExistence::ask(object, results)) {
+    case ObjectExistence::Existence::Exists:
+      return 0;
+    case ObjectExistence::Existence::Gone:
+      results << CLogMsg::ERR << "The object returned for port: " << portName
+              << " no longer exists.\n";
+      reportGetPort(results, CallJudgement::Verdict::Failed);
+      return ResourceStatusTable::kObjectNotExist;
+    case ObjectExistence::Existence::Unanswered:
+      break;
+  }
+  return kCoreSystemException;
 }
 
 uint32_t readConnectionIds(const std::string& sadFile, std::vector<std::string>& ids,
@@ -110,21 +136,33 @@ uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
                        ResourceInterface component, CResultsString& results) {
   const TraceScope trace("PortUtils::getPortObject", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Calling getPort() with port name: " << portName << "...\n";
+  const CommunicationWatch watch;
   const uint32_t status = component.getPort(portObject, portName.c_str(), results);
   results << CLogMsg::INF << "Returned from getPort(), check if an "
           << " UnknownPort Exception was thrown...\n";
   if (PiloCommon::instance()->checkExpectedStatus(PortSupplierStatusTable::kUnknownPort, status,
                                                   results) == 0) {
     results << CLogMsg::ERR << "Return from getPort().\nUnknownPort Exception thrown.\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::FAILED);
+    reportGetPort(results, CallJudgement::Verdict::Failed);
     return PortSupplierStatusTable::kUnknownPort;
   }
-  // Any other failure left no port to look at.
-  if (status != 0) return status;
+  if (status != 0) {
+    // The port is one its component declares: any answer but a port refuses it.
+    if (CallJudgement::answered(status, watch)) {
+      results << CLogMsg::ERR << "getPort() raised an exception for port: " << portName << "\n";
+      reportGetPort(results, CallJudgement::Verdict::Failed);
+    }
+    return status;
+  }
   results << CLogMsg::INF
           << "Succesfully returned from getPort(), UnknownPort Exception was not thrown.\n"
           << "Verify that a Port object reference is returned...\n";
-  return checkPortObject(CORBA::Object::_duplicate(portObject.in()), portName, results);
+  if (const uint32_t nil =
+          checkPortObject(CORBA::Object::_duplicate(portObject.in()), portName, results)) {
+    if (nil == Codes::kPortObjectNil) reportGetPort(results, CallJudgement::Verdict::Failed);
+    return nil;
+  }
+  return checkPortExists(portObject.in(), portName, results);
 }
 
 uint32_t findComponent(CORBA::Object_var& componentObject, std::string componentId,

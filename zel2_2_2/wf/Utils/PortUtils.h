@@ -27,8 +27,10 @@ uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsStr
 // narrowToPort, reporting AP0089 (secondary) on its outcome; 0x10000B on any failure.
 uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
                           CResultsString& results);
-// getPort of the component; 0x130004 for UnknownPort (AP0089 secondary FAILED), 0x10000A for a
-// nil port, the wrapper's code for any other failure.
+// getPort of a port the component declares, with AP0089 (secondary) FAILED on any answer but a
+// port that exists: 0x130004 for UnknownPort, the wrapper's code for another exception, 0x10000A
+// for a nil port, 0x90010 for a port that no longer exists. A call or a question left unanswered
+// gives its code and no verdict.
 uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
                        ResourceInterface component, CResultsString& results);
 // The component's object through the application's naming contexts, and resource on it.

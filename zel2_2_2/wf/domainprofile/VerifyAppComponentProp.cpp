@@ -2,7 +2,8 @@
 // properties of the component's SPD property file: a zero-length query returns every one of them
 // (simplesequences included), a query of some of their ids returns those ids, a query of their ids
 // returns the values the application's SAD gives that component, else the PRF's, and a query of an
-// id the component does not have raises UnknownProperties.
+// id the component does not have raises UnknownProperties. Each requirement is judged on its own
+// query alone.
 #include <map>
 #include <vector>
 
@@ -233,7 +234,8 @@ class VerifyAppComponentProp : public CBaseTest {
     if (resource.query(all, results) != 0) {
       results << CLogMsg::ERR << "Query with a zero length property sequence failed.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[0].untested.push_back(componentId);
+      // A refusal the component answered is its failure; silence judges nothing.
+      judge(outcomes[0], false, watch);
       return;
     }
     for (const auto& element : queryElements) {
@@ -263,30 +265,12 @@ class VerifyAppComponentProp : public CBaseTest {
       subset[k].id = queryElements[k].id.c_str();
       results << CLogMsg::DBG << "\nAP0096:  Saved property ID:  " << queryElements[k].id << "\n";
     }
+    // Judged on this query alone: what the query with no ids leaves out is AP0095's.
     const CF::Properties saved = subset;
-    CF::Properties all;
-    if (resource.query(all, results) != 0) {
-      results << CLogMsg::ERR << "AP0096:  Query with a subset of id untested.";
-      results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[1].untested.push_back(componentId);
-      return;
-    }
-    for (CORBA::ULong k = 0; k < saved.length(); ++k) {
-      if (findId(all, saved[k].id.in()) < 0) {
-        results << CLogMsg::INF << "\nAP0096:  Test failed. \n "
-                << "The resource property ID:  "
-                << (all.length() > 0 ? all[all.length() - 1].id.in() : "")
-                << "and the query properties ID: " << saved[k].id.in() << " does not match \n";
-        judge(outcomes[1], false, watch);
-        return;
-      }
-      results << CLogMsg::DBG << "\nAP0096:  Resource property " << saved[k].id.in()
-              << " matches queryProperty " << saved[k].id.in() << "\n";
-    }
     if (resource.query(subset, results) != 0) {
       results << CLogMsg::ERR << "AP0096:  Query with a subset of id/value untested.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[1].untested.push_back(componentId);
+      judge(outcomes[1], false, watch);
       return;
     }
     // Every id asked for must come back, and nothing else.
@@ -310,12 +294,6 @@ class VerifyAppComponentProp : public CBaseTest {
   // a readonly one: it reports the component's state, which its PRF value only starts.
   void testSubsetIdValueQuery(CResultsString& results) {
     const CommunicationWatch watch;
-    if (!isPRFASubsetOfResrc(results)) {
-      results << CLogMsg::INF << "\nAP0097:  Test failed.  ConfigProperties in PRF file "
-              << " does not match the resource config elements.\n";
-      judge(outcomes[2], false, watch);
-      return;
-    }
     results << CLogMsg::DBG
             << "AP0097:  Query Size:  " << static_cast<unsigned long>(queryElements.size()) << "\n";
     CF::Properties request;
@@ -342,7 +320,7 @@ class VerifyAppComponentProp : public CBaseTest {
               << ")\n";
       results << CLogMsg::INF << "AP0097:  Query with a subset of id/value untested.";
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
-      outcomes[2].untested.push_back(componentId);
+      judge(outcomes[2], false, watch);
       return;
     }
     results << CLogMsg::DBG << "AP0097:  Query with a subset of id/value passed.\n";
@@ -362,22 +340,6 @@ class VerifyAppComponentProp : public CBaseTest {
       passed = false;
     }
     judge(outcomes[2], passed, watch);
-  }
-
-  bool isPRFASubsetOfResrc(CResultsString& results) {
-    CF::Properties all;
-    resource.query(all, results);
-    for (const auto& element : queryElements) {
-      if (findId(all, element.id) < 0) {
-        results << CLogMsg::DBG << "\nIsPRFASubsetOfResrc:  PRF property " << element.id
-                << " DOES NOT match queryProperty "
-                << "\n";
-        return false;
-      }
-      results << CLogMsg::DBG << "\nIsPRFASubsetOfResrc:  PRF property " << element.id
-              << " matches queryProperty " << element.id << "\n";
-    }
-    return true;
   }
 
   void testInvalidPropertyQuery(CResultsString& results) {

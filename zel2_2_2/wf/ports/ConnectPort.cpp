@@ -4,9 +4,10 @@
 // application keeps its connections either way. Taking a connection down checks disconnectPort
 // on the way.
 #include "CResultsString.h"
-#include "PiloCommon.h"
 #include "Port/PortStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/ports/ConnectPortTest.h"
@@ -47,35 +48,34 @@ class ConnectPort : public ConnectPortTest {
     results << CLogMsg::INF
             << "Calling connectPort() on provides port name: " << portBase.getProvidesPortName()
             << " with connection ID: " << portBase.getConnectionId() << "\n";
+    const CommunicationWatch watch;
     const uint32_t status = portBase.getUsesPort().connectPort(portBase.getProvidesPortObject(),
                                                                portBase.getConnectionId(), results);
-    PiloCommon& common = *PiloCommon::instance();
-    // The SAD's connection was freed by this test a moment ago: a port that will not take it
-    // back refuses a connection it must take.
-    if (portBase.isSearchSAD() &&
-        (status == Codes::kOccupiedPort || status == Codes::kInvalidPort)) {
+    results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";
+    const bool portRefusal =
+        !watch.unanswered() && (status == Codes::kOccupiedPort || status == Codes::kInvalidPort);
+    if (portRefusal && portBase.isSearchSAD()) {
+      // The SAD's connection was freed by this test a moment ago: a port that will not take it
+      // back refuses a connection it must take.
       results << CLogMsg::ERR << "The uses port refused the connection ID "
               << portBase.getConnectionId() << " this test has just disconnected.\n";
-      portBase.setReportUntested(false);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+    } else if (portRefusal) {
+      // The operator's pair may meet a port that is full, or a pair it does not take, by right.
+      if (status == Codes::kOccupiedPort)
+        results << CLogMsg::ERR << "OccupiedPort Exception is thrown on call to "
+                << "connectPort(), test status set to UNTESTED.\n";
+      else
+        results << CLogMsg::ERR << "InvalidPort Exception is thrown on call to "
+                << "connectPort(), test status set to UNTESTED.\n";
       return status;
+    } else if (status != 0 && CallJudgement::answered(status, watch)) {
+      results << CLogMsg::ERR << "connectPort() raised an exception that is no refusal of a "
+              << "port, test status set to FAILED.\n";
     }
-    results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";
-    if (common.checkExpectedStatus(Codes::kOccupiedPort, status, results) == 0) {
-      results << CLogMsg::ERR << "OccupiedPort Exception is thrown on call to "
-              << "connectPort(), test status set to UNTESTED.\n";
-      return Codes::kOccupiedPort;
-    }
-    if (common.checkExpectedStatus(Codes::kInvalidPort, status, results) == 0) {
-      results << CLogMsg::ERR << "InvalidPort Exception is thrown on call to "
-              << "connectPort(), test status set to UNTESTED.\n";
-      return Codes::kInvalidPort;
-    }
-    // Only a connection made shows the port took it; any other failure leaves it unknown.
-    if (status != 0) return status;
-    portBase.setReportUntested(false);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::PASSED);
-    return 0;
+    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+    if (verdict != CallJudgement::Verdict::None) portBase.setReportUntested(false);
+    CallJudgement::report(results, kRequirement, verdict);
+    return status;
   }
 };
 

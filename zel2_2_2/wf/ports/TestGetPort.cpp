@@ -1,11 +1,14 @@
 // Each SCA-compliant component of the application, asked through getPort for each port its SAD
 // names for it, answers an object that is not nil.
 #include "CResultsString.h"
-#include "Port/PortSupplierStatusTable.h"
+#include "CoreStatusCodes.h"
 #include "Resource/ResourceInterface.h"
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "wf/Utils/ObjectExistence.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/ports/GetPortTest.h"
 
@@ -25,27 +28,53 @@ class TestGetPort : public GetPortTest {
             << "Calling getPort() on port name: "
             << "'" << record.portName << "'\n";
     CORBA::Object_var port;
+    const CommunicationWatch watch;
     const uint32_t status = resource.getPort(port, record.portName.c_str(), results);
-    std::string text = "'" + record.portName + "'";
+    const std::string text = "'" + record.portName + "'";
     if (status != 0) {
       results << CLogMsg::ERR << "An error occurred while calling "
               << "getPort() with port name: "
               << "'" << record.portName << "'"
               << ".\n";
-      // The SAD declares the port: refusing it as unknown is the component's own failure.
-      if (status == PortSupplierStatusTable::kUnknownPort)
-        tally.recordFailed(requirement, text + requirement + " FAILED");
-      else
-        tally.recordUntested(requirement, text + requirement + " UNTESTED");
+      // The SAD declares the port: any answer that refuses it is the component's own failure.
+      recordOutcome(CallJudgement::returnVerdict(status, watch, results), text);
       return status;
     }
     results << CLogMsg::INF << "Verify object returned is a CORBA object...\n";
-    const uint32_t check = checkPortObject(port, record.portName, results);
-    if (check == 0)
-      tally.recordPassed(requirement, text + requirement + " PASSED");
+    uint32_t check = checkPortObject(port, record.portName, results);
+    if (check == 0) check = checkPortExists(port.in(), record.portName, results);
+    if (check == kCoreSystemException)
+      recordOutcome(CallJudgement::Verdict::None, text);
     else
-      tally.recordFailed(requirement, text + requirement + " FAILED");
+      recordOutcome(CallJudgement::verdictOf(check == 0), text);
     return check;
+  }
+
+  // The port's entry in the tally; no verdict records it untested.
+  void recordOutcome(CallJudgement::Verdict verdict, const std::string& text) {
+    if (verdict == CallJudgement::Verdict::Passed)
+      tally.recordPassed(requirement, text + requirement + " PASSED");
+    else if (verdict == CallJudgement::Verdict::Failed)
+      tally.recordFailed(requirement, text + requirement + " FAILED");
+    else
+      tally.recordUntested(requirement, text + requirement + " UNTESTED");
+  }
+
+  // A reference to an object that has ended is no port: 0x90010. The code of a system exception
+  // when the question went unanswered.
+  static uint32_t checkPortExists(CORBA::Object_ptr port, const std::string& portName,
+                                  CResultsString& results) {
+    switch (ObjectExistence::ask(port, results)) {
+      case ObjectExistence::Existence::Exists:
+        return 0;
+      case ObjectExistence::Existence::Gone:
+        results << CLogMsg::ERR << "The returned object for port: '" << portName
+                << "' no longer exists.\n";
+        return ResourceStatusTable::kObjectNotExist;
+      case ObjectExistence::Existence::Unanswered:
+        break;
+    }
+    return kCoreSystemException;
   }
 
   static uint32_t checkPortObject(const CORBA::Object_var& port, const std::string& portName,

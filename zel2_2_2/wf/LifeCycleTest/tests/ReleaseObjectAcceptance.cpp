@@ -30,6 +30,8 @@ const std::vector<AcceptanceRow> kRows = {
                     {{"AP0076", FAILED}}}),
     resettingAfter({"ReleaseObjectTransientButAlive", kReleaseObject, kEnabled, {fault::kWfResourceReleasedRaisesTransient},
                     kReleaseError, {{"AP0076", FAILED}}}),
+    resettingAfter({"ReleaseObjectNotExistButAlive", kReleaseObject, kEnabled,
+                    {fault::kWfResourceReleasedRaisesObjectNotExist}, kReleaseError, {{"AP0076", FAILED}}}),
     {"ReleaseObjectNotEnabled", kReleaseObject, "PseudoWaveform, 1, false", {}, kNotEnabled, {{"AP0076", UNTESTED}}},
     {"ReleaseObjectUnknownApplication", kReleaseObject, "NoSuchWaveform, 1, true", {}, 0xA0006, {{"AP0076", UNTESTED}}},
 };

@@ -35,12 +35,17 @@ const std::vector<AcceptanceRow> kCompliant = {
     resettingAfter({"InvalidConfigurationCompliant", kInvalid, kInvalidParams}),
 };
 const std::vector<AcceptanceRow> kFaults = {
+    // What the query with no ids leaves out is AP0095's alone: the other queries name their ids.
     passingBut("QueryAllOmitsOne", kPairs, {kQuery, kQueryParams}, {fault::kPwQueryAllOmitsOne}, 0x8000008A,
-               {{"AP0095", FAILED}, {"AP0097", FAILED}}),
+               {{"AP0095", FAILED}}),
     passingBut("QuerySubsetAnsweredWhole", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertySubsetAnsweredWhole}, 0x8000008A,
                {{"AP0096", FAILED}, {"AP0098", FAILED}}),
     passingBut("QueryAllOmitsLogLevel", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllOmitsLogLevel},
-               0x8000008A, {{"AP0095", FAILED}, {"AP0096", FAILED}, {"AP0097", FAILED}}),
+               0x8000008A, {{"AP0095", FAILED}}),
+    // A query the component refuses with a system exception is answered, and fails its own
+    // requirement alone.
+    passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
+               {{"AP0095", FAILED}}),
     passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,
                {{"AP0097", FAILED}}),
     passingBut("QueryDoubleAsFloat", kPairs, {kQuery, kQueryParams}, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,

@@ -60,7 +60,7 @@ const std::vector<AcceptanceRow> kFaults = {
     {"InvalidPortIdNotInSad", kInvalidPort, kUserPairWait, {}, 0x10000E, {{"AP0070", UNTESTED}}},
     {"OccupiedPortIdInSad", kOccupiedPort, "(" APP ", " USER_PAIR ", PW_ASSEMBLYCONTROLLER_CONNECTION, 3)", {},
      0x10000F, {{"AP0071", UNTESTED}}},
-    // This test has no FAILED path: a port that refuses the connection may be full by right.
+    // A port that refuses the operator's pair with a Port exception may be full by right.
     {"ConnectRefused", kConnect, kUserPairWait, {fault::kWfPortConnectRefused}, 0x100002, {{"AP0069", UNTESTED}}},
     // The SAD's connection, which the test itself has just taken down, must be taken back.
     resettingAfter(withSecondary({"ConnectSadPairReconnectRefused", kConnect, kSadPairWait, {fault::kWfPortReconnectRefused},
@@ -77,6 +77,23 @@ const std::vector<AcceptanceRow> kFaults = {
      {{"AP0071", FAILED}}},
     {"DisconnectSecondAccepted", kDisconnect, kDisconnectWait, {fault::kWfPortSecondDisconnectAccepted}, 0x10011,
      {{"AP0072", FAILED}, {"AP0073", FAILED}}},
+    // A system exception the port answers with is its refusal of a connection it must take.
+    {"ConnectUserPairInvObjRef", kConnect, kUserPairWait, {fault::kWfPortConnectInvObjRef}, 0x10007,
+     {{"AP0069", FAILED}}},
+    resettingAfter(withSecondary({"ConnectSadPairInvObjRef", kConnect, kSadPairWait, {fault::kWfPortConnectInvObjRef},
+                                  0x10007, {{"AP0069", FAILED}}},
+                                 kDisconnectChecked)),
+    // A declared port the component will not hand out, or hands out gone, fails getPort; the
+    // connection is then never tried.
+    withSecondary({"ConnectGetPortBadParam", kConnect, kUserPairWait, {fault::kWfPortGetPortBadParam}, 0x10007,
+                   {{"AP0069", UNTESTED}}},
+                  {{"AP0089", FAILED}}),
+    withSecondary({"ConnectGetPortGone", kConnect, kUserPairWait, {fault::kWfPortGetPortGone}, 0x90010,
+                   {{"AP0069", UNTESTED}}},
+                  {{"AP0089", FAILED}}),
+    withSecondary({"ConnectGetPortNil", kConnect, kUserPairWait, {fault::kWfPortGetPortNil}, 0x10000A,
+                   {{"AP0069", UNTESTED}}},
+                  {{"AP0089", FAILED}}),
 };
 // clang-format on
 

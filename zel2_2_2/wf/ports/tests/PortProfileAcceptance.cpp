@@ -42,6 +42,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"UnknownPortServed", kUnknownPort, kApplicationOnly, {fault::kWfPortUnknownPortServed}, 0x10011,
      {{"AP0090", FAILED}}},
     {"ValidPortNil", kValidPort, kApplicationOnly, {fault::kWfPortGetPortNil}, 0x90015, {{"AP0089", FAILED}}},
+    {"ValidPortBadParam", kValidPort, kApplicationOnly, {fault::kWfPortGetPortBadParam}, 0x10007, {{"AP0089", FAILED}}},
+    {"ValidPortGone", kValidPort, kApplicationOnly, {fault::kWfPortGetPortGone}, 0x90010, {{"AP0089", FAILED}}},
 };
 // clang-format on
 

@@ -1,0 +1,22 @@
+#include "wf/Utils/ObjectExistence.h"
+
+#include "CResultsString.h"
+#include "Utils/CommunicationWatch.h"
+
+namespace ObjectExistence {
+
+Existence ask(CORBA::Object_ptr object, CResultsString& results) {
+  try {
+    return object->_non_existent() ? Existence::Gone : Existence::Exists;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    CommunicationWatch::noteRaised();
+    return Existence::Gone;
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::noteRaised();
+    if (!CommunicationWatch::isUnanswered(raised)) return Existence::Exists;
+    results << CLogMsg::INF << "Whether the object still exists went unanswered.\n";
+    return Existence::Unanswered;
+  }
+}
+
+}  // namespace ObjectExistence
