@@ -21,7 +21,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
     // Every mount that can be tested is, until one does not pass. The root and an unnamed mount
     // hand paths on unchanged, and a file system of the station's own is not the radio's.
     for (CORBA::ULong i = 0; i < mounts->length() && code == 0; ++i) {
-      const std::string mountPoint = mounts[i].mountPoint.in();
+      const std::string mountPoint =
+          FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in(), &results);
       if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
         continue;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
@@ -105,7 +106,7 @@ void FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                             CResultsString& results) {
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
-    const std::string mountPoint = mounts[i].mountPoint.in();
+    const std::string mountPoint = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
     if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in())) continue;
     FileSystemInterface fileSystem;
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)

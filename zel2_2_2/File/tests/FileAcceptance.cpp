@@ -61,6 +61,8 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameUnknownMountPoint", kFileName, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
     {"FileNameUnknownDeviceManager", kFileName, "(DCE:no-such-manager, /files)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
+    // A FileManager that lists its mount points without their leading '/' still has /data.
+    {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}},
 
     // File fileName Attribute
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},

@@ -44,6 +44,8 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsCompliant", kGetMounts, kDomain},
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
+    // Mount points listed without their leading '/': only the check of their names fails.
+    advisory({"GetMountsRelative", kGetMounts, kDomain, {fault::kMountPointsRelative}, 0, {{"OE0580", PASSED}, {"OE0574", FAILED}}}, {"OE0574"}),
     {"GetMountsOfPlainFileSystem", kGetMounts, kPlainFileSystem, {}, 0x20008, all({"OE0580", "OE0574"}, UNTESTED)},
     {"GetMountsExtraParameter", kGetMounts, "(Empty Param, more)", {}, 0x1000B, all({"OE0580", "OE0574"}, UNTESTED)},
 
@@ -85,6 +87,10 @@ std::vector<AcceptanceRow> rows() {
     {"QueryUnknownNotRaised", kQueryUnknown, kDomain, {fault::kUnknownNotRaised}, 0x200E7, all({"OE0587", "OE0739"}, FAILED)},
     {"QueryUnknownOtherId", kQueryUnknown, kDomain, {fault::kWrongInvalidProps}, 0x200E7, {{"OE0587", FAILED}, {"OE0739", PASSED}}},
   };
+  // The other tests find their mounts by the absolute names.
+  for (const auto& [test, requirements] : kPairs)
+    if (test != kGetMounts)
+      rows.push_back({rowName(test + " mount points relative"), test, kDomain, {fault::kMountPointsRelative}, 0, all(requirements, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

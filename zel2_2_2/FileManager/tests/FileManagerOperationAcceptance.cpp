@@ -87,6 +87,14 @@ std::vector<AcceptanceRow> rows() {
   // test clears it first.
   for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
     rows.push_back({rowName(std::string(test) + " after aborted run"), test, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, test, PASSED)});
+  // A FileManager that lists its mount points without their leading '/' still has them: each
+  // test works below the absolute names.
+  for (const char* test : {kOpen, kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " mount points relative"), test, kDomain, {fault::kMountPointsRelative}, 0, allPaired(kPairs, test, PASSED)});
+  // Another client's mount that goes away once listed is not tested, and nothing is made below
+  // its name on the file system that then owns the path.
+  for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " other client mount gone"), test, kDomain, {fault::kOtherClientMountBriefly}, 0, allPaired(kPairs, test, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

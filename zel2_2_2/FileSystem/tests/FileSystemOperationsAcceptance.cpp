@@ -57,6 +57,8 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsNothingNamed", kExists, "(Empty Param, Empty Param)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
     {"ExistsUnknownMount", kExists, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
     {"ExistsExtraParameter", kExists, "(Empty Param, /data, 1)", {}, 0x1000B, all({"OE0538", "OE0539"}, UNTESTED)},
+    // A FileManager that lists its mount points without their leading '/' still has /data.
+    {"ExistsMountPointsRelative", kExists, kOnData, {fault::kMountPointsRelative}},
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
 
