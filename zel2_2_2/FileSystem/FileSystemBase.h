@@ -66,8 +66,9 @@ class FileSystemBase : public FileParameterTest {
   // Copying fileName over itself raises InvalidFileName (OE0735): 0, or 0x11000B.
   uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
                                CResultsString& results);
-  // The file holds exactly the expected octets; a mismatch fails the requirement the copy is
-  // judged by and clears contentMatches.
+  // The file holds exactly the expected octets, as a read shows; a mismatch fails the requirement
+  // the copy is judged by and clears contentMatches. The size sizeOf answers is judged against
+  // what the read gave, under sizeOf's own requirement (OE0520, secondary).
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const CF::OctetSequence& expected, const char* requirement,
                                  bool& contentMatches, CResultsString& results);

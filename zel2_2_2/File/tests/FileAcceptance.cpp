@@ -94,6 +94,7 @@ std::vector<AcceptanceRow> rows() {
 
     // File sizeOf
     {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
+    {"SizeOfOneOctetMore", kSizeOf, kDomainMount, {fault::kSizeOfOneOctetMore}, 0x120014, {{"OE0520", FAILED}}},
 
     // File sizeOf FileException
     {"SizeOfFileExceptionNotRaised", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveWorks}, 0x120015,

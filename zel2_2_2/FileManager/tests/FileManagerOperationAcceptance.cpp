@@ -54,6 +54,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, allBut(pairedWith(kPairs, kCopy), {{"OE0735", FAILED}})},
     {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
     {"CopyOntoExistingKept", kCopy, kDomain, {fault::kCopyOntoExistingKept}, 0x11000B, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
+    // A size answered wrong fails sizeOf alone: the copy onto an existing file is judged by what it
+    // holds.
+    withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
 
     {"CreateRemoveCompliant", kCreateRemove, kDomain},

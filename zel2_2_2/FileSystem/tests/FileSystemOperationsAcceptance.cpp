@@ -107,6 +107,8 @@ std::vector<AcceptanceRow> rows() {
 
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
+    // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.
+    withSecondary({"CopySizeOfOneOctetMore", kCopy, kOnData, {fault::kSizeOfOneOctetMore}}, {{"OE0520", FAILED}}),
     // Another writer frees space for a moment while the test reads the available space.
     {"QueryOtherWriterFreesSpace", kQuery, kQueryOnData, {fault::kOtherWriterFreesSpaceBriefly}},
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
