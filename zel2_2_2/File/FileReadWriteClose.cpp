@@ -34,10 +34,7 @@ class FileReadWriteClose : public FileBase {
         status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0)
       readAndClose(fileSystem, file, run, status, results);
     // Each step closed what it opened.
-    status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
-    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
-                                         results));
-    removeWhatStays(fileSystem, flags, results);
+    status.keep(removeTestFileAndDirectory(fileSystem, flags, results));
     return status.code();
   }
 

@@ -95,6 +95,14 @@ std::vector<AcceptanceRow> rows() {
     // File sizeOf
     {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
     {"SizeOfOneOctetMore", kSizeOf, kDomainMount, {fault::kSizeOfOneOctetMore}, 0x120014, {{"OE0520", FAILED}}},
+    // A remove that returns and leaves the file fails; the directory that still holds it is not
+    // asked to go by rmdir alone.
+    keeping(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"file=", "directory="}),
+    // The file the test removes to force the exception stays: nothing to judge, and no rmdir of
+    // the directory that holds it.
+    keeping(withSecondary({"SizeOfFileExceptionTestFileKept", kSizeOfFileException, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     all({"OE0521", "OE0598"}, UNTESTED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
 
     // File sizeOf FileException
     {"SizeOfFileExceptionNotRaised", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveWorks}, 0x120015,
@@ -106,6 +114,9 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0521", "OE0598"}, UNTESTED)},
     {"SizeOfFileExceptionFileGone", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveObjectNotExist}, 0x12001A,
      all({"OE0521", "OE0598"}, UNTESTED)},
+    // Any other exception is the radio's answer, and not the one required.
+    {"SizeOfFileExceptionNotImplemented", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveNotImplemented}, 0x120015,
+     {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
