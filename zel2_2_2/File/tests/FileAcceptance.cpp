@@ -77,8 +77,6 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
      {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
-    {"ReadWriteCloseReadShort", kReadWriteClose, kDomainMount, {fault::kReadShort}, 0x12000B,
-     {{"OE0511", FAILED}, {"OE0512", FAILED}, {"OE0516", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", FAILED}})},
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
@@ -141,5 +139,42 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), kCalls};
 
 KIVO_ACCEPTANCE_GROUP(FileAcceptance, kGroup);
+
+// A read that returns fewer octets than asked moves the pointer by what it returned: the lines say
+// that the read fell short, never that the pointer failed to advance.
+struct ShortRead {
+  AcceptanceRow row;
+  std::string said;
+};
+
+void PrintTo(const ShortRead& read, std::ostream* out) { *out << read.row.name; }
+
+std::vector<ShortRead> shortReads() {
+  // clang-format off
+  return {
+    {{"ReadWriteCloseReadShort", kReadWriteClose, kDomainMount, {fault::kReadShort}, 0x12000A,
+      {{"OE0511", FAILED}, {"OE0512", FAILED}, {"OE0516", PASSED}}},
+     "Call to read() returned 31 octets, expected 32."},
+    // No octet read, no pointer check made on it.
+    {withSecondary({"FilePointerReadShort", kFilePointer, kDomainMount, {fault::kReadShort}, 0x12000A,
+      {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0511", FAILED}}),
+     "Call to read() returned 0 octets, expected 1."},
+  };
+  // clang-format on
+}
+
+class FileShortRead : public ::testing::TestWithParam<ShortRead> {};
+
+TEST_P(FileShortRead, TheLinesSayTheReadFellShort) {
+  const StationHarness::TestRun run = station(kGroup).run(GetParam().row);
+  EXPECT_TRUE(run.saw(GetParam().said)) << GetParam().said;
+  EXPECT_EQ(0u, run.count("failed to advance"));
+  EXPECT_EQ(0u, run.count("Failed to increment filePointer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FileShortRead, ::testing::ValuesIn(shortReads()),
+                         [](const ::testing::TestParamInfo<ShortRead>& info) {
+                           return info.param.row.name;
+                         });
 
 }  // namespace
