@@ -85,6 +85,8 @@ std::vector<AcceptanceRow> rows() {
 
     // File setFilePointer
     {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
+    // A size answered wrong fails sizeOf alone: the file holds what the seek and writes made.
+    withSecondary({"SetFilePointerSizeOfOneOctetMore", kSetFilePointer, kDomainMount, {fault::kSizeOfOneOctetMore}}, {{"OE0520", FAILED}}),
     {"SetFilePointerReadIgnoresPointer", kSetFilePointer, kDomainMount, {fault::kReadIgnoresPointer}, 0x12000A, {{"OE0525", FAILED}}},
 
     // File setFilePointer InvalidFilePointer
