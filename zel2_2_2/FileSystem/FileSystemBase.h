@@ -116,9 +116,10 @@ class FileSystemBase : public FileParameterTest {
                            FileUtility::StepFlags& flags, CResultsString& results);
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, int& verdict, CResultsString& results);
-  // What checkMountName made, removed by its name when made says it is there.
-  void removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
-                  bool directory, CResultsString& results);
+  // What checkMountName made, removed by its name when made says it is there; report: give the
+  // removal's verdict. Whether the removal step itself took it (or nothing was made).
+  bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
+                  bool directory, bool report, CResultsString& results);
   // Each level of each mount point, as an empty directory below the root of the file system
   // mounted there.
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,

@@ -142,11 +142,13 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
   bool made[2] = {};
   if (code == 0) code = copyOntoExisting(fileSystem, source, destination, made, results);
 
-  // Both files go by the names they were made with, whatever exists would say of them.
+  // Both files go by the names they were made with, whatever exists would say of them. A file the
+  // radio would not remove keeps its directory: its rmdir judges nothing then.
   fileUtility.removeFile(fileSystem, source, made[0], results, true);
   fileUtility.removeFile(fileSystem, destination, made[1], results, true);
+  const bool emptied = !made[0] && !made[1];
   for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
-    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, true);
+    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, emptied);
   ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
                          results);
   return code;

@@ -82,6 +82,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
+    // A remove that returns and leaves its file fails; the directory that still holds the file is
+    // not judged by its rmdir.
+    keeping(withSecondary({"MkdirRmdirTestFileKept", kMkdirRmdir, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
+    keeping(withSecondary({"CopyTestFileKept", kCopy, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };

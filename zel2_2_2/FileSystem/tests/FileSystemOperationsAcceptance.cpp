@@ -114,6 +114,12 @@ std::vector<AcceptanceRow> rows() {
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
+    // A remove that returns and leaves its file fails; the directory that still holds the file
+    // is not judged by its rmdir.
+    withSecondary(keepingFiles({"CopyTestFileKept", kCopy, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kCopy, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"OpenTestFileKept", kOpen, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kOpen, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"ExistsTestFileKept", kExists, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kExists, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"QueryTestFileKept", kQuery, kQueryOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kQuery, PASSED)}), {{"OE0564", UNTESTED}}),
   };
   // clang-format on
   // An aborted run left the working directory with files in it: each test that works in it
