@@ -62,7 +62,7 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameUnknownDeviceManager", kFileName, "(DCE:no-such-manager, /files)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
     // A FileManager that lists its mount points without their leading '/' still has /data.
-    {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}},
+    {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
 
     // File fileName Attribute
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
@@ -86,7 +86,7 @@ std::vector<AcceptanceRow> rows() {
     // File setFilePointer
     {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
     // A size answered wrong fails sizeOf alone: the file holds what the seek and writes made.
-    withSecondary({"SetFilePointerSizeOfOneOctetMore", kSetFilePointer, kDomainMount, {fault::kSizeOfOneOctetMore}}, {{"OE0520", FAILED}}),
+    withSecondary({"SetFilePointerSizeOfOneOctetMore", kSetFilePointer, kDomainMount, {fault::kSizeOfOneOctetMore}, 0, {{"OE0525", PASSED}}}, {{"OE0520", FAILED}}),
     {"SetFilePointerReadIgnoresPointer", kSetFilePointer, kDomainMount, {fault::kReadIgnoresPointer}, 0x12000A, {{"OE0525", FAILED}}},
 
     // File setFilePointer InvalidFilePointer

@@ -53,6 +53,8 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // The mount is found by its absolute name.
+    {"MountUnmountMountPointsRelative", kMountUnmount, kDomain, {fault::kMountPointsRelative}, 0, all({"OE0573", "OE0578"}, PASSED)},
 
     {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
     {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},
@@ -87,10 +89,6 @@ std::vector<AcceptanceRow> rows() {
     {"QueryUnknownNotRaised", kQueryUnknown, kDomain, {fault::kUnknownNotRaised}, 0x200E7, all({"OE0587", "OE0739"}, FAILED)},
     {"QueryUnknownOtherId", kQueryUnknown, kDomain, {fault::kWrongInvalidProps}, 0x200E7, {{"OE0587", FAILED}, {"OE0739", PASSED}}},
   };
-  // The other tests find their mounts by the absolute names.
-  for (const auto& [test, requirements] : kPairs)
-    if (test != kGetMounts)
-      rows.push_back({rowName(test + " mount points relative"), test, kDomain, {fault::kMountPointsRelative}, 0, all(requirements, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

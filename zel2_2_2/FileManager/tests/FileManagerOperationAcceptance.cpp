@@ -56,7 +56,7 @@ std::vector<AcceptanceRow> rows() {
     {"CopyOntoExistingKept", kCopy, kDomain, {fault::kCopyOntoExistingKept}, 0x11000B, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
     // A size answered wrong fails sizeOf alone: the copy onto an existing file is judged by what it
     // holds.
-    withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}}, {{"OE0520", FAILED}}),
+    withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
 
     {"CreateRemoveCompliant", kCreateRemove, kDomain},
