@@ -368,6 +368,11 @@ inline constexpr const char* kFilesStopAnsweringAtRmdir = "filesStopAnsweringAtR
 inline constexpr const char* kRemoveKeepsFortyCharacterName = "removeKeepsFortyCharacterName";
 inline constexpr const char* kAcceptNonAbsoluteExceptExists = "acceptNonAbsoluteExceptExists";
 inline constexpr const char* kRemoveKeepsTestFile = "removeKeepsTestFile";
+inline constexpr const char* kSizeOfOneOctetMore = "sizeOfOneOctetMore";
+inline constexpr const char* kSizeOfAfterRemoveNotImplemented = "sizeOfAfterRemoveNotImplemented";
+inline constexpr const char* kRemoveShownLate = "removeShownLate";
+inline constexpr const char* kOtherClientMountBriefly = "otherClientMountBriefly";
+inline constexpr const char* kManagerTakesNonAbsolute = "managerTakesNonAbsolute";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1254,6 +1259,18 @@ inline constexpr FaultInfo kFaultTable[] = {
      "acceptNonAbsolute, but FileSystem::exists refuses them with InvalidFileName"},
     {fault::kRemoveKeepsTestFile, FaultGroup::Files,
      "FileSystem::remove of a file below /kivo_testDirectory returns and leaves the file"},
+    {fault::kSizeOfOneOctetMore, FaultGroup::Files,
+     "File::sizeOf answers one octet more than the file holds"},
+    {fault::kSizeOfAfterRemoveNotImplemented, FaultGroup::Files,
+     "File::sizeOf of a removed open file raises NO_IMPLEMENT, not FileException"},
+    {fault::kRemoveShownLate, FaultGroup::Files,
+     "(allowed) FileSystem::remove returns at once and the file goes 1 s later"},
+    {fault::kOtherClientMountBriefly, FaultGroup::Files,
+     "(allowed) another client's mount at /otherClient is listed in the FileManager's first "
+     "getMounts answer once the fault is on, and unmounted right after it"},
+    {fault::kManagerTakesNonAbsolute, FaultGroup::Files,
+     "the FileManager takes a name without a leading '/' as the same name below \"/\" instead of "
+     "raising InvalidFileName"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -123,6 +123,13 @@ MountTable::Route FileManager_i::routeOrRefuse(const std::string& path) const {
   return std::move(*found);
 }
 
+std::string FileManager_i::taken(const char* name) {
+  std::string path = name;
+  if (!path.empty() && path[0] != '/' && Faults::on(fault::kManagerTakesNonAbsolute))
+    path.insert(0, "/");
+  return path;
+}
+
 std::vector<MountTable::Mount> FileManager_i::mountsCopy() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return table_.mounts();
@@ -168,6 +175,11 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     mounts.insert(mounts.end(), once.begin(), once.end());
   }
   if (Faults::on(fault::kGetMountsOmitsLatest) && !mounts.empty()) mounts.pop_back();
+  if (Faults::on(fault::kOtherClientMountBriefly) && !mounts.empty()) {
+    const unsigned long switching = Faults::switchingsOn();
+    if (otherClientListedAt_.exchange(switching) != switching)
+      mounts.push_back({"/otherClient", CF::FileSystem::_duplicate(mounts.front().fs.in())});
+  }
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -181,13 +193,16 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   return result;
 }
 
-void FileManager_i::remove(const char* fileName) {
+void FileManager_i::remove(const char* name) {
+  const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return;
   const auto target = routeOrRefuse(fileName);
   passOn([&] { target.fs->remove(target.remainder.c_str()); });
 }
 
-void FileManager_i::copy(const char* sourceFileName, const char* destinationFileName) {
+void FileManager_i::copy(const char* sourceName, const char* destinationName) {
+  const std::string sourceFileName = taken(sourceName);
+  const std::string destinationFileName = taken(destinationName);
   if (!accepted(sourceFileName, false) || !accepted(destinationFileName, false)) return;
   const auto from = routeOrRefuse(sourceFileName);
   const auto to = routeOrRefuse(destinationFileName);
@@ -229,20 +244,22 @@ void FileManager_i::copy(const char* sourceFileName, const char* destinationFile
   });
 }
 
-CORBA::Boolean FileManager_i::exists(const char* fileName) {
+CORBA::Boolean FileManager_i::exists(const char* name) {
+  const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
   const auto target = route(fileName);
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
     return true;
   // A directory that only leads to deeper mount points exists too.
-  const std::string name = fileName;
   for (const auto& m : mountsCopy())
-    if (MountTable::covers(name, m.mountPoint)) return true;
+    if (MountTable::covers(fileName, m.mountPoint)) return true;
   return false;
 }
 
-CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern) {
+CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) {
+  const std::string named = taken(asked);
+  const char* pattern = named.c_str();
   if (!accepted(pattern, true)) return new CF::FileSystem::FileInformationSequence;
   const auto parts = FileNameRules::split(pattern);
   if (parts.empty()) {
@@ -293,7 +310,8 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
   return result;
 }
 
-CF::File_ptr FileManager_i::create(const char* fileName) {
+CF::File_ptr FileManager_i::create(const char* name) {
+  const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
   const auto target = routeOrRefuse(fileName);
   CF::File_var file;
@@ -301,7 +319,8 @@ CF::File_ptr FileManager_i::create(const char* fileName) {
   return file._retn();
 }
 
-CF::File_ptr FileManager_i::open(const char* fileName, CORBA::Boolean read_Only) {
+CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
+  const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
   auto target = routeOrRefuse(fileName);
   profileFileFaults(target.fs, target.remainder);
@@ -320,13 +339,15 @@ CF::File_ptr FileManager_i::open(const char* fileName, CORBA::Boolean read_Only)
   return file._retn();
 }
 
-void FileManager_i::mkdir(const char* directoryName) {
+void FileManager_i::mkdir(const char* name) {
+  const std::string directoryName = taken(name);
   if (!accepted(directoryName, false)) return;
   const auto target = routeOrRefuse(directoryName);
   passOn([&] { target.fs->mkdir(target.remainder.c_str()); });
 }
 
-void FileManager_i::rmdir(const char* directoryName) {
+void FileManager_i::rmdir(const char* name) {
+  const std::string directoryName = taken(name);
   if (!accepted(directoryName, false)) return;
   const auto target = routeOrRefuse(directoryName);
   passOn([&] { target.fs->rmdir(target.remainder.c_str()); });

@@ -4,6 +4,7 @@
 // taken off. A CF::FileException from a mounted file system reaches the caller
 // unchanged. The lock guards the table only; it is never held across a call to a
 // mounted file system, which may be a remote object calling back into us.
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,10 +43,15 @@ class FileManager_i : public virtual POA_CF::FileManager {
   std::optional<MountTable::Route> route(const std::string& path) const;
   MountTable::Route routeOrRefuse(const std::string& path) const;
   std::vector<MountTable::Mount> mountsCopy() const;
+  // The name as the FileManager takes it: under its fault, one without a leading '/' as the same
+  // name below "/".
+  static std::string taken(const char* name);
 
   PortableServer::POA_var poa_;
   mutable std::mutex mutex_;
   MountTable table_;
+  // The fault's switching under which /otherClient was last listed.
+  std::atomic<unsigned long> otherClientListedAt_{0};
 };
 
 }  // namespace simradio

@@ -102,6 +102,29 @@ void FileSystem_i::plantLeftoverOfAbortedRun() const {
     std::ofstream(file) << "left by an aborted run\n";
 }
 
+void FileSystem_i::removeLate(const std::string& hostPath) {
+  constexpr std::chrono::seconds kLate{1};
+  struct stat info {};
+  if (::lstat(hostPath.c_str(), &info) != 0) return;
+  std::lock_guard<std::mutex> guard(lateRemovalsMutex_);
+  lateRemovals_.push_back(
+      {hostPath, info.st_dev, info.st_ino, std::chrono::steady_clock::now() + kLate});
+}
+
+void FileSystem_i::removeWhatIsDue() const {
+  std::lock_guard<std::mutex> guard(lateRemovalsMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  auto due = std::partition(lateRemovals_.begin(), lateRemovals_.end(),
+                            [&](const LateRemoval& removal) { return removal.due > now; });
+  for (auto it = due; it != lateRemovals_.end(); ++it) {
+    struct stat info {};
+    if (::lstat(it->hostPath.c_str(), &info) == 0 && info.st_dev == it->device &&
+        info.st_ino == it->inode)
+      ::unlink(it->hostPath.c_str());
+  }
+  lateRemovals_.erase(due, lateRemovals_.end());
+}
+
 CORBA::ULongLong FileSystem_i::otherWritersOctets() {
   constexpr CORBA::ULongLong kOtherWriters = 2ull * 1024 * 1024;
   if (!Faults::on(fault::kOtherWriterFreesSpaceBriefly)) return 0;
@@ -125,6 +148,7 @@ void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
 
 std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
   plantLeftoverOfAbortedRun();
+  removeWhatIsDue();
   const bool relativeAccepted =
       Faults::on(fault::kAcceptNonAbsolute) || Faults::on(fault::kAcceptNonAbsoluteExceptExists);
   const CF::ErrorNumberType einval =
@@ -189,6 +213,10 @@ void FileSystem_i::remove(const char* fileName) {
   if (parts.size() > 1 && parts.front() == "kivo_testDirectory" &&
       Faults::on(fault::kRemoveKeepsTestFile))
     return;
+  if (Faults::on(fault::kRemoveShownLate)) {
+    removeLate(path);
+    return;
+  }
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
 }
 

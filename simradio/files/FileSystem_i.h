@@ -4,8 +4,12 @@
 // this file system sees, open files that can be removed, a capacity that no
 // write or copy passes (SIZE and AVAILABLE_SPACE answer against it), sorted
 // listings.
+#include <sys/types.h>
+
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,10 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   // Under its fault, what an aborted run of a file test left, made once each time the fault is
   // switched on, before the first call that names a file.
   void plantLeftoverOfAbortedRun() const;
+  // Under its fault, a removal takes effect a second after remove returned: the file goes once a
+  // call that names a file comes after that, and only while its name still leads to the same file.
+  void removeLate(const std::string& hostPath);
+  void removeWhatIsDue() const;
   // The octets another writer of the disk holds under its fault, by the AVAILABLE_SPACE answers
   // given since the fault was switched on: all but the third.
   CORBA::ULongLong otherWritersOctets();
@@ -64,6 +72,14 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   mutable std::atomic<unsigned long> leftoverPlantedAt_{0};
   std::atomic<unsigned long> spaceAnswersSince_{0};
   std::atomic<unsigned> spaceAnswers_{0};
+  struct LateRemoval {
+    std::string hostPath;
+    dev_t device;
+    ino_t inode;
+    std::chrono::steady_clock::time_point due;
+  };
+  mutable std::mutex lateRemovalsMutex_;
+  mutable std::vector<LateRemoval> lateRemovals_;
   // The File a new descriptor is opened as: activated, registered, its reference.
   CF::File_ptr opened(int descriptor, const std::string& fileName, const std::string& hostPath,
                       bool readOnly, CORBA::ULong pointer);

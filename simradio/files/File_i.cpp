@@ -158,6 +158,8 @@ CORBA::ULong File_i::sizeOf() {
   if (removed && !Faults::on(fault::kSizeOfAfterRemoveWorks)) {
     if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist))
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kSizeOfAfterRemoveNotImplemented))
+      throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
   }
   if (Faults::on(fault::kSizeOfStale)) return static_cast<CORBA::ULong>(openedSize_);
@@ -168,6 +170,7 @@ CORBA::ULong File_i::sizeOf() {
     FileErrors::fileException(CF::CF_EFBIG,
                               "the file " + fileName_ + " holds " + std::to_string(size) +
                                   " octets, more than a file size can say (4 GiB - 1)");
+  if (Faults::on(fault::kSizeOfOneOctetMore)) return static_cast<CORBA::ULong>(size) + 1;
   return static_cast<CORBA::ULong>(size);
 }
 

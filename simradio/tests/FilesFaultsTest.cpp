@@ -473,6 +473,25 @@ const FaultCase kCases[] = {
        r.f()->remove("/kivo_testDirectory/f");
        return !r.f()->exists("/kivo_testDirectory/f");
      }},
+    {fault::kSizeOfOneOctetMore, [](Radio& r) { return created(r, "/f", 4)->sizeOf() == 4; }},
+    {fault::kSizeOfAfterRemoveNotImplemented,
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       r.f()->remove("/f");
+       return fileError([&] { f->sizeOf(); }, CF::CF_ENOENT);
+     }},
+    {fault::kRemoveShownLate,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       r.f()->remove("/f");
+       return !r.f()->exists("/f");
+     }},
+    {fault::kOtherClientMountBriefly,
+     [](Radio& r) { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length() == 2; }},
+    {fault::kManagerTakesNonAbsolute,
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { CF::File_var(r.fm->create("kivo_fileName")); });
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

@@ -88,14 +88,25 @@ uint32_t FileBase::createTestFile(FileSystemInterface& fileSystem, FileInterface
   return createAndVerifyFile(fileSystem, file, kTestFile, flags.file, flags.open, results);
 }
 
+uint32_t FileBase::removeTestFileAndDirectory(FileSystemInterface& fileSystem,
+                                              FileUtility::StepFlags& flags,
+                                              CResultsString& results) {
+  FileUtility::FirstFailure status;
+  if (status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results)) == 0)
+    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
+                                         results));
+  else if (flags.directory && !watch_.unanswered())
+    results << CLogMsg::INF << "The test file was not seen gone: " << FileUtility::kTestDirectory
+            << " still holds it, and is not asked to go by rmdir alone.\n";
+  removeWhatStays(fileSystem, flags, results);
+  return status.code();
+}
+
 uint32_t FileBase::cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
                            FileUtility::StepFlags& flags, CResultsString& results) {
   FileUtility::FirstFailure status;
   status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
-  status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
-  status.keep(
-      removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results));
-  removeWhatStays(fileSystem, flags, results);
+  status.keep(removeTestFileAndDirectory(fileSystem, flags, results));
   return status.code();
 }
 

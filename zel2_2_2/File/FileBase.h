@@ -56,9 +56,14 @@ class FileBase : public FileParameterTest {
                           const std::string& identifier, const std::string& mountPoint,
                           const std::string& createLine, FileUtility::StepFlags& flags,
                           CResultsString& results);
-  // The end every File test shares, whatever happened: the test file closed, removed and the
-  // working directory removed, as far as the flags say they are there; what those steps left goes
-  // by its name. The first failing code.
+  // The test file removed and seen gone, then the working directory removed, as far as the flags
+  // say they are there; what those steps left goes by its name. The directory's rmdir is asked
+  // only once the file was seen gone: a directory that still holds it rightly refuses, which
+  // tells nothing of rmdir. The first failing code.
+  uint32_t removeTestFileAndDirectory(FileSystemInterface& fileSystem,
+                                      FileUtility::StepFlags& flags, CResultsString& results);
+  // The end every File test shares, whatever happened: the test file closed, then
+  // removeTestFileAndDirectory. The first failing code.
   uint32_t cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
                    FileUtility::StepFlags& flags, CResultsString& results);
 

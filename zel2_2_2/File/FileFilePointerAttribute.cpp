@@ -165,6 +165,16 @@ class FileFilePointerAttribute : public FileBase {
                                "OE0511", Codes::kReadWrongLength, results));
         return;
       }
+      // A read that returned no octet in the middle of the file moved the pointer by none: it is
+      // the read that failed, and the pointer is not judged on it.
+      if (octet->length() != 1) {
+        pointerPassed = false;
+        results << CLogMsg::ERR << "Call to read() returned " << octet->length()
+                << " octets, expected 1.\n";
+        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::FAILED);
+        status.keep(Codes::kReadWrongLength);
+        return;
+      }
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
       CORBA::ULong pointer = 0;
       if ((code = file.filePointer(pointer, results)) != 0) {

@@ -34,10 +34,7 @@ class FileReadWriteClose : public FileBase {
         status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0)
       readAndClose(fileSystem, file, run, status, results);
     // Each step closed what it opened.
-    status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results));
-    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
-                                         results));
-    removeWhatStays(fileSystem, flags, results);
+    status.keep(removeTestFileAndDirectory(fileSystem, flags, results));
     return status.code();
   }
 
@@ -148,21 +145,27 @@ class FileReadWriteClose : public FileBase {
         return failedCall(code, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                           "OE0511", code, results);
       }
-      if (pointer != offset + kChunk) {
+      // The pointer moves by what the read returned; a read that returned fewer octets than
+      // asked in the middle of the file fell short itself, whatever the pointer did with it.
+      const CORBA::ULong returned = data->length();
+      if (pointer != offset + returned) {
         results << CLogMsg::ERR
                 << "The filePointer attribute failed to advance the numder of characters read.\n"
                 << CLogMsg::DBG << "filePointer returned: " << pointer
-                << "; Expected: " << offset + kChunk;
+                << "; Expected: " << offset + returned;
         return readFailed(Codes::kReadPointerNotAdvanced);
       }
-      run.readChecked = true;
-      if (data->length() == 0) {
-        results << CLogMsg::ERR << "Call to read() returned NO data.\n";
-        return contentFailed(Codes::kReadWrongLength);
+      if (returned < kChunk) {
+        results << CLogMsg::ERR << "Call to read() returned " << returned << " octets, expected "
+                << kChunk << ".\n"
+                << CLogMsg::DBG << "The file holds " << length << " octets; the read began at "
+                << offset << ".\n";
+        return readFailed(Codes::kReadWrongLength);
       }
-      if (data->length() != kChunk) {
-        results << CLogMsg::ERR << "Call to read() returned " << data->length()
-                << " octets, expected " << kChunk << ".\n";
+      run.readChecked = true;
+      if (returned != kChunk) {
+        results << CLogMsg::ERR << "Call to read() returned " << returned << " octets, expected "
+                << kChunk << ".\n";
         return contentFailed(Codes::kReadWrongLength);
       }
       for (CORBA::ULong i = 0; i < kChunk; ++i)

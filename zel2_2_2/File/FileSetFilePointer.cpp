@@ -132,17 +132,48 @@ class FileSetFilePointer : public FileBase {
             << "Call sizeOf() and verify the file is 1.5 times the size of the generic data.\n";
     CORBA::ULong size = 0;
     const uint32_t code = file.sizeOf(size, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, watch_, results);
-    if (code != 0)
+    if (code != 0) {
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, watch_, results);
       return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
                         Codes::kSizeOfFailed, results);
-    if (size == kRewrittenLength) return 0;
+    }
+    if (size == kRewrittenLength) {
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", CLogMsg::PASSED);
+      return 0;
+    }
+    // A size answered wrong is sizeOf's fault, not the seek's: what the file holds decides.
+    CORBA::ULong held = 0;
+    bool toTheEnd = false;
+    if (const uint32_t read = octetsHeld(file, held, toTheEnd, results)) return read;
+    const bool sizeHeld = !toTheEnd || size == held;
+    if (!sizeHeld)
+      results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for a file that holds "
+              << held << " octets.\n";
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520",
+                      sizeHeld ? CLogMsg::PASSED : CLogMsg::FAILED);
+    if (held == kRewrittenLength && toTheEnd) return 0;
     results << CLogMsg::ERR
             << "The size of the File does not match the amount data written to the File.\n"
             << "This implies that seeking to the middle of the File before the second write did "
                "not work.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
     return Codes::kSizeOfWrong;
+  }
+
+  // The octets the file holds, read from its start one past the length it must have, the pointer
+  // set back to the start after; toTheEnd: the read stopped short, at the end of the file.
+  uint32_t octetsHeld(FileInterface& file, CORBA::ULong& held, bool& toTheEnd,
+                      CResultsString& results) {
+    results << CLogMsg::INF << "Read the File to its end to learn how many octets it holds.\n";
+    CF::OctetSequence_var data;
+    if (const uint32_t code = readOctets(file, kRewrittenLength + 1, data, results)) return code;
+    held = data->length();
+    toTheEnd = held <= kRewrittenLength;
+    const uint32_t code = file.setFilePointer(0, results);
+    if (code != 0)
+      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+                        nullptr, Codes::kSetFilePointerFailed, results);
+    return 0;
   }
 
   uint32_t checkRewrittenData(FileInterface& file, const CF::OctetSequence& written,

@@ -2,7 +2,9 @@
 #include "Core.h"
 #include "File/FileBase.h"
 #include "File/FileStatusTable.h"
+#include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -38,15 +40,11 @@ class FileSizeOfFileException : public FileBase {
 
     results << CLogMsg::INF << "Clean up all files and directories.\n";
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
-    if (flags.file) {
+    if (flags.file)
       results << CLogMsg::INF
               << "Call remove() on the File, now that the file has been closed, if the previous "
                  "remove() failed.\n";
-      status.keep(fileUtility.removeFile(fileSystem, kTestFile, flags.file, results, true));
-    }
-    status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
-                                         results));
-    removeWhatStays(fileSystem, flags, results);
+    status.keep(removeTestFileAndDirectory(fileSystem, flags, results));
     return status.code();
   }
 
@@ -57,6 +55,8 @@ class FileSizeOfFileException : public FileBase {
             << "Force the sizeOf's FileException by removing an opened file and then calling "
                "sizeOf.\n"
             << "Remove the File by calling remove() on the fileName '" << kTestFile << "'.\n";
+    // The wrapper's remove looks until the file is gone, up to the delay a file system may take
+    // to show it: sizeOf is asked only of a File whose file is seen gone.
     const uint32_t code = fileSystem.remove(kTestFile, results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, watch_, results);
     if (code != 0) {
@@ -73,28 +73,31 @@ class FileSizeOfFileException : public FileBase {
     CORBA::ULong size = 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch watch;
     const uint32_t received = file.sizeOf(size, errorNumber, message, results);
-    if (received != 0 && received != Codes::kFileException) {
+    // A File that went with its file answers nothing more: the FileException cannot be forced.
+    if (received == Codes::kObjectNotExist) {
       results << CLogMsg::WRN << "A CORBA exception occured when sizeof was called.\n"
               << "This would indicate the File object is no longer valid and FileException "
                  "cannot be forced.\n";
       return received;
     }
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    bool judged = true;
-    uint32_t code = FileUtility::checkExpectedException(Codes::kFileException, received, watch_,
-                                                        judged, results);
-    if (!judged) return code;
-    if (code != 0) {
-      LogErrorMessage(code, results);
+    const uint32_t checked =
+        PiloCommon::instance()->checkExpectedStatus(Codes::kFileException, received, results);
+    const CallJudgement::Verdict verdict =
+        CallJudgement::refusalVerdict(Codes::kFileException, received, watch, results);
+    CallJudgement::report(results, "OE0521", verdict);
+    if (verdict == CallJudgement::Verdict::None) return received;
+    if (verdict == CallJudgement::Verdict::Failed) {
+      LogErrorMessage(checked, results);
       results << CLogMsg::ERR << "Failed to generate a FileException exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0521", CLogMsg::FAILED);
       return Codes::kSizeOfNoFileException;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0521", CLogMsg::PASSED);
     results << CLogMsg::INF << "Verify that the errorNumber (ENOENT) was returned.\n";
-    code = FileUtility::checkErrorNumber(errorNumber, CF::CF_ENOENT, kErrorNumberTexts,
-                                         Codes::kFileExceptionErrorNumberNotSet, results);
+    const uint32_t code = FileUtility::checkErrorNumber(
+        errorNumber, CF::CF_ENOENT, kErrorNumberTexts, Codes::kFileExceptionErrorNumberNotSet,
+        results);
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
                       code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
     return code;

@@ -6,6 +6,7 @@
 #include "CResultsString.h"
 #include "File/FileUtility.h"
 #include "FileSystem/FileSystemInterface.h"
+#include "Utils/Wait.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ class Removal {
   // The entries below a directory first, each file by remove, then the directory by rmdir; a name
   // rmdir refuses is tried as a file. On a compliant radio nothing here raises for a tree that is
   // there, so a radio that dies on its first refusal is not brought down by the removal itself.
+  // A directory whose files were removed is asked again until it goes, up to the delay a file
+  // system may take to show those removals.
   bool tree(const std::string& name, int depth) {
+    bool removedFiles = false;
     CF::FileSystem::FileInformationSequence_var listed;
     if (depth < kMaxDepth && attempt([&] { listed = fileSystem_->list((name + "/*").c_str()); }))
       for (CORBA::ULong i = 0; i < listed->length(); ++i) {
@@ -45,12 +49,16 @@ class Removal {
           continue;
         const std::string path = name + "/" + entry;
         if (listed[i].kind == CF::FileSystem::PLAIN)
-          attempt([&] { fileSystem_->remove(path.c_str()); });
+          removedFiles = attempt([&] { fileSystem_->remove(path.c_str()); }) || removedFiles;
         else
           tree(path, depth + 1);
       }
-    return attempt([&] { fileSystem_->rmdir(name.c_str()); }) ||
-           attempt([&] { fileSystem_->remove(name.c_str()); });
+    const auto directoryGone = [&] { return attempt([&] { fileSystem_->rmdir(name.c_str()); }); };
+    if (removedFiles)
+      return Wait::until(FileSystemInterface::kRemovalDelay,
+                         [&] { return directoryGone() || silent_; }) &&
+             !silent_;
+    return directoryGone() || attempt([&] { fileSystem_->remove(name.c_str()); });
   }
 
  private:

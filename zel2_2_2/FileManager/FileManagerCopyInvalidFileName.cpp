@@ -6,6 +6,9 @@
 
 namespace {
 
+const char* const kNotAbsoluteSource = "kivo_fileName_source";
+const char* const kNotAbsoluteDestination = "kivo_fileName_dest";
+
 class FileManagerCopyInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -26,8 +29,8 @@ class FileManagerCopyInvalidFileName : public FileMgr {
           return fileManager.copy(name + "s", name + "d", errorNumber, message, lines);
         },
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
-          const std::string source = std::string("kivo_fileName") + "_source";
-          const std::string destination = std::string("kivo_fileName") + "_dest";
+          const std::string source = kNotAbsoluteSource;
+          const std::string destination = kNotAbsoluteDestination;
           lines << CLogMsg::INF
                 << "Generate an InvalidFileName exception by calling copy() using a non-absolute "
                    "path sourceFileName '"
@@ -35,7 +38,9 @@ class FileManagerCopyInvalidFileName : public FileMgr {
           return fileManager.copy(source, destination, errorNumber, message, lines);
         },
         "  The FileManager did NOT catch any of the invalid characters.\n",
-        false};
+        false,
+        [](const std::string& name) { return std::vector<std::string>{name + "d"}; },
+        {kNotAbsoluteDestination}};
     return runInvalidFileNameTest(params, test, results);
   }
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+const char* const kNotAbsolute = "kivo_fileName";
+
 class FileManagerCreateInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -26,7 +28,7 @@ class FileManagerCreateInvalidFileName : public FileMgr {
           return code;
         },
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
-          const std::string name = "kivo_fileName";
+          const std::string name = kNotAbsolute;
           lines << CLogMsg::INF
                 << "Generate an InvalidFileName exception by calling create() using a non-absolute "
                    "path fileName '"
@@ -37,7 +39,9 @@ class FileManagerCreateInvalidFileName : public FileMgr {
           return code;
         },
         "  The FileManager did not catch any of the invalid characters.\n",
-        false};
+        false,
+        [](const std::string& name) { return std::vector<std::string>{name}; },
+        {kNotAbsolute}};
     return runInvalidFileNameTest(params, test, results);
   }
 };

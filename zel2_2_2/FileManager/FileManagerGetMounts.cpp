@@ -60,8 +60,9 @@ class FileManagerGetMounts : public FileMgr {
       results << CLogMsg::WRN
               << "The FileManager only returned 1 FileSystem, expecting at least 2.\n";
     bool found = false;
+    // Found by its absolute name: a mount point listed without its '/' fails OE0574 below.
     for (CORBA::ULong i = 0; i < mounts->length() && !found; ++i)
-      found = std::string(kMountPoint) == mounts[i].mountPoint.in();
+      found = FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), kMountPoint);
     if (!found) {
       results << CLogMsg::ERR << "The FileManager did not return the mounted Kivo FileSystem.\n";
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);

@@ -152,6 +152,33 @@ uint32_t FileManagerInterface::getMounts(CF::FileManager::MountSequence_out moun
       });
 }
 
+namespace {
+
+void takenAsAbsolute(const std::string& listed, CResultsString* results) {
+  if (results)
+    *results << CLogMsg::WRN << "The FileManager lists the mount point \"" << listed
+             << "\" without its leading '/': it is taken as \"/" << listed << "\".\n";
+}
+
+}  // namespace
+
+std::string FileManagerInterface::absoluteMountPoint(const char* listed,
+                                                     CResultsString* results) {
+  const std::string mountPoint = listed ? listed : "";
+  if (mountPoint.empty() || mountPoint[0] == '/') return mountPoint;
+  takenAsAbsolute(mountPoint, results);
+  return "/" + mountPoint;
+}
+
+bool FileManagerInterface::isMountPoint(const char* listed, const std::string& mountPoint,
+                                        CResultsString* results) {
+  const std::string name = listed ? listed : "";
+  if (name == mountPoint) return true;
+  if (name.empty() || "/" + name != mountPoint) return false;
+  takenAsAbsolute(name, results);
+  return true;
+}
+
 uint32_t FileManagerInterface::mount(CF::FileSystem_var fileSystem, const std::string& mountPoint,
                                      CResultsString& results) {
   ScratchOuts scratch;
@@ -218,7 +245,7 @@ bool FileManagerInterface::isMounted(const std::string& mountPoint, CResultsStri
   }
   if (getMountsReported(mounts, results) != 0) return false;
   for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-    if (mountPoint == mounts[i].mountPoint.in()) return true;
+    if (isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
   return false;
 }
 
@@ -238,7 +265,7 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
     results << CLogMsg::DBG << "FileManager mountPoint " << i + 1 << " is "
             << mounts[i].mountPoint.in() << ".\n";
     // A wrapper that refused the mount's file system is no file system to hand over.
-    if (mountPoint == mounts[i].mountPoint.in())
+    if (isMountPoint(mounts[i].mountPoint.in(), mountPoint, &results))
       return fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results);
   }
   fileSystem.uninitialize(results);

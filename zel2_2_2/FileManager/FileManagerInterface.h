@@ -44,10 +44,20 @@ class FileManagerInterface : public FileSystemInterface {
                  CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& results);
   uint32_t unmount(const std::string& mountPoint, CResultsString& results);
 
-  // Whether a mount's mount point is exactly this one; getMounts is reported as secondary
+  // A mount point as getMounts listed it, in the absolute form the paths below it take: a
+  // FileManager that lists one without its leading '/' (which fails the getMounts test alone)
+  // still holds the mount at the absolute name. With results, a WRN line says so.
+  static std::string absoluteMountPoint(const char* listed, CResultsString* results = nullptr);
+  // Whether a mount point getMounts listed is this one: the same name, or the same without its
+  // leading '/' (with results, a WRN line says so).
+  static bool isMountPoint(const char* listed, const std::string& mountPoint,
+                           CResultsString* results = nullptr);
+
+  // Whether a mount's mount point is this one (isMountPoint); getMounts is reported as secondary
   // requirement OE0580.
   bool isMounted(const std::string& mountPoint, CResultsString& results);
-  // Initialises fileSystem with the file system mounted exactly at mountPoint: 0, or the code with
+  // Initialises fileSystem with the file system mounted at mountPoint (isMountPoint): 0, or the
+  // code with
   // which fileSystem refused it; 0x20065 (and fileSystem uninitialised) when nothing is mounted
   // there. getMounts is reported as secondary requirement OE0580.
   uint32_t getFileSystem(const std::string& mountPoint, FileSystemInterface& fileSystem,

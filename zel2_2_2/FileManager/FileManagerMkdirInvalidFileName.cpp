@@ -6,6 +6,8 @@
 
 namespace {
 
+const char* const kNotAbsolute = "kivo_directoryName";
+
 class FileManagerMkdirInvalidFileName : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -23,7 +25,7 @@ class FileManagerMkdirInvalidFileName : public FileMgr {
           return fileManager.mkdir(name, errorNumber, message, lines);
         },
         [this](CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& lines) {
-          const std::string name = "kivo_directoryName";
+          const std::string name = kNotAbsolute;
           lines << CLogMsg::INF
                 << "Generate an InvalidFileName exception by calling mkdir() using a non-absolute "
                    "path directoryName '"
@@ -31,7 +33,9 @@ class FileManagerMkdirInvalidFileName : public FileMgr {
           return fileManager.mkdir(name, errorNumber, message, lines);
         },
         "  The FileManager did not catch any of the invalid characters.\n",
-        false};
+        false,
+        [](const std::string& name) { return std::vector<std::string>{name}; },
+        {kNotAbsolute}};
     return runInvalidFileNameTest(params, test, results);
   }
 };

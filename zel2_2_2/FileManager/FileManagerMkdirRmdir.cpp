@@ -54,7 +54,8 @@ class FileManagerMkdirRmdir : public FileMgr {
 
     fileUtility.closeFile(fileManager, file, flags.open, results, true);
     fileUtility.removeFile(fileManager, fileName, flags.file, results, true);
-    fileUtility.removeDirectory(fileManager, directory, flags.directory, results, true);
+    // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
+    fileUtility.removeDirectory(fileManager, directory, flags.directory, results, !flags.file);
     // Whatever the FileManager left of the tree goes too.
     removeTestTree(directory, results);
     ZelUtils::traceExiting("FileManagerMkdirRmdir::performTest", __FILE__, __LINE__, results);

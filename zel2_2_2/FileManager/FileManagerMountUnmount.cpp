@@ -68,7 +68,7 @@ class FileManagerMountUnmount : public FileMgr {
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point = " << mountPoint << ".\n";
-      if (mountPoint != kMountPoint) {
+      if (!FileManagerInterface::isMountPoint(mountPoint.c_str(), kMountPoint, &results)) {
         results << CLogMsg::INF
                 << "ERROR: The mount name retreived DOES NOT match the mount name in the "
                    "FileSystem.\n"
@@ -113,7 +113,7 @@ class FileManagerMountUnmount : public FileMgr {
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point " << mountPoint << ".\n";
-      if (mountPoint == kMountPoint) {
+      if (FileManagerInterface::isMountPoint(mountPoint.c_str(), kMountPoint, &results)) {
         results << CLogMsg::ERR
                 << "ERROR: Found the Kivo FileSystem after it should have been unmounted.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", CLogMsg::FAILED);

@@ -158,6 +158,11 @@ class FileMgr : public FileSystemBase {
         callNotAbsolute;
     const char* noneCaught;  // the summary line when every name was passed on
     bool listWildcards;      // the list test's patterns with a wildcard in a directory name
+    // What a call with an invalid name makes on the radio when it returns instead of refusing,
+    // by the name it was given (null: the operation makes nothing), and what the call with the
+    // name that is not absolute makes then: each goes by its name after the call's verdict.
+    std::function<std::vector<std::string>(const std::string& name)> makes = nullptr;
+    std::vector<std::string> notAbsoluteMakes = {};
   };
   // The whole test: its parameter, traces and steps.
   uint32_t runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
@@ -176,4 +181,6 @@ class FileMgr : public FileSystemBase {
                               CResultsString& results);
   uint32_t invalidFileNameSteps(const std::string& identifier, const InvalidFileNameTest& test,
                                 CResultsString& results);
+  // What a call that should have been refused made, removed by the names it was given.
+  void removeTaken(const std::vector<std::string>& names, CResultsString& results);
 };

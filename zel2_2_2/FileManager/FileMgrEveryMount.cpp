@@ -5,6 +5,16 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
+namespace {
+
+bool lists(const CF::FileManager::MountSequence& mounts, const std::string& mountPoint) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    if (FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
+  return false;
+}
+
+}  // namespace
+
 uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
                                   CResultsString& results) {
   ZelUtils::traceEntering(test.stepName, __FILE__, __LINE__, results);
@@ -29,13 +39,28 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
   bool anyUntested = false;
   bool anyPassed = false;
   for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
-    const std::string mountPoint = mounts[i].mountPoint.in();
+    const std::string listed = mounts[i].mountPoint.in();
     if (test.listMounts)
-      results << CLogMsg::INF << "MountName # : " << i + 1 << " : " << mountPoint << endl;
-    if (mountPoint.empty()) continue;
+      results << CLogMsg::INF << "MountName # : " << i + 1 << " : " << listed << endl;
+    if (listed.empty()) continue;
     if (isStationFileSystem(mounts[i].fs.in())) {
-      results << CLogMsg::INF << "Passing over " << mountPoint
+      results << CLogMsg::INF << "Passing over " << listed
               << ": the file system mounted there is the station's own.\n";
+      continue;
+    }
+    const std::string mountPoint =
+        FileManagerInterface::absoluteMountPoint(listed.c_str(), &results);
+    // Another client may have unmounted it since: paths below it would then reach the file system
+    // that owns them now, and the step would make its directories there, under the mount's name.
+    CF::FileManager::MountSequence_var current;
+    if (result.keep(fileManager.getMounts(current.out(), results)) != 0) {
+      results << CLogMsg::INF << "Failed to get mounts on FileSystems." << endl;
+      anyUntested = true;
+      break;
+    }
+    if (!lists(current.in(), mountPoint)) {
+      results << CLogMsg::INF << "Passing over " << mountPoint
+              << ": the FileManager no longer lists it.\n";
       continue;
     }
     results << CLogMsg::INF << test.label << "mountPoint \"" << mountPoint << "\"." << endl;

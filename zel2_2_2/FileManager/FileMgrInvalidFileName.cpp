@@ -64,6 +64,15 @@ uint32_t printSummary(const Outcome& outcome, const char* noneCaught, const Posi
 
 }  // namespace
 
+void FileMgr::removeTaken(const std::vector<std::string>& names, CResultsString& results) {
+  for (const std::string& name : names) {
+    if (watch().unanswered()) return;
+    if (FileUtility::removeTree(fileManager, name))
+      results << CLogMsg::INF << "Removed " << name
+              << ", made by a call that should have been refused.\n";
+  }
+}
+
 uint32_t FileMgr::runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
                                          CResultsString& results) {
   std::string identifier;
@@ -161,6 +170,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
     if (judge(received, errorNumber, message, "Failed to generate an InvalidFileName exception.\n",
               character) == Refusal::lost)
       break;
+    if (received == 0 && test.makes) removeTaken(test.makes(path), results);
   }
   // OE0739 is FAILED for each name that went unrefused, and PASSED once when none did.
   if (status == 0 && outcome.unrefused.empty())
@@ -208,6 +218,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
         break;
       case Refusal::notRefused:
         status = Codes::kInvalidFileNameNotRaised;
+        if (received == 0) removeTaken(test.notAbsoluteMakes, results);
         break;
       case Refusal::refused:
         if (everyNameRefused)

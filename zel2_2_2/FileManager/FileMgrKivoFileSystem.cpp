@@ -53,7 +53,7 @@ bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& result
   CF::FileManager::MountSequence_var mounts;
   if (fileManager.getMounts(mounts.out(), results) != 0) return false;
   for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-    if (mountPoint == mounts[i].mountPoint.in()) return true;
+    if (FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
   return false;
 }
 
@@ -173,7 +173,8 @@ uint32_t FileMgr::verifymountKivoFS(const std::string& mountPoint, CF::FileSyste
   CF::FileManager::MountSequence_var mounts;
   if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
   for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
-    if (mountPoint != mounts[i].mountPoint.in()) continue;
+    if (!FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint, &results))
+      continue;
     if (fileSystem->_is_equivalent(mounts[i].fs.in())) {
       results << CLogMsg::INF
               << "FileMgr::verifymountKivoFS:  Found the Kivo FileSystem and it contains the "

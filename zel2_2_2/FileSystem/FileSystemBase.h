@@ -66,8 +66,9 @@ class FileSystemBase : public FileParameterTest {
   // Copying fileName over itself raises InvalidFileName (OE0735): 0, or 0x11000B.
   uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
                                CResultsString& results);
-  // The file holds exactly the expected octets; a mismatch fails the requirement the copy is
-  // judged by and clears contentMatches.
+  // The file holds exactly the expected octets, as a read shows; a mismatch fails the requirement
+  // the copy is judged by and clears contentMatches. The size sizeOf answers is judged against
+  // what the read gave, under sizeOf's own requirement (OE0520, secondary).
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const CF::OctetSequence& expected, const char* requirement,
                                  bool& contentMatches, CResultsString& results);
@@ -115,9 +116,10 @@ class FileSystemBase : public FileParameterTest {
                            FileUtility::StepFlags& flags, CResultsString& results);
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, int& verdict, CResultsString& results);
-  // What checkMountName made, removed by its name when made says it is there.
-  void removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
-                  bool directory, CResultsString& results);
+  // What checkMountName made, removed by its name when made says it is there; report: give the
+  // removal's verdict. Whether the removal step itself took it (or nothing was made).
+  bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
+                  bool directory, bool report, CResultsString& results);
   // Each level of each mount point, as an empty directory below the root of the file system
   // mounted there.
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,

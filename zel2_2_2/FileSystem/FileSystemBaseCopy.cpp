@@ -58,26 +58,24 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
     results << CLogMsg::DBG << "Call sizeOf() on " << fileName << ".\n";
     CORBA::ULong size = 0;
     const CommunicationWatch sized;
-    uint32_t code = file.sizeOf(size, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, sized, results);
-    if (code != 0) {
-      contentMatches = false;
-      LogErrorMessage(code, results);
-      results << CLogMsg::ERR
-              << "Unable to verify file was correctly copied because sizeOf() failed.\n";
-      return Codes::kCopyFailed;
+    const uint32_t sizeCode = file.sizeOf(size, results);
+    if (sizeCode != 0) {
+      LogErrorMessage(sizeCode, results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized, results);
+      if (sized.unanswered()) {
+        contentMatches = false;
+        results << CLogMsg::ERR
+                << "Unable to verify file was correctly copied because sizeOf() failed.\n";
+        return Codes::kCopyFailed;
+      }
     }
-    if (size != expected.length()) {
-      results << CLogMsg::ERR << "The copy destination file is not the size of the source file.\n"
-              << CLogMsg::DBG << "Expected file size: " << expected.length()
-              << ", actual file size: " << size << ".\n";
-      return mismatch();
-    }
-    results << CLogMsg::DBG << "Passed file size verification.\n"
-            << CLogMsg::INF << "Call read() on " << fileName << ".\n";
+    // The copy is judged by what it holds, read one octet past what it must hold so that a longer
+    // copy shows: the size sizeOf answers is sizeOf's own requirement.
+    const CORBA::ULong asked = expected.length() + 1;
+    results << CLogMsg::INF << "Call read() on " << fileName << ".\n";
     CF::OctetSequence_var data;
     const CommunicationWatch read;
-    code = file.read(data.out(), size, results);
+    const uint32_t code = file.read(data.out(), asked, results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, read, results);
     if (code != 0) {
       contentMatches = false;
@@ -86,10 +84,18 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
               << "Unable to verify file was correctly copied because read() failed.\n";
       return Codes::kCopyFailed;
     }
+    // A read that stopped short of what it asked reached the end: the file holds what it gave.
+    if (sizeCode == 0 && data->length() < asked) {
+      const bool sizeHeld = size == data->length();
+      if (!sizeHeld)
+        results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for " << fileName
+                << ", which holds " << data->length() << " octets.\n";
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520",
+                        sizeHeld ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
     if (data->length() != expected.length()) {
       results << CLogMsg::ERR
-              << "The number of octets returned from reading from the copied file does not match "
-                 "the size of the file.\n"
+              << "The copy destination file does not hold as many octets as the source file.\n"
               << "Expected to read " << expected.length() << " octets, but received "
               << data->length() << " octets.\n";
       return mismatch();
@@ -136,11 +142,13 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
   bool made[2] = {};
   if (code == 0) code = copyOntoExisting(fileSystem, source, destination, made, results);
 
-  // Both files go by the names they were made with, whatever exists would say of them.
+  // Both files go by the names they were made with, whatever exists would say of them. A file the
+  // radio would not remove keeps its directory: its rmdir judges nothing then.
   fileUtility.removeFile(fileSystem, source, made[0], results, true);
   fileUtility.removeFile(fileSystem, destination, made[1], results, true);
+  const bool emptied = !made[0] && !made[1];
   for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
-    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, true);
+    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, emptied);
   ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
                          results);
   return code;

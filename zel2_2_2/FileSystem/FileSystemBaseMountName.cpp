@@ -21,7 +21,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
     // Every mount that can be tested is, until one does not pass. The root and an unnamed mount
     // hand paths on unchanged, and a file system of the station's own is not the radio's.
     for (CORBA::ULong i = 0; i < mounts->length() && code == 0; ++i) {
-      const std::string mountPoint = mounts[i].mountPoint.in();
+      const std::string mountPoint =
+          FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in(), &results);
       if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
         continue;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
@@ -79,33 +80,35 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   if (open) fileUtility.closeFile(fileManager, file, open, results, true);
   results << CLogMsg::INF << "Cleaning up files and directories that were created for this test"
           << endl;
-  // By the names the test made them with, whatever exists says of them.
-  removeMade(fileManager, throughManager, created, false, results);
-  removeMade(fileManager, directory, madeDirectory, true, results);
+  // By the names the test made them with, whatever exists says of them. A file the radio would
+  // not remove keeps the directory: its rmdir judges nothing then.
+  const bool fileGone = removeMade(fileManager, throughManager, created, false, true, results);
+  removeMade(fileManager, directory, madeDirectory, true, fileGone, results);
   return code;
 }
 
-void FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::string& path,
-                                bool& made, bool directory, CResultsString& results) {
-  if (!made) return;
+bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::string& path,
+                                bool& made, bool directory, bool report, CResultsString& results) {
+  if (!made) return true;
   results << CLogMsg::INF << "Remove " << path << ".\n";
   const uint32_t code = directory
-                            ? fileUtility.removeDirectory(fileManager, path, made, results, true)
-                            : fileUtility.removeFile(fileManager, path, made, results, true);
+                            ? fileUtility.removeDirectory(fileManager, path, made, results, report)
+                            : fileUtility.removeFile(fileManager, path, made, results, report);
   if (code == 0 || FileUtility::removeTree(fileManager, path)) {
     made = false;
     results << CLogMsg::INF << path << " is removed.\n";
-    return;
+    return code == 0;
   }
   results << CLogMsg::WRN << "Kivo was unable to remove " << path << " from the OE.\n"
           << "To avoid unexpected behaviors on subsequent tests, "
           << "please try to remove it manually.\n";
+  return false;
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                             CResultsString& results) {
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
-    const std::string mountPoint = mounts[i].mountPoint.in();
+    const std::string mountPoint = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
     if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in())) continue;
     FileSystemInterface fileSystem;
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)

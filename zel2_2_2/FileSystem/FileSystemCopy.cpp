@@ -104,8 +104,10 @@ class FileSystemCopy : public FileSystemBase {
     const uint32_t filesRemoved = removeTestFiles(
         fileSystem, {source, emptyCopy, dataCopy, inSecondDirectory, inCopiedDirectory}, results);
     if (status == 0) status = filesRemoved;
+    // A file the radio would not remove keeps its directory: their rmdir judges nothing then.
     const uint32_t directoriesRemoved = removeTestDirectories(
-        fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory}, results);
+        fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory},
+        filesRemoved == 0, results);
     if (status == 0) status = directoriesRemoved;
     // What exists did not show goes by the name of the directory it was made in.
     if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
@@ -140,18 +142,19 @@ class FileSystemCopy : public FileSystemBase {
                                  results);
   }
 
-  // Each name that exists is removed; the first failure is the result.
+  // Each name that exists is removed; the first failure is the result. report: give the
+  // removals' verdicts.
   uint32_t removeTestFiles(FileSystemInterface& fileSystem,
                            std::initializer_list<std::string> names, CResultsString& results) {
-    return removeEach(fileSystem, names, false, results);
+    return removeEach(fileSystem, names, false, true, results);
   }
   uint32_t removeTestDirectories(FileSystemInterface& fileSystem,
-                                 std::initializer_list<std::string> names,
+                                 std::initializer_list<std::string> names, bool report,
                                  CResultsString& results) {
-    return removeEach(fileSystem, names, true, results);
+    return removeEach(fileSystem, names, true, report, results);
   }
   uint32_t removeEach(FileSystemInterface& fileSystem, std::initializer_list<std::string> names,
-                      bool directories, CResultsString& results) {
+                      bool directories, bool report, CResultsString& results) {
     uint32_t result = 0;
     for (const std::string& name : names) {
       // A radio that stopped answering is asked nothing more.
@@ -163,8 +166,8 @@ class FileSystemCopy : public FileSystemBase {
       uint32_t code = asked;
       if (asked == 0 && found) {
         bool made = true;
-        code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, true)
-                           : fileUtility.removeFile(fileSystem, name, made, results, true);
+        code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, report)
+                           : fileUtility.removeFile(fileSystem, name, made, results, report);
       }
       if (result == 0) result = code;
     }

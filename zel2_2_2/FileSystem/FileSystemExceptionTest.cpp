@@ -59,13 +59,17 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
     if (status == 0) status = code;
   };
   for (TestFile& file : files) keep(closeTestFile(file, results));
-  for (TestFile& file : files)
+  bool emptied = true;
+  for (TestFile& file : files) {
     keep(fileUtility.removeFile(fileSystem, file.name, file.created, results, true));
+    emptied = emptied && !file.created;
+  }
+  // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
   const bool made = directoryFlag_;
   const uint32_t removed =
-      fileUtility.removeDirectory(fileSystem, directory(), directoryFlag_, results, true);
+      fileUtility.removeDirectory(fileSystem, directory(), directoryFlag_, results, emptied);
   keep(removed);
-  if (made && removed == 0 && verifyDirectoryRemoval)
+  if (made && removed == 0 && emptied && verifyDirectoryRemoval)
     keep(fileUtility.verifyDirectoryRemoved(fileSystem, directory(), results, true));
   // What the steps left goes by the name of the directory it was made in.
   if (directoryFlag_ && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory());

@@ -48,8 +48,9 @@ class FileSystemExists : public FileSystemBase {
     const uint32_t fileRemoved =
         fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true);
     if (status == 0) status = fileRemoved;
+    // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
     const uint32_t directoryRemoved =
-        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true);
+        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, !fileFlag);
     if (status == 0) status = directoryRemoved;
     // What the steps left goes by the name of the directory it was made in.
     if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);

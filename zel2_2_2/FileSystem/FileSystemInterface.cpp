@@ -6,6 +6,7 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "Utils/Wait.h"
 
 namespace {
 
@@ -58,10 +59,12 @@ ExceptionRow fileExceptionShort(const ExceptionOuts& outs) {
                                      outs);
 }
 
-// remove and rmdir may answer as done and leave their target: it must be gone.
+// remove and rmdir may answer as done and leave their target: it must be gone, once the file system
+// has had the time it may take to show a removal.
 uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const char* kind,
                      const std::string& name, uint32_t failure, CResultsString& results) {
-  if (!fileSystem->exists(name.c_str())) {
+  if (Wait::until(FileSystemInterface::kRemovalDelay,
+                  [&] { return !fileSystem->exists(name.c_str()); })) {
     results << CLogMsg::INF << kind << " " << name << " was removed.\n";
     return 0;
   }

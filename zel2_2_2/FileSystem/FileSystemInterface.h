@@ -3,6 +3,7 @@
 // per operation it checks that remove and rmdir really removed their target and that a freshly
 // opened file starts at position 0, and it removes whole directory trees leaf by leaf, refusing a
 // tree with a file system mounted inside it.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,11 @@
 
 class FileSystemInterface {
  public:
+  // The longest a file system may take to show a removal it has answered: remove and rmdir look
+  // for their target until it is gone, up to this delay (scaled as every fixed wait of the
+  // station), before they say it stayed.
+  static constexpr std::chrono::milliseconds kRemovalDelay{5000};
+
   FileSystemInterface();
 
   // Takes the reference over.

@@ -125,12 +125,15 @@ class FileSystemQuery : public FileSystemBase {
       status = failed(results);
     }
 
+    bool emptied = true;
     for (auto& [fileName, made] : files) {
       const uint32_t removed = fileUtility.removeFile(fileSystem, fileName, made, results, true);
       if (status == 0) status = removed;
+      emptied = emptied && !made;
     }
+    // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
     const uint32_t removed =
-        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, true);
+        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, emptied);
     if (status == 0) status = removed;
     // What the steps left goes by the name of the directory it was made in.
     if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);

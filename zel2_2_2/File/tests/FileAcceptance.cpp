@@ -61,6 +61,8 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameUnknownMountPoint", kFileName, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
     {"FileNameUnknownDeviceManager", kFileName, "(DCE:no-such-manager, /files)", {}, 0x110007, all({"OE0509"}, UNTESTED)},
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
+    // A FileManager that lists its mount points without their leading '/' still has /data.
+    {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
 
     // File fileName Attribute
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
@@ -75,8 +77,6 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
      {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
-    {"ReadWriteCloseReadShort", kReadWriteClose, kDomainMount, {fault::kReadShort}, 0x12000B,
-     {{"OE0511", FAILED}, {"OE0512", FAILED}, {"OE0516", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", FAILED}})},
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
@@ -85,6 +85,8 @@ std::vector<AcceptanceRow> rows() {
 
     // File setFilePointer
     {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
+    // A size answered wrong fails sizeOf alone: the file holds what the seek and writes made.
+    withSecondary({"SetFilePointerSizeOfOneOctetMore", kSetFilePointer, kDomainMount, {fault::kSizeOfOneOctetMore}, 0, {{"OE0525", PASSED}}}, {{"OE0520", FAILED}}),
     {"SetFilePointerReadIgnoresPointer", kSetFilePointer, kDomainMount, {fault::kReadIgnoresPointer}, 0x12000A, {{"OE0525", FAILED}}},
 
     // File setFilePointer InvalidFilePointer
@@ -92,6 +94,15 @@ std::vector<AcceptanceRow> rows() {
 
     // File sizeOf
     {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
+    {"SizeOfOneOctetMore", kSizeOf, kDomainMount, {fault::kSizeOfOneOctetMore}, 0x120014, {{"OE0520", FAILED}}},
+    // A remove that returns and leaves the file fails; the directory that still holds it is not
+    // asked to go by rmdir alone.
+    keeping(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"file=", "directory="}),
+    // The file the test removes to force the exception stays: nothing to judge, and no rmdir of
+    // the directory that holds it.
+    keeping(withSecondary({"SizeOfFileExceptionTestFileKept", kSizeOfFileException, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     all({"OE0521", "OE0598"}, UNTESTED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
 
     // File sizeOf FileException
     {"SizeOfFileExceptionNotRaised", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveWorks}, 0x120015,
@@ -103,6 +114,9 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0521", "OE0598"}, UNTESTED)},
     {"SizeOfFileExceptionFileGone", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveObjectNotExist}, 0x12001A,
      all({"OE0521", "OE0598"}, UNTESTED)},
+    // Any other exception is the radio's answer, and not the one required.
+    {"SizeOfFileExceptionNotImplemented", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveNotImplemented}, 0x120015,
+     {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
@@ -127,5 +141,42 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), kCalls};
 
 KIVO_ACCEPTANCE_GROUP(FileAcceptance, kGroup);
+
+// A read that returns fewer octets than asked moves the pointer by what it returned: the lines say
+// that the read fell short, never that the pointer failed to advance.
+struct ShortRead {
+  AcceptanceRow row;
+  std::string said;
+};
+
+void PrintTo(const ShortRead& read, std::ostream* out) { *out << read.row.name; }
+
+std::vector<ShortRead> shortReads() {
+  // clang-format off
+  return {
+    {{"ReadWriteCloseReadShort", kReadWriteClose, kDomainMount, {fault::kReadShort}, 0x12000A,
+      {{"OE0511", FAILED}, {"OE0512", FAILED}, {"OE0516", PASSED}}},
+     "Call to read() returned 31 octets, expected 32."},
+    // No octet read, no pointer check made on it.
+    {withSecondary({"FilePointerReadShort", kFilePointer, kDomainMount, {fault::kReadShort}, 0x12000A,
+      {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0511", FAILED}}),
+     "Call to read() returned 0 octets, expected 1."},
+  };
+  // clang-format on
+}
+
+class FileShortRead : public ::testing::TestWithParam<ShortRead> {};
+
+TEST_P(FileShortRead, TheLinesSayTheReadFellShort) {
+  const StationHarness::TestRun run = station(kGroup).run(GetParam().row);
+  EXPECT_TRUE(run.saw(GetParam().said)) << GetParam().said;
+  EXPECT_EQ(0u, run.count("failed to advance"));
+  EXPECT_EQ(0u, run.count("Failed to increment filePointer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FileShortRead, ::testing::ValuesIn(shortReads()),
+                         [](const ::testing::TestParamInfo<ShortRead>& info) {
+                           return info.param.row.name;
+                         });
 
 }  // namespace

@@ -55,6 +55,10 @@ std::vector<AcceptanceRow> rows() {
           {{operation.requirement, FAILED}, {"OE0739", PASSED}, {"OE0599", PASSED}});
     under(fault::kManagerInvalidNameErrnoNotSet, "ErrnoNotSet", 0x110033,
           {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0599", FAILED}});
+    // The name that is not absolute taken below "/": what the call made there goes after its
+    // verdict.
+    under(fault::kManagerTakesNonAbsolute, "NonAbsoluteTaken", 0x11001A,
+          {{operation.requirement, FAILED}, {"OE0739", PASSED}, {"OE0599", UNTESTED}});
   }
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;

@@ -44,6 +44,8 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsCompliant", kGetMounts, kDomain},
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
+    // Mount points listed without their leading '/': only the check of their names fails.
+    advisory({"GetMountsRelative", kGetMounts, kDomain, {fault::kMountPointsRelative}, 0, {{"OE0580", PASSED}, {"OE0574", FAILED}}}, {"OE0574"}),
     {"GetMountsOfPlainFileSystem", kGetMounts, kPlainFileSystem, {}, 0x20008, all({"OE0580", "OE0574"}, UNTESTED)},
     {"GetMountsExtraParameter", kGetMounts, "(Empty Param, more)", {}, 0x1000B, all({"OE0580", "OE0574"}, UNTESTED)},
 
@@ -51,6 +53,8 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // The mount is found by its absolute name.
+    {"MountUnmountMountPointsRelative", kMountUnmount, kDomain, {fault::kMountPointsRelative}, 0, all({"OE0573", "OE0578"}, PASSED)},
 
     {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
     {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},

@@ -54,6 +54,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, allBut(pairedWith(kPairs, kCopy), {{"OE0735", FAILED}})},
     {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
     {"CopyOntoExistingKept", kCopy, kDomain, {fault::kCopyOntoExistingKept}, 0x11000B, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
+    // A size answered wrong fails sizeOf alone: the copy onto an existing file is judged by what it
+    // holds.
+    withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
 
     {"CreateRemoveCompliant", kCreateRemove, kDomain},
@@ -79,6 +82,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
+    // A remove that returns and leaves its file fails; the directory that still holds the file is
+    // not judged by its rmdir.
+    keeping(withSecondary({"MkdirRmdirTestFileKept", kMkdirRmdir, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
+    keeping(withSecondary({"CopyTestFileKept", kCopy, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
@@ -87,6 +94,14 @@ std::vector<AcceptanceRow> rows() {
   // test clears it first.
   for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
     rows.push_back({rowName(std::string(test) + " after aborted run"), test, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, test, PASSED)});
+  // A FileManager that lists its mount points without their leading '/' still has them: each
+  // test works below the absolute names.
+  for (const char* test : {kOpen, kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " mount points relative"), test, kDomain, {fault::kMountPointsRelative}, 0, allPaired(kPairs, test, PASSED)});
+  // Another client's mount that goes away once listed is not tested, and nothing is made below
+  // its name on the file system that then owns the path.
+  for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " other client mount gone"), test, kDomain, {fault::kOtherClientMountBriefly}, 0, allPaired(kPairs, test, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

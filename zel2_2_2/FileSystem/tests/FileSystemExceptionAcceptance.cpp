@@ -52,6 +52,10 @@ std::vector<AcceptanceRow> rows() {
     {"RmdirMissingTaken", kRmdir, kOnData, {fault::kRmdirMissingSucceeds}, 0x110027, {{"OE0565", FAILED}, {"OE0598", UNTESTED}}},
     {"RmdirNonEmptyRemoved", kRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x10011, {{"OE0565", FAILED}, {"OE0598", UNTESTED}}},
     {"RmdirErrorNumberNotSet", kRmdir, kOnData, {fault::kFileErrnoNotSet}, 0x110035, {{"OE0565", PASSED}, {"OE0598", FAILED}}},
+
+    // A remove that returns and leaves its file fails; the directory that still holds the file is
+    // not judged by its rmdir.
+    withSecondary(keepingFiles({"CopyTestFileKept", kCopy, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, all({"OE0536", "OE0598"}, PASSED)}), {{"OE0564", UNTESTED}}),
   };
   // clang-format on
   for (const auto& [test, requirements] : kPairs)

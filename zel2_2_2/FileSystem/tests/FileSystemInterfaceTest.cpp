@@ -3,6 +3,7 @@
 // answer, its own checks, and the tree walks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "FileSystem/tests/ScriptedFileSystem.h"
 
 namespace {
+
+// A removal that leaves its target is looked at for the whole removal delay, scaled down here.
+const bool kShortWaits = [] { return ::setenv("KIVO_WAIT_SCALE", "0.0001", 1) == 0; }();
 
 using wrappertest::Outcome;
 using wrappertest::raising;

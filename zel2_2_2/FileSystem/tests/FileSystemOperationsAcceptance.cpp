@@ -57,6 +57,8 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsNothingNamed", kExists, "(Empty Param, Empty Param)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
     {"ExistsUnknownMount", kExists, "(Empty Param, /nowhere)", {}, 0x110007, all({"OE0538", "OE0539"}, UNTESTED)},
     {"ExistsExtraParameter", kExists, "(Empty Param, /data, 1)", {}, 0x1000B, all({"OE0538", "OE0539"}, UNTESTED)},
+    // A FileManager that lists its mount points without their leading '/' still has /data.
+    {"ExistsMountPointsRelative", kExists, kOnData, {fault::kMountPointsRelative}, 0, allPaired(kPairs, kExists, PASSED)},
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
 
@@ -105,11 +107,19 @@ std::vector<AcceptanceRow> rows() {
 
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
+    // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.
+    withSecondary({"CopySizeOfOneOctetMore", kCopy, kOnData, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     // Another writer frees space for a moment while the test reads the available space.
     {"QueryOtherWriterFreesSpace", kQuery, kQueryOnData, {fault::kOtherWriterFreesSpaceBriefly}},
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
+    // A remove that returns and leaves its file fails; the directory that still holds the file
+    // is not judged by its rmdir.
+    withSecondary(keepingFiles({"CopyTestFileKept", kCopy, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kCopy, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"OpenTestFileKept", kOpen, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kOpen, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"ExistsTestFileKept", kExists, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kExists, PASSED)}), {{"OE0564", UNTESTED}}),
+    withSecondary(keepingFiles({"QueryTestFileKept", kQuery, kQueryOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kQuery, PASSED)}), {{"OE0564", UNTESTED}}),
   };
   // clang-format on
   // An aborted run left the working directory with files in it: each test that works in it
