@@ -15,6 +15,7 @@
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "Core.h"
+#include "WaitScale.h"
 #include "RecordingView.h"
 #include "RunnerDocument.h"
 #include "FreePort.h"
@@ -106,6 +107,43 @@ TEST_F(TestRunner, RunToCompletion) {
   EXPECT_EQ(fail->GetStatus(), CConfigNode::FAILED);
   EXPECT_EQ(fail->GetErrorCode(), kCoreMissingParameter);
   EXPECT_EQ(root->GetStatus(), CConfigNode::FAILED);
+}
+
+// The START and STATUS lines carry the instants the worker took as the test began and ended, so
+// that the view stamps them among the test's own lines however late it handles them; the pause
+// after each test does not put the STATUS line a pause after the test's last line.
+TEST_F(TestRunner, StartAndStatusAreStampedWhereTheTestsLinesAre) {
+  const double scale = waitScale();
+  ASSERT_GT(scale, 0.0);
+  const std::chrono::milliseconds pause(1500);
+  worker->RunEngine().SetTestDelay(
+      std::chrono::milliseconds(static_cast<long>(pause.count() / scale)));
+  Test(root, "Pass Test");
+  Test(root, "Fail Test");
+  Run();
+  Finish();
+  // Each test's lines between its START and its STATUS, modulo a day so that a run over midnight
+  // compares as well.
+  const long day = 24L * 3600 * 1000;
+  const auto after = [day](long earlier, long later) { return (later - earlier + day) % day; };
+  int tests = 0;
+  long start = 0, lastLine = -1;
+  for (const RecordingView::Stamp& stamp : view.Stamps()) {
+    if (stamp.what == "START") {
+      start = stamp.millisecond;
+      lastLine = -1;
+    } else if (stamp.what == "line") {
+      if (lastLine < 0) {
+        EXPECT_LT(after(start, stamp.millisecond), 1000) << "test " << tests;
+      }
+      lastLine = stamp.millisecond;
+    } else {
+      ++tests;
+      ASSERT_GE(lastLine, 0) << "test " << tests << " wrote no line";
+      EXPECT_LT(after(lastLine, stamp.millisecond), 1000) << "test " << tests;
+    }
+  }
+  EXPECT_EQ(tests, 2);
 }
 
 TEST_F(TestRunner, PauseBetweenTestsThenContinue) {

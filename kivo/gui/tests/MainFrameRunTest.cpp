@@ -26,6 +26,7 @@
 #include "ReadWholeFile.h"
 #include "ScriptedPrompter.h"
 #include "TestTreeEditor.h"
+#include "ViewMessageHandler.h"
 
 namespace {
 
@@ -155,6 +156,24 @@ TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
   EXPECT_EQ(reqRtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(reqRtf.find("FX0002: \\cf2Failures\\par"), std::string::npos);
   EXPECT_EQ(prompter.fileRequests[0].defaultExtension, "rtf");
+}
+
+// However late the window gets round to a test's start and end, their lines show the instants the
+// worker took, not the time the window handled them.
+TEST_F(MainFrameRun, StartAndStatusLinesShowTheWorkersInstants) {
+  load();
+  const WallTime started = std::chrono::system_clock::from_time_t(1000000000);  // in 2001
+  const WallTime ended = started + std::chrono::seconds(75);
+  frame->viewHandler().Handle(ViewMessage::TestStart("Pass Test", "()", started));
+  frame->viewHandler().Handle(ViewMessage::TestResult(0, "", ended));
+  const CLogger& logger = frame->document().Logger();
+  ASSERT_NE(logger.TimeStamp(started), logger.TimeStamp());
+  EXPECT_NE(logger.WindowText().find(logger.TimeStamp(started) + "START: Pass Test ()\n"),
+            std::string::npos);
+  EXPECT_NE(logger.WindowText().find(logger.TimeStamp(ended) + "STATUS:  Passed\n"),
+            std::string::npos);
+  EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains(
+      QString::fromStdString(logger.TimeStamp(ended) + "STATUS:  Passed")));
 }
 
 TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
