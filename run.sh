@@ -62,6 +62,7 @@ export XDG_CONFIG_HOME=$station/config
 tools/set-general-info.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini" SimRadio "$naming" \
   "$station/XML/SCA_2_2_2.tfx"
 tools/set-default-prompt.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini"
+tools/set-prompt-answers.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini" simradio/prompt-answers.txt
 status=0
 build/bin/Kivo || status=$?
 exit $status
