@@ -2,8 +2,11 @@
 // when an append costs the same however long the log is, 20 when it grows with it. The lines take
 // the way a test's lines take in Kivo: a test thread writes them through Core, the worker posts
 // each to the view, and the main window's event loop handles them, the log window included.
-// Only the user-interface thread's work is timed: the lines are queued first, then handled.
-// Usage: kivo_LogViewBench [LINES]   (LINES timed at each point, in five rounds; 5000 by default)
+// Two main windows hold the two logs, and the timed rounds go to one and the other in turn, so
+// that other programs busy on the machine weigh on both figures alike. Only the user-interface
+// thread's work is timed, in its own processor time, and each figure is the best of its rounds.
+// Usage: kivo_LogViewBench [LINES]   (LINES timed in each window, in twenty rounds; 5000 by
+// default)
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +26,7 @@
 #include "CResultsString.h"
 #include "CTaskMgr.h"
 #include "CTestCtrlDoc.h"
+#include "CTestFeaturesView.h"
 #include "Prompter.h"
 
 namespace {
@@ -36,8 +41,40 @@ class SilentPrompter : public Prompter {
   bool runDialog(QDialog&) override { return false; }
 };
 
+// A main window with a station directory of its own; it shows every line (filter level Info).
+struct Window {
+  Window(const std::filesystem::path& station, Prompter& prompter) {
+    std::filesystem::create_directories(station / "XML");
+    ::setenv("KIVO_FS_DIRECTORY", station.c_str(), 1);
+    frame = std::make_unique<CMainFrame>(
+        &prompter,
+        std::make_unique<QSettings>(QString::fromStdString((station / "Kivo.ini").string()),
+                                    QSettings::IniFormat));
+    frame->setFilterLevel(2);
+    frame->resize(1200, 800);
+    frame->show();
+  }
+  CTestCtrlDoc& document() { return frame->document(); }
+  std::unique_ptr<CMainFrame> frame;
+  long shown = 0;
+};
+
+double ThreadSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Core hands every line to one view: the window's, once its worker has registered it.
+void LinesTo(Window& window) {
+  window.document().PostLogCallbackWindow(window.frame->logView->sink);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  QCoreApplication::processEvents();
+}
+
 // Writes the lines on a thread of its own, as a test does, and waits until all are queued.
-void WriteLines(long from, long count) {
+void WriteLines(Window& window, long count) {
+  const long from = window.shown;
   std::thread test([from, count] {
     CResultsString results;
     for (long i = from; i < from + count; ++i)
@@ -45,36 +82,31 @@ void WriteLines(long from, long count) {
               << " of the bench, about as long as a test's own lines usually are" << endl;
   });
   test.join();
+  window.shown += count;
 }
 
-// The seconds the user-interface thread takes to show every queued line.
-double SecondsToShow(CTestCtrlDoc& document) {
-  const auto start = std::chrono::steady_clock::now();
-  while (document.Worker().PendingLogMessages() > 0)
+// The processor seconds the user-interface thread takes to show every queued line.
+double SecondsToShow(Window& window) {
+  const double start = ThreadSeconds();
+  while (window.document().Worker().PendingLogMessages() > 0)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return ThreadSeconds() - start;
 }
 
-// Seconds per line with `shown` lines in the log, grown to `target` first: the best of five
-// rounds of timed/5 lines each, so that another program's burst on the machine is not counted.
-double PerLineAt(CTestCtrlDoc& document, long& shown, long target, long timed) {
-  const long chunk = 10000;
-  while (shown < target) {
-    const long n = std::min(chunk, target - shown);
-    WriteLines(shown, n);
-    SecondsToShow(document);
-    shown += n;
+void Fill(Window& window, long target) {
+  LinesTo(window);
+  while (window.shown < target) {
+    WriteLines(window, std::min(10000L, target - window.shown));
+    SecondsToShow(window);
   }
-  const int rounds = 5;
-  const long each = std::max(1L, timed / rounds);
-  double best = 1e9;
-  for (int round = 0; round < rounds; ++round) {
-    WriteLines(shown, each);
-    best = std::min(best, SecondsToShow(document) / static_cast<double>(each));
-    shown += each;
-  }
-  return best;
+}
+
+// Seconds per line of one round.
+double Round(Window& window, long lines) {
+  LinesTo(window);
+  WriteLines(window, lines);
+  return SecondsToShow(window) / static_cast<double>(lines);
 }
 
 }  // namespace
@@ -86,25 +118,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [LINES]\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path station = std::filesystem::temp_directory_path() /
-                                        ("kivo-log-view-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(station / "XML");
-  ::setenv("KIVO_FS_DIRECTORY", station.c_str(), 1);
+  const std::filesystem::path top = std::filesystem::temp_directory_path() /
+                                    ("kivo-log-view-bench-" + std::to_string(::getpid()));
   QApplication app(argc, argv);
-  double at10k = 0, at200k = 0;
+  double at10k = 1e9, at200k = 1e9;
   {
     SilentPrompter prompter;
-    auto store = std::make_unique<QSettings>(
-        QString::fromStdString((station / "Kivo.ini").string()), QSettings::IniFormat);
-    CMainFrame frame(&prompter, std::move(store));
-    frame.setFilterLevel(2);  // Info: every line is shown
-    frame.show();
-    QCoreApplication::processEvents();
-    long shown = 0;
-    at10k = PerLineAt(frame.document(), shown, 10000, timed);
-    at200k = PerLineAt(frame.document(), shown, 200000, timed);
+    Window small(top / "10k", prompter);
+    Window large(top / "200k", prompter);
+    Fill(small, 10000);
+    Fill(large, 200000);
+    const int rounds = 20;
+    const long each = std::max(1L, timed / rounds);
+    for (int round = 0; round < rounds; ++round) {
+      at10k = std::min(at10k, Round(small, each));
+      at200k = std::min(at200k, Round(large, each));
+    }
   }
-  std::filesystem::remove_all(station);
+  std::filesystem::remove_all(top);
   std::printf("log view, per line: %.1f us at 10k lines, %.1f us at 200k lines, ratio %.2f\n",
               at10k * 1e6, at200k * 1e6, at200k / at10k);
   return 0;
