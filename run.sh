@@ -3,12 +3,22 @@
 # station directory and starts Kivo with its general information pointing at the radio. Closing Kivo
 # stops the radio.
 # The station directory (KIVO_FS_DIRECTORY, ./station by default) holds the test sets, the
-# general-information files, the DTDs, the help pages, log.txt and Err.txt.
+# general-information files, the DTDs, the help pages, log.txt and Err.txt; its run/ directory
+# holds what Kivo and the radio write to their standard output and error, and the radio's control
+# pipe, so that the terminal shows only run.sh's own lines.
 # "./run.sh vistrel" starts the browser Vistrel instead, with the radio's naming service as its
-# default one.
+# default one. "./run.sh radio LINE", from another terminal, hands the running radio a control line
+# and prints its reply.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
+station=${KIVO_FS_DIRECTORY:-$top/station}
+run=$station/run
+
+if [ "${1:-}" = radio ]; then
+  shift
+  exec tools/radio-line.sh "$run" "$@"
+fi
 
 program=Kivo
 if [ "${1:-}" = vistrel ]; then
@@ -34,26 +44,52 @@ else
 fi
 cmake --build build -j "$(nproc)" --target "${targets[@]}"
 
-station=${KIVO_FS_DIRECTORY:-$top/station}
 kivo/gui/prepare-station.sh "$station"
 export KIVO_FS_DIRECTORY=$station
 
-# The radio runs until Kivo closes; its launcher removes its state when told to quit.
-coproc RADIO { exec build/simradio/simradio-launch "$@"; }
-radio_pid=$RADIO_PID
+mkdir -p "$run"
+# A pid file left by a run.sh that was killed may name another program by now.
+if pid=$(cat "$run/radio.pid" 2>/dev/null) && [ "$(ps -o comm= -p "$pid" 2>/dev/null)" = simradio-launch ]; then
+  echo "A radio of ./run.sh already runs for $station (process $pid): close its $program first." >&2
+  exit 1
+fi
+# The radio runs until Kivo closes; its launcher removes its state when told to quit. It reads its
+# control lines from a named pipe, which it holds open for writing too, so that it never sees the
+# end of its input when a writer closes. Each start begins its output files afresh.
+rm -f "$run/radio-control"
+mkfifo -m 600 "$run/radio-control"
+: >"$run/radio.log"
+build/simradio/simradio-launch "$@" <>"$run/radio-control" >"$run/radio.log" \
+  2>"$run/radio-errors.log" &
+radio_pid=$!
+echo "$radio_pid" >"$run/radio.pid"
 stop_radio() {
   kill -TERM "$radio_pid" 2>/dev/null || true
   wait "$radio_pid" 2>/dev/null || true
+  rm -f "$run/radio.pid" "$run/radio-control" "$run/radio-control.lock"
 }
 trap stop_radio EXIT
-read -r -t 60 ready <&"${RADIO[0]}" || { echo "The simulated radio did not start." >&2; exit 1; }
 # "simradio ready corbaloc:iiop:127.0.0.1:<port>/NameService events ... state ..."
+ready=
+for ((tenths = 0; tenths < 600; tenths++)); do
+  ready=$(head -n 1 "$run/radio.log")
+  if [[ $ready == "simradio ready "* ]] || ! kill -0 "$radio_pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [[ $ready != "simradio ready "* ]]; then
+  echo "The simulated radio did not start; its last lines ($run/radio-errors.log):" >&2
+  tail -n 5 "$run/radio-errors.log" >&2
+  exit 1
+fi
 naming=$(awk '{print $3}' <<<"$ready")
 echo "Simulated radio: naming service at $naming, domain SimRadio"
+echo "Its control lines: ./run.sh radio LINE (for example ./run.sh radio faults), from another terminal"
+output=$run/${program,,}.log
+echo "Output of $program and of the radio: $output, $run/radio.log, $run/radio-errors.log"
 
 if [ "$program" = Vistrel ]; then
   status=0
-  build/bin/Vistrel -ORBInitRef "NameService=$naming" || status=$?
+  build/bin/Vistrel -ORBInitRef "NameService=$naming" >"$output" 2>&1 || status=$?
   exit $status
 fi
 
@@ -62,6 +98,7 @@ export XDG_CONFIG_HOME=$station/config
 tools/set-general-info.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini" SimRadio "$naming" \
   "$station/XML/SCA_2_2_2.tfx"
 tools/set-default-prompt.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini"
+tools/set-prompt-answers.sh "$XDG_CONFIG_HOME/Ostrana/Kivo.ini" simradio/prompt-answers.txt
 status=0
-build/bin/Kivo || status=$?
+build/bin/Kivo >"$output" 2>&1 || status=$?
 exit $status

@@ -50,10 +50,9 @@ std::string dashes(size_t n) { return std::string(n, '-'); }
 
 std::string versionOrUnknown(const std::string& v) { return v.empty() ? "Unknown Version" : v; }
 
-std::tm wallClock() {
-  const std::time_t now = std::time(nullptr);
+std::tm hostLocalTime(std::time_t at) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&at, &local);
   return local;
 }
 }  // namespace
@@ -61,7 +60,7 @@ std::tm wallClock() {
 CLogger::CLogger(const std::string& fsDirectory, AddLogText addLogText)
     : logFilePath_(fsDirectory + "/log.txt"),
       addLogText_(std::move(addLogText)),
-      localTime_(wallClock) {
+      localTime_(hostLocalTime) {
   std::ofstream(logFilePath_, std::ios::out | std::ios::trunc | std::ios::binary);
   SetColours(CMessageColors());
 }
@@ -171,10 +170,12 @@ bool CLogger::ClearLog(bool answerYes, CLogMsgs& store) {
   return true;
 }
 
-std::string CLogger::TimeStamp() const {
+std::string CLogger::TimeStamp() const { return TimeStamp(std::chrono::system_clock::now()); }
+
+std::string CLogger::TimeStamp(std::chrono::system_clock::time_point at) const {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::tm t = localTime_();
+  const std::tm t = localTime_(std::chrono::system_clock::to_time_t(at));
   char buf[64];
   // Month names stay English whatever locale the program runs under.
   std::snprintf(buf, sizeof buf, "%02d %s %02d %02d:%02d:%02d  ", t.tm_mday,
@@ -212,11 +213,20 @@ void CLogger::WriteGeneralInfoHeader(const CDocGeneralInfo& g, const Versions& v
 }
 
 void CLogger::WriteTestStart(const std::string& testName, const std::string& parameters) {
-  Add(TimeStamp() + "START: " + testName + " " + parameters + "\n");
+  WriteTestStart(testName, parameters, std::chrono::system_clock::now());
+}
+
+void CLogger::WriteTestStart(const std::string& testName, const std::string& parameters,
+                             std::chrono::system_clock::time_point at) {
+  Add(TimeStamp(at) + "START: " + testName + " " + parameters + "\n");
 }
 
 void CLogger::WriteTestStatus(bool passed) {
-  Add(TimeStamp() + "STATUS:  " + (passed ? "Passed\n" : "Failed\n") + dashes(71) + "\n\n");
+  WriteTestStatus(passed, std::chrono::system_clock::now());
+}
+
+void CLogger::WriteTestStatus(bool passed, std::chrono::system_clock::time_point at) {
+  Add(TimeStamp(at) + "STATUS:  " + (passed ? "Passed\n" : "Failed\n") + dashes(71) + "\n\n");
 }
 
 void CLogger::WriteRunComplete(bool failed) {

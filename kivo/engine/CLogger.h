@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <ctime>
 #include <functional>
@@ -19,7 +20,8 @@ class CLogMsgs;
 class CLogger {
  public:
   using AddLogText = std::function<void(const std::string& text)>;
-  using LocalTime = std::function<std::tm()>;
+  // The local calendar time of an instant.
+  using LocalTime = std::function<std::tm(std::time_t)>;
 
   // How a widget follows the window's content.
   struct Display {
@@ -47,7 +49,7 @@ class CLogger {
   CLogger(const std::string& fsDirectory, AddLogText addLogText);
 
   void SetDisplay(Display display) { display_ = std::move(display); }
-  // Tests fix the clock; the default is the local wall-clock time.
+  // Tests fix the calendar; the default is the host's local time.
   void SetLocalTime(LocalTime localTime) { localTime_ = std::move(localTime); }
   const std::string& LogFilePath() const { return logFilePath_; }
 
@@ -63,10 +65,17 @@ class CLogger {
   // appends "Log Window Cleared\n\n" directly; returns whether it cleared.
   bool ClearLog(bool answerYes, CLogMsgs& store);
 
+  // The stamp of now, or of an instant the worker took.
   std::string TimeStamp() const;
+  std::string TimeStamp(std::chrono::system_clock::time_point at) const;
   void WriteGeneralInfoHeader(const CDocGeneralInfo& info, const Versions& versions);
+  // `at`: when the worker started or ended the test, so that the line stands among the test's
+  // own lines however far the window is behind; without it, now.
   void WriteTestStart(const std::string& testName, const std::string& parameters);
+  void WriteTestStart(const std::string& testName, const std::string& parameters,
+                      std::chrono::system_clock::time_point at);
   void WriteTestStatus(bool passed);
+  void WriteTestStatus(bool passed, std::chrono::system_clock::time_point at);
   void WriteRunComplete(bool failed);
   // The text of the "Tests Completed" box.
   std::string RunCompleteBoxText(bool failed) const;

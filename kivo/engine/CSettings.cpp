@@ -7,6 +7,7 @@ namespace {
 const char* const kGeneralInfo = "General Info";
 const char* const kTestFeatures = "Test Features";
 const char* const kMessageColor = "Message Color";
+const char* const kPromptAnswers = "Prompt Answers";
 
 std::string readText(QSettings& s, const char* name, const std::string& def = std::string()) {
   return s.value(QString::fromLatin1(name), QString::fromStdString(def)).toString().toStdString();
@@ -112,6 +113,18 @@ void CSettings::ReadSettings(QSettings& s) {
   s.beginGroup(QString::fromLatin1(kMessageColor));
   const CMessageColors defaultColors;
   for (const auto& c : kColorNames) colors.*c.field = readColor(s, c.name, defaultColors.*c.field);
+  s.endGroup();
+
+  promptAnswers.clear();
+  s.beginGroup(QString::fromLatin1(kPromptAnswers));
+  for (const QString& variable : s.childKeys()) {
+    // An unquoted answer holding a comma reads as a list: it is given back whole.
+    const QVariant value = s.value(variable);
+    const QString answer = value.typeId() == QMetaType::QStringList
+                               ? value.toStringList().join(QStringLiteral(", "))
+                               : value.toString();
+    promptAnswers[variable.toStdString()] = answer.toStdString();
+  }
   s.endGroup();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,8 +9,9 @@
 
 class QSettings;
 
-// Every value of the sections "General Info", "Test Features" and "Message Color". Values live here
-// in memory; the document decides when each group reaches the store (a QSettings in INI form).
+// Every value of the sections "General Info", "Test Features" and "Message Color", and the
+// station's "Prompt Answers". Values live here in memory; the document decides when each group
+// reaches the store (a QSettings in INI form).
 class CSettings {
  public:
   // Sort choices of "SortByStatus".
@@ -50,6 +52,11 @@ class CSettings {
 
   // Message Color.
   CMessageColors colors;
+
+  // Prompt Answers: variable = answer, what the station knows of its radio (tools/
+  // set-prompt-answers.sh writes them). A loaded test set's prompts take them as answered; Kivo
+  // never writes them.
+  std::map<std::string, std::string> promptAnswers;
 
  private:
   std::string fsDirectory_;

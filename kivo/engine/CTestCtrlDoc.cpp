@@ -15,6 +15,7 @@
 #include "DocumentHost.h"
 #include "KivoError.h"
 #include "KivoPaths.h"
+#include "PromptsBeforeRun.h"
 #include "TaskMessage.h"
 #include "WaitScale.h"
 
@@ -94,6 +95,7 @@ int CTestCtrlDoc::ParseTestDataXML(const std::string& path) {
 
     CTestSession* session = CTestSession::GetInstance();
     CSectionNode* root = session->GetRoot();
+    PromptsBeforeRun::ApplyStationAnswers(root, m_settings.promptAnswers);
     if (root) {
       std::string missing;
       for (std::string key = root->GetTestKeyText(); !key.empty(); key = root->GetTestKeyText())

@@ -328,6 +328,8 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
   uint32_t status = 0;
   const bool passed = runTest(test->GetName().c_str(), test->GetLibraryName().c_str(),
                               parameters.c_str(), results, status);
+  // The STATUS line stands right after the test's own lines, not a delay later.
+  const WallTime ended = std::chrono::system_clock::now();
   std::this_thread::sleep_for(scaledWait(m_testDelay));
   if (passed) {
     test->SetStatus(CConfigNode::PASSED);
@@ -336,7 +338,7 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
     test->SetErrorCode(status);
     test->SetStatus(CConfigNode::FAILED);
   }
-  Post(ViewMessage::TestResult(status, results.Message()));
+  Post(ViewMessage::TestResult(status, results.Message(), ended));
 }
 
 void CTestMgr::NotifySectionLooping() {

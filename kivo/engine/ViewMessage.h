@@ -2,6 +2,7 @@
 // A window message from the worker to the log view: its id (the numbers the worker and the view
 // share) and the payload that id carries. Everything it carries is a copy or an owned object, so
 // that reloading the tree before the view handles it leaves nothing dangling.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,18 +37,25 @@ struct PromptRequest {
   bool answeredBefore = false;
 };
 
+// Wall-clock instants the worker takes, for the lines the view stamps with them.
+using WallTime = std::chrono::system_clock::time_point;
+
 namespace ViewPayload {
 // 1372, 1373, 1375 and 1379 carry nothing.
 struct None {};
-// 1359 and 1364: the status code and the results' message text.
+// 1359 and 1364: the status code and the results' message text. `at`: when the ORB start-up or the
+// test ended on the worker, the time its STATUS line shows however late the view gets round to it.
 struct Status {
   uint32_t status = 0;
   std::string text;
+  WallTime at;
 };
-// 1363: a test ("orbInit" for the ORB start-up) begins with these parameters.
+// 1363: a test ("orbInit" for the ORB start-up) begins with these parameters. `at`: when the
+// worker started it, the time its START line shows.
 struct TestStart {
   std::string name;
   std::string parameters;
+  WallTime at;
 };
 // 1367: a "VAR_" variable of the test has no prompt.
 struct UndefinedVariable {
@@ -85,15 +93,19 @@ class ViewMessage {
                    ViewPayload::UndefinedVariable, ViewPayload::Prompt, ViewPayload::RunComplete,
                    ViewPayload::TestLooping, ViewPayload::SectionLooping, ViewPayload::LogMessage>;
 
-  static ViewMessage OrbInitDone(uint32_t status, std::string text) {
-    return {ViewMessageId::WM_VIEW_ORB_INIT_DONE, ViewPayload::Status{status, std::move(text)}};
+  // The time defaults to the clock of the thread that makes the message: the worker's.
+  static ViewMessage OrbInitDone(uint32_t status, std::string text,
+                                 WallTime at = std::chrono::system_clock::now()) {
+    return {ViewMessageId::WM_VIEW_ORB_INIT_DONE, ViewPayload::Status{status, std::move(text), at}};
   }
-  static ViewMessage TestStart(std::string name, std::string parameters) {
+  static ViewMessage TestStart(std::string name, std::string parameters,
+                               WallTime at = std::chrono::system_clock::now()) {
     return {ViewMessageId::WM_VIEW_TEST_START,
-            ViewPayload::TestStart{std::move(name), std::move(parameters)}};
+            ViewPayload::TestStart{std::move(name), std::move(parameters), at}};
   }
-  static ViewMessage TestResult(uint32_t status, std::string text) {
-    return {ViewMessageId::WM_VIEW_TEST_RESULT, ViewPayload::Status{status, std::move(text)}};
+  static ViewMessage TestResult(uint32_t status, std::string text,
+                                WallTime at = std::chrono::system_clock::now()) {
+    return {ViewMessageId::WM_VIEW_TEST_RESULT, ViewPayload::Status{status, std::move(text), at}};
   }
   static ViewMessage UndefinedVariable(std::string testName, std::string parameters) {
     return {ViewMessageId::WM_VIEW_UNDEFINED_VARIABLE,

@@ -171,6 +171,7 @@ void CMainFrame::buildActions() {
   add(Command::SingleStep, "&Single Step\tF10", {K("F10")});
   add(Command::Pause, "&Pause\tF11", {K("F11")});
   add(Command::Abort, "&Abort\tEsc", {K("Esc"), K("Shift+F5")});
+  add(Command::AskPrompts, "Ask Prompts &Now...");
   add(Command::ClearLog, "Clear Lo&g\tF2", {K("F2")});
   add(Command::Configure, "&Configure\tF4", {K("F4")});
   add(Command::HelpTopics, "&Help Topics\tF1", {K("F1")});
@@ -216,6 +217,8 @@ void CMainFrame::buildMenus() {
   QMenu* run = menuBar()->addMenu("&Run");
   for (Command c : {Command::Run, Command::SingleStep, Command::Pause, Command::Abort})
     run->addAction(action(c));
+  run->addSeparator();
+  run->addAction(action(Command::AskPrompts));
   QMenu* options = menuBar()->addMenu("&Options");
   options->addAction(action(Command::ClearLog));
   options->addAction(action(Command::Configure));
@@ -244,6 +247,7 @@ void CMainFrame::buildMenus() {
   bar->addSeparator();
   for (Command c : {Command::Run, Command::Pause, Command::SingleStep, Command::Abort})
     bar->addAction(action(c));
+  bar->addAction(action(Command::AskPrompts));
   bar->addSeparator();
   bar->addAction(action(Command::TestTree));
   bar->addAction(action(Command::RequirementsTree));
@@ -422,6 +426,9 @@ void CMainFrame::execute(Command command) {
       prompter_->runDialog(about);
       break;
     }
+    case Command::AskPrompts:
+      commands_->AskPromptsNow([this](RunTimePromptForm& form) { return runPrompt(form); });
+      break;
     case Command::Print:
       break;
   }

@@ -119,5 +119,5 @@ void CPrompt::accept() {
 }
 
 void CPrompt::reject() {
-  if (RunTimePromptForm::confirmCancel(prompter_)) QDialog::reject();
+  if (form_.cancelConfirmed(prompter_)) QDialog::reject();
 }

@@ -25,13 +25,17 @@ void CStatusBarGray::setRunState(RunState::Value runState) {
 void CStatusBarGray::setOption(int pane, bool on) {
   QLabel* label = panes_[pane];
   bool grey = StatusPanes::drawnGrey(on);
+  // The frame sets every pane after each message the worker posts, log lines included: only a
+  // change may cost a redraw, or the log falls behind the tests.
+  if (greyShown_[pane] == static_cast<int>(grey)) return;
+  greyShown_[pane] = grey;
   label->setProperty("grey", grey);
   QPalette palette = label->palette();
   palette.setColor(
       QPalette::WindowText,
       grey ? palette.color(QPalette::Disabled, QPalette::WindowText) : QColor(Qt::black));
   label->setPalette(palette);
-  label->repaint();
+  label->update();
 }
 
 QString CStatusBarGray::paneText(int pane) const {

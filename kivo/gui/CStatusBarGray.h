@@ -20,4 +20,5 @@ class CStatusBarGray : public QStatusBar {
 
  private:
   QLabel* panes_[6] = {};
+  int greyShown_[6] = {-1, -1, -1, -1, -1, -1};  // -1: not drawn yet
 };

@@ -225,6 +225,8 @@ QIcon KivoIcons::command(Command command, const QStyle& style) {
     case Command::About:
       pixmap = QStyle::SP_MessageBoxInformation;
       break;
+    case Command::AskPrompts:
+      return node(9);  // a prompt, as the test tree shows it
     default:
       return QIcon();
   }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::tm FixedTime() {
+std::tm FixedTime(std::time_t) {
   std::tm t{};
   t.tm_mday = 5;
   t.tm_mon = 2;

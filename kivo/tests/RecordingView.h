@@ -3,6 +3,8 @@
 // operator: it answers prompt requests from a script and holds test dialogs until released.
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -17,6 +19,13 @@
 
 class RecordingView : public ViewSink {
  public:
+  // A START or STATUS instant the worker took, or the stamp Core gave a test's line, as
+  // milliseconds since local midnight.
+  struct Stamp {
+    std::string what;  // "START", "line" or "STATUS"
+    long millisecond;
+  };
+
   // A scripted answer to a prompt request: a value (nullopt: the operator cancels, which aborts).
   struct Answer {
     std::optional<std::string> value;
@@ -30,12 +39,18 @@ class RecordingView : public ViewSink {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (message.id() == ViewMessageId::WM_VIEW_LOG_MESSAGE) {
         const auto& logged = message.payload<ViewPayload::LogMessage>();
-        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get()))
+        if (auto* line = dynamic_cast<CLogResultMsg*>(logged.message.get())) {
           m_log.push_back(line->m_text);
+          m_stamps.push_back({"line", CoreStampMillisecond(line->m_timeStamp)});
+        }
         if (m_worker) m_worker->LogMessageHandled();
         return;
       }
       m_events.push_back(Render(message));
+      if (message.id() == ViewMessageId::WM_VIEW_TEST_START)
+        m_stamps.push_back({"START", Millisecond(message.payload<ViewPayload::TestStart>().at)});
+      if (message.id() == ViewMessageId::WM_VIEW_TEST_RESULT)
+        m_stamps.push_back({"STATUS", Millisecond(message.payload<ViewPayload::Status>().at)});
       if (message.id() == ViewMessageId::WM_VIEW_PROMPT_REQUEST) {
         answer = m_answers.empty() ? Answer{std::string()} : m_answers.front();
         if (!m_answers.empty()) m_answers.pop_front();
@@ -107,8 +122,27 @@ class RecordingView : public ViewSink {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_log;
   }
+  std::vector<Stamp> Stamps() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stamps;
+  }
 
  private:
+  static long Millisecond(WallTime at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceSecond = at - std::chrono::system_clock::from_time_t(seconds);
+    return ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 1000 +
+           std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count();
+  }
+  // Core's "%H:%M:%S:mmm".
+  static long CoreStampMillisecond(const std::string& stamp) {
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    std::sscanf(stamp.c_str(), "%d:%d:%d:%d", &hour, &minute, &second, &millisecond);
+    return ((hour * 60L + minute) * 60 + second) * 1000 + millisecond;
+  }
+
   static std::string Render(const ViewMessage& m) {
     using Id = ViewMessageId;
     std::ostringstream text;
@@ -155,6 +189,7 @@ class RecordingView : public ViewSink {
   std::condition_variable m_changed;
   std::vector<std::string> m_events;
   std::vector<std::string> m_log;
+  std::vector<Stamp> m_stamps;
   std::deque<Answer> m_answers;
   bool m_dialogOpen = false;
 };

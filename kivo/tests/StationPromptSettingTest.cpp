@@ -1,6 +1,7 @@
 // The station run.sh prepares asks each prompt variable once per test set run, unless the
 // operator chose otherwise: the preparation sets the choice only where the settings hold none, and
-// keeps every other setting.
+// keeps every other setting. The radio's answers to prompts it keeps reach Kivo as they were
+// written, whatever characters they hold.
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,7 @@
 namespace {
 
 const std::string kPrepare = std::string(KIVO_SOURCE_DIR) + "/../tools/set-default-prompt.sh";
+const std::string kSetAnswers = std::string(KIVO_SOURCE_DIR) + "/../tools/set-prompt-answers.sh";
 
 int prepare(const std::string& ini) {
   return std::system(("bash '" + kPrepare + "' '" + ini + "'").c_str());
@@ -67,6 +70,48 @@ TEST(StationPromptSettingTest, AFreshStationAsksOncePerRunAndAnOperatorsChoiceSt
       EXPECT_EQ("Debug", settings.filterLevel);
     }
   }
+}
+
+TEST(StationPromptSettingTest, KeptAnswersReachKivoAsWritten) {
+  QTemporaryDir dir;
+  const std::string ini = dir.filePath("config/Ostrana/Kivo.ini").toStdString();
+  {
+    // An answer the operator kept for another variable, among Kivo's own settings.
+    QSettings store(QString::fromStdString(ini), QSettings::IniFormat);
+    store.setValue("Prompt Answers/VAR_OPERATOR", "mine");
+    store.setValue("Prompt Answers/VAR_PATH", "/old");
+    CSettings settings("/station");
+    settings.generalInfo.context = "SimRadio";
+    settings.WriteGeneralInfoSettings(store, "/station/XML");
+  }
+  const std::map<std::string, std::string> written = {
+      {"VAR_PATH", "/data"},
+      {"VAR_LIST", "a, b; c"},
+      {"VAR_QUOTED", "say \"x\" \\ y"},
+      {"VAR_PERCENT", "50% =%20"},
+      {"VAR_TEXT", "Sch\u00f6n  \ttab"},
+      {"VAR_EMPTY", ""},
+  };
+  const std::string answers = dir.filePath("answers.txt").toStdString();
+  {
+    std::ofstream file(answers);
+    file << "# the radio's answers\n\n";
+    for (const auto& [variable, value] : written) file << variable << "=" << value << "\n";
+  }
+  const std::string command = "bash '" + kSetAnswers + "' '" + ini + "' '" + answers + "'";
+  ASSERT_EQ(0, std::system(command.c_str()));
+  ASSERT_EQ(0, std::system(command.c_str()));  // a second start changes nothing
+
+  std::map<std::string, std::string> expected = written;
+  expected["VAR_OPERATOR"] = "mine";
+  const CSettings settings = read(ini);
+  EXPECT_EQ(settings.promptAnswers, expected);
+  EXPECT_EQ(settings.generalInfo.context, "SimRadio");
+
+  // A line that is no answer refuses the whole file and leaves the settings as they were.
+  std::ofstream(answers, std::ios::app) << "VAR_ok=1\nnot an answer\n";
+  EXPECT_NE(0, std::system((command + " 2>/dev/null").c_str()));
+  EXPECT_EQ(read(ini).promptAnswers, expected);
 }
 
 }  // namespace

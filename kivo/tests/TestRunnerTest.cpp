@@ -15,10 +15,12 @@
 #include "CTestNode.h"
 #include "CTestSession.h"
 #include "Core.h"
+#include "WaitScale.h"
 #include "RecordingView.h"
 #include "RunnerDocument.h"
 #include "FreePort.h"
 #include "OmniNamesServer.h"
+#include "PromptsBeforeRun.h"
 
 namespace {
 
@@ -108,6 +110,43 @@ TEST_F(TestRunner, RunToCompletion) {
   EXPECT_EQ(root->GetStatus(), CConfigNode::FAILED);
 }
 
+// The START and STATUS lines carry the instants the worker took as the test began and ended, so
+// that the view stamps them among the test's own lines however late it handles them; the pause
+// after each test does not put the STATUS line a pause after the test's last line.
+TEST_F(TestRunner, StartAndStatusAreStampedWhereTheTestsLinesAre) {
+  const double scale = waitScale();
+  ASSERT_GT(scale, 0.0);
+  const std::chrono::milliseconds pause(1500);
+  worker->RunEngine().SetTestDelay(
+      std::chrono::milliseconds(static_cast<long>(pause.count() / scale)));
+  Test(root, "Pass Test");
+  Test(root, "Fail Test");
+  Run();
+  Finish();
+  // Each test's lines between its START and its STATUS, modulo a day so that a run over midnight
+  // compares as well.
+  const long day = 24L * 3600 * 1000;
+  const auto after = [day](long earlier, long later) { return (later - earlier + day) % day; };
+  int tests = 0;
+  long start = 0, lastLine = -1;
+  for (const RecordingView::Stamp& stamp : view.Stamps()) {
+    if (stamp.what == "START") {
+      start = stamp.millisecond;
+      lastLine = -1;
+    } else if (stamp.what == "line") {
+      if (lastLine < 0) {
+        EXPECT_LT(after(start, stamp.millisecond), 1000) << "test " << tests;
+      }
+      lastLine = stamp.millisecond;
+    } else {
+      ++tests;
+      ASSERT_GE(lastLine, 0) << "test " << tests << " wrote no line";
+      EXPECT_LT(after(lastLine, stamp.millisecond), 1000) << "test " << tests;
+    }
+  }
+  EXPECT_EQ(tests, 2);
+}
+
 TEST_F(TestRunner, PauseBetweenTestsThenContinue) {
   Test(root, "Dialog Test");
   CTestNode* next = Test(root, "Pass Test");
@@ -183,6 +222,10 @@ TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
     std::string defaultValue;
     int asked;  // over two runs of two tests each
     std::string params;
+    // An answer given before the runs, with its show-prompt mode, or kept by the station.
+    std::string before = "";
+    int beforeMode = CPromptNode::ONCE_FOR_ALL_RUNS;
+    bool station = false;
   };
   const Case cases[] = {
       {CPromptNode::EVERY_TEST, 0, false, "7", 4, "(5, x)"},
@@ -193,6 +236,13 @@ TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
       {CPromptNode::EVERY_TEST, 0, true, "Empty Param", 0, "(Empty Param, x)"},
       // With no default there is nothing to fall back on: asked all the same.
       {CPromptNode::EVERY_TEST, 0, true, "", 1, "(5, x)"},
+      // Answered before the runs for all of them, by the operator or by the station's settings:
+      // no run asks, whatever the system default.
+      {CPromptNode::SYSTEM_DEFAULT, CPromptNode::ONCE_PER_RUN, false, "7", 0, "(9, x)", "9"},
+      {CPromptNode::SYSTEM_DEFAULT, CPromptNode::EVERY_TEST, false, "", 0, "(9, x)", "9",
+       CPromptNode::ONCE_FOR_ALL_RUNS, true},
+      // The operator chose to be asked once in every run all the same.
+      {CPromptNode::SYSTEM_DEFAULT, 0, false, "7", 2, "(5, x)", "9", CPromptNode::ONCE_PER_RUN},
   };
   for (const Case& c : cases) {
     session->DeleteRoot();
@@ -200,6 +250,10 @@ TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
     CPromptNode* prompt =
         session->AddChildPrompt(root, nullptr, "VAR_X", "Channels?", c.defaultValue);
     prompt->SetShowMode(c.mode);
+    if (c.station)
+      PromptsBeforeRun::ApplyStationAnswers(root, {{"VAR_X", c.before}});
+    else if (!c.before.empty())
+      PromptsBeforeRun::StoreAnswer(*prompt, c.before, static_cast<uint32_t>(c.beforeMode));
     Test(root, "Echo Test", "(VAR_X, x)");
     Test(root, "Echo Test", "(VAR_X, x)");
     document.defaultMode = c.documentDefault;
@@ -212,7 +266,7 @@ TEST_F(TestRunner, PromptModesDecideHowOftenTheOperatorIsAsked) {
       for (const std::string& event : Finish({"1374"}))
         if (event.rfind("1368 VAR_X for Echo Test", 0) == 0) ++asked;
     }
-    EXPECT_EQ(asked, c.asked) << "mode " << c.mode;
+    EXPECT_EQ(asked, c.asked) << "mode " << c.mode << " answered before: " << c.before;
     const std::vector<std::string> log = view.Log();
     bool echoed = false;
     for (size_t i = logBefore; i < log.size(); ++i)

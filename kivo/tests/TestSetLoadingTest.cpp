@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CPromptNode.h"
 #include "CSectionNode.h"
 #include "CTestCtrlDoc.h"
 #include "CTestNode.h"
@@ -99,6 +100,33 @@ TEST_F(TestSetLoading, TreeTestsThatNoLibraryRegisteredAreListed) {
   EXPECT_EQ(document->GetRunState(), RunState::LOADED);
   // Five test nodes against four tests with requirements: no generated section.
   EXPECT_EQ(CTestSession::GetInstance()->GetRoot()->GetLastChild()->GetName(), "Fail Test");
+}
+
+// The station's answers make the loaded set's prompts answered for every run; a prompt it keeps
+// nothing for is left to be asked.
+TEST_F(TestSetLoading, ThePromptsTakeTheStationsAnswers) {
+  document.reset();
+  {
+    QSettings store(QString::fromStdString(dir.file("kivo.ini")), QSettings::IniFormat);
+    store.setValue("Prompt Answers/VAR_CHANNELS", "9");
+  }
+  document = std::make_unique<CTestCtrlDoc>(
+      host, std::make_unique<QSettings>(QString::fromStdString(dir.file("kivo.ini")),
+                                        QSettings::IniFormat));
+  document->LoadTestSet(TestSet("kivofixture",
+                                "<prompt variable=\"VAR_CHANNELS\" default=\"5\" statement=\"?\"/>"
+                                "<prompt variable=\"VAR_OTHER\" default=\"5\" statement=\"?\"/>"
+                                "<test testname=\"Echo Test\" parameters=\"(VAR_CHANNELS)\"/>"));
+  ASSERT_TRUE(host.errors.empty()) << host.errors.front();
+  const CSectionNode* root = CTestSession::GetInstance()->GetRoot();
+  const auto* answered = static_cast<const CPromptNode*>(root->GetFirstChild());
+  const auto* other = static_cast<const CPromptNode*>(answered->GetNext());
+  EXPECT_TRUE(answered->GetAnswered());
+  EXPECT_EQ(answered->GetValue(), "9");
+  EXPECT_EQ(answered->GetDefault(), "5");
+  EXPECT_EQ(answered->GetShowMode(), CPromptNode::ONCE_FOR_ALL_RUNS);
+  EXPECT_FALSE(other->GetAnswered());
+  EXPECT_EQ(other->GetShowMode(), CPromptNode::SYSTEM_DEFAULT);
 }
 
 TEST_F(TestSetLoading, ALibraryOutsideThePluginDirectoryIsRefused) {

@@ -141,7 +141,10 @@ EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& tes
                                  std::chrono::seconds limit) {
   TempDirectory settingsDirectory("kivo-engine-run");
   const std::string settingsFile = settingsDirectory.file("Kivo.ini");
-  if (std::system(("bash '" KIVO_SET_DEFAULT_PROMPT "' '" + settingsFile + "'").c_str()) != 0)
+  if (std::system(("bash '" KIVO_SET_DEFAULT_PROMPT "' '" + settingsFile + "'").c_str()) != 0 ||
+      std::system(("bash '" KIVO_SET_PROMPT_ANSWERS "' '" + settingsFile +
+                   "' '" KIVO_RADIO_PROMPT_ANSWERS "'")
+                      .c_str()) != 0)
     throw std::runtime_error("cannot prepare the settings " + settingsFile);
   Host host;
   Result result;

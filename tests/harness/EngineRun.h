@@ -1,9 +1,9 @@
 #pragma once
 // A test set run the way the operator's Kivo runs it, without its windows: the document loads the
 // .tfx and the libraries it names, the worker starts Core's ORB against the harness's radio and
-// runs every selected test. Its settings are those run.sh prepares; prompts take their defaults,
-// pause nodes are skipped and a test's message box is closed at once. KIVO_FS_DIRECTORY must name
-// the station directory first.
+// runs every selected test. Its settings are those run.sh prepares, the radio's prompt answers
+// among them; a prompt still asked takes its default, pause nodes are skipped and a test's message
+// box is closed at once. KIVO_FS_DIRECTORY must name the station directory first.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

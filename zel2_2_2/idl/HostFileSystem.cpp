@@ -19,9 +19,10 @@
 
 namespace {
 
-// The station's own entries under its directory: what the radio may read but never change.
-const char* const kStationEntries[] = {"XML",     "help",         "config",      "log.txt",
-                                       "Err.txt", "test_log.rtf", "test_req.rtf"};
+// The station's own entries under its directory: what the radio may read but never change. run/
+// holds run.sh's files: the programs' output and the radio's control pipe.
+const char* const kStationEntries[] = {"XML",     "help",         "config",       "log.txt",
+                                       "Err.txt", "test_log.rtf", "test_req.rtf", "run"};
 
 CF::InvalidFileName invalidName(const char* text) {
   return CF::InvalidFileName(CF::CF_EINVAL, text);

@@ -3,11 +3,15 @@
 #include <QSettings>
 #include <unistd.h>
 
+#include "CPromptNode.h"
 #include "CTaskMgr.h"
 #include "CTestCtrlDoc.h"
+#include "CTestNode.h"
 #include "CTestSession.h"
 #include "GeneralInfoChecks.h"
 #include "Prompter.h"
+#include "PromptsBeforeRun.h"
+#include "RunTimePromptForm.h"
 #include "StationVersions.h"
 
 DocumentCommands::DocumentCommands(CTestCtrlDoc& document, Prompter& prompter, OpenStore openStore)
@@ -152,4 +156,31 @@ void DocumentCommands::GeneralInfoClosed() {
 
 bool DocumentCommands::GeneralInfoChanged() const {
   return doc_.GeneralInfoChanged() || changedInDialog_;
+}
+
+int DocumentCommands::AskPromptsNow(const std::function<bool(RunTimePromptForm&)>& runPrompt) {
+  int answered = 0;
+  for (const PromptsBeforeRun::Use& use :
+       PromptsBeforeRun::UsedBySelectedTests(CTestSession::GetInstance()->GetRoot())) {
+    CPromptNode& prompt = *use.prompt;
+    RunTimePromptForm::Request request;
+    request.runningNodeName = use.firstTest->GetName();
+    request.variable = prompt.GetName();
+    request.statement = prompt.GetStatement();
+    request.defaultValue = prompt.GetDefault();
+    request.value = prompt.GetValue();
+    request.answeredBefore = prompt.GetAnswered();
+    // The point of answering now: every run takes the answer, unless the operator picks a mode
+    // that asks again.
+    request.showPromptMode = CPromptNode::ONCE_FOR_ALL_RUNS;
+    request.promptingDisabled = doc_.Settings().disablePrompt;
+    request.beforeRun = true;
+    RunTimePromptForm form = RunTimePromptForm::fromRequest(request);
+    if (!runPrompt(form)) break;
+    if (PromptsBeforeRun::StoreAnswer(prompt, form.answer, form.answerFlags()))
+      doc_.SetTestSetChanged();
+    doc_.Logger().WritePromptValue(prompt.GetName(), form.answer);
+    ++answered;
+  }
+  return answered;
 }

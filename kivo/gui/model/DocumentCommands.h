@@ -1,7 +1,7 @@
 #pragma once
 // The document's commands that sit between the dialogs and the engine's document: the level
-// filter, Clear Log, the Configure sheet's Apply, confirming the general information, and the
-// log header that falls due.
+// filter, Clear Log, the Configure sheet's Apply, confirming the general information, the log
+// header that falls due, and the prompts answered before a run.
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 class CTestCtrlDoc;
 class Prompter;
 class QSettings;
+struct RunTimePromptForm;
 
 class DocumentCommands {
  public:
@@ -42,6 +43,12 @@ class DocumentCommands {
   // The document's flag, or a change confirmed in the dialog since the last .gix was written.
   bool GeneralInfoChanged() const;
   void GeneralInfoSaved() { changedInDialog_ = false; }
+
+  // Asks, with the run-time prompt, each prompt the selected tests need, in the order the run
+  // needs them, set to hold the answer for every run: the run after asks none of them. Each
+  // answer is logged as a run-time answer is; Cancel leaves the rest as they were. runPrompt
+  // shows the form and gives false on Cancel. Returns how many prompts were answered.
+  int AskPromptsNow(const std::function<bool(RunTimePromptForm&)>& runPrompt);
 
   // Shown whenever the general information changed or the dialog is shown the first time.
   bool shownOnce = false;

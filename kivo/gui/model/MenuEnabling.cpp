@@ -35,6 +35,8 @@ bool MenuEnabling::menuEnabled(Command command, RunState::Value s, bool testTree
       return s != RunState::NO_TEST_SET;
     case Command::Exit:
       return s != RunState::PAUSED;
+    case Command::AskPrompts:
+      return s == RunState::LOADED;
     case Command::Pause:
       return s == RunState::RUNNING;
     case Command::Abort:
@@ -67,6 +69,9 @@ bool MenuEnabling::commandEnabled(Command command, RunState::Value s, bool testT
       return s == RunState::NO_TEST_SET || s == RunState::LOADED;
     case Command::Configure:
       return s == RunState::LOADED || s == RunState::PAUSED;
+    // Before a run only: a run under way or paused holds the prompts it has asked.
+    case Command::AskPrompts:
+      return s == RunState::LOADED;
     case Command::SaveLogResults:
     case Command::SaveRequirementsResults:
       return s != RunState::NO_TEST_SET;

@@ -30,7 +30,9 @@ enum class Command {
   HelpTopics,
   ProblemReport,
   About,
-  FindLastTest
+  FindLastTest,
+  // Answers the selected tests' prompts before a run, so that the run asks nothing.
+  AskPrompts
 };
 
 class MenuEnabling {

@@ -14,8 +14,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 RunTimePromptForm RunTimePromptForm::fromRequest(const Request& r) {
   RunTimePromptForm f;
   if (!r.statement.empty())
-    f.statementText =
-        "Running Test: " + r.runningNodeName + "\r\n\r\n" + replaceAll(r.statement, "\\n", "\r\n");
+    f.statementText = (r.beforeRun ? "Used by Test: " : "Running Test: ") + r.runningNodeName +
+                      "\r\n\r\n" + replaceAll(r.statement, "\\n", "\r\n");
   if (!r.variable.empty()) f.promptName = r.variable;
   std::string defaultValue = r.defaultValue;
   if (defaultValue.empty()) {
@@ -36,6 +36,7 @@ RunTimePromptForm RunTimePromptForm::fromRequest(const Request& r) {
   f.lastValue = r.value;
   f.showPromptMode = r.showPromptMode;
   f.promptingDisabled = r.promptingDisabled;
+  f.beforeRun = r.beforeRun;
   return f;
 }
 
@@ -71,6 +72,10 @@ std::uint32_t RunTimePromptForm::answerFlags() const {
 
 bool RunTimePromptForm::answerAllowed(Prompter& prompter) const {
   return xmlTextsOk({{"answer", &answer}}, prompter);
+}
+
+bool RunTimePromptForm::cancelConfirmed(Prompter& prompter) const {
+  return beforeRun || confirmCancel(prompter);
 }
 
 bool RunTimePromptForm::confirmCancel(Prompter& prompter) {

@@ -18,11 +18,14 @@ struct RunTimePromptForm {
     bool answeredBefore = false;
     int showPromptMode = 3;
     bool promptingDisabled = false;
+    // Asked before a run, for the test that first needs it: Cancel then aborts nothing.
+    bool beforeRun = false;
   };
 
   static constexpr std::uint32_t kKeepAsDefault = 0x10000000;
 
   bool promptingDisabled = false;
+  bool beforeRun = false;
   std::string statementText;
   std::string answer;
   std::string promptName = "Prompt Name";
@@ -44,6 +47,8 @@ struct RunTimePromptForm {
   std::uint32_t answerFlags() const;
   // OK refuses an answer that a test-set file could not keep as a default.
   bool answerAllowed(Prompter& prompter) const;
-  // Cancel asks first; true when the operator confirmed the abort.
+  // Cancel asks first during a run; true when the operator confirmed the abort. Before a run
+  // Cancel only stops the asking.
+  bool cancelConfirmed(Prompter& prompter) const;
   static bool confirmCancel(Prompter& prompter);
 };

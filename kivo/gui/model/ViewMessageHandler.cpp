@@ -21,7 +21,7 @@ void ViewMessageHandler::Handle(const ViewMessage& m) {
   switch (m.id()) {
     case Id::WM_VIEW_ORB_INIT_DONE: {
       const auto& done = m.payload<ViewPayload::Status>();
-      log.WriteTestStatus(done.status == 0);
+      log.WriteTestStatus(done.status == 0, done.at);
       doc_.OrbState().OnOrbInitDone(done.status);
       break;
     }
@@ -30,19 +30,21 @@ void ViewMessageHandler::Handle(const ViewMessage& m) {
       break;
     case Id::WM_VIEW_TEST_START: {
       const auto& start = m.payload<ViewPayload::TestStart>();
-      log.WriteTestStart(start.name, start.parameters);
+      log.WriteTestStart(start.name, start.parameters, start.at);
       doc_.SetCurrentTestName(start.name);
       refresh();
       break;
     }
-    case Id::WM_VIEW_TEST_RESULT:
-      log.WriteTestStatus(m.payload<ViewPayload::Status>().status == 0);
+    case Id::WM_VIEW_TEST_RESULT: {
+      const auto& result = m.payload<ViewPayload::Status>();
+      log.WriteTestStatus(result.status == 0, result.at);
       refresh();
       if (doc_.PauseRequested()) {
         log.WriteButton("Pause Button");
         doc_.ClearPauseRequested();
       }
       break;
+    }
     case Id::WM_VIEW_RUN_COMPLETE:
       OnRunComplete(m.payload<ViewPayload::RunComplete>().failed);
       break;

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "ReadWholeFile.h"
 #include "ScriptedPrompter.h"
 #include "TestTreeEditor.h"
+#include "ViewMessageHandler.h"
 
 namespace {
 
@@ -155,6 +157,61 @@ TEST_F(MainFrameRun, FixtureRunFillsLogAndRequirementsAndSavesBothReports) {
   EXPECT_EQ(reqRtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(reqRtf.find("FX0002: \\cf2Failures\\par"), std::string::npos);
   EXPECT_EQ(prompter.fileRequests[0].defaultExtension, "rtf");
+}
+
+// However late the window gets round to a test's start and end, their lines show the instants the
+// worker took, not the time the window handled them.
+TEST_F(MainFrameRun, StartAndStatusLinesShowTheWorkersInstants) {
+  load();
+  const WallTime started = std::chrono::system_clock::from_time_t(1000000000);  // in 2001
+  const WallTime ended = started + std::chrono::seconds(75);
+  frame->viewHandler().Handle(ViewMessage::TestStart("Pass Test", "()", started));
+  frame->viewHandler().Handle(ViewMessage::TestResult(0, "", ended));
+  const CLogger& logger = frame->document().Logger();
+  ASSERT_NE(logger.TimeStamp(started), logger.TimeStamp());
+  EXPECT_NE(logger.WindowText().find(logger.TimeStamp(started) + "START: Pass Test ()\n"),
+            std::string::npos);
+  EXPECT_NE(logger.WindowText().find(logger.TimeStamp(ended) + "STATUS:  Passed\n"),
+            std::string::npos);
+  EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains(
+      QString::fromStdString(logger.TimeStamp(ended) + "STATUS:  Passed")));
+}
+
+// Prompts answered from the Run menu before a run are not asked in it, though the settings ask
+// every prompt for every test; the answers are logged as run-time answers are.
+TEST_F(MainFrameRun, PromptsAskedBeforeARunAreNotAskedInIt) {
+  load();
+  CTestCtrlDoc& doc = frame->document();
+  std::vector<std::string> asked;
+  prompter.otherDialogs = [&](QDialog& dialog) {
+    auto* prompt = qobject_cast<CPrompt*>(&dialog);
+    if (!prompt) return false;
+    asked.push_back((prompt->form().beforeRun ? "before " : "in the run ") +
+                    prompt->form().promptName);
+    prompt->answerEdit->setPlainText("7");
+    prompt->accept();
+    return true;
+  };
+  frame->setFilterLevel(1);  // Debug
+  ASSERT_TRUE(frame->action(Command::AskPrompts)->isEnabled());
+  frame->execute(Command::AskPrompts);
+  EXPECT_EQ(asked, (std::vector<std::string>{"before VAR_CHANNELS"}));
+
+  frame->execute(Command::Run);
+  for (int pauses = 0; pauses < 5; ++pauses) {
+    ASSERT_TRUE(processUntil([&] {
+      int s = doc.GetRunState();
+      return s == RunState::PAUSED || s == RunState::LOADED;
+    }));
+    if (doc.GetRunState() == RunState::LOADED) break;
+    EXPECT_FALSE(frame->action(Command::AskPrompts)->isEnabled());
+    frame->execute(Command::Run);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"before VAR_CHANNELS"}));
+  const QString log = frame->logView->logWindow->toPlainText();
+  EXPECT_TRUE(log.contains("Prompt value set:  VAR_CHANNELS = 7"));
+  EXPECT_TRUE(log.contains("params=(7, "));
+  EXPECT_FALSE(log.contains("params=(5, "));
 }
 
 TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {

@@ -33,6 +33,7 @@ const Row kRows[] = {
     {Command::Find, "11111", "11111"},
     {Command::HelpTopics, "11111", "11111"},
     {Command::About, "11111", "11111"},
+    {Command::AskPrompts, "01000", "01000"},
 };
 
 TEST(MenuEnabling, EveryCommandInEveryRunState) {

@@ -115,3 +115,22 @@ TEST(RunTimePromptForm, CancelAsksBeforeAborting) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asked before a run, the prompt names the test that will need it, and Cancel only stops the
+// asking: there is no run to abort, so nothing is asked.
+TEST(RunTimePromptForm, BeforeARunCancelAbortsNothing) {
+  RunTimePromptForm::Request r = request("7");
+  r.beforeRun = true;
+  const auto before = RunTimePromptForm::fromRequest(r);
+  EXPECT_EQ(before.statementText, "Used by Test: Speed Test\r\n\r\nEnter the speed.\r\nIn knots.");
+  ScriptedPrompter p;
+  p.answers = {Prompter::Answer::No};
+  EXPECT_TRUE(before.cancelConfirmed(p));
+  EXPECT_TRUE(p.asked.empty());
+  EXPECT_FALSE(RunTimePromptForm::fromRequest(request("7")).cancelConfirmed(p));
+  EXPECT_EQ(p.asked.size(), 1u);
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "CTestLibraries.h"
@@ -34,14 +33,11 @@ TEST(DefaultTestSetTest, TheInstalledSetLoadsAndEverySelectedTestPassesOnTheComp
     EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
   for (const auto& verdict : run.verdicts)
     EXPECT_NE(CLogMsg::FAILED, verdict.status) << verdict.requirement;
-  // With the settings run.sh prepares, each prompt variable is asked once in the run, when the
-  // first test that needs it runs, and no test shows a message box: an operator who answered a
-  // prompt is not asked again.
-  EXPECT_FALSE(run.prompts.empty());
-  std::map<std::string, int> asked;
+  // With the settings run.sh prepares, which hold the radio's answers, the run asks no prompt and
+  // no test shows a message box: it goes from Run to its end with nobody at the station.
   for (const auto& prompt : run.prompts)
-    EXPECT_EQ(1, ++asked[prompt.variable])
-        << prompt.variable << " asked again after " << prompt.testsStarted << " tests had started";
+    ADD_FAILURE() << prompt.variable << " asked after " << prompt.testsStarted
+                  << " tests had started";
   for (const auto& dialog : run.dialogs) ADD_FAILURE() << "message box: " << dialog;
 }
 

@@ -291,12 +291,15 @@ TEST_F(FileSystemTest, TheStationsOwnEntriesAreReadOnly) {
   fs::create_directories(root_ / "XML");
   write("/XML/SCA_2_2_2.tfx", "<testtree/>");
   write("/log.txt", "log");
+  fs::create_directories(root_ / "run");
+  write("/run/kivo.log", "output");
   CF::File_var reader = reference_->open("/XML/SCA_2_2_2.tfx", true);
   reader->close();
   EXPECT_TRUE(reference_->exists("/log.txt"));
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"remove", [&] { reference_->remove("/log.txt"); }},
+      {"remove run.sh's output", [&] { reference_->remove("/run/kivo.log"); }},
       {"open for writing", [&] { CF::File_var f = reference_->open("/log.txt", false); }},
       {"create", [&] { CF::File_var f = reference_->create("/XML/new.tfx"); }},
       {"copy into", [&] { reference_->copy("/log.txt", "/XML/log.txt"); }},
@@ -314,6 +317,7 @@ TEST_F(FileSystemTest, TheStationsOwnEntriesAreReadOnly) {
     }
   }
   EXPECT_TRUE(fs::exists(root_ / "log.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "run/kivo.log"));
   EXPECT_TRUE(fs::exists(root_ / "XML/SCA_2_2_2.tfx"));
   EXPECT_FALSE(fs::exists(root_ / "XML/new.tfx"));
 }
