@@ -1,5 +1,8 @@
 #include "events/DomainEvents.h"
 
+#include <chrono>
+#include <thread>
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -8,6 +11,12 @@ DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::strin
     : publisher_(std::move(publisher)), producerId_(std::move(producerId)) {}
 
 namespace {
+
+// Another producer on the same channel: a second manager of the domain that announces what it
+// sees change.
+const char* const kOtherProducerId = "DCE:5d1c0a2e-9b47-4f3a-8e61-0c2b7d4a9f10";
+// How long the domain's own event follows the other producer's.
+constexpr std::chrono::milliseconds kOwnEventAfterOther{1500};
 
 // What an event says of its source; scrambled under the fault.
 struct Description {
@@ -38,7 +47,10 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
   event.sourceCategory = description.category;
   CORBA::Any any;
   any <<= event;
-  publisher_->push(any);
+  event.producerId = kOtherProducerId;
+  CORBA::Any others;
+  others <<= event;
+  publish(any, others, fault::kOdmOtherProducerAddedFirst);
 }
 
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,
@@ -52,7 +64,24 @@ void DomainEvents::removed(const std::string& sourceId, const std::string& sourc
   event.sourceCategory = description.category;
   CORBA::Any any;
   any <<= event;
-  publisher_->push(any);
+  event.producerId = kOtherProducerId;
+  CORBA::Any others;
+  others <<= event;
+  publish(any, others, fault::kOdmOtherProducerRemovedFirst);
+}
+
+void DomainEvents::publish(const CORBA::Any& own, const CORBA::Any& others,
+                           const char* otherFirst) {
+  if (!Faults::on(otherFirst)) {
+    publisher_->push(own);
+    return;
+  }
+  publisher_->push(others);
+  // The publisher says itself when an event cannot go out; it lives as long as the late push.
+  std::thread([publisher = publisher_, own] {
+    std::this_thread::sleep_for(kOwnEventAfterOther);
+    publisher->push(own);
+  }).detach();
 }
 
 }  // namespace simradio

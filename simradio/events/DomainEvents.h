@@ -20,6 +20,10 @@ class DomainEvents {
                StandardEvent::SourceCategoryType category);
 
  private:
+  // The domain's own event, or, when the fault named lets another producer announce the same
+  // source first, that one now and the domain's own later.
+  void publish(const CORBA::Any& own, const CORBA::Any& others, const char* otherFirst);
+
   std::shared_ptr<EventPublisher> publisher_;
   const std::string producerId_;
 };
