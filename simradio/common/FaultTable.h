@@ -1656,11 +1656,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOdmOtherProducerAddedFirst, FaultGroup::Domain,
      "(allowed) another producer announces each object the DomainManager adds with an "
      "ObjectAdded event of its own for the same source, at once; the DomainManager's own follows "
-     "1.5 s later"},
+     "a quarter of a second later"},
     {fault::kOdmOtherProducerRemovedFirst, FaultGroup::Domain,
      "(allowed) another producer announces each object the DomainManager removes with an "
      "ObjectRemoved event of its own for the same source, at once; the DomainManager's own "
-     "follows 1.5 s later"},
+     "follows a quarter of a second later"},
     {fault::kNamingDomainManagerNotFound, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises NotFound, as if nothing "
      "were bound there"},

@@ -15,8 +15,9 @@ namespace {
 // Another producer on the same channel: a second manager of the domain that announces what it
 // sees change.
 const char* const kOtherProducerId = "DCE:5d1c0a2e-9b47-4f3a-8e61-0c2b7d4a9f10";
-// How long the domain's own event follows the other producer's.
-constexpr std::chrono::milliseconds kOwnEventAfterOther{1500};
+// How long the domain's own event follows the other producer's: within the least time the
+// station waits for an event, even with its waits shortened for a test run.
+constexpr std::chrono::milliseconds kOwnEventAfterOther{250};
 
 // What an event says of its source; scrambled under the fault.
 struct Description {
