@@ -38,7 +38,7 @@ Description describe(const std::string& producerId, const std::string& sourceId,
 
 void DomainEvents::added(const std::string& sourceId, const std::string& sourceName,
                          CORBA::Object_ptr source, StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on(fault::kNoObjectAddedEvent)) return;
+  if (!publisher_) return;
   const Description description = describe(producerId_, sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectAddedEventType event;
   event.producerId = description.producerId.c_str();
@@ -51,12 +51,12 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
   event.producerId = kOtherProducerId;
   CORBA::Any others;
   others <<= event;
-  publish(any, others, fault::kOdmOtherProducerAddedFirst);
+  publish(any, others, fault::kOdmOtherProducerAddedFirst, fault::kNoObjectAddedEvent);
 }
 
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,
                            StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on(fault::kNoObjectRemovedEvent)) return;
+  if (!publisher_) return;
   const Description description = describe(producerId_, sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectRemovedEventType event;
   event.producerId = description.producerId.c_str();
@@ -68,16 +68,19 @@ void DomainEvents::removed(const std::string& sourceId, const std::string& sourc
   event.producerId = kOtherProducerId;
   CORBA::Any others;
   others <<= event;
-  publish(any, others, fault::kOdmOtherProducerRemovedFirst);
+  publish(any, others, fault::kOdmOtherProducerRemovedFirst, fault::kNoObjectRemovedEvent);
 }
 
-void DomainEvents::publish(const CORBA::Any& own, const CORBA::Any& others,
-                           const char* otherFirst) {
-  if (!Faults::on(otherFirst)) {
+void DomainEvents::publish(const CORBA::Any& own, const CORBA::Any& others, const char* otherFirst,
+                           const char* ownWithheld) {
+  // The other producer announces what it sees whatever the domain itself sends.
+  const bool otherAnnounces = Faults::on(otherFirst);
+  if (otherAnnounces) publisher_->push(others);
+  if (Faults::on(ownWithheld)) return;
+  if (!otherAnnounces) {
     publisher_->push(own);
     return;
   }
-  publisher_->push(others);
   // The publisher says itself when an event cannot go out; it lives as long as the late push.
   std::thread([publisher = publisher_, own] {
     std::this_thread::sleep_for(kOwnEventAfterOther);

@@ -1,13 +1,16 @@
-// The DomainManager's installation tests through the acceptance harness on radios whose answers
-// and events come at other times than the station's: an installation made but answered after the
-// station gave up on it judges nothing and leaves nothing installed; another producer's
-// announcement of the same factory, ahead of the domain's own, is not the one judged.
-// DomainManagerInstallationAcceptance shows the compliant radio and the tests on a dying one.
+// The DomainManager's installation and device registration tests through the acceptance harness
+// on radios whose answers and events come at other times than the station's: an installation made
+// but answered after the station gave up on it judges nothing and leaves nothing installed;
+// another producer's announcement of the same factory or device, ahead of the domain's own, is not
+// the one judged. DomainManagerInstallationAcceptance and DomainManagerDeviceAcceptance show the
+// compliant radio and the tests on a dying one.
 #include "AcceptanceTable.h"
+#include "DeviceTable.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
 using namespace acceptance;
+using device_table::kDevice;
 
 namespace {
 
@@ -43,19 +46,29 @@ const std::vector<AcceptanceRow> kRows = {
      all(kInstallPairs, PASSED)},
     {"InstallOtherProducerRemovedFirst", kInstall, kLogFromDmd, {fault::kOdmOtherProducerRemovedFirst}, 0,
      all(kInstallPairs, PASSED)},
+    keepingDcdChannel({"DeviceOtherProducerAddedFirst", kDevice, kWithLog, {fault::kOdmOtherProducerAddedFirst}, 0,
+                       all(device_table::kPairs, PASSED)}),
+    // With none of the domain's own, the device's new object was not announced. For want of the
+    // domain's event the checker judges the other producer's, whose producer id fails.
+    keepingDcdChannel({"DeviceAnnouncedByOtherProducerOnly", kDevice, kWithLog,
+                       {fault::kNoObjectAddedEvent, fault::kOdmOtherProducerAddedFirst}, 0x1E000A,
+                       {{"OE0716", PASSED}, {"OE0717", FAILED}, {"OE0718", PASSED}, {"OE0249", FAILED}}}),
 };
 // clang-format on
 
 Group group() {
-  Group group{{{kFileName, kFileNamePairs}, {kProfile, kProfilePairs}, {kInstall, kInstallPairs}},
+  Group group{{{kFileName, kFileNamePairs},
+               {kProfile, kProfilePairs},
+               {kInstall, kInstallPairs},
+               {kDevice, device_table::kPairs}},
               kRows,
               {}};
-  group.dyingCheckedIn = "DomainManagerInstallationAcceptance";
+  group.dyingCheckedIn = "DomainManagerInstallationAcceptance and DomainManagerDeviceAcceptance";
   return group;
 }
 
 const Group kGroup = group();
 
-KIVO_ACCEPTANCE_GROUP(DomainManagerInstallationTimingAcceptance, kGroup);
+KIVO_ACCEPTANCE_GROUP(DomainManagerTimingAcceptance, kGroup);
 
 }  // namespace
