@@ -506,6 +506,9 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
     MadeConnection made;
     made.id = c.id.empty() ? "connection_" + std::to_string(n) : c.id;
     ++n;
+    const DeployedComponent* user = app.component(c.uses.componentId);
+    if (user && !user->factoryId.empty() && Faults::on(fault::kCreateSkipsResourceConnection))
+      continue;
     try {
       made.port = usesPortOf(app, c.uses);
       if (CORBA::is_nil(made.port))
@@ -526,7 +529,6 @@ void ApplicationDeployer::connect(DeployedApplication& app) {
       }
       made.port->connectPort(provider, made.id.c_str());
       made.connected = true;
-      const DeployedComponent* user = app.component(c.uses.componentId);
       if (user && !user->factoryId.empty() && Faults::on(fault::kCreateDropsResourceConnection)) {
         made.port->disconnectPort(made.id.c_str());
         made.connected = false;

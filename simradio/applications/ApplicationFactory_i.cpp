@@ -1,5 +1,7 @@
 #include "applications/ApplicationFactory_i.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <random>
 
@@ -67,6 +69,12 @@ char* ApplicationFactory_i::name() {
 char* ApplicationFactory_i::identifier() {
   if (Faults::on(fault::kFactoryIdentifierNotSadId))
     return CORBA::string_dup((profile_->assembly.id + ":factory").c_str());
+  if (Faults::on(fault::kFactoryIdentifierLowerCase)) {
+    std::string lower = profile_->assembly.id;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return CORBA::string_dup(lower.c_str());
+  }
   return CORBA::string_dup(profile_->assembly.id.c_str());
 }
 

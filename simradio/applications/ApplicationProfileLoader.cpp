@@ -3,6 +3,7 @@
 #include <set>
 
 #include "applications/ProfileProblem.h"
+#include "xml/ProfileXml.h"
 #include "xml/XmlElement.h"
 
 namespace simradio {
@@ -132,6 +133,22 @@ ApplicationProfile ApplicationProfileLoader::load(const std::string& sadPath) {
     if (!known(port.componentId) || port.componentId.empty())
       invalid(sadPath, "port",
               "external port " + port.identifier + " names an unknown componentinstantiation");
+  return profile;
+}
+
+ApplicationProfile ApplicationProfileLoader::loadAssembly(const std::string& sadPath) {
+  ApplicationProfile profile;
+  profile.sadPath = sadPath;
+  const std::string text = reader_.text(sadPath);
+  std::unique_ptr<XmlElement> sad;
+  try {
+    sad = ProfileXml::parse(text);
+  } catch (const std::runtime_error& e) {
+    invalid(sadPath, "", e.what());
+  }
+  if (!sad || sad->name != "softwareassembly")
+    invalid(sadPath, "softwareassembly", "the root element is not <softwareassembly>");
+  profile.assembly = SoftwareAssembly::fromXml(*sad);
   return profile;
 }
 

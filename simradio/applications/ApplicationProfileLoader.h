@@ -19,6 +19,8 @@ class ApplicationProfileLoader {
                                     bool checkCodeFiles = true);
 
   ApplicationProfile load(const std::string& sadPath);
+  // The SAD's assembly alone, its DOCTYPE's DTD not read: no package, nothing else it names.
+  ApplicationProfile loadAssembly(const std::string& sadPath);
 
  private:
   SoftwarePackage loadPackage(const std::string& spdPath);

@@ -54,13 +54,19 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
     throw CF::InvalidFileName(CF::CF_EINVAL, text.c_str());
   }
   auto profile = std::make_shared<ApplicationProfile>();
+  const bool readsSadAlone = Faults::on(fault::kInstallReadsSadAlone);
   try {
     CF::FileSystem_var files = CF::FileSystem::_narrow(context_.fileManager);
     ApplicationProfileLoader loader(files, !Faults::on(fault::kInstallDtdIgnored),
                                     !Faults::on(fault::kInstallCodeFileUnchecked));
     // The radio reads the profile for itself: what its FileManager answers clients plays no part.
     const Faults::Suspended ownReading;
-    *profile = loader.load(profileFileName);
+    try {
+      *profile = loader.load(profileFileName);
+    } catch (const ProfileProblem& found) {
+      if (!readsSadAlone || found.file == profileFileName) throw;
+      *profile = loader.loadAssembly(profileFileName);
+    }
   } catch (const ProfileProblem& found) {
     ProfileProblem problem = found;
     if (problem.kind == ProfileProblem::MissingFile &&

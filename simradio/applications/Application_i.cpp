@@ -144,6 +144,8 @@ char* Application_i::name() {
 char* Application_i::identifier() {
   if (Faults::on(fault::kAppIdentifierRaises)) throw CORBA::BAD_OPERATION();
   if (Faults::on(fault::kAppIdentifierLate)) answerLate();
+  if (Faults::on(fault::kAppIdentifierIsSadId))
+    return CORBA::string_dup(profile_->assembly.id.c_str());
   return ResourceOperations::identifier();
 }
 

@@ -544,11 +544,22 @@ inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
+// Installation, factories and applications as reviewers' radios showed them.
+inline constexpr const char* kInstallReadsSadAlone = "installReadsSadAlone";
+inline constexpr const char* kInstallApplicationLate = "installApplicationLate";
+inline constexpr const char* kFactoryIdentifierLowerCase = "factoryIdentifierLowerCase";
+inline constexpr const char* kCreateSkipsResourceConnection = "createSkipsResourceConnection";
+inline constexpr const char* kAppIdentifierIsSadId = "appIdentifierIsSadId";
 // The domain's lists and name, as the lookups of the installing tests read them.
 inline constexpr const char* kDmDeviceManagersNotImplemented = "dmDeviceManagersNotImplemented";
 inline constexpr const char* kDmDeviceManagersUnanswered = "dmDeviceManagersUnanswered";
 inline constexpr const char* kDmApplicationsNotImplemented = "dmApplicationsNotImplemented";
 inline constexpr const char* kDmApplicationsUnanswered = "dmApplicationsUnanswered";
+// Nil registrants and another producer on ODM_Channel, as reviewers' radios showed them.
+inline constexpr const char* kNilRegistrantAsInvObjref = "nilRegistrantAsInvObjref";
+inline constexpr const char* kNilRegistrantAccepted = "nilRegistrantAccepted";
+inline constexpr const char* kOdmOtherProducerAddedFirst = "odmOtherProducerAddedFirst";
+inline constexpr const char* kOdmOtherProducerRemovedFirst = "odmOtherProducerRemovedFirst";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
 }  // namespace fault
@@ -1683,6 +1694,21 @@ inline constexpr FaultInfo kFaultTable[] = {
      "controller holds"},
     {fault::kAppQueryUnanswered, FaultGroup::Applications,
      "Application::query raises TRANSIENT, as an application that cannot be reached"},
+    // Installation, factories and applications as reviewers' radios showed them.
+    {fault::kInstallReadsSadAlone, FaultGroup::Applications,
+     "installApplication reads the SAD alone, without its DTD: an application whose SAD is there "
+     "installs although an SPD, PRF, SCD, DTD or code file it needs is missing"},
+    {fault::kInstallApplicationLate, FaultGroup::Applications,
+     "installApplication installs the application, then answers after the station's call "
+     "time-out"},
+    {fault::kFactoryIdentifierLowerCase, FaultGroup::Applications,
+     "an ApplicationFactory's identifier is the softwareassembly id of its SAD in lower case"},
+    {fault::kCreateSkipsResourceConnection, FaultGroup::Applications,
+     "ApplicationFactory::create never makes the connections whose uses port is a resource a "
+     "ResourceFactory made (the pseudo waveform's Resource to its assembly controller)"},
+    {fault::kAppIdentifierIsSadId, FaultGroup::Applications,
+     "an Application's identifier is the softwareassembly id of its SAD, the same as its "
+     "factory's and every other instance's"},
     // The domain's lists and name, as the lookups of the installing tests read them.
     {fault::kDmDeviceManagersNotImplemented, FaultGroup::Domain,
      "the deviceManagers attribute raises NO_IMPLEMENT"},
@@ -1692,6 +1718,21 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the applications attribute raises NO_IMPLEMENT"},
     {fault::kDmApplicationsUnanswered, FaultGroup::Domain,
      "the applications attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
+    // Nil registrants and another producer on ODM_Channel, as reviewers' radios showed them.
+    {fault::kNilRegistrantAsInvObjref, FaultGroup::Domain,
+     "registerDevice and registerService raise INV_OBJREF, not InvalidObjectReference, for a nil "
+     "Device or Service reference"},
+    {fault::kNilRegistrantAccepted, FaultGroup::Domain,
+     "registerDevice and registerService return normally, registering nothing, for a nil Device "
+     "or Service reference"},
+    {fault::kOdmOtherProducerAddedFirst, FaultGroup::Domain,
+     "(allowed) another producer announces each object the DomainManager adds with an "
+     "ObjectAdded event of its own for the same source, at once; the DomainManager's own follows "
+     "a quarter of a second later"},
+    {fault::kOdmOtherProducerRemovedFirst, FaultGroup::Domain,
+     "(allowed) another producer announces each object the DomainManager removes with an "
+     "ObjectRemoved event of its own for the same source, at once; the DomainManager's own "
+     "follows a quarter of a second later"},
     {fault::kNamingDomainManagerNotFound, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises NotFound, as if nothing "
      "were bound there"},

@@ -394,6 +394,13 @@ void DomainManager_i::refuseNilParent(const std::string& text) {
   throw CF::InvalidObjectReference(text.c_str());
 }
 
+void DomainManager_i::refuseNilRegistrant(const std::string& text) {
+  if (Faults::on(fault::kNilRegistrantAccepted)) return;
+  if (!Faults::on(fault::kNilRegistrantAsInvObjref)) refuseInvalidObject(text);
+  log_.write(kFailureAlarm, text);
+  throw CORBA::INV_OBJREF(0, CORBA::COMPLETED_NO);
+}
+
 void DomainManager_i::refuseInvalidProfile(const std::string& text) {
   log_.write(kFailureAlarm, text);
   throw CF::InvalidProfile();
@@ -614,8 +621,10 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
 
 void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
                                      CF::DeviceManager_ptr registeredDeviceMgr) {
-  if (CORBA::is_nil(registeringDevice))
-    refuseInvalidObject("registerDevice: refused a nil Device reference");
+  if (CORBA::is_nil(registeringDevice)) {
+    refuseNilRegistrant("registerDevice: refused a nil Device reference");
+    return;
+  }
   if (CORBA::is_nil(registeredDeviceMgr)) {
     refuseNilParent("registerDevice: refused a Device whose DeviceManager reference is nil");
     return;
@@ -712,8 +721,10 @@ void DomainManager_i::unregisterDevice(CF::Device_ptr unregisteringDevice) {
 
 void DomainManager_i::registerService(CORBA::Object_ptr registeringService,
                                       CF::DeviceManager_ptr registeredDeviceMgr, const char* name) {
-  if (CORBA::is_nil(registeringService))
-    refuseInvalidObject("registerService: refused a nil Service reference");
+  if (CORBA::is_nil(registeringService)) {
+    refuseNilRegistrant("registerService: refused a nil Service reference");
+    return;
+  }
   if (CORBA::is_nil(registeredDeviceMgr)) {
     refuseNilParent("registerService: refused a Service whose DeviceManager reference is nil");
     return;
@@ -807,6 +818,7 @@ void DomainManager_i::installApplication(const char* profileFileName) {
   const std::string name = profileFileName ? profileFileName : "";
   if (applications_) {
     applications_->install(name);
+    if (Faults::on(fault::kInstallApplicationLate)) answerLate();
     return;
   }
   const std::string text =

@@ -97,6 +97,8 @@ class DomainManager_i : public POA_CF::DomainManager {
   [[noreturn]] void refuseInvalidObject(const std::string& text);
   // Refuses a component whose DeviceManager reference is nil; returns only when a fault takes it.
   void refuseNilParent(const std::string& text);
+  // Refuses a nil Device or Service; returns only when a fault takes it.
+  void refuseNilRegistrant(const std::string& text);
   // PRODUCER_LOG_LEVEL loses the last level it holds.
   void dropLastLevel();
   // Under dmLogLevelsReenableRefused: the levels would enable one the producer lacks.

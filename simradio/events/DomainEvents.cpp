@@ -1,5 +1,8 @@
 #include "events/DomainEvents.h"
 
+#include <chrono>
+#include <thread>
+
 #include "common/Faults.h"
 
 namespace simradio {
@@ -8,6 +11,13 @@ DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::strin
     : publisher_(std::move(publisher)), producerId_(std::move(producerId)) {}
 
 namespace {
+
+// Another producer on the same channel: a second manager of the domain that announces what it
+// sees change.
+const char* const kOtherProducerId = "DCE:5d1c0a2e-9b47-4f3a-8e61-0c2b7d4a9f10";
+// How long the domain's own event follows the other producer's: within the least time the
+// station waits for an event, even with its waits shortened for a test run.
+constexpr std::chrono::milliseconds kOwnEventAfterOther{250};
 
 // What an event says of its source; scrambled under the fault.
 struct Description {
@@ -28,7 +38,7 @@ Description describe(const std::string& producerId, const std::string& sourceId,
 
 void DomainEvents::added(const std::string& sourceId, const std::string& sourceName,
                          CORBA::Object_ptr source, StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on(fault::kNoObjectAddedEvent)) return;
+  if (!publisher_) return;
   const Description description = describe(producerId_, sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectAddedEventType event;
   event.producerId = description.producerId.c_str();
@@ -38,12 +48,15 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
   event.sourceCategory = description.category;
   CORBA::Any any;
   any <<= event;
-  publisher_->push(any);
+  event.producerId = kOtherProducerId;
+  CORBA::Any others;
+  others <<= event;
+  publish(any, others, fault::kOdmOtherProducerAddedFirst, fault::kNoObjectAddedEvent);
 }
 
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,
                            StandardEvent::SourceCategoryType category) {
-  if (!publisher_ || Faults::on(fault::kNoObjectRemovedEvent)) return;
+  if (!publisher_) return;
   const Description description = describe(producerId_, sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectRemovedEventType event;
   event.producerId = description.producerId.c_str();
@@ -52,7 +65,27 @@ void DomainEvents::removed(const std::string& sourceId, const std::string& sourc
   event.sourceCategory = description.category;
   CORBA::Any any;
   any <<= event;
-  publisher_->push(any);
+  event.producerId = kOtherProducerId;
+  CORBA::Any others;
+  others <<= event;
+  publish(any, others, fault::kOdmOtherProducerRemovedFirst, fault::kNoObjectRemovedEvent);
+}
+
+void DomainEvents::publish(const CORBA::Any& own, const CORBA::Any& others, const char* otherFirst,
+                           const char* ownWithheld) {
+  // The other producer announces what it sees whatever the domain itself sends.
+  const bool otherAnnounces = Faults::on(otherFirst);
+  if (otherAnnounces) publisher_->push(others);
+  if (Faults::on(ownWithheld)) return;
+  if (!otherAnnounces) {
+    publisher_->push(own);
+    return;
+  }
+  // The publisher says itself when an event cannot go out; it lives as long as the late push.
+  std::thread([publisher = publisher_, own] {
+    std::this_thread::sleep_for(kOwnEventAfterOther);
+    publisher->push(own);
+  }).detach();
 }
 
 }  // namespace simradio

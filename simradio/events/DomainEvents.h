@@ -20,6 +20,11 @@ class DomainEvents {
                StandardEvent::SourceCategoryType category);
 
  private:
+  // The domain's own event unless the fault ownWithheld is on; when the fault otherFirst lets
+  // another producer announce the same source, that one goes now and the domain's own later.
+  void publish(const CORBA::Any& own, const CORBA::Any& others, const char* otherFirst,
+               const char* ownWithheld);
+
   std::shared_ptr<EventPublisher> publisher_;
   const std::string producerId_;
 };

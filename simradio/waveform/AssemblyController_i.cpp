@@ -220,8 +220,7 @@ void AssemblyController_i::refreshCreateReport() {
   text <<= createLog_.c_str();
   store_.set(kControllerCreateString, text);
   const bool connected = resourceConnected && !Faults::on(fault::kPwResourceConnectionUnseen);
-  CORBA::Any report;
-  report <<= makeRequirementReport({
+  std::vector<RequirementCheck> checks = {
       {"OE0161", identified},
       {"OE0161-C025", !launch_.nameBinding.empty() && !launch_.namingContextIor.empty()},
       {"OE0162", bound_},
@@ -231,9 +230,12 @@ void AssemblyController_i::refreshCreateReport() {
       {"OE0173", connected},
       {"OE0174", connected},
       {"OE0710", initializedBeforeConfigure_},
-      {"OE0710-C130", initializedBeforeAttach_},
       {"OE0710-C131", !startedDuringCreate_},
-  });
+  };
+  // Whether initialize came before the Resource's connection shows only once one was made.
+  if (resourceAttached_) checks.push_back({"OE0710-C130", initializedBeforeAttach_});
+  CORBA::Any report;
+  report <<= makeRequirementReport(checks);
   store_.set(kControllerCreateRequirements, report);
 }
 

@@ -1,11 +1,21 @@
-// The application answers its identifier; SCA advises, but does not demand, the form of a UUID.
+// The application answers an identifier of its own: not its factory's, which is its SAD's id, nor
+// another application's, so that it names this one instance. SCA advises, but does not demand, the
+// form of a UUID.
+#include <string>
+#include <vector>
+
 #include "Application/ApplicationBase.h"
 #include "Application/ApplicationStatusTable.h"
+#include "Application/PseudoWaveform.h"
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/RequirementVerdict.h"
 
 namespace {
+
+namespace pw = pseudo_waveform;
 
 class ApplicationIdentifierAttribute : public ApplicationBase {
  public:
@@ -16,17 +26,94 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     std::string identifier;
     const CommunicationWatch watch;
     uint32_t result = application.identifier(identifier, results);
+    RequirementVerdict own;
     if (result != 0) {
       LogErrorMessage(result, results);
       // A radio that no longer answers has not shown a wrong identifier.
       if (noAnswer(result, watch)) return result;
       result = ApplicationStatusTable::kIdentifierUnreadable;
+      own.failed();
     } else {
       PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
+      own.passed();
+      result = judgeItsOwn(identifier, own, results);
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0101",
-                      result != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    own.report(results, "OE0101");
     return result;
+  }
+
+ private:
+  // Whether no other object of the domain answers the identifier: the application's factory (its
+  // SAD's id, or what the factory answers while it is installed) and the domain's other
+  // applications. 0xC004D when one does; a read left unanswered leaves the check unmade and gives
+  // its own code.
+  uint32_t judgeItsOwn(const std::string& identifier, RequirementVerdict& own,
+                       CResultsString& results) {
+    results << CLogMsg::INF << "Verify that no ApplicationFactory or other Application has the "
+            << "same identifier.\n";
+    DomainManagerInterface& domainManager = domainManagerInterface();
+    uint32_t unanswered = 0;
+    const auto heard = [&](uint32_t code, const CommunicationWatch& watch) {
+      if (code == 0 || !watch.unanswered()) return true;
+      own.unanswered();
+      if (unanswered == 0) unanswered = code;
+      return false;
+    };
+    std::vector<std::string> factoryIdentifiers = {pw::kFactoryId};
+    ApplicationFactoryInterface factory;
+    const CommunicationWatch lookup;
+    const uint32_t found = domainManager.findApplicationFactory(pw::kFactoryName, factory, results);
+    if (found == 0) {
+      std::string factoryIdentifier;
+      const CommunicationWatch read;
+      const uint32_t code = factory.identifier(factoryIdentifier, results);
+      if (code == 0) factoryIdentifiers.push_back(factoryIdentifier);
+      heard(code, read);
+    } else {
+      heard(found, lookup);
+    }
+    uint32_t result = 0;
+    for (const std::string& factoryIdentifier : factoryIdentifiers) {
+      if (factoryIdentifier != identifier) continue;
+      results << CLogMsg::ERR
+              << "The Application's identifier is its ApplicationFactory's: " << identifier
+              << ".\n";
+      own.failed();
+      result = ApplicationStatusTable::kIdentifierNotUnique;
+      break;
+    }
+
+    CF::DomainManager::ApplicationSequence_var running;
+    const CommunicationWatch listing;
+    const uint32_t listed = domainManager.applications(running.out(), results);
+    if (listed != 0) {
+      // Without the list the other applications cannot be compared.
+      own.unanswered();
+      if (unanswered == 0) unanswered = listed;
+    } else {
+      // The application itself is one of those listed.
+      std::size_t sharing = 0;
+      for (CORBA::ULong i = 0; i < running->length(); ++i) {
+        ApplicationInterface other;
+        if (other.initializeInterface(CF::Application::_duplicate(running[i]), results) != 0)
+          continue;
+        std::string otherIdentifier;
+        const CommunicationWatch read;
+        const uint32_t code = other.identifier(otherIdentifier, results);
+        if (heard(code, read) && code == 0 && otherIdentifier == identifier) ++sharing;
+      }
+      if (sharing > 1) {
+        results << CLogMsg::ERR << sharing << " Applications of the domain have the identifier "
+                << identifier << ".\n";
+        own.failed();
+        result = ApplicationStatusTable::kIdentifierNotUnique;
+      }
+    }
+    if (result != 0) {
+      LogErrorMessage(result, results);
+      return result;
+    }
+    return unanswered;
   }
 };
 

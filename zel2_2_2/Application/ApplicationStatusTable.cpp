@@ -124,6 +124,9 @@ constexpr StatusRow kRows[] = {
     {ApplicationStatusTable::kAlreadyCreated,
      "Application already installed.  Uninstall Application and rerun test."},
     {0xC004C, "Failed to install the PseudoWaveform."},
+    {ApplicationStatusTable::kIdentifierNotUnique,
+     "The Application's identifier is not its own: its ApplicationFactory or another Application "
+     "has the same identifier."},
 };
 
 }  // namespace

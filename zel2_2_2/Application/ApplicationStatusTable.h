@@ -60,6 +60,7 @@ class ApplicationStatusTable {
   static constexpr uint32_t kNoRecordWhileEnabled = 0xC0048;
   static constexpr uint32_t kLogLevelsNotASequence = 0xC0049;
   static constexpr uint32_t kAlreadyCreated = 0xC004B;
+  static constexpr uint32_t kIdentifierNotUnique = 0xC004D;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Application/ApplicationInterface.h"
@@ -74,6 +75,8 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   std::unique_ptr<PseudoWaveform::ReqReportSeq> assemblyControllerReport;
   std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceReport;
   std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceFactoryReport;
+  // The status items the assembly controller answered it cannot give.
+  std::set<std::string> itemsNotGiven;
   TestStatus startupStatus;
   // Checks that failed without ending the run, and what clean-up could not undo.
   TestStatus checkFailures;

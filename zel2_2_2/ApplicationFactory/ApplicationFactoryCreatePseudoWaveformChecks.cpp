@@ -229,9 +229,33 @@ void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString
   results << CLogMsg::INF << "Querying the PseudoWaveform assemblycontroller for start up status "
           << "items.\n";
   const CommunicationWatch watch;
-  const uint32_t code = application.query(status, results);
+  CF::Properties unknown;
+  uint32_t code = application.query(status, unknown, results);
   CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(code, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
+  if (code == PropertySetStatusTable::kUnknownProperties &&
+      CallJudgement::answerOf(code, watch) == CallJudgement::Answer::Raised) {
+    // The controller named the items it cannot give, which it reads through a connection of its
+    // own: the rest of its answer is judged, the reports it could not give are left out.
+    const CF::Properties request = status;
+    status.length(0);
+    for (CORBA::ULong i = 0; i < request.length(); ++i) {
+      const std::string id = request[i].id.in();
+      bool named = false;
+      for (CORBA::ULong k = 0; k < unknown.length(); ++k) named = named || id == unknown[k].id.in();
+      if (!named) {
+        status.length(status.length() + 1);
+        status[status.length() - 1].id = id.c_str();
+        continue;
+      }
+      results << CLogMsg::WRN << "The assemblycontroller could not give " << id << ".\n";
+      itemsNotGiven.insert(id);
+    }
+    if (!itemsNotGiven.empty() && status.length() > 0) {
+      startupStatus.push(code);
+      code = application.query(status, results);
+    }
+  }
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to query PseudoWaveform for installation status.\n";
@@ -341,24 +365,30 @@ void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsS
 
 void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString& results) {
   TestStatus startupProblems;
-  auto missing = [](const std::unique_ptr<PseudoWaveform::ReqReportSeq>& report) {
-    return !report || report->length() == 0;
+  // A report the controller named as one it cannot give is left out; any other must be there.
+  const auto missing = [this](const char* item,
+                              const std::unique_ptr<PseudoWaveform::ReqReportSeq>& report) {
+    return itemsNotGiven.count(item) == 0 && (!report || report->length() == 0);
   };
-  if (missing(assemblyControllerReport) || missing(resourceReport) ||
-      missing(resourceFactoryReport)) {
+  const auto given = [](const std::unique_ptr<PseudoWaveform::ReqReportSeq>& report) {
+    return report ? *report : PseudoWaveform::ReqReportSeq();
+  };
+  if (missing("ASSEMBLYCONTROLLER_CREATE_REQUIREMENTS", assemblyControllerReport) ||
+      missing("PW_CREATE_REQUIREMENTS", resourceReport) ||
+      missing("RESOURCEFACTORY_CREATE_REQUIREMENTS", resourceFactoryReport)) {
     results << CLogMsg::ERR
             << "Missing requirements report from PW. Cannot analyze start up requirements." << endl;
     startupStatus.push(Codes::kCreateIncomplete);
   } else {
-    PseudoWaveform::ReqReportSeq controller = *assemblyControllerReport;
+    PseudoWaveform::ReqReportSeq controller = given(assemblyControllerReport);
     // The controller cannot tell that the pseudo device saw the connection; the station can.
     for (CORBA::ULong i = 0; i < controller.length(); ++i)
       if (std::string(controller[i].req.in()) == "OE0174" && portConnectionState != 2)
         controller[i].state = PseudoWaveform::FAILED_REQ;
     startupReportsJudged = true;
-    PseudoWaveform::ReqReportSeq merged = *resourceReport;
+    PseudoWaveform::ReqReportSeq merged = given(resourceReport);
     requirement_reports::mergeInto(merged, controller);
-    requirement_reports::mergeInto(merged, *resourceFactoryReport);
+    requirement_reports::mergeInto(merged, given(resourceFactoryReport));
     for (const auto& entry : requirement_reports::sortedById(merged)) {
       const std::string id = entry.req.in();
       const bool criterion = id.find("-C") != std::string::npos;

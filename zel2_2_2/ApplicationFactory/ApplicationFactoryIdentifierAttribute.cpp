@@ -1,4 +1,5 @@
 // The factory of an installed application answers the SAD's softwareassembly id as its identifier.
+// The factory is found by the SAD it was installed from, not by the identifier judged here.
 #include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "ApplicationFactory/TestAppFac.h"
 #include "Core.h"
@@ -26,15 +27,17 @@ class ApplicationFactoryIdentifierAttribute : public TestAppFac {
                                         applicationFactory, results);
     if (testStatus == 0) {
       std::string identifier;
+      const CommunicationWatch watch;
       testStatus = applicationFactory.identifier(identifier, results);
       results << CLogMsg::INF << "Verify the identifier attribute (" << identifier
               << ") matches the XML SoftwareAssembly identifier (" << sadId << ").\n";
-      if (testStatus == 0) {
+      CallJudgement::Verdict verdict = CallJudgement::returnVerdict(testStatus, watch, results);
+      if (verdict == CallJudgement::Verdict::Passed) {
+        verdict = CallJudgement::verdictOf(identifier == sadId);
         if (identifier != sadId) testStatus = ApplicationFactoryStatusTable::kIdentifierMismatch;
-        for (const char* requirement : {"OE0155", "OE0156"})
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                            testStatus == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
       }
+      for (const char* requirement : {"OE0155", "OE0156"})
+        CallJudgement::report(results, requirement, verdict);
       PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
     }
     if (testStatus != 0) LogErrorMessage(testStatus, results);

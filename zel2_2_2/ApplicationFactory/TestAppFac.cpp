@@ -33,6 +33,8 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   if (mounted) status = xml.getSoftwareAssemblyId(path, sadId, results);
   // The name only matters to the name test, which judges it itself.
   if (mounted && testStatus == 0) testStatus = xml.getSoftwareAssemblyName(path, sadName, results);
+  installedSadPath_ = path;
+  installedSadName_ = sadName;
 
   results << CLogMsg::INF << "Verifying that the profile filename: " << sadFileName
           << " is the absolute pathname of the application SAD...\n";
@@ -59,11 +61,22 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
     results << CLogMsg::INF << "Find the " << sadFileName
             << " in the applicationFactories sequence.\n";
     const CommunicationWatch findWatch;
-    status = domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
+    status = findInstalledFactory(factory, results);
     if (status != 0 && findWatch.unanswered()) return status;
   }
   reportPrimary(results, "OE0259", status == 0);
   return status;
+}
+
+uint32_t TestAppFac::findInstalledFactory(ApplicationFactoryInterface& factory,
+                                          CResultsString& results) {
+  const uint32_t byProfile =
+      domainManagerInterface().findApplicationFactoryByProfile(installedSadPath_, factory, results);
+  if (byProfile != DomainManagerStatusTable::kApplicationFactoryNotFound ||
+      installedSadName_.empty())
+    return byProfile;
+  results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+  return domainManagerInterface().findApplicationFactory(installedSadName_, factory, results);
 }
 
 void TestAppFac::judgeProfileName(bool absolute, uint32_t installed,
@@ -89,8 +102,7 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     results << CLogMsg::INF << "Verify the ApplicationFactory is no longer in the "
             << "ApplicationFactories sequence...\n";
     ApplicationFactoryInterface factory;
-    const uint32_t found =
-        domainManagerInterface().findApplicationFactoryById(sadId, factory, results);
+    const uint32_t found = findInstalledFactory(factory, results);
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
       reportPrimary(results, "OE0299", true);

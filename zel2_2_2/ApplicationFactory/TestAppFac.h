@@ -33,14 +33,16 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // Resolves the domain manager (OE0215 secondary) and hands it to the installation operations.
   uint32_t initializeDomainManager(CResultsString& results);
   // Mounts the station's file system in install mode, reads the SAD's id and name, installs the
-  // application and binds factory to the factory whose identifier is the SAD's id (OE0259). The
-  // radio's answer to the installation of the absolute profile name judges OE0259-C052: taken,
-  // PASSED; refused with InvalidFileName, FAILED. 0 or the first failing step's code.
+  // application and binds factory to the factory it made (OE0259), found by its software profile
+  // or else by its name, never by the identifier a test judges. The radio's answer to the
+  // installation of the absolute profile name judges OE0259-C052: taken, PASSED; refused with
+  // InvalidFileName, FAILED. 0 or the first failing step's code.
   uint32_t verifySADProfilePath(const std::string& sadFileName, std::string& sadName,
                                 std::string& sadId, ApplicationFactoryInterface& factory,
                                 CResultsString& results);
-  // Uninstalls the application, checks that its factory has gone (OE0299) and unmounts the file
-  // system. The uninstall's code; 0x40036 when it returned but the factory is still listed.
+  // Uninstalls the application, checks that its factory has gone, by its profile and its name
+  // (OE0299), and unmounts the file system. The uninstall's code; 0x40036 when it returned but the
+  // factory is still listed.
   uint32_t uninstallAndVerify(const std::string& sadId, CResultsString& results);
   // For a test that does not judge the uninstallation: what verifySADProfilePath changed is put
   // back, the application uninstalled by the SAD id it knows (when the radio took the
@@ -77,6 +79,9 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   ApplicationFactoryInterface applicationFactory;
 
  private:
+  // The factory of the SAD verifySADProfilePath installed, by its software profile, else by its
+  // name; 0x4004C when neither is listed.
+  uint32_t findInstalledFactory(ApplicationFactoryInterface& factory, CResultsString& results);
   // OE0259-C052 from what the radio did with the installation of an absolute name.
   static void judgeProfileName(bool absolute, uint32_t installed, const CommunicationWatch& watch,
                                CResultsString& results);
@@ -84,4 +89,7 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // What the radio did with the installation: Returned or Unanswered leave an application to take
   // back.
   CallJudgement::Answer installAnswer_ = CallJudgement::Answer::NotMade;
+  // The SAD verifySADProfilePath installed: its path on the radio and its assembly's name.
+  std::string installedSadPath_;
+  std::string installedSadName_;
 };

@@ -5,7 +5,8 @@
 // come from the station's own file system, mounted at /kivoFileSystem in install mode.
 //
 // Without a log service, or with one that cannot be found, the cases still run; only the log
-// checks are left out. An installation the radio leaves unanswered judges nothing.
+// checks are left out. An installation the radio leaves unanswered judges nothing, and what the
+// radio may have installed all the same is taken back.
 #include <functional>
 #include <string>
 
@@ -14,7 +15,9 @@
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -90,8 +93,9 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
   }
   if (mounted && T.push(setInstallAppMode(kivoFileSystem(), results)) == 0) {
     bool logChecked = false, numberChecked = false, unansweredCase = false;
-    // The cases that met the wrong answer; a case left unanswered is none of them.
-    TestStatus refused;
+    // Each requirement is judged on its own cases: every case on OE0269 and OE0259, the profile
+    // names that are no path on OE0259-C052 too.
+    RequirementVerdict refusedAsFile, refusedAsPath;
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
       results << CLogMsg::INF << "\n"
               << "**** Test using invalid " << *fileCase << " file. ****\n";
@@ -104,6 +108,10 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
+      const CallJudgement::Verdict verdict =
+          unanswered ? CallJudgement::Verdict::None : CallJudgement::verdictOf(code == 0);
+      refusedAsFile.judged(verdict);
+      if (nonAbsolute(*fileCase)) refusedAsPath.judged(verdict);
       if (code == 0) {
         if (logChecks && L.top() == 0) {
           results << CLogMsg::INF << "\n"
@@ -130,29 +138,25 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
             results << CLogMsg::DBG << "InstallApplication's ErrorNumber was:  " << name << "\n";
           numberChecked = true;
         }
-      } else if (!unanswered) {
-        refused.push(code);
       }
       unansweredCase = unansweredCase || unanswered;
       T.push(code);
     }
+    if (refusedAsFile.isFailed())
+      results << CLogMsg::ERR << "InvalidFilename Exception failed to occur\n";
+    else if (unansweredCase)
+      results << CLogMsg::ERR << "The radio left an installation unanswered: the requirements "
+              << "of its case get no verdict unless another case failed them.\n";
+    refusedAsFile.report(results, "OE0269");
+    refusedAsFile.report(results, "OE0259");
+    refusedAsPath.report(results, "OE0259-C052");
+    // The records and the error number are judged once every case was refused as it must be.
     if (T.top() == 0) {
-      reportPrimary(results, "OE0269", 0);
-      reportPrimary(results, "OE0259", 0);
-      reportPrimary(results, "OE0259-C052", 0);
       if (logChecked) {
         reportLogSearch(results, "OE0270", L.top());
         reportLogSearch(results, "OE0261", G.top());
       }
       if (numberChecked) reportPrimary(results, "OE0599", E.top());
-    } else if (refused.top() != 0) {
-      results << CLogMsg::ERR << "InvalidFilename Exception failed to occur\n";
-      reportPrimary(results, "OE0269", refused.top());
-      reportPrimary(results, "OE0259", refused.top());
-      reportPrimary(results, "OE0259-C052", refused.top());
-    } else if (unansweredCase) {
-      results << CLogMsg::ERR << "The radio left an installation unanswered; "
-              << "OE0269, OE0259 and OE0259-C052 are not judged.\n";
     }
   }
   // The histories join in a fixed order and the last code wins. The generic log check joins
@@ -194,6 +198,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
           << "OE0259"
           << " " << (nonAbsolute(fileCase) ? "OE0259-C052" : "") << "\n";
   if (unanswered) {
+    // Made or not, the radio has not said: what it may hold is taken back.
+    uninstallUnexpectedApplication(fileName, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
   }

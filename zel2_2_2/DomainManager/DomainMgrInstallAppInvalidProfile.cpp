@@ -131,6 +131,8 @@ uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::str
   const uint32_t status =
       installAfterMark(fileName, true, mark, errorNumber, message, unanswered, results);
   if (unanswered) {
+    // Made or not, the radio has not said: what it may hold is taken back.
+    uninstallUnexpectedApplication(fileName, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return status;
   }

@@ -14,6 +14,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -78,11 +79,15 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       std::string("/kivoFileSystem") + "/Zel2_2_2/DomainManagerXML" + kSadName;
   std::string assemblyId, assemblyName;
   bool mounted = false, installed = false, removed = false, connected = false;
+  // An installation the radio left unanswered may have been made all the same.
+  bool installationUnanswered = false;
 
   T.push(initializeDomainManager(results));
 
   results << CLogMsg::INF << "Call registerWithEventChannels to connect to the ODM.\n";
   connected = V.push(connectToODM(checker, consumer.get(), results)) == 0;
+  // The waits look for the domain's own events: other producers may announce the same source.
+  const std::string domainProducer = connected ? checker.producerIdForWait(results) : "";
   if (connected) {
     KivoEvent::anySeq_var events = consumer->getEvents();
     results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
@@ -110,33 +115,35 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     results << CLogMsg::INF << "\n"
             << "Installing application with the profile:  " << assemblyName
             << ".\nExpecting install to throw exception.\n";
+    domainManager.uninstallIfInstalled(assemblyName, results);
+    const CommunicationWatch watch;
     const uint32_t nonPath =
-        domainManager.installApplication(assemblyName, errorNumber, message, results, true);
-    if (nonPath == 0) {
+        domainManager.installApplication(assemblyName, errorNumber, message, results, false);
+    const CallJudgement::Verdict verdict =
+        CallJudgement::refusalVerdict(Codes::kInvalidFileName, nonPath, watch, results);
+    if (verdict == CallJudgement::Verdict::Passed) {
+      results << CLogMsg::EXP << "Exception recieved when attempting to install "
+              << "an application with out an absolute path for the profileName argument.\n";
+    } else if (nonPath == 0) {
       results << CLogMsg::INF << "An installation failure was expexted and was not "
               << "received.\n";
       T.push(kNonPathAccepted);
       LogErrorMessage(T.top(), results);
-      reportPrimary(results, "OE0259-C052", T.top());
       reportPrimary(results, "OE0259", T.top());
-      // Whatever the radio made of that name, it is not left installed.
-      ApplicationFactoryInterface accepted;
-      if (domainManager.findApplicationFactoryById(assemblyId, accepted, results) == 0)
-        domainManager.uninstallApplication(assemblyId, results);
-    } else if (nonPath == Codes::kInvalidFileName) {
-      results << CLogMsg::EXP << "Exception recieved when attempting to install "
-              << "an application with out an absolute path for the profileName argument.\n";
-      reportPrimary(results, "OE0259-C052", 0);
-    } else if (nonPath == Codes::kInvalidProfile ||
-               nonPath == Codes::kApplicationAlreadyInstalled ||
-               nonPath == Codes::kApplicationInstallationError) {
+    } else if (verdict == CallJudgement::Verdict::Failed) {
       // Refused, but not with the exception a file name that is no path calls for. That judges
       // this refusal alone: the installation from the SAD's path goes on.
       results << CLogMsg::ERR << "Expected InvalidFileName for a profile name that is no path.\n";
-      reportPrimary(results, "OE0259-C052", F.push(kNonPathOtherException));
+      F.push(kNonPathOtherException);
     } else {
-      // A communication failure tells nothing of the refusal.
       T.push(nonPath);
+    }
+    CallJudgement::report(results, "OE0259-C052", verdict);
+    // Whatever the radio made of that name, taken or left unanswered, it is not left installed.
+    if (nonPath == 0 || verdict == CallJudgement::Verdict::None) {
+      ApplicationFactoryInterface accepted;
+      if (domainManager.findApplicationFactoryById(assemblyId, accepted, results) == 0)
+        domainManager.uninstallApplication(assemblyId, results);
     }
   }
 
@@ -159,9 +166,10 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     bool unanswered = false;
     installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, unanswered,
                                         results)) == 0;
+    installationUnanswered = unanswered;
     if (installed) {
-      readEvents(ObjectEventSeen::added("", assemblyId, assemblyName, CORBA::Object::_nil(),
-                                        StandardEvent::APPLICATION_FACTORY));
+      readEvents(ObjectEventSeen::added(domainProducer, assemblyId, assemblyName,
+                                        CORBA::Object::_nil(), StandardEvent::APPLICATION_FACTORY));
       if (logChecks && L.top() == 0) {
         results << CLogMsg::INF << "OE0260"
                 << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
@@ -209,7 +217,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
     if (!uninstallation.unanswered()) reportPrimary(results, "OE0299-C02", code);
     if (T.push(code) == 0)
-      readEvents(ObjectEventSeen::removed("", assemblyId, assemblyName,
+      readEvents(ObjectEventSeen::removed(domainProducer, assemblyId, assemblyName,
                                           StandardEvent::APPLICATION_FACTORY));
     if (T.top() == 0) {
       if (logChecks && L.top() == 0) {
@@ -258,7 +266,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
           << "Cleaning up...\n";
   // Whichever step stopped the checks, the application does not stay installed. Its factory is
   // found by the SAD it came from, since its identifier may not be the SAD's.
-  if (installed && !removed) uninstallUnexpectedApplication(profile, results, assemblyId);
+  if ((installed || installationUnanswered) && !removed)
+    uninstallUnexpectedApplication(profile, results, assemblyId);
   if (connected) V.push(checker.disconnectFromODM(results));
   consumer.deactivate();
   T += F;

@@ -130,8 +130,18 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
       if (isObjectAdded(events[i])) return true;
     return false;
   }
-  static bool announcedIn(const std::vector<CORBA::Any>& events) {
-    return std::any_of(events.begin(), events.end(), isObjectAdded);
+  // Whether the events hold the ObjectAdded event of the device from the producer (any producer
+  // when empty): other producers may announce the device too.
+  static ObjectEventSeen::Seen announcedBy(const std::string& producerId,
+                                           const std::string& deviceId) {
+    return [producerId, deviceId](const std::vector<CORBA::Any>& events) {
+      return std::any_of(events.begin(), events.end(), [&](const CORBA::Any& event) {
+        const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+        return (event >>= added) && added != nullptr &&
+               (producerId.empty() || producerId == added->producerId.in()) &&
+               deviceId == added->sourceId.in();
+      });
+    };
   }
   static bool isObjectAdded(const CORBA::Any& event) {
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
@@ -606,6 +616,8 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     results << CLogMsg::ERR << "Log is not avaiable for use\n";
     logReady = false;
   }
+  const ObjectEventSeen::Seen announcedByDomain =
+      announcedBy(checker_.producerIdForWait(results), device_.identifier);
   results << CLogMsg::INF << "Call registerDevice a second time with the identical Device ID.\n";
   consumer_->clearEvents();
   const CommunicationWatch replacement;
@@ -619,8 +631,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
     return status;
   }
-  KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedIn);
-  const bool added = announced(events.in());
+  const KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedByDomain);
+  const bool added = announcedByDomain(
+      std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length()));
   if (added) {
     results << CLogMsg::INF << "Received a DomainManagementObjectAddedType event.\n";
   } else {

@@ -49,7 +49,9 @@ void InstallationTest::uninstallUnexpectedApplication(const std::string& profile
   if (domainManager.getApplicationFactoryIdentifier(profileFileName, identifier, results) != 0) {
     results << CLogMsg::WRN << "Could not find application factory with software profile "
             << profileFileName << " to uninstall.\n";
-    return;
+    // The radio may hold it all the same, under the SAD's id the test knows.
+    if (assemblyId.empty()) return;
+    identifier = assemblyId;
   }
   // A factory whose identifier is not its SAD's id may be known to the radio by the SAD's id.
   if (domainManager.uninstallApplication(identifier, results) == 0 ||

@@ -29,9 +29,10 @@ class InstallationTest : public TestDomainManager {
                             const std::function<void()>& mark, CF::ErrorNumberType& errorNumber,
                             std::string& message, bool& unanswered, CResultsString& results);
 
-  // The radio installed profileFileName although it should have refused it, or the test could
-  // not uninstall it by its SAD's id: finds the factory it made by its software profile and
-  // uninstalls it; assemblyId, when given, is tried after the factory's identifier.
+  // The radio installed profileFileName although it should have refused it, may have installed
+  // it while it left the call unanswered, or the test could not uninstall it by its SAD's id: finds
+  // the factory it made by its software profile and uninstalls it; assemblyId, when given, is
+  // tried after the factory's identifier, or alone when no factory of that profile is listed.
   void uninstallUnexpectedApplication(const std::string& profileFileName, CResultsString& results,
                                       const std::string& assemblyId = "");
 

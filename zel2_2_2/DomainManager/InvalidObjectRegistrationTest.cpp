@@ -2,6 +2,7 @@
 
 #include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerStatusTable.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 
 uint32_t InvalidObjectRegistrationTest::RunTest(char* params, CResultsString& results) {
@@ -50,12 +51,14 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
   }
   if (0 == stepStatus && log.present) logStatus.push(prepareLogService(log, results));
 
-  // One registration that must be refused: the code of its outcome, the message and record checked
-  // when it was refused, and what was taken undone.
+  // Both registrations must be refused: each is judged under the same requirements, the refusal
+  // and its log record, whatever the other one answered.
+  RequirementVerdict refusals;
+  RequirementVerdict logged;
+  bool logSearched = false;
   bool emptyMessageSeen = false;
   const auto refused = [&](const Call& call, CORBA::Object_ptr component,
-                           CF::DeviceManager_ptr parent,
-                           const std::vector<const char*>& requirements) {
+                           CF::DeviceManager_ptr parent) {
     results << CLogMsg::INF << call.announcement;
     CosLwLog::RecordId nextRecord = 0;
     if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
@@ -64,12 +67,12 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
     const CommunicationWatch watch;
     const uint32_t received = component_->registerWith(domainManager, component, parent, call.name,
                                                        errorNumber, message, results);
-    const uint32_t code =
-        judgeRefusal(requirements, DomainManagerStatusTable::kInvalidObjectReference, received,
-                     watch, call.notRaised, call.otherException, results);
-    if (code == call.notRaised)
+    const Refusal refusal = refusalOf(DomainManagerStatusTable::kInvalidObjectReference, received,
+                                      watch, call.notRaised, call.otherException, results);
+    refusals.judged(refusal.verdict);
+    if (refusal.code == call.notRaised)
       component_->unregisterFrom(domainManager, component, call.name, results);
-    if (code != 0) return stepStatus.push(code);
+    if (stepStatus.push(refusal.code) != 0) return;
     if (!(member_.oneEmptyMessageWarning && emptyMessageSeen))
       emptyMessageSeen =
           checkExceptionMessage(member_.messageAnnouncement, message, results) || emptyMessageSeen;
@@ -77,17 +80,23 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
       const uint32_t searched = logStatus.push(
           validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
-      if (!requirements.empty()) reportLogSearch(results, member_.logRequirement, searched);
+      logSearched = true;
+      if (searchMade(searched))
+        logged.add(CallJudgement::verdictOf(searched == 0));
+      else
+        logged.unanswered();
     }
-    return 0;
   };
 
-  if (0 == stepStatus) refused(member_.nilComponent, CORBA::Object::_nil(), manager.in(), {});
-  CORBA::Object_var component;
-  if (0 == stepStatus) stepStatus.push(component_->make(component, results));
-  if (0 == stepStatus)
-    refused(member_.nilManager, component.in(), CF::DeviceManager::_nil(),
-            member_.exceptionRequirements);
+  if (0 == stepStatus) {
+    refused(member_.nilComponent, CORBA::Object::_nil(), manager.in());
+    CORBA::Object_var component;
+    if (stepStatus.push(component_->make(component, results)) == 0)
+      refused(member_.nilManager, component.in(), CF::DeviceManager::_nil());
+  }
+  for (const char* requirement : member_.exceptionRequirements)
+    refusals.report(results, requirement);
+  if (logSearched) logged.report(results, member_.logRequirement);
   stepStatus += logStatus;
   unregisterKivoTestDeviceManager(manager, results);
   return static_cast<uint32_t>(stepStatus.top());

@@ -2,8 +2,9 @@
 // The tests of registerDevice and registerService with an invalid reference: a nil component under
 // the station's registered test device manager, then a valid component under a nil device manager.
 // Each must be refused with InvalidObjectReference carrying a message of its own and, on a radio
-// with a log service, logged as a FAILURE_ALARM; the verdicts are given on the second call. What
-// the domain manager took all the same is unregistered again.
+// with a log service, logged as a FAILURE_ALARM. Both calls are made whatever the first answered,
+// and each is judged under the same requirements: the refusal, and the log record. What the domain
+// manager took all the same is unregistered again.
 #include <cstdint>
 #include <memory>
 #include <string>

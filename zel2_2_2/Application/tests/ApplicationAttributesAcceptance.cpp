@@ -45,6 +45,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
     {"IdentifierCompliant", kIdentifier, ""},
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
+    // One identifier for the factory and every instance it makes identifies no instance.
+    {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
     {"NameCompliant", kName, ""},
     {"ProfileCompliant", kProfile, ""},
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},

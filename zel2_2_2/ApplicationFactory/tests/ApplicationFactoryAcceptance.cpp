@@ -51,9 +51,15 @@ const std::vector<AcceptanceRow> kRows = {
     {"CreateErrorNotLogged", kCreateError, kWithLog, {fault::kFactoryNotLogged}, 0x30021, {{"OE0197", PASSED}, {"OE0187", FAILED}}},
     keepingItsFactory({"CreateErrorFactoryLeftListed", kCreateError, kWithLog, {fault::kUninstalledFactoryListed}, 0x40036,
                        {{"OE0197", PASSED}, {"OE0299", FAILED}}}),
-    // The application whose factory is not found is uninstalled all the same.
-    {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
-     {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0197", UNTESTED}}},
+    // The factory is found by the SAD it was installed from, whatever its identifier; its records
+    // carry an id that is not its identifier, so none is the factory's.
+    {"CreateErrorFactoryIdNotSadId", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x30021,
+     {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED}, {"OE0187", FAILED},
+      {"OE0299", PASSED}}},
+    // A factory that answers neither its SAD nor its name is not found; the application is
+    // uninstalled all the same.
+    {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},
+     0x4004C, {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0197", UNTESTED}}},
     // The installation judges the absolute profile name only by what the radio answered.
     {"CreateErrorAbsoluteNameRefused", kCreateError, kWithLog, {fault::kInstallAbsoluteRefused}, 0x40005,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0197", UNTESTED}}},
@@ -95,8 +101,11 @@ const std::vector<AcceptanceRow> kRows = {
 
     // ApplicationFactory identifier, name and softwareProfile Attribute
     {"IdentifierCompliant", kIdentifier, ""},
-    {"IdentifierNotSadId", kIdentifier, "", {fault::kFactoryIdentifierNotSadId}, 0x4004C,
-     {{"OE0259", FAILED}, {"OE0155", UNTESTED}, {"OE0156", UNTESTED}}},
+    // The factory is found by the SAD it was installed from, its identifier then judged.
+    {"IdentifierNotSadId", kIdentifier, "", {fault::kFactoryIdentifierNotSadId}, 0x70030,
+     {{"OE0155", FAILED}, {"OE0156", FAILED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
+    {"IdentifierLowerCase", kIdentifier, "", {fault::kFactoryIdentifierLowerCase}, 0x70030,
+     {{"OE0155", FAILED}, {"OE0156", FAILED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
     {"NameCompliant", kName, ""},
     {"NameNotSadName", kName, "", {fault::kFactoryNameNotSadName}, 0x7000F, {{"OE0153", FAILED}}},
     {"ProfileCompliant", kProfile, ""},

@@ -78,6 +78,11 @@ const std::vector<AcceptanceRow> kRows = {
     // A connection broken right after it was made: the reports say what holds when they are read.
     failing("ResourceConnectionDropped", fault::kCreateDropsResourceConnection, 0x70006,
             {"OE0173", "OE0174", "OE0179", "OE0749"}),
+    // A connection never made: the controller cannot give what it reads through it, and its own
+    // report says so; the Resource's report is not there to judge.
+    failing("ResourceConnectionNeverMade", fault::kCreateSkipsResourceConnection, 0x70006,
+            {"OE0173", "OE0174"},
+            {"OE0176", "OE0177", "OE0178", "OE0179", "OE0183", "OE0749", "OE0710-C130"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),

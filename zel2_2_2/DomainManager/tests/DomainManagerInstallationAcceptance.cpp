@@ -29,10 +29,17 @@ const std::vector<std::string> kInstallPairs = {
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager installApplication InvalidFileName
     {"FileNameCompliant", kFileName, kLogFromDmd},
+    // Each requirement is judged on its own cases: the profile names that are no path judge
+    // OE0259-C052 too, the missing files only OE0269 and OE0259.
     {"FileNameCodeFileUnchecked", kFileName, kLogFromDmd, {fault::kInstallCodeFileUnchecked}, 0x40032,
-     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}, {"OE0270", UNTESTED},
+     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0270", UNTESTED},
       {"OE0261", UNTESTED}, {"OE0599", UNTESTED}}},
     {"FileNameMissingDtdAsInvalidProfile", kFileName, kLogFromDmd, {"installMissingDtdAsInvalidProfile"}, 0x40021,
+     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", PASSED}}},
+    {"FileNameReadsSadAlone", kFileName, kLogFromDmd, {fault::kInstallReadsSadAlone}, 0x40032,
+     {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0270", UNTESTED},
+      {"OE0261", UNTESTED}, {"OE0599", UNTESTED}}},
+    {"FileNameNonAbsoluteOtherRefusal", kFileName, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x10012,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
     {"FileNameNonAbsoluteIgnored", kFileName, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x10011,
      {{"OE0269", FAILED}, {"OE0259", FAILED}, {"OE0259-C052", FAILED}}},
@@ -86,6 +93,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
     // Refused, but not as a file name: that refusal fails, the rest of the test still runs.
     {"InstallNonPathOtherRefusal", kInstall, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x40019,
+     allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
+    // A system exception is the radio's answer too.
+    {"InstallNonPathRefusedWithBadParam", kInstall, kLogFromDmd, {fault::kDmRefusesWithBadParam}, 0x40019,
      allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
     {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
      {{"OE0259-C052", PASSED}, {"OE0260", PASSED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED},

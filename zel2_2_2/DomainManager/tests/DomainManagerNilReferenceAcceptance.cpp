@@ -41,22 +41,40 @@ struct Member {
   uint32_t acceptedStatus;
   std::vector<std::string> failing;
   // A refusal the domain manager answers with a system exception: the test's code for another
-  // exception, and the requirement that then fails (none when the refusal comes before the one a
-  // requirement judges).
+  // exception, which the failing requirements get FAILED for.
   uint32_t otherStatus;
-  const char* refusalRequirement;
 };
 // clang-format off
 const Member kMembers[] = {
-    {{kNilManager, kWithLog}, "OE0233", fault::kNilComponentAccepted, 0x40014, {"OE0240"}, 0x40015, "OE0240"},
-    {{kNilDeviceOut, kWithLog}, "OE0290", fault::kNilDeviceUnregisterAccepted, 0x4002C, {"OE0296"}, 0x4002D, "OE0296"},
-    {{kNilManagerOut, kWithLog}, "OE0278", fault::kNilComponentAccepted, 0x4002A, {"OE0284"}, 0x4002B, "OE0284"},
-    {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}, 0x4005C, "OE0336"},
-    // The nil component, refused first, is judged by no requirement of its own.
-    {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}, 0x40017, nullptr},
-    {{kNilService, kDelaySecond}, "OE0317", fault::kNilParentAccepted, 0x40059, {"OE0310", "OE0325"}, 0x400B1, nullptr},
+    {{kNilManager, kWithLog}, "OE0233", fault::kNilComponentAccepted, 0x40014, {"OE0240"}, 0x40015},
+    {{kNilDeviceOut, kWithLog}, "OE0290", fault::kNilDeviceUnregisterAccepted, 0x4002C, {"OE0296"}, 0x4002D},
+    {{kNilManagerOut, kWithLog}, "OE0278", fault::kNilComponentAccepted, 0x4002A, {"OE0284"}, 0x4002B},
+    {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}, 0x4005C},
+    // The valid component under a nil device manager, refused second.
+    {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}, 0x40057},
+    {{kNilService, kDelaySecond}, "OE0317", fault::kNilParentAccepted, 0x40059, {"OE0310", "OE0325"}, 0x4005A},
 };
 // clang-format on
+
+// The registration tests' first call, a nil component under the station's registered device
+// manager, judged under the same refusal requirements as the second: the code it gives when taken
+// or answered otherwise. The second call is made whatever the first answered, and its refusal is
+// logged, so the log requirement passes.
+struct NilComponentCall {
+  const Member& member;
+  uint32_t acceptedStatus;
+  uint32_t otherStatus;
+};
+const NilComponentCall kNilComponentCalls[] = {
+    {kMembers[4], 0x40016, 0x40017},
+    {kMembers[5], 0x40058, 0x400B1},
+};
+
+bool refusesNilComponentFirst(const Member& m) {
+  for (const NilComponentCall& c : kNilComponentCalls)
+    if (&c.member == &m) return true;
+  return false;
+}
 
 // The system exceptions a domain manager may answer a refusal with; each is the radio's answer.
 const char* const kRefusalKinds[] = {
@@ -68,9 +86,11 @@ std::vector<AcceptanceRow> rows() {
   for (const Member& m : kMembers) {
     const std::string n = std::to_string(rows.size());
     rows.push_back(passingBut("Compliant" + n, kPairs, m.call, {}, 0, {}));
-    // Accepted: the exception requirements fail, the log requirement is not judged.
+    // Accepted: the exception requirements fail; the log requirement is judged on the refusal of
+    // the nil component alone, where there is one.
+    const CLogMsg::EReqStatus logged = refusesNilComponentFirst(m) ? PASSED : UNTESTED;
     rows.push_back(passingBut("Accepted" + n, kPairs, m.call, {m.accepting}, m.acceptedStatus,
-                              with({{m.logRequirement, UNTESTED}}, m.failing, FAILED)));
+                              with({{m.logRequirement, logged}}, m.failing, FAILED)));
   }
   // A domain manager that refuses but logs nothing fails the log requirement alone. The two
   // registration tests judge the log of the refusal of the nil device manager, whose record alone
@@ -86,15 +106,25 @@ std::vector<AcceptanceRow> rows() {
   // another exception, the log requirement not judged.
   for (std::size_t i = 0; i < std::size(kMembers); ++i) {
     const Member& m = kMembers[i];
-    std::vector<ExpectedVerdict> verdicts;
-    if (m.refusalRequirement)
-      verdicts = {{m.refusalRequirement, FAILED}, {m.logRequirement, UNTESTED}};
-    else
-      verdicts = allPaired(kPairs, m.call.test, UNTESTED);
     rows.emplace_back("RefusedWithSystemException" + std::to_string(i), m.call.test, m.call.params,
                       std::vector<std::string>{kRefusalKinds[i % std::size(kRefusalKinds)]},
-                      m.otherStatus, verdicts);
+                      m.otherStatus, with({{m.logRequirement, UNTESTED}}, m.failing, FAILED));
   }
+  // The nil component taken, or refused with INV_OBJREF in place of InvalidObjectReference.
+  for (const NilComponentCall& c : kNilComponentCalls) {
+    const Member& m = c.member;
+    const std::vector<ExpectedVerdict> verdicts =
+        with({{m.logRequirement, PASSED}}, m.failing, FAILED);
+    rows.push_back(passingBut("NilComponentAccepted" + std::to_string(rows.size()), kPairs, m.call,
+                              {fault::kNilRegistrantAccepted}, c.acceptedStatus, verdicts));
+    rows.push_back(passingBut("NilComponentAsInvObjref" + std::to_string(rows.size()), kPairs,
+                              m.call, {fault::kNilRegistrantAsInvObjref}, c.otherStatus, verdicts));
+  }
+  // No FAILURE_ALARM at all: the first refusal's missing record fails the log requirement.
+  for (const NilComponentCall& c : kNilComponentCalls)
+    rows.push_back(passingBut("NilComponentNotLogged" + std::to_string(rows.size()), kPairs,
+                              c.member.call, {fault::kDmNoFailureAlarmRecords}, 0x30022,
+                              {{c.member.logRequirement, FAILED}}));
   // A log whose search goes unanswered judges no log requirement; the refusal still is.
   for (std::size_t i = 0; i < std::size(kMembers); ++i)
     rows.push_back(passingBut("LogSearchUnanswered" + std::to_string(i), kPairs, kMembers[i].call,
