@@ -54,7 +54,8 @@ const std::vector<AcceptanceRow> kFaults = {
     {"ProducerLogLevelNoApplicationFromSad", kProducerLogLevel, kResourceWaveform, {fault::kAppProfileNamesFileOnly},
      kApplicationNotFound, {{"AP0747", UNTESTED}}},
     // The station's test application is uninstalled though its factory was not found.
-    {"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform, {fault::kFactoryIdentifierNotSadId},
+    {"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform,
+     {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},
      kFactoryNotFound, {{"AP0747", PASSED}}},
     showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
                 {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
