@@ -6,6 +6,7 @@
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
+#include "common/Lateness.h"
 
 namespace simradio {
 
@@ -171,7 +172,7 @@ void Device_i::adminState(CF::Device::AdminType state) {
   if (Faults::on(fault::kDeviceAdminStateShownLate)) {
     std::lock_guard<std::mutex> guard(mutex_);
     shownBefore_ = from;
-    shownAfter_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    shownAfter_ = std::chrono::steady_clock::now() + late(kAdminStateShownLate);
   }
   if (state != CF::Device::LOCKED) {
     setAdminStateQuietly(state);

@@ -116,7 +116,9 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
  private:
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
-  // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate.
+  // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate, which
+  // shows a new state this long after its event.
+  static constexpr std::chrono::milliseconds kAdminStateShownLate{2000};
   CF::Device::AdminType shownBefore_ = CF::Device::UNLOCKED;
   std::chrono::steady_clock::time_point shownAfter_{};
   CF::Device::AdminType startAdmin_ = CF::Device::UNLOCKED;

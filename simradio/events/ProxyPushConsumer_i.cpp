@@ -7,6 +7,7 @@
 
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/Lateness.h"
 
 namespace simradio {
 
@@ -65,7 +66,7 @@ void ProxyPushConsumer_i::pushLate(const CORBA::Any& data) {
   }
   CosEventChannelAdmin::ProxyPushConsumer_var inner =
       CosEventChannelAdmin::ProxyPushConsumer::_duplicate(inner_.in());
-  const auto due = std::chrono::steady_clock::now() + kEventsLate;
+  const auto due = std::chrono::steady_clock::now() + late(kEventsLate);
   std::thread([inner, data, ticket, due] {
     std::this_thread::sleep_until(due);
     std::unique_lock<std::mutex> lock(line->mutex);

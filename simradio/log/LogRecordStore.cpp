@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/Faults.h"
+#include "common/Lateness.h"
 
 namespace simradio {
 
@@ -74,7 +75,7 @@ void LogRecordStore::write(const std::vector<ProducerRecord>& records) {
   if (Faults::on(fault::kLogRecordsShownLate)) {
     std::lock_guard<std::mutex> guard(lateMutex_);
     late_.emplace_back([this, records] {
-      std::this_thread::sleep_for(kShownLate);
+      std::this_thread::sleep_for(late(kShownLate));
       store(records);
     });
     return;

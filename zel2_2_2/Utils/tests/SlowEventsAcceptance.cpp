@@ -1,12 +1,14 @@
-// Slow event channels against the station's own waits, unscaled: channels that hand each event on
-// 8 seconds late. With the operator's delay of 10 seconds the tests still see what they wait for
-// and pass; with a delay of 5 seconds they give up first and fail. Slow by nature: a few rows
-// only, in a program of their own beside the slow log.
+// Slow event channels against the station's own waits, in operator terms: channels that hand each
+// event on 8 seconds late. With the operator's delay of 10 seconds the tests still see what they
+// wait for and pass; with a delay of 5 seconds they give up first and fail. Both the waits and the
+// lateness run at 35 % of their lengths: the same races in a third of the time. Slow by nature: a
+// few rows only, in a program of their own beside the slow log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "AcceptanceTable.h"
+#include "OperatorTimeScale.h"
 #include "DomainManager/tests/DeviceTable.h"
 #include "DomainManager/tests/RegistrationTable.h"
 #include "RadioDeviceParameters.h"
@@ -17,8 +19,9 @@ using namespace acceptance;
 
 namespace {
 
-// Read once per process, before the harness would shorten the waits.
-[[maybe_unused]] const bool kUnscaledWaits = ::setenv("KIVO_WAIT_SCALE", "1", 1) == 0;
+// The operator's delays and the radio's lateness, both at 35 %: the same races, the slowest row
+// (which waits out the consumer's whole delay many times) within a minute.
+[[maybe_unused]] const bool kShortenedTime = scaleOperatorTime("0.35");
 
 const char* const kAdminState = "Device adminState Attribute";
 const char* const kManager = "DomainManager registerDeviceManager";

@@ -1,12 +1,14 @@
-// A slow log against the station's own waits, unscaled: a log that shows each record 8 seconds
-// after it was written. With the operator's delay of 10 seconds the test still sees the record it
-// waits for and passes; with a delay of 5 seconds it gives up first and fails. Slow by nature: a
-// few rows only, in a program of their own beside the slow event channels.
+// A slow log against the station's own waits, in operator terms: a log that shows each record 8
+// seconds after it was written. With the operator's delay of 10 seconds the test still sees the
+// record it waits for and passes; with a delay of 5 seconds it gives up first and fails. Both the
+// waits and the lateness run at half their lengths: the same races in half the time. Slow by
+// nature: a few rows only, in a program of their own beside the slow event channels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "AcceptanceTable.h"
+#include "OperatorTimeScale.h"
 #include "RadioDeviceParameters.h"
 #include "common/FaultTable.h"
 
@@ -15,8 +17,8 @@ using namespace acceptance;
 
 namespace {
 
-// Read once per process, before the harness would shorten the waits.
-[[maybe_unused]] const bool kUnscaledWaits = ::setenv("KIVO_WAIT_SCALE", "1", 1) == 0;
+// The operator's delays and the radio's lateness, both halved: the same races in half the time.
+[[maybe_unused]] const bool kHalvedTime = scaleOperatorTime("0.5");
 
 const char* const kApplications = "DomainManager applications Attribute";
 
