@@ -226,7 +226,6 @@ int HeadlessRun::Execute() {
   }
   document.Logger().WriteGeneralInfoHeader(info, StationVersions::collect(document.LibraryNames()));
 
-  Unattended* unattended = &prompter;
   ViewMessageHandler::Ui ui;
   ui.runPrompt = [this](RunTimePromptForm& form) {
     out_ << "prompt " << form.promptName << " asked during the run with nobody to answer it"
@@ -234,7 +233,7 @@ int HeadlessRun::Execute() {
     return false;
   };
   ui.wait = [](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); };
-  ViewMessageHandler handler(document, *unattended, ui);
+  ViewMessageHandler handler(document, prompter, ui);
 
   document.Run();
   RunProgress& progress = *document.Progress();
@@ -326,10 +325,11 @@ int HeadlessRun::Execute() {
   fs::create_directories(directory, failed);
   bool written = document.SaveLogResults(directory + "/test_log.rtf") &&
                  document.SaveRequirementsResults(directory + "/test_req.rtf");
-  const std::string log = document.Logger().LogFilePath();
-  if (fs::path(directory) / "log.txt" != fs::path(log))
-    fs::copy_file(log, fs::path(directory) / "log.txt", fs::copy_options::overwrite_existing,
-                  failed);
+  const fs::path log = document.Logger().LogFilePath();
+  const fs::path copy = fs::path(directory) / "log.txt";
+  std::error_code notThere;
+  if (!fs::equivalent(log, copy, notThere))
+    fs::copy_file(log, copy, fs::copy_options::overwrite_existing, failed);
   written = written && !failed;
   try {
     JUnitReport::Write(directory + "/junit.xml", record, fs::path(testSet).filename().string());
