@@ -6,7 +6,8 @@ const char* const RunArguments::kUsage =
     "Runs the selected tests of the test set against the radio the general information names,\n"
     "without a window. A prompt takes the value --set gives its variable, else its default.\n"
     "log.txt is written in the station directory (KIVO_FS_DIRECTORY); the report directory (the\n"
-    "station directory unless given) gets a copy of it, test_log.rtf, test_req.rtf and junit.xml.\n"
+    "station directory unless given) gets a copy of it, test_log.rtf, test_req.rtf and junit.xml,\n"
+    "and kivo-run-output.txt: what the station's servants write to standard output.\n"
     "Exit status: 0 every test passed, 1 a requirement FAILED, 2 none failed but a test ended\n"
     "without a verdict, 3 the run could not start.\n";
 

@@ -27,6 +27,7 @@ short=(
   "DomainManager identifier Attribute"
   "DeviceManager identifier Attribute"
   "Device compositeDevice Attribute"
+  "DomainManager installApplication ApplicationAlreadyInstalled"
 )
 "$python" "$here/select-tests.py" "$KIVO_FS_DIRECTORY/XML/SCA_2_2_2.tfx" "$work/Short.tfx" "${short[@]}"
 
@@ -51,9 +52,12 @@ child_named() {
 }
 
 run compliant 0 "$work/Short.tfx"
-holds compliant "[4/4] "
-holds compliant "exit 0: every selected test passed (4)"
-"$python" "$here/check-junit.py" "$work/compliant/junit.xml" cases=4 passed=4 skipped=0 \
+holds compliant "[5/5] "
+holds compliant "exit 0: every selected test passed (5)"
+# The station's file servant traces what the radio reads of it, to a file of its own.
+! grep -q "^Kivo_File" "$work/compliant.out" || fail "compliant: servant traces among the lines"
+grep -q "^Kivo_File" "$work/compliant/kivo-run-output.txt" || fail "compliant: no servant trace kept"
+"$python" "$here/check-junit.py" "$work/compliant/junit.xml" cases=5 passed=5 skipped=0 \
   "property=Device compositeDevice Attribute:OE0404=PASSED" \
   "property=Device compositeDevice Attribute:OE0729=UNTESTED"
 for report in log.txt test_log.rtf test_req.rtf; do
@@ -65,7 +69,7 @@ grep -q "Requirements with no verdict: OE0729 (not applicable" "$work/compliant/
 
 run fault 1 --fault identifierNotDmdId "$work/Short.tfx"
 holds fault "exit 1: a requirement FAILED"
-"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=3 \
+"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=5 passed=3 \
   "failure=FAILED: OE0214" "failure=identifier doesn't match the DMD"
 
 # Two prompts the short set needs lose their defaults; a third, whose test is not selected, is
