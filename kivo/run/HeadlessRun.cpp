@@ -128,6 +128,19 @@ class QueueView : public ViewSink {
   std::vector<std::string> boxes_;
 };
 
+// A parser's message spans lines; the reason the run gives is one.
+std::string OneLine(const std::vector<std::string>& errors) {
+  std::string line;
+  bool blank = false;
+  for (const char c : errors.empty() ? std::string() : errors.front()) {
+    const bool isBlank = c == '\n' || c == '\r' || c == ' ' || c == '\t';
+    if (isBlank && !blank && !line.empty()) line += ' ';
+    if (!isBlank) line += c;
+    blank = isBlank;
+  }
+  return line.empty() || line.back() != ' ' ? line : line.substr(0, line.size() - 1);
+}
+
 const char* SignalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
 
 // The document works on a copy of Kivo's settings: the run reads them (filter level, colours,
@@ -185,8 +198,8 @@ int HeadlessRun::Execute() {
   info = CDocGeneralInfo();
   if (!arguments_.gix.empty()) {
     if (document.LoadGeneralInfo(arguments_.gix) != 0)
-      return NotStarted("the general information " + arguments_.gix + " cannot be read: " +
-                        (host.errors.empty() ? std::string() : host.errors.front()));
+      return NotStarted("the general information " + arguments_.gix +
+                        " cannot be read: " + OneLine(host.errors));
   } else {
     info.context = arguments_.domain;
     info.endpoint = arguments_.naming;
@@ -211,7 +224,7 @@ int HeadlessRun::Execute() {
   document.LoadTestSet(testSet);
   if (!host.errors.empty() || document.GetRunState() != RunState::LOADED)
     return NotStarted("the test set " + testSet + " does not load: " +
-                      (host.errors.empty() ? std::string("no tree") : host.errors.front()));
+                      (host.errors.empty() ? std::string("no tree") : OneLine(host.errors)));
   CSectionNode* root = CTestSession::GetInstance()->GetRoot();
   const PromptAnswers::Outcome prompts = PromptAnswers::Apply(*root, arguments_.answers);
   if (!prompts.ready()) {
@@ -235,10 +248,11 @@ int HeadlessRun::Execute() {
   ui.wait = [](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); };
   ViewMessageHandler handler(document, prompter, ui);
 
-  document.Run();
   RunProgress& progress = *document.Progress();
+  progress.Plan(root, Clock::now());
   const std::size_t total = progress.Take(Clock::now()).total;
   if (total == 0) return NotStarted("the test set " + testSet + " selects no test");
+  document.Run();
   out_ << "kivo-run: " << total << " tests of " << testSet << ", domain " << info.context
        << (info.useEndPoint ? " at " + info.endpoint : std::string()) << std::endl;
 
