@@ -30,8 +30,7 @@ void sweepUntested(const std::string& testName, CResultsString& results) {
       results << CLogMsg::DBG << requirement << " usage: " << usage << "\n";
     }
   }
-  if (!unjudged.empty())
-    results << CLogMsg::WRN << kNoVerdictLine << unjudged << "\n";
+  if (!unjudged.empty()) results << CLogMsg::WRN << kNoVerdictLine << unjudged << "\n";
 }
 }  // namespace
 

@@ -206,7 +206,8 @@ TEST_F(RunTestTest, TheNoVerdictLineGivesTheReasonsOfThisRun) {
       {"(uU)", "AP0072 (second); AP0073", {untested72, untested73}},
       {"(UP)", "AP0073", {{P, "AP0072", CLogMsg::PASSED}, untested73}},
       {"(s)", "AP0072; AP0073", {untested72, untested73}},
-      {"()", "AP0072; AP0073", {untested72, untested73}},  // the last run's reason is not this one's
+      // The reason of the run before is not this run's.
+      {"()", "AP0072; AP0073", {untested72, untested73}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.given);

@@ -130,8 +130,8 @@ std::string RunProgress::ClockText(Clock::duration duration) {
 }
 
 std::string RunProgress::Text(const Snapshot& snapshot) {
-  std::string text = "Test " + std::to_string(snapshot.number) + " of " +
-                     std::to_string(snapshot.total);
+  std::string text =
+      "Test " + std::to_string(snapshot.number) + " of " + std::to_string(snapshot.total);
   if (!snapshot.testName.empty()) text += " (" + snapshot.testName + ")";
   text += ", elapsed " + ClockText(snapshot.elapsed);
   if (!snapshot.underWay) return text + ", run ended";

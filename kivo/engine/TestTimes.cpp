@@ -32,7 +32,8 @@ void TestTimes::Load(QSettings& store) {
     store.setArrayIndex(i);
     const std::string key = store.value(QString::fromLatin1(kKey)).toString().toStdString();
     bool number = false;
-    const qlonglong milliseconds = store.value(QString::fromLatin1(kMilliseconds)).toLongLong(&number);
+    const qlonglong milliseconds =
+        store.value(QString::fromLatin1(kMilliseconds)).toLongLong(&number);
     if (key.empty() || !number || milliseconds < 0) continue;
     times_[key] = std::chrono::milliseconds(milliseconds);
   }

@@ -266,7 +266,8 @@ int HeadlessRun::Execute() {
     if (const int signal = s_stopSignal.load(); signal != 0 && !stopping) {
       stopping = true;
       out_ << SignalName(signal)
-           << ": stopping; the test under way ends first and puts back what it changed" << std::endl;
+           << ": stopping; the test under way ends first and puts back what it changed"
+           << std::endl;
       document.Abort([] { return true; });
     }
     for (const std::string& box : view.TakeBoxes()) out_ << "box: " << box << std::endl;

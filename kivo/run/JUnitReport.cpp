@@ -15,7 +15,11 @@ std::string Carried(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = c < 0x80           ? 1
+                         : (c >> 5) == 0x6  ? 2
+                         : (c >> 4) == 0xE  ? 3
+                         : (c >> 3) == 0x1E ? 4
+                                            : 0;
     bool valid = length != 0 && i + length <= text.size();
     for (std::size_t k = 1; valid && k < length; ++k)
       valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
@@ -34,14 +38,29 @@ std::string Escaped(const std::string& text, bool attribute) {
   std::string out;
   for (const char c : Carried(text)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += attribute ? "&quot;" : "\""; break;
-      case '\n': out += attribute ? "&#10;" : "\n"; break;
-      case '\r': out += "&#13;"; break;
-      case '\t': out += attribute ? "&#9;" : "\t"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += attribute ? "&quot;" : "\"";
+        break;
+      case '\n':
+        out += attribute ? "&#10;" : "\n";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
+      case '\t':
+        out += attribute ? "&#9;" : "\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -69,8 +88,8 @@ std::string StatusText(uint32_t status) {
 
 std::string TestCase(const RunRecord::Test& test) {
   std::string xml = "    <testcase name=" + Attribute(test.name + " " + test.parameters) +
-                    " classname=" + Attribute(test.section) + " time=" +
-                    Attribute(Seconds(test.took)) + ">\n";
+                    " classname=" + Attribute(test.section) +
+                    " time=" + Attribute(Seconds(test.took)) + ">\n";
   if (!test.verdicts.empty()) {
     xml += "      <properties>\n";
     for (const auto& [requirement, status] : test.verdicts)
@@ -90,8 +109,8 @@ std::string TestCase(const RunRecord::Test& test) {
              ">" + Escaped(Joined(details, "\n"), false) + "</failure>\n";
       break;
     case RunRecord::Outcome::NoVerdict:
-      xml += "      <skipped message=" + Attribute("no verdict: " + StatusText(test.status)) +
-             ">" + Escaped(Joined(details, "\n"), false) + "</skipped>\n";
+      xml += "      <skipped message=" + Attribute("no verdict: " + StatusText(test.status)) + ">" +
+             Escaped(Joined(details, "\n"), false) + "</skipped>\n";
       break;
     case RunRecord::Outcome::NotRun:
       xml += "      <skipped message=\"not run: the run ended before this test\"/>\n";
@@ -130,8 +149,9 @@ std::string JUnitReport::Document(const RunRecord& record, const std::string& ru
     bySection[test.section].push_back(&test);
     all.Add(test);
   }
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=" +
-                    Attribute(runName) + all.Attributes() + ">\n";
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=" + Attribute(runName) +
+      all.Attributes() + ">\n";
   for (const std::string& section : order) {
     Totals totals;
     std::string cases;

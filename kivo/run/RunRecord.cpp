@@ -41,7 +41,8 @@ void RunRecord::Line(CLogMsg::ELevel level, const std::string& text) {
   Test* test = Current();
   if (!test) return;
   if (level == CLogMsg::ERR) test->errors.push_back(text);
-  if (level == CLogMsg::WRN && text.compare(0, std::string(kNoVerdictLine).size(), kNoVerdictLine) == 0)
+  if (level == CLogMsg::WRN &&
+      text.compare(0, std::string(kNoVerdictLine).size(), kNoVerdictLine) == 0)
     test->noVerdictLine = text;
 }
 
@@ -53,7 +54,7 @@ void RunRecord::Verdict(CLogMsg::EReqType type, const std::string& requirements,
   auto rank = [](CLogMsg::EReqStatus s) {
     return s == CLogMsg::FAILED ? 2 : s == CLogMsg::PASSED ? 1 : 0;
   };
-  // A verdict may name a list of requirements ("OE0431, OE0432"), as the requirements tree reads it.
+  // A verdict may name a list ("OE0431, OE0432"), as the requirements tree reads it.
   for (std::size_t at = requirements.find_first_not_of(", "); at != std::string::npos;) {
     const std::size_t end = requirements.find_first_of(", ", at);
     const std::string requirement = requirements.substr(at, end - at);
@@ -97,10 +98,18 @@ std::string RunRecord::ExitLine() const {
   std::size_t passed = 0, failed = 0, noVerdict = 0, notRun = 0;
   for (const Test& test : tests_) {
     switch (test.outcome()) {
-      case Outcome::Passed: ++passed; break;
-      case Outcome::Failed: ++failed; break;
-      case Outcome::NoVerdict: ++noVerdict; break;
-      case Outcome::NotRun: ++notRun; break;
+      case Outcome::Passed:
+        ++passed;
+        break;
+      case Outcome::Failed:
+        ++failed;
+        break;
+      case Outcome::NoVerdict:
+        ++noVerdict;
+        break;
+      case Outcome::NotRun:
+        ++notRun;
+        break;
     }
   }
   const std::string counts = std::to_string(passed) + " passed, " + std::to_string(failed) +
@@ -122,7 +131,6 @@ std::string RunRecord::TestLine(const Test& test, std::size_t number, std::size_
   char tail[160];
   std::snprintf(tail, sizeof tail, ": status 0x%08X, %d PASSED, %d FAILED, %d UNTESTED, %.1f s",
                 test.status, test.count(CLogMsg::PASSED), test.count(CLogMsg::FAILED),
-                test.count(CLogMsg::UNTESTED),
-                std::chrono::duration<double>(test.took).count());
+                test.count(CLogMsg::UNTESTED), std::chrono::duration<double>(test.took).count());
   return head + (test.section.empty() ? "" : test.section + ": ") + test.name + tail;
 }

@@ -14,9 +14,9 @@ class UntestedReasonTest : public CBaseTest {
       if (given == 'P')
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0072", CLogMsg::PASSED);
       else
-        results.ReportReq(given == 's' ? CLogMsg::SECONDARY_REQUIREMENT
-                                       : CLogMsg::PRIMARY_REQUIREMENT,
-                          "AP0072", CLogMsg::UNTESTED, given == 'u' ? "second" : "first");
+        results.ReportReq(
+            given == 's' ? CLogMsg::SECONDARY_REQUIREMENT : CLogMsg::PRIMARY_REQUIREMENT, "AP0072",
+            CLogMsg::UNTESTED, given == 'u' ? "second" : "first");
     }
     return 0;
   }

@@ -17,6 +17,8 @@ struct FollowCase {
   std::string scrolls;
 };
 
+void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.steps; }
+
 class Follow : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(Follow, ScrollsToTheTestUnderWayUnlessTheOperatorLooksElsewhere) {
@@ -24,11 +26,21 @@ TEST_P(Follow, ScrollsToTheTestUnderWayUnlessTheOperatorLooksElsewhere) {
   std::string scrolls;
   for (const char step : GetParam().steps) {
     switch (step) {
-      case 'r': follow.RunStarted(); break;
-      case 't': scrolls += follow.TestChanged() ? 'S' : '-'; break;
-      case 'a': follow.ViewMoved(true, false); break;
-      case 'o': follow.ViewMoved(false, false); break;
-      case 'i': follow.ViewMoved(false, true); break;
+      case 'r':
+        follow.RunStarted();
+        break;
+      case 't':
+        scrolls += follow.TestChanged() ? 'S' : '-';
+        break;
+      case 'a':
+        follow.ViewMoved(true, false);
+        break;
+      case 'o':
+        follow.ViewMoved(false, false);
+        break;
+      case 'i':
+        follow.ViewMoved(false, true);
+        break;
     }
   }
   EXPECT_EQ(scrolls, GetParam().scrolls);

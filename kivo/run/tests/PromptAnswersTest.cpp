@@ -51,7 +51,8 @@ TEST_F(PromptAnswersTest, EachNeededPromptTakesSetThenKeptAnswerThenDefault) {
   EXPECT_EQ(kept->GetValue(), "answered before");
   EXPECT_EQ(byDefault->GetValue(), "d3");
   EXPECT_EQ(empty->GetValue(), "Empty Param");
-  for (const CPromptNode* prompt : {set, kept, byDefault, empty}) EXPECT_TRUE(prompt->GetAnswered());
+  for (const CPromptNode* prompt : {set, kept, byDefault, empty})
+    EXPECT_TRUE(prompt->GetAnswered());
 }
 
 TEST_F(PromptAnswersTest, ListsEveryPromptThatWouldStopTheRun) {

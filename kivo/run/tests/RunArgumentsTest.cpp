@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunArgumentsTest, KeepsEveryValueGiven) {
   RunArguments parsed;
-  ASSERT_EQ(RunArguments::Parse({"set.tfx", "--naming", "n", "--domain", "D", "--set",
-                                 "VAR_A=x=y", "--set", "VAR_B=", "--report-dir", "out"},
+  ASSERT_EQ(RunArguments::Parse({"set.tfx", "--naming", "n", "--domain", "D", "--set", "VAR_A=x=y",
+                                 "--set", "VAR_B=", "--report-dir", "out"},
                                 parsed),
             "");
   EXPECT_EQ(parsed.testSet, "set.tfx");

@@ -35,7 +35,9 @@ void Add(RunRecord& record, const Given& given, const std::string& name = "T") {
   int n = 0;
   for (const char v : given.verdicts)
     record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R" + std::to_string(++n),
-                   v == 'P' ? CLogMsg::PASSED : v == 'F' ? CLogMsg::FAILED : CLogMsg::UNTESTED);
+                   v == 'P'   ? CLogMsg::PASSED
+                   : v == 'F' ? CLogMsg::FAILED
+                              : CLogMsg::UNTESTED);
   record.Ended(given.status, t0 + milliseconds(1500));
 }
 
@@ -63,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A requirement the test leaves untested does not stop a test that passed from passing.
         ExitCase{"PassedWithUntested", {{"PU"}}, RunRecord::kAllPassed},
         ExitCase{"FailedWithStatusZero", {{"PF"}, {"P"}}, RunRecord::kRequirementFailed},
-        ExitCase{"FailedBeatsNoVerdict", {{"U", 0x10009}, {"F", 0x20001}}, RunRecord::kRequirementFailed},
+        ExitCase{"FailedBeatsNoVerdict",
+                 {{"U", 0x10009}, {"F", 0x20001}},
+                 RunRecord::kRequirementFailed},
         ExitCase{"StatusWithoutFailed", {{"PU", 0x60007}}, RunRecord::kNoVerdict},
         ExitCase{"NotRun", {{"P"}, {"", 0, false}}, RunRecord::kNoVerdict}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
@@ -108,7 +112,9 @@ Read ReadBack(const std::string& xml) {
     reader.readNext();
     if (!reader.isStartElement()) continue;
     const auto a = reader.attributes();
-    auto at = [&](const char* name) { return a.value(QString::fromLatin1(name)).toString().toStdString(); };
+    auto at = [&](const char* name) {
+      return a.value(QString::fromLatin1(name)).toString().toStdString();
+    };
     const std::string element = reader.name().toString().toStdString();
     if (element == "testsuite") {
       read.suites[at("name")] = at("tests") + "/" + at("failures") + "/" + at("skipped");
@@ -118,8 +124,8 @@ Read ReadBack(const std::string& xml) {
       read.properties[read.cases.back() + " " + at("name")] = at("value");
     } else if (element == "failure" || element == "skipped") {
       const std::string message = at("message");
-      read.cases.back() += "|" + element + "|" + message + "|" +
-                           reader.readElementText().toStdString();
+      read.cases.back() +=
+          "|" + element + "|" + message + "|" + reader.readElementText().toStdString();
     }
   }
   read.wellFormed = !reader.hasError();
@@ -145,9 +151,8 @@ TEST(JUnitReportTest, EachOutcomeReadsBackWithWhatExplainsIt) {
   EXPECT_EQ(read.suites, (std::map<std::string, std::string>{{"S", "2/1/0"}, {"Other", "2/0/2"}}));
   ASSERT_EQ(read.cases.size(), 4u);
   EXPECT_EQ(read.cases[0], "S|Passing ()");
-  EXPECT_EQ(read.cases[1],
-            "S|Failing (x)|failure|FAILED: OE0729; status 0x00000000 (" + getStatusString(0) +
-                ")|The compositeDevice attribute is Not nil.");
+  EXPECT_EQ(read.cases[1], "S|Failing (x)|failure|FAILED: OE0729; status 0x00000000 (" +
+                               getStatusString(0) + ")|The compositeDevice attribute is Not nil.");
   EXPECT_EQ(read.cases[2], "Other|Silent ()|skipped|no verdict: status 0x00060007 (" +
                                getStatusString(0x60007) + ")|radio text ? and ?<&>\n" +
                                kNoVerdictLine + "R1 (a call went unanswered)");
