@@ -39,6 +39,10 @@ class CResultsString {
   // current test. UNTESTED is dropped.
   void ReportReq(CLogMsg::EReqType type, const std::string& requirement,
                  CLogMsg::EReqStatus status);
+  // The same; an UNTESTED PRIMARY requirement's reason is kept for the line the end of the run
+  // writes about every requirement that got no verdict ("a call went unanswered").
+  void ReportReq(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status,
+                 const std::string& reason);
 
   CResultsString& operator=(const char* text);
   CResultsString& operator=(const std::string& text);

@@ -33,6 +33,9 @@ std::string currentTestName();
 bool factoryTestNameCheck(const std::string& testKey);
 void clearAllTests();
 // Never throws. True exactly when the test's RunTest returned 0; status carries the final code.
+// A run that ends normally closes with one WRN line, kNoVerdictLine and then each requirement
+// of the test that got no verdict ("; " between them), with the reason the test gave in brackets.
+extern const char* const kNoVerdictLine;
 bool runTest(const char* testName, const char* libraryName, const char* params,
              CResultsString& results, uint32_t& status);
 const char* CoreVersion();

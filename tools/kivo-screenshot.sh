@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts Kivo under Xvfb with the sample test set, lets a scripted run finish and saves the main
 # window as PNG pictures: OUT (requirements tree and log) and OUT without .png + "-tests.png"
-# (test tree and log). Usage: tools/kivo-screenshot.sh [OUT.png] [TESTSET.tfx]
+# (test tree and log); with KIVO_DEMO_RUNNING_SCREENSHOT=FILE.png also one while the fourth test
+# runs (the status bar's progress, the test under way marked in the tree).
+# Usage: tools/kivo-screenshot.sh [OUT.png] [TESTSET.tfx]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$top/build/kivo-screenshot.png}")

@@ -57,6 +57,13 @@ void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requir
   CoreSendMsg(message);
 }
 
+void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requirement,
+                               CLogMsg::EReqStatus status, const std::string& reason) {
+  if (status == CLogMsg::UNTESTED && type == CLogMsg::PRIMARY_REQUIREMENT)
+    RunVerdicts::noteUntested(requirement, reason);
+  ReportReq(type, requirement, status);
+}
+
 CResultsString& CResultsString::operator=(const char* text) {
   return *this = std::string(text ? text : "");
 }

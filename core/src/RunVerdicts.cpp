@@ -1,5 +1,6 @@
 #include "RunVerdicts.h"
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@ struct State {
   std::mutex mutex;
   bool running = false;
   std::set<std::pair<int, std::string>> failed;
+  std::map<std::string, std::string> untested;
 };
 
 State& state() {
@@ -26,6 +28,7 @@ void begin() {
   std::lock_guard<std::mutex> lock(s.mutex);
   s.running = true;
   s.failed.clear();
+  s.untested.clear();
 }
 
 void end() {
@@ -33,6 +36,7 @@ void end() {
   std::lock_guard<std::mutex> lock(s.mutex);
   s.running = false;
   s.failed.clear();
+  s.untested.clear();
 }
 
 bool admit(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status) {
@@ -45,6 +49,19 @@ bool admit(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReq
     return true;
   }
   return status != CLogMsg::PASSED || s.failed.count(key) == 0;
+}
+
+void noteUntested(const std::string& requirement, const std::string& reason) {
+  State& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.running && !reason.empty()) s.untested.emplace(requirement, reason);
+}
+
+std::string untestedReason(const std::string& requirement) {
+  State& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  const auto found = s.untested.find(requirement);
+  return found == s.untested.end() ? std::string() : found->second;
 }
 
 }  // namespace RunVerdicts

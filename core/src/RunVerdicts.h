@@ -20,5 +20,9 @@ struct Scope {
 };
 // Whether the verdict may be sent; records a FAILED.
 bool admit(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status);
+// Why the run gives a requirement no verdict; the first reason given in a run stands.
+void noteUntested(const std::string& requirement, const std::string& reason);
+// The reason noted in this run, or empty.
+std::string untestedReason(const std::string& requirement);
 
 }  // namespace RunVerdicts

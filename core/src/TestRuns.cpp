@@ -6,22 +6,31 @@
 #include "Core.h"
 #include "RunVerdicts.h"
 
+const char* const kNoVerdictLine = "Requirements with no verdict: ";
+
 namespace {
 std::mutex g_testNameMutex;
 std::string g_currentTestName;
 
+// Every requirement the test left without a verdict ends UNTESTED, and one warning names them all
+// with the reasons the test gave, so that a reader of the log never has to guess why.
 void sweepUntested(const std::string& testName, CResultsString& results) {
   const int count = testReqGetNumReqNames(testName);
+  std::string unjudged;
   for (int i = 0; i < count; ++i) {
     std::string requirement;
     int usage = 0;
     testReqGetUsageByIndex(testName, i, requirement, usage);
     if (usage == 0) {
       CoreSendMsg(CoreCreateReqMsg(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED));
+      const std::string reason = RunVerdicts::untestedReason(requirement);
+      unjudged += (unjudged.empty() ? "" : "; ") + requirement;
+      if (!reason.empty()) unjudged += " (" + reason + ")";
     } else if (usage != 1) {
       results << CLogMsg::DBG << requirement << " usage: " << usage << "\n";
     }
   }
+  if (!unjudged.empty()) results << CLogMsg::WRN << kNoVerdictLine << unjudged << "\n";
 }
 }  // namespace
 

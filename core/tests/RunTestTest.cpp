@@ -159,6 +159,13 @@ TEST_P(Sweep, UnreportedPrimaryRequirementsEndUntested) {
   const Line usage{CLogMsg::DBG, "AP0072 usage: 2"};
   const auto lines = capture.lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), usage), c.usageLine ? 1 : 0);
+  // One warning names every requirement the sweep sent UNTESTED, before the closing line.
+  std::string unjudged;
+  for (const auto& verdict : c.verdicts)
+    if (verdict.status == CLogMsg::UNTESTED)
+      unjudged += (unjudged.empty() ? "" : "; ") + verdict.requirement;
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], (Line{CLogMsg::WRN, kNoVerdictLine + unjudged}));
 }
 
 const auto P = CLogMsg::PRIMARY_REQUIREMENT;
@@ -183,6 +190,37 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, Sweep,
                                                       {P, "AP0072", CLogMsg::UNTESTED},
                                                       {P, "AP0073", CLogMsg::UNTESTED}},
                                                      false}));
+
+// The warning at the end of a run gives each requirement with no verdict the first reason the run
+// gave it; a verdict given later, a secondary report or another run's reason gives none.
+TEST_F(RunTestTest, TheNoVerdictLineGivesTheReasonsOfThisRun) {
+  const Verdict untested72{P, "AP0072", CLogMsg::UNTESTED};
+  const Verdict untested73{P, "AP0073", CLogMsg::UNTESTED};
+  const struct {
+    const char* given;
+    const char* line;
+    std::vector<Verdict> sent;
+  } rows[] = {
+      {"()", "AP0072; AP0073", {untested72, untested73}},
+      {"(U)", "AP0072 (first); AP0073", {untested72, untested73}},
+      {"(uU)", "AP0072 (second); AP0073", {untested72, untested73}},
+      {"(UP)", "AP0073", {{P, "AP0072", CLogMsg::PASSED}, untested73}},
+      {"(s)", "AP0072; AP0073", {untested72, untested73}},
+      // The reason of the run before is not this run's.
+      {"()", "AP0072; AP0073", {untested72, untested73}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.given);
+    capture.clear();
+    EXPECT_TRUE(run("Untested Reason Test", row.given));
+    std::vector<std::string> warnings;
+    for (const auto& line : capture.lines())
+      if (line.level == CLogMsg::WRN) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, std::vector<std::string>{kNoVerdictLine + std::string(row.line)});
+    // The reason travels in the line only: the UNTESTED verdicts are still the sweep's.
+    EXPECT_EQ(capture.verdicts(), row.sent);
+  }
+}
 
 // A requirement found FAILED in a run is never reported PASSED later in it; each run starts afresh.
 TEST_F(RunTestTest, NoPassedAfterAFailedInOneRun) {

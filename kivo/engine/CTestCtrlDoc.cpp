@@ -36,7 +36,12 @@ CTestCtrlDoc::CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store)
       m_fsDirectory(KivoPaths::FsDirectory()),
       m_settings(m_fsDirectory),
       m_logger(m_fsDirectory, [this](const std::string& text) { AddLogText(text); }) {
-  if (m_store) m_settings.ReadSettings(*m_store);
+  if (m_store) {
+    m_settings.ReadSettings(*m_store);
+    TestTimes times;
+    times.Load(*m_store);
+    m_progress.SetTimes(std::move(times));
+  }
   m_logger.SetColours(m_settings.colors);
   m_worker = std::make_unique<CTaskMgr>(this);
   PostRunOptions();
@@ -48,7 +53,13 @@ CTestCtrlDoc::CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store)
 
 CTestCtrlDoc::~CTestCtrlDoc() {
   m_worker.reset();
-  if (m_store) m_settings.WriteSettings(*m_store);
+  WriteSettings();
+}
+
+void CTestCtrlDoc::WriteSettings() {
+  if (!m_store) return;
+  m_settings.WriteSettings(*m_store);
+  m_progress.Times().Save(*m_store);
 }
 
 void CTestCtrlDoc::StopWorkerOrEndProcess() {
@@ -57,10 +68,8 @@ void CTestCtrlDoc::StopWorkerOrEndProcess() {
       "Kivo ended while a test was still waiting for an answer from the radio.";
   errLogWrite("Kivo", text.c_str());
   m_logger.AppendText(text + "\n");
-  if (m_store) {
-    m_settings.WriteSettings(*m_store);
-    m_store->sync();
-  }
+  WriteSettings();
+  if (m_store) m_store->sync();
   // Nothing else may be torn down: the blocked thread still uses the tree, the document and Core.
   std::_Exit(0);
 }
@@ -216,6 +225,7 @@ void CTestCtrlDoc::PostRun(bool singleStep) {
   if (m_runState == RunState::LOADED) {
     try {
       CTestSession::GetInstance()->ResetNodes();
+      m_progress.Plan(CTestSession::GetInstance()->GetRoot(), RunProgress::Clock::now());
       m_host.RefreshTree();
       m_requirements.ResetRequirementStatuses();
       resetAllReqUsage();

@@ -15,6 +15,7 @@
 #include "CSettings.h"
 #include "CTestLibraries.h"
 #include "GeneralInfoRecord.h"
+#include "RunProgress.h"
 #include "RunState.h"
 #include "RunnerDocument.h"
 
@@ -85,6 +86,7 @@ class CTestCtrlDoc : public RunnerDocument {
   // ---- RunnerDocument, called on the worker thread
   int DefaultPromptMode() const override { return m_defaultPromptMode.load(); }
   void SetTestSetChanged() override { m_testSetChanged = true; }
+  RunProgress* Progress() override { return &m_progress; }
 
   // ---- State the views read and write
   RunState::Value GetRunState() const { return m_runState; }
@@ -123,6 +125,8 @@ class CTestCtrlDoc : public RunnerDocument {
   void PostRun(bool singleStep);
   void ReportLoadError(const std::string& text);
   void WriteGeneralInfoSettings();
+  // "Test Features", "Message Color" and the tests' times.
+  void WriteSettings();
 
   DocumentHost& m_host;
   std::unique_ptr<QSettings> m_store;
@@ -149,6 +153,7 @@ class CTestCtrlDoc : public RunnerDocument {
   CLogger m_logger;
   CReqTreeModel m_requirements;
   COrbInitState m_orbState;
+  RunProgress m_progress;
   std::string m_currentTestName;
   // Last, so that it starts after everything it may touch and ends before it.
   std::unique_ptr<CTaskMgr> m_worker;

@@ -12,6 +12,7 @@
 #include "CTestSession.h"
 #include "Core.h"
 #include "KivoError.h"
+#include "RunProgress.h"
 #include "RunnerDocument.h"
 #include "ViewMessage.h"
 
@@ -102,7 +103,10 @@ void CTestMgr::FinishPass(bool waiting) {
     Post(ViewMessage::Paused());
 }
 
+RunProgress* CTestMgr::Progress() const { return m_document ? m_document->Progress() : nullptr; }
+
 void CTestMgr::EndRun() {
+  if (RunProgress* progress = Progress()) progress->RunEnded(RunProgress::Clock::now());
   Post(ViewMessage::RunComplete(m_failureInRun));
   m_failureInRun = m_running = m_endOfTree = false;
 }
@@ -117,6 +121,7 @@ void CTestMgr::Pause() {
 
 void CTestMgr::Abort() {
   MarkNextTest(CConfigNode::NOT_RUN);
+  if (RunProgress* progress = Progress()) progress->RunEnded(RunProgress::Clock::now());
   Post(ViewMessage::RunComplete(m_failureInRun));
   m_lastTestFailed = m_pausedAtPauseNode = m_failureInRun = m_promptPending = m_stopRequested =
       false;
@@ -325,12 +330,16 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
   Post(ViewMessage::TestStart(test->GetName(), parameters));
 
   resetReqUsage(test->GetName());
+  RunProgress* progress = Progress();
+  if (progress) progress->TestStarted(*test, RunProgress::Clock::now());
   uint32_t status = 0;
   const bool passed = runTest(test->GetName().c_str(), test->GetLibraryName().c_str(),
                               parameters.c_str(), results, status);
   // The STATUS line stands right after the test's own lines, not a delay later.
   const WallTime ended = std::chrono::system_clock::now();
   std::this_thread::sleep_for(scaledWait(m_testDelay));
+  // The pause after the test is part of what it costs a run.
+  if (progress) progress->TestEnded(*test, RunProgress::Clock::now());
   if (passed) {
     test->SetStatus(CConfigNode::PASSED);
   } else {

@@ -9,6 +9,7 @@ class CPromptNode;
 class CTaskMgr;
 class CTestNode;
 class CTestSession;
+class RunProgress;
 class RunnerDocument;
 class ViewMessage;
 
@@ -52,6 +53,7 @@ class CTestMgr {
   void NotifySectionLooping();
   void FinishPass(bool waiting);
   void EndRun();
+  RunProgress* Progress() const;
   void Post(ViewMessage message);
   void ErrorBox(const std::string& text);
 

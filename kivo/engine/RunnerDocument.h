@@ -1,5 +1,7 @@
 #pragma once
 
+class RunProgress;
+
 // What the run engine reads from and tells the document, on the worker thread.
 class RunnerDocument {
  public:
@@ -8,4 +10,6 @@ class RunnerDocument {
   virtual int DefaultPromptMode() const = 0;
   // An answer was kept as a prompt's default.
   virtual void SetTestSetChanged() = 0;
+  // Told when each test begins and ends and when the run ends; none where nobody reads it.
+  virtual RunProgress* Progress() { return nullptr; }
 };

@@ -29,6 +29,7 @@
 #include "CStatusBarGray.h"
 #include "CTestCtrlDoc.h"
 #include "CTestFeaturesView.h"
+#include "CTestNode.h"
 #include "CTestTreeCtrl.h"
 #include "CloseQuestions.h"
 #include "DocumentCommands.h"
@@ -135,6 +136,25 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
   doc_->PostDialogCallbackWindow(logView->sink);
   filterCombo->setCurrentIndex(CLogLevelFilter::LevelIndex(doc_->Settings().filterLevel));
   UpdateAllViews();
+
+  // The worker keeps the progress as it happens; the window reads it at its own pace, ahead of
+  // the log lines still queued for it.
+  auto* progressTimer = new QTimer(this);
+  connect(progressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
+  progressTimer->start(500);
+}
+
+void CMainFrame::ShowProgress() {
+  const RunProgress::Snapshot snapshot = doc_->Progress()->Take(RunProgress::Clock::now());
+  if (snapshot.underWay && !runShown_) treeView->testTree->RunStarted();
+  runShown_ = snapshot.underWay;
+  if (snapshot.total == 0 && !snapshot.underWay) return;
+  statusPanes->setProgress(RunProgress::Text(snapshot));
+  // Between two tests the mark stays on the last one.
+  if (!snapshot.underWay)
+    treeView->testTree->ShowRunning(nullptr);
+  else if (snapshot.test)
+    treeView->testTree->ShowRunning(snapshot.test);
 }
 
 CMainFrame::~CMainFrame() {

@@ -85,6 +85,8 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void showHelp(const std::string& page);
   bool runPrompt(RunTimePromptForm& form);
   void UpdateOptionPanes();
+  // The run's progress in the status bar and the test under way marked in the tree.
+  void ShowProgress();
 
   QtPrompter operatorPrompter_;
   Prompter* prompter_;
@@ -95,4 +97,5 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   std::unique_ptr<DocumentCommands> commands_;
   std::unique_ptr<ViewMessageHandler> handler_;
   bool closing_ = false;
+  bool runShown_ = false;
 };

@@ -5,6 +5,9 @@
 #include "StatusPanes.h"
 
 CStatusBarGray::CStatusBarGray(QWidget* parent) : QStatusBar(parent) {
+  // A widget of its own rather than the message line, which menu hints overwrite.
+  progress_ = new QLabel;
+  addWidget(progress_, 1);
   for (int pane = StatusPanes::RunState; pane < StatusPanes::Count; ++pane) {
     auto* label = new QLabel(
         QString::fromStdString(StatusPanes::paneText(static_cast<StatusPanes::Pane>(pane))));
@@ -37,6 +40,12 @@ void CStatusBarGray::setOption(int pane, bool on) {
   label->setPalette(palette);
   label->update();
 }
+
+void CStatusBarGray::setProgress(const std::string& text) {
+  progress_->setText(QString::fromStdString(text));
+}
+
+QString CStatusBarGray::progressText() const { return progress_->text(); }
 
 QString CStatusBarGray::paneText(int pane) const {
   return pane == StatusPanes::Message ? currentMessage() : panes_[pane]->text();

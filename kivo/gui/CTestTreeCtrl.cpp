@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <set>
 
 #include "CPromptDataDialog.h"
@@ -46,6 +47,32 @@ CTestTreeCtrl::CTestTreeCtrl(Prompter& prompter, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setExpandsOnDoubleClick(false);
   setMouseTracking(true);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { follow_.ViewMoved(scrollingToRunning_, runningInView()); });
+}
+
+bool CTestTreeCtrl::runningInView() const {
+  QTreeWidgetItem* item = itemFor(running_);
+  return item && visualItemRect(item).intersects(viewport()->rect());
+}
+
+void CTestTreeCtrl::ShowRunning(const CConfigNode* test) {
+  if (test == running_) return;
+  QTreeWidgetItem* before = itemFor(running_);
+  QTreeWidgetItem* item = itemFor(test);
+  running_ = test;
+  for (QTreeWidgetItem* changed : {before, item}) {
+    if (!changed) continue;
+    QFont font = changed->font(0);
+    font.setBold(changed == item);
+    changed->setFont(0, font);
+  }
+  if (!item || !follow_.TestChanged()) return;
+  scrollingToRunning_ = true;
+  for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+    above->setExpanded(true);
+  scrollToItem(item, QAbstractItemView::PositionAtCenter);
+  scrollingToRunning_ = false;
 }
 
 CConfigNode* CTestTreeCtrl::nodeOf(const QTreeWidgetItem* item) {
@@ -84,6 +111,7 @@ void CTestTreeCtrl::Rebuild() {
 
 void CTestTreeCtrl::fill() {
   clear();
+  running_ = nullptr;
   try {
     CSectionNode* root = CTestSession::GetInstance()->GetRoot();
     if (!root) return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RunState.h"
+#include "RunningTestFollow.h"
 
 class CConfigNode;
 class Prompter;
@@ -33,6 +34,9 @@ class CTestTreeCtrl : public QTreeWidget {
   void ClearTree() { clear(); }
   // Redraws every item's image and text from its node.
   void RefreshAll();
+  // Marks the test under way (its row in bold) and scrolls to it while the tree follows the run.
+  void ShowRunning(const CConfigNode* test);
+  void RunStarted() { follow_.RunStarted(); }
   void HandleCheck(QTreeWidgetItem* item);
   void ShowError(const std::string& text);
 
@@ -68,6 +72,7 @@ class CTestTreeCtrl : public QTreeWidget {
   // Deletes all items and makes them from the session's tree, collapsed below the root.
   void fill();
   void updateItem(QTreeWidgetItem* item);
+  bool runningInView() const;
   void rebuildKeeping(CConfigNode* select);
   template <typename Add>
   void add(Add addNode);
@@ -81,4 +86,7 @@ class CTestTreeCtrl : public QTreeWidget {
   QTreeWidgetItem* dragged_ = nullptr;
   bool dragging_ = false;
   unsigned long shownGeneration_ = 0;
+  RunningTestFollow follow_;
+  const CConfigNode* running_ = nullptr;
+  bool scrollingToRunning_ = false;
 };

@@ -15,6 +15,7 @@
 #include "CTestCtrlDoc.h"
 #include "DocumentCommands.h"
 #include "Prompter.h"
+#include "RunProgress.h"
 
 namespace {
 
@@ -70,10 +71,20 @@ int KivoDemo::run(QApplication& app) {
   frame->execute(Command::Run);
 
   const std::string png = env("KIVO_DEMO_SCREENSHOT", "kivo.png");
+  std::string running = env("KIVO_DEMO_RUNNING_SCREENSHOT", "");
   auto* poll = new QTimer(frame);
   int ticks = 0;
-  QObject::connect(poll, &QTimer::timeout, frame, [frame, &doc, png, poll, &ticks] {
+  QObject::connect(poll, &QTimer::timeout, frame, [frame, &doc, png, poll, &ticks, &running] {
     ++ticks;
+    const RunProgress::Snapshot progress = doc.Progress()->Take(RunProgress::Clock::now());
+    // After the status bar's next update, which then shows the test the tree marks.
+    if (!running.empty() && progress.test && progress.number >= 4) {
+      QTimer::singleShot(600, frame, [frame, shot = running] {
+        frame->grab().save(QString::fromStdString(shot));
+        std::fprintf(stderr, "Saved %s\n", shot.c_str());
+      });
+      running.clear();
+    }
     const RunState::Value state = doc.GetRunState();
     if (state == RunState::PAUSED) {
       frame->setFilterLevel(1);  // Debug: the picture shows the lines of every colour

@@ -78,6 +78,8 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     if (!isParent) {
       results << CLogMsg::INF << "The user specified the device is Not a parent device."
               << " Checking that the compositeDevice attribute is nil." << endl;
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0404", CLogMsg::UNTESTED,
+                        "not applicable: the operator says the device is in no aggregate");
       const bool nil = CORBA::is_nil(composite);
       if (nil)
         results << CLogMsg::INF << "The compositeDevice attribute is nil as expected." << endl;
@@ -89,6 +91,8 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
 
     results << CLogMsg::INF << "The user specified the device is a parent device."
             << " Trying to narrow the compositeDevice attribute to a CF::AggregateDevice." << endl;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0729", CLogMsg::UNTESTED,
+                      "not applicable: the operator says the device is in an aggregate");
     uint32_t status = 0;
     const CommunicationWatch narrowWatch;
     try {

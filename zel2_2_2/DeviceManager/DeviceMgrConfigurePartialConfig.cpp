@@ -19,6 +19,8 @@ class TestDeviceMgrConfigurePartialConfig : public DeviceManagerTestBase {
   // The procedure judges OE0093 where its check ran; a step that could not be made leaves it
   // without a verdict.
   uint32_t configurePartial(const std::string& deviceManagerId, CResultsString& results) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0093-C007", CLogMsg::UNTESTED,
+                      "this test has no check that judges it");
     if (const uint32_t code = openTest(deviceManagerId, results)) return code;
     results << CLogMsg::INF
             << "Testing the CF::DeviceManager configure PartialConfiguration exception.\n";

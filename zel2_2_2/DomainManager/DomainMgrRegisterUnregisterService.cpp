@@ -148,6 +148,8 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
     const LogServiceParameters& log, CResultsString& results) {
   ZelUtils::traceEntering("DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService",
                           __FILE__, __LINE__, results);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0728", CLogMsg::UNTESTED,
+                    "this test has no check that judges it");
   logPresent_ = log.present;
   mainStatus.push(initializeDomainManager(results));
   if (0 == mainStatus && log.present) logStatus.push(prepareLogService(log, results));

@@ -87,16 +87,26 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
       results << CLogMsg::INF << "Received " << (function ? "InvalidFunction" : "InvalidFileName")
               << " Exception\n";
       report(function ? "OE0451" : "OE0452", CLogMsg::PASSED, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, function ? "OE0452" : "OE0451",
+                        CLogMsg::UNTESTED,
+                        function ? "not applicable: the device raised InvalidFunction"
+                                 : "not applicable: the device raised InvalidFileName");
       return 0;
     }
     // A call the device never answered tells nothing of which it would raise, nor one whose
     // exception our ORB could not read.
     const CallJudgement::Answer answer = CallJudgement::answerOf(status, watch);
+    const auto untested = [&results](const char* reason) {
+      for (const char* requirement : {"OE0451", "OE0452"})
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED, reason);
+    };
     if (answer == CallJudgement::Answer::ValueRefused) {
+      untested("the exception execute raised was refused on receipt");
       results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
       return status;
     }
     if (answer != CallJudgement::Answer::Returned && answer != CallJudgement::Answer::Raised) {
+      untested("the execute call went unanswered");
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
       return status;
     }

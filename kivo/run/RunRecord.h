@@ -1,0 +1,63 @@
+#pragma once
+// What a headless run keeps of each test, from what the worker tells the view: its section, name
+// and parameters, its status, its primary verdicts, its ERR lines and the line naming what got no
+// verdict, and its time. It decides each test's outcome and the run's exit status.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CLogMsg.h"
+
+class RunRecord {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  enum class Outcome {
+    Passed,     // status 0 and no requirement FAILED
+    Failed,     // a requirement FAILED
+    NoVerdict,  // a status other than 0 and no requirement FAILED
+    NotRun,     // the run ended before it
+  };
+
+  struct Test {
+    std::string section;  // outermost first, joined by "/"
+    std::string name;
+    std::string parameters;
+    bool ended = false;
+    uint32_t status = 0;
+    // Each requirement once, in the order first judged: FAILED over PASSED over UNTESTED.
+    std::vector<std::pair<std::string, CLogMsg::EReqStatus>> verdicts;
+    std::vector<std::string> errors;
+    std::string noVerdictLine;
+    Clock::duration took{};
+
+    Outcome outcome() const;
+    int count(CLogMsg::EReqStatus status) const;
+    std::vector<std::string> requirementsAt(CLogMsg::EReqStatus status) const;
+  };
+
+  // Exit statuses; 3 is the start's, which the record never sees.
+  enum ExitStatus { kAllPassed = 0, kRequirementFailed = 1, kNoVerdict = 2, kNotStarted = 3 };
+
+  void Started(std::string section, std::string name, std::string parameters, Clock::time_point at);
+  void Line(CLogMsg::ELevel level, const std::string& text);
+  // requirements: one id, or a list as a test may give it.
+  void Verdict(CLogMsg::EReqType type, const std::string& requirements, CLogMsg::EReqStatus status);
+  void Ended(uint32_t status, Clock::time_point at);
+  void NotRun(std::string section, std::string name, std::string parameters);
+
+  const std::vector<Test>& Tests() const { return tests_; }
+  ExitStatus Exit() const;
+  // One line for the end of the run, saying what the exit status means for this run.
+  std::string ExitLine() const;
+  // "[k/n] section: name: status 0x..., P PASSED, F FAILED, U UNTESTED, 4.2 s".
+  static std::string TestLine(const Test& test, std::size_t number, std::size_t total);
+
+ private:
+  Test* Current();
+
+  std::vector<Test> tests_;
+  Clock::time_point started_{};
+};
