@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CallInterceptor.h"
 #include "common/ControlLines.h"
 #include "common/Faults.h"
 #include "common/StopSignals.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   CORBA::ORB_var orb;
   try {
     orb = CORBA::ORB_init(orbArgc, orbArgs.data());
+    simradio::CallInterceptor::install(orb);
     // The ORB binds its endpoint when its root POA is first asked for.
     CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var poa = PortableServer::POA::_narrow(object);

@@ -8,6 +8,7 @@
 #include "applications/ApplicationContext.h"
 #include "waveform/WaveformIds.h"
 #include "common/BestEffort.h"
+#include "common/CallRules.h"
 #include "common/Faults.h"
 #include "devices/DeviceManagerNode.h"
 #include "devices/PseudoDeviceManagerNode.h"
@@ -365,6 +366,7 @@ void Radio::unmountForeign() {
 }
 
 void Radio::reset() {
+  CallRules::clear();
   Faults::clear();
   for (const auto& fault : options_.faults) Faults::set(fault, true);
   registrations_->disconnectAll();

@@ -13,6 +13,13 @@
 //   calls                 -> "ok <n>"        the DomainManager's calls since the radio started
 //   waveform              -> "ok"            unless it runs, installs (unless installed) and
 //                                            creates the radio's own ResourceWaveform
+//   rule <words>          -> "ok"            a call rule (common/CallRule.h) added to those in force
+//   rules clear           -> "ok"            no call rule in force
+//   rules                 -> "ok r1 r2 ..."  the rules in force with the calls each matched,
+//                                            blanks written %20
+//   record                -> "ok c1 c2 ..."  every client call received since the record was
+//                                            cleared: "time,interface,operation,object" each
+//   record clear          -> "ok"
 //   quit                  -> "ok"            then the radio shuts down
 // Anything else answers "error <reason>".
 #include <functional>

@@ -339,6 +339,36 @@ void RadioLauncher::dieAfter(unsigned long calls) {
   if (reply != "ok") throw std::runtime_error("simradio die after: " + reply);
 }
 
+void RadioLauncher::addRule(const std::string& rule) {
+  const std::string reply = command("rule " + rule);
+  if (reply != "ok") throw std::runtime_error("simradio rule " + rule + ": " + reply);
+}
+
+void RadioLauncher::clearRules() {
+  const std::string reply = command("rules clear");
+  if (reply != "ok") throw std::runtime_error("simradio rules clear: " + reply);
+}
+
+std::vector<RadioLauncher::ReceivedCall> RadioLauncher::received() {
+  const std::string reply = command("record");
+  if (reply.compare(0, 2, "ok") != 0) throw std::runtime_error("simradio record: " + reply);
+  std::vector<ReceivedCall> calls;
+  std::istringstream words(reply.substr(2));
+  for (std::string word; words >> word;) {
+    std::vector<std::string> fields;
+    std::istringstream parts(word);
+    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+    if (fields.size() != 4) throw std::runtime_error("simradio record: " + word);
+    calls.push_back({std::stod(fields[0]), fields[1], fields[2], fields[3]});
+  }
+  return calls;
+}
+
+void RadioLauncher::clearRecord() {
+  const std::string reply = command("record clear");
+  if (reply != "ok") throw std::runtime_error("simradio record clear: " + reply);
+}
+
 bool RadioLauncher::eventServiceEnded() {
   std::lock_guard<std::mutex> guard(lock_);
   return reapedByItself(eventsPid_, "omniEvents", stateDirectory_ + "/events/trace");

@@ -59,6 +59,20 @@ class RadioLauncher {
   // The radio process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
 
+  // A call the radio received from a client (its "record" control line).
+  struct ReceivedCall {
+    double time = 0;
+    std::string interface;  // "CF::ExecutableDevice"
+    std::string operation;  // "_get_adminState"
+    std::string object;
+  };
+  // A call rule, the words after "rule" (simradio/common/CallRule.h); throws as above.
+  void addRule(const std::string& rule);
+  void clearRules();
+  // The calls received since the record was last cleared, in order; throws as above.
+  std::vector<ReceivedCall> received();
+  void clearRecord();
+
   // Whether the radio's omniEvents has ended by itself since the last look (said on stderr); its
   // channels are then gone.
   bool eventServiceEnded();
