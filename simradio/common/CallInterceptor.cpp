@@ -10,12 +10,27 @@
 #include "common/CallRecord.h"
 #include "common/CallRules.h"
 #include "common/SystemExceptions.h"
+#include "common/Variations.h"
 
 namespace simradio {
 
 namespace {
 
 PortableServer::Current_ptr poaCurrent = PortableServer::Current::_nil();
+
+thread_local bool clientCall = false;
+
+// Marks the thread as running a client's call, or the radio's own, for as long as it lives.
+class Serving {
+ public:
+  explicit Serving(bool client) : outer_(clientCall) { clientCall = client; }
+  ~Serving() { clientCall = outer_; }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+
+ private:
+  const bool outer_;
+};
 
 // "IDL:omg.org/CosNaming/NamingContextExt:1.0" -> "CosNaming::NamingContextExt".
 std::string scopedName(const std::string& repositoryId) {
@@ -64,7 +79,20 @@ double now() {
       .count();
 }
 
+// Holds the answer to a client, a value or an exception alike, under the variation lateAnswers.
+class LateWhenVaried {
+ public:
+  LateWhenVaried() = default;
+  ~LateWhenVaried() {
+    if (Variations::on(variation::kLateAnswers))
+      std::this_thread::sleep_for(std::chrono::milliseconds(CallInterceptor::kLateAnswerMs));
+  }
+  LateWhenVaried(const LateWhenVaried&) = delete;
+  LateWhenVaried& operator=(const LateWhenVaried&) = delete;
+};
+
 void intercept(omniCallDescriptor* call, omniServant* servant) {
+  const Serving serving(call->is_upcall());
   if (!call->is_upcall()) {
     call->interceptedCall(servant);
     return;
@@ -73,6 +101,7 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
   CallRecord::add({now(), scopedName(servant->_mostDerivedRepoId()), operation, objectId()});
   const std::optional<CallRule> rule = CallRules::match(
       operation, [servant](const std::string& scoped) { return implements(servant, scoped); });
+  const LateWhenVaried late;
   if (!rule) {
     call->interceptedCall(servant);
     return;
@@ -92,6 +121,8 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
 }
 
 }  // namespace
+
+bool CallInterceptor::servingClient() { return clientCall; }
 
 void CallInterceptor::install(CORBA::ORB_ptr orb) {
   CORBA::Object_var current = orb->resolve_initial_references("POACurrent");

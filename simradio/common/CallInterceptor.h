@@ -17,6 +17,11 @@ class CallInterceptor {
  public:
   // Once, after ORB_init and before the radio serves.
   static void install(CORBA::ORB_ptr orb);
+  // True on a thread while it runs a client's call, false in the calls the radio makes to its
+  // own servants meanwhile.
+  static bool servingClient();
+  // Under the variation lateAnswers every answer to a client comes this late.
+  static constexpr unsigned kLateAnswerMs = 300;
 };
 
 }  // namespace simradio

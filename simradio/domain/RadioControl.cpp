@@ -10,6 +10,7 @@
 #include "common/CallRule.h"
 #include "common/CallRules.h"
 #include "common/Faults.h"
+#include "common/Variations.h"
 
 namespace simradio {
 
@@ -87,6 +88,20 @@ std::string RadioControl::handle(const std::string& line) {
     return run([&] { handlers_.dieAfter(std::stoul(words[2])); }, "die after");
   if (command == "calls" && words.size() == 1 && handlers_.calls)
     return "ok " + std::to_string(handlers_.calls());
+  if (command == "vary" && words.size() == 3 && (words[1] == "on" || words[1] == "off") &&
+      handlers_.vary) {
+    try {
+      handlers_.vary(words[2], words[1] == "on");
+    } catch (const std::invalid_argument& e) {
+      return std::string("error ") + e.what();
+    }
+    return "ok";
+  }
+  if (command == "variations" && words.size() == 1) {
+    std::string reply = "ok";
+    for (const auto& name : Variations::enabled()) reply += " " + name;
+    return reply;
+  }
   if (command == "rule") {
     std::string why;
     const std::optional<CallRule> rule =

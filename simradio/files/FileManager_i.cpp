@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/BestEffort.h"
 
@@ -178,6 +179,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     if (!Faults::on(fault::kMountsNilFileSystem))
       (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
   }
+  inAnswerOrder(*result);
   return result;
 }
 
@@ -250,6 +252,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
     CF::FileSystem::FileInformationSequence_var listed;
     if (!passOn([&] { listed = target.fs->list(target.remainder.c_str()); }))
       return new CF::FileSystem::FileInformationSequence;
+    inAnswerOrder(listed.inout());
     return listed._retn();
   }
   if (parts.size() == 1 && Faults::on(fault::kRootListEmpty))
@@ -290,6 +293,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* pattern
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;
+  inAnswerOrder(*result);
   return result;
 }
 

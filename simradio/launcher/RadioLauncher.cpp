@@ -216,6 +216,10 @@ void RadioLauncher::startRadio() {
     args.push_back("no");
   }
   if (options_.busy) args.push_back("--busy");
+  for (const auto& name : options_.variations) {
+    args.push_back("--vary");
+    args.push_back(name);
+  }
   for (const auto& fault : options_.faults) {
     args.push_back("--fault");
     args.push_back(fault);
@@ -306,6 +310,11 @@ void RadioLauncher::reset() {
 void RadioLauncher::setFault(const std::string& name, bool on) {
   const std::string reply = command("fault " + std::string(on ? "on " : "off ") + name);
   if (reply != "ok") throw std::runtime_error("simradio fault " + name + ": " + reply);
+}
+
+void RadioLauncher::vary(const std::string& name, bool on) {
+  const std::string reply = command("vary " + std::string(on ? "on " : "off ") + name);
+  if (reply != "ok") throw std::runtime_error("simradio vary " + name + ": " + reply);
 }
 
 std::vector<std::string> RadioLauncher::holdings() {

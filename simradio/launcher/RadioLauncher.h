@@ -23,6 +23,8 @@ class RadioLauncher {
     // A working radio, still compliant: another producer of its own writes to the log, its
     // waveform's SAD overrides a property, a device starts LOCKED (simradio --busy).
     bool busy = false;
+    // Compliant variations on from the start (simradio --vary, simradio/common/Variations.h).
+    std::vector<std::string> variations;
     // The port omniEvents is tried on first; 0, or one that is taken: a free one.
     int eventsPort = 0;
   };
@@ -52,6 +54,8 @@ class RadioLauncher {
   // Both throw std::runtime_error when the radio refuses.
   void reset();
   void setFault(const std::string& name, bool on);
+  // Switches a variation that can change at run time; throws as above.
+  void vary(const std::string& name, bool on);
   // What clients have made the radio hold, one "kind=name" each, sorted; throws as above.
   std::vector<std::string> holdings();
   // The DomainManager's calls since the radio started; throws as above.

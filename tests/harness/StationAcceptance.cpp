@@ -36,6 +36,7 @@ simradio::RadioLauncher::Options optionsOf(const RadioKind& kind) {
   options.withLog = kind.withLog;
   options.withEvents = kind.withEvents;
   options.busy = kind.working;
+  options.variations = kind.variations;
   return options;
 }
 
