@@ -176,6 +176,11 @@ struct TestCall {
   std::string radioCommand = {};
 };
 
+// Runs a preparation on the harness's radio, each call's outcome ignored: a call's test, or its
+// radio command (which must answer "ok"; throws std::runtime_error otherwise); a call with
+// unlessHolding is left out while the radio holds something of that kind.
+void runPreparation(StationHarness& harness, const std::vector<TestCall>& preparation);
+
 class StationAcceptance {
  public:
   // plugin: the test library to load; preparation: run before every row.
