@@ -143,10 +143,10 @@ class View : public ViewSink {
 
 namespace {
 
-// The prompt variables' defaults seen so far in document order stand for what the run asks: a
-// test takes the nearest prompt before it, as the engine finds it.
+// The prompt variables' defaults seen so far in document order, earlier sections' included, stand
+// for what the run asks: a test takes the nearest prompt before it, as the engine finds it.
 void collectSelected(const CSectionNode& section, const std::string& path,
-                     std::map<std::string, std::string> defaults,
+                     std::map<std::string, std::string>& defaults,
                      std::vector<EngineRun::SelectedTest>& tests) {
   for (const CConfigNode* node = section.GetFirstChild(); node; node = node->GetNext()) {
     switch (node->GetNodeType()) {
@@ -197,7 +197,8 @@ std::vector<EngineRun::SelectedTest> EngineRun::selectedTests(const std::string&
     if (!host.errors.empty() || !root)
       throw std::runtime_error("the test set " + testSet + " does not load" +
                                (host.errors.empty() ? std::string() : ": " + host.errors.front()));
-    collectSelected(*root, std::string(), {}, tests);
+    std::map<std::string, std::string> defaults;
+    collectSelected(*root, std::string(), defaults, tests);
   }
   CTestSession::GetInstance()->DeleteRoot();
   return tests;

@@ -131,7 +131,7 @@ int SweepPool::work(const std::string& directory, unsigned index) {
     const int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) continue;
     ::close(fd);
-    for (const SweepRun& run : worker.run(jobs[i])) out << run.line() << '\n' << std::flush;
+    worker.run(jobs[i], [&out](const SweepRun& run) { out << run.line() << '\n' << std::flush; });
   }
   return 0;
 }

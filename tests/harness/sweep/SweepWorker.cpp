@@ -119,8 +119,7 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
   return run;
 }
 
-std::vector<SweepRun> SweepWorker::run(const SweepJob& job) {
-  std::vector<SweepRun> runs;
+void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit) {
   SweepRun base;
   base.test = job.test;
   try {
@@ -130,19 +129,19 @@ std::vector<SweepRun> SweepWorker::run(const SweepJob& job) {
     base.kind = job.startVariations.empty() ? SweepRun::Kind::Plain : SweepRun::Kind::Variation;
     base.which = joined(job.startVariations);
     base.error = e.what();
-    runs.push_back(base);
-    return runs;
+    emit(base);
+    return;
   }
   if (!job.startVariations.empty()) {
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = joined(job.startVariations);
-    runs.push_back(runOnce(varied, "", ""));
-    return runs;
+    emit(runOnce(varied, "", ""));
+    return;
   }
   const SweepRun plain = runOnce(base, "", "");
-  runs.push_back(plain);
-  if (!passes(plain)) return runs;
+  emit(plain);
+  if (!passes(plain)) return;
   if (job.rules) {
     for (const SweepPlan::RuleRun& planned : SweepPlan::of(plain.calls, job.endsOnly)) {
       SweepRun ruled = base;
@@ -151,14 +150,13 @@ std::vector<SweepRun> SweepWorker::run(const SweepJob& job) {
       ruled.operation = planned.operation;
       ruled.which = planned.which;
       ruled.action = planned.action;
-      runs.push_back(runOnce(ruled, planned.rule(), ""));
+      emit(runOnce(ruled, planned.rule(), ""));
     }
   }
   for (const auto& variation : job.runtimeVariations) {
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = variation;
-    runs.push_back(runOnce(varied, "", variation));
+    emit(runOnce(varied, "", variation));
   }
-  return runs;
 }

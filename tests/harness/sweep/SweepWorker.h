@@ -7,6 +7,7 @@
 // radio's own ResourceWaveform is created, as an operator's radio runs it. After a run that left
 // the radio otherwise than the preparation did, the radio is reset and prepared again, so that no
 // run meets another's leftovers.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ class SweepWorker {
   SweepWorker(const SweepWorker&) = delete;
   SweepWorker& operator=(const SweepWorker&) = delete;
 
-  std::vector<SweepRun> run(const SweepJob& job);
+  // Each run is handed to `emit` as soon as it is made.
+  void run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit);
   // Whether a plain run passes, so that its test is swept.
   static bool passes(const SweepRun& plain);
 
