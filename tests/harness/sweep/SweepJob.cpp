@@ -22,13 +22,19 @@ std::vector<std::string> names(const std::string& text) {
 }  // namespace
 
 std::string SweepJob::line() const {
+  if (again) return "again\t" + again->line();
   return std::to_string(test) + " " + joined(startVariations) + " " + (rules ? "1" : "0") + " " +
          (endsOnly ? "1" : "0") + " " + joined(runtimeVariations);
 }
 
 SweepJob SweepJob::fromLine(const std::string& line) {
-  std::istringstream in(line);
   SweepJob job;
+  if (line.compare(0, 6, "again\t") == 0) {
+    job.again = SweepRun::fromLine(line.substr(6));
+    job.test = job.again->test;
+    return job;
+  }
+  std::istringstream in(line);
   std::string start, rules, ends, runtime;
   if (!(in >> job.test >> start >> rules >> ends >> runtime))
     throw std::runtime_error("not a sweep job: " + line);

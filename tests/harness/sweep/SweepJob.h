@@ -3,8 +3,11 @@
 // rule runs over the calls it made and the variations switched at run time; or the test on a
 // radio started with variations that act at start.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "SweepRun.h"
 
 struct SweepJob {
   std::size_t test = 0;
@@ -16,6 +19,9 @@ struct SweepJob {
   bool endsOnly = false;
   // Runs on the plain radio with each of these switched on alone.
   std::vector<std::string> runtimeVariations;
+  // One run made again, alone, on a radio reset and prepared anew: its test, kind, rule or
+  // variations. The other fields are then unused.
+  std::optional<SweepRun> again;
 
   std::string line() const;
   static SweepJob fromLine(const std::string& line);

@@ -7,7 +7,8 @@ namespace {
 const char* const kUsage =
     "usage: call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]\n"
     "                  [--known-breaks FILE] [TEST...]\n"
-    "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n";
+    "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n"
+    "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n";
 
 }  // namespace
 
@@ -30,6 +31,8 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
         options.knownBreaks = argv[++i];
       } else if (arg == "--report" && hasValue) {
         options.report = argv[++i];
+      } else if (arg == "--recheck" && hasValue) {
+        options.recheck = argv[++i];
       } else if (arg == "--slice") {
         options.slice = true;
       } else if (arg == "--no-variations") {

@@ -32,6 +32,16 @@ std::string hex(uint32_t code) {
 
 }  // namespace
 
+std::map<std::size_t, const SweepRun*> SweepTable::plainRuns(const std::vector<SweepRun>& runs) {
+  std::map<std::size_t, const SweepRun*> plain;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Plain && run.error.empty() && !plain.count(run.test))
+      plain[run.test] = &run;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Plain && !plain.count(run.test)) plain[run.test] = &run;
+  return plain;
+}
+
 std::string SweepTable::groupOf(const EngineRun::SelectedTest& test) {
   const auto slash = test.section.rfind('/');
   return slash == std::string::npos ? test.section : test.section.substr(slash + 1);
@@ -39,13 +49,7 @@ std::string SweepTable::groupOf(const EngineRun::SelectedTest& test) {
 
 SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
                        const std::vector<SweepRun>& runs, const KnownBreaks& known) {
-  // Each test's plain run: the first of its jobs' that was made.
-  std::map<std::size_t, const SweepRun*> plain;
-  for (const auto& run : runs)
-    if (run.kind == SweepRun::Kind::Plain && run.error.empty() && !plain.count(run.test))
-      plain[run.test] = &run;
-  for (const auto& run : runs)
-    if (run.kind == SweepRun::Kind::Plain && !plain.count(run.test)) plain[run.test] = &run;
+  const std::map<std::size_t, const SweepRun*> plain = plainRuns(runs);
 
   for (const auto& run : runs) {
     const auto found = plain.find(run.test);

@@ -3,6 +3,7 @@
 // verdicts, the run's verdicts, the rule held or which rule broke, status), written as a
 // tab-separated file, and its totals.
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class SweepTable {
   std::size_t unexpected() const;
 
   static std::string groupOf(const EngineRun::SelectedTest& test);
+  // Each test's plain run: the first of its jobs' that was made, else the first.
+  static std::map<std::size_t, const SweepRun*> plainRuns(const std::vector<SweepRun>& runs);
 
  private:
   std::vector<Row> rows_;

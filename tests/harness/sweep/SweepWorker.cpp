@@ -4,7 +4,11 @@
 #include <cctype>
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+
+#include "SweepJudge.h"
+#include "common/Variations.h"
 
 namespace {
 
@@ -26,6 +30,13 @@ unsigned long matchedBy(const std::string& reply) {
   const std::string mark = "matched%20";
   const auto at = reply.rfind(mark);
   return at == std::string::npos ? 0 : std::stoul(reply.substr(at + mark.size()));
+}
+
+// Variations::atStart without the radio's library: the table is all it reads.
+bool actsAtStart(const std::string& name) {
+  for (const auto& info : simradio::kVariationTable)
+    if (name == info.name) return info.atStart;
+  return false;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -67,6 +78,62 @@ void SweepWorker::useRadio(const std::vector<std::string>& variations) {
   variations_ = variations;
   fresh_ = false;
   prepared_ = false;
+}
+
+void SweepWorker::startAfresh() {
+  if (!harness_ || fresh_) return;
+  try {
+    harness_->radio().reset();
+  } catch (const std::exception&) {
+    fresh_ = true;
+  }
+  prepared_ = false;
+}
+
+SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
+                                const std::string& rule, const std::string& variation) {
+  if (SweepJudge::judge(plain, run).outcome != SweepJudge::Outcome::Broken) return run;
+  startAfresh();
+  SweepRun spec = run;
+  spec.matched = 0;
+  spec.status = 0;
+  spec.verdicts.clear();
+  spec.warned = spec.saidUnanswered = false;
+  spec.error.clear();
+  return runOnce(spec, rule, variation);
+}
+
+void SweepWorker::again(const SweepRun& spec,
+                        const std::function<void(const SweepRun&)>& emit) {
+  SweepRun run = spec;
+  run.matched = 0;
+  run.status = 0;
+  run.verdicts.clear();
+  run.calls.clear();
+  run.warned = run.saidUnanswered = false;
+  run.error.clear();
+  std::vector<std::string> start;
+  std::string rule, variation;
+  if (run.kind == SweepRun::Kind::Variation) {
+    std::istringstream names(run.which);
+    for (std::string name; std::getline(names, name, '+');) start.push_back(name);
+    if (start.size() == 1 && !actsAtStart(start.front())) {
+      variation = start.front();
+      start.clear();
+    }
+  } else if (run.kind != SweepRun::Kind::Plain) {
+    rule = run.interface + " " + run.operation + " " + run.which + " " + run.action;
+  }
+  try {
+    useRadio(start);
+  } catch (const std::exception& e) {
+    fresh_ = true;
+    run.error = e.what();
+    emit(run);
+    return;
+  }
+  startAfresh();
+  emit(runOnce(run, rule, variation));
 }
 
 void SweepWorker::prepare() {
@@ -120,6 +187,7 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
 }
 
 void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit) {
+  if (job.again) return again(*job.again, emit);
   SweepRun base;
   base.test = job.test;
   try {
@@ -136,9 +204,11 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = joined(job.startVariations);
+    startAfresh();
     emit(runOnce(varied, "", ""));
     return;
   }
+  startAfresh();
   const SweepRun plain = runOnce(base, "", "");
   emit(plain);
   if (!passes(plain)) return;
@@ -150,13 +220,13 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
       ruled.operation = planned.operation;
       ruled.which = planned.which;
       ruled.action = planned.action;
-      emit(runOnce(ruled, planned.rule(), ""));
+      emit(confirmed(plain, runOnce(ruled, planned.rule(), ""), planned.rule(), ""));
     }
   }
   for (const auto& variation : job.runtimeVariations) {
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = variation;
-    emit(runOnce(varied, "", variation));
+    emit(confirmed(plain, runOnce(varied, "", variation), "", variation));
   }
 }

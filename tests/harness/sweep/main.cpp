@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "EngineRun.h"
 #include "KnownBreaks.h"
+#include "SweepJudge.h"
 #include "PreparedStation.h"
 #include "SweepOptions.h"
 #include "SweepPool.h"
@@ -82,6 +84,41 @@ int sweep(const SweepOptions& options) {
   return status;
 }
 
+int recheck(const SweepOptions& options) {
+  const std::vector<EngineRun::SelectedTest> tests = SweepPool::tests(options.recheck);
+  std::vector<SweepRun> runs = SweepPool::runs(options.recheck);
+  const auto plain = SweepTable::plainRuns(runs);
+  std::vector<std::size_t> broken;
+  std::vector<SweepJob> jobs;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const auto found = plain.find(runs[i].test);
+    if (runs[i].kind == SweepRun::Kind::Plain || found == plain.end()) continue;
+    if (SweepJudge::judge(*found->second, runs[i]).outcome != SweepJudge::Outcome::Broken) continue;
+    broken.push_back(i);
+    SweepJob job;
+    job.test = runs[i].test;
+    job.again = runs[i];
+    jobs.push_back(job);
+  }
+  std::cout << jobs.size() << " runs to make again" << std::endl;
+  const std::string directory = options.recheck + "/again";
+  std::filesystem::remove_all(directory);
+  const std::vector<SweepRun> again =
+      SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  // Each worker wrote its runs in the order it took the jobs: match them by what they are.
+  auto key = [](const SweepRun& run) {
+    return std::to_string(run.test) + "\t" + SweepRun::kindName(run.kind) + "\t" + run.interface +
+           "\t" + run.operation + "\t" + run.which + "\t" + run.action;
+  };
+  std::map<std::string, SweepRun> made;
+  for (const auto& run : again) made[key(run)] = run;
+  for (const std::size_t i : broken) {
+    const auto found = made.find(key(runs[i]));
+    if (found != made.end()) runs[i] = found->second;
+  }
+  return tabulate(options, tests, runs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +127,7 @@ int main(int argc, char** argv) {
   try {
     if (!options->workerDirectory.empty())
       return SweepPool::work(options->workerDirectory, options->workerIndex);
+    if (!options->recheck.empty()) return recheck(*options);
     if (!options->report.empty())
       return tabulate(*options, SweepPool::tests(options->report),
                       SweepPool::runs(options->report));

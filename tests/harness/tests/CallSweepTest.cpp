@@ -8,6 +8,7 @@
 
 #include "EngineRun.h"
 #include "PreparedStation.h"
+#include "SweepJob.h"
 #include "SweepJudge.h"
 #include "SweepPlan.h"
 #include "SweepRun.h"
@@ -107,7 +108,7 @@ TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstAndEveryCallWithEachFormInTu
   EXPECT_EQ("close", ends.back().operation);
 }
 
-TEST(CallSweepTest, ARunsLineReadsBackAsTheRun) {
+TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   SweepRun run = runOf(SweepRun::Kind::Refused, 0x10007, {{"OE0213", P}, {"OE0214", U}}, true);
   run.test = 12;
   run.interface = "CF::ExecutableDevice";
@@ -129,6 +130,22 @@ TEST(CallSweepTest, ARunsLineReadsBackAsTheRun) {
   EXPECT_EQ(run.warned, back.warned);
   EXPECT_EQ(run.calls, back.calls);
   EXPECT_EQ("a reason with a tab", back.error);
+
+  // A run made again travels as a job.
+  SweepJob job;
+  job.test = run.test;
+  job.again = run;
+  const SweepJob again = SweepJob::fromLine(job.line());
+  ASSERT_TRUE(again.again.has_value());
+  EXPECT_EQ(run.test, again.test);
+  EXPECT_EQ(run.action, again.again->action);
+  EXPECT_EQ(run.verdicts, again.again->verdicts);
+  const SweepJob whole = SweepJob::fromLine(
+      SweepJob{3, {"sadOverrides", "lockedDevices"}, true, false, {"lateAnswers"}, {}}.line());
+  EXPECT_FALSE(whole.again.has_value());
+  EXPECT_EQ((std::vector<std::string>{"sadOverrides", "lockedDevices"}), whole.startVariations);
+  EXPECT_EQ((std::vector<std::string>{"lateAnswers"}), whole.runtimeVariations);
+  EXPECT_TRUE(whole.rules);
 }
 
 TEST(CallSweepTest, TheDefaultSetsTestsComeWithTheirPromptsDefaults) {
