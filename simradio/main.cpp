@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/CallInterceptor.h"
 #include "common/ControlLines.h"
 #include "common/Faults.h"
 #include "common/StopSignals.h"
+#include "common/Variations.h"
 #include "domain/Radio.h"
 #include "domain/RadioControl.h"
 #include "PublishedPort.h"
@@ -37,7 +39,7 @@ namespace {
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
-    "                [--log yes|no] [--busy] [--fault NAME]...\n";
+    "                [--log yes|no] [--busy] [--vary NAME]... [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
@@ -79,6 +81,12 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
         return false;
       }
       options.faults.push_back(value);
+    } else if (arg == "--vary") {
+      if (!simradio::Variations::isKnown(value)) {
+        std::cerr << "simradio: unknown variation " << value << "\n";
+        return false;
+      }
+      options.variations.push_back(value);
     } else {
       return false;
     }
@@ -123,6 +131,7 @@ int main(int argc, char** argv) {
   CORBA::ORB_var orb;
   try {
     orb = CORBA::ORB_init(orbArgc, orbArgs.data());
+    simradio::CallInterceptor::install(orb);
     // The ORB binds its endpoint when its root POA is first asked for.
     CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var poa = PortableServer::POA::_narrow(object);
@@ -143,7 +152,10 @@ int main(int argc, char** argv) {
                                     [&radio] { return radio.holdings(); },
                                     [&radio](unsigned long calls) { radio.dieAfter(calls); },
                                     [&radio] { return radio.domainManagerCalls(); },
-                                    [&radio] { radio.createResourceWaveform(); }});
+                                    [&radio] { radio.createResourceWaveform(); },
+                                    [&radio](const std::string& name, bool on) {
+                                      radio.vary(name, on);
+                                    }});
     simradio::ControlLines input(stops.fd());
     std::vector<std::string> lines;
     while (!control.quitRequested() && input.next(lines)) {

@@ -1,4 +1,5 @@
 #include "applications/Application_i.h"
+#include "common/AnswerOrder.h"
 
 #include "applications/ApplicationDeployer.h"
 #include "common/BestEffort.h"
@@ -210,6 +211,7 @@ void Application_i::configure(const CF::Properties& configProperties) {
 }
 
 void Application_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   if (Faults::on(fault::kAppQueryUnanswered)) throw CORBA::TRANSIENT();
   CF::Resource_var c = controller();
   passOn([&] { c->query(configProperties); });

@@ -433,7 +433,6 @@ inline constexpr const char* kDevMgrShutdownRefused = "devMgrShutdownRefused";
 inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDeviceUnanswered";
 inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
     "devMgrDevicesUnansweredAfterUnregister";
-inline constexpr const char* kOdmOtherProducerEvents = "odmOtherProducerEvents";
 inline constexpr const char* kDevMgrDcdAbsoluteSpdNames = "devMgrDcdAbsoluteSpdNames";
 inline constexpr const char* kPdmNoExecuteParameters = "pdmNoExecuteParameters";
 inline constexpr const char* kPdmNoExecuteOptions = "pdmNoExecuteOptions";
@@ -1426,9 +1425,6 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a device manager's registerDevice raises TRANSIENT, as a radio whose connection broke"},
     {fault::kDevMgrDevicesUnansweredAfterUnregister, FaultGroup::Devices,
      "a device manager's first registeredDevices read after an unregisterDevice raises TRANSIENT"},
-    {fault::kOdmOtherProducerEvents, FaultGroup::Events,
-     "(allowed) another producer publishes an ObjectAdded and an ObjectRemoved event of a device "
-     "of its own on ODM_Channel every 0.3 s"},
     {fault::kDevMgrDcdAbsoluteSpdNames, FaultGroup::Devices,
      "(allowed) a device manager's deviceConfigurationProfile names "
      "DeviceManagerAbsoluteSpd.dcd.xml beside its DCD (the pseudo device manager has one), which "

@@ -6,6 +6,7 @@
 
 #include "PseudoDeviceMgr.hh"
 #include "common/BestEffort.h"
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 
 namespace simradio {
@@ -126,6 +127,7 @@ void DeviceManagerServant<Skeleton>::configure(const CF::Properties& configPrope
 
 template <class Skeleton>
 void DeviceManagerServant<Skeleton>::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   try {
     properties_.query(configProperties);
   } catch (const CF::UnknownProperties&) {
@@ -191,6 +193,7 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::Device::_duplicate(devices_[i].reference);
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
+  inAnswerOrder(result.inout());
   return result._retn();
 }
 
@@ -204,6 +207,7 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
     result[i].serviceName = services_[i].name.c_str();
   }
   if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
+  inAnswerOrder(result.inout());
   return result._retn();
 }
 

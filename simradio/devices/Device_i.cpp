@@ -1,4 +1,5 @@
 #include "devices/Device_i.h"
+#include "common/AnswerOrder.h"
 
 #include <cctype>
 
@@ -347,6 +348,7 @@ void Device_i::stop() {
 }
 
 void Device_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   bool stopped = false;
   {
     std::lock_guard<std::mutex> guard(mutex_);

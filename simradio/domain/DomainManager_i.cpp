@@ -12,6 +12,7 @@
 #include "applications/ApplicationRegistry.h"
 #include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
 #include "common/ProcessEnd.h"
@@ -263,6 +264,7 @@ void DomainManager_i::dropLastLevel() {
 }
 
 void DomainManager_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   auto levelsValue = [this] {
     if (!Faults::on(fault::kDmLogLevelsWrongType)) return log_.levels().toAny();
     const std::vector<uint16_t> levels = log_.levels().levels();
@@ -328,6 +330,7 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::DeviceManager::_duplicate(entries[i].reference);
   if (Faults::on(fault::kDmDeviceManagersNilMember)) appendNil(result.inout());
+  inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent,
              "deviceManagers attribute read: " + std::to_string(entries.size()) +
                  " DeviceManagers registered");
@@ -342,6 +345,7 @@ CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
           ? applications_->applications()
           : new CF::DomainManager::ApplicationSequence;
   if (Faults::on(fault::kDmApplicationsNilMember)) appendNil(result.inout());
+  inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent, "applications attribute read: " +
                                        std::to_string(result->length()) + " applications running");
   return result._retn();
@@ -352,6 +356,7 @@ CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFacto
       applications_ ? applications_->factories()
                     : new CF::DomainManager::ApplicationFactorySequence;
   if (Faults::on(fault::kDmFactoriesNilMember)) appendNil(result.inout());
+  inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent,
              "applicationFactories attribute read: " + std::to_string(result->length()) +
                  " applications installed");

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
 #include "waveform/WaveformIds.h"
 #include "common/BestEffort.h"
+#include "common/CallRules.h"
 #include "common/Faults.h"
+#include "common/Variations.h"
 #include "devices/DeviceManagerNode.h"
 #include "devices/PseudoDeviceManagerNode.h"
 #include "domain/DomainManager_i.h"
@@ -21,6 +24,7 @@
 #include "files/FileManager_i.h"
 #include "files/FileSystem_i.h"
 #include "files/FileTree.h"
+#include "files/OtherFileClient.h"
 #include "log/BusyProducer.h"
 #include "log/LogRecordStore.h"
 #include "log/LogService.h"
@@ -43,6 +47,11 @@ const char* const kDmdFile = "DomainManager.dmd.xml";
 const char* const kBusyProducerId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
 const char* const kBusyProducerName = "Antenna";
 const char* const kLockedWhenBusy = "FPGA";
+// Under the variation lockedDevices: BasicDevMgr's devices, which no waveform runs on.
+const std::vector<std::string> kLockedWhenVaried = {"Antenna", "FPGA"};
+// Under the variation otherLogSettings.
+constexpr uint64_t kVariedLogMaxSize = 2 * 1024 * 1024;
+constexpr std::chrono::milliseconds kOtherLogPeriod{300};
 
 void emptyDirectory(const fs::path& dir) {
   fs::create_directories(dir);
@@ -78,6 +87,10 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
     if (!Faults::isKnown(fault)) throw std::invalid_argument("unknown fault: " + fault);
     Faults::set(fault, true);
   }
+  for (const auto& name : options_.variations) {
+    if (!Variations::isKnown(name)) throw std::invalid_argument("unknown variation: " + name);
+    Variations::set(name, true);
+  }
   CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
   poa_ = PortableServer::POA::_narrow(object);
   PortableServer::POAManager_var manager = poa_->the_POAManager();
@@ -93,6 +106,8 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   if (options_.withLog) {
     log_ = std::make_unique<LogService>(poa_, "Log", options_.busy);
     logStore_ = log_->store();
+    if (Variations::on(variation::kOtherLogSettings))
+      logStore_->startWith(kVariedLogMaxSize, LogRecordStore::FullAction::Halt);
   } else {
     logStore_ = std::make_shared<LogRecordStore>();
   }
@@ -139,12 +154,12 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   startDeviceManagers();
   if (options_.busy && options_.withLog)
     busyProducer_ = std::make_unique<BusyProducer>(logStore_, kBusyProducerId, kBusyProducerName);
-  if (outgoing_) otherEvents_ = std::make_unique<OtherEventProducer>(outgoing_);
+  applyVariations();
 }
 
 Radio::~Radio() {
+  stopVariations();
   busyProducer_.reset();
-  otherEvents_.reset();
   // Applications release their components and capacities while the devices still answer.
   domainManager_->releaseApplications();
   stopDeviceManagers();
@@ -173,6 +188,9 @@ void Radio::prepareFileSystems() {
       copyFiles(options_.dtdDirectory, to);
       if (options_.busy && fs::is_directory(waveform.path() / kBusyFolder))
         copyFiles(waveform.path() / kBusyFolder, to);
+      if (Variations::on(variation::kSadOverrides) &&
+          fs::is_directory(waveform.path() / kVariedFolder))
+        copyFiles(waveform.path() / kVariedFolder, to);
     }
   }
   dataFiles_->markStart();
@@ -182,9 +200,11 @@ void Radio::prepareFileSystems() {
 std::vector<std::string> Radio::logHoldings() const {
   std::vector<std::string> out;
   if (logStore_->locked()) out.push_back("logAdministrativeState=LOCKED");
-  if (logStore_->fullAction() != LogRecordStore::FullAction::Wrap)
-    out.push_back("logFullAction=HALT");
-  if (logStore_->maxSize() != LogRecordStore::kDefaultMaxSize)
+  if (logStore_->fullAction() != logStore_->startFullAction())
+    out.push_back(logStore_->fullAction() == LogRecordStore::FullAction::Halt
+                      ? "logFullAction=HALT"
+                      : "logFullAction=WRAP");
+  if (logStore_->maxSize() != logStore_->startMaxSize())
     out.push_back("logMaxSize=" + std::to_string(logStore_->maxSize()));
   return out;
 }
@@ -288,6 +308,8 @@ void Radio::startDeviceManagers() {
     node.programDirectory = options_.programDirectory;
     node.context = DeviceContext{poa_, incoming_, logStore_};
     if (options_.busy && !executable) node.lockedAtStart = {kLockedWhenBusy};
+    if (Variations::on(variation::kLockedDevices) && !executable)
+      node.lockedAtStart = kLockedWhenVaried;
     nodes_.push_back(std::make_unique<DeviceManagerNode>(node));
     nodes_.back()->start(domainManagerRef_);
   }
@@ -311,7 +333,8 @@ std::vector<std::string> Radio::holdings() {
   std::vector<std::string> out = domainManager_->holdings();
   CF::FileManager::MountSequence_var mounts = fileManagerRef_->getMounts();
   for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-    out.push_back(std::string("mount=") + mounts[i].mountPoint.in());
+    if (std::string(mounts[i].mountPoint.in()) != OtherFileClient::kMountPoint)
+      out.push_back(std::string("mount=") + mounts[i].mountPoint.in());
   for (const auto& registration : registrations_->registrations())
     out.push_back("registration=" + registration);
   for (const auto& channel : channels_->names()) out.push_back("channel=" + channel);
@@ -367,9 +390,44 @@ void Radio::unmountForeign() {
   }
 }
 
+void Radio::applyVariations() {
+  const bool logProducer = log_ && Variations::on(variation::kOtherLogProducer);
+  if (logProducer && !otherLogProducer_)
+    otherLogProducer_ = std::make_unique<BusyProducer>(logStore_, kBusyProducerId,
+                                                       kBusyProducerName, kOtherLogPeriod, true);
+  if (!logProducer) otherLogProducer_.reset();
+  const bool events = (outgoing_ || incoming_) && Variations::on(variation::kOtherEventProducers);
+  if (events && !otherEvents_)
+    otherEvents_ = std::make_unique<OtherEventProducer>(
+        std::vector<std::shared_ptr<EventPublisher>>{outgoing_, incoming_});
+  if (!events) otherEvents_.reset();
+  const bool fileClient = Variations::on(variation::kOtherFileClient);
+  if (fileClient && !otherFileClient_)
+    otherFileClient_ = std::make_unique<OtherFileClient>(
+        poa_, fileManagerRef_, (fs::path(options_.stateDirectory) / "other-client").string());
+  if (!fileClient) otherFileClient_.reset();
+}
+
+void Radio::stopVariations() {
+  otherFileClient_.reset();
+  otherEvents_.reset();
+  otherLogProducer_.reset();
+}
+
+void Radio::vary(const std::string& name, bool on) {
+  if (!Variations::isKnown(name)) throw std::invalid_argument("unknown variation " + name);
+  if (Variations::atStart(name)) throw std::invalid_argument(name + " acts at start");
+  Variations::set(name, on);
+  applyVariations();
+}
+
 void Radio::reset() {
+  stopVariations();
+  CallRules::clear();
   Faults::clear();
   for (const auto& fault : options_.faults) Faults::set(fault, true);
+  Variations::clear();
+  for (const auto& name : options_.variations) Variations::set(name, true);
   registrations_->disconnectAll();
   channels_->destroyCreatedOnDemand();
   domainManager_->releaseApplications();
@@ -387,6 +445,7 @@ void Radio::reset() {
   bindNames();
   attachApplications();
   startDeviceManagers();
+  applyVariations();
 }
 
 void Radio::restart() {

@@ -27,6 +27,7 @@ class LogRecordStore;
 class LogService;
 class NamingService;
 class OtherEventProducer;
+class OtherFileClient;
 class PseudoDeviceManagerNode;
 
 class Radio {
@@ -52,6 +53,8 @@ class Radio {
     // waveform's own), its FPGA starts LOCKED, and its log writes a record of its own each time a
     // client sets one of its settings.
     bool busy = false;
+    // Compliant variations on from the start (common/Variations.h).
+    std::vector<std::string> variations;
   };
 
   static constexpr const char* kLogName = "Log";
@@ -63,6 +66,8 @@ class Radio {
   static constexpr const char* kDataMount = "/data";
   // What a waveform folder holds in place of its own files on a busy radio.
   static constexpr const char* kBusyFolder = "busy";
+  // What a waveform folder holds in place of its own files under the variation sadOverrides.
+  static constexpr const char* kVariedFolder = "varied";
 
   Radio(CORBA::ORB_ptr orb, const Options& options);
   ~Radio();
@@ -91,6 +96,9 @@ class Radio {
   // files and directories of its own file systems other than at start, what its devices hold and
   // the naming service's root bindings), sorted.
   std::vector<std::string> holdings();
+  // Switches a variation that can change at run time; throws std::invalid_argument for one that
+  // acts at start or is unknown.
+  void vary(const std::string& name, bool on);
   // The process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
   unsigned long domainManagerCalls() const;
@@ -109,6 +117,9 @@ class Radio {
   void attachApplications();
   void startDeviceManagers();
   void stopDeviceManagers();
+  // Starts and stops the other producers and clients as the variations in force say.
+  void applyVariations();
+  void stopVariations();
 
   CORBA::ORB_var orb_;
   PortableServer::POA_var poa_;
@@ -131,8 +142,11 @@ class Radio {
   CF::DomainManager_var domainManagerRef_;
   std::vector<std::unique_ptr<DeviceManagerNode>> nodes_;
   std::unique_ptr<PseudoDeviceManagerNode> pseudoNode_;
-  std::unique_ptr<BusyProducer> busyProducer_;       // on a busy radio with a log
-  std::unique_ptr<OtherEventProducer> otherEvents_;  // with event channels
+  std::unique_ptr<BusyProducer> busyProducer_;  // on a busy radio with a log
+  // Under the variations otherLogProducer, otherEventProducers and otherFileClient.
+  std::unique_ptr<BusyProducer> otherLogProducer_;
+  std::unique_ptr<OtherEventProducer> otherEvents_;
+  std::unique_ptr<OtherFileClient> otherFileClient_;
 };
 
 }  // namespace simradio

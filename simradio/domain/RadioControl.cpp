@@ -1,11 +1,16 @@
 #include "domain/RadioControl.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 #include <omniORB4/CORBA.h>
 
+#include "common/CallRecord.h"
+#include "common/CallRule.h"
+#include "common/CallRules.h"
 #include "common/Faults.h"
+#include "common/Variations.h"
 
 namespace simradio {
 
@@ -83,6 +88,46 @@ std::string RadioControl::handle(const std::string& line) {
     return run([&] { handlers_.dieAfter(std::stoul(words[2])); }, "die after");
   if (command == "calls" && words.size() == 1 && handlers_.calls)
     return "ok " + std::to_string(handlers_.calls());
+  if (command == "vary" && words.size() == 3 && (words[1] == "on" || words[1] == "off") &&
+      handlers_.vary) {
+    try {
+      handlers_.vary(words[2], words[1] == "on");
+    } catch (const std::invalid_argument& e) {
+      return std::string("error ") + e.what();
+    }
+    return "ok";
+  }
+  if (command == "variations" && words.size() == 1) {
+    std::string reply = "ok";
+    for (const auto& name : Variations::enabled()) reply += " " + name;
+    return reply;
+  }
+  if (command == "rule") {
+    std::string why;
+    const std::optional<CallRule> rule =
+        CallRule::parse(std::vector<std::string>(words.begin() + 1, words.end()), why);
+    if (!rule) return "error " + why;
+    CallRules::add(*rule);
+    return "ok";
+  }
+  if (command == "rules" && words.size() == 2 && words[1] == "clear") {
+    CallRules::clear();
+    return "ok";
+  }
+  if (command == "rules" && words.size() == 1) {
+    std::string reply = "ok";
+    for (const auto& rule : CallRules::texts()) reply += " " + escaped(rule);
+    return reply;
+  }
+  if (command == "record" && words.size() == 2 && words[1] == "clear") {
+    CallRecord::clear();
+    return "ok";
+  }
+  if (command == "record" && words.size() == 1) {
+    std::string reply = "ok";
+    for (const auto& call : CallRecord::calls()) reply += " " + CallRecord::text(call);
+    return reply;
+  }
   if (command == "quit" && words.size() == 1) {
     quit_ = true;
     return "ok";

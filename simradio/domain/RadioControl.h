@@ -13,6 +13,15 @@
 //   calls                 -> "ok <n>"        the DomainManager's calls since the radio started
 //   waveform              -> "ok"            unless it runs, installs (unless installed) and
 //                                            creates the radio's own ResourceWaveform
+//   vary on|off <name>    -> "ok"            switch a compliant variation (common/Variations.h)
+//   variations            -> "ok a b ..."    the variations switched on
+//   rule <words>          -> "ok"            a call rule (common/CallRule.h) added to those in force
+//   rules clear           -> "ok"            no call rule in force
+//   rules                 -> "ok r1 r2 ..."  the rules in force with the calls each matched,
+//                                            blanks written %20
+//   record                -> "ok c1 c2 ..."  every client call received since the record was
+//                                            cleared: "time,interface,operation,object" each
+//   record clear          -> "ok"
 //   quit                  -> "ok"            then the radio shuts down
 // Anything else answers "error <reason>".
 #include <functional>
@@ -31,6 +40,8 @@ class RadioControl {
     std::function<void(unsigned long calls)> dieAfter;
     std::function<unsigned long()> calls;
     std::function<void()> waveform;
+    // Throws std::invalid_argument with why it refuses.
+    std::function<void(const std::string& name, bool on)> vary;
   };
 
   explicit RadioControl(Handlers handlers);

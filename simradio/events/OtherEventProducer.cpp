@@ -1,49 +1,48 @@
 #include "events/OtherEventProducer.h"
 
 #include "StandardEvent.hh"
-#include "common/Faults.h"
 
 namespace simradio {
 
-OtherEventProducer::OtherEventProducer(std::shared_ptr<EventPublisher> outgoing)
-    : outgoing_(std::move(outgoing)), thread_([this] { run(); }) {}
+OtherEventProducer::OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels)
+    : channels_(std::move(channels)), worker_(kPeriod, [this](unsigned long n) { step(n); }) {}
 
-OtherEventProducer::~OtherEventProducer() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    stopping_ = true;
+void OtherEventProducer::step(unsigned long n) {
+  CORBA::Any event;
+  switch (n % 3) {
+    case 0: {
+      StandardEvent::DomainManagementObjectAddedEventType added;
+      added.producerId = kProducerId;
+      added.sourceId = kSourceId;
+      added.sourceName = kSourceName;
+      added.sourceIOR = CORBA::Object::_nil();
+      added.sourceCategory = StandardEvent::DEVICE;
+      event <<= added;
+      break;
+    }
+    case 1: {
+      StandardEvent::DomainManagementObjectRemovedEventType removed;
+      removed.producerId = kProducerId;
+      removed.sourceId = kSourceId;
+      removed.sourceName = kSourceName;
+      removed.sourceCategory = StandardEvent::DEVICE;
+      event <<= removed;
+      break;
+    }
+    default: {
+      StandardEvent::StateChangeEventType change;
+      change.producerId = kSourceId;
+      change.sourceId = kSourceId;
+      change.stateChangeCategory = StandardEvent::ADMINISTRATIVE_STATE_EVENT;
+      const bool locking = (n / 3) % 2 == 0;
+      change.stateChangeFrom = locking ? StandardEvent::UNLOCKED : StandardEvent::LOCKED;
+      change.stateChangeTo = locking ? StandardEvent::LOCKED : StandardEvent::UNLOCKED;
+      event <<= change;
+      break;
+    }
   }
-  wake_.notify_all();
-  thread_.join();
-}
-
-void OtherEventProducer::announce() {
-  StandardEvent::DomainManagementObjectAddedEventType added;
-  added.producerId = kProducerId;
-  added.sourceId = kSourceId;
-  added.sourceName = kSourceName;
-  added.sourceIOR = CORBA::Object::_nil();
-  added.sourceCategory = StandardEvent::DEVICE;
-  CORBA::Any any;
-  any <<= added;
-  outgoing_->push(any);
-  StandardEvent::DomainManagementObjectRemovedEventType removed;
-  removed.producerId = kProducerId;
-  removed.sourceId = kSourceId;
-  removed.sourceName = kSourceName;
-  removed.sourceCategory = StandardEvent::DEVICE;
-  any <<= removed;
-  outgoing_->push(any);
-}
-
-void OtherEventProducer::run() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (!wake_.wait_for(lock, kPeriod, [this] { return stopping_; })) {
-    if (!Faults::on(fault::kOdmOtherProducerEvents)) continue;
-    lock.unlock();
-    announce();
-    lock.lock();
-  }
+  for (const auto& channel : channels_)
+    if (channel) channel->push(event);
 }
 
 }  // namespace simradio

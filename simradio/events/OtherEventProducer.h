@@ -1,13 +1,12 @@
 #pragma once
-// Another producer on the domain's outgoing channel, as a domain with other activity has one: while
-// its switch is on it announces a device of its own added and removed again, about every 0.3 s,
-// under its own producer id. Nothing it announces is the domain's.
+// Other producers of a busy domain: a device manager of another node announcing a device added,
+// then removed, and the device's administrative state changing, one event in turn on every domain
+// channel, each under producer and source ids no object of the radio has.
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <vector>
 
+#include "common/PeriodicWorker.h"
 #include "events/EventPublisher.h"
 
 namespace simradio {
@@ -15,25 +14,18 @@ namespace simradio {
 class OtherEventProducer {
  public:
   static constexpr std::chrono::milliseconds kPeriod{300};
-  static constexpr const char* kProducerId = "DCE:5e1f0a7c-3b2d-4c9e-9f81-0d6a2b7c4e10";
-  static constexpr const char* kSourceId = "DCE:5e1f0a7c-3b2d-4c9e-9f81-0d6a2b7c4e11";
-  static constexpr const char* kSourceName = "OtherDevice";
+  static constexpr const char* kProducerId = "DCE:5f0c2b1e-9a47-4d3c-8e21-0a6b7c8d9e01";
+  static constexpr const char* kSourceId = "DCE:5f0c2b1e-9a47-4d3c-8e21-0a6b7c8d9e02";
+  static constexpr const char* kSourceName = "OtherNodeDevice";
 
-  explicit OtherEventProducer(std::shared_ptr<EventPublisher> outgoing);
-  // Stops the announcing; nothing is pushed after it returns.
-  ~OtherEventProducer();
-  OtherEventProducer(const OtherEventProducer&) = delete;
-  OtherEventProducer& operator=(const OtherEventProducer&) = delete;
+  // Publishers that are null (a radio without event channels) are passed over.
+  explicit OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels);
 
  private:
-  void announce();
-  void run();
+  void step(unsigned long n);
 
-  std::shared_ptr<EventPublisher> outgoing_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopping_ = false;
-  std::thread thread_;
+  const std::vector<std::shared_ptr<EventPublisher>> channels_;
+  PeriodicWorker worker_;  // last: it starts once the channels are there, and stops first
 };
 
 }  // namespace simradio

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/BestEffort.h"
 
@@ -190,6 +191,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     if (!Faults::on(fault::kMountsNilFileSystem))
       (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
   }
+  inAnswerOrder(*result);
   return result;
 }
 
@@ -267,6 +269,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
     CF::FileSystem::FileInformationSequence_var listed;
     if (!passOn([&] { listed = target.fs->list(target.remainder.c_str()); }))
       return new CF::FileSystem::FileInformationSequence;
+    inAnswerOrder(listed.inout());
     return listed._retn();
   }
   if (parts.size() == 1 && Faults::on(fault::kRootListEmpty))
@@ -307,6 +310,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;
+  inAnswerOrder(*result);
   return result;
 }
 

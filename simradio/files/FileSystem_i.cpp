@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/Sequences.h"
 #include "files/FileErrors.h"
@@ -336,6 +337,7 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;
+  inAnswerOrder(*result);
   return result;
 }
 

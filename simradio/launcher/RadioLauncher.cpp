@@ -216,6 +216,10 @@ void RadioLauncher::startRadio() {
     args.push_back("no");
   }
   if (options_.busy) args.push_back("--busy");
+  for (const auto& name : options_.variations) {
+    args.push_back("--vary");
+    args.push_back(name);
+  }
   for (const auto& fault : options_.faults) {
     args.push_back("--fault");
     args.push_back(fault);
@@ -308,6 +312,11 @@ void RadioLauncher::setFault(const std::string& name, bool on) {
   if (reply != "ok") throw std::runtime_error("simradio fault " + name + ": " + reply);
 }
 
+void RadioLauncher::vary(const std::string& name, bool on) {
+  const std::string reply = command("vary " + std::string(on ? "on " : "off ") + name);
+  if (reply != "ok") throw std::runtime_error("simradio vary " + name + ": " + reply);
+}
+
 std::vector<std::string> RadioLauncher::holdings() {
   const std::string reply = command("holdings");
   if (reply.compare(0, 2, "ok") != 0) throw std::runtime_error("simradio holdings: " + reply);
@@ -337,6 +346,36 @@ unsigned long RadioLauncher::domainManagerCalls() {
 void RadioLauncher::dieAfter(unsigned long calls) {
   const std::string reply = command("die after " + std::to_string(calls));
   if (reply != "ok") throw std::runtime_error("simradio die after: " + reply);
+}
+
+void RadioLauncher::addRule(const std::string& rule) {
+  const std::string reply = command("rule " + rule);
+  if (reply != "ok") throw std::runtime_error("simradio rule " + rule + ": " + reply);
+}
+
+void RadioLauncher::clearRules() {
+  const std::string reply = command("rules clear");
+  if (reply != "ok") throw std::runtime_error("simradio rules clear: " + reply);
+}
+
+std::vector<RadioLauncher::ReceivedCall> RadioLauncher::received() {
+  const std::string reply = command("record");
+  if (reply.compare(0, 2, "ok") != 0) throw std::runtime_error("simradio record: " + reply);
+  std::vector<ReceivedCall> calls;
+  std::istringstream words(reply.substr(2));
+  for (std::string word; words >> word;) {
+    std::vector<std::string> fields;
+    std::istringstream parts(word);
+    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+    if (fields.size() != 4) throw std::runtime_error("simradio record: " + word);
+    calls.push_back({std::stod(fields[0]), fields[1], fields[2], fields[3]});
+  }
+  return calls;
+}
+
+void RadioLauncher::clearRecord() {
+  const std::string reply = command("record clear");
+  if (reply != "ok") throw std::runtime_error("simradio record clear: " + reply);
 }
 
 bool RadioLauncher::eventServiceEnded() {

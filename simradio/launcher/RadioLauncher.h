@@ -23,6 +23,8 @@ class RadioLauncher {
     // A working radio, still compliant: another producer of its own writes to the log, its
     // waveform's SAD overrides a property, a device starts LOCKED (simradio --busy).
     bool busy = false;
+    // Compliant variations on from the start (simradio --vary, simradio/common/Variations.h).
+    std::vector<std::string> variations;
     // The port omniEvents is tried on first; 0, or one that is taken: a free one.
     int eventsPort = 0;
   };
@@ -52,12 +54,28 @@ class RadioLauncher {
   // Both throw std::runtime_error when the radio refuses.
   void reset();
   void setFault(const std::string& name, bool on);
+  // Switches a variation that can change at run time; throws as above.
+  void vary(const std::string& name, bool on);
   // What clients have made the radio hold, one "kind=name" each, sorted; throws as above.
   std::vector<std::string> holdings();
   // The DomainManager's calls since the radio started; throws as above.
   unsigned long domainManagerCalls();
   // The radio process ends when the DomainManager's call after the next `calls` arrives.
   void dieAfter(unsigned long calls);
+
+  // A call the radio received from a client (its "record" control line).
+  struct ReceivedCall {
+    double time = 0;
+    std::string interface;  // "CF::ExecutableDevice"
+    std::string operation;  // "_get_adminState"
+    std::string object;
+  };
+  // A call rule, the words after "rule" (simradio/common/CallRule.h); throws as above.
+  void addRule(const std::string& rule);
+  void clearRules();
+  // The calls received since the record was last cleared, in order; throws as above.
+  std::vector<ReceivedCall> received();
+  void clearRecord();
 
   // Whether the radio's omniEvents has ended by itself since the last look (said on stderr); its
   // channels are then gone.

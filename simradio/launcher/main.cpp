@@ -29,10 +29,12 @@ int main(int argc, char** argv) {
       withWaveform = false;
     } else if (arg == "--busy") {
       options.busy = true;
+    } else if (arg == "--vary" && i + 1 < argc) {
+      options.variations.push_back(argv[++i]);
     } else {
       std::cerr
           << "usage: simradio-launch [--domain NAME] [--no-events] [--no-log] [--no-waveform] "
-             "[--busy] [--fault NAME]...\n";
+             "[--busy] [--vary NAME]... [--fault NAME]...\n";
       return 2;
     }
   }

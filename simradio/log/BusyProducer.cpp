@@ -27,13 +27,18 @@ const Line kLines[] = {
      "Device debug: ApplicationFactory create seen, nothing registered"},
 };
 
+constexpr unsigned long kEveryLevel = CosLwLog::PROGRAMMER_DEBUG16 - CosLwLog::SECURITY_ALARM + 1;
+
 }  // namespace
 
 BusyProducer::BusyProducer(std::shared_ptr<LogRecordStore> store, std::string producerId,
-                           std::string producerName)
+                           std::string producerName, std::chrono::milliseconds period,
+                           bool everyLevel)
     : store_(std::move(store)),
       producerId_(std::move(producerId)),
       producerName_(std::move(producerName)),
+      period_(period),
+      everyLevel_(everyLevel),
       thread_([this] { run(); }) {}
 
 BusyProducer::~BusyProducer() {
@@ -47,13 +52,15 @@ BusyProducer::~BusyProducer() {
 
 ProducerRecord BusyProducer::record(unsigned long n) const {
   const Line& line = kLines[n % std::size(kLines)];
-  return ProducerRecord{producerId_, producerName_, line.level,
+  const uint16_t level =
+      everyLevel_ ? static_cast<uint16_t>(CosLwLog::SECURITY_ALARM + n % kEveryLevel) : line.level;
+  return ProducerRecord{producerId_, producerName_, level,
                         std::string(line.text) + " (" + std::to_string(n + 1) + ")"};
 }
 
 void BusyProducer::run() {
   std::unique_lock<std::mutex> lock(mutex_);
-  for (unsigned long n = 0; !wake_.wait_for(lock, kPeriod, [this] { return stopping_; }); ++n) {
+  for (unsigned long n = 0; !wake_.wait_for(lock, period_, [this] { return stopping_; }); ++n) {
     const ProducerRecord next = record(n);
     lock.unlock();
     store_->write(next);

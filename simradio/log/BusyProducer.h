@@ -18,8 +18,11 @@ class BusyProducer {
  public:
   static constexpr std::chrono::milliseconds kPeriod{500};
 
+  // everyLevel: the records go round every CosLwLog level (1 to 25) rather than those a station
+  // searches for.
   BusyProducer(std::shared_ptr<LogRecordStore> store, std::string producerId,
-               std::string producerName);
+               std::string producerName, std::chrono::milliseconds period = kPeriod,
+               bool everyLevel = false);
   // Stops the writing; no record is written after it returns.
   ~BusyProducer();
   BusyProducer(const BusyProducer&) = delete;
@@ -33,6 +36,8 @@ class BusyProducer {
   std::shared_ptr<LogRecordStore> store_;
   const std::string producerId_;
   const std::string producerName_;
+  const std::chrono::milliseconds period_;
+  const bool everyLevel_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;

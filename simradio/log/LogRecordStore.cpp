@@ -6,6 +6,7 @@
 
 #include "common/Faults.h"
 #include "common/Lateness.h"
+#include "common/Variations.h"
 
 namespace simradio {
 
@@ -39,9 +40,13 @@ uint64_t LogRecordStore::recordSize(const ProducerRecord& record) {
 
 LogTimeValue LogRecordStore::stamp() {
   LogTimeValue t = clock_();
+  const bool coarse = Variations::on(variation::kCoarseLogTimes);
+  if (coarse) t.nanoseconds = 0;
   if (Faults::on(fault::kLogClockAhead)) t.seconds += 300;
-  // Readers check that record times never go backwards.
-  if (onScale(t) < onScale(lastTime_)) t = lastTime_;
+  // Readers check that record times never go backwards; a finer time just before stays behind
+  // the next whole second.
+  if (onScale(t) < onScale(lastTime_))
+    t = coarse && lastTime_.nanoseconds != 0 ? LogTimeValue{lastTime_.seconds + 1, 0} : lastTime_;
   if (Faults::on(fault::kLogClockStepsBack) && onScale(lastTime_) != 0) {
     const int64_t back = onScale(lastTime_) - 1000000;
     t = {static_cast<int32_t>(back / 1000000000), static_cast<int32_t>(back % 1000000000)};
@@ -239,11 +244,27 @@ void LogRecordStore::reset() {
   currentSize_ = 0;
   haltRefused_ = false;
   nextId_ = kFirstId;
-  maxSize_ = kDefaultMaxSize;
-  fullAction_ = FullAction::Wrap;
+  maxSize_ = startMaxSize_;
+  fullAction_ = startFullAction_;
   locked_ = false;
   lockedSinceReset_ = false;
   lastTime_ = {};
+}
+
+void LogRecordStore::startWith(uint64_t maxSize, FullAction action) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  startMaxSize_ = maxSize_ = maxSize;
+  startFullAction_ = fullAction_ = action;
+}
+
+uint64_t LogRecordStore::startMaxSize() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return startMaxSize_;
+}
+
+LogRecordStore::FullAction LogRecordStore::startFullAction() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return startFullAction_;
 }
 
 }  // namespace simradio

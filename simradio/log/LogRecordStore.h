@@ -72,8 +72,12 @@ class LogRecordStore {
   void setFullAction(FullAction action);
   void setLocked(bool locked);
   void clear();
-  // Back to the start state: empty, default sizes and states, ids from kFirstId.
+  // Back to the start state: empty, the sizes and states it started with, ids from kFirstId.
   void reset();
+  // A log that starts with other settings than the defaults: what reset goes back to from now on.
+  void startWith(uint64_t maxSize, FullAction action);
+  uint64_t startMaxSize() const;
+  FullAction startFullAction() const;
 
  private:
   void store(const std::vector<ProducerRecord>& records);
@@ -87,6 +91,8 @@ class LogRecordStore {
   uint64_t maxSize_ = kDefaultMaxSize;
   uint64_t currentSize_ = 0;
   FullAction fullAction_ = FullAction::Wrap;
+  uint64_t startMaxSize_ = kDefaultMaxSize;
+  FullAction startFullAction_ = FullAction::Wrap;
   bool locked_ = false;
   bool lockedSinceReset_ = false;
   bool haltRefused_ = false;

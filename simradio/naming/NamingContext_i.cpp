@@ -1,5 +1,6 @@
 #include "naming/NamingContext_i.h"
 
+#include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/ProcessEnd.h"
 #include "naming/NameText.h"
@@ -204,6 +205,7 @@ void NamingContext_i::list(CORBA::ULong how_many, CosNaming::BindingList_out bl,
       all[all.length() - 1] = all[0];
     }
   }
+  inAnswerOrder(all);
   const CORBA::ULong first = how_many < all.length() ? how_many : all.length();
   CosNaming::BindingList_var head = new CosNaming::BindingList;
   head->length(first);

@@ -1,4 +1,5 @@
 #include "waveform/AssemblyController_i.h"
+#include "common/AnswerOrder.h"
 
 #include "common/BestEffort.h"
 #include "common/Faults.h"
@@ -333,6 +334,7 @@ bool AssemblyController_i::queryReadsOnlyStatus(const CF::Properties& properties
 }
 
 void AssemblyController_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   if (!queryReadsOnlyStatus(configProperties) || Faults::on(fault::kPwCountsStatusReads))
     store_.increment(kQueryCounter);
   refreshCreateReport();

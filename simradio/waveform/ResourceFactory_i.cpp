@@ -1,4 +1,5 @@
 #include "waveform/ResourceFactory_i.h"
+#include "common/AnswerOrder.h"
 
 #include "common/Faults.h"
 #include "waveform/PropertyIds.h"
@@ -174,6 +175,7 @@ void ResourceFactory_i::configure(const CF::Properties& configProperties) {
 }
 
 void ResourceFactory_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   refreshCreateReport();
   store_.query(configProperties);
 }

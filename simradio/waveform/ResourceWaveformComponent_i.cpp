@@ -1,4 +1,5 @@
 #include "waveform/ResourceWaveformComponent_i.h"
+#include "common/AnswerOrder.h"
 
 #include <cstdint>
 #include <string>
@@ -97,6 +98,7 @@ void ResourceWaveformComponent_i::configure(const CF::Properties& configProperti
 void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
   if (configProperties.length() == 0 && Faults::on(fault::kWfPropertyQueryAllRefused))
     throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
+  const QueryAnswerOrder answerOrder(configProperties);
   if (configProperties.length() == 0 || Faults::on(fault::kWfPropertySubsetAnsweredWhole)) {
     configProperties = store_.readAll();
     if (Faults::on(fault::kWfPropertyQueryAllOmitsLogLevel)) leaveOutLogLevels(configProperties);

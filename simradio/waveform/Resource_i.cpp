@@ -1,4 +1,5 @@
 #include "waveform/Resource_i.h"
+#include "common/AnswerOrder.h"
 
 #include "common/Faults.h"
 #include "waveform/AssemblyController_i.h"
@@ -189,6 +190,7 @@ void Resource_i::configure(const CF::Properties& configProperties) {
 }
 
 void Resource_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   refreshStatus();
   store_.query(configProperties);
 }

@@ -1,4 +1,5 @@
 #include "waveform/ServiceNameComponent_i.h"
+#include "common/AnswerOrder.h"
 
 #include "common/Faults.h"
 #include "waveform/PropertyIds.h"
@@ -26,6 +27,7 @@ void ServiceNameComponent_i::configure(const CF::Properties& configProperties) {
 }
 
 void ServiceNameComponent_i::query(CF::Properties& configProperties) {
+  const QueryAnswerOrder answerOrder(configProperties);
   CORBA::Any name;
   name <<= connectedServiceName().c_str();
   store_.set(property::kServiceName, name);

@@ -2,7 +2,9 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,7 +16,9 @@
 #include "COrbOptions.h"
 #include "CTaskMgr.h"
 #include "CTestCtrlDoc.h"
+#include "CPromptNode.h"
 #include "CSectionNode.h"
+#include "CTestNode.h"
 #include "CTestSession.h"
 #include "DocumentHost.h"
 #include "TempDirectory.h"
@@ -136,6 +140,69 @@ class View : public ViewSink {
 };
 
 }  // namespace
+
+namespace {
+
+// The prompt variables' defaults seen so far in document order, earlier sections' included, stand
+// for what the run asks: a test takes the nearest prompt before it, as the engine finds it.
+void collectSelected(const CSectionNode& section, const std::string& path,
+                     std::map<std::string, std::string>& defaults,
+                     std::vector<EngineRun::SelectedTest>& tests) {
+  for (const CConfigNode* node = section.GetFirstChild(); node; node = node->GetNext()) {
+    switch (node->GetNodeType()) {
+      case CConfigNode::PROMPT: {
+        const auto* prompt = static_cast<const CPromptNode*>(node);
+        defaults[prompt->GetName()] = prompt->GetDefault();
+        break;
+      }
+      case CConfigNode::SECTION: {
+        const std::string inner = path.empty() ? node->GetName() : path + "/" + node->GetName();
+        collectSelected(*static_cast<const CSectionNode*>(node), inner, defaults, tests);
+        break;
+      }
+      case CConfigNode::TEST: {
+        if (node->GetCheckState() != CConfigNode::SELECTED) break;
+        std::string parameters = static_cast<const CTestNode*>(node)->GetParameters();
+        // The longest names first: one variable's name may begin another's.
+        std::vector<std::pair<std::string, std::string>> byLength(defaults.begin(),
+                                                                  defaults.end());
+        std::sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) {
+          return a.first.size() > b.first.size();
+        });
+        for (const auto& [variable, value] : byLength)
+          for (std::size_t at = parameters.find(variable); at != std::string::npos;
+               at = parameters.find(variable, at + value.size()))
+            parameters.replace(at, variable.size(), value);
+        tests.push_back({node->GetName(), parameters, path});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<EngineRun::SelectedTest> EngineRun::selectedTests(const std::string& testSet) {
+  TempDirectory settingsDirectory("kivo-engine-run");
+  const std::string settingsFile = settingsDirectory.file("Kivo.ini");
+  Host host;
+  std::vector<SelectedTest> tests;
+  {
+    CTestCtrlDoc document(host, std::make_unique<QSettings>(QString::fromStdString(settingsFile),
+                                                            QSettings::IniFormat));
+    document.LoadTestSet(testSet);
+    const CSectionNode* root = CTestSession::GetInstance()->GetRoot();
+    if (!host.errors.empty() || !root)
+      throw std::runtime_error("the test set " + testSet + " does not load" +
+                               (host.errors.empty() ? std::string() : ": " + host.errors.front()));
+    std::map<std::string, std::string> defaults;
+    collectSelected(*root, std::string(), defaults, tests);
+  }
+  CTestSession::GetInstance()->DeleteRoot();
+  return tests;
+}
 
 EngineRun::Result EngineRun::run(StationHarness& harness, const std::string& testSet,
                                  std::chrono::seconds limit) {

@@ -47,4 +47,16 @@ class EngineRun {
 
   static Result run(StationHarness& harness, const std::string& testSet,
                     std::chrono::seconds limit);
+
+  // A test the set selects, as its run would call it.
+  struct SelectedTest {
+    std::string name;
+    // With each prompt variable given its prompt's default, as the operator's run with the
+    // settings run.sh prepares passes them.
+    std::string parameters;
+    // The sections that hold the test, outermost first, joined by "/".
+    std::string section;
+  };
+  // The tests the set selects, in its order; throws std::runtime_error when it does not load.
+  static std::vector<SelectedTest> selectedTests(const std::string& testSet);
 };

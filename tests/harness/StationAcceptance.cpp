@@ -36,6 +36,7 @@ simradio::RadioLauncher::Options optionsOf(const RadioKind& kind) {
   options.withLog = kind.withLog;
   options.withEvents = kind.withEvents;
   options.busy = kind.working;
+  options.variations = kind.variations;
   return options;
 }
 
@@ -117,23 +118,25 @@ StationHarness& StationAcceptance::compliantHarness() {
   return *harness_;
 }
 
-void StationAcceptance::prepare() {
-  for (const auto& call : preparation_) {
+void runPreparation(StationHarness& harness, const std::vector<TestCall>& preparation) {
+  for (const auto& call : preparation) {
     if (!call.radioCommand.empty()) {
-      const std::string reply = harness_->radio().command(call.radioCommand);
+      const std::string reply = harness.radio().command(call.radioCommand);
       if (reply != "ok") throw std::runtime_error(call.radioCommand + ": " + reply);
       continue;
     }
     if (!call.unlessHolding.empty()) {
-      const std::vector<std::string> held = harness_->radio().holdings();
+      const std::vector<std::string> held = harness.radio().holdings();
       const bool holds = std::any_of(held.begin(), held.end(), [&](const std::string& item) {
         return item.compare(0, call.unlessHolding.size(), call.unlessHolding) == 0;
       });
       if (holds) continue;
     }
-    harness_->runTest(call.test, call.params);
+    harness.runTest(call.test, call.params);
   }
 }
+
+void StationAcceptance::prepare() { runPreparation(*harness_, preparation_); }
 
 std::vector<std::string> StationAcceptance::pairedRequirements(const std::string& test) {
   std::vector<std::string> requirements;

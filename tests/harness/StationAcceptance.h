@@ -54,11 +54,14 @@ struct RadioKind {
   unsigned callTimeoutMs = 0;
   // A working radio, compliant all the same (simradio --busy).
   bool working = false;
+  // Compliant variations on from the radio's start (simradio --vary, simradio/common/Variations.h).
+  std::vector<std::string> variations;
 
   bool operator==(const RadioKind& other) const {
     return startFaults == other.startFaults && withLog == other.withLog &&
            withEvents == other.withEvents && context == other.context &&
-           callTimeoutMs == other.callTimeoutMs && working == other.working;
+           callTimeoutMs == other.callTimeoutMs && working == other.working &&
+           variations == other.variations;
   }
   bool operator!=(const RadioKind& other) const { return !(*this == other); }
 
@@ -96,8 +99,20 @@ struct RadioKind {
     kind.working = true;
     return kind;
   }
-  // The shared compliant radio or the busy one: rows on either judge a compliant radio.
-  bool compliant() const { return *this == RadioKind() || *this == busy(); }
+  // A compliant radio with these variations on from its start.
+  static RadioKind varied(std::vector<std::string> names) {
+    RadioKind kind;
+    kind.variations = std::move(names);
+    return kind;
+  }
+  // The shared compliant radio, the busy one, or one of them with compliant variations: rows on
+  // any judge a compliant radio.
+  bool compliant() const {
+    RadioKind plain = *this;
+    plain.working = false;
+    plain.variations.clear();
+    return plain == RadioKind();
+  }
 };
 
 struct AcceptanceRow {
@@ -162,6 +177,11 @@ struct TestCall {
   // operator does with the radio's own means.
   std::string radioCommand = {};
 };
+
+// Runs a preparation on the harness's radio, each call's outcome ignored: a call's test, or its
+// radio command (which must answer "ok"; throws std::runtime_error otherwise); a call with
+// unlessHolding is left out while the radio holds something of that kind.
+void runPreparation(StationHarness& harness, const std::vector<TestCall>& preparation);
 
 class StationAcceptance {
  public:

@@ -7,8 +7,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -63,13 +65,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", UNTESTED}, {"OE0490", PASSED}}}),
     {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x5002B, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
     // Another producer's events about its own objects come between: the test's own are judged.
-    {"DeviceOtherProducerEvents", kDevice, kPseudo, {fault::kOdmOtherProducerEvents}},
+    {"DeviceOtherProducerEvents", kDevice, kPseudo, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
-    {"ServiceOtherProducerEvents", kService, logged, {fault::kOdmOtherProducerEvents}},
+    {"ServiceOtherProducerEvents", kService, logged, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
     {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),

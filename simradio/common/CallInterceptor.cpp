@@ -1,0 +1,133 @@
+#include "common/CallInterceptor.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <omniORB4/callDescriptor.h>
+#include <omniORB4/omniInterceptors.h>
+
+#include "common/CallRecord.h"
+#include "common/CallRules.h"
+#include "common/SystemExceptions.h"
+#include "common/Variations.h"
+
+namespace simradio {
+
+namespace {
+
+PortableServer::Current_ptr poaCurrent = PortableServer::Current::_nil();
+
+thread_local bool clientCall = false;
+
+// Marks the thread as running a client's call, or the radio's own, for as long as it lives.
+class Serving {
+ public:
+  explicit Serving(bool client) : outer_(clientCall) { clientCall = client; }
+  ~Serving() { clientCall = outer_; }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+
+ private:
+  const bool outer_;
+};
+
+// "IDL:omg.org/CosNaming/NamingContextExt:1.0" -> "CosNaming::NamingContextExt".
+std::string scopedName(const std::string& repositoryId) {
+  std::string name = repositoryId;
+  if (name.compare(0, 4, "IDL:") == 0) name.erase(0, 4);
+  const auto version = name.rfind(':');
+  if (version != std::string::npos) name.erase(version);
+  if (name.compare(0, 8, "omg.org/") == 0) name.erase(0, 8);
+  std::string out;
+  for (const char c : name) out += c == '/' ? std::string("::") : std::string(1, c);
+  return out;
+}
+
+// The servant implements the interface named in scoped form, under either prefix IDL allows.
+bool implements(omniServant* servant, const std::string& scoped) {
+  std::string path;
+  for (std::size_t i = 0; i < scoped.size(); ++i) {
+    if (scoped.compare(i, 2, "::") == 0) {
+      path += '/';
+      ++i;
+    } else {
+      path += scoped[i];
+    }
+  }
+  return servant->_ptrToInterface(("IDL:" + path + ":1.0").c_str()) != nullptr ||
+         servant->_ptrToInterface(("IDL:omg.org/" + path + ":1.0").c_str()) != nullptr;
+}
+
+std::string objectId() {
+  std::string out;
+  try {
+    PortableServer::ObjectId_var id = poaCurrent->get_object_id();
+    char digits[3];
+    for (CORBA::ULong i = 0; i < id->length(); ++i) {
+      std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(id[i]));
+      out += digits;
+    }
+  } catch (const CORBA::Exception&) {
+    out = "-";
+  }
+  return out;
+}
+
+double now() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Holds the answer to a client, a value or an exception alike, under the variation lateAnswers.
+class LateWhenVaried {
+ public:
+  LateWhenVaried() = default;
+  ~LateWhenVaried() {
+    if (Variations::on(variation::kLateAnswers))
+      std::this_thread::sleep_for(std::chrono::milliseconds(CallInterceptor::kLateAnswerMs));
+  }
+  LateWhenVaried(const LateWhenVaried&) = delete;
+  LateWhenVaried& operator=(const LateWhenVaried&) = delete;
+};
+
+void intercept(omniCallDescriptor* call, omniServant* servant) {
+  const Serving serving(call->is_upcall());
+  if (!call->is_upcall()) {
+    call->interceptedCall(servant);
+    return;
+  }
+  const std::string operation = call->op();
+  CallRecord::add({now(), scopedName(servant->_mostDerivedRepoId()), operation, objectId()});
+  const std::optional<CallRule> rule = CallRules::match(
+      operation, [servant](const std::string& scoped) { return implements(servant, scoped); });
+  const LateWhenVaried late;
+  if (!rule) {
+    call->interceptedCall(servant);
+    return;
+  }
+  if (rule->action == CallRule::Action::Raise && !rule->completed)
+    SystemExceptions::raise(rule->exception, CORBA::COMPLETED_NO);
+  if (rule->action == CallRule::Action::Raise) {
+    // The operation ran; whatever it answered, the client gets the exception in its place.
+    try {
+      call->interceptedCall(servant);
+    } catch (...) {
+    }
+    SystemExceptions::raise(rule->exception, CORBA::COMPLETED_YES);
+  }
+  call->interceptedCall(servant);
+  std::this_thread::sleep_for(std::chrono::milliseconds(rule->holdMs));
+}
+
+}  // namespace
+
+bool CallInterceptor::servingClient() { return clientCall; }
+
+void CallInterceptor::install(CORBA::ORB_ptr orb) {
+  CORBA::Object_var current = orb->resolve_initial_references("POACurrent");
+  poaCurrent = PortableServer::Current::_narrow(current);
+  omniORB::getInterceptors()->invokeLocalCall.add(&intercept);
+}
+
+}  // namespace simradio

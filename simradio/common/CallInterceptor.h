@@ -1,0 +1,27 @@
+#pragma once
+// The one place every call of the radio's servants passes through: an omniORB interceptor of the
+// call's dispatch to its servant (invokeLocalCall), which sees the servant and the operation and
+// runs the operation itself, so that it can act before it and after it.
+//
+// Only calls that came over the wire from another process are a client's: those are recorded
+// (common/CallRecord.h) and meet the call rules (common/CallRules.h). What the radio calls on its
+// own servants in its own process (the DomainManager asking a Device for capacity during create,
+// a FileManager handing a path on to its file system) is the radio's own doing, as with
+// Faults::Suspended: a rule on the Device's allocateCapacity is about what a client asks of the
+// Device, and its answer to the DomainManager is the radio's business.
+#include <omniORB4/CORBA.h>
+
+namespace simradio {
+
+class CallInterceptor {
+ public:
+  // Once, after ORB_init and before the radio serves.
+  static void install(CORBA::ORB_ptr orb);
+  // True on a thread while it runs a client's call, false in the calls the radio makes to its
+  // own servants meanwhile.
+  static bool servingClient();
+  // Under the variation lateAnswers every answer to a client comes this late.
+  static constexpr unsigned kLateAnswerMs = 300;
+};
+
+}  // namespace simradio

@@ -1,0 +1,46 @@
+#include "SweepJob.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ",") + name;
+  return text.empty() ? "-" : text;
+}
+
+std::vector<std::string> names(const std::string& text) {
+  std::vector<std::string> out;
+  if (text == "-") return out;
+  std::istringstream in(text);
+  for (std::string name; std::getline(in, name, ',');) out.push_back(name);
+  return out;
+}
+
+}  // namespace
+
+std::string SweepJob::line() const {
+  if (again) return "again\t" + again->line();
+  return std::to_string(test) + " " + joined(startVariations) + " " + (rules ? "1" : "0") + " " +
+         (endsOnly ? "1" : "0") + " " + joined(runtimeVariations);
+}
+
+SweepJob SweepJob::fromLine(const std::string& line) {
+  SweepJob job;
+  if (line.compare(0, 6, "again\t") == 0) {
+    job.again = SweepRun::fromLine(line.substr(6));
+    job.test = job.again->test;
+    return job;
+  }
+  std::istringstream in(line);
+  std::string start, rules, ends, runtime;
+  if (!(in >> job.test >> start >> rules >> ends >> runtime))
+    throw std::runtime_error("not a sweep job: " + line);
+  job.startVariations = names(start);
+  job.rules = rules == "1";
+  job.endsOnly = ends == "1";
+  job.runtimeVariations = names(runtime);
+  return job;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One piece of the sweep's work, which one worker does on one radio: a test's plain run with the
+// rule runs over the calls it made and the variations switched at run time; or the test on a
+// radio started with variations that act at start.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SweepRun.h"
+
+struct SweepJob {
+  std::size_t test = 0;
+  // The radio's variations from its start; empty: the plain radio, and a plain run first.
+  std::vector<std::string> startVariations;
+  // After the plain run: the rule runs over the calls it made.
+  bool rules = false;
+  // Only the first and the last (interface, operation) the plain run recorded get rule runs.
+  bool endsOnly = false;
+  // Runs on the plain radio with each of these switched on alone.
+  std::vector<std::string> runtimeVariations;
+  // One run made again, alone, on a radio reset and prepared anew: its test, kind, rule or
+  // variations. The other fields are then unused.
+  std::optional<SweepRun> again;
+
+  std::string line() const;
+  static SweepJob fromLine(const std::string& line);
+};

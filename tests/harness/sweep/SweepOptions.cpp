@@ -1,0 +1,56 @@
+#include "SweepOptions.h"
+
+#include <iostream>
+
+namespace {
+
+const char* const kUsage =
+    "usage: call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]\n"
+    "                  [--known-breaks FILE] [TEST...]\n"
+    "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n"
+    "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n";
+
+}  // namespace
+
+std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
+  SweepOptions options;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string arg = argv[i];
+      const bool hasValue = i + 1 < argc;
+      if (arg == "--worker" && i + 2 < argc) {
+        options.workerDirectory = argv[++i];
+        options.workerIndex = static_cast<unsigned>(std::stoul(argv[++i]));
+      } else if (arg == "--workers" && hasValue) {
+        options.workers = static_cast<unsigned>(std::stoul(argv[++i]));
+      } else if (arg == "--table" && hasValue) {
+        options.table = argv[++i];
+      } else if (arg == "--work" && hasValue) {
+        options.work = argv[++i];
+      } else if (arg == "--known-breaks" && hasValue) {
+        options.knownBreaks = argv[++i];
+      } else if (arg == "--report" && hasValue) {
+        options.report = argv[++i];
+      } else if (arg == "--recheck" && hasValue) {
+        options.recheck = argv[++i];
+      } else if (arg == "--slice") {
+        options.slice = true;
+      } else if (arg == "--no-variations") {
+        options.variations = false;
+      } else if (arg.compare(0, 2, "--") == 0) {
+        std::cerr << kUsage;
+        return std::nullopt;
+      } else {
+        options.tests.push_back(arg);
+      }
+    }
+  } catch (const std::exception&) {
+    std::cerr << kUsage;
+    return std::nullopt;
+  }
+  if (options.workers == 0) {
+    std::cerr << kUsage;
+    return std::nullopt;
+  }
+  return options;
+}

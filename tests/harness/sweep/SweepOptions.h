@@ -1,0 +1,34 @@
+#pragma once
+// The sweep's command line:
+//   call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]
+//              [--known-breaks FILE] [TEST...]
+//   call_sweep --report DIR [--table FILE] [--known-breaks FILE]
+//     the table and totals of what the sweep whose work directory DIR is made so far
+//   call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]
+//     the same, once each run of it that broke a rule is made again on a radio reset and
+//     prepared anew (a sweep made before its workers did so themselves)
+// and the worker's, which the sweep starts itself: call_sweep --worker DIR N.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SweepOptions {
+  unsigned workers = 4;
+  std::string table = "sweep-table.tsv";
+  std::string work;  // empty: a directory of its own, removed at the end
+  bool slice = false;
+  bool variations = true;
+  std::string knownBreaks;  // empty: none known
+  std::vector<std::string> tests;  // empty: every test the default set selects
+  std::string report;              // a work directory to make the table of, running nothing
+  // A work directory whose runs that broke a rule are made again, each alone on a radio reset
+  // and prepared anew, before the table is made.
+  std::string recheck;
+
+  // Set for a worker.
+  std::string workerDirectory;
+  unsigned workerIndex = 0;
+
+  // Nothing, with the usage on standard error, when the line is not one.
+  static std::optional<SweepOptions> parse(int argc, char** argv);
+};

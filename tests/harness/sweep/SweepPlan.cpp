@@ -1,0 +1,36 @@
+#include "SweepPlan.h"
+
+#include <iterator>
+
+namespace {
+
+const std::vector<std::string>& unansweredForms() {
+  static const std::vector<std::string> forms = {
+      "raise TRANSIENT COMPLETED_NO", "raise COMM_FAILURE COMPLETED_NO",
+      "hold " + std::to_string(SweepPlan::kHoldMs)};
+  return forms;
+}
+
+const char* const kRefusals[] = {"BAD_PARAM", "NO_IMPLEMENT", "INV_OBJREF", "NO_PERMISSION",
+                                 "DATA_CONVERSION"};
+
+}  // namespace
+
+std::vector<SweepPlan::RuleRun> SweepPlan::of(
+    const std::vector<std::pair<std::string, std::string>>& calls, bool endsOnly) {
+  std::vector<RuleRun> runs;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (endsOnly && i != 0 && i + 1 != calls.size()) continue;
+    const auto& [interface, operation] = calls[i];
+    for (std::size_t w = 0; w < 2; ++w) {
+      const std::string which = w == 0 ? "first" : "every";
+      const std::size_t turn = 2 * i + w;
+      runs.push_back({SweepRun::Kind::Unanswered, interface, operation, which,
+                      unansweredForms()[turn % unansweredForms().size()]});
+      runs.push_back({SweepRun::Kind::Refused, interface, operation, which,
+                      std::string("raise ") + kRefusals[turn % std::size(kRefusals)] +
+                          " COMPLETED_NO"});
+    }
+  }
+  return runs;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The rule runs of a test, from the calls its plain run made: for each (interface, operation), and
+// for the first call and for every call, one run that leaves it unanswered and one that refuses
+// it. The forms go round so that the sweep as a whole meets each: unanswered as TRANSIENT,
+// COMM_FAILURE, or the answer held past the station's call time-out; refused as BAD_PARAM,
+// NO_IMPLEMENT, INV_OBJREF, NO_PERMISSION and DATA_CONVERSION.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SweepRun.h"
+
+class SweepPlan {
+ public:
+  // The station's call time-out on the sweep's radios, and how long an unanswered call is held.
+  static constexpr unsigned kCallTimeoutMs = 2000;
+  static constexpr unsigned kHoldMs = 2500;
+
+  struct RuleRun {
+    SweepRun::Kind kind;
+    std::string interface;
+    std::string operation;
+    std::string which;   // "first" or "every"
+    std::string action;  // the rule's action words
+    // The words after "rule" of the radio's control line.
+    std::string rule() const { return interface + " " + operation + " " + which + " " + action; }
+  };
+
+  // endsOnly: the first and the last pair only.
+  static std::vector<RuleRun> of(const std::vector<std::pair<std::string, std::string>>& calls,
+                                 bool endsOnly);
+};

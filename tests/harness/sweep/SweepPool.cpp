@@ -1,0 +1,137 @@
+#include "SweepPool.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "SweepWorker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeTests(const std::string& path, const std::vector<EngineRun::SelectedTest>& tests) {
+  std::ofstream out(path);
+  for (const auto& test : tests)
+    out << test.name << '\t' << test.parameters << '\t' << test.section << '\n';
+}
+
+std::vector<EngineRun::SelectedTest> readTests(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<EngineRun::SelectedTest> tests;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    EngineRun::SelectedTest test;
+    std::getline(fields, test.name, '\t');
+    std::getline(fields, test.parameters, '\t');
+    std::getline(fields, test.section, '\t');
+    tests.push_back(test);
+  }
+  return tests;
+}
+
+std::size_t claimed(const std::string& directory) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(directory + "/claims")) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::vector<SweepRun> SweepPool::run(const std::string& program,
+                                     const std::vector<EngineRun::SelectedTest>& tests,
+                                     const std::vector<SweepJob>& jobs, unsigned workers,
+                                     const std::string& directory) {
+  fs::create_directories(directory + "/claims");
+  writeTests(directory + "/tests.tsv", tests);
+  {
+    std::ofstream out(directory + "/jobs.txt");
+    for (const auto& job : jobs) out << job.line() << '\n';
+  }
+  std::vector<pid_t> children;
+  for (unsigned index = 0; index < workers; ++index) {
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot start a worker");
+    if (pid == 0) {
+      const std::string log = directory + "/worker-" + std::to_string(index) + ".log";
+      const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) {
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::close(fd);
+      }
+      const std::string number = std::to_string(index);
+      ::execl(program.c_str(), program.c_str(), "--worker", directory.c_str(), number.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    children.push_back(pid);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto lastReport = start;
+  std::size_t running = children.size();
+  while (running > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (pid_t& pid : children) {
+      if (pid <= 0) continue;
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+          std::cerr << "a worker ended with status " << status << " (see its log in "
+                    << directory << ")\n";
+        pid = -1;
+        --running;
+      }
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport >= std::chrono::seconds(30)) {
+      lastReport = now;
+      std::cout << std::chrono::duration_cast<std::chrono::seconds>(now - start).count()
+                << " s: " << claimed(directory) << " of " << jobs.size() << " jobs taken"
+                << std::endl;
+    }
+  }
+  return runs(directory);
+}
+
+std::vector<EngineRun::SelectedTest> SweepPool::tests(const std::string& directory) {
+  return readTests(directory + "/tests.tsv");
+}
+
+std::vector<SweepRun> SweepPool::runs(const std::string& directory) {
+  std::vector<SweepRun> runs;
+  for (unsigned index = 0; fs::exists(directory + "/runs-" + std::to_string(index) + ".tsv");
+       ++index) {
+    std::ifstream in(directory + "/runs-" + std::to_string(index) + ".tsv");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) runs.push_back(SweepRun::fromLine(line));
+  }
+  return runs;
+}
+
+int SweepPool::work(const std::string& directory, unsigned index) {
+  std::vector<SweepJob> jobs;
+  {
+    std::ifstream in(directory + "/jobs.txt");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) jobs.push_back(SweepJob::fromLine(line));
+  }
+  SweepWorker worker(readTests(directory + "/tests.tsv"));
+  std::ofstream out(directory + "/runs-" + std::to_string(index) + ".tsv");
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const std::string claim = directory + "/claims/" + std::to_string(i);
+    const int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) continue;
+    ::close(fd);
+    worker.run(jobs[i], [&out](const SweepRun& run) { out << run.line() << '\n' << std::flush; });
+  }
+  return 0;
+}

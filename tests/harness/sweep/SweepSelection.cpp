@@ -1,0 +1,57 @@
+#include "SweepSelection.h"
+
+#include <set>
+
+#include "SweepTable.h"
+#include "common/Variations.h"
+
+std::vector<SweepJob> SweepSelection::whole(const std::vector<EngineRun::SelectedTest>& tests,
+                                            bool variations) {
+  std::vector<std::string> runtime, atStart, every;
+  for (const auto& info : simradio::kVariationTable) {
+    (info.atStart ? atStart : runtime).push_back(info.name);
+    every.push_back(info.name);
+  }
+  std::vector<SweepJob> jobs;
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    SweepJob job;
+    job.test = test;
+    job.rules = true;
+    if (variations) job.runtimeVariations = runtime;
+    jobs.push_back(job);
+  }
+  if (!variations) return jobs;
+  // Grouped by radio, so that a worker seldom starts another.
+  std::vector<std::vector<std::string>> radios;
+  for (const auto& name : atStart) radios.push_back({name});
+  radios.push_back(every);
+  for (const auto& radio : radios)
+    for (std::size_t test = 0; test < tests.size(); ++test) {
+      SweepJob job;
+      job.test = test;
+      job.startVariations = radio;
+      jobs.push_back(job);
+    }
+  return jobs;
+}
+
+std::vector<SweepJob> SweepSelection::slice(const std::vector<EngineRun::SelectedTest>& tests) {
+  std::vector<SweepJob> jobs;
+  std::set<std::string> groups;
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    const std::string group = SweepTable::groupOf(tests[test]);
+    if (group == kSliceGroup) {
+      SweepJob job;
+      job.test = test;
+      job.runtimeVariations = {kSliceVariation};
+      jobs.push_back(job);
+    }
+    if (!groups.insert(group).second) continue;
+    SweepJob job;
+    job.test = test;
+    job.rules = true;
+    job.endsOnly = true;
+    jobs.push_back(job);
+  }
+  return jobs;
+}

@@ -1,0 +1,174 @@
+#include "SweepTable.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+std::string kindText(const SweepRun& run) {
+  switch (run.kind) {
+    case SweepRun::Kind::Plain:
+      return "plain";
+    case SweepRun::Kind::Variation:
+      return "variation " + run.which;
+    default:
+      break;
+  }
+  // "raise TRANSIENT COMPLETED_NO" -> "TRANSIENT"; "hold 2500" -> "held 2500 ms".
+  std::string form = run.action;
+  if (form.compare(0, 6, "raise ") == 0) form = form.substr(6, form.find(' ', 6) - 6);
+  else if (form.compare(0, 5, "hold ") == 0) form = "held " + form.substr(5) + " ms";
+  return std::string(SweepRun::kindName(run.kind)) + " " + run.which + " " + form;
+}
+
+std::string hex(uint32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
+  return text;
+}
+
+}  // namespace
+
+std::map<std::size_t, const SweepRun*> SweepTable::plainRuns(const std::vector<SweepRun>& runs) {
+  std::map<std::size_t, const SweepRun*> plain;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Plain && run.error.empty() && !plain.count(run.test))
+      plain[run.test] = &run;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Plain && !plain.count(run.test)) plain[run.test] = &run;
+  return plain;
+}
+
+std::string SweepTable::groupOf(const EngineRun::SelectedTest& test) {
+  const auto slash = test.section.rfind('/');
+  return slash == std::string::npos ? test.section : test.section.substr(slash + 1);
+}
+
+SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
+                       const std::vector<SweepRun>& runs, const KnownBreaks& known) {
+  const std::map<std::size_t, const SweepRun*> plain = plainRuns(runs);
+
+  for (const auto& run : runs) {
+    const auto found = plain.find(run.test);
+    if (run.kind != SweepRun::Kind::Plain && found == plain.end()) continue;
+    Row row;
+    row.group = groupOf(tests[run.test]);
+    row.test = tests[run.test].name;
+    row.call = run.interface.empty() ? std::string() : run.interface + " " + run.operation;
+    row.kind = kindText(run);
+    row.kindName = SweepRun::kindName(run.kind);
+    row.verdicts = SweepRun::verdictText(run.verdicts);
+    row.status = run.status;
+    row.matched = run.matched;
+    row.seconds = run.seconds;
+    if (run.kind == SweepRun::Kind::Plain) {
+      row.plainVerdicts = row.verdicts;
+      const bool passes = run.error.empty() && found->second == &run;
+      if (&run != found->second) continue;  // a second plain run of the test tells nothing new
+      SweepJudge::Judgement judgement = SweepJudge::judge(run, run);
+      row.outcome = judgement.outcome;
+      row.rule = judgement.text;
+      if (passes && run.status != 0) row.rule = "plain run does not pass: not swept";
+      for (const auto& [requirement, status] : run.verdicts)
+        if (passes && status == CLogMsg::FAILED) row.rule = "plain run does not pass: not swept";
+      if (passes && row.rule == "plain") recordedPairs_ += run.calls.size();
+      rows_.push_back(std::move(row));
+      continue;
+    }
+    const SweepRun& base = *found->second;
+    bool basePasses = base.error.empty() && base.status == 0;
+    for (const auto& [requirement, status] : base.verdicts)
+      basePasses = basePasses && status != CLogMsg::FAILED;
+    if (!basePasses) continue;
+    row.plainVerdicts = SweepRun::verdictText(base.verdicts);
+    const SweepJudge::Judgement judgement = SweepJudge::judge(base, run);
+    row.outcome = judgement.outcome;
+    row.rule = judgement.text;
+    row.known = row.outcome == SweepJudge::Outcome::Broken &&
+                known.contains(row.test, row.call, row.kind, row.rule);
+    rows_.push_back(std::move(row));
+  }
+}
+
+void SweepTable::write(const std::string& path) const {
+  std::ofstream out(path);
+  if (!out) throw std::runtime_error("cannot write the table " + path);
+  out << "group\ttest\tinterface and operation\tkind\tplain verdicts\tverdicts\trule\tstatus\t"
+         "calls ruled\tseconds\n";
+  for (const auto& row : rows_) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", row.seconds);
+    out << row.group << '\t' << row.test << '\t' << row.call << '\t' << row.kind << '\t'
+        << row.plainVerdicts << '\t' << row.verdicts << '\t'
+        << (row.known ? "known break: " : "") << row.rule << '\t' << hex(row.status) << '\t'
+        << row.matched << '\t' << seconds << '\n';
+  }
+}
+
+std::size_t SweepTable::unexpected() const {
+  std::size_t count = 0;
+  for (const auto& row : rows_)
+    if ((row.outcome == SweepJudge::Outcome::Broken && !row.known) ||
+        row.outcome == SweepJudge::Outcome::NotRun)
+      ++count;
+  return count;
+}
+
+void SweepTable::printTotals(std::ostream& out) const {
+  std::size_t runs = 0, plainRuns = 0, notSwept = 0, notRun = 0, notMet = 0, broken = 0,
+              known = 0;
+  double seconds = 0;
+  std::set<std::pair<std::string, std::string>> covered;
+  std::map<std::string, std::map<std::string, std::size_t>> brokenByGroup;
+  std::map<std::string, std::set<std::string>> cleanUps;
+  std::vector<std::string> notSweptTests;
+  for (const auto& row : rows_) {
+    ++runs;
+    seconds += row.seconds;
+    if (row.kindName == "plain") {
+      ++plainRuns;
+      if (row.rule.compare(0, 15, "plain run does ") == 0 || row.outcome == SweepJudge::Outcome::NotRun) {
+        ++notSwept;
+        notSweptTests.push_back(row.test + " (" + row.rule + ", status " + hex(row.status) + ")");
+      }
+      continue;
+    }
+    if (row.outcome == SweepJudge::Outcome::NotRun) ++notRun;
+    if (row.outcome == SweepJudge::Outcome::NotMet) ++notMet;
+    if (!row.call.empty() && row.outcome != SweepJudge::Outcome::NotMet &&
+        row.outcome != SweepJudge::Outcome::NotRun)
+      covered.insert({row.test, row.call});
+    if (row.outcome == SweepJudge::Outcome::CleanUp) cleanUps[row.test].insert(row.call);
+    if (row.outcome == SweepJudge::Outcome::Broken) {
+      ++broken;
+      if (row.known) ++known;
+      ++brokenByGroup[row.group][row.kindName];
+    }
+  }
+  out << "runs made: " << runs << " (" << plainRuns << " plain, " << notSwept
+      << " of them not swept), " << notRun << " not made, " << notMet
+      << " whose rule matched no call\n";
+  out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
+      << " the passing plain runs recorded\n";
+  out << "rules broken: " << broken << " (" << known << " known)\n";
+  for (const auto& [group, kinds] : brokenByGroup) {
+    out << "  " << group << ":";
+    for (const auto& [kind, count] : kinds) out << " " << kind << " " << count;
+    out << "\n";
+  }
+  if (!cleanUps.empty()) {
+    out << "clean-up calls (a rule on them left every check as in the plain run):\n";
+    for (const auto& [test, calls] : cleanUps) {
+      out << "  " << test << ":";
+      for (const auto& call : calls) out << " [" << call << "]";
+      out << "\n";
+    }
+  }
+  for (const auto& test : notSweptTests) out << "not swept: " << test << "\n";
+  char mean[32];
+  std::snprintf(mean, sizeof mean, "%.2f", runs == 0 ? 0.0 : seconds / static_cast<double>(runs));
+  out << "test time in runs: " << static_cast<long>(seconds) << " s, " << mean << " s a run\n";
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The sweep's table: a row per run (group, test, interface and operation, kind, the plain run's
+// verdicts, the run's verdicts, the rule held or which rule broke, status), written as a
+// tab-separated file, and its totals.
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "EngineRun.h"
+#include "KnownBreaks.h"
+#include "SweepJudge.h"
+#include "SweepRun.h"
+
+class SweepTable {
+ public:
+  struct Row {
+    std::string group;
+    std::string test;
+    std::string call;  // "CF::FileSystem remove"; empty for a plain run or a variation
+    std::string kind;  // "plain", "unanswered first TRANSIENT", "variation lateAnswers" ...
+    std::string kindName;  // "plain", "unanswered", "refused", "variation"
+    std::string plainVerdicts;
+    std::string verdicts;
+    SweepJudge::Outcome outcome;
+    std::string rule;
+    uint32_t status = 0;
+    unsigned long matched = 0;
+    double seconds = 0;
+    bool known = false;  // a broken rule the known breaks list
+  };
+
+  SweepTable(const std::vector<EngineRun::SelectedTest>& tests, const std::vector<SweepRun>& runs,
+             const KnownBreaks& known);
+
+  // Throws std::runtime_error when the file cannot be written.
+  void write(const std::string& path) const;
+  void printTotals(std::ostream& out) const;
+  // Broken rules the known breaks do not list, and runs that could not be made.
+  std::size_t unexpected() const;
+
+  static std::string groupOf(const EngineRun::SelectedTest& test);
+  // Each test's plain run: the first of its jobs' that was made, else the first.
+  static std::map<std::size_t, const SweepRun*> plainRuns(const std::vector<SweepRun>& runs);
+
+ private:
+  std::vector<Row> rows_;
+  // The (test, interface, operation) triples the passing plain runs recorded.
+  std::size_t recordedPairs_ = 0;
+};

@@ -1,0 +1,232 @@
+#include "SweepWorker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "SweepJudge.h"
+#include "common/Variations.h"
+
+namespace {
+
+// How a station test reports a call that went unanswered, in its words and their likes.
+const char* const kUnansweredWords[] = {"did not come back with an answer", "unanswered",
+                                        "did not answer", "no answer"};
+
+bool saysUnanswered(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* words : kUnansweredWords)
+    if (lower.find(words) != std::string::npos) return true;
+  return false;
+}
+
+// The calls a rule matched, from the radio's "rules" reply with one rule in force.
+unsigned long matchedBy(const std::string& reply) {
+  const std::string mark = "matched%20";
+  const auto at = reply.rfind(mark);
+  return at == std::string::npos ? 0 : std::stoul(reply.substr(at + mark.size()));
+}
+
+// Variations::atStart without the radio's library: the table is all it reads.
+bool actsAtStart(const std::string& name) {
+  for (const auto& info : simradio::kVariationTable)
+    if (name == info.name) return info.atStart;
+  return false;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : "+") + name;
+  return text;
+}
+
+}  // namespace
+
+SweepWorker::SweepWorker(std::vector<EngineRun::SelectedTest> tests)
+    : tests_(std::move(tests)), preparation_(acceptance::pseudoWaveformPreparation()) {
+  preparation_.push_back(acceptance::resourceWaveformCreation());
+}
+
+SweepWorker::~SweepWorker() = default;
+
+bool SweepWorker::passes(const SweepRun& plain) {
+  if (!plain.error.empty() || plain.status != 0) return false;
+  for (const auto& [requirement, status] : plain.verdicts)
+    if (status == CLogMsg::FAILED) return false;
+  return true;
+}
+
+void SweepWorker::useRadio(const std::vector<std::string>& variations) {
+  if (!fresh_ && variations == variations_) return;
+  simradio::RadioLauncher::Options options;
+  options.variations = variations;
+  if (harness_) {
+    harness_->useRadio(options);
+  } else {
+    harness_ = std::make_unique<StationHarness>(options);
+  }
+  const StationHarness::TestRun orb = harness_->initializeOrb("", SweepPlan::kCallTimeoutMs);
+  if (orb.status != 0) throw std::runtime_error("Core's ORB does not start against the radio");
+  static bool loaded = false;
+  if (!loaded) harness_->loadPlugin("Zel2_2_2");
+  loaded = true;
+  variations_ = variations;
+  fresh_ = false;
+  prepared_ = false;
+}
+
+void SweepWorker::startAfresh() {
+  if (!harness_ || fresh_) return;
+  try {
+    harness_->radio().reset();
+  } catch (const std::exception&) {
+    fresh_ = true;
+  }
+  prepared_ = false;
+}
+
+SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
+                                const std::string& rule, const std::string& variation) {
+  if (SweepJudge::judge(plain, run).outcome != SweepJudge::Outcome::Broken) return run;
+  startAfresh();
+  SweepRun spec = run;
+  spec.matched = 0;
+  spec.status = 0;
+  spec.verdicts.clear();
+  spec.warned = spec.saidUnanswered = false;
+  spec.error.clear();
+  return runOnce(spec, rule, variation);
+}
+
+void SweepWorker::again(const SweepRun& spec,
+                        const std::function<void(const SweepRun&)>& emit) {
+  SweepRun run = spec;
+  run.matched = 0;
+  run.status = 0;
+  run.verdicts.clear();
+  run.calls.clear();
+  run.warned = run.saidUnanswered = false;
+  run.error.clear();
+  std::vector<std::string> start;
+  std::string rule, variation;
+  if (run.kind == SweepRun::Kind::Variation) {
+    std::istringstream names(run.which);
+    for (std::string name; std::getline(names, name, '+');) start.push_back(name);
+    if (start.size() == 1 && !actsAtStart(start.front())) {
+      variation = start.front();
+      start.clear();
+    }
+  } else if (run.kind != SweepRun::Kind::Plain) {
+    rule = run.interface + " " + run.operation + " " + run.which + " " + run.action;
+  }
+  try {
+    useRadio(start);
+  } catch (const std::exception& e) {
+    fresh_ = true;
+    run.error = e.what();
+    emit(run);
+    return;
+  }
+  startAfresh();
+  emit(runOnce(run, rule, variation));
+}
+
+void SweepWorker::prepare() {
+  if (prepared_) return;
+  runPreparation(*harness_, preparation_);
+  baseline_ = harness_->radio().holdings();
+  prepared_ = true;
+}
+
+SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
+                              const std::string& variation) {
+  const EngineRun::SelectedTest& test = tests_[run.test];
+  try {
+    useRadio(variations_);
+    prepare();
+    simradio::RadioLauncher& radio = harness_->radio();
+    if (!rule.empty()) radio.addRule(rule);
+    if (!variation.empty()) radio.vary(variation, true);
+    radio.clearRecord();
+    const auto start = std::chrono::steady_clock::now();
+    const StationHarness::TestRun result = harness_->runTest(test.name, test.parameters);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!rule.empty()) {
+      run.matched = matchedBy(radio.command("rules"));
+      radio.clearRules();
+    }
+    if (!variation.empty()) radio.vary(variation, false);
+    if (run.kind == SweepRun::Kind::Plain) {
+      std::set<std::pair<std::string, std::string>> seen;
+      for (const auto& call : radio.received())
+        if (seen.insert({call.interface, call.operation}).second)
+          run.calls.emplace_back(call.interface, call.operation);
+    }
+    run.status = result.status;
+    for (const auto& verdict : result.verdicts)
+      if (verdict.type == CLogMsg::PRIMARY_REQUIREMENT)
+        run.verdicts[verdict.requirement] = verdict.status;
+    for (const auto& line : result.lines) {
+      run.warned = run.warned || line.level == CLogMsg::WRN || line.level == CLogMsg::ERR;
+      run.saidUnanswered = run.saidUnanswered || saysUnanswered(line.text);
+    }
+    if (radio.holdings() != baseline_) {
+      radio.reset();
+      prepared_ = false;
+    }
+  } catch (const std::exception& e) {
+    run.error = e.what();
+    fresh_ = true;
+  }
+  return run;
+}
+
+void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit) {
+  if (job.again) return again(*job.again, emit);
+  SweepRun base;
+  base.test = job.test;
+  try {
+    useRadio(job.startVariations);
+  } catch (const std::exception& e) {
+    fresh_ = true;
+    base.kind = job.startVariations.empty() ? SweepRun::Kind::Plain : SweepRun::Kind::Variation;
+    base.which = joined(job.startVariations);
+    base.error = e.what();
+    emit(base);
+    return;
+  }
+  if (!job.startVariations.empty()) {
+    SweepRun varied = base;
+    varied.kind = SweepRun::Kind::Variation;
+    varied.which = joined(job.startVariations);
+    startAfresh();
+    emit(runOnce(varied, "", ""));
+    return;
+  }
+  startAfresh();
+  const SweepRun plain = runOnce(base, "", "");
+  emit(plain);
+  if (!passes(plain)) return;
+  if (job.rules) {
+    for (const SweepPlan::RuleRun& planned : SweepPlan::of(plain.calls, job.endsOnly)) {
+      SweepRun ruled = base;
+      ruled.kind = planned.kind;
+      ruled.interface = planned.interface;
+      ruled.operation = planned.operation;
+      ruled.which = planned.which;
+      ruled.action = planned.action;
+      emit(confirmed(plain, runOnce(ruled, planned.rule(), ""), planned.rule(), ""));
+    }
+  }
+  for (const auto& variation : job.runtimeVariations) {
+    SweepRun varied = base;
+    varied.kind = SweepRun::Kind::Variation;
+    varied.which = variation;
+    emit(confirmed(plain, runOnce(varied, "", variation), "", variation));
+  }
+}

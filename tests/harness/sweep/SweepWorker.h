@@ -1,0 +1,60 @@
+#pragma once
+// One worker of the sweep: a process of its own (Core and its ORB are one per process) with its
+// station directory, its radio and the test library loaded, doing the jobs it is given.
+//
+// A test may leave the radio otherwise in what its holdings do not show (a port of the
+// PseudoWaveform left disconnected): a run that breaks a rule is made again on a radio reset and
+// prepared anew, and that run counts; a run on a radio started with variations always starts so.
+//
+// Before each run the radio is prepared as the acceptance tables prepare theirs: the naming test
+// sets the DomainManager's path, the PseudoWaveform is created unless an application runs, and the
+// radio's own ResourceWaveform is created, as an operator's radio runs it. After a run that left
+// the radio otherwise than the preparation did, the radio is reset and prepared again, so that no
+// run meets another's leftovers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AcceptanceTable.h"
+#include "EngineRun.h"
+#include "PreparedStation.h"
+#include "StationHarness.h"
+#include "SweepJob.h"
+#include "SweepPlan.h"
+#include "SweepRun.h"
+
+class SweepWorker {
+ public:
+  explicit SweepWorker(std::vector<EngineRun::SelectedTest> tests);
+  ~SweepWorker();
+  SweepWorker(const SweepWorker&) = delete;
+  SweepWorker& operator=(const SweepWorker&) = delete;
+
+  // Each run is handed to `emit` as soon as it is made.
+  void run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit);
+  // Whether a plain run passes, so that its test is swept.
+  static bool passes(const SweepRun& plain);
+  // The radio is reset and prepared anew before the next run.
+  void startAfresh();
+
+ private:
+  void useRadio(const std::vector<std::string>& variations);
+  void prepare();
+  // The test's run with the rule (words after "rule") or the run-time variation in force, if any.
+  SweepRun runOnce(SweepRun run, const std::string& rule, const std::string& variation);
+  // The run, made again on a radio reset and prepared anew when it broke a rule against the plain
+  // run.
+  SweepRun confirmed(const SweepRun& plain, const SweepRun& run, const std::string& rule,
+                     const std::string& variation);
+  void again(const SweepRun& spec, const std::function<void(const SweepRun&)>& emit);
+
+  std::vector<EngineRun::SelectedTest> tests_;
+  PreparedStation station_;
+  std::unique_ptr<StationHarness> harness_;
+  std::vector<TestCall> preparation_;
+  std::vector<std::string> variations_;  // the radio's, from its start
+  std::vector<std::string> baseline_;    // its holdings once prepared
+  bool prepared_ = false;
+  bool fresh_ = true;  // the radio is to be started anew
+};

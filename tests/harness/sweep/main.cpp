@@ -1,0 +1,139 @@
+// call_sweep: every call of every test of the default test set made unanswered, refused, or met
+// by a compliant variation of the radio, and the rules of verdicts checked on each run. See the
+// README ("The call sweep") for how to run it and read its table.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "EngineRun.h"
+#include "KnownBreaks.h"
+#include "SweepJudge.h"
+#include "PreparedStation.h"
+#include "SweepOptions.h"
+#include "SweepPool.h"
+#include "SweepSelection.h"
+#include "SweepTable.h"
+#include "TempDirectory.h"
+
+namespace {
+
+std::string ownProgram() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+// The table and totals; the exit status.
+int tabulate(const SweepOptions& options, const std::vector<EngineRun::SelectedTest>& tests,
+             const std::vector<SweepRun>& runs) {
+  const KnownBreaks known =
+      options.knownBreaks.empty() ? KnownBreaks() : KnownBreaks(options.knownBreaks);
+  const SweepTable table(tests, runs, known);
+  table.write(options.table);
+  table.printTotals(std::cout);
+  const std::size_t unexpected = table.unexpected();
+  if (unexpected != 0)
+    std::cout << unexpected << " broken rules the known breaks do not list, or runs not made"
+              << std::endl;
+  return unexpected == 0 ? 0 : 1;
+}
+
+int sweep(const SweepOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<EngineRun::SelectedTest> tests;
+  {
+    const PreparedStation station;
+    tests = EngineRun::selectedTests(station.file("XML/SCA_2_2_2.tfx"));
+  }
+  if (!options.tests.empty()) {
+    std::vector<EngineRun::SelectedTest> named;
+    for (const auto& name : options.tests) {
+      const auto found = std::find_if(tests.begin(), tests.end(),
+                                      [&](const auto& test) { return test.name == name; });
+      if (found == tests.end()) {
+        std::cerr << "call_sweep: the default test set selects no test \"" << name << "\"\n";
+        return 2;
+      }
+      named.push_back(*found);
+    }
+    tests = named;
+  }
+  const std::vector<SweepJob> jobs = options.slice ? SweepSelection::slice(tests)
+                                                   : SweepSelection::whole(tests, options.variations);
+  std::cout << tests.size() << " tests, " << jobs.size() << " jobs, " << options.workers
+            << " workers" << std::endl;
+
+  std::unique_ptr<TempDirectory> scratch;
+  std::string directory = options.work;
+  if (directory.empty()) {
+    scratch = std::make_unique<TempDirectory>("kivo-sweep");
+    directory = scratch->path();
+  }
+  const std::vector<SweepRun> runs =
+      SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  const int status = tabulate(options, tests, runs);
+  std::cout << "the sweep took "
+            << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                start)
+                   .count()
+            << " s; its table is in " << options.table << std::endl;
+  return status;
+}
+
+int recheck(const SweepOptions& options) {
+  const std::vector<EngineRun::SelectedTest> tests = SweepPool::tests(options.recheck);
+  std::vector<SweepRun> runs = SweepPool::runs(options.recheck);
+  const auto plain = SweepTable::plainRuns(runs);
+  std::vector<std::size_t> broken;
+  std::vector<SweepJob> jobs;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const auto found = plain.find(runs[i].test);
+    if (runs[i].kind == SweepRun::Kind::Plain || found == plain.end()) continue;
+    if (SweepJudge::judge(*found->second, runs[i]).outcome != SweepJudge::Outcome::Broken) continue;
+    broken.push_back(i);
+    SweepJob job;
+    job.test = runs[i].test;
+    job.again = runs[i];
+    jobs.push_back(job);
+  }
+  std::cout << jobs.size() << " runs to make again" << std::endl;
+  const std::string directory = options.recheck + "/again";
+  std::filesystem::remove_all(directory);
+  const std::vector<SweepRun> again =
+      SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  // Each worker wrote its runs in the order it took the jobs: match them by what they are.
+  auto key = [](const SweepRun& run) {
+    return std::to_string(run.test) + "\t" + SweepRun::kindName(run.kind) + "\t" + run.interface +
+           "\t" + run.operation + "\t" + run.which + "\t" + run.action;
+  };
+  std::map<std::string, SweepRun> made;
+  for (const auto& run : again) made[key(run)] = run;
+  for (const std::size_t i : broken) {
+    const auto found = made.find(key(runs[i]));
+    if (found != made.end()) runs[i] = found->second;
+  }
+  return tabulate(options, tests, runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<SweepOptions> options = SweepOptions::parse(argc, argv);
+  if (!options) return 2;
+  try {
+    if (!options->workerDirectory.empty())
+      return SweepPool::work(options->workerDirectory, options->workerIndex);
+    if (!options->recheck.empty()) return recheck(*options);
+    if (!options->report.empty())
+      return tabulate(*options, SweepPool::tests(options->report),
+                      SweepPool::runs(options->report));
+    return sweep(*options);
+  } catch (const std::exception& e) {
+    std::cerr << "call_sweep: " << e.what() << "\n";
+    return 1;
+  }
+}
