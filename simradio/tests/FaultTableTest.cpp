@@ -18,10 +18,17 @@ TEST(FaultTableTest, TheReadmeListsEveryFaultWithItsPart) {
   std::ifstream in(readme);
   ASSERT_TRUE(in) << readme;
   std::map<std::string, std::string> listed;  // fault -> part
+  // Only the faults' table: the README has other tables of the same shape (the variations).
   const std::regex row(R"(^\| (\w+) \| (\w+) \| .+ \|$)");
+  bool inTable = false;
   for (std::string line; std::getline(in, line);) {
+    if (line.rfind("| fault | part |", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (inTable && line.rfind("|", 0) != 0) inTable = false;
     std::smatch match;
-    if (std::regex_match(line, match, row) && match[1] != "fault") listed[match[1]] = match[2];
+    if (inTable && std::regex_match(line, match, row)) listed[match[1]] = match[2];
   }
   for (const FaultInfo& fault : kFaultTable) {
     SCOPED_TRACE(fault.name);
