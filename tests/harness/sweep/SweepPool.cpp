@@ -125,6 +125,7 @@ int SweepPool::work(const std::string& directory, unsigned index) {
       if (!line.empty()) jobs.push_back(SweepJob::fromLine(line));
   }
   SweepWorker worker(readTests(directory + "/tests.tsv"));
+  worker.keepLines(directory + "/lines-" + std::to_string(index) + ".txt");
   std::ofstream out(directory + "/runs-" + std::to_string(index) + ".tsv");
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     const std::string claim = directory + "/claims/" + std::to_string(i);

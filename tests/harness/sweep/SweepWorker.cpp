@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -133,7 +134,16 @@ void SweepWorker::again(const SweepRun& spec,
     return;
   }
   startAfresh();
-  emit(runOnce(run, rule, variation));
+  lastLines_.clear();
+  const SweepRun made = runOnce(run, rule, variation);
+  if (!linesFile_.empty()) {
+    std::ofstream out(linesFile_, std::ios::app);
+    out << "=== " << tests_[made.test].name << " | " << made.interface << " " << made.operation
+        << " | " << SweepRun::kindName(made.kind) << " " << made.which << " " << made.action
+        << " | status 0x" << std::hex << made.status << std::dec << "\n";
+    for (const auto& line : lastLines_) out << line << (line.empty() || line.back() != '\n' ? "\n" : "");
+  }
+  emit(made);
 }
 
 void SweepWorker::prepare() {
@@ -171,7 +181,9 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     for (const auto& verdict : result.verdicts)
       if (verdict.type == CLogMsg::PRIMARY_REQUIREMENT)
         run.verdicts[verdict.requirement] = verdict.status;
+    lastLines_.clear();
     for (const auto& line : result.lines) {
+      lastLines_.push_back(std::string(CLogMsg::levelName(line.level)) + " " + line.text);
       run.warned = run.warned || line.level == CLogMsg::WRN || line.level == CLogMsg::ERR;
       run.saidUnanswered = run.saidUnanswered || saysUnanswered(line.text);
     }

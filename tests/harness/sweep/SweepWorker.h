@@ -33,6 +33,9 @@ class SweepWorker {
 
   // Each run is handed to `emit` as soon as it is made.
   void run(const SweepJob& job, const std::function<void(const SweepRun&)>& emit);
+  // The log lines of each run made again are written to this file, so that whoever mends a broken
+  // rule reads what the test said; empty: not kept.
+  void keepLines(std::string file) { linesFile_ = std::move(file); }
   // Whether a plain run passes, so that its test is swept.
   static bool passes(const SweepRun& plain);
   // The radio is reset and prepared anew before the next run.
@@ -57,4 +60,6 @@ class SweepWorker {
   std::vector<std::string> baseline_;    // its holdings once prepared
   bool prepared_ = false;
   bool fresh_ = true;  // the radio is to be started anew
+  std::string linesFile_;
+  std::vector<std::string> lastLines_;  // the last run's log, level and text
 };
