@@ -120,11 +120,16 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
       continue;
     }
     std::string identifier;
-    if (deviceManager.identifier(identifier, results) == 0 && identifier == wanted) {
+    const CommunicationWatch watch;
+    const uint32_t read = deviceManager.identifier(identifier, results);
+    if (read == 0 && identifier == wanted) {
       results << CLogMsg::DBG << "Found DeviceManager #: " << i << "at index " << i << "\n";
       return 0;
     }
     results << CLogMsg::DBG << "Could NOT find DeviceManager #: " << i << " of " << count << "\n";
+    CallJudgement::warnPassedOver(
+        results, "DeviceManager " + std::to_string(i + 1) + " of " + std::to_string(count),
+        "identifier", read, watch);
   }
   results << CLogMsg::INF
           << "The specified DeviceManager was not found in the DomainManager's sequence\n";
@@ -192,6 +197,10 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     if (status != 0 && CallJudgement::answered(status, watch))
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
                         CLogMsg::FAILED);
+    CallJudgement::warnPassedOver(results,
+                                  "Entry " + std::to_string(i + 1) + " of " +
+                                      std::to_string(elements.length()) + " of the domain's list",
+                                  "identity", status, watch);
     if (status == 0 && search.matches(identity)) {
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
                         CLogMsg::PASSED);

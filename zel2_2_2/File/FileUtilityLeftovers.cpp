@@ -21,14 +21,20 @@ class Removal {
   explicit Removal(CF::FileSystem_ptr fileSystem) : fileSystem_(fileSystem) {}
 
   bool emptyDirectory(const std::string& name) {
-    return attempt([&] { fileSystem_->rmdir(name.c_str()); });
+    return attempt("rmdir", [&] { fileSystem_->rmdir(name.c_str()); });
   }
+
+  // The first system exception a call met, as "list met TRANSIENT (unanswered)"; empty when the
+  // radio answered every call, if only with the file exceptions names that are not there bring.
+  const std::string& systemException() const { return systemException_; }
+  bool silent() const { return silent_; }
 
   // Whether the name holds anything, as list tells: false only when list answered that nothing
   // is there. A list that raised, or a radio that does not say, leaves the removal to be tried.
   bool mayHold(const std::string& name) {
     CF::FileSystem::FileInformationSequence_var listed;
-    return !attempt([&] { listed = fileSystem_->list(name.c_str()); }) || listed->length() != 0;
+    return !attempt("list", [&] { listed = fileSystem_->list(name.c_str()); }) ||
+           listed->length() != 0;
   }
 
   // The entries below a directory first, each file by remove, then the directory by rmdir; a name
@@ -39,7 +45,7 @@ class Removal {
   bool tree(const std::string& name, int depth) {
     bool removedFiles = false;
     CF::FileSystem::FileInformationSequence_var listed;
-    if (depth < kMaxDepth && attempt([&] { listed = fileSystem_->list((name + "/*").c_str()); }))
+    if (depth < kMaxDepth && attempt("list", [&] { listed = fileSystem_->list((name + "/*").c_str()); }))
       for (CORBA::ULong i = 0; i < listed->length(); ++i) {
         std::string entry = listed[i].name.in();
         if (!entry.empty() && entry.back() == '/') entry.pop_back();
@@ -49,21 +55,23 @@ class Removal {
           continue;
         const std::string path = name + "/" + entry;
         if (listed[i].kind == CF::FileSystem::PLAIN)
-          removedFiles = attempt([&] { fileSystem_->remove(path.c_str()); }) || removedFiles;
+          removedFiles = attempt("remove", [&] { fileSystem_->remove(path.c_str()); }) || removedFiles;
         else
           tree(path, depth + 1);
       }
-    const auto directoryGone = [&] { return attempt([&] { fileSystem_->rmdir(name.c_str()); }); };
+    const auto directoryGone = [&] {
+      return attempt("rmdir", [&] { fileSystem_->rmdir(name.c_str()); });
+    };
     if (removedFiles)
       return Wait::until(FileSystemInterface::kRemovalDelay,
                          [&] { return directoryGone() || silent_; }) &&
              !silent_;
-    return directoryGone() || attempt([&] { fileSystem_->remove(name.c_str()); });
+    return directoryGone() || attempt("remove", [&] { fileSystem_->remove(name.c_str()); });
   }
 
  private:
   template <class Call>
-  bool attempt(const Call& call) {
+  bool attempt(const char* operation, const Call& call) {
     if (silent_) return false;
     try {
       call();
@@ -72,12 +80,16 @@ class Removal {
       // The radio's silence is the test's to know; its refusals here are no answer to a check.
       silent_ = CommunicationWatch::isUnanswered(raised);
       if (silent_) CommunicationWatch::note(raised);
+      if (systemException_.empty() && CORBA::SystemException::_downcast(&raised))
+        systemException_ = std::string(operation) + " met " + raised._name() +
+                           (silent_ ? " (unanswered)" : "");
       return false;
     }
   }
 
   CF::FileSystem_ptr fileSystem_;
   bool silent_ = false;
+  std::string systemException_;
 };
 
 }  // namespace
@@ -86,11 +98,18 @@ void FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
                                  const std::vector<std::string>& names, CResultsString& results) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return;
-  Removal removal(held.in());
-  for (const std::string& name : names)
+  for (const std::string& name : names) {
+    Removal removal(held.in());
     if (removal.mayHold(name) && removal.tree(name, 0))
       results << CLogMsg::INF << "Removed \"" << name
               << "\", left over from an earlier run, with all it held.\n";
+    // The test goes on, and its own steps meet what may still be there; the operator learns why.
+    else if (!removal.systemException().empty())
+      results << CLogMsg::WRN << "Whether \"" << name
+              << "\" is left over from an earlier run is not known: "
+              << removal.systemException() << ".\n";
+    if (removal.silent()) break;
+  }
 }
 
 bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string& name) {

@@ -60,6 +60,19 @@ Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool he
   return verdictOf(held);
 }
 
+void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
+                    uint32_t code, const CommunicationWatch& watch) {
+  const Answer answer = answerOf(code, watch);
+  if (answer == Answer::Returned || answer == Answer::NotMade) return;
+  const CLogMsg::ELevel level = results.LogLevel();
+  results << CLogMsg::WRN << element << " is passed over: ";
+  if (answer == Answer::Unanswered)
+    results << "the read of its " << read << " did not come back with an answer.\n";
+  else
+    results << "the radio answered the read of its " << read << " with an exception.\n";
+  results << level;
+}
+
 void report(CResultsString& results, const char* requirement, Verdict verdict,
             CLogMsg::EReqType type) {
   if (verdict == Verdict::None) return;

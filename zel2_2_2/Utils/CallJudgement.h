@@ -16,6 +16,7 @@
 //   const uint32_t code = fileSystem.remove(name, results);
 //   report(results, "OE0544", refusalVerdict(kInvalidFileName, code, watch, results));
 #include <cstdint>
+#include <string>
 
 #include "CLogMsg.h"
 #include "CResultsString.h"
@@ -65,5 +66,12 @@ inline bool valueRefused(const CommunicationWatch& watch) { return watch.refused
 void report(CResultsString& results, const char* requirement, Verdict verdict,
             CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
 inline Verdict verdictOf(bool held) { return held ? Verdict::Passed : Verdict::Failed; }
+
+// A lookup that passes over an element whose identity it could not read: when the radio refused
+// the read or left it unanswered, one warning says so, as no verdict rests on that read and the
+// operator should still learn what the radio did. Nothing when the read returned or was never
+// made. The level in force before comes back.
+void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
+                    uint32_t code, const CommunicationWatch& watch);
 
 }  // namespace CallJudgement

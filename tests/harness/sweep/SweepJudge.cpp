@@ -26,7 +26,14 @@ SweepJudge::Judgement broken(std::string text) {
 SweepJudge::Judgement SweepJudge::judge(const SweepRun& plain, const SweepRun& run) {
   if (!run.error.empty()) return {Outcome::NotRun, "no run: " + run.error};
   if (run.kind == SweepRun::Kind::Plain) return {Outcome::Held, "plain"};
+  // A secondary verdict FAILED that the plain run did not give.
+  std::string newlyFailedSecondary;
+  for (const auto& requirement : run.secondaryFailed)
+    if (!plain.secondaryFailed.count(requirement) && newlyFailedSecondary.empty())
+      newlyFailedSecondary = requirement;
   if (run.kind == SweepRun::Kind::Variation) {
+    if (!newlyFailedSecondary.empty())
+      return broken("variation: secondary " + newlyFailedSecondary + " FAILED");
     std::set<std::string> requirements;
     for (const auto& [requirement, status] : plain.verdicts) requirements.insert(requirement);
     for (const auto& [requirement, status] : run.verdicts) requirements.insert(requirement);
@@ -48,6 +55,8 @@ SweepJudge::Judgement SweepJudge::judge(const SweepRun& plain, const SweepRun& r
   if (run.kind == SweepRun::Kind::Unanswered) {
     const std::set<std::string> failed = with(run, CLogMsg::FAILED);
     if (!failed.empty()) return broken("unanswered: " + *failed.begin() + " FAILED");
+    if (!newlyFailedSecondary.empty())
+      return broken("unanswered: secondary " + newlyFailedSecondary + " FAILED");
     for (const auto& requirement : passed)
       if (!passedPlainly.count(requirement))
         return broken("unanswered: " + requirement + " PASSED, which the plain run did not pass");
@@ -58,7 +67,9 @@ SweepJudge::Judgement SweepJudge::judge(const SweepRun& plain, const SweepRun& r
   }
 
   if (run.saidUnanswered) return broken("refused: reported as an unanswered call");
-  const bool everyPassed = !run.verdicts.empty() && passed.size() == run.verdicts.size();
+  // A refusal a secondary verdict judged is judged.
+  const bool everyPassed = !run.verdicts.empty() && passed.size() == run.verdicts.size() &&
+                           newlyFailedSecondary.empty();
   if (!everyPassed) return {Outcome::Held, "held"};
   if (!run.warned)
     return broken("refused: every requirement PASSED and no WRN or ERR line");

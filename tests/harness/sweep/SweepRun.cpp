@@ -67,13 +67,19 @@ std::string SweepRun::line() const {
   out << test << '\t' << static_cast<int>(kind) << '\t' << interface << '\t' << operation << '\t'
       << which << '\t' << action << '\t' << matched << '\t' << status << '\t'
       << verdictText(verdicts) << '\t' << warned << '\t' << saidUnanswered << '\t' << callText
-      << '\t' << seconds << '\t' << flat(error);
+      << '\t' << seconds << '\t' << flat(error) << '\t';
+  bool first = true;
+  for (const auto& requirement : secondaryFailed) {
+    out << (first ? "" : " ") << requirement;
+    first = false;
+  }
   return out.str();
 }
 
 SweepRun SweepRun::fromLine(const std::string& line) {
   const std::vector<std::string> f = split(line, '\t');
-  if (f.size() != 14) throw std::runtime_error("not a sweep run: " + line);
+  // Fourteen fields: a run written before secondary verdicts were kept.
+  if (f.size() != 14 && f.size() != 15) throw std::runtime_error("not a sweep run: " + line);
   SweepRun run;
   run.test = std::stoul(f[0]);
   run.kind = static_cast<Kind>(std::stoi(f[1]));
@@ -96,5 +102,8 @@ SweepRun SweepRun::fromLine(const std::string& line) {
   }
   run.seconds = std::stod(f[12]);
   run.error = f[13];
+  if (f.size() == 15)
+    for (const auto& requirement : split(f[14], ' '))
+      if (!requirement.empty()) run.secondaryFailed.insert(requirement);
   return run;
 }

@@ -3,6 +3,7 @@
 // made of it. Workers write one line per run; the sweep reads them back to judge them.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ struct SweepRun {
   uint32_t status = 0;
   // The last primary verdict of each requirement.
   std::map<std::string, CLogMsg::EReqStatus> verdicts;
+  // The requirements a secondary verdict FAILED: a judgement of the radio's answer as much as a
+  // primary one.
+  std::set<std::string> secondaryFailed;
   // A WRN or ERR line.
   bool warned = false;
   // A line that reports a call as unanswered.

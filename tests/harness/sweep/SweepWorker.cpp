@@ -99,6 +99,7 @@ SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
   spec.matched = 0;
   spec.status = 0;
   spec.verdicts.clear();
+  spec.secondaryFailed.clear();
   spec.warned = spec.saidUnanswered = false;
   spec.error.clear();
   return runOnce(spec, rule, variation);
@@ -110,6 +111,7 @@ void SweepWorker::again(const SweepRun& spec,
   run.matched = 0;
   run.status = 0;
   run.verdicts.clear();
+  run.secondaryFailed.clear();
   run.calls.clear();
   run.warned = run.saidUnanswered = false;
   run.error.clear();
@@ -181,6 +183,8 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     for (const auto& verdict : result.verdicts)
       if (verdict.type == CLogMsg::PRIMARY_REQUIREMENT)
         run.verdicts[verdict.requirement] = verdict.status;
+      else if (verdict.status == CLogMsg::FAILED)
+        run.secondaryFailed.insert(verdict.requirement);
     lastLines_.clear();
     for (const auto& line : result.lines) {
       lastLines_.push_back(std::string(CLogMsg::levelName(line.level)) + " " + line.text);

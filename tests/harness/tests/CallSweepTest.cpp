@@ -32,6 +32,11 @@ SweepRun runOf(SweepRun::Kind kind, uint32_t status,
   return run;
 }
 
+SweepRun withSecondaryFailed(SweepRun run, const std::string& requirement) {
+  run.secondaryFailed.insert(requirement);
+  return run;
+}
+
 TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
   using Kind = SweepRun::Kind;
   using Outcome = SweepJudge::Outcome;
@@ -71,6 +76,16 @@ TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
        Outcome::Held, "held"},
       {"a variation, other verdicts", runOf(Kind::Variation, 7, {{"A", P}, {"B", F}, {"C", U}}),
        Outcome::Broken, "variation: verdicts other than the plain run's: B P->F"},
+      // A secondary verdict judges the radio's answer as a primary one does.
+      {"unanswered, a secondary FAILED",
+       withSecondaryFailed(runOf(Kind::Unanswered, 7, {{"A", P}, {"B", U}, {"C", U}}), "S"),
+       Outcome::Broken, "unanswered: secondary S FAILED"},
+      {"refused, judged FAILED by a secondary",
+       withSecondaryFailed(runOf(Kind::Refused, 0, {{"A", P}, {"B", P}}), "S"), Outcome::Held,
+       "held"},
+      {"a variation, a secondary FAILED",
+       withSecondaryFailed(runOf(Kind::Variation, 0, {{"A", P}, {"B", P}, {"C", U}}), "S"),
+       Outcome::Broken, "variation: secondary S FAILED"},
   };
   for (const Case& c : cases) {
     const SweepJudge::Judgement judgement = SweepJudge::judge(plain, c.run);
@@ -118,7 +133,9 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   run.calls = {{"CosNaming::NamingContextExt", "resolve"}, {"CF::Device", "_set_adminState"}};
   run.seconds = 1.5;
   run.error = "a reason\twith a tab";
+  run.secondaryFailed = {"OE0204", "OE0471"};
   const SweepRun back = SweepRun::fromLine(run.line());
+  EXPECT_EQ(run.secondaryFailed, back.secondaryFailed);
   EXPECT_EQ(run.test, back.test);
   EXPECT_EQ(run.kind, back.kind);
   EXPECT_EQ(run.interface, back.interface);

@@ -81,6 +81,12 @@ class FileLeftovers : public ::testing::TestWithParam<LeftoverCase> {
   bool holds(const std::string& name) { return fileSystem->exists(name.c_str()); }
 
   static std::unique_ptr<StationHarness> harness_;
+  // The warning that names what the radio did with a removal's calls, "" when none.
+  std::string warning() {
+    for (const MessageCapture::Line& line : capture.lines())
+      if (line.level == CLogMsg::WRN) return line.text;
+    return "";
+  }
   bool saidRemoved() {
     for (const MessageCapture::Line& line : capture.lines())
       if (line.text.find("left over from an earlier run") != std::string::npos) return true;
@@ -106,6 +112,7 @@ TEST_P(FileLeftovers, EveryNameGoesWithAllItHolds) {
   for (const std::string& fault : c.faults) harness_->radio().setFault(fault, false);
   for (const std::string& name : c.cleared) EXPECT_FALSE(holds(name)) << name;
   EXPECT_EQ(c.removedLine, saidRemoved());
+  EXPECT_EQ(warning(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FileLeftovers, ::testing::ValuesIn(kCases),
@@ -127,6 +134,24 @@ TEST_F(FileLeftovers, ARadioThatStopsAnsweringIsAskedNothingMore) {
   harness_->radio().setFault(fault::kFilesStopAnswering, false);
   EXPECT_TRUE(holds(file));
   EXPECT_TRUE(holds(kDirectory));
+  const std::string said = warning();
+  EXPECT_EQ(said.rfind("Whether \"/data/kivo_fileName\" is left over from an earlier run is not "
+                       "known: ", 0),
+            0u)
+      << said;
+  EXPECT_NE(said.find("(unanswered)"), std::string::npos) << said;
+}
+
+// A radio that refuses list with a system exception is still asked for the removals, and the
+// operator is told that what may be left is not known; a refusal is not called silence.
+TEST_F(FileLeftovers, ARefusedListLeavesAWarning) {
+  harness_->radio().addRule("CF::FileSystem list every raise BAD_PARAM COMPLETED_NO");
+  const CommunicationWatch watch;
+  FileUtility::clearLeftovers(fileManager, {kDirectory}, results);
+  harness_->radio().clearRules();
+  EXPECT_FALSE(watch.unanswered());
+  EXPECT_EQ(warning(), "Whether \"" + kDirectory +
+                           "\" is left over from an earlier run is not known: list met BAD_PARAM.");
 }
 
 }  // namespace

@@ -89,6 +89,38 @@ TEST(CallJudgementTest, EveryAnswerIsJudgedAndNoSilence) {
   }
 }
 
+// A lookup that passes over an element warns of every read the radio refused or left unanswered,
+// and never calls a refusal silence.
+TEST(CallJudgementTest, ALookupWarnsOfTheReadsItPassesOver) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    MessageCapture capture;
+    {
+      CResultsString results;
+      results << CLogMsg::DBG;
+      const CommunicationWatch watch;
+      const uint32_t code = call(row.raise, row.code);
+      warnPassedOver(results, "Entry 2 of 3", "identifier", code, watch);
+      results << "next\n";
+    }
+    const auto lines = capture.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, CLogMsg::DBG);
+    std::vector<std::string> warnings;
+    for (const auto& line : lines)
+      if (line.level == CLogMsg::WRN) warnings.push_back(line.text);
+    if (row.answer == Answer::Returned || row.answer == Answer::NotMade)
+      EXPECT_TRUE(warnings.empty());
+    else if (row.answer == Answer::Unanswered)
+      EXPECT_EQ(warnings, std::vector<std::string>{"Entry 2 of 3 is passed over: the read of its "
+                                                   "identifier did not come back with an answer."});
+    else
+      EXPECT_EQ(warnings,
+                std::vector<std::string>{"Entry 2 of 3 is passed over: the radio answered the read "
+                                         "of its identifier with an exception."});
+  }
+}
+
 TEST(CallJudgementTest, AValueRefusedOnReceiptFailsTheValueAndNothingElse) {
   const struct {
     const char* what;

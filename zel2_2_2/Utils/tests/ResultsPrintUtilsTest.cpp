@@ -309,9 +309,24 @@ TEST(ResultsPrintUtilsTest, SequencesPrintOneLineEach) {
   devices.length(2);
   CORBA::Object_var gone = referenceOfType("IDL:CF/Device:1.0");
   devices[1] = CF::Device::_narrow(gone);
+  // The device whose identifier the radio would not give is named again in a warning: the list
+  // is no check, yet the operator learns what the radio did.
   EXPECT_EQ(printed([&](CResultsString& r) { r << devices; }),
             (std::vector<std::string>{"Device 1) nil Device object",
-                                      "Device 2) unknown - exception occured"}));
+                                      "Device 2) unknown - exception occured",
+                                      "Device 2 of the list: identifier met OBJECT_NOT_EXIST; the "
+                                      "list shows it as unknown and no verdict rests on that read."}));
+  {
+    MessageCapture capture;
+    {
+      CResultsString results;
+      results << CLogMsg::DBG << devices << "after\n";
+    }
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].level, CLogMsg::WRN);
+    EXPECT_EQ(lines[3].level, CLogMsg::DBG);  // the list's own level comes back
+  }
   EXPECT_EQ(printed([](CResultsString& r) { r << CF::DeviceManager::ServiceSequence(); }),
             std::vector<std::string>{"Empty Service sequence"});
   CF::DeviceManager::ServiceSequence services;
