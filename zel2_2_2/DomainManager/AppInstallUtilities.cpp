@@ -20,9 +20,12 @@ namespace {
 
 using Codes = DomainManagerStatusTable;
 
-void secondary(CResultsString& results, const char* requirement, uint32_t status) {
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+// The verdict of the call whose wrapper returned status, from what the radio did with it since
+// the watch began: an unanswered call judges nothing.
+void secondary(CResultsString& results, const char* requirement, uint32_t status,
+               const CommunicationWatch& watch) {
+  CallJudgement::report(results, requirement, CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 // The domain's FileManager, its read reported as OE0210.
@@ -109,6 +112,7 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
     FileManagerInterface fileManager;
     if (const uint32_t status = domainFileManager(domainManager_, fileManager, results))
       return status;
+    const CommunicationWatch watch;
     uint32_t status = fileManager.mount(KivoFileSystem::FileSystem::_duplicate(reference.in()),
                                         kMountPoint, results);
     if (status == FileManagerStatusTable::kMountPointAlreadyExists) {
@@ -118,7 +122,7 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
         status = fileManager.mount(KivoFileSystem::FileSystem::_duplicate(reference.in()),
                                    kMountPoint, results);
     } else {
-      secondary(results, "OE0573", status);
+      secondary(results, "OE0573", status, watch);
     }
     if (status != 0) return status;
   }
@@ -140,9 +144,15 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
     FileManagerInterface fileManager;
     status = domainFileManager(domainManager_, fileManager, results);
     if (status == 0) {
+      const CommunicationWatch watch;
       status = fileManager.unmount(kMountPoint, results);
-      secondary(results, "OE0578", status);
+      secondary(results, "OE0578", status, watch);
     }
+    // The callers go on whatever this returns: what stays on the radio is said here. A radio
+    // that answers there is no such mount has none left.
+    if (status != 0 && status != FileManagerStatusTable::kNonExistentMount)
+      results << CLogMsg::WRN << "The station's file system may stay mounted on the radio at "
+              << kMountPoint << ": it could not be unmounted.\n";
   }
   fileSystem.uninitialize(results);
   servant.deactivate();

@@ -477,9 +477,13 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
 
 uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::string& contents,
                                           CF::FileSystem_var fileSystem, CResultsString& results) {
-  const auto report = [&results](const char* requirement, uint32_t status) {
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  // Each call's verdict from what the radio did with it since its watch began: an unanswered
+  // call judges nothing.
+  const auto report = [&results](const char* requirement, CallJudgement::Verdict verdict) {
+    CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
+  };
+  const auto returned = [&results](uint32_t status, const CommunicationWatch& watch) {
+    return CallJudgement::returnVerdict(status, watch, results);
   };
 
   FileSystemInterface files;
@@ -508,19 +512,21 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
 
   results << CLogMsg::DBG << "Calling fileSystemInterface.exists(" << fileName << ")\n";
   bool found = false;
+  const CommunicationWatch existsWatch;
   if ((status = files.exists(fileName, found, results)) != 0) {
-    report("OE0538", status);
+    report("OE0538", returned(status, existsWatch));
     return status;
   }
-  report("OE0538", 0);
-  report("OE0539", 0);
+  report("OE0538", CallJudgement::Verdict::Passed);
+  report("OE0539", CallJudgement::Verdict::Passed);
   if (!found) return Codes::kFileDoesNotExist;
 
   results << CLogMsg::DBG << "Open File: " << fileName << "\n";
   CF::File_var opened;
+  const CommunicationWatch openWatch;
   status = files.open(opened, fileName, true, results);
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
-  report("OE0552", status);
+  report("OE0552", returned(status, openWatch));
   if (status != 0) return status;
 
   results << CLogMsg::DBG << "Initialize the File Interface\n";
@@ -530,29 +536,35 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   }
   CORBA::ULong size = 0;
   if (status == 0) {
+    const CommunicationWatch sizeWatch;
     status = file.sizeOf(size, results);
     if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
-    report("OE0520", status);
+    report("OE0520", returned(status, sizeWatch));
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Read File: " << fileName << "\n";
     CF::OctetSequence_var data;
+    const CommunicationWatch readWatch;
     status = file.read(data.out(), size, results);
     // A read that returns less than the file holds would hand on a truncated file.
-    if (status == 0 && data->length() != size) {
+    const bool whole = status == 0 && data->length() == size;
+    if (status == 0 && !whole) {
       results << CLogMsg::INF << "Read " << data->length() << " of " << size << " octets of "
               << fileName << ".\n";
-      status = FileStatusTable::kReadWrongCount;
     }
+    const CallJudgement::Verdict readVerdict =
+        status == 0 ? CallJudgement::verdictOf(whole) : returned(status, readWatch);
+    if (status == 0 && !whole) status = FileStatusTable::kReadWrongCount;
     if (status != 0) results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
-    report("OE0511", status);
+    report("OE0511", readVerdict);
     if (status == 0) PiloCommon::instance()->appendOctets(data.in(), contents);
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";
+    const CommunicationWatch closeWatch;
     status = file.close(results);
     if (status != 0) results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
-    report("OE0523", status);
+    report("OE0523", returned(status, closeWatch));
   } else {
     // Whatever failed after the open, the file is not left open on the radio.
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";

@@ -6,6 +6,7 @@
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -26,6 +27,7 @@ DTDVerification::DTDVerification() { XMLUtilsInterface registersTheTexts; }
 uint32_t DTDVerification::RunTest(char* params, CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   tally_.clear();
+  unansweredRead_ = false;
   tally_.addRequirement(kSameDtds);
   tally_.addRequirement(kDtdExtension);
   banner("Start", results);
@@ -116,10 +118,14 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
 
   results << CLogMsg::INF << "Read in " << path << " from the CoreFramework.\n";
   std::string radioText;
-  if (domainManager_.openFile(path, radioText, CF::FileSystem::_nil(), results) != 0) {
+  const CommunicationWatch watch;
+  if (const uint32_t read = domainManager_.openFile(path, radioText, CF::FileSystem::_nil(), results)) {
     results << CLogMsg::WRN << "Failure opening and reading " << path
             << ".  This dtd will not be validated against a Kivo DTD.\n";
-    return 0;
+    if (!watch.unanswered()) return 0;
+    unansweredRead_ = true;
+    tally_.recordUntested(kSameDtds, name);
+    return read;
   }
   results << CLogMsg::INF << "Parse elements and attributes of " << path << ".\n";
   std::vector<DTDDeclaration> radioDeclarations;
@@ -173,9 +179,13 @@ uint32_t DTDVerification::reportMissingDTDs(CResultsString& results) {
   for (const auto& [found, name] : kinds) {
     if (found) continue;
     results << CLogMsg::DBG << "   " << name << "\n";
-    // A DTD the radio lacks is one it does not have as the SCA defines it.
-    tally_.recordFailed(kSameDtds, name);
+    // A DTD the radio lacks is one it does not have as the SCA defines it; one among the files
+    // whose read went unanswered may well be there.
+    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name);
   }
+  if (unansweredRead_)
+    results << CLogMsg::INF << "No verdict on the DTD's not found: a file of the directory was "
+                               "not read, its call did not come back with an answer.\n";
   return kXmlScaDtdsMissing;
 }
 

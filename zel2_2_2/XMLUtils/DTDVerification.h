@@ -32,4 +32,6 @@ class DTDVerification : public CBaseTest {
   DTDUtils dtdUtils_;
   DomainManagerInterface domainManager_;
   ReqResultsTally tally_;
+  // A file of the directory whose read went unanswered: the DTDs not found may be among them.
+  bool unansweredRead_ = false;
 };

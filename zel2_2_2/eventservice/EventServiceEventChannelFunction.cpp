@@ -52,9 +52,16 @@ class EventServiceEventChannelFunction : public CBaseTest {
     }
     if (code != 0) LogErrorMessage(code, results);
 
-    // A registration left behind is the run's failure too.
-    uint32_t left = incomingConnected ? checker.disconnectFromIDM(results) : 0;
-    const uint32_t leftOutgoing = outgoingConnected ? checker.disconnectFromODM(results) : 0;
+    // A registration left behind is the run's failure too, and the operator learns which.
+    const auto undo = [&results](uint32_t undone, const char* channel) {
+      if (undone != 0)
+        results << CLogMsg::WRN << "The station's consumer may stay registered with the "
+                << channel << " on the radio: its unregistration failed.\n";
+      return undone;
+    };
+    uint32_t left = incomingConnected ? undo(checker.disconnectFromIDM(results), "IDM_Channel") : 0;
+    const uint32_t leftOutgoing =
+        outgoingConnected ? undo(checker.disconnectFromODM(results), "ODM_Channel") : 0;
     if (left == 0) left = leftOutgoing;
     if (code == 0) code = left;
     ZelUtils::printTestBanner("End", kBannerName, "1.0", "3 Dec 2007", results);
