@@ -334,9 +334,11 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
       continue;
     }
     CF::DeviceSequence_var devices;
+    const CommunicationWatch devicesWatch;
     status = candidate.registeredDevices(devices.out(), results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0471",
-                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0471",
+                          CallJudgement::returnVerdict(status, devicesWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (status != 0) {
       results << CLogMsg::INF << "Failed to get the DeviceSequence.\n";
       continue;

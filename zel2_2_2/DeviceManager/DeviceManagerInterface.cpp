@@ -293,9 +293,10 @@ uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
             << "DomainName component is " << domainName << ".\n";
     mountPoint = "/" + domainName + "/";
     std::string hostName;
+    const CommunicationWatch watch;
     const uint32_t read = label(hostName, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0468",
-                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) {
       mountPoint.clear();
       return read;
@@ -309,9 +310,10 @@ uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
 uint32_t DeviceManagerInterface::getDCDPathName(std::string& path, CResultsString& results) {
   return deviceManager_.call(results).run([&] {
     std::string profile;
+    const CommunicationWatch watch;
     const uint32_t read = deviceConfigurationProfile(profile, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0470",
-                      read != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0470", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) return read;
     XMLUtilsInterface xml;
     std::string fileName;

@@ -6,6 +6,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "FileManager/FileManagerInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
@@ -88,9 +89,10 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0476", CLogMsg::PASSED);
     FileManagerInterface files(fileManager.in(), results);
     CF::FileManager::MountSequence_var mounts;
+    const CommunicationWatch watch;
     const uint32_t code = files.getMounts(mounts.out(), results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0580",
-                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (code != 0) {
       judged = false;
       return code;

@@ -330,9 +330,10 @@ uint32_t DomainManagerInterface::findFactory(
     CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationFactorySequence_var factories;
+  const CommunicationWatch watch;
   const uint32_t status = applicationFactories(factories.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0208",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0208", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
           << " Application Factories.\n";
@@ -581,9 +582,10 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
 
 uint32_t DomainManagerInterface::getDMDFileName(std::string& dmdFileName, CResultsString& results) {
   std::string profile;
+  const CommunicationWatch watch;
   const uint32_t status = domainManagerProfile(profile, results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0212",
-                    status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0212", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   XMLUtilsInterface xml;
   return xml.getFileNameFromProfile(profile, dmdFileName, results);

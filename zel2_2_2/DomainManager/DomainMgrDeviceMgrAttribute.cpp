@@ -5,6 +5,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -47,13 +48,17 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
         continue;
       }
       std::string identifier;
+      const CommunicationWatch identifierWatch;
       const uint32_t identifierRead = manager.identifier(identifier, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0467",
-                        identifierRead != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0467",
+                            CallJudgement::returnVerdict(identifierRead, identifierWatch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       std::string label;
+      const CommunicationWatch labelWatch;
       const uint32_t labelRead = manager.label(label, results);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0468",
-                        labelRead != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0468",
+                            CallJudgement::returnVerdict(labelRead, labelWatch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (identifierRead == 0 && labelRead == 0)
         results << CLogMsg::DBG << "DeviceManager #" << i << ":  " << label
                 << "  ID:  " << identifier << "\n";

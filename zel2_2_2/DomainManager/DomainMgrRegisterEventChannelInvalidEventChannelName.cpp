@@ -5,6 +5,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 
@@ -56,11 +57,12 @@ class DomainMgrRegisterEventChannelInvalidEventChannelName : public TestDomainMa
  private:
   void undoRegistration(CResultsString& results) {
     results << CLogMsg::INF << "Cleaning up by unregistering from " << kChannel << ".\n";
+    const CommunicationWatch watch;
     const uint32_t undone = domainManager.unregisterFromEventChannel(kId, kChannel, results);
     if (undone != 0)
       results << CLogMsg::WRN << "Unable to clean up by unregistering from " << kChannel << ".\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0342",
-                      undone != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0342", CallJudgement::returnVerdict(undone, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
 };
 

@@ -252,9 +252,10 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
     };
     for (const auto& install : installs) {
       results << CLogMsg::INF << install.line << install.profile << ".\n";
+      const CommunicationWatch watch;
       const uint32_t code = domainManager.installApplication(install.profile, results, true);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
-                        code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0259", CallJudgement::returnVerdict(code, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (code != 0) return code;
       *install.installed = true;
     }
@@ -274,10 +275,11 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
   }
 
   void uninstall(const std::string& assemblyId, CResultsString& results) {
+    const CommunicationWatch watch;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
+    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
     for (const char* requirement : {"BHV49", "OE0338"})
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, requirement,
-                        code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   // Deletes the copy directory with the files in it.

@@ -3,6 +3,7 @@
 #include "DomainManager/DomainManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "FileManager/FileManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/RemoteCall.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -231,9 +232,10 @@ uint32_t FileManagerInterface::unmount(const std::string& mountPoint, CResultsSt
 
 uint32_t FileManagerInterface::getMountsReported(CF::FileManager::MountSequence_var& mounts,
                                                  CResultsString& results) {
+  const CommunicationWatch watch;
   const uint32_t code = getMounts(mounts.out(), results);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0580",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return code;
 }
 

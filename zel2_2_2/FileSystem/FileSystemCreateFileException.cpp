@@ -3,6 +3,7 @@
 #include "FileSystem/FileSystemExceptionTest.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
   // create through the wrapper; a File it hands out goes into the test file, open.
   uint32_t create(TestFile& file, const std::string& name, CResultsString& results) {
     CF::File_var created;
+    const CommunicationWatch watch;
     const uint32_t code = fileSystem.create(created, name, errorNumber, message, results);
     if (&file == &files[0])
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0547",
-                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0547", CallJudgement::returnVerdict(code, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     if (code != 0) return code;
     file.name = name;
     file.created = file.open = true;

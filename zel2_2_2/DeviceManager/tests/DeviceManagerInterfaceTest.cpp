@@ -355,9 +355,13 @@ TEST_F(DeviceManagerInterfaceTest, TheMountPointIsTheDomainNameAndTheLabel) {
   EXPECT_EQ(messages.verdicts,
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::PASSED}}));
 
+  // A label left unanswered judges nothing; one refused fails.
   servant->script.raiseNext(raising(CORBA::TRANSIENT()));
   EXPECT_EQ(deviceManager.getDomainMountPoint(mountPoint, results), Codes::kTransient);
   EXPECT_EQ(mountPoint, "");
+  EXPECT_EQ(capture.take().verdicts, std::vector<Verdict>{});
+  servant->script.raiseNext(raising(CORBA::BAD_PARAM()));
+  EXPECT_NE(deviceManager.getDomainMountPoint(mountPoint, results), 0u);
   EXPECT_EQ(capture.take().verdicts,
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::FAILED}}));
 }
@@ -398,11 +402,14 @@ TEST_F(DeviceManagerInterfaceTest, TheDcdPathIsTheProfileBehindTheMountPoint) {
 TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) {
   CResultsString results;
   std::string path = "kept";
-  // The profile cannot be read.
-  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  // The profile cannot be read: refused, OE0470 fails; unanswered, it gets no verdict.
+  servant->script.raiseNext(raising(CORBA::BAD_PARAM()));
   EXPECT_EQ(deviceManager.getDCDPathName(path, results), kCoreSystemException);
   EXPECT_EQ(capture.take().verdicts,
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::FAILED}}));
+  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  EXPECT_EQ(deviceManager.getDCDPathName(path, results), kCoreSystemException);
+  EXPECT_EQ(capture.take().verdicts, std::vector<Verdict>{});
 
   // A profile that is not a profile element of a DCD.
   servant->answer("DCE:devicemanager", "DevMgr1", "/nodes/x.dcd.xml");

@@ -356,15 +356,20 @@ TEST_F(FileManagerInterfaceTest, MountLookUps) {
   EXPECT_EQ(fileManager.getFileSystem("/nil", fileSystem, results),
             FileSystemStatusTable::kInvalidParameters);
 
-  // getMounts fails: not mounted as far as anyone can tell, and OE0580 failed.
-  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  // getMounts refused: not mounted as far as anyone can tell, and OE0580 failed; unanswered:
+  // the same, with no verdict.
+  capture.clear();
+  servant->script.raiseNext(raising(CORBA::BAD_PARAM()));
   EXPECT_FALSE(fileManager.isMounted("/mnt", results));
-  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  servant->script.raiseNext(raising(CORBA::NO_IMPLEMENT()));
   EXPECT_EQ(fileManager.getFileSystem("/mnt", fileSystem, results), kCoreSystemException);
   const Verdict failed{CLogMsg::SECONDARY_REQUIREMENT, "OE0580", CLogMsg::FAILED};
-  taken = capture.take();
-  EXPECT_EQ(std::vector<Verdict>(taken.verdicts.end() - 2, taken.verdicts.end()),
-            (std::vector<Verdict>{failed, failed}));
+  EXPECT_EQ(capture.take().verdicts, (std::vector<Verdict>{failed, failed}));
+  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  EXPECT_FALSE(fileManager.isMounted("/mnt", results));
+  servant->script.raiseNext(raising(CORBA::TRANSIENT()));
+  EXPECT_NE(fileManager.getFileSystem("/mnt", fileSystem, results), 0u);
+  EXPECT_EQ(capture.take().verdicts, std::vector<Verdict>{});
 }
 
 }  // namespace
