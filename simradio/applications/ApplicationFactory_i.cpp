@@ -61,6 +61,7 @@ CF::ApplicationFactory_ptr ApplicationFactory_i::reference() const {
 }
 
 char* ApplicationFactory_i::name() {
+  if (Faults::on(fault::kFactoryNameNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   if (Faults::on(fault::kFactoryNameNotSadName))
     return CORBA::string_dup((profile_->assembly.name + " factory").c_str());
   return CORBA::string_dup(profile_->assembly.name.c_str());
@@ -79,6 +80,8 @@ char* ApplicationFactory_i::identifier() {
 }
 
 char* ApplicationFactory_i::softwareProfile() {
+  if (Faults::on(fault::kFactoryProfileNotImplemented))
+    throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
   if (Faults::on(fault::kFactoryProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());

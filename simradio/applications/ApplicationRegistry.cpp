@@ -5,6 +5,7 @@
 #include "common/BestEffort.h"
 
 #include "common/Faults.h"
+#include "common/Lateness.h"
 
 namespace simradio {
 
@@ -12,6 +13,8 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// How long the list lags behind an installation or uninstallation under the faults that show it.
+const std::chrono::milliseconds kListLag{300};
 
 bool isDtd(const std::string& path) {
   return path.size() >= 4 && path.compare(path.size() - 4, 4, ".dtd") == 0;
@@ -117,6 +120,8 @@ void ApplicationRegistry::install(const std::string& profileFileName) {
       throw CF::DomainManager::ApplicationAlreadyInstalled();
     }
     reference = add(profile);
+    if (Faults::on(fault::kFactoryListedLate))
+      listedFrom_[assembly.id] = std::chrono::steady_clock::now() + late(kListLag);
   }
   log_.write(kAdministrativeEvent, "installApplication: successfully installed the application " +
                                        assembly.name + " (" + assembly.id + ") from " +
@@ -135,7 +140,11 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
       if ((*it)->id() != applicationId) continue;
       found = true;
       name = (*it)->applicationProfile().assembly.name;
-      if (!keepListed) {
+      if (!keepListed && Faults::on(fault::kFactoryUnlistedLate)) {
+        listedUntil_.emplace_back(std::move(*it),
+                                  std::chrono::steady_clock::now() + late(kListLag));
+        factories_.erase(it);
+      } else if (!keepListed) {
         factory = std::move(*it);
         factories_.erase(it);
       }
@@ -164,8 +173,17 @@ void ApplicationRegistry::uninstall(const std::string& applicationId) {
 CF::DomainManager::ApplicationFactorySequence* ApplicationRegistry::factories() const {
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::DomainManager::ApplicationFactorySequence;
-  out->length(static_cast<CORBA::ULong>(factories_.size()));
-  for (CORBA::ULong i = 0; i < out->length(); ++i) (*out)[i] = factories_[i]->reference();
+  const auto now = std::chrono::steady_clock::now();
+  const auto append = [out](CF::ApplicationFactory_ptr factory) {
+    out->length(out->length() + 1);
+    (*out)[out->length() - 1] = factory;
+  };
+  for (const auto& factory : factories_) {
+    const auto from = listedFrom_.find(factory->id());
+    if (from == listedFrom_.end() || now >= from->second) append(factory->reference());
+  }
+  for (const auto& [factory, until] : listedUntil_)
+    if (now < until) append(factory->reference());
   return out;
 }
 
@@ -174,6 +192,10 @@ CF::DomainManager::ApplicationSequence* ApplicationRegistry::applications() cons
   auto* out = new CF::DomainManager::ApplicationSequence;
   out->length(static_cast<CORBA::ULong>(applications_.size()));
   for (CORBA::ULong i = 0; i < out->length(); ++i) (*out)[i] = (*applications_[i])->reference();
+  for (const auto& released : releasedListed_) {
+    out->length(out->length() + 1);
+    (*out)[out->length() - 1] = CF::Application::_duplicate(released.in());
+  }
   return out;
 }
 
@@ -197,6 +219,10 @@ void ApplicationRegistry::released(const std::string& applicationId, bool endObj
     }
   }
   if (!gone) return;
+  if (Faults::on(fault::kReleasedAppStaysListed)) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    releasedListed_.push_back((*gone)->reference());
+  }
   if (Faults::on(fault::kDomainLogsApplicationRelease))
     log_.write(kAdministrativeEvent,
                "releaseObject: the application " + applicationId + " left the domain");
@@ -264,6 +290,10 @@ void ApplicationRegistry::reset() {
     std::lock_guard<std::mutex> guard(mutex_);
     running.swap(applications_);
     installed.swap(factories_);
+    listedFrom_.clear();
+    for (auto& entry : listedUntil_) installed.push_back(std::move(entry.first));
+    listedUntil_.clear();
+    releasedListed_.clear();
   }
   for (auto& application : running) {
     (*application)->discard();

@@ -5,6 +5,8 @@
 // kept, so that a factory creates without its files and an application outlives its factory's
 // uninstallation. Records and events of installation are the DomainManager's own, written
 // through its log writer and event source.
+#include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -62,6 +64,13 @@ class ApplicationRegistry {
   mutable std::mutex mutex_;
   std::vector<sca::ActiveServant<ApplicationFactory_i>> factories_;
   std::vector<Running> applications_;
+  // What the list shows apart from what is installed or running (faults): factories listed only
+  // from a time on, uninstalled factories listed, and answering, until a time, released applications' references.
+  std::map<std::string, std::chrono::steady_clock::time_point> listedFrom_;
+  std::vector<std::pair<sca::ActiveServant<ApplicationFactory_i>,
+                        std::chrono::steady_clock::time_point>>
+      listedUntil_;
+  std::vector<CF::Application_var> releasedListed_;
 };
 
 }  // namespace simradio

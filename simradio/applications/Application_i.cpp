@@ -123,6 +123,7 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 }
 
 char* Application_i::profile() {
+  if (Faults::on(fault::kAppProfileNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
   if (Faults::on(fault::kAppProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   // The fault profiles lie beside the SAD, named after it.
@@ -137,6 +138,7 @@ char* Application_i::profile() {
 }
 
 char* Application_i::name() {
+  if (Faults::on(fault::kAppNameNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   if (Faults::on(fault::kAppNamedAfterSad))
     return CORBA::string_dup(profile_->assembly.name.c_str());
   return CORBA::string_dup(name_.c_str());

@@ -549,6 +549,13 @@ inline constexpr const char* kInstallApplicationLate = "installApplicationLate";
 inline constexpr const char* kFactoryIdentifierLowerCase = "factoryIdentifierLowerCase";
 inline constexpr const char* kCreateSkipsResourceConnection = "createSkipsResourceConnection";
 inline constexpr const char* kAppIdentifierIsSadId = "appIdentifierIsSadId";
+inline constexpr const char* kFactoryNameNotImplemented = "factoryNameNotImplemented";
+inline constexpr const char* kFactoryProfileNotImplemented = "factoryProfileNotImplemented";
+inline constexpr const char* kAppNameNotImplemented = "appNameNotImplemented";
+inline constexpr const char* kAppProfileNotImplemented = "appProfileNotImplemented";
+inline constexpr const char* kFactoryListedLate = "factoryListedLate";
+inline constexpr const char* kFactoryUnlistedLate = "factoryUnlistedLate";
+inline constexpr const char* kReleasedAppStaysListed = "releasedAppStaysListed";
 // The domain's lists and name, as the lookups of the installing tests read them.
 inline constexpr const char* kDmDeviceManagersNotImplemented = "dmDeviceManagersNotImplemented";
 inline constexpr const char* kDmDeviceManagersUnanswered = "dmDeviceManagersUnanswered";
@@ -1705,6 +1712,22 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppIdentifierIsSadId, FaultGroup::Applications,
      "an Application's identifier is the softwareassembly id of its SAD, the same as its "
      "factory's and every other instance's"},
+    {fault::kFactoryNameNotImplemented, FaultGroup::Applications,
+     "an ApplicationFactory's name raises NO_IMPLEMENT"},
+    {fault::kFactoryProfileNotImplemented, FaultGroup::Applications,
+     "an ApplicationFactory's softwareProfile raises NO_IMPLEMENT"},
+    {fault::kAppNameNotImplemented, FaultGroup::Applications,
+     "an Application's name raises NO_IMPLEMENT"},
+    {fault::kAppProfileNotImplemented, FaultGroup::Applications,
+     "an Application's profile raises NO_IMPLEMENT"},
+    {fault::kFactoryListedLate, FaultGroup::Applications,
+     "(allowed) installApplication returns before its factory is listed: applicationFactories "
+     "shows it 0.3 s later"},
+    {fault::kFactoryUnlistedLate, FaultGroup::Applications,
+     "(allowed) uninstallApplication returns before its factory leaves the list: "
+     "applicationFactories still shows it for 0.3 s"},
+    {fault::kReleasedAppStaysListed, FaultGroup::Applications,
+     "a released Application stays in the DomainManager's applications, its object gone"},
     // The domain's lists and name, as the lookups of the installing tests read them.
     {fault::kDmDeviceManagersNotImplemented, FaultGroup::Domain,
      "the deviceManagers attribute raises NO_IMPLEMENT"},

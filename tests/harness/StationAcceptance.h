@@ -133,6 +133,9 @@ struct AcceptanceRow {
   std::string test;  // as registered
   std::string params;
   std::vector<std::string> faults;  // switched on for this row alone
+  // Call rules of the radio (simradio/README.md "Call rules", the words after "rule"), in force
+  // for this row alone.
+  std::vector<std::string> rules;
   uint32_t status = 0;
   // The final primary verdict of each requirement named (Core's UNTESTED sweep included).
   std::vector<ExpectedVerdict> verdicts;

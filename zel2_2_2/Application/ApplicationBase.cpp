@@ -54,6 +54,13 @@ uint32_t ApplicationBase::findPseudoWaveform(ApplicationInterface& app, CResults
   results << CLogMsg::INF << "Find the PseudoWaveform in the application sequence of the "
           << "DomainManager.\n";
   code = domainManagerInterface().findApplication(pw::kApplicationName, app, results);
+  // An application whose name cannot be read, or is wrong, is still the pseudo waveform: found by
+  // the SAD it was created from, its attributes are judged rather than taken for a missing one.
+  if (code == DomainManagerStatusTable::kApplicationNotFound) {
+    results << CLogMsg::INF << "Find the PseudoWaveform by its profile instead.\n";
+    code = domainManagerInterface().findApplicationByProfile(PseudoWaveformSetup::profile(), app,
+                                                             results);
+  }
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   return Codes::kPseudoWaveformNotFound;
@@ -231,12 +238,11 @@ void ApplicationBase::preparePseudoWaveform(CResultsString& results) {
     throw code;
   installPseudoWaveform(results);
   results << CLogMsg::INF << "Finding the ApplicationFactory in applicationFactory Sequence.\n";
-  if (const uint32_t code = domainManagerInterface().findApplicationFactoryById(
-          pw::kFactoryId, applicationFactory, results)) {
+  if (const uint32_t code =
+          PseudoWaveformSetup::findFactory(domainManagerInterface(), applicationFactory, results)) {
     LogErrorMessage(code, results);
-    results << CLogMsg::ERR
-            << "Failed to find the installed PseudoWaveform's ApplicationFactory using ID "
-            << pw::kFactoryId << ".\n";
+    results << CLogMsg::ERR << "Failed to find the installed PseudoWaveform's ApplicationFactory "
+            << pw::kFactoryName << ".\n";
     throw code;
   }
   ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -262,12 +268,10 @@ uint32_t ApplicationBase::createPseudoWaveform(CResultsString& results) {
   }
   results << CLogMsg::INF << "Finding the ApplicationFactory in applicationFactory Sequence.\n";
   ApplicationFactoryInterface factory;
-  if (status.push(domainManager.findApplicationFactoryById(pw::kFactoryId, factory, results)) !=
-      0) {
+  if (status.push(PseudoWaveformSetup::findFactory(domainManager, factory, results)) != 0) {
     LogErrorMessage(status.top(), results);
-    results << CLogMsg::ERR
-            << "Failed to find the installed PseudoWaveform's ApplicationFactory using ID "
-            << pw::kFactoryId << ".\n";
+    results << CLogMsg::ERR << "Failed to find the installed PseudoWaveform's ApplicationFactory "
+            << pw::kFactoryName << ".\n";
     return status.top();
   }
   const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
@@ -281,8 +285,7 @@ uint32_t ApplicationBase::createPseudoWaveform(CResultsString& results) {
 
 uint32_t ApplicationBase::cleanupPseudoWaveform(CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
-  if (pseudoWaveformInstalled)
-    PseudoWaveformSetup::uninstall(domainManagerInterface(), applicationFactory, results);
+  if (pseudoWaveformInstalled) PseudoWaveformSetup::uninstall(domainManagerInterface(), results);
   if (const uint32_t code = cleanupKivoFileSystem(true, results)) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR

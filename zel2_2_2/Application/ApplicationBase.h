@@ -31,7 +31,8 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   ApplicationBase();
   ~ApplicationBase() override;
 
-  // Binds app to the running PseudoWaveform. 0, the domain manager's resolve code, or 0xC0005.
+  // Binds app to the running PseudoWaveform, found by its name, else by its profile. 0, the domain
+  // manager's resolve code, or 0xC0005.
   uint32_t findPseudoWaveform(ApplicationInterface& app, CResultsString& results);
 
   // The assembly controller's counters through the application; 0 or 0xC0038.

@@ -4,7 +4,6 @@
 #include "Application/ApplicationBase.h"
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
-#include "Application/PseudoWaveformSetup.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 
@@ -14,12 +13,7 @@ class ApplicationNameAttribute : public ApplicationBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
     if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
-    if (const uint32_t code = findPseudoWaveform(application, results)) {
-      results << CLogMsg::INF << "Find the PseudoWaveform by its profile instead.\n";
-      if (domainManagerInterface().findApplicationByProfile(PseudoWaveformSetup::profile(),
-                                                            application, results) != 0)
-        return code;
-    }
+    if (const uint32_t code = findPseudoWaveform(application, results)) return code;
     results << CLogMsg::INF << "Call name() to retrieve the Application's name.\n";
     std::string name;
     const CommunicationWatch watch;

@@ -7,6 +7,8 @@
 #include "Application/SadProfileFiles.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -33,8 +35,11 @@ class ApplicationProfileAttribute : public ApplicationBase {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
     results << CLogMsg::INF << "Call profile() to retrieve the Application's profile.\n";
     std::string profile;
+    const CommunicationWatch watch;
     if (const uint32_t code = application.profile(profile, results)) {
       LogErrorMessage(code, results);
+      // A profile the application refuses to give fails the requirement on it.
+      CallJudgement::report(results, "OE0121", CallJudgement::returnVerdict(code, watch, results));
       return ApplicationStatusTable::kProfileFailed;
     }
     results << CLogMsg::DBG << "The Application's profile attribute is " << profile << ".\n"

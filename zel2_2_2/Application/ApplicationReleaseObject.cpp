@@ -454,14 +454,25 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
   const uint32_t found =
       domainManagerInterface().findApplication(pw::kApplicationName, listed, results);
   PseudoWaveform::EReqState state = PseudoWaveform::PASSED_REQ;
-  if (found == 0) {
+  // The name search passes over an entry whose name cannot be read, as a released object's cannot:
+  // the released reference itself is looked for as well.
+  uint32_t listedCode = found;
+  if (found == DomainManagerStatusTable::kApplicationNotFound) {
+    CF::DomainManager::ApplicationSequence_var running;
+    const uint32_t read = domainManagerInterface().applications(running.out(), results);
+    const CF::Application_var released = application.getApplication();
+    if (read != 0) listedCode = read;
+    for (CORBA::ULong i = 0; read == 0 && i < running->length() && !CORBA::is_nil(released); ++i)
+      if (ReleasedApplication::listed(running[i].in(), released.in())) listedCode = 0;
+  }
+  if (listedCode == 0) {
     state = PseudoWaveform::FAILED_REQ;
     results << CLogMsg::ERR << "Application is still in DomainManager's Application sequence.\n";
-  } else if (found == DomainManagerStatusTable::kApplicationNotFound) {
+  } else if (listedCode == DomainManagerStatusTable::kApplicationNotFound) {
     results << CLogMsg::DBG << "Application is not in DomainManager's Application sequence.\n";
   } else {
     state = PseudoWaveform::UNTESTED_REQ;
-    LogErrorMessage(found, results);
+    LogErrorMessage(listedCode, results);
     results << CLogMsg::ERR << "Cannot determine if the Application is not in DomainManager's "
             << "Application sequence.\n";
   }

@@ -9,6 +9,7 @@
 #include "Core.h"
 #include "DomainManager/AppInstallUtilities.h"
 #include "DomainManager/DomainManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/Wait.h"
@@ -80,13 +81,21 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
   return 0;
 }
 
-void PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
-                                    ApplicationFactoryInterface& factory, CResultsString& results) {
-  std::string identifier;
-  uint32_t code = factory.identifier(identifier, results);
-  if (code == 0) code = domainManager.uninstallApplication(identifier, results);
-  if (code == 0) return;
+uint32_t PseudoWaveformSetup::findFactory(DomainManagerInterface& domainManager,
+                                          ApplicationFactoryInterface& factory,
+                                          CResultsString& results) {
+  const uint32_t byProfile = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
+  if (byProfile != DomainManagerStatusTable::kApplicationFactoryNotFound) return byProfile;
+  results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+  return domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
+}
+
+uint32_t PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
+                                        CResultsString& results) {
+  const uint32_t code = domainManager.uninstallApplication(pseudo_waveform::kFactoryId, results);
+  if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << "Failure occured while cleaning up and removing ApplicationFactory "
           << pseudo_waveform::kFactoryName << "\n";
+  return code;
 }

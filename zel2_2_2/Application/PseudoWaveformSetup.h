@@ -31,7 +31,11 @@ class PseudoWaveformSetup {
   // installation); installed is set only when this call installed it. 0 or the install's code.
   static uint32_t install(DomainManagerInterface& domainManager, bool& installed,
                           CResultsString& results);
-  // Uninstalls the application of factory; a failure is written, not returned.
-  static void uninstall(DomainManagerInterface& domainManager, ApplicationFactoryInterface& factory,
-                        CResultsString& results);
+  // Binds factory to the pseudo waveform's factory, found by the SAD it was installed from, else
+  // by its name: its identifier is what the tests judge, so it cannot be what finds it. 0 or the
+  // lookup's code (0x4004C when neither is listed).
+  static uint32_t findFactory(DomainManagerInterface& domainManager,
+                              ApplicationFactoryInterface& factory, CResultsString& results);
+  // Uninstalls what install installed, by its SAD's id; a failure is written and returned.
+  static uint32_t uninstall(DomainManagerInterface& domainManager, CResultsString& results);
 };

@@ -27,4 +27,14 @@ bool listed(CF::DomainManager_ptr domain, CF::Application_ptr application) {
   }
 }
 
+bool listed(CF::Application_ptr entry, CF::Application_ptr application) {
+  if (CORBA::is_nil(entry) || CORBA::is_nil(application)) return false;
+  try {
+    return entry->_is_equivalent(application);
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+    return false;
+  }
+}
+
 }  // namespace ReleasedApplication

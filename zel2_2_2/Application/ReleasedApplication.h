@@ -14,4 +14,7 @@ bool objectGone(CF::Application_ptr application);
 // A list that cannot be read is taken as still holding it: the wait runs on.
 bool listed(CF::DomainManager_ptr domain, CF::Application_ptr application);
 
+// Whether the listed entry is the released application, by reference (compared, not asked).
+bool listed(CF::Application_ptr entry, CF::Application_ptr application);
+
 }  // namespace ReleasedApplication

@@ -77,12 +77,10 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   if (const uint32_t code = PseudoWaveformSetup::install(domain, pseudoWaveformInstalled, results))
     throw code;
   results << CLogMsg::INF << "Finding the ApplicationFactory in applicationFactory Sequence.\n";
-  if (const uint32_t code =
-          domain.findApplicationFactoryById(pw::kFactoryId, applicationFactory, results)) {
+  if (const uint32_t code = PseudoWaveformSetup::findFactory(domain, applicationFactory, results)) {
     LogErrorMessage(code, results);
-    results << CLogMsg::ERR
-            << "Failed to find the installed PseudoWaveform's ApplicationFactory using ID "
-            << pw::kFactoryId << ".\n";
+    results << CLogMsg::ERR << "Failed to find the installed PseudoWaveform's ApplicationFactory "
+            << pw::kFactoryName << ".\n";
     throw code;
   }
   results << CLogMsg::INF
@@ -167,14 +165,7 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
 void ApplicationFactoryCreatePseudoWaveform::cleanUp(CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   DomainManagerInterface& domain = domainManagerInterface();
-  if (pseudoWaveformInstalled) {
-    std::string identifier;
-    uint32_t code = applicationFactory.identifier(identifier, results);
-    if (code == 0) code = domain.uninstallApplication(identifier, results);
-    if (cleanupFailures.push(code) != 0)
-      results << CLogMsg::ERR << "Failure occured while cleaning up and removing "
-              << "ApplicationFactory " << pw::kFactoryName << "\n";
-  }
+  if (pseudoWaveformInstalled) cleanupFailures.push(PseudoWaveformSetup::uninstall(domain, results));
   if (kivoFileSystemMounted && cleanupFailures.push(cleanupKivoFileSystem(
                                    true, kivoFileSystemServant, kivoFileSystem, results)) != 0)
     results << CLogMsg::ERR

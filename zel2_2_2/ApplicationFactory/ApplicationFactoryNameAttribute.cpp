@@ -3,6 +3,8 @@
 #include "ApplicationFactory/TestAppFac.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -42,14 +44,17 @@ class ApplicationFactoryNameAttribute : public TestAppFac {
     }
     if (testStatus == 0) {
       std::string name;
+      const CommunicationWatch watch;
       testStatus = applicationFactory.name(name, results);
       results << CLogMsg::INF << "Verify the name attribute (" << name
               << ") matches the XML SoftwareAssembly name (" << sadName << ").\n";
-      if (testStatus == 0) {
-        if (name != sadName) testStatus = ApplicationFactoryStatusTable::kNameMismatch;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0153",
-                          testStatus == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      // A name the factory refuses to give fails as a wrong one does.
+      CallJudgement::Verdict verdict = CallJudgement::returnVerdict(testStatus, watch, results);
+      if (testStatus == 0 && name != sadName) {
+        testStatus = ApplicationFactoryStatusTable::kNameMismatch;
+        verdict = CallJudgement::Verdict::Failed;
       }
+      CallJudgement::report(results, "OE0153", verdict);
     }
     if (testStatus != 0) LogErrorMessage(testStatus, results);
     const uint32_t uninstalled = uninstallAndVerify(sadId, results);

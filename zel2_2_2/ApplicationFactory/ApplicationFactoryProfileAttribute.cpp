@@ -6,6 +6,8 @@
 #include "ApplicationFactory/TestAppFac.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -46,7 +48,12 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
 
   uint32_t checkProfile(CResultsString& results) {
     std::string profile;
-    if (const uint32_t code = applicationFactory.softwareProfile(profile, results)) return code;
+    const CommunicationWatch watch;
+    if (const uint32_t code = applicationFactory.softwareProfile(profile, results)) {
+      // A profile the factory refuses to give fails the requirement on it.
+      CallJudgement::report(results, "OE0154", CallJudgement::returnVerdict(code, watch, results));
+      return code;
+    }
     results << CLogMsg::DBG << "The ApplicationFactory's softwareProfile attribute is " << profile
             << ".\n"
             << CLogMsg::INF

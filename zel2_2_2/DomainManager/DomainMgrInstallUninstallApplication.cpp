@@ -6,6 +6,7 @@
 // install mode.
 //
 // What the test installs is uninstalled on every path, and its ODM connection undone.
+#include <chrono>
 #include <list>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
+#include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/ObjectEventSeen.h"
 #include "eventservice/EventChannelChecker.h"
@@ -156,9 +158,28 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   // The events since the mark, read before the test asks the domain manager anything else, as
   // soon as the one the operation announces is there.
   KivoEvent::anySeq_var events;
-  const auto readEvents = [&](const ObjectEventSeen::Seen& seen) {
-    if (V.top() == 0) events = consumer->eventsOnceSeen(seen);
+
+  // The factory the installation made, found by the SAD it came from, else by its name: its
+  // identifier is another requirement's. Looked at again up to the delay while it is not listed
+  // (untilListed) or while it is still listed (not untilListed); the last look's code.
+  const auto lookForFactory = [&](ApplicationFactoryInterface& found, bool untilListed) {
+    uint32_t code = 0;
+    const auto look = [&] {
+      code = domainManager.findApplicationFactoryByProfile(profile, found, results);
+      if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
+        results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+        code = domainManager.findApplicationFactory(assemblyName, found, results);
+      }
+      if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
+      return code != 0 || untilListed;
+    };
+    Wait::until(std::chrono::seconds(logServiceDelay), look);
+    return code;
   };
+  // Each requirement is judged from its own step: a failed log search leaves the next one to be
+  // made, a failed event check the next one, a factory not found the uninstallation.
+  const bool eventsReady = V.top() == 0;
+  const bool logReady = logChecks && L.top() == 0;
 
   if (T.top() == 0) {
     results << CLogMsg::INF << "\n"
@@ -168,9 +189,11 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                                         results)) == 0;
     installationUnanswered = unanswered;
     if (installed) {
-      readEvents(ObjectEventSeen::added(domainProducer, assemblyId, assemblyName,
-                                        CORBA::Object::_nil(), StandardEvent::APPLICATION_FACTORY));
-      if (logChecks && L.top() == 0) {
+      if (eventsReady)
+        events = consumer->eventsOnceSeen(ObjectEventSeen::added(
+            domainProducer, assemblyId, assemblyName, CORBA::Object::_nil(),
+            StandardEvent::APPLICATION_FACTORY));
+      if (logReady && L.top() == 0) {
         results << CLogMsg::INF << "OE0260"
                 << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
         const uint32_t code = validateDomainManagerLogRecord(
@@ -186,15 +209,17 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       }
       results << CLogMsg::INF << "OE0259"
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
-      const uint32_t found = domainManager.findApplicationFactoryById(assemblyId, factory, results);
+      const uint32_t found = lookForFactory(factory, true);
       // A factory list that could not be read shows nothing of the new factory.
       if (found == 0 || found == Codes::kApplicationFactoryNotFound)
         reportPrimary(results, "OE0259", found);
-      T.push(found);
-      if (V.top() == 0) {
+      F.push(found);
+      if (eventsReady) {
         const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
                                            "OE0262-C055", "OE0262-C056", "OE0262-C057"};
-        CORBA::Object_var source = factory.getApplicationFactory();
+        // A factory the station could not find leaves the reference out of the comparison.
+        CORBA::Object_var source = found == 0 ? CORBA::Object_var(factory.getApplicationFactory())
+                                              : CORBA::Object_var();
         results << CLogMsg::INF
                 << "By loading Kivo's basic Application, will now verify and validate the "
                    "ProducerID, "
@@ -207,8 +232,10 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     }
   }
 
-  if (T.top() == 0) {
-    mark();
+  bool uninstallLogged = false;
+  if (installed) {
+    uninstallLogged = logReady && L.push(findNextLogRecord(nextRecordId, results)) == 0;
+    if (eventsReady) consumer->clearEvents();
     results << CLogMsg::INF << "\n"
             << "OE0299-C02"
             << "\n"
@@ -216,11 +243,11 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     const CommunicationWatch uninstallation;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
     if (!uninstallation.unanswered()) reportPrimary(results, "OE0299-C02", code);
-    if (T.push(code) == 0)
-      readEvents(ObjectEventSeen::removed(domainProducer, assemblyId, assemblyName,
-                                          StandardEvent::APPLICATION_FACTORY));
-    if (T.top() == 0) {
-      if (logChecks && L.top() == 0) {
+    if (T.push(code) == 0) {
+      if (eventsReady)
+        events = consumer->eventsOnceSeen(ObjectEventSeen::removed(
+            domainProducer, assemblyId, assemblyName, StandardEvent::APPLICATION_FACTORY));
+      if (uninstallLogged) {
         results << CLogMsg::INF << "OE0300"
                 << " Verify an ADMINISTRATIVE_EVENT is logged.\n";
         const uint32_t logged = validateDomainManagerLogRecord(
@@ -241,7 +268,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << "Verifying the applicationFactory has been removed from the applicationFactory "
                  "Sequence.\n";
       ApplicationFactoryInterface left;
-      const uint32_t search = domainManager.findApplicationFactoryById(assemblyId, left, results);
+      const uint32_t search = lookForFactory(left, false);
       removed = search == Codes::kApplicationFactoryNotFound;
       if (removed)
         reportPrimary(results, "OE0299", 0);
@@ -249,7 +276,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         reportPrimary(results, "OE0299", T.push(kFactoryKept));
       else
         T.push(search);
-      if (V.top() == 0) {
+      if (eventsReady) {
         const std::list<std::string> removedIds{"OE0303", "OE0303-C067", "OE0303-C068",
                                                 "OE0303-C069", "OE0303-C070"};
         results << CLogMsg::INF << "\n" << joined(removedIds) << "\n";

@@ -6,6 +6,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 
@@ -47,22 +48,23 @@ class DomainMgrRegisterEventChannelInvalidEventChannelName : public TestDomainMa
       status = judgeRefusal({"OE0340"}, Codes::kInvalidEventChannelName, received, watch,
                             Codes::kUnknownChannelAccepted, Codes::kUnknownChannelOtherException,
                             results);
-      // The registration may have been made.
-      if (status != 0) undoRegistration(results);
+      // The registration may have been made; only one the radio said it made is judged undone.
+      if (status != 0) undoRegistration(received == 0, results);
     }
     if (status != 0) LogErrorMessage(status, results);
     return status;
   }
 
  private:
-  void undoRegistration(CResultsString& results) {
+  void undoRegistration(bool made, CResultsString& results) {
     results << CLogMsg::INF << "Cleaning up by unregistering from " << kChannel << ".\n";
     const CommunicationWatch watch;
     const uint32_t undone = domainManager.unregisterFromEventChannel(kId, kChannel, results);
     if (undone != 0)
       results << CLogMsg::WRN << "Unable to clean up by unregistering from " << kChannel << ".\n";
-    CallJudgement::report(results, "OE0342", CallJudgement::returnVerdict(undone, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (made)
+      CallJudgement::report(results, "OE0342", CallJudgement::returnVerdict(undone, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
   }
 };
 

@@ -63,11 +63,16 @@ struct EvaluatedEvent {
   CORBA::Object_var sourceObject;
   bool producerMatched = false, sourceIdMatched = false, sourceNameMatched = false,
        sourceObjectMatched = false, categoryMatched = false;
+  // The station had no object to compare: the reference is not the event's to fail.
+  bool sourceObjectUnknown = false;
 
   bool exact(bool added) const {
     return producerMatched && sourceIdMatched && sourceNameMatched && categoryMatched &&
-           (!added || sourceObjectMatched);
+           (!added || sourceObjectMatched || sourceObjectUnknown);
   }
+  // An event about the object the check expects, by its id or its reference: only such an event
+  // says anything of how the radio described that object.
+  bool aboutExpectedSource() const { return sourceIdMatched || sourceObjectMatched; }
   int matchedFields() const {
     return producerMatched + sourceIdMatched + sourceNameMatched + sourceObjectMatched +
            categoryMatched;
@@ -342,6 +347,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
     event.sourceIdMatched = event.sourceId == expectedSourceId_;
     event.sourceNameMatched = event.sourceName == expectedSourceName_;
     event.categoryMatched = event.sourceCategory == expectedSourceCategory_;
+    event.sourceObjectUnknown = CORBA::is_nil(expectedSourceObject_);
     if (added && !CORBA::is_nil(expectedSourceObject_) && !CORBA::is_nil(event.sourceObject)) {
       try {
         event.sourceObjectMatched = expectedSourceObject_->_is_equivalent(event.sourceObject);
@@ -364,10 +370,15 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
         firstWanted([](const EvaluatedEvent& e) { return e.sourceIdMatched && e.categoryMatched; });
   if (chosen == count) {
     for (std::size_t i = 0; i < count; ++i)
-      if (evaluated[i].wantedType &&
+      if (evaluated[i].wantedType && evaluated[i].aboutExpectedSource() &&
           (chosen == count || evaluated[i].matchedFields() > evaluated[chosen].matchedFields()))
         chosen = i;
   }
+  // Another object's event judges nothing of this one: without an event about it, only the whole
+  // check fails.
+  if (chosen == count && wantedCount > 0)
+    results << CLogMsg::ERR << "None of the events is about the source " << expectedSourceId_
+            << ".\n";
 
   bool found = false;
   int chosenQuality = 3;

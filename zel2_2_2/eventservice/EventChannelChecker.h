@@ -11,9 +11,11 @@
 //
 // The consumer holds every event since it connected, so the queue usually holds events that are
 // not the one a test provoked. Every event of the wanted type is evaluated and its lines written,
-// but the field verdicts come from one chosen event: the first exact match, else the first with the
-// expected source id and category, else the one that matches most fields. Mismatches of the other
-// events are written at INF and fail nothing.
+// but the field verdicts come from one chosen event about the expected source (its id or its
+// reference): the first exact match, else the first with the expected source id and category, else
+// the one that matches most fields. When no event is about that source, only the whole check
+// fails. Mismatches of the other events are written at INF and fail nothing. A nil source object
+// (the station could not find the object) leaves the reference out of the match.
 #include <cstdint>
 #include <list>
 #include <functional>

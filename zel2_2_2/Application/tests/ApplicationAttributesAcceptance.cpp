@@ -47,8 +47,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
     // One identifier for the factory and every instance it makes identifies no instance.
     {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
+    // An application whose name cannot be read is found by its profile and judged.
+    {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     {"NameCompliant", kName, ""},
     {"ProfileCompliant", kProfile, ""},
+    {"ProfileNotImplemented", kProfile, "", {fault::kAppProfileNotImplemented}, 0xC0012, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    {"ProfileNameNotImplemented", kProfile, "", {fault::kAppNameNotImplemented}, 0, {{"OE0121", PASSED}, {"OE0588", PASSED}}},
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},

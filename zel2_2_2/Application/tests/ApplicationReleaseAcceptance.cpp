@@ -54,12 +54,20 @@ const std::vector<AcceptanceRow> kRows = {
                allBut(pairedWith(kPairs, kRelease), {{"OE0142", UNTESTED}})}),
     thenReset(releaseFailing("ReleaseCapacityKept", fault::kAppCapacityKept, 0xC0010, {"OE0136"})),
     thenReset(releaseFailing("ReleaseObjectStaysActive", fault::kAppStaysActive, 0xC003E, {"OE0076"})),
+    // Still listed, by a reference whose name no longer answers, long after every delay.
+    thenReset(releaseFailing("ReleaseStaysListed", fault::kReleasedAppStaysListed, 0xC003F, {"OE0076"})),
+    // The waveform's factory, installed and created under the fault, is found by its SAD whatever
+    // its identifier.
+    releasing({"ReleaseFactoryIdentifierLowerCase", kRelease, kWithLog, {}, 0, all(pairedWith(kPairs, kRelease), PASSED),
+               RadioKind::startedWith(fault::kFactoryIdentifierLowerCase)}),
     thenReset(releaseFailing("ReleaseNamesKept", fault::kAppReleaseKeepsNames, 0xC0011, {"OE0140"})),
     releaseFailing("ReleaseNotLogged", fault::kAppReleaseNotLogged, 0x30022, {"OE0142"}),
     releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
                    {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
-    releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A,
-                   {"OE0144", "OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+    // An event about the factory says nothing of how the application was described: only the
+    // whole check fails.
+    releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A, {"OE0144"},
+                   {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
     thenReset(releaseFailing("ReleaseLeavesConnections", fault::kAppReleaseLeavesConnections, 0xC0010,
                    {"OE0132", "OE0138", "OE0141"})),
     thenReset(releaseFailing("ReleaseSkipsResources", fault::kAppReleaseSkipsResources, 0xC0010, {"OE0139"})),

@@ -37,6 +37,8 @@ const std::vector<AcceptanceRow> kRows = {
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", FAILED}, {"OE0143", PASSED}}}),
     releasing({"ReleaseErrorSwallowed", kReleaseError, kWithLog, {fault::kAppControllerExceptionsSwallowed}, 0x10011,
                {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0149-C006", UNTESTED}}}),
+    releasing({"ReleaseErrorFactoryIdentifierLowerCase", kReleaseError, kWithLog, {}, 0,
+               all(pairedWith(kPairs, kReleaseError), PASSED), RadioKind::startedWith(fault::kFactoryIdentifierLowerCase)}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
 

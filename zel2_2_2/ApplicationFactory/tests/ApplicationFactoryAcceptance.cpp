@@ -108,7 +108,11 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0155", FAILED}, {"OE0156", FAILED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
     {"NameCompliant", kName, ""},
     {"NameNotSadName", kName, "", {fault::kFactoryNameNotSadName}, 0x7000F, {{"OE0153", FAILED}}},
+    // A name or profile the factory refuses to give fails as a wrong one does.
+    {"NameNotImplemented", kName, "", {fault::kFactoryNameNotImplemented}, 0x10007, {{"OE0153", FAILED}}},
     {"ProfileCompliant", kProfile, ""},
+    {"ProfileNotImplemented", kProfile, "", {fault::kFactoryProfileNotImplemented}, 0x10007,
+     {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
     {"ProfileFileNameOnly", kProfile, "", {fault::kFactoryProfileNamesFileOnly}, 0x40073,
      {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018,

@@ -50,9 +50,10 @@ const std::vector<AcceptanceRow> kRows = {
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
     leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                       {{"OE0190", FAILED}, {"OE0185", PASSED}, {"OE0186", PASSED}, {"OE0206", PASSED}}}),
-    // Unequal references need not name unequal objects: the source object is never FAILED.
-    failing("CreateEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A,
-            {"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C032"}, {"OE0190-C031"}),
+    // An event about the factory says nothing of how the application was described: only the
+    // whole check fails.
+    failing("CreateEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A, {"OE0190"},
+            {"OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032"}),
     leavingItRunning({"CreatedUnlisted", kCreate, kWithLog, {fault::kCreatedApplicationsUnlisted}, 0x7000A,
                       {{"OE0206", FAILED}, {"OE0185", PASSED}}}),
     // A list the domain manager refuses fails the lookup; one it leaves unanswered judges nothing.
@@ -93,6 +94,11 @@ const std::vector<AcceptanceRow> kRows = {
             {"OE0161-C025", "OE0161", "OE0162"}),
     failing("ComponentIdentifiersWrong", fault::kCreateComponentIdentifiersWrong, 0x70006,
             {"OE0161", "OE0750"}),
+
+    // The waveform's factory is found by its SAD, whatever its identifier, and uninstalled by the
+    // SAD's id; the creation's event names as producer the SAD's id, not the factory's identifier.
+    failing("CreateFactoryIdentifierLowerCase", fault::kFactoryIdentifierLowerCase, 0x1E000A,
+            {"OE0190", "OE0190-C028"}),
 
     // Radios unlike ours: the checks that need the log or the channels are left out.
     leavingItRunning({"CreateNoLogService", kCreate, kWithLog, {}, 0,

@@ -65,6 +65,11 @@ std::vector<AcceptanceRow> rows() {
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
     {"RegisterBadChannelCompliant", kRegisterBadChannel, ""},
     // The domain may keep the channel the fault made it create.
+    // A registration left unanswered made nothing the radio admits to: the clean-up's refusal of
+    // it judges nothing.
+    withSecondary(underRules({"RegisterBadChannelUnanswered", kRegisterBadChannel, "", {}, 0x10007, {{"OE0340", UNTESTED}}},
+                             {"CF::DomainManager registerWithEventChannel every raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0342", UNTESTED}}),
     keeping({"RegisterBadChannelCreated", kRegisterBadChannel, "", {fault::kUnknownChannelCreated}, 0x400A1, {{"OE0340", FAILED}}}, {"channel="}),
     {"UnregisterBadChannelCompliant", kUnregisterBadChannel, ""},
     keeping({"UnregisterBadChannelCreated", kUnregisterBadChannel, "", {fault::kUnknownChannelCreated}, 0x10012, {{"OE0343", FAILED}}}, {"channel="}),

@@ -24,6 +24,10 @@ const std::vector<std::string> kInstallPairs = {
     "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299",      "OE0300",      "OE0303",
     "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"};
 
+// A delay of 100 s, 1 s at the harness's scale: longer than the radio's lags.
+const char* const kLogFromDmdLongDelay =
+    "(true, Empty Param, Empty Param, Empty Param, Empty Param, 100)";
+
 // One row a line where it fits: the table reads as what each fault does to each test.
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
@@ -97,12 +101,17 @@ const std::vector<AcceptanceRow> kRows = {
     // A system exception is the radio's answer too.
     {"InstallNonPathRefusedWithBadParam", kInstall, kLogFromDmd, {fault::kDmRefusesWithBadParam}, 0x40019,
      allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
-    {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0x4004C,
-     {{"OE0259-C052", PASSED}, {"OE0260", PASSED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED},
-      {"OE0303", UNTESTED}}},
+    // The factory is found by the SAD it came from; its identifier is the identifier test's.
+    {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0, all(kInstallPairs, PASSED)},
+    // The factory is found by the SAD it came from, whatever its identifier.
+    {"InstallFactoryIdLowerCase", kInstall, kLogFromDmd, {fault::kFactoryIdentifierLowerCase}, 0, all(kInstallPairs, PASSED)},
+    // A list that shows the factory late, or a while after its uninstallation, within the delay.
+    {"InstallFactoryListedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryListedLate}, 0, all(kInstallPairs, PASSED)},
+    {"InstallFactoryUnlistedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryUnlistedLate}, 0, all(kInstallPairs, PASSED)},
+    // Each requirement is judged from its own step, whatever an earlier one gave.
     {"InstallNoAddedEvent", kInstall, kLogFromDmd, {fault::kNoObjectAddedEvent}, 0x1E0009,
      {{"OE0259", PASSED}, {"OE0262", FAILED}, {"OE0299-C02", PASSED}, {"OE0299", PASSED},
-      {"OE0303", UNTESTED}}},
+      {"OE0303", PASSED}}},
     {"InstallNoRemovedEvent", kInstall, kLogFromDmd, {fault::kNoObjectRemovedEvent}, 0x1E0009,
      allBut(kInstallPairs, {{"OE0303", FAILED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
@@ -113,7 +122,7 @@ const std::vector<AcceptanceRow> kRows = {
              {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
-     {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", UNTESTED}, {"OE0299", PASSED}}},
+     {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 

@@ -156,6 +156,38 @@ TEST_F(EventChannelCheckerTest, TheEventOfTheExpectedSourceGivesTheVerdicts) {
                                   primary("C", CLogMsg::PASSED), primary("W", CLogMsg::FAILED)}));
 }
 
+TEST_F(EventChannelCheckerTest, OnlyAnEventAboutTheExpectedSourceGivesFieldVerdicts) {
+  // Other objects' events, one matching every field but the source id and reference: nothing of
+  // them is charged to the expected device.
+  const KivoEvent::anySeq events =
+      queue({added(otherObject.in(), kProducer, "DCE:other"),
+             added(otherObject.in(), "DCE:somebody-else", "DCE:third", "Other",
+                   StandardEvent::SERVICE)});
+  EXPECT_EQ(checkAdded(events), Codes::kNoObjectAddedEvents);
+  EXPECT_EQ(verdicts(), (std::vector<Verdict>{primary("W", CLogMsg::FAILED)}));
+  // The expected object under another id is about it: its id fails.
+  capture.clear();
+  EXPECT_EQ(checkAdded(queue({added(deviceObject.in(), kProducer, "DCE:label")})),
+            Codes::kNoObjectAddedEvents);
+  EXPECT_EQ(verdicts(),
+            (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::FAILED),
+                                  primary("N", CLogMsg::PASSED), primary("O", CLogMsg::PASSED),
+                                  primary("C", CLogMsg::PASSED), primary("W", CLogMsg::FAILED)}));
+}
+
+TEST_F(EventChannelCheckerTest, WithoutAnObjectToCompareTheOtherFieldsDecide) {
+  // The station could not find the object: a right event passes, its reference unjudged.
+  CResultsString results;
+  EXPECT_EQ(checker.validateObjectAddedEventRecord(queue({added(deviceObject.in())}), kProducer,
+                                                   "DCE:device", "Device1", CORBA::Object::_nil(),
+                                                   StandardEvent::DEVICE, kAddedIds, results),
+            0u);
+  EXPECT_EQ(verdicts(),
+            (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::PASSED),
+                                  primary("N", CLogMsg::PASSED), primary("C", CLogMsg::PASSED),
+                                  primary("W", CLogMsg::PASSED)}));
+}
+
 TEST_F(EventChannelCheckerTest, RefusedListsAndQueues) {
   const KivoEvent::anySeq good = queue({added(deviceObject.in())});
   const struct {
