@@ -114,6 +114,11 @@ AcceptanceRow withoutRestart(AcceptanceRow row) {
   return row;
 }
 
+AcceptanceRow ruled(AcceptanceRow row, std::vector<std::string> rules) {
+  row.rules = std::move(rules);
+  return row;
+}
+
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
   row.linesOnce = std::move(lines);
   return row;
@@ -227,7 +232,8 @@ std::vector<AcceptanceRow> withBusyTwins(const std::vector<AcceptanceRow>& rows)
   for (const auto& row : rows) names.insert(row.name);
   std::vector<AcceptanceRow> table = rows;
   for (const auto& row : rows) {
-    if (!row.faults.empty() || row.radio != RadioKind() || row.radioEnds) continue;
+    if (!row.faults.empty() || !row.rules.empty() || row.radio != RadioKind() || row.radioEnds)
+      continue;
     AcceptanceRow twin = row;
     twin.name += kSuffix;
     twin.radio = RadioKind::busy();

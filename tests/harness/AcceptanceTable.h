@@ -78,6 +78,10 @@ AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended);
 // which the domain may keep once the manager unregistered, with what else its fault keeps.
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
 
+// A row run under these call rules ("CF::Device releaseObject every raise BAD_INV_ORDER
+// COMPLETED_NO"), which the radio drops after it.
+AcceptanceRow ruled(AcceptanceRow row, std::vector<std::string> rules);
+
 // A row whose run writes each of these texts on exactly one line.
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
 // A row whose run gives each of these requirements one primary verdict, however many checks its

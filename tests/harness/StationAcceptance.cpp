@@ -155,6 +155,7 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   simradio::RadioLauncher& radio = harness_->radio();
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
+  for (const auto& rule : row.rules) radio.addRule(rule);
   if (row.restartWithheld)
     harness_->answerRestartWith(StationHarness::RestartAnswer::OkWithoutRestart);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);
@@ -165,6 +166,7 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
     return run;
   }
   for (const auto& fault : row.faults) radio.setFault(fault, false);
+  if (!row.rules.empty()) radio.clearRules();
   std::vector<std::string> after = radio.holdings();
   after.erase(std::remove_if(after.begin(), after.end(),
                              [&](const std::string& item) {
@@ -196,7 +198,8 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
   for (const auto& expected : row.verdicts)
     EXPECT_STREQ(verdictName(expected.status), verdictName(run.primary(expected.requirement)))
         << expected.requirement;
-  if (row.faults.empty() && row.radio.compliant() && row.status == 0 && row.verdicts.empty()) {
+  if (row.faults.empty() && row.rules.empty() && row.radio.compliant() && row.status == 0 &&
+      row.verdicts.empty()) {
     // A tool pairs none; a name no test registers does not return 0 (kCoreUnknownTest).
     const std::vector<std::string> paired = pairedRequirements(row.test);
     for (const auto& requirement : paired)
