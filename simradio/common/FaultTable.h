@@ -434,6 +434,11 @@ inline constexpr const char* kDevMgrRegisterDeviceUnanswered = "devMgrRegisterDe
 inline constexpr const char* kDevMgrDevicesUnansweredAfterUnregister =
     "devMgrDevicesUnansweredAfterUnregister";
 inline constexpr const char* kDevMgrDcdAbsoluteSpdNames = "devMgrDcdAbsoluteSpdNames";
+inline constexpr const char* kDeviceLockEventsReordered = "deviceLockEventsReordered";
+inline constexpr const char* kCompositeNoStateEvent = "compositeNoStateEvent";
+inline constexpr const char* kDeviceShuttingDownRefused = "deviceShuttingDownRefused";
+inline constexpr const char* kReleasedDeviceRaisesObjectNotExist =
+    "releasedDeviceRaisesObjectNotExist";
 inline constexpr const char* kPdmNoExecuteParameters = "pdmNoExecuteParameters";
 inline constexpr const char* kPdmNoExecuteOptions = "pdmNoExecuteOptions";
 inline constexpr const char* kPdmNoConfigure = "pdmNoConfigure";
@@ -566,6 +571,7 @@ inline constexpr const char* kNilRegistrantAsInvObjref = "nilRegistrantAsInvObjr
 inline constexpr const char* kNilRegistrantAccepted = "nilRegistrantAccepted";
 inline constexpr const char* kOdmOtherProducerAddedFirst = "odmOtherProducerAddedFirst";
 inline constexpr const char* kOdmOtherProducerRemovedFirst = "odmOtherProducerRemovedFirst";
+inline constexpr const char* kOdmObjectAddedLate = "odmObjectAddedLate";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
 }  // namespace fault
@@ -1436,6 +1442,17 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) a device manager's deviceConfigurationProfile names "
      "DeviceManagerAbsoluteSpd.dcd.xml beside its DCD (the pseudo device manager has one), which "
      "names its components' SPDs by absolute localfile names"},
+    {fault::kDeviceLockEventsReordered, FaultGroup::Devices,
+     "(allowed) a device's lock and release push the StateChangeEvent from SHUTTING_DOWN to LOCKED "
+     "before the one from UNLOCKED to SHUTTING_DOWN"},
+    {fault::kCompositeNoStateEvent, FaultGroup::Devices,
+     "a device that holds members sends no StateChangeEvent of its own; its members still send "
+     "theirs"},
+    {fault::kDeviceShuttingDownRefused, FaultGroup::Devices,
+     "a device's adminState set to SHUTTING_DOWN raises BAD_PARAM instead of being ignored"},
+    {fault::kReleasedDeviceRaisesObjectNotExist, FaultGroup::Devices,
+     "a released device's object stays active (_non_existent answers false) while its "
+     "identifier, label and adminState raise OBJECT_NOT_EXIST"},
     {fault::kPdmNoExecuteParameters, FaultGroup::Pseudo,
      "(at start) the pseudo device manager starts its devices and service without SCA's execute "
      "parameters"},
@@ -1622,7 +1639,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the assembly controller's getPort of a port it does not have returns the controller instead "
      "of raising UnknownPort"},
     {fault::kWfPortReconnectRefused, FaultGroup::Waveform,
-     "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a connection "
+     "a waveform component's uses port refuses, with OccupiedPort, a connectPort under a "
+     "connection "
      "id it has disconnected"},
     {fault::kWfPortConnectInvObjRef, FaultGroup::Waveform,
      "a waveform component's uses port refuses every connectPort with INV_OBJREF"},
@@ -1752,6 +1770,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) another producer announces each object the DomainManager removes with an "
      "ObjectRemoved event of its own for the same source, at once; the DomainManager's own "
      "follows a quarter of a second later"},
+    {fault::kOdmObjectAddedLate, FaultGroup::Domain,
+     "the DomainManager's ObjectAdded events come a second and a half late; its ObjectRemoved "
+     "events come at once"},
     {fault::kNamingDomainManagerNotFound, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises NotFound, as if nothing "
      "were bound there"},

@@ -129,6 +129,7 @@ DevicePort_i* Device_i::port(const std::string& name) const {
 
 void Device_i::publish(CF::Device::AdminType from, CF::Device::AdminType to) {
   if (!context_.incoming || Faults::on(fault::kDeviceNoStateEvent)) return;
+  if (holdsMembers() && Faults::on(fault::kCompositeNoStateEvent)) return;
   StandardEvent::StateChangeEventType event;
   event.producerId =
       (Faults::on(fault::kDeviceEventWrongProducer) ? settings_.label : settings_.identifier)
@@ -157,6 +158,7 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
 }
 
 CF::Device::AdminType Device_i::adminState() {
+  refuseWhenReleased();
   if (Faults::on(fault::kDeviceAdminStateLate)) answerLate();
   if (Faults::on(fault::kDeviceAdminStateShownLate)) {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -166,6 +168,8 @@ CF::Device::AdminType Device_i::adminState() {
 }
 
 void Device_i::adminState(CF::Device::AdminType state) {
+  if (state == CF::Device::SHUTTING_DOWN && Faults::on(fault::kDeviceShuttingDownRefused))
+    throw CORBA::BAD_PARAM();
   if (state == CF::Device::SHUTTING_DOWN && !Faults::on(fault::kDeviceShuttingDownAccepted)) return;
   if (Faults::on(fault::kDeviceAdminStateIgnored)) return;
   const CF::Device::AdminType from = currentAdminState();
@@ -186,11 +190,13 @@ void Device_i::adminState(CF::Device::AdminType state) {
     publish(from, CF::Device::LOCKED);
     return;
   }
+  const bool reordered = Faults::on(fault::kDeviceLockEventsReordered);
   setAdminStateQuietly(CF::Device::SHUTTING_DOWN);
-  publish(from, CF::Device::SHUTTING_DOWN);
+  if (!reordered) publish(from, CF::Device::SHUTTING_DOWN);
   lockMembers();
   setAdminStateQuietly(CF::Device::LOCKED);
   publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
+  if (reordered) publish(from, CF::Device::SHUTTING_DOWN);
 }
 
 CF::Device::OperationalType Device_i::operationalState() {
@@ -243,6 +249,7 @@ void Device_i::refuseIn(const char* operation, bool (*refusedAdmin)(CF::Device::
 // ----------------------------------------------------------------------------------
 
 char* Device_i::label() {
+  refuseWhenReleased();
   if (Faults::on(fault::kDeviceLabelLate)) answerLate();
   std::string label = settings_.label;
   if (Faults::on(fault::kDeviceLabelLowerCase))
@@ -251,6 +258,7 @@ char* Device_i::label() {
 }
 
 char* Device_i::identifier() {
+  refuseWhenReleased();
   if (Faults::on(fault::kDeviceIdentifierIsLabel))
     return CORBA::string_dup(settings_.label.c_str());
   return ResourceOperations::identifier();
@@ -372,13 +380,17 @@ void Device_i::releaseObject() {
     manager = CF::DeviceManager::_duplicate(manager_);
     composite = CF::AggregateDevice::_duplicate(composite_);
   }
+  const bool reordered = Faults::on(fault::kDeviceLockEventsReordered);
   if (before == CF::Device::UNLOCKED) {
     setAdminStateQuietly(CF::Device::SHUTTING_DOWN);
-    publish(CF::Device::UNLOCKED, CF::Device::SHUTTING_DOWN);
+    if (!reordered) publish(CF::Device::UNLOCKED, CF::Device::SHUTTING_DOWN);
   }
   releaseMembers();
   setAdminStateQuietly(CF::Device::LOCKED);
-  if (before == CF::Device::UNLOCKED) publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
+  if (before == CF::Device::UNLOCKED) {
+    publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
+    if (reordered) publish(CF::Device::UNLOCKED, CF::Device::SHUTTING_DOWN);
+  }
   releasing(before);
   if (!CORBA::is_nil(composite) && !Faults::on(fault::kReleasedDeviceStaysInAggregate)) {
     // An aggregate that went first has nothing left to remove.
@@ -398,7 +410,15 @@ void Device_i::finishRelease(CF::Device_ptr self, CF::DeviceManager_ptr manager)
                    [&] { manager->unregisterDevice(self); });
   unregistered(unregisteredFromManager);
   log_.write(kAdministrativeEvent, "releaseObject: released device " + settings_.label);
-  if (!Faults::on(fault::kReleasedDeviceStaysActive)) endObjects();
+  if (!Faults::on(fault::kReleasedDeviceStaysActive) &&
+      !Faults::on(fault::kReleasedDeviceRaisesObjectNotExist))
+    endObjects();
+}
+
+void Device_i::refuseWhenReleased() const {
+  if (!Faults::on(fault::kReleasedDeviceRaisesObjectNotExist)) return;
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (released_) throw CORBA::OBJECT_NOT_EXIST();
 }
 
 }  // namespace simradio

@@ -84,6 +84,8 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   // A device that holds others locks them while it is SHUTTING_DOWN, and
   // releases them with itself.
   virtual bool holdsMembers() const { return false; }
+  // A released device whose object the fault keeps active refuses what it is asked.
+  void refuseWhenReleased() const;
   virtual void lockMembers() {}
   // Unlocking it unlocks again the members its locking locked.
   virtual void unlockMembers() {}

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/Faults.h"
+#include "common/Lateness.h"
 
 namespace simradio {
 
@@ -18,6 +19,8 @@ const char* const kOtherProducerId = "DCE:5d1c0a2e-9b47-4f3a-8e61-0c2b7d4a9f10";
 // How long the domain's own event follows the other producer's: within the least time the
 // station waits for an event, even with its waits shortened for a test run.
 constexpr std::chrono::milliseconds kOwnEventAfterOther{250};
+// Beyond the least time the station waits for an event.
+constexpr std::chrono::milliseconds kObjectAddedLate{1500};
 
 // What an event says of its source; scrambled under the fault.
 struct Description {
@@ -51,6 +54,13 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
   event.producerId = kOtherProducerId;
   CORBA::Any others;
   others <<= event;
+  if (Faults::on(fault::kOdmObjectAddedLate)) {
+    std::thread([publisher = publisher_, any] {
+      std::this_thread::sleep_for(late(kObjectAddedLate));
+      publisher->push(any);
+    }).detach();
+    return;
+  }
   publish(any, others, fault::kOdmOtherProducerAddedFirst, fault::kNoObjectAddedEvent);
 }
 

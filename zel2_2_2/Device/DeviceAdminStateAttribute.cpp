@@ -147,7 +147,17 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       return Codes::kAdminStateInvalid;
     }
     idmConsumer().clearEvents();
-    if (const uint32_t status = toggleAdminState(results)) return status;
+    const CommunicationWatch setWatch;
+    if (const uint32_t status = toggleAdminState(results)) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::ERR << "The Device did not take the adminState it was set to.\n";
+      if (CallJudgement::returnVerdict(status, setWatch, results) ==
+          CallJudgement::Verdict::Failed) {
+        fail("OE0386", verdicts.oe0386, results);
+        fail("OE0387", verdicts.oe0387, results);
+      }
+      return status;
+    }
 
     bool shuttingDown = false;
     uint32_t waitStatus =
@@ -332,9 +342,17 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   uint32_t checkShuttingDownIgnored(Verdicts& run, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify the adminState correctly ignores a command to SHUTTING_DOWN state" << endl;
+    const CommunicationWatch watch;
     if (const uint32_t status = device.setAdminState(CF::Device::SHUTTING_DOWN, results)) {
       LogErrorMessage(status, results);
-      if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
+      // A refusal is an answer, and not the ignoring asked for; silence leaves the step unjudged.
+      if (CallJudgement::returnVerdict(status, watch, results) == CallJudgement::Verdict::Failed) {
+        results << CLogMsg::ERR << "The adminState refused the command to SHUTTING_DOWN state"
+                << endl;
+        fail("OE0387", run.oe0387, results);
+      } else if (run.oe0387 != CLogMsg::FAILED) {
+        run.oe0387 = CLogMsg::UNTESTED;
+      }
       return status;
     }
     CF::Device::AdminType state = currentAdminState;

@@ -68,10 +68,10 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     const CommunicationWatch watch;
     if (const uint32_t read = device.compositeDevice(composite, results)) {
       results << CLogMsg::ERR << "Error retrieving the composite device." << endl;
-      // An attribute the device did not answer says nothing of what it would hold.
-      const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(read, watch, results);
-      CallJudgement::report(results, "OE0404", verdict);
-      CallJudgement::report(results, "OE0729", verdict);
+      // The read is judged by the requirement of the kind of device the operator named; an
+      // attribute the device did not answer says nothing of what it would hold.
+      CallJudgement::report(results, isParent ? "OE0404" : "OE0729",
+                            CallJudgement::returnVerdict(read, watch, results));
       return Codes::kCompositeDeviceReadFailed;
     }
 

@@ -7,11 +7,9 @@
 
 #include "Core.h"
 #include "Device/AggregateDeviceInterface.h"
-#include "Device/AggregateDeviceStatusTable.h"
 #include "Device/DeviceStatusTable.h"
 #include "Device/DeviceTestBase.h"
 #include "PiloCommon.h"
-#include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/Wait.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -28,26 +26,12 @@ void report(const char* requirement, bool passed, CResultsString& results) {
                     passed ? CLogMsg::PASSED : CLogMsg::FAILED);
 }
 
-// OBJECT_NOT_EXIST and TRANSIENT say a released object is gone; any other exception says
-// nothing of it.
 enum class Gone { Yes, No, Unknown };
 
-void warnNotCleanlyRemoved(CResultsString& results) {
-  results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST.\n"
-          << "This implies that the object may not have been cleanly removed from the system.\n"
-          << "A careful examination of the exception and why this particular one was thrown may "
-             "be prudent.\n";
-}
-
-Gone goneBy(uint32_t status, uint32_t objectNotExist, uint32_t transient, CResultsString& results) {
-  if (status == objectNotExist || status == transient) return Gone::Yes;
-  if (status == 0) return Gone::No;
-  warnNotCleanlyRemoved(results);
-  return Gone::Unknown;
-}
-
-// Whether a released object is gone: _non_existent true, OBJECT_NOT_EXIST or TRANSIENT say so;
-// false says it lives; any other outcome (a call time-out above all) tells nothing.
+// Whether a released object is gone, asked of the object itself: _non_existent true,
+// OBJECT_NOT_EXIST or TRANSIENT (a device's process that ended) say so; false, or any other answer,
+// says it lives; a call that went otherwise unanswered tells nothing. What one of its operations
+// raises is no answer to this: a live object may refuse its operations.
 Gone objectGone(CORBA::Object_ptr object) {
   try {
     return object->_non_existent() ? Gone::Yes : Gone::No;
@@ -57,10 +41,14 @@ Gone objectGone(CORBA::Object_ptr object) {
   } catch (const CORBA::TRANSIENT&) {
     CommunicationWatch::noteRaised();
     return Gone::Yes;
-  } catch (const CORBA::Exception&) {
+  } catch (const CORBA::Exception& raised) {
     CommunicationWatch::noteRaised();
-    return Gone::Unknown;
+    return CommunicationWatch::isUnanswered(raised) ? Gone::Unknown : Gone::No;
   }
+}
+
+void noVerdict(CResultsString& results) {
+  results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
 }
 
 // Whether the sequence still holds the released device. A released device no longer answers its
@@ -173,7 +161,13 @@ class DeviceReleaseObject : public DeviceTestBase {
     const uint32_t releasing = device.releaseObject(results);
     // An unanswered release may still have been made: nothing is put back then either.
     released = releasing == 0 || releaseWatch.unanswered();
-    if (releasing != 0) return releasing;
+    if (releasing != 0) {
+      LogErrorMessage(releasing, results);
+      results << CLogMsg::ERR << "releaseObject on the device failed.\n";
+      CallJudgement::report(results, "OE0076",
+                            CallJudgement::returnVerdict(releasing, releaseWatch, results));
+      return releasing;
+    }
 
     results << CLogMsg::DBG << "The verify the Device transitions to SHUTTING_DOWN.\n";
     bool shuttingDown = false;
@@ -257,10 +251,12 @@ class DeviceReleaseObject : public DeviceTestBase {
         report("OE0420", true, results);
         break;
       case Gone::No:
-        warnNotCleanlyRemoved(results);
+        results << CLogMsg::WRN << "The device refused the read, yet its object still exists.\n"
+                << "This implies that the object may not have been cleanly removed from the "
+                   "system.\n";
         break;
       case Gone::Unknown:
-        results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+        noVerdict(results);
         break;
     }
     return summary;
@@ -298,10 +294,8 @@ class DeviceReleaseObject : public DeviceTestBase {
     uint32_t parentStatus = 0;
     bool judged = true;
     results << CLogMsg::INF << "Verify the AggregateDevice object is no longer valid.\n";
-    CF::DeviceSequence_var after;
-    const Gone aggregateGone =
-        goneBy(aggregate.devices(after.out(), results), AggregateDeviceStatusTable::kObjectNotExist,
-               AggregateDeviceStatusTable::kTransient, results);
+    const CF::AggregateDevice_var released = aggregate.getAggregateDevice();
+    const Gone aggregateGone = objectGone(released.in());
     if (aggregateGone == Gone::Yes) {
       results << CLogMsg::DBG << "AggregateDevice object is no longer valid.\n";
     } else if (aggregateGone == Gone::No) {
@@ -309,23 +303,20 @@ class DeviceReleaseObject : public DeviceTestBase {
               << "The AggregateDevice object is usable after it should have been released.\n";
       parentStatus = Codes::kAggregateUsableAfterRelease;
     } else {
+      noVerdict(results);
       judged = false;
     }
     results << CLogMsg::INF << "Verify the aggregated Device objects are no longer valid.\n";
     for (CORBA::ULong i = 0; i < members.length(); ++i) {
-      DeviceInterface member;
-      if (member.initializeInterface(CF::Device::_duplicate(members[i]), results) != 0) continue;
-      std::string identifier;
-      const Gone memberGone =
-          goneBy(member.identifier(identifier, results), ResourceStatusTable::kObjectNotExist,
-                 ResourceStatusTable::kTransient, results);
+      const Gone memberGone = objectGone(members[i]);
       if (memberGone == Gone::Yes) {
         results << CLogMsg::DBG << "Aggregated Device object is no longer valid.\n";
       } else if (memberGone == Gone::No) {
-        results << CLogMsg::ERR << "The aggregated Device object with identifier " << identifier
-                << " is usable after it should have been released.\n";
+        results << CLogMsg::ERR << "The aggregated Device object " << i + 1
+                << " of the sequence is usable after it should have been released.\n";
         parentStatus = Codes::kAggregateUsableAfterRelease;
       } else {
+        noVerdict(results);
         judged = false;
       }
     }
@@ -354,17 +345,19 @@ class DeviceReleaseObject : public DeviceTestBase {
   }
 
   uint32_t checkReleasedObject(uint32_t summary, CResultsString& results) {
-    std::string identifier;
-    const Gone gone =
-        goneBy(device.identifier(identifier, results), ResourceStatusTable::kObjectNotExist,
-               ResourceStatusTable::kTransient, results);
-    if (gone == Gone::Yes) {
-      results << CLogMsg::DBG << "The Device is unavailable.\n";
-      report("OE0076", true, results);
-    } else if (gone == Gone::No) {
-      results << CLogMsg::ERR << "The Device object is usable after it was released.\n";
-      report("OE0076", false, results);
-      return Codes::kUsableAfterRelease;
+    const CF::Device_var released = device.getDevice();
+    switch (objectGone(released.in())) {
+      case Gone::Yes:
+        results << CLogMsg::DBG << "The Device is unavailable.\n";
+        report("OE0076", true, results);
+        return summary;
+      case Gone::No:
+        results << CLogMsg::ERR << "The Device object is usable after it was released.\n";
+        report("OE0076", false, results);
+        return Codes::kUsableAfterRelease;
+      case Gone::Unknown:
+        noVerdict(results);
+        break;
     }
     return summary;
   }

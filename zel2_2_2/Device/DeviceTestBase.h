@@ -84,7 +84,8 @@ class DeviceTestBase : public CBaseTest {
                                      const std::string& fileName, CResultsString& results);
   // Waits until the device's StateChangeEvent from expectedFromState to expectedToState came, or
   // the consumer's delay passed, then judges that event, or the device's first when none has those
-  // states; the events up to the one judged are consumed. FAILED verdicts are reported here,
+  // states; only the event judged is consumed. Other producers' events are passed over; one about
+  // the device under another producerId fails OE0390-C087. FAILED verdicts are reported here,
   // PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
   uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
                                    StateChangeVerdicts& verdicts, CResultsString& results);

@@ -110,81 +110,72 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
       break;
     }
   }
-  bool sawStateChange = false;
-  for (CORBA::ULong i = 0; i < events->length(); ++i) {
-    consumer.removeFirstEvent();
-    const StandardEvent::StateChangeEventType* event = nullptr;
-    if (!(events[i] >>= event)) {
-      results << CLogMsg::DBG << "Event " << i + 1 << " is not a StateChangeEvent event message.\n";
-      continue;
-    }
-    sawStateChange = true;
-    results << CLogMsg::DBG << "Event " << i + 1 << " is a StateChangeEvent event message.\n";
-    if (deviceId != event->producerId.in()) {
-      results << CLogMsg::DBG << "This StateChangeEvent is not the one we want, its producerId is "
-              << event->producerId.in() << ".\n";
-      continue;
-    }
-    if (i != judged) {
-      results << CLogMsg::DBG << "This StateChangeEvent of the Device is not the one awaited.\n";
-      continue;
-    }
-    judge("OE0390", verdicts.event, true);
-    judge("OE0390-C087", verdicts.producerId, true);
-    results << CLogMsg::DBG << "This event's StateChangeEvent has the correct producerId.\n";
-    uint32_t status = 0;
-    if (deviceId == event->sourceId.in()) {
-      results << CLogMsg::DBG << "The event's sourceId is correct.\n";
-      judge("OE0390-C088", verdicts.sourceId, true);
-    } else {
-      status = Codes::kEventSourceIdMismatch;
+  if (judged == events->length()) {
+    // No event of the device's own: other producers' events are left alone, but one about the
+    // device that names another producer is the device's, announced under a wrong producerId.
+    for (CORBA::ULong i = 0; i < events->length(); ++i) {
+      const StandardEvent::StateChangeEventType* event = nullptr;
+      if (!(events[i] >>= event) || deviceId != event->sourceId.in()) continue;
+      consumer.removeEvent(i);
       results << CLogMsg::ERR
-              << "The event's sourceId is not the same as the Device's identifier.\n"
-              << CLogMsg::DBG << "Expected identifier: " << deviceId << ".\n"
-              << "Received identifier: " << event->sourceId.in() << ".\n";
-      judge("OE0390-C088", verdicts.sourceId, false);
+              << "StateChangeEvents were received, but the producerId was not "
+                 "correct.\n"
+              << CLogMsg::DBG << "Received producerId: " << event->producerId.in() << ".\n";
+      judge("OE0390", verdicts.event, false);
+      judge("OE0390-C087", verdicts.producerId, false);
+      return Codes::kStateChangeEventTimeout;
     }
-    if (event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT) {
-      results << CLogMsg::DBG << "The event's stateChangeCategory is correct.\n";
-      judge("OE0390-C089", verdicts.category, true);
-    } else {
-      status = Codes::kEventCategoryMismatch;
-      results << CLogMsg::ERR
-              << "The event's stateChangeCategory is not ADMINISTRATIVE_STATE_EVENT.\n";
-      judge("OE0390-C089", verdicts.category, false);
-    }
-    const bool fromRight = event->stateChangeFrom == expectedFromState;
-    const bool toRight = event->stateChangeTo == expectedToState;
-    if (fromRight && toRight) {
-      results << CLogMsg::DBG << "The event's 'from' and 'to' states are correct.\n";
-      judge("OE0390-C090", verdicts.fromState, true);
-      judge("OE0390-C091", verdicts.toState, true);
-      if (status == 0 && event->stateChangeTo == StandardEvent::SHUTTING_DOWN) {
-        results << CLogMsg::DBG << "Received a SHUTTING_DOWN event.\n";
-        shuttingDown = true;
-      }
-      return status;
-    }
-    results << CLogMsg::ERR
-            << "The event's stateChangeCategory and stateChangeTo fields are not correct.\n"
-            << CLogMsg::DBG << "Expected 'from' state: ";
-    printAdminState(results, expectedFromState) << ", and 'to' state: ";
-    printAdminState(results, expectedToState) << ".\nReceived 'from' state: ";
-    printAdminState(results, event->stateChangeFrom) << ", and 'to' state: ";
-    printAdminState(results, event->stateChangeTo) << ".\n";
-    if (!fromRight) judge("OE0390-C090", verdicts.fromState, false);
-    if (!toRight) judge("OE0390-C091", verdicts.toState, false);
-    return Codes::kStateChangeNotReflected;
-  }
-  if (sawStateChange) {
-    results << CLogMsg::ERR
-            << "StateChangeEvents were received, but the producerId was not "
-               "correct.\n";
+    results << CLogMsg::ERR << "No StateChangeEvent of the Device was received.\n";
     judge("OE0390", verdicts.event, false);
-    judge("OE0390-C087", verdicts.producerId, false);
+    return Codes::kStateChangeEventTimeout;
+  }
+  // Only the event judged is taken from the store: another of the device's, which came before it,
+  // may be the one a later wait looks for.
+  consumer.removeEvent(judged);
+  const StandardEvent::StateChangeEventType* event = deviceEvent(judged);
+  judge("OE0390", verdicts.event, true);
+  judge("OE0390-C087", verdicts.producerId, true);
+  results << CLogMsg::DBG << "This event's StateChangeEvent has the correct producerId.\n";
+  uint32_t status = 0;
+  if (deviceId == event->sourceId.in()) {
+    results << CLogMsg::DBG << "The event's sourceId is correct.\n";
+    judge("OE0390-C088", verdicts.sourceId, true);
   } else {
-    results << CLogMsg::ERR << "Events were received, but none were StateChangeEvents.\n";
-    judge("OE0390", verdicts.event, false);
+    status = Codes::kEventSourceIdMismatch;
+    results << CLogMsg::ERR << "The event's sourceId is not the same as the Device's identifier.\n"
+            << CLogMsg::DBG << "Expected identifier: " << deviceId << ".\n"
+            << "Received identifier: " << event->sourceId.in() << ".\n";
+    judge("OE0390-C088", verdicts.sourceId, false);
   }
-  return Codes::kStateChangeEventTimeout;
+  if (event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT) {
+    results << CLogMsg::DBG << "The event's stateChangeCategory is correct.\n";
+    judge("OE0390-C089", verdicts.category, true);
+  } else {
+    status = Codes::kEventCategoryMismatch;
+    results << CLogMsg::ERR
+            << "The event's stateChangeCategory is not ADMINISTRATIVE_STATE_EVENT.\n";
+    judge("OE0390-C089", verdicts.category, false);
+  }
+  const bool fromRight = event->stateChangeFrom == expectedFromState;
+  const bool toRight = event->stateChangeTo == expectedToState;
+  if (fromRight && toRight) {
+    results << CLogMsg::DBG << "The event's 'from' and 'to' states are correct.\n";
+    judge("OE0390-C090", verdicts.fromState, true);
+    judge("OE0390-C091", verdicts.toState, true);
+    if (status == 0 && event->stateChangeTo == StandardEvent::SHUTTING_DOWN) {
+      results << CLogMsg::DBG << "Received a SHUTTING_DOWN event.\n";
+      shuttingDown = true;
+    }
+    return status;
+  }
+  results << CLogMsg::ERR
+          << "The event's stateChangeCategory and stateChangeTo fields are not correct.\n"
+          << CLogMsg::DBG << "Expected 'from' state: ";
+  printAdminState(results, expectedFromState) << ", and 'to' state: ";
+  printAdminState(results, expectedToState) << ".\nReceived 'from' state: ";
+  printAdminState(results, event->stateChangeFrom) << ", and 'to' state: ";
+  printAdminState(results, event->stateChangeTo) << ".\n";
+  if (!fromRight) judge("OE0390-C090", verdicts.fromState, false);
+  if (!toRight) judge("OE0390-C091", verdicts.toState, false);
+  return Codes::kStateChangeNotReflected;
 }

@@ -36,6 +36,18 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "\n";
       return code;
     }
+    // The label is read first: the DCD's path is found through it (the domain's mount point of
+    // the device manager's file system), so a refused label must be judged before it is used.
+    results << CLogMsg::INF << "Accessing the CF DeviceManager's label attribute."
+            << "\n";
+    std::string label;
+    const CommunicationWatch watch;
+    if ((code = deviceManager.label(label, results)) != 0) {
+      results << CLogMsg::ERR << "label attribute failed on the CF::DeviceManager"
+              << "\n";
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code, watch);
+      return Codes::kLabelFailed;
+    }
     results << CLogMsg::INF
             << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
             << "\n";
@@ -52,16 +64,6 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "Extracting label from the CF::DeviceManagers deviceConfigurationProfile returned "
                  "an error.\n";
       return Codes::kXmlUtilityFailed;
-    }
-    results << CLogMsg::INF << "Accessing the CF DeviceManager's label attribute."
-            << "\n";
-    std::string label;
-    const CommunicationWatch watch;
-    if ((code = deviceManager.label(label, results)) != 0) {
-      results << CLogMsg::ERR << "label attribute failed on the CF::DeviceManager"
-              << "\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code, watch);
-      return Codes::kLabelFailed;
     }
     results << CLogMsg::DBG << "The DeviceManager's label attribute is " << label << "\n";
     const bool equal = label == dcdName;

@@ -216,7 +216,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     uint32_t code = 0;
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
     const OdmEventWatch::Arrival arrival = events_.lastAbout(
-        mark, OdmEventWatch::aboutSource(kDeviceId, kDeviceLabel), event, results);
+        mark, OdmEventWatch::aboutSource(OdmEventWatch::Kind::Added, kDeviceId, kDeviceLabel),
+        event, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
     } else if (arrival == OdmEventWatch::Arrival::None) {
@@ -241,7 +242,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CORBA::Any event;
     const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
     const OdmEventWatch::Arrival arrival = events_.lastAbout(
-        mark, OdmEventWatch::aboutSource(kDeviceId, kDeviceLabel), event, results);
+        mark, OdmEventWatch::aboutSource(OdmEventWatch::Kind::Removed, kDeviceId, kDeviceLabel),
+        event, results);
     if (arrival != OdmEventWatch::Arrival::Received) {
       const bool none = arrival == OdmEventWatch::Arrival::None;
       if (none)

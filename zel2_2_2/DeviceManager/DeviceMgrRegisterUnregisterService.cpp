@@ -110,8 +110,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     }
     // A registration whose answer never came may have been made: the clean-up undoes it.
     registered_ = code == 0 || registering.unanswered();
-    // A call that went unanswered announces nothing to wait for.
-    if (!registering.unanswered())
+    // Only a registration that was made announces one: a refused one registered nothing, and
+    // one that went unanswered announces nothing to wait for.
+    if (code == 0)
       checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", results);
     if (main != 0) return main;
 
@@ -145,10 +146,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       registered_ = false;
     }
     const uint32_t removed =
-        !unregistering.unanswered()
-            ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498",
-                                                                                results)
-            : 0;
+        code == 0 ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(
+                        mark, "OE0498", results)
+                  : 0;
     // The first failure stays: neither a later event nor the list undoes a refused unregistration.
     if (main != 0) return main;
     if (removed != 0 && removed != Codes::kEventChannelError) return removed;
@@ -185,8 +185,11 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     CORBA::Any any;
     uint32_t code = 0;
     const Event* event = nullptr;
-    const OdmEventWatch::Arrival arrival =
-        events_.lastAbout(mark, OdmEventWatch::aboutSource("", kServiceName), any, results);
+    const OdmEventWatch::Arrival arrival = events_.lastAbout(
+        mark,
+        OdmEventWatch::aboutSource(
+            added ? OdmEventWatch::Kind::Added : OdmEventWatch::Kind::Removed, "", kServiceName),
+        any, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
       keepCheck(code);

@@ -377,9 +377,18 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Call shutdown(). Delay 10 seconds.\n";
     // The device manager's own wait is measured, on a steady clock, never scaled.
     const auto started = std::chrono::steady_clock::now();
+    const CommunicationWatch watch;
     if (const uint32_t code = deviceManager.shutdown(results)) {
       LogErrorMessage(code, results);
       slots_[0].status = Codes::kTestAborted;
+      // A refusal is the device manager's answer: it did not shut down, nor release its devices,
+      // nor leave the domain or the CORBA environment.
+      if (CallJudgement::returnVerdict(code, watch, results) == CallJudgement::Verdict::Failed) {
+        results << CLogMsg::ERR << "The DeviceManager refused to shut down.\n";
+        for (const char* requirement : {"OE0501", "OE0502", "OE0503"})
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+        slots_[0].status = code;
+      }
       return false;
     }
     shutdownReturned_ = true;

@@ -1,5 +1,6 @@
 #include "DeviceManager/OdmEventWatch.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,22 @@ Fields fieldsOf(const CORBA::Any& any) {
   return {};
 }
 
+// Only for a domain-management event.
+std::optional<OdmEventWatch::Kind> kindOf(const CORBA::Any& any) {
+  const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+  if ((any >>= added) && added) return OdmEventWatch::Kind::Added;
+  const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
+  if ((any >>= removed) && removed) return OdmEventWatch::Kind::Removed;
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::function<bool(const CORBA::Any&)> OdmEventWatch::aboutSource(const std::string& sourceId,
+std::function<bool(const CORBA::Any&)> OdmEventWatch::aboutSource(Kind kind,
+                                                                  const std::string& sourceId,
                                                                   const std::string& sourceName) {
-  return [sourceId, sourceName](const CORBA::Any& any) {
+  return [kind, sourceId, sourceName](const CORBA::Any& any) {
+    if (kindOf(any) != kind) return false;
     const Fields fields = fieldsOf(any);
     return (!sourceId.empty() && fields.sourceId == sourceId) ||
            (!sourceName.empty() && fields.sourceName == sourceName);

@@ -44,9 +44,12 @@ class OdmEventWatch {
   // events about other objects are passed over: a domain with other activity publishes them too.
   // When none came the domain manager is asked for its identifier, since a domain that died could
   // not have published it.
-  // An event about the source with this identifier or this name ("" matches nothing): one whose
-  // other fields are wrong is still about it, and judged.
-  static std::function<bool(const CORBA::Any&)> aboutSource(const std::string& sourceId,
+  // The kind of domain-management event a wait is for: an addition's wait never takes a removal
+  // for its own, nor the other way round, however late the other comes.
+  enum class Kind { Added, Removed };
+  // An event of this kind about the source with this identifier or this name ("" matches
+  // nothing): one whose other fields are wrong is still about it, and judged.
+  static std::function<bool(const CORBA::Any&)> aboutSource(Kind kind, const std::string& sourceId,
                                                             const std::string& sourceName);
   Arrival lastAbout(CORBA::ULong mark, const std::function<bool(const CORBA::Any&)>& about,
                     CORBA::Any& event, CResultsString& results);

@@ -100,9 +100,9 @@ void KivoEvent_PushConsumer_i::clearEvents() {
   storedEvents_.clear();
 }
 
-void KivoEvent_PushConsumer_i::removeFirstEvent() {
+void KivoEvent_PushConsumer_i::removeEvent(std::size_t index) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!storedEvents_.empty()) storedEvents_.erase(storedEvents_.begin());
+  if (index < storedEvents_.size()) storedEvents_.erase(storedEvents_.begin() + index);
 }
 
 void KivoEvent_PushConsumer_i::setDelay(uint32_t seconds) {

@@ -45,8 +45,9 @@ class KivoEvent_PushConsumer_i : public POA_KivoEvent::PushConsumer {
   // What is left of the last wait's whole delay: a check after a wait that ended early may look
   // again for what the radio still shows late, but no longer than the whole wait would have let it.
   std::chrono::steady_clock::duration wholeWaitLeft();
-  // Does nothing on an empty store.
-  void removeFirstEvent();
+  // The event at this place of the store, as the last copy handed out numbered it (events only
+  // ever join at the end); does nothing beyond the store's end.
+  void removeEvent(std::size_t index);
   void setDelay(uint32_t seconds);
   uint32_t disconnectCount();
 

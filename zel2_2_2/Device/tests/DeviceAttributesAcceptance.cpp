@@ -91,6 +91,20 @@ std::vector<AcceptanceRow> rows() {
     // Each wait judges the event it awaits among those that came.
     {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
     {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},
+    {"AdminStateLockEventsReordered", kAdminState, kGppAdminState, {fault::kDeviceLockEventsReordered}, 0,
+     all(kAdminStatePairs, PASSED)},
+    {"AdminStateParentLockEventsReordered", kAdminState, kChassisAdminState, {fault::kDeviceLockEventsReordered}, 0,
+     all(kAdminStatePairs, PASSED)},
+    // Only the members' events come: they are another producer's, and say nothing of OE0390-C087.
+    judgedOnce({"AdminStateParentNoOwnEvent", kAdminState, kChassisAdminState, {fault::kCompositeNoStateEvent}, 0x60014,
+     {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}}, {"OE0390"}),
+    // A set the device refuses with a system exception is its answer.
+    underRules({"AdminStateSetRefused", kAdminState, kGppAdminState, {}, 0x10007,
+     allBut(kAdminStatePairs, {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", UNTESTED}, {"OE0390", UNTESTED}, {"OE0390-C087", UNTESTED},
+      {"OE0390-C088", UNTESTED}, {"OE0390-C089", UNTESTED}, {"OE0390-C090", UNTESTED}, {"OE0390-C091", UNTESTED}})},
+     {"CF::Device _set_adminState every raise NO_PERMISSION COMPLETED_NO"}),
+    {"AdminStateShuttingDownRefused", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownRefused}, 0x10007,
+     adminStateWith({{"OE0387", FAILED}})},
     // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;
     // the device is then in a state the test did not read, from which no second change is judged.
     {"AdminStateShownAfterDelay", kAdminState, params({kBasicManager, kFpga, "10"}), {fault::kDeviceAdminStateShownLate}, 0x60031,
@@ -103,6 +117,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0404", PASSED}, {"OE0729", UNTESTED}}},
     {"CompositeNil", kComposite, params({kExecManager, kGpp, "true"}), {fault::kDeviceCompositeNil}, 0x6003F,
      {{"OE0404", FAILED}, {"OE0729", UNTESTED}}},
+    // A refused read fails only the requirement the operator's parameter selects.
+    underRules({"CompositeRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60011,
+     {{"OE0404", FAILED}, {"OE0729", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
+    underRules({"CompositeStandaloneRefused", kComposite, params({kBasicManager, kFpga, "false"}), {}, 0x60011,
+     {{"OE0729", FAILED}, {"OE0404", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
     {"CompositeStandaloneNotNil", kComposite, params({kBasicManager, kFpga, "false"}), {fault::kStandaloneCompositeSelf}, 0x60012,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}},
 

@@ -86,6 +86,16 @@ std::vector<AcceptanceRow> rows() {
     // Each wait judges the event it awaits among those that came.
     ending({"ReleaseEventsTwice", kRelease, released(kExecManager, kGpp), {fault::kDeviceStateEventsTwice}, 0,
             kChildReleased}, {"device="}),
+    ending({"ReleaseLockEventsReordered", kRelease, released(kExecManager, kGpp), {fault::kDeviceLockEventsReordered}, 0,
+            kChildReleased}, {"device="}),
+    // A release refused with a system exception is the device's answer; nothing else is judged.
+    underRules({"ReleaseRefused", kRelease, released(kExecManager, kGpp), {}, 0x10007,
+           {{"OE0076", FAILED}, {"OE0418", UNTESTED}, {"OE0419", UNTESTED}, {"OE0420", UNTESTED}, {"OE0421", UNTESTED}, {"OE0422", UNTESTED}}},
+          {"CF::Device releaseObject every raise BAD_INV_ORDER COMPLETED_NO"}),
+    // Its operations refused, the object still exists: it was not released.
+    ending({"ReleaseStaysActiveRefusing", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceRaisesObjectNotExist}, 0x6002E,
+            {{"OE0076", FAILED}, {"OE0420", UNTESTED}, {"OE0419", PASSED}, {"OE0421", PASSED}, {"OE0422", PASSED}, {"OE0418", UNTESTED}}},
+           {"device="}),
     ending({"ReleaseStaysActive", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysActive}, 0x6002E,
             {{"OE0420", FAILED}, {"OE0076", FAILED}, {"OE0419", PASSED}, {"OE0421", PASSED}, {"OE0422", PASSED}}},
            {"device="}),

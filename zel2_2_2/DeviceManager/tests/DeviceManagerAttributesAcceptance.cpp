@@ -56,6 +56,8 @@ std::vector<AcceptanceRow> rows() {
 
     {"LabelCompliant", kLabel, kPseudo},
     {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
+    underRules({"LabelRefused", kLabel, kPseudo, {}, 0x5000E, {{"OE0468", FAILED}, {"OE0474", UNTESTED}}},
+          {"CF::DeviceManager _get_label every raise BAD_OPERATION COMPLETED_NO"}),
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
 

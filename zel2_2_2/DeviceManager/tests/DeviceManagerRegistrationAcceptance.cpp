@@ -66,6 +66,11 @@ std::vector<AcceptanceRow> rows() {
     {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x5002B, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
     // Another producer's events about its own objects come between: the test's own are judged.
     {"DeviceOtherProducerEvents", kDevice, kPseudo, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
+    // Each wait judges its own kind of event: a late ObjectAdded is no removal.
+    {"DeviceObjectAddedLate", kDevice, kPseudo, {fault::kOdmObjectAddedLate}, 0x5003B,
+     {{"OE0485", PASSED}, {"OE0486", FAILED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
+    underRules({"DeviceRefusedNoPermission", kDevice, kPseudo, {}, 0x5002B, {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
+          {"CF::DeviceManager registerDevice every raise NO_PERMISSION COMPLETED_NO"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
@@ -73,6 +78,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
     {"ServiceOtherProducerEvents", kService, logged, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
     {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
+    {"ServiceObjectAddedLate", kService, logged, {fault::kOdmObjectAddedLate}, 0x5003B,
+     {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", PASSED}}},
+    // Nothing was registered: there is no event to judge.
+    underRules({"ServiceRefusedNoPermission", kService, logged, {}, 0x50030, {{"OE0493", FAILED}, {"OE0494", UNTESTED}, {"OE0497", UNTESTED}, {"OE0498", UNTESTED}}},
+          {"CF::DeviceManager registerService every raise NO_PERMISSION COMPLETED_NO"}),
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
 

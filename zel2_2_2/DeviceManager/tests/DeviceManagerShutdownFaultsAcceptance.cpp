@@ -23,9 +23,10 @@ const std::vector<AcceptanceRow> kRows = {
     judgedOnce(shuttingDown({"ShutdownStaysListedReleaseNotCounted", kShutdown, kPseudo, {fault::kDevMgrShutdownStaysRegistered, fault::kPdReleaseNotCounted}, 0x50041,
                   {{"OE0501", FAILED}, {"OE0502", FAILED}, {"OE0503", PASSED}}}), {"OE0502"}),
     // A device manager other than the pseudo one by its identifier has its pseudo devices switched
-    // to their shutdown mode first; a shutdown it refuses leaves them as they were before.
-    {"ShutdownRefusedModePutBack", kShutdown, kPseudoInLowerCase, {fault::kDevMgrIdentifierNotDcdId, fault::kDevMgrShutdownRefused}, 0x5002C,
-     all({"OE0501", "OE0502", "OE0503"}, UNTESTED)},
+    // to their shutdown mode first; a shutdown it refuses is its answer, and leaves them as they
+    // were before.
+    {"ShutdownRefusedModePutBack", kShutdown, kPseudoInLowerCase, {fault::kDevMgrIdentifierNotDcdId, fault::kDevMgrShutdownRefused}, 0x10007,
+     all({"OE0501", "OE0502", "OE0503"}, FAILED)},
 };
 // clang-format on
 

@@ -106,14 +106,16 @@ TEST_F(EventConsumerTest, TheRadiosChannelDeliversEveryEventInOrder) {
 
 TEST_F(EventConsumerTest, TheStoreKeepsArrivalOrderThroughClearsAndRemovals) {
   consumer_->setDelay(0);
-  consumer_->removeFirstEvent();
+  consumer_->removeEvent(0);
   KivoEvent::anySeq_var events = consumer_->getEvents();
   EXPECT_EQ(0u, events->length());
 
-  for (int i = 0; i < 3; ++i) consumer_->push(event(0, i));
-  consumer_->removeFirstEvent();
+  for (int i = 0; i < 4; ++i) consumer_->push(event(0, i));
+  consumer_->removeEvent(0);
+  consumer_->removeEvent(1);
+  consumer_->removeEvent(2);
   events = consumer_->getEvents();
-  EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}), ours(events.in()));
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 1}, {0, 3}}), ours(events.in()));
 
   consumer_->clearEvents();
   consumer_->push(event(0, 7));
@@ -209,7 +211,7 @@ TEST_F(EventConsumerTest, ThousandsOfRacingPushesAreNeitherLostNorDoubled) {
     frontsMissing(copy.in(), threads, perThread, false);
     // Only this thread shrinks the store, so a copy that held events means the removal removes.
     if (copy->length() > 0) {
-      consumer_->removeFirstEvent();
+      consumer_->removeEvent(0);
       ++removed;
     }
   }
