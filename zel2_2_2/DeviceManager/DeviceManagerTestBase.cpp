@@ -83,6 +83,9 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
   uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
   if (code != 0 && deviceManagerId == kPseudoDeviceManagerId) {
     results << CLogMsg::INF << "PseudoDeviceManager not found. Starting PseudoDeviceManager\n";
+    if (code != DomainCodes::kDeviceManagerNotFound)
+      results << CLogMsg::WRN << "A PseudoDeviceManager may already run on the radio: the lookup "
+                                 "of the domain's DeviceManagers did not finish.\n";
     if ((code = establishPseudoDeviceManager(results)) != 0) return code;
     results << CLogMsg::DBG << "Looking for PseudoDeviceManager.\n";
     code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);

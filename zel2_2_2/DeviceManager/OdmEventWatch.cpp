@@ -6,6 +6,7 @@
 
 #include "DomainManager/DomainManagerInterface.h"
 #include "StandardEvent.hh"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 
 OdmEventWatch::OdmEventWatch(DomainManagerInterface& domainManager)
@@ -26,10 +27,13 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
   results << CLogMsg::INF << "Use the DomainManager object to register the name " << kConnectionId
           << " with the ODM event channel.\n";
+  const CommunicationWatch watch;
   const uint32_t code =
       domainManager_.registerWithEventChannel(reference._retn(), kConnectionId, kChannel, results);
   connected_ = code == 0;
-  if (!connected_) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0338", CLogMsg::FAILED);
+  if (!connected_)
+    CallJudgement::report(results, "OE0338", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   return code;
 }
 
@@ -38,7 +42,11 @@ uint32_t OdmEventWatch::disconnect(CResultsString& results) {
   results << CLogMsg::DBG << "Unregister the name " << kConnectionId
           << " from the ODM event channel.\n";
   connected_ = false;
-  return domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
+  const uint32_t code = domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
+  if (code != 0)
+    results << CLogMsg::WRN << "The station's consumer may stay registered as " << kConnectionId
+            << " with the " << kChannel << " on the radio: its unregistration failed.\n";
+  return code;
 }
 
 CORBA::ULong OdmEventWatch::mark() {

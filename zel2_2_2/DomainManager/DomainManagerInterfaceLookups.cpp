@@ -113,6 +113,9 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
   const CORBA::ULong count = managers->length();
   results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << wanted << "\n"
           << "The DomainManager contains " << count << " DeviceManagers\n";
+  // A manager whose identifier went unanswered may be the one looked for: then it is not known
+  // to be missing.
+  uint32_t unanswered = 0;
   for (CORBA::ULong i = 0; i < count; ++i) {
     if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
         0) {
@@ -130,6 +133,11 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
     CallJudgement::warnPassedOver(
         results, "DeviceManager " + std::to_string(i + 1) + " of " + std::to_string(count),
         "identifier", read, watch);
+    if (read != 0 && watch.unanswered() && unanswered == 0) unanswered = read;
+  }
+  if (unanswered != 0) {
+    deviceManager.uninitialize(results);
+    return unanswered;
   }
   results << CLogMsg::INF
           << "The specified DeviceManager was not found in the DomainManager's sequence\n";
