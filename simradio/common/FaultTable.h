@@ -373,6 +373,9 @@ inline constexpr const char* kSizeOfAfterRemoveNotImplemented = "sizeOfAfterRemo
 inline constexpr const char* kRemoveShownLate = "removeShownLate";
 inline constexpr const char* kOtherClientMountBriefly = "otherClientMountBriefly";
 inline constexpr const char* kManagerTakesNonAbsolute = "managerTakesNonAbsolute";
+inline constexpr const char* kFileErrorNumberOutOfRange = "fileErrorNumberOutOfRange";
+inline constexpr const char* kClosedFileReadsTransient = "closedFileReadsTransient";
+inline constexpr const char* kReadOneOctetMore = "readOneOctetMore";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1281,6 +1284,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerTakesNonAbsolute, FaultGroup::Files,
      "the FileManager takes a name without a leading '/' as the same name below \"/\" instead of "
      "raising InvalidFileName"},
+    {fault::kFileErrorNumberOutOfRange, FaultGroup::Files,
+     "the errorNumber of every FileException, IOException and InvalidFileName the file services "
+     "raise or hand on is 44, beyond ErrorNumberType"},
+    {fault::kClosedFileReadsTransient, FaultGroup::Files,
+     "File::close leaves the File object active, and its read raises TRANSIENT"},
+    {fault::kReadOneOctetMore, FaultGroup::Files,
+     "File::read returns one octet more than asked when the file holds more"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

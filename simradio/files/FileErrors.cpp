@@ -103,4 +103,6 @@ void FileErrors::answering() {
 
 void FileErrors::answerAgain() { stopped = false; }
 
+bool FileErrors::errorNumberOutOfRange() { return Faults::on(fault::kFileErrorNumberOutOfRange); }
+
 }  // namespace simradio

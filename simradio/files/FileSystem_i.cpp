@@ -87,8 +87,7 @@ PortableServer::POA_ptr FileSystem_i::_default_POA() {
 }
 
 CORBA::Boolean FileSystem_i::_dispatch(omniCallHandle& handle) {
-  FileErrors::answering();
-  return POA_CF::FileSystem::_dispatch(handle);
+  return FileErrors::dispatch([&] { return POA_CF::FileSystem::_dispatch(handle); });
 }
 
 void FileSystem_i::plantLeftoverOfAbortedRun() const {

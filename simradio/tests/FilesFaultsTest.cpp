@@ -492,6 +492,16 @@ const FaultCase kCases[] = {
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { CF::File_var(r.fm->create("kivo_fileName")); });
      }},
+    {fault::kFileErrorNumberOutOfRange,
+     [](Radio& r) { return fileError([&] { r.fm->rmdir("/kivo_mountPoint/d"); }, CF::CF_ENOENT); }},
+    {fault::kClosedFileReadsTransient,
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       f->close();
+       return raises<CORBA::OBJECT_NOT_EXIST>([&] { readSome(f, 1); });
+     }},
+    {fault::kReadOneOctetMore,
+     [](Radio& r) { return readSome(created(r, "/f", 4), 2).size() == 2; }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

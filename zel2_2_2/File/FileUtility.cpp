@@ -75,6 +75,15 @@ uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t receive
   return code;
 }
 
+uint32_t FileUtility::errorNumberRefused(const char* exceptionName, uint32_t failureCode,
+                                         CResultsString& results) {
+  LogErrorMessage(failureCode, results);
+  results << CLogMsg::ERR << "Error number returned with the " << exceptionName
+          << " exception was not valid: our ORB refused it on receipt, beyond "
+             "CF::ErrorNumberType.\n";
+  return failureCode;
+}
+
 uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
                                     const std::string& mountPoint, CResultsString& results) {
   results << CLogMsg::INF

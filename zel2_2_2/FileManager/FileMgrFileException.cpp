@@ -3,6 +3,8 @@
 #include "Core.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& test,
@@ -32,22 +34,29 @@ uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileEx
             << "Verify the returned errorNumber (EMFILE) and msg parameters contain information.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received = test.call(errorNumber, message, results);
-    bool judged = true;
-    status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
-                                                 watch(), judged, results);
-    if (judged && status != 0) {
+    const uint32_t checked = PiloCommon::instance()->checkExpectedStatus(
+        FileSystemStatusTable::kFileException, received, results);
+    const CallJudgement::Verdict handedBack = CallJudgement::refusalVerdict(
+        FileSystemStatusTable::kFileException, received, callWatch, results);
+    CallJudgement::report(results, test.requirement, handedBack);
+    CallJudgement::report(results, "OE0739", handedBack);
+    if (CallJudgement::valueRefused(callWatch)) {
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+      status = FileUtility::errorNumberRefused(
+          "FileException", FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
+    } else if (handedBack == CallJudgement::Verdict::None) {
+      status = received;
+    } else if (handedBack == CallJudgement::Verdict::Failed) {
+      LogErrorMessage(checked, results);
       results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
               << "This exception should have been thrown by the Kivo FileSystem, "
               << "caught by the FileManager and rethrown.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::FAILED);
-    } else if (judged) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::PASSED);
+      status = checked;
+    } else {
       status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(status == 0));
     }
   }
   results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
