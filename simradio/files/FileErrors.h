@@ -30,7 +30,8 @@ class FileErrors {
   // A servant's dispatch of a client's call. Under fileErrorNumberOutOfRange, the FileException,
   // IOException and InvalidFileName it raises or hands on from a mounted file system leave with
   // an errorNumber beyond ErrorNumberType: this ORB writes an enum as the number it holds, and the
-  // client's ORB is the one that refuses it.
+  // client's ORB is the one that refuses it. A call from this process skips the dispatch: the
+  // exceptions built here carry the number from the start.
   template <class Dispatch>
   static CORBA::Boolean dispatch(const Dispatch& run) {
     answering();

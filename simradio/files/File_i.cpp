@@ -47,8 +47,9 @@ CORBA::Boolean File_i::_dispatch(omniCallHandle& handle) {
 
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
   FileErrors::failing();
-  throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
-                              Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
+  if (Faults::on(fault::kIoErrnoNotSet)) number = CF::CF_NOTSET;
+  if (Faults::on(fault::kFileErrorNumberOutOfRange)) number = static_cast<CF::ErrorNumberType>(44);
+  throw CF::File::IOException(number, Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
 }
 
 CORBA::ULong File_i::replyRoom() {

@@ -3,7 +3,6 @@
 #include "Core.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
-#include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -36,27 +35,26 @@ uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileEx
     std::string message;
     const CommunicationWatch callWatch;
     const uint32_t received = test.call(errorNumber, message, results);
-    const uint32_t checked = PiloCommon::instance()->checkExpectedStatus(
-        FileSystemStatusTable::kFileException, received, results);
-    const CallJudgement::Verdict handedBack = CallJudgement::refusalVerdict(
-        FileSystemStatusTable::kFileException, received, callWatch, results);
-    CallJudgement::report(results, test.requirement, handedBack);
-    CallJudgement::report(results, "OE0739", handedBack);
+    // The wrapper's own finding on what the FileManager answered (a remove that returned and left
+    // its file) is judged as the answer it is.
+    bool judged = true;
+    status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
+                                                 callWatch, judged, results);
     if (CallJudgement::valueRefused(callWatch)) {
       CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
       status = FileUtility::errorNumberRefused(
           "FileException", FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
-    } else if (handedBack == CallJudgement::Verdict::None) {
-      status = received;
-    } else if (handedBack == CallJudgement::Verdict::Failed) {
-      LogErrorMessage(checked, results);
-      results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
-              << "This exception should have been thrown by the Kivo FileSystem, "
-              << "caught by the FileManager and rethrown.\n";
-      status = checked;
-    } else {
-      status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
-      CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(status == 0));
+    } else if (judged) {
+      CallJudgement::report(results, test.requirement, CallJudgement::verdictOf(status == 0));
+      CallJudgement::report(results, "OE0739", CallJudgement::verdictOf(status == 0));
+      if (status != 0) {
+        results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
+                << "This exception should have been thrown by the Kivo FileSystem, "
+                << "caught by the FileManager and rethrown.\n";
+      } else {
+        status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
+        CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(status == 0));
+      }
     }
   }
   results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
