@@ -1,6 +1,7 @@
 // Each file fault, shown both ways: the check holds on the compliant radio and
 // fails with the fault switched on.
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "FilesTestSupport.h"
@@ -502,6 +503,26 @@ const FaultCase kCases[] = {
      }},
     {fault::kReadOneOctetMore,
      [](Radio& r) { return readSome(created(r, "/f", 4), 2).size() == 2; }},
+    {fault::kExistsMissingBadParam, [](Radio& r) { return !r.f()->exists("/missing"); }},
+    {fault::kRmdirShownLate,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       r.f()->rmdir("/d");
+       return !r.f()->exists("/d");
+     }},
+    {fault::kQueryAnswersFirstOnly,
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE", "AVAILABLE_SPACE"});
+       r.f()->query(p);
+       return p.length() == 2;
+     }},
+    {fault::kCopyAnswersLate,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       const auto asked = std::chrono::steady_clock::now();
+       r.f()->copy("/f", "/g");
+       return std::chrono::steady_clock::now() - asked < std::chrono::seconds(2);
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

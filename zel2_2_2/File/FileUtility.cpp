@@ -23,7 +23,8 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << failureLine;
-  return stepCode;
+  // A removal nobody could confirm is no failure of the step: its callers must tell the two apart.
+  return code == Codes::kRemovalUnconfirmed ? code : stepCode;
 }
 
 }  // namespace
@@ -49,6 +50,11 @@ void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, ui
   if (code != 0 && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; " << requirement
             << " cannot be judged.\n";
+    return;
+  }
+  if (code == FileSystemStatusTable::kRemovalUnconfirmed) {
+    results << CLogMsg::INF << "No verdict on " << requirement
+            << ": whether the removal took is not known.\n";
     return;
   }
   results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);

@@ -65,6 +65,8 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
 
     // File fileName Attribute
+    // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.
+    withSecondary({"FileNameExistsMissingBadParam", kFileName, kDomainMount, {fault::kExistsMissingBadParam}, 0x11003F, {{"OE0509", PASSED}}}, {{"OE0532", UNTESTED}}),
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
 
     // File filePointer Attribute
