@@ -48,6 +48,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
     {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
+    // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
+    // still tried.
+    {"CopyAnsweredLate", kCopy, kOnData, {fault::kCopyAnswersLate}, 0x10007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED), RadioKind::withShortCallTimeout()},
 
     // FileSystem exists, with the ways a test finds its FileSystem
     {"ExistsCompliant", kExists, kOnData},
