@@ -116,7 +116,13 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
     }
     SystemExceptions::raise(rule->exception, CORBA::COMPLETED_YES);
   }
-  call->interceptedCall(servant);
+  // An exception is the operation's answer as much as a value: it is held alike.
+  try {
+    call->interceptedCall(servant);
+  } catch (...) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(rule->holdMs));
+    throw;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(rule->holdMs));
 }
 

@@ -373,6 +373,13 @@ inline constexpr const char* kSizeOfAfterRemoveNotImplemented = "sizeOfAfterRemo
 inline constexpr const char* kRemoveShownLate = "removeShownLate";
 inline constexpr const char* kOtherClientMountBriefly = "otherClientMountBriefly";
 inline constexpr const char* kManagerTakesNonAbsolute = "managerTakesNonAbsolute";
+inline constexpr const char* kFileErrorNumberOutOfRange = "fileErrorNumberOutOfRange";
+inline constexpr const char* kClosedFileReadsTransient = "closedFileReadsTransient";
+inline constexpr const char* kReadOneOctetMore = "readOneOctetMore";
+inline constexpr const char* kExistsMissingBadParam = "existsMissingBadParam";
+inline constexpr const char* kRmdirShownLate = "rmdirShownLate";
+inline constexpr const char* kQueryAnswersFirstOnly = "queryAnswersFirstOnly";
+inline constexpr const char* kCopyAnswersLate = "copyAnswersLate";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1294,6 +1301,22 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerTakesNonAbsolute, FaultGroup::Files,
      "the FileManager takes a name without a leading '/' as the same name below \"/\" instead of "
      "raising InvalidFileName"},
+    {fault::kFileErrorNumberOutOfRange, FaultGroup::Files,
+     "the errorNumber of every FileException, IOException and InvalidFileName the file services "
+     "raise or hand on is 44, beyond ErrorNumberType"},
+    {fault::kClosedFileReadsTransient, FaultGroup::Files,
+     "File::close leaves the File object active, and its read raises TRANSIENT"},
+    {fault::kReadOneOctetMore, FaultGroup::Files,
+     "File::read returns one octet more than asked when the file holds more"},
+    {fault::kExistsMissingBadParam, FaultGroup::Files,
+     "FileSystem::exists raises BAD_PARAM for a name that is not there instead of answering false"},
+    {fault::kRmdirShownLate, FaultGroup::Files,
+     "(allowed) FileSystem::rmdir of an empty directory returns at once and the directory goes 1 s "
+     "later"},
+    {fault::kQueryAnswersFirstOnly, FaultGroup::Files,
+     "FileSystem::query of several properties answers the first of them alone"},
+    {fault::kCopyAnswersLate, FaultGroup::Files,
+     "FileSystem::copy makes its copy and answers only after the station's call time-out"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -70,6 +70,7 @@ CF::ErrorNumberType FileErrors::fromErrno(int error) {
 void FileErrors::fileException(CF::ErrorNumberType number, const std::string& msg) {
   failing();
   if (Faults::on(fault::kFileErrnoNotSet)) number = CF::CF_NOTSET;
+  if (errorNumberOutOfRange()) number = kOutOfRange;
   throw CF::FileException(number, msg.c_str());
 }
 
@@ -79,6 +80,7 @@ void FileErrors::hostFailure(int error, const std::string& what, const std::stri
 
 void FileErrors::invalidFileName(CF::ErrorNumberType number, const std::string& msg) {
   failing();
+  if (errorNumberOutOfRange()) number = kOutOfRange;
   throw CF::InvalidFileName(number, msg.c_str());
 }
 
@@ -102,5 +104,7 @@ void FileErrors::answering() {
 }
 
 void FileErrors::answerAgain() { stopped = false; }
+
+bool FileErrors::errorNumberOutOfRange() { return Faults::on(fault::kFileErrorNumberOutOfRange); }
 
 }  // namespace simradio

@@ -26,6 +26,32 @@ class FileErrors {
   static void stopAt(const char* fault);
   static void answering();
   static void answerAgain();
+
+  // A servant's dispatch of a client's call. Under fileErrorNumberOutOfRange, the FileException,
+  // IOException and InvalidFileName it raises or hands on from a mounted file system leave with
+  // an errorNumber beyond ErrorNumberType: this ORB writes an enum as the number it holds, and the
+  // client's ORB is the one that refuses it. A call from this process skips the dispatch: the
+  // exceptions built here carry the number from the start.
+  template <class Dispatch>
+  static CORBA::Boolean dispatch(const Dispatch& run) {
+    answering();
+    try {
+      return run();
+    } catch (const CF::FileException& e) {
+      if (!errorNumberOutOfRange()) throw;
+      throw CF::FileException(kOutOfRange, e.msg);
+    } catch (const CF::InvalidFileName& e) {
+      if (!errorNumberOutOfRange()) throw;
+      throw CF::InvalidFileName(kOutOfRange, e.msg);
+    } catch (const CF::File::IOException& e) {
+      if (!errorNumberOutOfRange()) throw;
+      throw CF::File::IOException(kOutOfRange, e.msg);
+    }
+  }
+
+ private:
+  static constexpr CF::ErrorNumberType kOutOfRange = static_cast<CF::ErrorNumberType>(44);
+  static bool errorNumberOutOfRange();
 };
 
 }  // namespace simradio

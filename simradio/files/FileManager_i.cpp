@@ -84,8 +84,7 @@ PortableServer::POA_ptr FileManager_i::_default_POA() {
 }
 
 CORBA::Boolean FileManager_i::_dispatch(omniCallHandle& handle) {
-  FileErrors::answering();
-  return POA_CF::FileManager::_dispatch(handle);
+  return FileErrors::dispatch([&] { return POA_CF::FileManager::_dispatch(handle); });
 }
 
 bool FileManager_i::accepted(const std::string& name, bool pattern) const {

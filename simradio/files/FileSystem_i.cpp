@@ -15,6 +15,7 @@
 
 #include "common/AnswerOrder.h"
 #include "common/Faults.h"
+#include "common/LateAnswer.h"
 #include "common/Sequences.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
@@ -87,8 +88,7 @@ PortableServer::POA_ptr FileSystem_i::_default_POA() {
 }
 
 CORBA::Boolean FileSystem_i::_dispatch(omniCallHandle& handle) {
-  FileErrors::answering();
-  return POA_CF::FileSystem::_dispatch(handle);
+  return FileErrors::dispatch([&] { return POA_CF::FileSystem::_dispatch(handle); });
 }
 
 void FileSystem_i::plantLeftoverOfAbortedRun() const {
@@ -121,7 +121,7 @@ void FileSystem_i::removeWhatIsDue() const {
     struct stat info {};
     if (::lstat(it->hostPath.c_str(), &info) == 0 && info.st_dev == it->device &&
         info.st_ino == it->inode)
-      ::unlink(it->hostPath.c_str());
+      ::remove(it->hostPath.c_str());  // a file, or an empty directory
   }
   lateRemovals_.erase(due, lateRemovals_.end());
 }
@@ -281,6 +281,7 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
     FileErrors::fileException(CF::CF_ENOSPC, std::string("cannot copy \"") + sourceFileName +
                                                  "\" to \"" + destinationFileName +
                                                  "\": the file system has no room for it");
+  if (Faults::on(fault::kCopyAnswersLate)) answerLate();
 }
 
 CORBA::Boolean FileSystem_i::exists(const char* fileName) {
@@ -293,7 +294,10 @@ CORBA::Boolean FileSystem_i::exists(const char* fileName) {
   const auto path = sandbox_.hostPath(parts);
   if (!path) return false;
   const Kind kind = kindOf(*path);
-  return kind == Kind::Plain || kind == Kind::Directory;
+  const bool found = kind == Kind::Plain || kind == Kind::Directory;
+  if (!found && Faults::on(fault::kExistsMissingBadParam))
+    throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
+  return found;
 }
 
 CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern) {
@@ -430,6 +434,11 @@ void FileSystem_i::rmdir(const char* directoryName) {
     if (error) FileErrors::hostFailure(error.value(), "remove the directory", directoryName);
     return;
   }
+  std::error_code unread;
+  if (Faults::on(fault::kRmdirShownLate) && std::filesystem::is_empty(path, unread)) {
+    removeLate(path);
+    return;
+  }
   if (::rmdir(path.c_str()) != 0) {
     const int error = errno == EEXIST ? ENOTEMPTY : errno;
     FileErrors::hostFailure(error, "remove the directory", directoryName);
@@ -471,6 +480,7 @@ void FileSystem_i::query(CF::Properties& fileSystemProperties) {
     }
   }
   if (unknown.length() > 0) throw CF::FileSystem::UnknownFileSystemProperties(unknown);
+  if (Faults::on(fault::kQueryAnswersFirstOnly) && answer.length() > 1) answer.length(1);
   fileSystemProperties = answer;
 }
 

@@ -42,14 +42,14 @@ PortableServer::POA_ptr File_i::_default_POA() {
 }
 
 CORBA::Boolean File_i::_dispatch(omniCallHandle& handle) {
-  FileErrors::answering();
-  return POA_CF::File::_dispatch(handle);
+  return FileErrors::dispatch([&] { return POA_CF::File::_dispatch(handle); });
 }
 
 void File_i::ioException(CF::ErrorNumberType number, const std::string& msg) const {
   FileErrors::failing();
-  throw CF::File::IOException(Faults::on(fault::kIoErrnoNotSet) ? CF::CF_NOTSET : number,
-                              Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
+  if (Faults::on(fault::kIoErrnoNotSet)) number = CF::CF_NOTSET;
+  if (Faults::on(fault::kFileErrorNumberOutOfRange)) number = static_cast<CF::ErrorNumberType>(44);
+  throw CF::File::IOException(number, Faults::on(fault::kIoEmptyMsg) ? "" : msg.c_str());
 }
 
 CORBA::ULong File_i::replyRoom() {
@@ -78,6 +78,8 @@ CORBA::ULong File_i::filePointer() {
 
 void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   std::lock_guard<std::mutex> guard(mutex_);
+  if (descriptor_ < 0 && Faults::on(fault::kClosedFileReadsTransient))
+    throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   const off_t offset = Faults::on(fault::kReadIgnoresPointer) ? 0 : static_cast<off_t>(pointer_);
   const off_t size = hostSize();
@@ -85,6 +87,7 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   CORBA::ULong count =
       offset >= size ? 0 : static_cast<CORBA::ULong>(std::min<off_t>(length, size - offset));
   if (count > 0 && Faults::on(fault::kReadShort)) --count;
+  if (offset + static_cast<off_t>(count) < size && Faults::on(fault::kReadOneOctetMore)) ++count;
   // A reply past the ORB's message limit fails after this call has returned, too late to keep the
   // pointer: refuse the read here instead, with nothing done.
   if (count > replyRoom()) throw CORBA::IMP_LIMIT(0, CORBA::COMPLETED_NO);
@@ -182,7 +185,8 @@ void File_i::close() {
     space_->close(descriptor_);
     descriptor_ = -1;
   }
-  if (Faults::on(fault::kClosedFileStillUsable)) return;
+  if (Faults::on(fault::kClosedFileStillUsable) || Faults::on(fault::kClosedFileReadsTransient))
+    return;
   openFiles_->remove(this);
 }
 

@@ -1,6 +1,7 @@
 // Each file fault, shown both ways: the check holds on the compliant radio and
 // fails with the fault switched on.
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "FilesTestSupport.h"
@@ -491,6 +492,36 @@ const FaultCase kCases[] = {
     {fault::kManagerTakesNonAbsolute,
      [](Radio& r) {
        return raises<CF::InvalidFileName>([&] { CF::File_var(r.fm->create("kivo_fileName")); });
+     }},
+    {fault::kFileErrorNumberOutOfRange,
+     [](Radio& r) { return fileError([&] { r.fm->rmdir("/kivo_mountPoint/d"); }, CF::CF_ENOENT); }},
+    {fault::kClosedFileReadsTransient,
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       f->close();
+       return raises<CORBA::OBJECT_NOT_EXIST>([&] { readSome(f, 1); });
+     }},
+    {fault::kReadOneOctetMore,
+     [](Radio& r) { return readSome(created(r, "/f", 4), 2).size() == 2; }},
+    {fault::kExistsMissingBadParam, [](Radio& r) { return !r.f()->exists("/missing"); }},
+    {fault::kRmdirShownLate,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       r.f()->rmdir("/d");
+       return !r.f()->exists("/d");
+     }},
+    {fault::kQueryAnswersFirstOnly,
+     [](Radio& r) {
+       CF::Properties p = ask({"SIZE", "AVAILABLE_SPACE"});
+       r.f()->query(p);
+       return p.length() == 2;
+     }},
+    {fault::kCopyAnswersLate,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       const auto asked = std::chrono::steady_clock::now();
+       r.f()->copy("/f", "/g");
+       return std::chrono::steady_clock::now() - asked < std::chrono::seconds(2);
      }},
 };
 

@@ -101,6 +101,13 @@ TEST_F(RadioCallRulesTest, AHeldAnswerComesLateOrNotWithinTheClientsTimeOut) {
   omniORB::setClientCallTimeout(dm, 200);
   EXPECT_EQ("TIMEOUT", exceptionRaisedBy([&] { CORBA::String_var late = dm->identifier(); }));
   omniORB::setClientCallTimeout(dm, 0);
+
+  // An exception the operation raises is its answer, held alike.
+  CF::FileManager_var fm = dm->fileMgr();
+  radio().addRule("CF::FileManager rmdir every hold 600");
+  omniORB::setClientCallTimeout(fm, 200);
+  EXPECT_EQ("TIMEOUT", exceptionRaisedBy([&] { fm->rmdir("/no_such_directory"); }));
+  omniORB::setClientCallTimeout(fm, 0);
 }
 
 TEST_F(RadioCallRulesTest, TheRadiosOwnCallsToItsServantsMeetNoRuleAndAreNotRecorded) {

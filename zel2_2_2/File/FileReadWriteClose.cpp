@@ -4,6 +4,7 @@
 #include "File/FileBase.h"
 #include "File/FileStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -119,14 +120,16 @@ class FileReadWriteClose : public FileBase {
                "advanced by "
             << kChunk << ".\n"
             << "Verify that the returned OctetSequence matches the written message.\n";
+    // Each requirement FAILED once for the run, however many reads broke it.
     const auto readFailed = [&](uint32_t code) {
+      if (run.readPassed) CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed);
       run.readPassed = false;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0511", CLogMsg::FAILED);
       return code;
     };
     const auto contentFailed = [&](uint32_t code) {
+      if (run.contentPassed)
+        CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Failed);
       run.contentPassed = false;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0513", CLogMsg::FAILED);
       return code;
     };
     for (CORBA::ULong offset = 0; offset + kChunk <= length; offset += kChunk) {
@@ -162,12 +165,12 @@ class FileReadWriteClose : public FileBase {
                 << offset << ".\n";
         return readFailed(Codes::kReadWrongLength);
       }
-      run.readChecked = true;
-      if (returned != kChunk) {
+      if (returned > kChunk) {
         results << CLogMsg::ERR << "Call to read() returned " << returned << " octets, expected "
                 << kChunk << ".\n";
-        return contentFailed(Codes::kReadWrongLength);
+        return readFailed(Codes::kReadWrongLength);
       }
+      run.readChecked = true;
       for (CORBA::ULong i = 0; i < kChunk; ++i)
         if (data[i] != run.written[offset + i]) {
           results << CLogMsg::ERR
@@ -252,7 +255,8 @@ class FileReadWriteClose : public FileBase {
     return code;
   }
 
-  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST or TRANSIENT pass.
+  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST passes. A read left
+  // unanswered (TRANSIENT among them) says nothing of whether the File is still there.
   uint32_t useAfterClose(FileInterface& file, const Run& run, CResultsString& results) {
     results << CLogMsg::INF << "Call read() on the closed File.\n"
             << "Verify that a CORBA Object Not Exist exception is thrown, indicating that the "
@@ -260,22 +264,21 @@ class FileReadWriteClose : public FileBase {
     CF::OctetSequence_var data;
     const CommunicationWatch watch;
     const uint32_t code = file.read(data.out(), 1, results);
-    if (code == Codes::kObjectNotExist || code == Codes::kTransient) {
+    const CallJudgement::Verdict gone =
+        CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, watch, results);
+    if (gone == CallJudgement::Verdict::Passed) {
       results << CLogMsg::DBG << "File object is no longer valid.\n";
-      if (run.carryOn) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", CLogMsg::PASSED);
+      if (run.carryOn) CallJudgement::report(results, "OE0523", gone);
       return 0;
     }
-    if (code != 0 && watch.unanswered()) {
-      results << CLogMsg::ERR << "The radio no longer answers; OE0523 cannot be judged.\n";
-      return code;
-    }
+    if (gone == CallJudgement::Verdict::None) return code;
     if (code == 0)
       results << CLogMsg::ERR << "File object is usable after it has been closed.\n";
     else
       results << CLogMsg::ERR
-              << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST: the closed "
-                 "File is still there.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", CLogMsg::FAILED);
+              << "The exception thrown was not CORBA OBJECT_NOT_EXIST: the closed File is still "
+                 "there.\n";
+    CallJudgement::report(results, "OE0523", gone);
     return Codes::kClosedFileUsable;
   }
 };

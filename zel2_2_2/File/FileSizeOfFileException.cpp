@@ -88,6 +88,12 @@ class FileSizeOfFileException : public FileBase {
     const CallJudgement::Verdict verdict =
         CallJudgement::refusalVerdict(Codes::kFileException, received, watch, results);
     CallJudgement::report(results, "OE0521", verdict);
+    if (CallJudgement::valueRefused(watch)) {
+      results << CLogMsg::INF << "Verify that the errorNumber (ENOENT) was returned.\n";
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+      return FileUtility::errorNumberRefused("FileException",
+                                             Codes::kFileExceptionErrorNumberNotSet, results);
+    }
     if (verdict == CallJudgement::Verdict::None) return received;
     if (verdict == CallJudgement::Verdict::Failed) {
       LogErrorMessage(checked, results);
@@ -98,8 +104,7 @@ class FileSizeOfFileException : public FileBase {
     const uint32_t code = FileUtility::checkErrorNumber(
         errorNumber, CF::CF_ENOENT, kErrorNumberTexts, Codes::kFileExceptionErrorNumberNotSet,
         results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(code == 0));
     return code;
   }
 };

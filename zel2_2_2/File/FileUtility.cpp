@@ -23,7 +23,8 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << failureLine;
-  return stepCode;
+  // A removal nobody could confirm is no failure of the step: its callers must tell the two apart.
+  return code == Codes::kRemovalUnconfirmed ? code : stepCode;
 }
 
 }  // namespace
@@ -51,6 +52,11 @@ void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, ui
             << " cannot be judged.\n";
     return;
   }
+  if (code == FileSystemStatusTable::kRemovalUnconfirmed) {
+    results << CLogMsg::INF << "No verdict on " << requirement
+            << ": whether the removal took is not known.\n";
+    return;
+  }
   results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
 }
 
@@ -73,6 +79,15 @@ uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t receive
     return received;
   }
   return code;
+}
+
+uint32_t FileUtility::errorNumberRefused(const char* exceptionName, uint32_t failureCode,
+                                         CResultsString& results) {
+  LogErrorMessage(failureCode, results);
+  results << CLogMsg::ERR << "Error number returned with the " << exceptionName
+          << " exception was not valid: our ORB refused it on receipt, beyond "
+             "CF::ErrorNumberType.\n";
+  return failureCode;
 }
 
 uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,

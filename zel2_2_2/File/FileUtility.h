@@ -79,6 +79,11 @@ class FileUtility {
                                    const ErrorNumberTexts& texts, uint32_t failureCode,
                                    CResultsString& results);
 
+  // An exception whose errorNumber our ORB refused on receipt: the radio sent a number beyond
+  // CF::ErrorNumberType. Writes why the error number fails and gives failureCode back.
+  static uint32_t errorNumberRefused(const char* exceptionName, uint32_t failureCode,
+                                     CResultsString& results);
+
   // The steps; report: give the step's secondary verdicts.
   uint32_t makeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                          bool& directoryFlag, CResultsString& results, bool report);
@@ -124,7 +129,8 @@ class FileUtility {
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
   // exception, else the check's code. When the call went unanswered, or the radio's answer was
   // refused on receipt (its kind unknown), judged is false and the call's own code comes back: no
-  // verdict may be given then. watch began before the call.
+  // verdict may be given on the exception's kind then, and a refused answer fails the requirement
+  // on its errorNumber (errorNumberRefused). watch began before the call.
   static uint32_t checkExpectedException(uint32_t expected, uint32_t received,
                                          const CommunicationWatch& watch, bool& judged,
                                          CResultsString& results);

@@ -43,6 +43,18 @@ class Removal {
   // A directory whose files were removed is asked again until it goes, up to the delay a file
   // system may take to show those removals.
   bool tree(const std::string& name, int depth) {
+    return treeAsked(name, depth) && shownGone(name);
+  }
+
+  // rmdir may answer before its directory goes, while the parent's rmdir and the test's next mkdir
+  // of the name need it gone: list is asked until it shows nothing there, up to the delay a file
+  // system may take to show a removal.
+  bool shownGone(const std::string& name) {
+    Wait::until(FileSystemInterface::kRemovalDelay, [&] { return silent_ || !mayHold(name); });
+    return !silent_;
+  }
+
+  bool treeAsked(const std::string& name, int depth) {
     bool removedFiles = false;
     CF::FileSystem::FileInformationSequence_var listed;
     if (depth < kMaxDepth && attempt("list", [&] { listed = fileSystem_->list((name + "/*").c_str()); }))
@@ -119,5 +131,7 @@ bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string&
 
 bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
-  return !CORBA::is_nil(held.in()) && Removal(held.in()).emptyDirectory(name);
+  if (CORBA::is_nil(held.in())) return false;
+  Removal removal(held.in());
+  return removal.emptyDirectory(name) && removal.shownGone(name);
 }

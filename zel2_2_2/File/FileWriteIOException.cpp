@@ -3,7 +3,9 @@
 #include "Core.h"
 #include "File/FileBase.h"
 #include "File/FileStatusTable.h"
+#include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/ZelUtils.h"
@@ -49,31 +51,8 @@ class FileWriteIOException : public FileBase {
   }
 
  private:
-  void writeToReadOnlyFile(FileInterface& file, FileUtility::FirstFailure& status,
-                           CResultsString& results) {
-    results << CLogMsg::INF
-            << "Generate an IOException by calling write() on the read_Only File.\n";
-    CF::OctetSequence data;
-    FileUtility::fillTestData(data);
-    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
-    std::string message;
-    const uint32_t received = file.write(data, errorNumber, message, results);
-    bool judged = true;
-    const uint32_t code =
-        FileUtility::checkExpectedException(Codes::kIOException, received, watch_, judged, results);
-    if (!judged) {
-      status.keep(code);
-      return;
-    }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-    if (code != 0) {
-      LogErrorMessage(code, results);
-      results << CLogMsg::ERR << "Failed to generate an IOException exception.\n";
-      status.keep(Codes::kWriteNoIOException);
-      return;
-    }
-
+  void judgeErrorNumberAndMessage(CF::ErrorNumberType errorNumber, const std::string& message,
+                                  FileUtility::FirstFailure& status, CResultsString& results) {
     results << CLogMsg::INF << "Verifying the exception returned a component-dependent message.\n"
             << "Verify that the errorNumber (EBADF) was returned.\n"
             << "Exception error number:  " << errorNumber << ".\n"
@@ -84,25 +63,58 @@ class FileWriteIOException : public FileBase {
     std::string name;
     if (errorNumber != CF::CF_NOTSET && PosixErrorUtils().getErrorName(errorNumber, name) == 0)
       ZelUtils::printManualTestNotice("OE0507", results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0507",
-                      numbered == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0507", CallJudgement::verdictOf(numbered == 0));
     status.keep(numbered);
 
     // The message is advisory: an empty one fails its requirement, not the test.
     results << CLogMsg::INF << "Verify that the message parameter contains information.\n";
-    if (!message.empty()) {
+    if (!message.empty())
       results << CLogMsg::DBG << "Received error message: " << message << "\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519-C110", CLogMsg::PASSED);
-    } else {
+    else
       results << CLogMsg::WRN
               << "Failed to return an error message with the IOException exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0519-C110", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0519-C110", CallJudgement::verdictOf(!message.empty()));
+  }
+
+  void writeToReadOnlyFile(FileInterface& file, FileUtility::FirstFailure& status,
+                           CResultsString& results) {
+    results << CLogMsg::INF
+            << "Generate an IOException by calling write() on the read_Only File.\n";
+    CF::OctetSequence data;
+    FileUtility::fillTestData(data);
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const CommunicationWatch watch;
+    const uint32_t received = file.write(data, errorNumber, message, results);
+    const uint32_t checked =
+        PiloCommon::instance()->checkExpectedStatus(Codes::kIOException, received, results);
+    const CallJudgement::Verdict raised =
+        CallJudgement::refusalVerdict(Codes::kIOException, received, watch, results);
+    CallJudgement::report(results, "OE0519", raised);
+    if (CallJudgement::valueRefused(watch)) {
+      // The exception's kind and message are unknown; its error number was not valid, and the
+      // pointer can still be read.
+      results << CLogMsg::INF << "Verify that the errorNumber (EBADF) was returned.\n";
+      CallJudgement::report(results, "OE0507", CallJudgement::Verdict::Failed);
+      status.keep(FileUtility::errorNumberRefused("IOException",
+                                                  Codes::kIOExceptionErrorNumberNotSet, results));
+    } else if (raised == CallJudgement::Verdict::None) {
+      status.keep(received);
+      return;
+    } else if (raised == CallJudgement::Verdict::Failed) {
+      LogErrorMessage(checked, results);
+      results << CLogMsg::ERR << "Failed to generate an IOException exception.\n";
+      status.keep(Codes::kWriteNoIOException);
+      return;
+    } else {
+      judgeErrorNumberAndMessage(errorNumber, message, status, results);
     }
 
     results << CLogMsg::INF << "Verify that the filePointer attribute remained unchanged.\n";
     CORBA::ULong pointer = 0;
+    const CommunicationWatch pointerWatch;
     const uint32_t read = file.filePointer(pointer, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, watch_, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, pointerWatch, results);
     if (read != 0) {
       status.keep(failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                              nullptr, Codes::kFilePointerFailed, results));

@@ -6,7 +6,10 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/RequirementVerdict.h"
 #include "Utils/PosixErrorUtils.h"
 
 namespace {
@@ -54,7 +57,12 @@ class FileManagerMountInvalidFileName : public FileMgr {
       if (character == ' ')
         results << CLogMsg::DBG << "Testing the space character (ASCII 0x20).\n";
       if (character == '\t') results << CLogMsg::DBG << "Testing the tab character (ASCII 0x9).\n";
-      if (!tryMount(fileSystem, mountPoint, character, outcome, results)) return status;
+      if (!tryMount(fileSystem, mountPoint, character, outcome, results)) break;
+    }
+    if (status != 0) {
+      outcome.everyName.report(results, "OE0575");
+      outcome.errorNumbers.report(results, "OE0599");
+      return status;
     }
 
     const std::string notAbsolute = std::string(kMountPoint).substr(1);
@@ -62,8 +70,13 @@ class FileManagerMountInvalidFileName : public FileMgr {
             << "Generate an InvalidFileName exception by calling mount() using a non-absolute "
                "path mountPoint '"
             << notAbsolute << "'.\n";
-    if (!tryMount(fileSystem, notAbsolute, 0, outcome, results)) return status;
-    summarize(outcome, posix, results);
+    if (tryMount(fileSystem, notAbsolute, 0, outcome, results)) {
+      status = outcome.notRejected != 0 ? outcome.notRejected : outcome.errorNumberStatus;
+      summarize(outcome, posix, results);
+    }
+    outcome.notAbsolute.report(results, "OE0574");
+    outcome.everyName.report(results, "OE0575");
+    outcome.errorNumbers.report(results, "OE0599");
     return status;
   }
 
@@ -71,7 +84,9 @@ class FileManagerMountInvalidFileName : public FileMgr {
   struct Outcome {
     std::string refused;
     std::string accepted;
-    bool errorNumbersPassed = true;
+    RequirementVerdict notAbsolute;   // OE0574
+    RequirementVerdict everyName;     // OE0575
+    RequirementVerdict errorNumbers;  // OE0599
     uint32_t notRejected = 0;
     uint32_t errorNumberStatus = 0;
   };
@@ -82,24 +97,38 @@ class FileManagerMountInvalidFileName : public FileMgr {
                 Outcome& outcome, CResultsString& results) {
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received = fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()),
                                                 mountPoint, errorNumber, message, results);
     if (!character) results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(
-        FileManagerStatusTable::kMountInvalidFileName, received, watch(), judged, results);
-    if (!judged) {
-      status = code;
+    const uint32_t checked = PiloCommon::instance()->checkExpectedStatus(
+        FileManagerStatusTable::kMountInvalidFileName, received, results);
+    const CallJudgement::Verdict refusal = CallJudgement::refusalVerdict(
+        FileManagerStatusTable::kMountInvalidFileName, received, callWatch, results);
+    if (CallJudgement::valueRefused(callWatch)) {
+      // An InvalidFileName or another exception: which, our ORB could not read.
+      if (!character) outcome.notAbsolute.unanswered();
+      outcome.everyName.unanswered();
+      outcome.errorNumbers.failed();
+      outcome.errorNumberStatus = FileUtility::errorNumberRefused(
+          "InvalidFileName", Codes::kInvalidFileNameErrorNumberNotSet, results);
+      return true;
+    }
+    if (refusal == CallJudgement::Verdict::None) {
+      if (!character) outcome.notAbsolute.unanswered();
+      outcome.everyName.unanswered();
+      outcome.errorNumbers.unanswered();
+      status = received;
       return false;
     }
-    if (code != 0) {
+    if (refusal == CallJudgement::Verdict::Failed) {
+      LogErrorMessage(checked, results);
       results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
-      if (!character) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0575", CLogMsg::FAILED);
+      if (!character) outcome.notAbsolute.failed();
+      outcome.everyName.failed();
       if (character) outcome.accepted += character;
-      outcome.errorNumbersPassed = false;
+      outcome.errorNumbers.unanswered();
       outcome.notRejected = Codes::kInvalidFileNameNotRaised;
-      if (!character) status = Codes::kInvalidFileNameNotRaised;
       // A mount the FileManager took goes again.
       if (stillMounted(mountPoint, results)) {
         results << CLogMsg::INF << "Unmount the mounted FileSystem.\n";
@@ -112,21 +141,12 @@ class FileManagerMountInvalidFileName : public FileMgr {
               << "This invalid character was handled by the FileManager directly.\n";
       outcome.refused += character;
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::PASSED);
+      outcome.notAbsolute.passed();
     }
-    if (const uint32_t checked =
-            verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results)) {
-      outcome.errorNumbersPassed = false;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::FAILED);
-      outcome.errorNumberStatus = checked;
-    }
-    if (!character) {
-      if (outcome.notRejected == 0)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0575", CLogMsg::PASSED);
-      if (outcome.errorNumbersPassed)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::PASSED);
-      status = outcome.notRejected != 0 ? outcome.notRejected : outcome.errorNumberStatus;
-    }
+    outcome.everyName.passed();
+    const uint32_t numbered = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results);
+    outcome.errorNumbers.add(CallJudgement::verdictOf(numbered == 0));
+    if (numbered != 0) outcome.errorNumberStatus = numbered;
     return true;
   }
 

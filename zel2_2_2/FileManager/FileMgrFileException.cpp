@@ -3,6 +3,7 @@
 #include "Core.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& test,
@@ -32,22 +33,28 @@ uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileEx
             << "Verify the returned errorNumber (EMFILE) and msg parameters contain information.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received = test.call(errorNumber, message, results);
+    // The wrapper's own finding on what the FileManager answered (a remove that returned and left
+    // its file) is judged as the answer it is.
     bool judged = true;
     status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
-                                                 watch(), judged, results);
-    if (judged && status != 0) {
-      results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
-              << "This exception should have been thrown by the Kivo FileSystem, "
-              << "caught by the FileManager and rethrown.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::FAILED);
+                                                 callWatch, judged, results);
+    if (CallJudgement::valueRefused(callWatch)) {
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+      status = FileUtility::errorNumberRefused(
+          "FileException", FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
     } else if (judged) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::PASSED);
-      status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, test.requirement, CallJudgement::verdictOf(status == 0));
+      CallJudgement::report(results, "OE0739", CallJudgement::verdictOf(status == 0));
+      if (status != 0) {
+        results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
+                << "This exception should have been thrown by the Kivo FileSystem, "
+                << "caught by the FileManager and rethrown.\n";
+      } else {
+        status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
+        CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(status == 0));
+      }
     }
   }
   results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";

@@ -5,22 +5,28 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
+#include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
+#include "Utils/RequirementVerdict.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
 
 using Codes = FileSystemStatusTable;
 
-enum class Refusal { refused, notRefused, lost };
+enum class Refusal { refused, notRefused, lost, valueRefused };
 
 // What the names of one run gave.
 struct Outcome {
   std::string handled;    // refused by the FileManager itself
   std::string passedOn;   // refused by the file system, the refusal handed back
   std::string unrefused;  // no InvalidFileName
-  bool operationPassed = true;
-  bool errorNumbersPassed = true;
+  // One verdict each for the run: the operation's requirement, OE0739 (every name refused or
+  // handed back) and OE0599 (every error number).
+  RequirementVerdict operation;
+  RequirementVerdict handedBack;
+  RequirementVerdict errorNumbers;
   uint32_t failStatus = 0;
   uint32_t errorNumberStatus = 0;
 };
@@ -67,8 +73,11 @@ uint32_t printSummary(const Outcome& outcome, const char* noneCaught, const Posi
 void FileMgr::removeTaken(const std::vector<std::string>& names, CResultsString& results) {
   for (const std::string& name : names) {
     if (watch().unanswered()) return;
-    if (FileUtility::removeTree(fileManager, name))
-      results << CLogMsg::INF << "Removed " << name
+    // A FileManager that took a name that is not absolute made it below "/", and refuses the
+    // name as given to its remove, list and rmdir.
+    const std::string path = !name.empty() && name[0] == '/' ? name : "/" + name;
+    if (FileUtility::removeTree(fileManager, path))
+      results << CLogMsg::INF << "Removed " << path
               << ", made by a call that should have been refused.\n";
   }
 }
@@ -107,27 +116,44 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
           << "Verify the returned errorNumber (EINVAL) and msg parameters contain information.\n";
   Outcome outcome;
   // How the FileManager answered one call; a character of 0 is a name of no character's.
-  const auto judge = [&](uint32_t received, CF::ErrorNumberType errorNumber,
-                         const std::string& message, const std::string& failure, char character) {
-    bool judged = true;
-    const uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received,
-                                                              watch(), judged, results);
-    if (!judged) {
-      status = code;
+  const auto judge = [&](uint32_t received, const CommunicationWatch& callWatch,
+                         CF::ErrorNumberType errorNumber, const std::string& message,
+                         const std::string& failure, char character) {
+    const uint32_t checked =
+        PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, received, results);
+    const CallJudgement::Verdict refusal =
+        CallJudgement::refusalVerdict(Codes::kInvalidFileName, received, callWatch, results);
+    if (CallJudgement::valueRefused(callWatch)) {
+      // An InvalidFileName or another exception: which, our ORB could not read.
+      outcome.operation.unanswered();
+      if (character) outcome.handedBack.unanswered();
+      outcome.errorNumbers.failed();
+      outcome.errorNumberStatus = FileUtility::errorNumberRefused(
+          "InvalidFileName", Codes::kInvalidFileNameErrorNumberNotSet, results);
+      return Refusal::valueRefused;
+    }
+    if (refusal == CallJudgement::Verdict::None) {
+      outcome.operation.unanswered();
+      if (character) outcome.handedBack.unanswered();
+      outcome.errorNumbers.unanswered();
+      status = received;
       return Refusal::lost;
     }
-    if (code != 0) {
+    if (refusal == CallJudgement::Verdict::Failed) {
+      LogErrorMessage(checked, results);
       results << CLogMsg::ERR << failure;
-      outcome.operationPassed = outcome.errorNumbersPassed = false;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
+      outcome.operation.failed();
+      outcome.errorNumbers.unanswered();
       if (character) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::FAILED);
+        outcome.handedBack.failed();
         outcome.unrefused += character;
       }
       outcome.failStatus = Codes::kInvalidFileNameNotRaised;
       return Refusal::notRefused;
     }
+    outcome.operation.passed();
     if (character) {
+      outcome.handedBack.passed();
       const bool passedOn = message == kKivoInvalidFileNameMessage;
       results << CLogMsg::INF
               << (passedOn ? "This invalid character was not handled by the FileManager, it was "
@@ -135,12 +161,9 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
                            : "This invalid character was handled by the FileManager directly.\n");
       (passedOn ? outcome.passedOn : outcome.handled) += character;
     }
-    if (const uint32_t checked =
-            verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results)) {
-      outcome.errorNumbersPassed = false;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::FAILED);
-      outcome.errorNumberStatus = checked;
-    }
+    const uint32_t numbered = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results);
+    outcome.errorNumbers.add(CallJudgement::verdictOf(numbered == 0));
+    if (numbered != 0) outcome.errorNumberStatus = numbered;
     return Refusal::refused;
   };
 
@@ -166,21 +189,18 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
     if (character == '\t') results << CLogMsg::DBG << "Testing the tab character (ASCII 0x9).\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received = test.call(path, errorNumber, message, results);
-    if (judge(received, errorNumber, message, "Failed to generate an InvalidFileName exception.\n",
-              character) == Refusal::lost)
+    if (judge(received, callWatch, errorNumber, message,
+              "Failed to generate an InvalidFileName exception.\n", character) == Refusal::lost)
       break;
     if (received == 0 && test.makes) removeTaken(test.makes(path), results);
   }
-  // OE0739 is FAILED for each name that went unrefused, and PASSED once when none did.
-  if (status == 0 && outcome.unrefused.empty())
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739", CLogMsg::PASSED);
   if (!outcome.handled.empty() && !outcome.passedOn.empty()) {
     results << CLogMsg::ERR << "The FileManager did not catch all of the invalid characters.\n"
             << "A character summary provided at the end of the test.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::FAILED);
+    outcome.operation.failed();
     outcome.failStatus = FileManagerStatusTable::kInvalidCharactersPassedOn;
-    outcome.operationPassed = false;
   }
 
   for (const char wildcard : {'*', '?'}) {
@@ -191,6 +211,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
             << " wildcard in the directory name of the search pattern.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received =
         test.call(kMountPoint + ("/" + mark) + "/kivo_fileName", errorNumber, message, results);
     if (received == Codes::kInvalidFileName) {
@@ -200,35 +221,27 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
       else
         results << CLogMsg::INF << "The FileManager caught the wildcard in the directory path.\n";
     }
-    judge(received, errorNumber, message,
+    judge(received, callWatch, errorNumber, message,
           "Failed to generate an InvalidFileName exception for a " + mark +
               " wildcard in the directory name.\n",
           0);
   }
 
   if (status == 0) {
-    const bool everyNameRefused = outcome.operationPassed && outcome.failStatus == 0;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch callWatch;
     const uint32_t received = test.callNotAbsolute(errorNumber, message, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    switch (judge(received, errorNumber, message,
-                  "Failed to generate an InvalidFileName exception.\n", 0)) {
-      case Refusal::lost:
-        break;
-      case Refusal::notRefused:
-        status = Codes::kInvalidFileNameNotRaised;
-        if (received == 0) removeTaken(test.notAbsoluteMakes, results);
-        break;
-      case Refusal::refused:
-        if (everyNameRefused)
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, test.requirement, CLogMsg::PASSED);
-        if (outcome.errorNumbersPassed)
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::PASSED);
-        status = outcome.failStatus != 0 ? outcome.failStatus : outcome.errorNumberStatus;
-        break;
-    }
+    if (judge(received, callWatch, errorNumber, message,
+              "Failed to generate an InvalidFileName exception.\n", 0) == Refusal::notRefused &&
+        received == 0)
+      removeTaken(test.notAbsoluteMakes, results);
   }
+  outcome.operation.report(results, test.requirement);
+  outcome.handedBack.report(results, "OE0739");
+  outcome.errorNumbers.report(results, "OE0599");
+  if (status == 0) status = outcome.failStatus != 0 ? outcome.failStatus : outcome.errorNumberStatus;
 
   results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
   const uint32_t unmounted = unmountKivoFileSystem(kMountPoint, &servant, results);

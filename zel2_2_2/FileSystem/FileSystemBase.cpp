@@ -73,10 +73,16 @@ bool FileSystemBase::lost(uint32_t code, CResultsString& results) const {
 }
 
 FileSystemBase::ExpectedException FileSystemBase::checkExpectedException(
-    uint32_t expected, uint32_t status, uint32_t& checkCode, CResultsString& results) const {
+    uint32_t expected, uint32_t status, uint32_t& checkCode, CResultsString& results,
+    const CommunicationWatch* callWatch) const {
   if (status != 0 && status != expected && !answers(results)) {
     checkCode = status;
     return ExpectedException::unanswered;
+  }
+  if (status != 0 && status != expected && callWatch && callWatch->refusedOnReceipt()) {
+    results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
+    checkCode = status;
+    return ExpectedException::valueRefused;
   }
   checkCode = PiloCommon::instance()->checkExpectedStatus(expected, status, results);
   return checkCode == 0 ? ExpectedException::raised : ExpectedException::notRaised;

@@ -51,11 +51,17 @@ class FileSystemBase : public FileParameterTest {
     raised,      // the exception expected
     notRaised,   // a normal return or anything else, judged
     unanswered,  // the file system stopped answering: nothing is judged
+    // our ORB refused the answer (an errorNumber beyond its type): the requirement on the error
+    // number fails, the exception's kind is unknown
+    valueRefused,
   };
   // Judges the status of a call that has to raise the exception `expected` names. checkCode:
-  // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered.
+  // PiloCommon::checkExpectedStatus's code, or the call's own status when unanswered. callWatch,
+  // begun right before the call, tells an answer refused on receipt; without it such an answer is
+  // judged as another exception.
   ExpectedException checkExpectedException(uint32_t expected, uint32_t status, uint32_t& checkCode,
-                                           CResultsString& results) const;
+                                           CResultsString& results,
+                                           const CommunicationWatch* callWatch = nullptr) const;
 
   // Whether the FileManager takes the mount point off a path before it hands the path to the file
   // system mounted there, tried on its mounts in turn until one does not pass ("/", empty mount

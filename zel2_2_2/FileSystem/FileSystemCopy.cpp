@@ -101,6 +101,8 @@ class FileSystemCopy : public FileSystemBase {
     }
 
     results << CLogMsg::INF << "Remove all directories and files used during test.\n";
+    // Tried even after a call went unanswered: a late answer usually means a slow radio.
+    cleanUpSilent_ = false;
     const uint32_t filesRemoved = removeTestFiles(
         fileSystem, {source, emptyCopy, dataCopy, inSecondDirectory, inCopiedDirectory}, results);
     if (status == 0) status = filesRemoved;
@@ -110,7 +112,7 @@ class FileSystemCopy : public FileSystemBase {
         filesRemoved == 0, results);
     if (status == 0) status = directoriesRemoved;
     // What exists did not show goes by the name of the directory it was made in.
-    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
+    if (directoryFlag && !cleanUpSilent_) FileUtility::removeTree(fileSystem, directory);
     return status;
   }
 
@@ -157,8 +159,12 @@ class FileSystemCopy : public FileSystemBase {
                       bool directories, bool report, CResultsString& results) {
     uint32_t result = 0;
     for (const std::string& name : names) {
-      // A radio that stopped answering is asked nothing more.
-      if (watch().unanswered()) break;
+      // A radio that left a call of the clean-up unanswered is asked nothing more.
+      if (cleanUpSilent_) {
+        results << CLogMsg::WRN << "The radio no longer answers: \"" << name
+                << "\" may be left on it.\n";
+        continue;
+      }
       bool found = false;
       const CommunicationWatch watch;
       const uint32_t asked = fileSystem.exists(name, found, results);
@@ -169,10 +175,16 @@ class FileSystemCopy : public FileSystemBase {
         code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, report)
                            : fileUtility.removeFile(fileSystem, name, made, results, report);
       }
+      cleanUpSilent_ = watch.unanswered();
+      if (cleanUpSilent_)
+        results << CLogMsg::WRN << "The radio no longer answers: \"" << name
+                << "\" may be left on it.\n";
       if (result == 0) result = code;
     }
     return result;
   }
+
+  bool cleanUpSilent_ = false;
 };
 
 const TestRegistrar<FileSystemCopy> reg("FileSystem copy", {"OE0535", "OE0734", "OE0735"});

@@ -22,9 +22,13 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
     uint32_t firstFailure = 0, errorNumberFailure = 0;
     bool errorNumberChecked = false;
     uint32_t check = 0;
-    switch (checkFileException(copy(source, destination, results), check, results)) {
+    switch (checkFileException([&] { return copy(source, destination, results); }, check,
+                               results)) {
       case ExpectedException::unanswered:
         return check;
+      case ExpectedException::valueRefused:
+        errorNumberFailure = errorNumberRefused(results);
+        break;
       case ExpectedException::notRaised:
         LogErrorMessage(check, results);
         results << CLogMsg::ERR << "Failed to generate a FileException while "
@@ -53,13 +57,14 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
     results << CLogMsg::INF << "Generate the FileException exception by "
             << "calling copy() using a destinationFileName that already "
             << "exists " << second << ".\n";
-    switch (checkFileException(copy(first, second, results), check, results)) {
+    switch (checkFileException([&] { return copy(first, second, results); }, check, results)) {
       case ExpectedException::unanswered:
         return check;
       case ExpectedException::notRaised:
         results << CLogMsg::WRN << "Failed to generate a FileException "
                 << "exception when the destination file already exists.\n";
         break;
+      case ExpectedException::valueRefused:
       case ExpectedException::raised:
         break;
     }

@@ -69,7 +69,7 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
                    "sourceFileName of '"
                 << source << "' and a non-absolute path of '" << kNonAbsolute
                 << "' for the destinationFileName.\n";
-        answered = tryNonAbsolute(source, kNonAbsolute, kNonAbsolute, false, results);
+        answered = tryNonAbsolute(source, kNonAbsolute, kNonAbsolute, results);
       }
       if (answered) {
         results << CLogMsg::INF
@@ -77,8 +77,9 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
                    "destinationFileName of "
                 << target << "'  and a non-absolute path of '" << kNonAbsolute
                 << "' for the sourceFileName.\n";
-        tryNonAbsolute(kNonAbsolute, target, target, true, results);
+        tryNonAbsolute(kNonAbsolute, target, target, results);
       }
+      reportGathered(kPrimary, results);
     }
 
     uint32_t status = setupCode != 0     ? setupCode
@@ -117,9 +118,13 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
       std::string name;
       posix.buildInvalidFileName(i, name, results);
       name = FileUtility::kTestDirectory + name;
-      switch (judgeCall(copyWith(name), kPrimary, Codes::kCopyNoInvalidFileName, results)) {
+      const CommunicationWatch callWatch;
+      const uint32_t status = copyWith(name);
+      switch (judgeCall(status, callWatch, Codes::kCopyNoInvalidFileName, results)) {
         case ExpectedException::unanswered:
           return false;
+        case ExpectedException::valueRefused:
+          break;
         case ExpectedException::notRaised:
           lists.notThrown += characters[i];
           if (destination) removeMade(name, "Remove the created file.\n", results);
@@ -133,17 +138,18 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
   }
 
   bool tryNonAbsolute(const std::string& source, const std::string& destination,
-                      const std::string& made, bool last, CResultsString& results) {
+                      const std::string& made, CResultsString& results) {
+    const CommunicationWatch callWatch;
     const uint32_t status = copy(source, destination, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    switch (judgeCall(status, kPrimary, Codes::kCopyNoInvalidFileName, results)) {
+    switch (judgeCall(status, callWatch, Codes::kCopyNoInvalidFileName, results)) {
       case ExpectedException::unanswered:
         return false;
       case ExpectedException::notRaised:
         removeMade(made, "Remove the created file\n", results);
         break;
+      case ExpectedException::valueRefused:
       case ExpectedException::raised:
-        if (last) passIfEveryCallRaised(kPrimary, results);
         break;
     }
     return true;

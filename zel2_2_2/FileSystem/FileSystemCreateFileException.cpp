@@ -31,10 +31,13 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
             << "Generate the FileException exception by calling create() using the previously "
                "created fileName.\n";
     uint32_t check = 0;
-    const uint32_t again = create(files[1], name, results);
-    switch (checkFileException(again, check, results)) {
+    uint32_t again = 0;
+    switch (checkFileException([&] { return again = create(files[1], name, results); }, check,
+                               results)) {
       case ExpectedException::unanswered:
         return check;
+      case ExpectedException::valueRefused:
+        return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0550", CLogMsg::FAILED);

@@ -146,7 +146,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
     }
-    if (code != 0 && answers(results)) {
+    if (code != 0 && code != Codes::kRemovalUnconfirmed && answers(results)) {
       run.removeFailed = true;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::FAILED);
     }

@@ -1,6 +1,7 @@
 #include "FileSystem/FileSystemExceptionTest.h"
 
 #include "FileSystem/FileSystemStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -31,9 +32,17 @@ uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
 }
 
 FileSystemExceptionTest::ExpectedException FileSystemExceptionTest::checkFileException(
-    uint32_t status, uint32_t& checkCode, CResultsString& results) {
+    const std::function<uint32_t()>& call, uint32_t& checkCode, CResultsString& results) {
+  const CommunicationWatch callWatch;
+  const uint32_t status = call();
   results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-  return checkExpectedException(Codes::kFileException, status, checkCode, results);
+  return checkExpectedException(Codes::kFileException, status, checkCode, results, &callWatch);
+}
+
+uint32_t FileSystemExceptionTest::errorNumberRefused(CResultsString& results) {
+  CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+  return FileUtility::errorNumberRefused("FileException", Codes::kFileExceptionErrorNumberNotSet,
+                                         results);
 }
 
 uint32_t FileSystemExceptionTest::checkErrorNumber(CF::ErrorNumberType expected,

@@ -3,6 +3,7 @@
 // directory they make in it, the check that a provoking call raised FileException with the error
 // number that fits its cause, and the clean-up of what they made. Each test gives its own steps.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CF.hh"
@@ -28,10 +29,13 @@ class FileSystemExceptionTest : public FileSystemBase {
 
   // Makes the working directory and finds it there; 0 or the failing step's code.
   uint32_t prepare(CResultsString& results);
-  // Checks that the provoking call's status is FileException's. checkCode: the check's code when
-  // nothing or something else came, the call's status when the file system stopped answering.
-  ExpectedException checkFileException(uint32_t status, uint32_t& checkCode,
+  // Makes the provoking call and checks that it raised FileException. checkCode: the check's code
+  // when nothing or something else came, the call's status when the file system stopped answering
+  // or our ORB refused its answer.
+  ExpectedException checkFileException(const std::function<uint32_t()>& call, uint32_t& checkCode,
                                        CResultsString& results);
+  // The FileException's errorNumber was refused on receipt: OE0598 FAILED; its code.
+  uint32_t errorNumberRefused(CResultsString& results);
   // The error number the exception carried against the one its cause calls for; 0x110035 when it
   // is not set or no CF error.
   uint32_t checkErrorNumber(CF::ErrorNumberType expected, CResultsString& results);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FileSystem/FileSystemStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/Wait.h"
@@ -60,11 +61,28 @@ ExceptionRow fileExceptionShort(const ExceptionOuts& outs) {
 }
 
 // remove and rmdir may answer as done and leave their target: it must be gone, once the file system
-// has had the time it may take to show a removal.
+// has had the time it may take to show a removal. Made after the removal's own call, on the radio's
+// object itself: what exists raises is exists' answer, not the removal's, and leaves the removal
+// unconfirmed; a radio that went silent is noted as such.
 uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const char* kind,
                      const std::string& name, uint32_t failure, CResultsString& results) {
-  if (Wait::until(FileSystemInterface::kRemovalDelay,
-                  [&] { return !fileSystem->exists(name.c_str()); })) {
+  std::string raisedName;
+  const bool gone = Wait::until(FileSystemInterface::kRemovalDelay, [&] {
+    try {
+      return !fileSystem->exists(name.c_str());
+    } catch (const CORBA::Exception& raised) {
+      raisedName = raised._name();
+      if (CommunicationWatch::isUnanswered(raised)) CommunicationWatch::note(raised);
+      return true;
+    }
+  });
+  if (!raisedName.empty()) {
+    results << CLogMsg::WRN << "m_pFileSystem->" << operation << "(" << name
+            << ") returned SUCCESS, but whether the " << kind
+            << " went is not known: exists() raised " << raisedName << ".\n";
+    return Codes::kRemovalUnconfirmed;
+  }
+  if (gone) {
     results << CLogMsg::INF << kind << " " << name << " was removed.\n";
     return 0;
   }
@@ -142,15 +160,12 @@ uint32_t FileSystemInterface::remove(const std::string& fileName, CResultsString
 uint32_t FileSystemInterface::remove(const std::string& fileName, CF::ErrorNumberType& errorNumber,
                                      std::string& message, CResultsString& results) {
   const ExceptionOuts outs(errorNumber, message);
-  return fileSystem_.call(results)
-      .trace("remove: " + fileName + "\n")
-      .run(
-          [&] {
-            fileSystem_->remove(fileName.c_str());
-            return confirmGone(fileSystem_.in(), "remove", "file", fileName, Codes::kRemoveFailed,
-                               results);
-          },
-          {invalidFileName(outs), fileException(outs)});
+  const uint32_t code = fileSystem_.call(results)
+                            .trace("remove: " + fileName + "\n")
+                            .run([&] { fileSystem_->remove(fileName.c_str()); },
+                                 {invalidFileName(outs), fileException(outs)});
+  if (code != 0) return code;
+  return confirmGone(fileSystem_.in(), "remove", "file", fileName, Codes::kRemoveFailed, results);
 }
 
 uint32_t FileSystemInterface::copy(const std::string& source, const std::string& destination,
@@ -275,15 +290,13 @@ uint32_t FileSystemInterface::rmdir(const std::string& directoryName,
                                     CF::ErrorNumberType& errorNumber, std::string& message,
                                     CResultsString& results) {
   const ExceptionOuts outs(errorNumber, message);
-  return fileSystem_.call(results)
-      .trace("rmdir: " + directoryName + "\n")
-      .run(
-          [&] {
-            fileSystem_->rmdir(directoryName.c_str());
-            return confirmGone(fileSystem_.in(), "rmdir", "directory", directoryName,
-                               Codes::kRmdirFailed, results);
-          },
-          {invalidFileName(outs), fileException(outs)});
+  const uint32_t code = fileSystem_.call(results)
+                            .trace("rmdir: " + directoryName + "\n")
+                            .run([&] { fileSystem_->rmdir(directoryName.c_str()); },
+                                 {invalidFileName(outs), fileException(outs)});
+  if (code != 0) return code;
+  return confirmGone(fileSystem_.in(), "rmdir", "directory", directoryName, Codes::kRmdirFailed,
+                     results);
 }
 
 uint32_t FileSystemInterface::query(CF::Properties& properties, CResultsString& results) {

@@ -29,27 +29,39 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
 }
 
 FileSystemInvalidFileNameTest::ExpectedException FileSystemInvalidFileNameTest::judgeCall(
-    uint32_t status, const char* primary, uint32_t failure, CResultsString& results) {
+    uint32_t status, const CommunicationWatch& callWatch, uint32_t failure,
+    CResultsString& results) {
   uint32_t check = 0;
   const ExpectedException outcome =
-      checkExpectedException(Codes::kInvalidFileName, status, check, results);
-  if (outcome == ExpectedException::unanswered) {
-    unanswered = status;
-    return outcome;
+      checkExpectedException(Codes::kInvalidFileName, status, check, results, &callWatch);
+  switch (outcome) {
+    case ExpectedException::unanswered:
+      unanswered = status;
+      operation.unanswered();
+      errorNumbers.unanswered();
+      break;
+    case ExpectedException::valueRefused:
+      // An InvalidFileName or another exception: which, our ORB could not read.
+      operation.unanswered();
+      errorNumbers.failed();
+      errorNumberCode = FileUtility::errorNumberRefused(
+          "InvalidFileName", Codes::kInvalidFileNameErrorNumberNotSet, results);
+      break;
+    case ExpectedException::notRaised:
+      operation.failed();
+      errorNumbers.unanswered();
+      results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
+      failureCode = failure;
+      break;
+    case ExpectedException::raised: {
+      operation.passed();
+      const uint32_t code = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results);
+      errorNumbers.add(CallJudgement::verdictOf(code == 0));
+      if (code != 0) errorNumberCode = code;
+      break;
+    }
   }
-  if (outcome == ExpectedException::notRaised) {
-    operationPassing = errorNumberPassing = false;
-    results << CLogMsg::ERR << "Failed to generate an InvalidFileName exception.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::FAILED);
-    failureCode = failure;
-    return ExpectedException::notRaised;
-  }
-  if (const uint32_t code = verifyInvalidFileNameErrorNumber(CF::CF_EINVAL, errorNumber, results)) {
-    errorNumberPassing = false;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::FAILED);
-    errorNumberCode = code;
-  }
-  return ExpectedException::raised;
+  return outcome;
 }
 
 void FileSystemInvalidFileNameTest::traceCall(const char* callPrefix, const std::string& name,
@@ -60,12 +72,10 @@ void FileSystemInvalidFileNameTest::traceCall(const char* callPrefix, const std:
   if (character == '\t') results << CLogMsg::DBG << "Testing the tab character (ASCII 0x9).\n";
 }
 
-void FileSystemInvalidFileNameTest::passIfEveryCallRaised(const char* primary,
-                                                          CResultsString& results) {
-  if (operationPassing && failureCode == 0)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, primary, CLogMsg::PASSED);
-  if (errorNumberPassing)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0599", CLogMsg::PASSED);
+void FileSystemInvalidFileNameTest::reportGathered(const char* primary,
+                                                   CResultsString& results) const {
+  operation.report(results, primary);
+  errorNumbers.report(results, "OE0599");
 }
 
 uint32_t FileSystemInvalidFileNameTest::removeWorkingDirectory(uint32_t status,

@@ -25,10 +25,13 @@ class FileSystemMkdirFileException : public FileSystemExceptionTest {
                "directory '"
             << directory() << "'.\n";
     uint32_t check = 0;
-    switch (checkFileException(fileSystem.mkdir(directory(), errorNumber, message, results), check,
-                               results)) {
+    switch (checkFileException(
+        [&] { return fileSystem.mkdir(directory(), errorNumber, message, results); }, check,
+        results)) {
       case ExpectedException::unanswered:
         return check;
+      case ExpectedException::valueRefused:
+        return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0562", CLogMsg::FAILED);

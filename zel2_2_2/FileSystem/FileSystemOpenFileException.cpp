@@ -18,10 +18,13 @@ class FileSystemOpenFileException : public FileSystemExceptionTest {
             << name << "' for the fileName.\n";
     CF::File_var opened;
     uint32_t check = 0;
-    switch (checkFileException(fileSystem.open(opened, name, true, errorNumber, message, results),
-                               check, results)) {
+    switch (checkFileException(
+        [&] { return fileSystem.open(opened, name, true, errorNumber, message, results); }, check,
+        results)) {
       case ExpectedException::unanswered:
         return check;
+      case ExpectedException::valueRefused:
+        return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0558", CLogMsg::FAILED);

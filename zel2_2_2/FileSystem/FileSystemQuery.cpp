@@ -14,6 +14,7 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/RequirementVerdict.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class FileSystemQuery : public FileSystemBase {
     FileSystemInterface fileSystem;
     FileInterface file;
     bool directoryFlag = false, openFlag = false;
+    space_ = RequirementVerdict();
     const std::string directory = FileUtility::kTestDirectory;
     // The files written, each with whether it is still there.
     std::vector<std::pair<std::string, bool>> files;
@@ -117,7 +119,7 @@ class FileSystemQuery : public FileSystemBase {
       if (status == 0) status = closed;
     }
     if (status == 0 && wentDown) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::PASSED);
+      space_.passed();
     } else if (status == 0) {
       results << CLogMsg::ERR
               << "The available space did not decrease when a file was created and data was "
@@ -137,6 +139,7 @@ class FileSystemQuery : public FileSystemBase {
     if (status == 0) status = removed;
     // What the steps left goes by the name of the directory it was made in.
     if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
+    space_.report(results, "OE0567");
     return status;
   }
 
@@ -267,10 +270,13 @@ class FileSystemQuery : public FileSystemBase {
     return failed(results);
   }
 
-  static uint32_t failed(CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0567", CLogMsg::FAILED);
+  uint32_t failed(CResultsString&) {
+    space_.failed();
     return Codes::kQueryFailed;
   }
+
+  // Every check of the run's queries, one verdict at its end.
+  RequirementVerdict space_;
 };
 
 const TestRegistrar<FileSystemQuery> reg("FileSystem query", {"OE0567", "OE0568"});

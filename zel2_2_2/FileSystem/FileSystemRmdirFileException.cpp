@@ -4,6 +4,8 @@
 #include "FileSystem/FileSystemExceptionTest.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/RequirementVerdict.h"
 
 namespace {
 
@@ -18,52 +20,64 @@ class FileSystemRmdirFileException : public FileSystemExceptionTest {
             << "Generate the FileException exception by calling rmdir() using the non-existent "
                "directoryName '"
             << missing << "'.\n";
-    bool operationPassing = true, errorNumberPassing = true;
+    RequirementVerdict operation, errorNumbers;
     uint32_t firstFailure = 0, errorNumberFailure = 0, check = 0;
-    const auto judgeErrorNumber = [&](CF::ErrorNumberType expected) {
-      if (const uint32_t code = checkErrorNumber(expected, results)) {
-        errorNumberPassing = false;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598", CLogMsg::FAILED);
-        errorNumberFailure = code;
+    const auto judge = [&](ExpectedException outcome, CF::ErrorNumberType expected) {
+      switch (outcome) {
+        case ExpectedException::unanswered:
+          operation.unanswered();
+          errorNumbers.unanswered();
+          break;
+        case ExpectedException::valueRefused:
+          operation.unanswered();
+          errorNumbers.failed();
+          errorNumberFailure = FileUtility::errorNumberRefused(
+              "FileException", Codes::kFileExceptionErrorNumberNotSet, results);
+          break;
+        case ExpectedException::notRaised:
+          results << CLogMsg::ERR << "Failed to generate a FileException.\n";
+          operation.failed();
+          errorNumbers.unanswered();
+          if (firstFailure == 0) firstFailure = Codes::kRmdirNoFileException;
+          break;
+        case ExpectedException::raised: {
+          operation.passed();
+          const uint32_t code = checkErrorNumber(expected, results);
+          errorNumbers.add(CallJudgement::verdictOf(code == 0));
+          if (code != 0) errorNumberFailure = code;
+          break;
+        }
       }
+      return outcome;
     };
-    switch (checkFileException(fileSystem.rmdir(missing, errorNumber, message, results), check,
-                               results)) {
-      case ExpectedException::unanswered:
-        return check;
-      case ExpectedException::notRaised:
-        results << CLogMsg::ERR << "Failed to generate a FileException.\n";
-        operationPassing = errorNumberPassing = false;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0565", CLogMsg::FAILED);
-        firstFailure = Codes::kRmdirNoFileException;
-        break;
-      case ExpectedException::raised:
-        judgeErrorNumber(CF::CF_ENOENT);
-        break;
+    const auto report = [&] {
+      operation.report(results, "OE0565");
+      errorNumbers.report(results, "OE0598");
+    };
+    if (judge(checkFileException(
+                  [&] { return fileSystem.rmdir(missing, errorNumber, message, results); }, check,
+                  results),
+              CF::CF_ENOENT) == ExpectedException::unanswered) {
+      report();
+      return check;
     }
 
-    if (const uint32_t code = createTestFile(directory() + FileUtility::kTestFileName, results))
+    if (const uint32_t code = createTestFile(directory() + FileUtility::kTestFileName, results)) {
+      report();
       return code;
+    }
     results << CLogMsg::INF
             << "Generate the FileException exception by calling rmdir() using the non-empty "
                "directoryName '"
             << directory() << "'.\n";
-    switch (checkFileException(fileSystem.rmdir(directory(), errorNumber, message, results), check,
-                               results)) {
-      case ExpectedException::unanswered:
-        return check;
-      case ExpectedException::notRaised:
-        results << CLogMsg::ERR << "Failed to generate a FileException.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0565", CLogMsg::FAILED);
-        return check;
-      case ExpectedException::raised:
-        judgeErrorNumber(CF::CF_ENOTEMPTY);
-        break;
-    }
-    if (operationPassing && firstFailure == 0)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0565", CLogMsg::PASSED);
-    if (errorNumberPassing)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598", CLogMsg::PASSED);
+    const ExpectedException nonEmpty = judge(
+        checkFileException(
+            [&] { return fileSystem.rmdir(directory(), errorNumber, message, results); }, check,
+            results),
+        CF::CF_ENOTEMPTY);
+    report();
+    if (nonEmpty == ExpectedException::unanswered) return check;
+    if (nonEmpty == ExpectedException::notRaised) return check;
     return firstFailure != 0 ? firstFailure : errorNumberFailure;
   }
 };

@@ -102,6 +102,8 @@ constexpr StatusRow kRows[] = {
     {0x11003C, "Can't unmount FileSystem."},
     {FileSystemStatusTable::kPathLongerThan1024, "Created pathname longer than 1024 characters."},
     {FileSystemStatusTable::kRemovedNonEmptyDirectory, "Removed a directory that was not empty."},
+    {FileSystemStatusTable::kRemovalUnconfirmed,
+     "FileSystem removal returned, but whether its target went is not known."},
 };
 
 }  // namespace

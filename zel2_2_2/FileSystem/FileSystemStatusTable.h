@@ -56,6 +56,8 @@ class FileSystemStatusTable {
   static constexpr uint32_t kUnknownFileType = 0x11003B;
   static constexpr uint32_t kPathLongerThan1024 = 0x11003D;
   static constexpr uint32_t kRemovedNonEmptyDirectory = 0x11003E;
+  // remove or rmdir returned, and exists would not tell whether the target went: no verdict.
+  static constexpr uint32_t kRemovalUnconfirmed = 0x11003F;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

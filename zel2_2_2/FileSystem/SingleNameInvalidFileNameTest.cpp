@@ -13,6 +13,7 @@ uint32_t SingleNameInvalidFileNameTest::body(const std::string& identifier,
             << "Verify that the exception was thrown.\n"
             << member_.errorNumberLine;
     if (tryCharacters(thrown, notThrown, results)) tryTrailingCalls(results);
+    reportGathered(member_.primary, results);
   }
 
   uint32_t gate = setupCode != 0 ? setupCode : unanswered;
@@ -47,9 +48,13 @@ bool SingleNameInvalidFileNameTest::tryCharacters(std::string& thrown, std::stri
       posix.buildInvalidFileName(i, name, results);
     name = prefix + name;
     traceCall(member_.callPrefix, name, characters[i], ".\n", results);
-    switch (judgeCall(call(name, results), member_.primary, member_.failureCode, results)) {
+    const CommunicationWatch callWatch;
+    const uint32_t status = call(name, results);
+    switch (judgeCall(status, callWatch, member_.failureCode, results)) {
       case ExpectedException::unanswered:
         return false;
+      case ExpectedException::valueRefused:
+        break;
       case ExpectedException::notRaised:
         notThrown += characters[i];
         undoTaken(name, false, results);
@@ -67,17 +72,17 @@ bool SingleNameInvalidFileNameTest::tryTrailingCalls(CResultsString& results) {
     const TrailingCall& trailing = member_.trailing[i];
     results << CLogMsg::INF << trailing.lines;
     if (trailing.trace) results << CLogMsg::DBG << trailing.trace;
+    const CommunicationWatch callWatch;
     const uint32_t status = call(trailing.name, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    switch (judgeCall(status, member_.primary, member_.failureCode, results)) {
+    switch (judgeCall(status, callWatch, member_.failureCode, results)) {
       case ExpectedException::unanswered:
         return false;
       case ExpectedException::notRaised:
         undoTaken(trailing.name, true, results);
-        if (i + 1 == member_.trailing.size()) return true;
         break;
+      case ExpectedException::valueRefused:
       case ExpectedException::raised:
-        if (i + 1 == member_.trailing.size()) passIfEveryCallRaised(member_.primary, results);
         break;
     }
   }

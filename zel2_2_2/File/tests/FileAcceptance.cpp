@@ -65,6 +65,8 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
 
     // File fileName Attribute
+    // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.
+    withSecondary({"FileNameExistsMissingBadParam", kFileName, kDomainMount, {fault::kExistsMissingBadParam}, 0x11003F, {{"OE0509", PASSED}}}, {{"OE0532", UNTESTED}}),
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
 
     // File filePointer Attribute
@@ -82,6 +84,12 @@ std::vector<AcceptanceRow> rows() {
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
     {"ReadWriteCloseClosedFileUsable", kReadWriteClose, kDomainMount, {fault::kClosedFileStillUsable}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
+    // A closed File still there whose read goes unanswered: whether it went, nobody saw.
+    {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x12001B,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", UNTESTED}}), {}, true},
+    // A read that returns more than asked fails the read, once, not the content it returned.
+    judgedOnce({"ReadWriteCloseReadOneOctetMore", kReadWriteClose, kDomainMount, {fault::kReadOneOctetMore}, 0x12000A,
+     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0516", PASSED}}}, {"OE0511"}),
 
     // File setFilePointer
     {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
@@ -117,6 +125,10 @@ std::vector<AcceptanceRow> rows() {
     // Any other exception is the radio's answer, and not the one required.
     {"SizeOfFileExceptionNotImplemented", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveNotImplemented}, 0x120015,
      {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},
+    // An errorNumber beyond its type, refused by our ORB: the error number fails, the exception's
+    // kind is unknown.
+    {"SizeOfFileExceptionErrnoOutOfRange", kSizeOfFileException, kDomainMount, {fault::kFileErrorNumberOutOfRange}, 0x12001C,
+     {{"OE0521", UNTESTED}, {"OE0598", FAILED}}},
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
@@ -125,6 +137,8 @@ std::vector<AcceptanceRow> rows() {
      allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0507", FAILED}})},
     {"WriteIOExceptionPointerMoved", kWriteIOException, kDomainMount, {fault::kPointerMovesOnFailedWrite}, 0x120011,
      allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0518", FAILED}})},
+    {"WriteIOExceptionErrnoOutOfRange", kWriteIOException, kDomainMount, {fault::kFileErrorNumberOutOfRange}, 0x120006,
+     {{"OE0507", FAILED}, {"OE0518", PASSED}, {"OE0519", UNTESTED}, {"OE0519-C110", UNTESTED}}},
     // The message is advisory: its requirement fails, the test does not.
     advisory({"WriteIOExceptionEmptyMessage", kWriteIOException, kDomainMount, {fault::kIoEmptyMsg}, 0,
      allBut({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, {{"OE0519-C110", FAILED}})}, {"OE0519-C110"}),

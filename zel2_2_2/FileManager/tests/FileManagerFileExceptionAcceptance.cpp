@@ -58,6 +58,10 @@ std::vector<AcceptanceRow> rows() {
           {{operation.requirement, FAILED}, {"OE0739", FAILED}, {"OE0598", UNTESTED}});
     under(fault::kErrnoNotForwarded, "ErrnoNotForwarded", 0x110035,
           {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0598", FAILED}});
+    // An errorNumber beyond its type, refused by our ORB: the error number fails, the exception's
+    // kind is unknown.
+    under(fault::kFileErrorNumberOutOfRange, "ErrnoOutOfRange", 0x110035,
+          {{operation.requirement, UNTESTED}, {"OE0739", UNTESTED}, {"OE0598", FAILED}});
   }
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;

@@ -59,6 +59,12 @@ std::vector<AcceptanceRow> rows() {
     // verdict.
     under(fault::kManagerTakesNonAbsolute, "NonAbsoluteTaken", 0x11001A,
           {{operation.requirement, FAILED}, {"OE0739", PASSED}, {"OE0599", UNTESTED}});
+    // An errorNumber beyond its type, refused by our ORB at every name: the error number fails,
+    // once; whether each was an InvalidFileName is unknown.
+    rows.push_back(judgedOnce(
+        {name + "ErrnoOutOfRange", test, kDomain, {fault::kFileErrorNumberOutOfRange}, 0x110033,
+         {{operation.requirement, UNTESTED}, {"OE0739", UNTESTED}, {"OE0599", FAILED}}},
+        {"OE0599"}));
   }
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;

@@ -58,6 +58,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(keepingFiles({"CopyTestFileKept", kCopy, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, all({"OE0536", "OE0598"}, PASSED)}), {{"OE0564", UNTESTED}}),
   };
   // clang-format on
+  // An errorNumber beyond its type, refused by our ORB: the error number fails, the exception's
+  // kind is unknown.
+  for (const auto& [test, requirements] : kPairs)
+    rows.push_back({rowName(test, "ErrorNumberOutOfRange"), test, kOnData,
+                    {fault::kFileErrorNumberOutOfRange}, 0x110035,
+                    {{requirements[0], UNTESTED}, {"OE0598", FAILED}}});
   for (const auto& [test, requirements] : kPairs)
     rows.push_back(stopsAnswering(rowName(test, "StopsAnswering"), test, kOnData, 0x10007,
                                   all(requirements, UNTESTED)));

@@ -65,11 +65,19 @@ std::vector<AcceptanceRow> rows() {
         rowName(member.test, "BlankTaken"), member.test, kOnData,
         std::vector<std::string>{fault::kAcceptChar}, member.notRaised,
         with({{member.primary, FAILED}, {"OE0599", UNTESTED}}, kValidNames, validNames));
-    // Every name refused, but without the error number.
-    rows.emplace_back(
-        rowName(member.test, "ErrorNumberNotSet"), member.test, kOnData,
-        std::vector<std::string>{fault::kInvalidNameErrnoNotSet}, 0x110033,
-        with({{member.primary, PASSED}, {"OE0599", FAILED}}, kValidNames, validNames));
+    // Every name refused, but without the error number: OE0599 FAILED once for the run.
+    rows.push_back(judgedOnce(
+        {rowName(member.test, "ErrorNumberNotSet"), member.test, kOnData,
+         std::vector<std::string>{fault::kInvalidNameErrnoNotSet}, 0x110033,
+         with({{member.primary, PASSED}, {"OE0599", FAILED}}, kValidNames, validNames)},
+        {"OE0599"}));
+    // An errorNumber beyond its type, refused by our ORB at every name: the error number fails,
+    // once; whether each was an InvalidFileName is unknown.
+    rows.push_back(judgedOnce(
+        {rowName(member.test, "ErrorNumberOutOfRange"), member.test, kOnData,
+         std::vector<std::string>{fault::kFileErrorNumberOutOfRange}, 0x110033,
+         with({{member.primary, UNTESTED}, {"OE0599", FAILED}}, kValidNames, validNames)},
+        {"OE0599"}));
     // The file system stops answering at the first name it should refuse.
     rows.push_back(stopsAnswering(rowName(member.test, "StopsAnswering"), member.test, kOnData,
                                   0x10007, all(pairedWith(kPairs, member.test), UNTESTED)));

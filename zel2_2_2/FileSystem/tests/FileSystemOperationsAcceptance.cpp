@@ -48,6 +48,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
     {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
+    // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
+    // still tried.
+    {"CopyAnsweredLate", kCopy, kOnData, {fault::kCopyAnswersLate}, 0x10007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED), RadioKind::withShortCallTimeout()},
 
     // FileSystem exists, with the ways a test finds its FileSystem
     {"ExistsCompliant", kExists, kOnData},
@@ -61,6 +64,7 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsMountPointsRelative", kExists, kOnData, {fault::kMountPointsRelative}, 0, allPaired(kPairs, kExists, PASSED)},
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
+    {"ExistsMissingBadParam", kExists, kOnData, {fault::kExistsMissingBadParam}, 0x11000F, {{"OE0538", FAILED}, {"OE0539", UNTESTED}}},
 
     // FileSystem open
     {"OpenCompliant", kOpen, kOnData},
@@ -80,6 +84,8 @@ std::vector<AcceptanceRow> rows() {
     {"CreateRemoveNamesOf39", kCreateRemove, kOnData, {fault::kNameLimit39}, 0x110016, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
     {"CreateRemovePathsOf423", kCreateRemove, kOnData, {fault::kPathLimit423}, 0x110003, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
     {"CreateRemoveExistsAlwaysTrue", kCreateRemove, kOnData, {fault::kExistsAlwaysTrue}, 0x110009, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", FAILED}})},
+    // What exists raises is its own answer: the removal it was to confirm gets no verdict.
+    {"CreateRemoveExistsMissingBadParam", kCreateRemove, kOnData, {fault::kExistsMissingBadParam}, 0x11003F, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}})},
 
     // FileSystem mkdir rmdir
     {"MkdirRmdirCompliant", kMkdirRmdir, kOnData},
@@ -97,6 +103,7 @@ std::vector<AcceptanceRow> rows() {
     {"QueryAvailableSpaceStatic", kQuery, kQueryOnData, {fault::kAvailableSpaceStatic}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}},
     {"QueryValueNotULongLong", kQuery, kQueryOnData, {fault::kValueNotULongLong}, 0x110028, {{"OE0567", FAILED}, {"OE0568", UNTESTED}}},
     {"QueryOneAtATime", kQuery, kQueryOnData, {fault::kQueryOneAtATime}, 0x110028, all({"OE0567", "OE0568"}, FAILED)},
+    judgedOnce({"QueryAnswersFirstOnly", kQuery, kQueryOnData, {fault::kQueryAnswersFirstOnly}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}}, {"OE0567"}),
     {"QueryDelayMissing", kQuery, kOnData, {}, 0x10009, all({"OE0567", "OE0568"}, UNTESTED)},
 
     // FileSystem query UnknownFileSystemProperties

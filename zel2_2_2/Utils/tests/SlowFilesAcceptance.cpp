@@ -22,9 +22,13 @@ const char* const kSizeOfFileException = "File sizeOf FileException";
 const char* const kFileSystemCopy = "FileSystem copy";
 const char* const kFileSystemCreateRemove = "FileSystem create remove";
 const char* const kFileManagerCreateRemove = "FileManager create remove";
+const char* const kFileManagerCopy = "FileManager copy";
+const char* const kFileSystemExists = "FileSystem exists";
 
 const char* const kOnData = "(Empty Param, /data)";
 const char* const kDomain = "(Empty Param)";
+// A device manager's FileManager: fewer mounts than the domain's, each a few late directories.
+const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
 
 const RequirementPairs kPairs = {
     {kSizeOf, {"OE0520"}},
@@ -32,10 +36,20 @@ const RequirementPairs kPairs = {
     {kFileSystemCopy, {"OE0535", "OE0734", "OE0735"}},
     {kFileSystemCreateRemove, {"OE0002", "OE0532", "OE0547", "OE0548"}},
     {kFileManagerCreateRemove, {"OE0532", "OE0547", "OE0548", "OE0582", "OE0583"}},
+    {kFileManagerCopy, {"OE0535", "OE0582", "OE0583", "OE0734", "OE0735"}},
+    {kFileSystemExists, {"OE0538", "OE0539"}},
 };
 
 AcceptanceRow removedLate(const char* name, const char* test, const char* params) {
   return {name, test, params, {fault::kRemoveShownLate}, 0, allPaired(kPairs, test, PASSED)};
+}
+
+// Directories that go a second after rmdir returned: each is looked for until it is gone before
+// its name is made again, or its parent is removed.
+AcceptanceRow directoryRemovedLate(const char* name, const char* test, const char* params,
+                                   std::vector<std::string> faults = {}) {
+  faults.push_back(fault::kRmdirShownLate);
+  return {name, test, params, faults, 0, allPaired(kPairs, test, PASSED)};
 }
 
 // clang-format off
@@ -47,6 +61,9 @@ const std::vector<AcceptanceRow> kRows = {
     removedLate("FileSystemCopyRemovedLate", kFileSystemCopy, kOnData),
     removedLate("FileSystemCreateRemoveRemovedLate", kFileSystemCreateRemove, kOnData),
     removedLate("FileManagerCreateRemoveRemovedLate", kFileManagerCreateRemove, kDomain),
+    directoryRemovedLate("SizeOfAfterAbortedRunDirectoryRemovedLate", kSizeOf, kOnData, {fault::kLeftoverOfAbortedRun}),
+    directoryRemovedLate("FileSystemExistsAfterAbortedRunDirectoryRemovedLate", kFileSystemExists, kOnData, {fault::kLeftoverOfAbortedRun}),
+    directoryRemovedLate("FileManagerCopyDirectoryRemovedLate", kFileManagerCopy, kDeviceManager),
 };
 // clang-format on
 
