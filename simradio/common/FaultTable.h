@@ -514,6 +514,8 @@ inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
 inline constexpr const char* kWfPortConnectInvObjRef = "wfPortConnectInvObjRef";
 inline constexpr const char* kWfPortGetPortBadParam = "wfPortGetPortBadParam";
 inline constexpr const char* kWfPortGetPortGone = "wfPortGetPortGone";
+inline constexpr const char* kWfPortDisconnectBadInvOrder = "wfPortDisconnectBadInvOrder";
+inline constexpr const char* kWfPortDisconnectInvalidPort = "wfPortDisconnectInvalidPort";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
@@ -540,6 +542,8 @@ inline constexpr const char* kWfResourceReleasedRaisesTransient =
 inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
 inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
     "wfResourceReleasedRaisesObjectNotExist";
+inline constexpr const char* kWfResourceReleasedRaisesBadInvOrder =
+    "wfResourceReleasedRaisesBadInvOrder";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -1624,6 +1628,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortGetPortGone, FaultGroup::Waveform,
      "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a reference to "
      "a port object that no longer exists"},
+    {fault::kWfPortDisconnectBadInvOrder, FaultGroup::Waveform,
+     "a waveform component's uses port refuses disconnectPort of a connection it holds with "
+     "BAD_INV_ORDER, and keeps the connection"},
+    {fault::kWfPortDisconnectInvalidPort, FaultGroup::Waveform,
+     "a waveform component's uses port refuses disconnectPort of a connection it holds with "
+     "InvalidPort, and keeps the connection"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1684,6 +1694,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfResourceReleasedRaisesObjectNotExist, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and answers every later "
      "releaseObject with OBJECT_NOT_EXIST"},
+    {fault::kWfResourceReleasedRaisesBadInvOrder, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with BAD_INV_ORDER"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "
