@@ -179,6 +179,10 @@ inline constexpr const char* kLogOtherProducerWritesSlowly = "logOtherProducerWr
 inline constexpr const char* kLogWriteRecordsReordered = "logWriteRecordsReordered";
 inline constexpr const char* kLogWriteRecordsDeadAfterLock = "logWriteRecordsDeadAfterLock";
 inline constexpr const char* kNamingListRepeatsFirst = "namingListRepeatsFirst";
+inline constexpr const char* kLogWritesStoredTwice = "logWritesStoredTwice";
+inline constexpr const char* kLogIdFromTimeNotImplemented = "logIdFromTimeNotImplemented";
+inline constexpr const char* kLogLockNoPermission = "logLockNoPermission";
+inline constexpr const char* kNamingDestroyedRootTransient = "namingDestroyedRootTransient";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -835,6 +839,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "unlocked again; write_record still stores"},
     {fault::kNamingListRepeatsFirst, FaultGroup::Naming,
      "list of the root context answers its first binding twice"},
+    {fault::kLogWritesStoredTwice, FaultGroup::Log,
+     "write_record and write_records store each record written twice"},
+    {fault::kLogIdFromTimeNotImplemented, FaultGroup::Log,
+     "get_record_id_from_time raises NO_IMPLEMENT"},
+    {fault::kLogLockNoPermission, FaultGroup::Log,
+     "set_administrative_state(locked) raises NO_PERMISSION and leaves the log unlocked"},
+    {fault::kNamingDestroyedRootTransient, FaultGroup::Naming,
+     "destroy of the root context returns but the context stays, and answers bind_new_context with "
+     "TRANSIENT"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
