@@ -179,6 +179,10 @@ inline constexpr const char* kLogOtherProducerWritesSlowly = "logOtherProducerWr
 inline constexpr const char* kLogWriteRecordsReordered = "logWriteRecordsReordered";
 inline constexpr const char* kLogWriteRecordsDeadAfterLock = "logWriteRecordsDeadAfterLock";
 inline constexpr const char* kNamingListRepeatsFirst = "namingListRepeatsFirst";
+inline constexpr const char* kLogWritesStoredTwice = "logWritesStoredTwice";
+inline constexpr const char* kLogIdFromTimeNotImplemented = "logIdFromTimeNotImplemented";
+inline constexpr const char* kLogLockNoPermission = "logLockNoPermission";
+inline constexpr const char* kNamingDestroyedRootTransient = "namingDestroyedRootTransient";
 inline constexpr const char* kIdentifierNotDmdId = "identifierNotDmdId";
 inline constexpr const char* kIdentifierEmpty = "identifierEmpty";
 inline constexpr const char* kIdentifierCaseDiffers = "identifierCaseDiffers";
@@ -526,6 +530,8 @@ inline constexpr const char* kWfPortReconnectRefused = "wfPortReconnectRefused";
 inline constexpr const char* kWfPortConnectInvObjRef = "wfPortConnectInvObjRef";
 inline constexpr const char* kWfPortGetPortBadParam = "wfPortGetPortBadParam";
 inline constexpr const char* kWfPortGetPortGone = "wfPortGetPortGone";
+inline constexpr const char* kWfPortDisconnectBadInvOrder = "wfPortDisconnectBadInvOrder";
+inline constexpr const char* kWfPortDisconnectInvalidPort = "wfPortDisconnectInvalidPort";
 // The waveform properties and profiles tests.
 inline constexpr const char* kWfPropertyRefusalsSilent = "wfPropertyRefusalsSilent";
 inline constexpr const char* kWfPropertyUnknownIgnored = "wfPropertyUnknownIgnored";
@@ -552,6 +558,8 @@ inline constexpr const char* kWfResourceReleasedRaisesTransient =
 inline constexpr const char* kWfResourceShutdownAlwaysFails = "wfResourceShutdownAlwaysFails";
 inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
     "wfResourceReleasedRaisesObjectNotExist";
+inline constexpr const char* kWfResourceReleasedRaisesBadInvOrder =
+    "wfResourceReleasedRaisesBadInvOrder";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -851,6 +859,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "unlocked again; write_record still stores"},
     {fault::kNamingListRepeatsFirst, FaultGroup::Naming,
      "list of the root context answers its first binding twice"},
+    {fault::kLogWritesStoredTwice, FaultGroup::Log,
+     "write_record and write_records store each record written twice"},
+    {fault::kLogIdFromTimeNotImplemented, FaultGroup::Log,
+     "get_record_id_from_time raises NO_IMPLEMENT"},
+    {fault::kLogLockNoPermission, FaultGroup::Log,
+     "set_administrative_state(locked) raises NO_PERMISSION and leaves the log unlocked"},
+    {fault::kNamingDestroyedRootTransient, FaultGroup::Naming,
+     "destroy of the root context returns but the context stays, and answers bind_new_context with "
+     "TRANSIENT"},
     // domain
     {fault::kIdentifierNotDmdId, FaultGroup::Domain,
      "DomainManager::identifier differs from the DMD's domainmanagerconfiguration id"},
@@ -1672,6 +1689,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortGetPortGone, FaultGroup::Waveform,
      "the assembly controller's getPort of PW_ASSEMBLYCONTROLLER_USES_PORT returns a reference to "
      "a port object that no longer exists"},
+    {fault::kWfPortDisconnectBadInvOrder, FaultGroup::Waveform,
+     "a waveform component's uses port refuses disconnectPort of a connection it holds with "
+     "BAD_INV_ORDER, and keeps the connection"},
+    {fault::kWfPortDisconnectInvalidPort, FaultGroup::Waveform,
+     "a waveform component's uses port refuses disconnectPort of a connection it holds with "
+     "InvalidPort, and keeps the connection"},
     // The waveform properties and profiles tests.
     {fault::kWfPropertyRefusalsSilent, FaultGroup::Waveform,
      "the assembly controller's (the ResourceWaveform's components') configure returns normally "
@@ -1732,6 +1755,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfResourceReleasedRaisesObjectNotExist, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and answers every later "
      "releaseObject with OBJECT_NOT_EXIST"},
+    {fault::kWfResourceReleasedRaisesBadInvOrder, FaultGroup::Waveform,
+     "the assembly controller stays active after releaseObject and answers every later "
+     "releaseObject with BAD_INV_ORDER"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

@@ -78,6 +78,7 @@ void Log_i::checkReadable() const {
 }
 
 CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromTime) {
+  if (Faults::on(fault::kLogIdFromTimeNotImplemented)) throw CORBA::NO_IMPLEMENT();
   checkReadable();
   return store_->recordIdFromTime({fromTime.seconds, fromTime.nanoseconds});
 }
@@ -146,13 +147,20 @@ void Log_i::write_records(const CosLwLog::ProducerLogRecordSequence& records) {
   std::vector<ProducerRecord> batch;
   batch.reserve(records.length());
   if (Faults::on(fault::kLogWriteRecordsDeadAfterLock) && store_->lockedSinceReset()) return;
-  for (CORBA::ULong i = 0; i < records.length(); ++i) batch.push_back(fromCorba(records[i]));
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    batch.push_back(fromCorba(records[i]));
+    if (Faults::on(fault::kLogWritesStoredTwice)) batch.push_back(fromCorba(records[i]));
+  }
   if (Faults::on(fault::kLogWriteRecordsReordered)) std::reverse(batch.begin(), batch.end());
   store_->write(batch);
 }
 
 void Log_i::write_record(const CosLwLog::ProducerLogRecord& record) {
   if (Faults::on(fault::kLogWritesDropped)) return;
+  if (Faults::on(fault::kLogWritesStoredTwice)) {
+    store_->write(std::vector<ProducerRecord>{fromCorba(record), fromCorba(record)});
+    return;
+  }
   store_->write(fromCorba(record));
 }
 
@@ -174,6 +182,8 @@ void Log_i::set_log_full_action(CosLwLog::LogFullAction action) {
 
 void Log_i::set_administrative_state(CosLwLog::AdministrativeState state) {
   if (state == CosLwLog::locked && Faults::on(fault::kLogLockIgnored)) return;
+  if (state == CosLwLog::locked && Faults::on(fault::kLogLockNoPermission))
+    throw CORBA::NO_PERMISSION();
   store_->setLocked(state == CosLwLog::locked);
   recordSetting(state == CosLwLog::locked ? "locked" : "unlocked");
 }

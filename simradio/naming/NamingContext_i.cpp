@@ -155,6 +155,8 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
   {
     std::lock_guard<std::mutex> guard(service_.mutex());
     checkAlive();
+    if (destroyFeigned_ && Faults::on(fault::kNamingDestroyedRootTransient))
+      throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
     if (!replace && bindings_.count(keyOf(n[0]))) throw Ctx::AlreadyBound();
   }
   CosNaming::NamingContext_var context = service_.createContext();
@@ -175,6 +177,10 @@ void NamingContext_i::destroy() {
     if (isRoot_ && Faults::on(fault::kNamingRootDestroyNotEmpty)) throw Ctx::NotEmpty();
     if (!bindings_.empty() && !Faults::on(fault::kNamingDestroyNonEmpty)) throw Ctx::NotEmpty();
     if (isRoot_ && Faults::on(fault::kNamingDestroyedRootUsable)) return;
+    if (isRoot_ && Faults::on(fault::kNamingDestroyedRootTransient)) {
+      destroyFeigned_ = true;
+      return;
+    }
     if (!isRoot_ && Faults::on(fault::kNamingDestroyedContextUsable)) return;
     // A destroyed context stays bound wherever it was bound; only the object
     // behind the reference goes.
@@ -237,6 +243,9 @@ CORBA::Object_ptr NamingContext_i::resolve_str(const char* sn) {
   return resolve(NameText::toName(sn));
 }
 
-void NamingContext_i::clearLocked() { bindings_.clear(); }
+void NamingContext_i::clearLocked() {
+  bindings_.clear();
+  destroyFeigned_ = false;
+}
 
 }  // namespace simradio

@@ -58,6 +58,8 @@ class NamingContext_i : public POA_CosNaming::NamingContextExt {
   PortableServer::POA_var poa_;
   const bool isRoot_;
   bool destroyed_ = false;
+  // The root that took a destroy and stayed (namingDestroyedRootTransient).
+  bool destroyFeigned_ = false;
   std::map<Key, Entry> bindings_;
 };
 

@@ -160,13 +160,16 @@ void AssemblyController_i::releaseObject() {
         throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
       if (Faults::on(fault::kWfResourceReleasedRaisesObjectNotExist))
         throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+      if (Faults::on(fault::kWfResourceReleasedRaisesBadInvOrder))
+        throw CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO);
       return;
     }
     released_ = true;
   }
   if (Faults::on(fault::kWfResourceReleasedStaysActive) ||
       Faults::on(fault::kWfResourceReleasedRaisesTransient) ||
-      Faults::on(fault::kWfResourceReleasedRaisesObjectNotExist))
+      Faults::on(fault::kWfResourceReleasedRaisesObjectNotExist) ||
+      Faults::on(fault::kWfResourceReleasedRaisesBadInvOrder))
     return;
   if (mode() == PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE) publishShutdownReport();
   binding_.unbind();

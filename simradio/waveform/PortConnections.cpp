@@ -43,6 +43,11 @@ void PortConnections::disconnect(const char* connectionId) {
     throw CF::Port::InvalidPort(3, "no connection with that id");
 }
 
+bool PortConnections::holds(const std::string& connectionId) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return connections_.count(connectionId) != 0;
+}
+
 std::size_t PortConnections::size() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return connections_.size();

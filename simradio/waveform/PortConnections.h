@@ -24,6 +24,7 @@ class PortConnections {
   // Raises CF::Port::InvalidPort for an id that names no connection.
   void disconnect(const char* connectionId);
 
+  bool holds(const std::string& connectionId) const;
   std::size_t size() const;
   std::vector<CORBA::Object_var> objects() const;
 

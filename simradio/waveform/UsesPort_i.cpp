@@ -23,6 +23,12 @@ void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectio
 }
 
 void UsesPort_i::disconnectPort(const char* connectionId) {
+  if (connections_.holds(connectionId)) {
+    if (Faults::on(fault::kWfPortDisconnectBadInvOrder))
+      throw CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO);
+    if (Faults::on(fault::kWfPortDisconnectInvalidPort))
+      throw CF::Port::InvalidPort(3, "no connection with that id");
+  }
   try {
     connections_.disconnect(connectionId);
   } catch (const CF::Port::InvalidPort&) {

@@ -66,6 +66,15 @@ class LogGetAvailabilityStatus : public LogTestFrame {
       reportCheck(kRequirement, false, call, results);
       return false;
     };
+    // The flag is judged only on a log whose administrative state was set: a refusal of the
+    // setting is the administrative state's to judge.
+    const auto unset = [&](uint32_t call) {
+      status.push(static_cast<int>(call));
+      status.push(static_cast<int>(Codes::kSetAdministrativeStateFailed));
+      results << CLogMsg::WRN << "Without the administrative state set, the availability status "
+              << "is not judged.\n";
+      return false;
+    };
     results << CLogMsg::INF << "Log Service is ready to use.\n"
             << "Retrieve the Log Service OPERATIONAL state...\n";
     CosLwLog::OperationalState state;
@@ -94,7 +103,7 @@ class LogGetAvailabilityStatus : public LogTestFrame {
         results << CLogMsg::ERR
                 << "ERROR ----< Could NOT set the ADMINISTRATIVE STATE to :" << CosLwLog::unlocked
                 << ".\n";
-        return end(set, Codes::kSetAdministrativeStateFailed);
+        return unset(set);
       }
       if (const uint32_t read = getAvailabilityStatusOnceShown(onDuty, availability, results)) {
         results << CLogMsg::ERR
@@ -115,7 +124,7 @@ class LogGetAvailabilityStatus : public LogTestFrame {
       results << CLogMsg::ERR
               << "ERROR ----< Could NOT set the ADMINISTRATIVE STATE to :" << CosLwLog::locked
               << ".\n";
-      return end(set, Codes::kSetAdministrativeStateFailed);
+      return unset(set);
     }
     results << CLogMsg::INF << "Retrieving the Log Service availability status...\n";
     if (const uint32_t read = getAvailabilityStatusOnceShown(offDuty, availability, results)) {

@@ -11,6 +11,8 @@
 #include "Log/LogTestFrame.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/TraceScope.h"
@@ -48,7 +50,15 @@ class LogGetRecordIdFromTime : public LogTestFrame {
   void checkIdsFromTimes(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Retrieve last Log Record id...\n";
     CosLwLog::RecordId nextId = 0;
-    if (status.push(static_cast<int>(getLastRecordId(nextId, results)))) return;
+    {
+      // The mark is get_record_id_from_time itself: an exception it answers with fails it.
+      const CommunicationWatch watch;
+      const uint32_t marked = getLastRecordId(nextId, results);
+      if (marked != 0 && CallJudgement::answered(marked, watch))
+        CallJudgement::report(results, "OE0700-C201",
+                              CallJudgement::returnVerdict(marked, watch, results));
+      if (status.push(static_cast<int>(marked))) return;
+    }
     CosLwLog::LogRecordSequence_var records;
     if (!retrieveFrom(nextId, 1, records, status, results)) return;
 

@@ -260,10 +260,10 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   // A read that runs to the end of the log stops at the next record to be written.
   const bool toTheEnd = definition.expectedCount < definition.howMany;
   if (toTheEnd && holdsOthers(definition.selected, records)) {
-    // Rightly returned, it moves the count and the end the check expects: nothing is judged.
-    results << CLogMsg::WRN << "Another producer's record is among those read to the end of the "
-            << "log; the retrieval is not judged.\n";
-    return Codes::kTestSetUpFailed;
+    // Rightly returned, it moves the count and the end the table expects.
+    results << CLogMsg::INF << "Another producer's record is among those read to the end of the "
+            << "log; the retrieval is judged against the log's own records.\n";
+    return judgeAgainstLog(t, currentId, howMany, records, results);
   }
   CosLwLog::RecordId expectedId = 0;
   if (toTheEnd) {
@@ -322,6 +322,68 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   if (const uint32_t selection = verifySelection(t, records, results)) return selection;
   results << CLogMsg::WRN << "Returned records are not the expected ones "
           << "or are out of order.\n";
+  return 0;
+}
+
+uint32_t LogRetrieveByTest::judgeAgainstLog(int t, CosLwLog::RecordId currentId,
+                                            CORBA::ULong howMany,
+                                            const CosLwLog::LogRecordSequence& records,
+                                            CResultsString& results) {
+  const Definition& definition = kDefinitions[t];
+  const CosLwLog::RecordId from = idOfTestRecord(definition.startRecord);
+  CosLwLog::RecordId readFrom = from;
+  CORBA::ULong wide = static_cast<CORBA::ULong>(kRoomInRecords);
+  CosLwLog::LogRecordSequence_var all;
+  if (const uint32_t read = retrieveRecords(readFrom, wide, all, results)) return read;
+  CosLwLog::RecordId nextAfter = 0;
+  if (const uint32_t read = getLastRecordId(nextAfter, results)) return read;
+  const CosLwLog::LogRecordSequence& log = all.in();
+  std::vector<CORBA::ULong> selected;
+  for (CORBA::ULong i = 0; i < log.length(); ++i)
+    if (selects(definition.selected, log[i])) selected.push_back(i);
+  // The test's own selected records were all in the log before the retrieval.
+  CORBA::ULong ownSelected = 0;
+  for (int k = definition.startRecord; k < kTestRecords; ++k)
+    if (std::find(definition.selected.begin(), definition.selected.end(), classOf(k)) !=
+        definition.selected.end())
+      ++ownSelected;
+  const CORBA::ULong got = records.length();
+  for (CORBA::ULong i = 0; i < got; ++i) {
+    if (selects(definition.selected, records[i])) continue;
+    results << CLogMsg::ERR << "Records do not correspond to supplied " << member_.selected
+            << ".\n";
+    fail(0);
+  }
+  for (CORBA::ULong i = 0; i < got; ++i) {
+    if (records[i].id >= from) continue;
+    results << CLogMsg::ERR << "Records sequentially earlier than specified "
+            << "currentId are included.\n";
+    fail(1);
+    break;
+  }
+  bool prefix = got <= selected.size();
+  for (CORBA::ULong i = 0; prefix && i < got; ++i)
+    prefix = records[i].id == log[selected[i]].id &&
+             std::string(records[i].info.logData.in()) == log[selected[i]].info.logData.in();
+  if (!prefix || got < std::min(definition.howMany, ownSelected) || got > definition.howMany) {
+    results << CLogMsg::ERR << "The " << got << " records returned are not the log's first "
+            << "selected records from currentId.\n";
+    fail(2);
+  }
+  if (howMany != got) {
+    results << CLogMsg::ERR << "Wrong howMany returned.\n";
+    fail(3);
+  }
+  // Short of howMany, the retrieval ran to the end of the log as it then was: currentId is the
+  // next id then, past every selected record it did not return.
+  if (got < definition.howMany && prefix) {
+    const CosLwLog::RecordId last = got == 0 ? from : records[got - 1].id + 1;
+    const bool skipped = got < selected.size() && log[selected[got]].id < currentId;
+    if (currentId < last || currentId > nextAfter || skipped) {
+      results << CLogMsg::ERR << "Wrong currentId returned.\n";
+      fail(3);
+    }
+  }
   return 0;
 }
 

@@ -81,6 +81,10 @@ class LogRetrieveByTest : public StagedLogTest {
                                  CResultsString& results);
   bool recordSequenceMatches(int t, const CosLwLog::LogRecordSequence& records,
                              CResultsString& results);
+  // A retrieval to the end of a log other producers write into, judged against one plain read of
+  // the same range made right after it, their records included.
+  uint32_t judgeAgainstLog(int t, CosLwLog::RecordId currentId, CORBA::ULong howMany,
+                           const CosLwLog::LogRecordSequence& records, CResultsString& results);
   uint32_t verifyAfterCurrentId(int t, const CosLwLog::LogRecordSequence& records,
                                 CResultsString& results);
   uint32_t verifySelection(int t, const CosLwLog::LogRecordSequence& records,

@@ -11,6 +11,7 @@
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "wf/Utils/ObjectExistence.h"
 
 namespace {
 
@@ -96,6 +97,16 @@ class NamingServiceDestroy : public NamingServiceBase {
     } catch (const CORBA::SystemException& e) {
       results << CLogMsg::INF << e;
       if (CORBA::OBJECT_NOT_EXIST::_downcast(&e) || CORBA::TRANSIENT::_downcast(&e)) {
+        // Either also comes from a live context that will not take the call: the root itself is
+        // asked whether it exists.
+        const CosNaming::NamingContext_var root = NamingContext();
+        if (ObjectExistence::ask(root.in(), results) == ObjectExistence::Existence::Exists) {
+          results << CLogMsg::ERR << "The destroyed root context refused bind_new_context, yet "
+                  << "it still exists.\n";
+          verdict_.failed();
+          status = Codes::kUsableAfterDestroy;
+          return;
+        }
         verdict_.passed();
         results << CLogMsg::DBG << "Naming Service is no longer valid.\n";
         return;

@@ -272,7 +272,8 @@ class NamingServiceFunctions : public NamingServiceBase {
     uint32_t result = 0;
     if (raised) {
       results << CLogMsg::ERR << "Caught unexpected exception "
-              << "while calling destroy on " << name << ", an empty naming context.\n";
+              << "while calling destroy on " << name
+              << (expectNotEmpty ? ", a non-empty naming context.\n" : ", an empty naming context.\n");
       LogErrorMessage(Codes::kUnexpectedException, results);
       result = Codes::kUnexpectedException;
     }

@@ -60,6 +60,10 @@ std::vector<AcceptanceRow> rows() {
       // is judged.
       {"RetrieveRecordsUnanswered", kRetrieveRecords, kLog, {fault::kLogRetrieveUnanswered}, 0x30005,
        all(kRetrieveRequirements, UNTESTED)},
+      // A retrieval equal to the log's records from the id is right, whatever the log stored: the
+      // records it holds twice are the writes' fault.
+      {"RetrieveRecordsWritesStoredTwice", kRetrieveRecords, kLog, {fault::kLogWritesStoredTwice}, 0x30021,
+       byPlace(kRetrieveRequirements, {}, {0})},
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
       // Another producer that writes now and then, at a delay of 60 s scaled to 0.6 s: as the real
@@ -85,6 +89,9 @@ std::vector<AcceptanceRow> rows() {
       {"IdFromTimeOtherProducerWritesDropped", kIdFromTime, kLog,
        {fault::kLogOtherProducerWrites, fault::kLogWritesDropped}, 0x3000A,
        {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
+      // The mark is the operation under test: its refusal fails it.
+      {"IdFromTimeNotImplemented", kIdFromTime, kLog, {fault::kLogIdFromTimeNotImplemented}, 0x30009,
+       {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
       // Records that could not be read back judge nothing.
       {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x3000B,
        all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},

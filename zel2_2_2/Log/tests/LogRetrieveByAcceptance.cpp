@@ -6,8 +6,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -76,6 +78,12 @@ std::vector<AcceptanceRow> rows() {
   return joined(
       {rowsOf("ByLevel", kByLevel, 0x3004D), rowsOf("ByProducerId", kByProducerId, 0x30041),
        rowsOf("ByProducerName", kByProducerName, 0x30041),
+       // Another producer that writes at every level in turn, at a delay of 100 s scaled to 1 s:
+       // the real delay against a writer every 0.3 s. A retrieval to the end of the log takes its
+       // records in; the empty log cannot be had while it writes.
+       {{"ByLevelOtherProducerLongDelay", kByLevel, "(Log, Empty Param, Empty Param, Empty Param, 100)", {},
+         0x3003F, byPlace(pairedWith(kPairs, kByLevel), {}, {0, 1, 2, 3, 4}),
+         RadioKind::varied({variation::kOtherLogProducer})}},
        // Radios unlike ours. Without a log service there is nothing to check: a code, no
        // verdict.
        untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),

@@ -97,6 +97,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeStateWritesDropped", kAdministrativeState, kLog, {fault::kLogWritesDropped}, 0x30056,
      allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
     {"AdministrativeStateOtherProducer", kAdministrativeState, kLog, {fault::kLogOtherProducerWrites}},
+    {"AdministrativeStateLockNoPermission", kAdministrativeState, kLog, {fault::kLogLockNoPermission}, 0x30012,
+     {{"OE0700-C195", FAILED}, {"OE0700-C193", UNTESTED}, {"OE0700-C196", UNTESTED}}},
     // Both writes after the unlock must land, the one through write_records too.
     {"AdministrativeStateWriteRecordsDeadAfterLock", kAdministrativeState, kLog,
      {fault::kLogWriteRecordsDeadAfterLock}, 0x30056, allBut(kAdministrativeRequirements, {{"OE0700-C198", FAILED}})},
@@ -111,6 +113,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"AvailabilityLockedOnDuty", kAvailability, kLog, {fault::kLogLockedOnDuty}, 0x30012, {{"OE0700-C192", FAILED}}},
     {"AvailabilityLockIgnored", kAvailability, kLog, {fault::kLogLockIgnored}, 0x30012, {{"OE0700-C192", FAILED}}},
     {"AvailabilityDisabled", kAvailability, kLog, {fault::kLogDisabled}, 0x3001F, {{"OE0700-C192", FAILED}}},
+    // Without a lock the availability cannot be judged: the refusal is the administrative state's.
+    {"AvailabilityLockNoPermission", kAvailability, kLog, {fault::kLogLockNoPermission}, 0x30012,
+     {{"OE0700-C192", UNTESTED}}},
     {"AvailabilityStopAtFirstMissing", kAvailability, "(Log, Empty Param)", {}, 0x10009,
      {{"OE0700-C192", UNTESTED}}},
 
@@ -140,6 +145,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"MaxSizeRecordCountOneHigh", kMaxSize, kLog, {fault::kLogRecordCountOneHigh}},
     {"MaxSizeCurrentSizeWithHeader", kMaxSize, kLog, {fault::kLogCurrentSizeWithHeader}, 0x30015,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
+    // A log that stores each record twice keeps what its maximum size holds: the duplicates are
+    // the writes' fault, not the sizes'.
+    {"MaxSizeWritesStoredTwice", kMaxSize, kLog, {fault::kLogWritesStoredTwice}, 0, all(kMaxSizeRequirements, PASSED)},
     // Another producer that writes now and then, as a working radio's do: each size is read as
     // soon as the log shows what it measures, a step it disturbs all the same is made again, and
     // one given up puts the log back before anything else is measured on it.

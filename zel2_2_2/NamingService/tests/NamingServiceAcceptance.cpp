@@ -52,6 +52,9 @@ std::vector<AcceptanceRow> rows() {
       ending({"DestroyCompliant", kDestroy, "(true)"}, {kBinding}),
       ending({"DestroyedRootUsable", kDestroy, "(true)", {fault::kNamingDestroyedRootUsable}, 0x20000D,
                  {{"OE0746", FAILED}}}, {kBinding}),
+      // TRANSIENT from a root that still answers whether it exists is no proof that it is gone.
+      ending({"DestroyedRootTransientButAlive", kDestroy, "(true)", {fault::kNamingDestroyedRootTransient}, 0x20000D,
+                 {{"OE0746", FAILED}}}, {kBinding}),
       ending({"DestroyRootNotEmpty", kDestroy, "(true)", {fault::kNamingRootDestroyNotEmpty}, 0x200005,
                  {{"OE0746", FAILED}}}, {kBinding}),
       ending({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,

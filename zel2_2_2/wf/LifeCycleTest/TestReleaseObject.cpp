@@ -12,6 +12,7 @@
 #include "Resource/ResourceInterface.h"
 #include "Resource/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ComponentInfo.h"
@@ -180,13 +181,14 @@ class TestReleaseObject : public CBaseTest {
     const CommunicationWatch watch;
     const uint32_t first = resource.releaseObject(results);
     if (first != 0) {
-      results << CLogMsg::ERR
-              << "releaseObject(): exception thrown on first call. status = " << first << "   "
-              << kRequirement << " failed.\n";
-      if (watch.unanswered())
-        tally.recordUntested(kRequirement, id);
-      else
+      const bool answered = CallJudgement::answered(first, watch);
+      results << CLogMsg::ERR << "releaseObject(): "
+              << (answered ? "exception thrown on" : "no answer to") << " first call. status = "
+              << first << "   " << kRequirement << (answered ? " failed.\n" : " untested.\n");
+      if (answered)
         tally.recordFailed(kRequirement, id);
+      else
+        tally.recordUntested(kRequirement, id);
       return first;
     }
     results << CLogMsg::INF << "releaseObject(): success on first call.\n"
@@ -211,22 +213,27 @@ class TestReleaseObject : public CBaseTest {
     }
     if (outcome == Second::Alive) {
       results << CLogMsg::ERR << "releaseObject() raised "
-              << (second == ResourceStatusTable::kTransient ? "TRANSIENT" : "OBJECT_NOT_EXIST")
+              << (second == ResourceStatusTable::kTransient        ? "TRANSIENT"
+                  : second == ResourceStatusTable::kObjectNotExist ? "OBJECT_NOT_EXIST"
+                                                                   : "an exception")
               << " on the second call, yet the released resource still exists.  " << kRequirement
               << " failed.\n";
       tally.recordFailed(kRequirement, id);
       return Codes::kReleaseError;
     }
-    results << CLogMsg::WRN << "The exception thrown was not CORBA TRANSIENT or OBJECT_NOT_EXIST: "
-            << "it shows nothing of whether the released object is gone.\n";
+    results << CLogMsg::WRN << "Neither the second releaseObject nor the question whether the "
+            << "released object exists was answered: nothing shows whether it is gone.\n";
     tally.recordUntested(kRequirement, id);
     return second;
   }
 
-  // A released object that is gone answers OBJECT_NOT_EXIST, or TRANSIENT once its process ended.
+  // A released object that is gone answers OBJECT_NOT_EXIST, or TRANSIENT once its process ended;
+  // any other answer comes from an object still there to give it. Each is checked by asking the
+  // object itself whether it exists.
   static Second releaseAgain(ResourceInterface& resource, uint32_t& status,
                              CResultsString& results) {
     CF::Resource_var object = resource.getResource();
+    const CommunicationWatch watch;
     try {
       object->releaseObject();
       status = 0;
@@ -238,10 +245,9 @@ class TestReleaseObject : public CBaseTest {
                     on<CORBA::TRANSIENT>(ResourceStatusTable::kTransient,
                                          "releaseObject raised TRANSIENT.\n")});
     }
-    if (status != ResourceStatusTable::kObjectNotExist && status != ResourceStatusTable::kTransient)
-      return Second::Unknown;
-    // Either also comes from a live object that will not take the call: only an object that no
-    // longer answers, or says it does not exist, is gone.
+    const bool goneAnswer = status == ResourceStatusTable::kObjectNotExist ||
+                            status == ResourceStatusTable::kTransient;
+    if (!goneAnswer && !CallJudgement::answered(status, watch)) return Second::Unknown;
     switch (ObjectExistence::ask(object.in(), results)) {
       case ObjectExistence::Existence::Exists:
         return Second::Alive;
@@ -250,6 +256,7 @@ class TestReleaseObject : public CBaseTest {
       case ObjectExistence::Existence::Unanswered:
         break;
     }
+    if (!goneAnswer) return Second::Unknown;
     results << CLogMsg::INF << "The resource no longer answers.\n";
     return Second::Gone;
   }

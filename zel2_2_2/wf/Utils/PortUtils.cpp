@@ -32,9 +32,9 @@ using Codes = PortStatusTable;
 // Anything above this is a mistyped wait, not a pause an operator wants.
 constexpr long long kLongestWaitSeconds = 60;
 
-void reportDisconnect(CResultsString& results, CLogMsg::EReqStatus status) {
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0072", status);
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0073", status);
+void reportDisconnect(CResultsString& results, CallJudgement::Verdict verdict) {
+  CallJudgement::report(results, "AP0072", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::report(results, "AP0073", verdict, CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict) {
@@ -191,19 +191,26 @@ uint32_t waitMilliseconds(const std::string& waitSeconds) {
 }
 
 uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
-                             CResultsString& results) {
+                             bool madeByTest, CResultsString& results) {
   const TraceScope trace("PortUtils::disconnectAndVerify", __FILE__, __LINE__, results);
   PiloCommon& common = *PiloCommon::instance();
   results << CLogMsg::INF << "Calling disconnectPort() with connection ID: " << connectionId
           << "...\n";
+  const CommunicationWatch firstWatch;
   const uint32_t first = port.disconnectPort(connectionId, results);
   results << CLogMsg::INF << "Check if InvalidPort Exception is thrown...\n";
-  if (common.checkExpectedStatus(Codes::kInvalidPort, first, results) == 0) {
-    reportDisconnect(results, CLogMsg::UNTESTED);
-    return Codes::kInvalidPort;
+  if (first != 0) {
+    // A port may not hold a connection of the SAD under the id its profile gives; one this test
+    // made a moment before it must know. Any other answer refuses a disconnect the port owes.
+    const bool unknownId = common.checkExpectedStatus(Codes::kInvalidPort, first, results) == 0;
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(first, firstWatch, results);
+    if (unknownId && !madeByTest) verdict = CallJudgement::Verdict::None;
+    if (verdict == CallJudgement::Verdict::Failed)
+      results << CLogMsg::ERR << "disconnectPort() refused the connection ID " << connectionId
+              << (unknownId ? ", which this test has just connected.\n" : ".\n");
+    reportDisconnect(results, verdict);
+    return first;
   }
-  // Without a first disconnect that went through, the second proves nothing.
-  if (first != 0) return first;
   const uint32_t milliseconds = waitMilliseconds(waitSeconds);
   results << CLogMsg::INF << "Pausing for " << milliseconds
           << " milliseconds before making second call"
@@ -215,13 +222,11 @@ uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::
   results << CLogMsg::INF << "Verify that InvalidPort exception is thrown on second "
           << "call to disconnectPort()...\n";
   const uint32_t check = common.checkExpectedStatus(Codes::kInvalidPort, second, results);
-  if (check == 0) {
-    reportDisconnect(results, CLogMsg::PASSED);
-    return 0;
-  }
-  if (watch.unanswered()) return second;
-  reportDisconnect(results, CLogMsg::FAILED);
-  return check;
+  const CallJudgement::Verdict verdict =
+      CallJudgement::refusalVerdict(Codes::kInvalidPort, second, watch, results);
+  reportDisconnect(results, verdict);
+  if (verdict == CallJudgement::Verdict::Passed) return 0;
+  return verdict == CallJudgement::Verdict::None ? second : check;
 }
 
 uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,

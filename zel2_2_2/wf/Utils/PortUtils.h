@@ -38,11 +38,12 @@ uint32_t findComponent(CORBA::Object_var& componentObject, std::string component
                        ApplicationInterface application, ResourceInterface& resource,
                        CResultsString& results);
 // disconnectPort of the id, a pause of waitSeconds, and a second disconnectPort that must raise
-// InvalidPort: AP0072 and AP0073 (secondary) PASSED or FAILED on it. No verdict and the first
-// call's code when that call failed (0x100002 when it raised InvalidPort) or when the radio left
-// the second unanswered.
+// InvalidPort: AP0072 and AP0073 (secondary) PASSED or FAILED on it. A first call the port answered
+// with an exception fails them too, and gives its code; InvalidPort does so only for a connection
+// the test made itself (madeByTest), the SAD's may be one the port never had. A call left
+// unanswered gives its code and no verdict.
 uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
-                             CResultsString& results);
+                             bool madeByTest, CResultsString& results);
 // The pause a wait text asks for: its leading decimal number of seconds (blanks skipped, 0 when it
 // has none), kept between 0 and 60 s, in milliseconds.
 uint32_t waitMilliseconds(const std::string& waitSeconds);

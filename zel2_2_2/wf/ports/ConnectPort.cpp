@@ -32,13 +32,14 @@ class ConnectPort : public ConnectPortTest {
     const TraceScope trace("ConnectPort::connectThenDisconnect", __FILE__, __LINE__, results);
     if (const uint32_t status = testConnectPort(results)) return status;
     return PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
-                                          portBase.getWaitTime(), results);
+                                          portBase.getWaitTime(), true, results);
   }
 
   uint32_t disconnectThenConnect(CResultsString& results) {
     const TraceScope trace("ConnectPort::disconnectThenConnect", __FILE__, __LINE__, results);
     if (const uint32_t status = PortUtils::disconnectAndVerify(
-            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), results))
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
+            results))
       return status;
     return testConnectPort(results);
   }

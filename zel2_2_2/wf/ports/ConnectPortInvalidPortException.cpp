@@ -35,7 +35,7 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     // stays the test's.
     if (status == Codes::kInvalidPortNotRaised)
       PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
-                                     portBase.getWaitTime(), results);
+                                     portBase.getWaitTime(), false, results);
     return status;
   }
 
@@ -43,7 +43,8 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     const TraceScope trace("ConnectPortInvalidPortException::runSADPortsCase", __FILE__, __LINE__,
                            results);
     if (const uint32_t status = PortUtils::disconnectAndVerify(
-            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), results))
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
+            results))
       return status;
     results << CLogMsg::INF
             << "Successfully disconnected port with connection ID: " << portBase.getConnectionId()

@@ -41,8 +41,8 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
     int connectionNumber = 1;
     uint32_t status = connectUntilOccupied(connectionNumber, results);
     for (const std::string& id : connectedIds) {
-      const uint32_t restored = PortUtils::disconnectAndVerify(portBase.getUsesPort(), id,
-                                                               portBase.getWaitTime(), results);
+      const uint32_t restored = PortUtils::disconnectAndVerify(
+          portBase.getUsesPort(), id, portBase.getWaitTime(), true, results);
       if (status == 0) status = restored;
     }
     return status;

@@ -32,6 +32,9 @@ const std::vector<AcceptanceRow> kRows = {
                     kReleaseError, {{"AP0076", FAILED}}}),
     resettingAfter({"ReleaseObjectNotExistButAlive", kReleaseObject, kEnabled,
                     {fault::kWfResourceReleasedRaisesObjectNotExist}, kReleaseError, {{"AP0076", FAILED}}}),
+    // Any other answer comes from an object that is still there to give it.
+    resettingAfter({"ReleaseObjectBadInvOrderButAlive", kReleaseObject, kEnabled,
+                    {fault::kWfResourceReleasedRaisesBadInvOrder}, kReleaseError, {{"AP0076", FAILED}}}),
     {"ReleaseObjectNotEnabled", kReleaseObject, "PseudoWaveform, 1, false", {}, kNotEnabled, {{"AP0076", UNTESTED}}},
     {"ReleaseObjectUnknownApplication", kReleaseObject, "NoSuchWaveform, 1, true", {}, 0xA0006, {{"AP0076", UNTESTED}}},
 };

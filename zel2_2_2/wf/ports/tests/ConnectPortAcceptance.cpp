@@ -94,6 +94,26 @@ const std::vector<AcceptanceRow> kFaults = {
     withSecondary({"ConnectGetPortNil", kConnect, kUserPairWait, {fault::kWfPortGetPortNil}, 0x10000A,
                    {{"AP0069", UNTESTED}}},
                   {{"AP0089", FAILED}}),
+    // A port that answers the first disconnect of a connection it holds with anything but a return
+    // fails disconnectPort. InvalidPort is its fault only for the connection this test made a
+    // moment before: the SAD's may be one the port never had. The refused connection stays.
+    resettingAfter(withSecondary({"ConnectUserPairDisconnectBadInvOrder", kConnect, kUserPairWait,
+                                  {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0069", PASSED}}},
+                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    withSecondary({"ConnectSadPairDisconnectBadInvOrder", kConnect, kSadPairWait, {fault::kWfPortDisconnectBadInvOrder},
+                   0x10007, {{"AP0069", UNTESTED}}},
+                  {{"AP0072", FAILED}, {"AP0073", FAILED}}),
+    resettingAfter(withSecondary({"ConnectUserPairDisconnectInvalidPort", kConnect, kUserPairWait,
+                                  {fault::kWfPortDisconnectInvalidPort}, 0x100002, {{"AP0069", PASSED}}},
+                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    withSecondary({"ConnectSadPairDisconnectInvalidPort", kConnect, kSadPairWait, {fault::kWfPortDisconnectInvalidPort},
+                   0x100002, {{"AP0069", UNTESTED}}},
+                  {{"AP0072", UNTESTED}, {"AP0073", UNTESTED}}),
+    resettingAfter(withSecondary({"OccupiedPortUserPairDisconnectBadInvOrder", kOccupiedPort, kUserPairLimit,
+                                  {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0071", PASSED}}},
+                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
+                    0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
 };
 // clang-format on
 
