@@ -43,7 +43,7 @@ struct Family {
 
 const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 189, 0x40000, 0x400C5},
-    {"FileSystem", FileSystemStatusTable::family, 63, 0x110000, 0x11003E},
+    {"FileSystem", FileSystemStatusTable::family, 64, 0x110000, 0x11003F},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
