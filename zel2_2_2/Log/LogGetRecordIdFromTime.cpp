@@ -99,7 +99,7 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     uint32_t lost = 0;
     for (const long before : {0L, 100L})
       for (CORBA::ULong i = 0; i < kRecords && lost == 0; ++i)
-        lost = probe(i, own[i], before, equal, status, results);
+        lost = probe(i, own[i], before, since, equal, status, results);
     if (lost != 0 && !logAnswered(lost)) return;
     // A probe the log refused is a failed comparison.
     if (!equal) status.push(Codes::kRecordIdFromTimeFailed);
@@ -145,10 +145,29 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     return false;
   }
 
-  // The id the log answers for the record's time less `before` nanoseconds must be the record's.
-  // The probe's status, 0 when it was answered.
-  uint32_t probe(CORBA::ULong index, const CosLwLog::LogRecord& record, long before, bool& equal,
-                 TestStatus& status, CResultsString& results) {
+  // Whether the record of the id is stamped no earlier than `from` and no later than `to`.
+  bool sameStampBefore(CosLwLog::RecordId id, const CosLwLog::LogTime& from,
+                       const CosLwLog::LogTime& to, CResultsString& results) {
+    CosLwLog::RecordId currentId = id;
+    CORBA::ULong howMany = 1;
+    CosLwLog::LogRecordSequence_var answered;
+    if (retrieveRecords(currentId, howMany, answered, results) != 0 || answered->length() != 1 ||
+        answered[0].id != id)
+      return false;
+    const CosLwLog::LogTime& t = answered[0].time;
+    const auto before = [](const CosLwLog::LogTime& a, const CosLwLog::LogTime& b) {
+      return a.seconds < b.seconds || (a.seconds == b.seconds && a.nanoseconds < b.nanoseconds);
+    };
+    return !before(t, from) && !before(to, t);
+  }
+
+  // The id the log answers for the record's time less `before` nanoseconds must be the first id
+  // whose time is not earlier: the record's own, unless another record since the mark has the
+  // same time stamp and came first (a log whose clock counts whole seconds). The probe's status,
+  // 0 when it was answered.
+  uint32_t probe(CORBA::ULong index, const CosLwLog::LogRecord& record, long before,
+                 const CosLwLog::LogRecordSequence& since, bool& equal, TestStatus& status,
+                 CResultsString& results) {
     CosLwLog::LogTime time = record.time;
     time.nanoseconds -= before;
     if (time.nanoseconds < 0) {
@@ -166,7 +185,22 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     }
     results << CLogMsg::INF << "Compare Log Record[" << static_cast<int>(index) << "] id "
             << record.id << " to retrieved record id " << id << "...\n";
-    if (id != record.id) {
+    const auto notEarlier = [&time](const CosLwLog::LogTime& t) {
+      return t.seconds > time.seconds ||
+             (t.seconds == time.seconds && t.nanoseconds >= time.nanoseconds);
+    };
+    CosLwLog::RecordId expected = record.id;
+    for (CORBA::ULong i = 0; i < since.length(); ++i)
+      if (since[i].id < expected && notEarlier(since[i].time)) expected = since[i].id;
+    if (expected != record.id)
+      results << CLogMsg::INF << "Record id " << expected
+              << " has the same time stamp and comes first: it is the id to answer.\n";
+    // A record before the mark may share the stamp too (a log counting whole seconds, waits
+    // shortened): an earlier answer whose own record is stamped from the time on, and not after
+    // the test's record, is that first record.
+    if (id != expected && id < expected && sameStampBefore(id, time, record.time, results))
+      expected = id;
+    if (id != expected) {
       equal = false;
       results << CLogMsg::ERR << "Log Record[" << static_cast<int>(index) << "] id " << record.id
               << " not equal to retrieved record id " << id << (before == 0 ? "...\n" : ".\n");

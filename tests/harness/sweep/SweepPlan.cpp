@@ -16,12 +16,21 @@ const char* const kRefusals[] = {"BAD_PARAM", "NO_IMPLEMENT", "INV_OBJREF", "NO_
 
 }  // namespace
 
+bool SweepPlan::oneway(const std::string& operation) {
+  // CosLwLog's and the log service's writes, and the push ports' messages.
+  return operation == "write_records" || operation == "write_record" ||
+         operation == "writeRecords" ||
+         (operation.rfind("process", 0) == 0 && operation.size() > 10 &&
+          operation.compare(operation.size() - 3, 3, "Msg") == 0);
+}
+
 std::vector<SweepPlan::RuleRun> SweepPlan::of(
     const std::vector<std::pair<std::string, std::string>>& calls, bool endsOnly) {
   std::vector<RuleRun> runs;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (endsOnly && i != 0 && i + 1 != calls.size()) continue;
     const auto& [interface, operation] = calls[i];
+    if (oneway(operation)) continue;
     for (std::size_t w = 0; w < 2; ++w) {
       const std::string which = w == 0 ? "first" : "every";
       const std::size_t turn = 2 * i + w;

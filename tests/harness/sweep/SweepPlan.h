@@ -26,7 +26,12 @@ class SweepPlan {
     std::string rule() const { return interface + " " + operation + " " + which + " " + action; }
   };
 
-  // endsOnly: the first and the last pair only.
+  // Whether the operation is oneway in the IDL: what the radio does with such a call never comes
+  // back, so a rule on it is a call the radio dropped, neither silence nor a refusal the station
+  // could see. Those pairs get no rule runs.
+  static bool oneway(const std::string& operation);
+
+  // endsOnly: the first and the last pair only; oneway operations are left out.
   static std::vector<RuleRun> of(const std::vector<std::pair<std::string, std::string>>& calls,
                                  bool endsOnly);
 };

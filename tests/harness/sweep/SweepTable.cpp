@@ -1,5 +1,7 @@
 #include "SweepTable.h"
 
+#include "SweepPlan.h"
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -74,7 +76,9 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
       if (passes && run.status != 0) row.rule = "plain run does not pass: not swept";
       for (const auto& [requirement, status] : run.verdicts)
         if (passes && status == CLogMsg::FAILED) row.rule = "plain run does not pass: not swept";
-      if (passes && row.rule == "plain") recordedPairs_ += run.calls.size();
+      if (passes && row.rule == "plain")
+        for (const auto& call : run.calls)
+          (SweepPlan::oneway(call.second) ? onewayPairs_ : recordedPairs_) += 1;
       rows_.push_back(std::move(row));
       continue;
     }
@@ -152,7 +156,8 @@ void SweepTable::printTotals(std::ostream& out) const {
       << " of them not swept), " << notRun << " not made, " << notMet
       << " whose rule matched no call\n";
   out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
-      << " the passing plain runs recorded\n";
+      << " the passing plain runs recorded (and " << onewayPairs_
+      << " oneway ones, which get no rule runs)\n";
   out << "rules broken: " << broken << " (" << known << " known)\n";
   for (const auto& [group, kinds] : brokenByGroup) {
     out << "  " << group << ":";

@@ -48,4 +48,5 @@ class SweepTable {
   std::vector<Row> rows_;
   // The (test, interface, operation) triples the passing plain runs recorded.
   std::size_t recordedPairs_ = 0;
+  std::size_t onewayPairs_ = 0;
 };

@@ -117,6 +117,11 @@ TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstAndEveryCallWithEachFormInTu
   EXPECT_EQ(5u, refused.size());
   EXPECT_EQ("CF::File read every hold 2500", runs[10].rule());
 
+  // A oneway call's fate never comes back to the station: it gets no rule runs.
+  EXPECT_TRUE(SweepPlan::of({{"CosLwLog::Log", "write_records"}}, false).empty());
+  EXPECT_TRUE(SweepPlan::oneway("processOctetMsg"));
+  EXPECT_FALSE(SweepPlan::oneway("retrieve_records"));
+
   const auto ends = SweepPlan::of(calls, true);
   ASSERT_EQ(8u, ends.size());
   EXPECT_EQ("_get_identifier", ends.front().operation);

@@ -7,8 +7,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -86,6 +88,9 @@ std::vector<AcceptanceRow> rows() {
       // Another producer's records are not the three the test wrote, whether the log keeps the
       // test's or drops them.
       {"IdFromTimeOtherProducer", kIdFromTime, kLog, {fault::kLogOtherProducerWrites}},
+      // A log stamping whole seconds: a record of the same second that came first is the answer.
+      {"IdFromTimeCoarseLogTimes", kIdFromTime, kLog, {}, 0, {},
+       RadioKind::varied({variation::kCoarseLogTimes})},
       {"IdFromTimeOtherProducerWritesDropped", kIdFromTime, kLog,
        {fault::kLogOtherProducerWrites, fault::kLogWritesDropped}, 0x3000A,
        {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
