@@ -2,15 +2,19 @@
 
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace sad_profile {
 
 uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
                    CResultsString& results) {
+  const CommunicationWatch watch;
   const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
       profile, SAD_FILE, fileSystem, isProfileElement, sadFileName, results);
-  if (code != 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+  // A look for the file that went unanswered says nothing of the profile.
+  if (code != 0 && !watch.unanswered())
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
   return code;
 }
 

@@ -53,6 +53,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProfileCompliant", kProfile, ""},
     {"ProfileNotImplemented", kProfile, "", {fault::kAppProfileNotImplemented}, 0xC0012, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileNameNotImplemented", kProfile, "", {fault::kAppNameNotImplemented}, 0, {{"OE0121", PASSED}, {"OE0588", PASSED}}},
+    // A look for the SAD that goes unanswered says nothing of the profile.
+    underRules({"ProfileExistsUnanswered", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
+               {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},
