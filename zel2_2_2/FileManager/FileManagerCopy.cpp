@@ -6,6 +6,7 @@
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -66,6 +67,14 @@ class FileManagerCopy : public FileMgr {
   uint32_t copyBelow(Tree& tree, CLogMsg::EReqStatus& verdict, CResultsString& results) {
     verdict = CLogMsg::FAILED;
     if (const uint32_t code = clearOldTrees(tree, results)) return code;
+    const CommunicationWatch steps;
+    const uint32_t code = copySteps(tree, verdict, results);
+    // A step the radio left unanswered before the copy was judged leaves the copy untested.
+    if (verdict == CLogMsg::FAILED && steps.unanswered()) verdict = CLogMsg::UNTESTED;
+    return code;
+  }
+
+  uint32_t copySteps(Tree& tree, CLogMsg::EReqStatus& verdict, CResultsString& results) {
     bool parentFound = false;
     fileManager.exists(tree.parent, parentFound, results);
     bool made = false;

@@ -51,6 +51,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A copy onto an existing file or over itself that fails fails its own requirement only: the
     // FileManager passed the copy on.
+    // A directory the radio left unanswered before the first copy leaves the copy untested.
+    underRules({"CopyMkdirUnanswered", kCopy, kDomain, {}, 0x110021, all(pairedWith(kPairs, kCopy), UNTESTED)},
+               {"CF::FileManager mkdir every raise TRANSIENT COMPLETED_NO"}),
     {"CopyOverItself", kCopy, kDomain, {fault::kCopyOverSelfAllowed}, 0x11000B, allBut(pairedWith(kPairs, kCopy), {{"OE0735", FAILED}})},
     {"CopyNoOverwrite", kCopy, kDomain, {fault::kCopyNoOverwrite}, 0x110004, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
     {"CopyOntoExistingKept", kCopy, kDomain, {fault::kCopyOntoExistingKept}, 0x11000B, with({{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0583", PASSED}}, {"OE0735"}, UNTESTED)},
