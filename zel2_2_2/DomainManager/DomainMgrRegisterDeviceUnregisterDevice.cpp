@@ -124,12 +124,6 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
                       CResultsString& results);
   // The ODM events that arrived since the consumer was last emptied.
   KivoEvent::anySeq* odmEvents() { return consumer_->getEvents(); }
-  // Whether the events, all of them since the registration judged, hold an ObjectAdded event.
-  static bool announced(const KivoEvent::anySeq& events) {
-    for (CORBA::ULong i = 0; i < events.length(); ++i)
-      if (isObjectAdded(events[i])) return true;
-    return false;
-  }
   // Whether the events hold the ObjectAdded event of the device from the producer (any producer
   // when empty): other producers may announce the device too.
   static ObjectEventSeen::Seen announcedBy(const std::string& producerId,
@@ -567,7 +561,11 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
       KivoEvent::anySeq_var events = odmEvents();
       results << CLogMsg::DBG << "Number of events after second call to register "
               << events->length() << ".\n";
-      if (announced(events.in())) {
+      // Only the domain's own announcement of this device counts: other producers may send
+      // ObjectAdded events of their own meanwhile.
+      const std::vector<CORBA::Any> seen(events->get_buffer(),
+                                         events->get_buffer() + events->length());
+      if (announcedBy(checker_.producerIdForWait(results), device_.identifier)(seen)) {
         results << CLogMsg::INF << "Received a DomainManagementObjectAddedType, so test fails.\n";
         status = Codes::kCouldNotRegisterDevice;
       }
