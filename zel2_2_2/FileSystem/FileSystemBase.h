@@ -128,6 +128,10 @@ class FileSystemBase : public FileParameterTest {
                   bool directory, bool report, CResultsString& results);
   // Each level of each mount point, as an empty directory below the root of the file system
   // mounted there.
+  // Whether the FileManager still lists the file system at the mount point: another client may
+  // unmount what it mounted while a check runs.
+  static bool stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
+                           CF::FileSystem_ptr mounted, CResultsString& results);
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                      CResultsString& results);
   // made: whether the source and the destination were made.

@@ -25,7 +25,17 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
           FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in(), &results);
       if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
         continue;
+      const int before = verdict;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
+      // A mount that went away meanwhile (another client's) says nothing of the FileManager.
+      if (verdict != CLogMsg::PASSED &&
+          !stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+        results << CLogMsg::INF << "Passing over " << mountPoint
+                << ": the FileManager no longer lists it.\n";
+        verdict = before;
+        code = 0;
+        continue;
+      }
       if (verdict != CLogMsg::PASSED) break;
     }
     // A FileManager that hands the mount point on had its file systems make the mount point's
@@ -102,6 +112,21 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
   results << CLogMsg::WRN << "Kivo was unable to remove " << path << " from the OE.\n"
           << "To avoid unexpected behaviors on subsequent tests, "
           << "please try to remove it manually.\n";
+  return false;
+}
+
+bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
+                                  CF::FileSystem_ptr mounted, CResultsString& results) {
+  CF::FileManager::MountSequence_var mounts;
+  if (fileManager.getMounts(mounts.out(), results) != 0) return true;
+  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+    if (FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in()) != mountPoint) continue;
+    try {
+      return mounts[i].fs->_is_equivalent(mounted);
+    } catch (const CORBA::Exception&) {
+      return true;
+    }
+  }
   return false;
 }
 
