@@ -31,7 +31,10 @@ printf '%s\n' "$line" 1<>"$run/radio-control"
 # The launcher waits up to 60 s for the radio's reply; a reply counts once its line has ended.
 for ((tenths = 0; tenths < 700; tenths++)); do
   if [ "$(wc -l <"$run/radio.log")" -gt "$before" ]; then
-    sed -n "$((before + 1))p" "$run/radio.log"
+    reply=$(sed -n "$((before + 1))p" "$run/radio.log")
+    printf '%s\n' "$reply"
+    # The radio refused the line ("error ..."): the caller's script learns it from the status.
+    case $reply in error*) exit 1 ;; esac
     exit 0
   fi
   kill -0 "$pid" 2>/dev/null || break

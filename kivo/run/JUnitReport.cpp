@@ -87,7 +87,9 @@ std::string StatusText(uint32_t status) {
 }
 
 std::string TestCase(const RunRecord::Test& test) {
-  std::string xml = "    <testcase name=" + Attribute(test.name + " " + test.parameters) +
+  // A test without parameters is named alone, with no trailing blank.
+  const std::string name = test.parameters.empty() ? test.name : test.name + " " + test.parameters;
+  std::string xml = "    <testcase name=" + Attribute(name) +
                     " classname=" + Attribute(test.section) +
                     " time=" + Attribute(Seconds(test.took)) + ">\n";
   if (!test.verdicts.empty()) {
