@@ -438,7 +438,11 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
 
   std::string getDeviceLabel(DeviceInterface& of, CResultsString& results) {
     std::string label;
-    if (of.label(label, results) != 0) return "name unknown";
+    if (of.label(label, results) != 0) {
+      // The label only names the device in a line; the radio's refusal or silence is still said.
+      results << CLogMsg::WRN << "The Device's label could not be read; no verdict rests on it.\n";
+      return "name unknown";
+    }
     return label;
   }
 

@@ -3,6 +3,7 @@
 #include "Core.h"
 #include "Device/DeviceStatusTable.h"
 #include "Device/DeviceTestBase.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -29,13 +30,23 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
             << (attempt == 0 ? "Unregister with the IDM event channel just in case we are still "
                                "registered.\n"
                              : "Unregister with the IDM event channel.\n");
-    domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+    const uint32_t undone =
+        domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+    // NotConnected is the answer when nothing was left; any other failure leaves it unknown.
+    if (undone != 0 && undone != DomainManagerStatusTable::kNotConnected)
+      results << CLogMsg::WRN << "Whether a registration as " << kIdmRegistrationId << " with the "
+              << kIdmChannel << " is left from an earlier run is not known: its unregistration "
+              << "failed.\n";
     PiloCommon::instance()->sleep(delaySeconds * 1000);
     results << CLogMsg::DBG << "Register with the IDM event channel.\n";
     status = domainManager.registerWithEventChannel(CORBA::Object::_duplicate(consumerReference),
                                                     kIdmRegistrationId, kIdmChannel, results);
     if (status == 0) {
       idmRegistered_ = true;
+      // The radio took the registration only when asked again: the operator learns it.
+      if (attempt > 0)
+        results << CLogMsg::WRN << "The " << kIdmChannel
+                << " took the station's consumer only at the second registration.\n";
       return 0;
     }
   }
@@ -47,7 +58,10 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
 void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
   if (!idmRegistered_) return;
   results << CLogMsg::DBG << "Unregister with the IDM event channel.\n";
-  domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+  if (domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results) != 0)
+    results << CLogMsg::WRN << "The station's consumer may stay registered as "
+            << kIdmRegistrationId << " with the " << kIdmChannel
+            << " on the radio: its unregistration failed.\n";
   idmRegistered_ = false;
 }
 
