@@ -59,6 +59,9 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
       CallJudgement::report(results, "OE0468",
                             CallJudgement::returnVerdict(labelRead, labelWatch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
+      // A read left unanswered leaves its check unmade: the run says so in its status.
+      if (identifierRead != 0 && identifierWatch.unanswered()) status.push(identifierRead);
+      if (labelRead != 0 && labelWatch.unanswered()) status.push(labelRead);
       if (identifierRead == 0 && labelRead == 0)
         results << CLogMsg::DBG << "DeviceManager #" << i << ":  " << label
                 << "  ID:  " << identifier << "\n";

@@ -1,6 +1,7 @@
 // FileMgr's run of a test on every mount of the FileManager, and the directory steps such a test
 // takes below each mount point.
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -97,6 +98,12 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     result.keep(checkMountName(fileManager, nameVerdict, results));
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583",
                       static_cast<CLogMsg::EReqStatus>(nameVerdict));
+  } else if (anyPassed && !anyFailed && !anyUntested && result.code() == 0) {
+    // Only a call of a clean-up went unanswered, yet the radio may be gone: the mount-name check
+    // is not made, and the run says it did not end whole.
+    results << CLogMsg::ERR << "A call the radio left unanswered kept the test from checking the "
+                               "mount names.\n";
+    result.keep(kCoreSystemException);
   }
   ZelUtils::traceExiting(test.stepName, __FILE__, __LINE__, results);
   return result.code();
