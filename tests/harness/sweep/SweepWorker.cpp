@@ -15,7 +15,7 @@ namespace {
 
 // How a station test reports a call that went unanswered, in its words and their likes.
 const char* const kUnansweredWords[] = {"did not come back with an answer", "unanswered",
-                                        "did not answer", "no answer"};
+                                        "did not answer", "no answer", "no longer answers"};
 
 bool saysUnanswered(const std::string& text) {
   std::string lower = text;
