@@ -55,19 +55,21 @@ TEST(RadioControlPipe, EachLineReachesTheRadioAsItIsAndItsReplyIsShown) {
   }
 
   const std::string shellText = "echo $(touch made) `touch made`; touch made && * 'q' \"d\" \\";
+  // A line the radio refuses is shown with its reply and ends with status 1.
   const struct {
     std::string line;
     std::string reply;
+    int status;
   } rows[] = {
-      {"faults", "ok\n"},
-      {"fault on identifierNotDmdId", "ok\n"},
-      {"faults", "ok identifierNotDmdId\n"},
-      {shellText, "error unknown command: " + shellText + "\n"},
+      {"faults", "ok\n", 0},
+      {"fault on identifierNotDmdId", "ok\n", 0},
+      {"faults", "ok identifierNotDmdId\n", 0},
+      {shellText, "error unknown command: " + shellText + "\n", 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
     const Reply reply = RadioLine(run.path(), row.line);
-    EXPECT_EQ(0, reply.status);
+    EXPECT_EQ(row.status, reply.status);
     EXPECT_EQ(row.reply, reply.output);
   }
   EXPECT_FALSE(std::filesystem::exists(run.file("made")));
