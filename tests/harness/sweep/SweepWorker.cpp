@@ -40,6 +40,18 @@ bool actsAtStart(const std::string& name) {
   return false;
 }
 
+// The run as it was asked for, before anything it gave.
+SweepRun unmade(SweepRun run) {
+  run.matched = 0;
+  run.status = 0;
+  run.verdicts.clear();
+  run.secondaryFailed.clear();
+  run.calls.clear();
+  run.warned = run.saidUnanswered = false;
+  run.error.clear();
+  return run;
+}
+
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
   for (const auto& name : names) text += (text.empty() ? "" : "+") + name;
@@ -95,26 +107,12 @@ SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
                                 const std::string& rule, const std::string& variation) {
   if (SweepJudge::judge(plain, run).outcome != SweepJudge::Outcome::Broken) return run;
   startAfresh();
-  SweepRun spec = run;
-  spec.matched = 0;
-  spec.status = 0;
-  spec.verdicts.clear();
-  spec.secondaryFailed.clear();
-  spec.warned = spec.saidUnanswered = false;
-  spec.error.clear();
-  return runOnce(spec, rule, variation);
+  return runOnce(unmade(run), rule, variation);
 }
 
-void SweepWorker::again(const SweepRun& spec,
+void SweepWorker::again(const SweepRun& asked,
                         const std::function<void(const SweepRun&)>& emit) {
-  SweepRun run = spec;
-  run.matched = 0;
-  run.status = 0;
-  run.verdicts.clear();
-  run.secondaryFailed.clear();
-  run.calls.clear();
-  run.warned = run.saidUnanswered = false;
-  run.error.clear();
+  SweepRun run = unmade(asked);
   std::vector<std::string> start;
   std::string rule, variation;
   if (run.kind == SweepRun::Kind::Variation) {

@@ -50,7 +50,7 @@ class SweepWorker {
   // run.
   SweepRun confirmed(const SweepRun& plain, const SweepRun& run, const std::string& rule,
                      const std::string& variation);
-  void again(const SweepRun& spec, const std::function<void(const SweepRun&)>& emit);
+  void again(const SweepRun& asked, const std::function<void(const SweepRun&)>& emit);
 
   std::vector<EngineRun::SelectedTest> tests_;
   PreparedStation station_;
