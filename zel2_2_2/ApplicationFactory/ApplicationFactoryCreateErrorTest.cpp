@@ -32,6 +32,7 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
   TestStatus main;
   TestStatus logStatus;
   TestStatus contents;
+  factoryListDelay = std::chrono::seconds(log.delay);
   main.push(initializeDomainManager(results));
   if (0 == main && log.present)
     logStatus.push(getLogInterface(log.logName, log.logAdminName, log.logProducerName,

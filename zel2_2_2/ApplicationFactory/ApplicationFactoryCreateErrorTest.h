@@ -2,7 +2,8 @@
 // The procedure of the three tests that give ApplicationFactory::create input it must refuse, each
 // with the exception one requirement demands: install the member's test application, call create
 // once with the member's arguments, judge the answer and what the exception carries, check that
-// the factory logged the refusal as a FAILURE_ALARM (OE0187), and uninstall the application.
+// the factory logged the refusal as a FAILURE_ALARM (OE0187), and uninstall the application. The
+// log delay is also the longest the radio may take to list or unlist the factory.
 #include <cstdint>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "wf/Utils/ZelUtils.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PrimaryVerdict.h"
+#include "Utils/Wait.h"
 
 TestAppFac::TestAppFac() { ApplicationFactoryStatusTable::family.registerRows(); }
 
@@ -61,7 +62,7 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
     results << CLogMsg::INF << "Find the " << sadFileName
             << " in the applicationFactories sequence.\n";
     const CommunicationWatch findWatch;
-    status = findInstalledFactory(factory, results);
+    status = waitForInstalledFactory(true, factory, results);
     if (status != 0 && findWatch.unanswered()) return status;
   }
   reportPrimary(results, "OE0259", status == 0);
@@ -77,6 +78,17 @@ uint32_t TestAppFac::findInstalledFactory(ApplicationFactoryInterface& factory,
     return byProfile;
   results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
   return domainManagerInterface().findApplicationFactory(installedSadName_, factory, results);
+}
+
+uint32_t TestAppFac::waitForInstalledFactory(bool listed, ApplicationFactoryInterface& factory,
+                                             CResultsString& results) {
+  uint32_t code = 0;
+  Wait::until(factoryListDelay, [&] {
+    code = findInstalledFactory(factory, results);
+    if (code == DomainManagerStatusTable::kApplicationFactoryNotFound) return !listed;
+    return code != 0 || listed;
+  });
+  return code;
 }
 
 void TestAppFac::judgeProfileName(bool absolute, uint32_t installed,
@@ -102,7 +114,7 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     results << CLogMsg::INF << "Verify the ApplicationFactory is no longer in the "
             << "ApplicationFactories sequence...\n";
     ApplicationFactoryInterface factory;
-    const uint32_t found = findInstalledFactory(factory, results);
+    const uint32_t found = waitForInstalledFactory(false, factory, results);
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
       reportPrimary(results, "OE0299", true);

@@ -6,6 +6,7 @@
 //
 // A test calls initializeDomainManager first, then verifySADProfilePath, its own steps on
 // applicationFactory, and uninstallAndVerify last, on every path.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,14 +35,16 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   uint32_t initializeDomainManager(CResultsString& results);
   // Mounts the station's file system in install mode, reads the SAD's id and name, installs the
   // application and binds factory to the factory it made (OE0259), found by its software profile
-  // or else by its name, never by the identifier a test judges. The radio's answer to the
+  // or else by its name, never by the identifier a test judges; a test with a list delay looks at
+  // the list again until the factory is there, up to that delay. The radio's answer to the
   // installation of the absolute profile name judges OE0259-C052: taken, PASSED; refused with
   // InvalidFileName, FAILED. 0 or the first failing step's code.
   uint32_t verifySADProfilePath(const std::string& sadFileName, std::string& sadName,
                                 std::string& sadId, ApplicationFactoryInterface& factory,
                                 CResultsString& results);
   // Uninstalls the application, checks that its factory has gone, by its profile and its name
-  // (OE0299), and unmounts the file system. The uninstall's code; 0x40036 when it returned but the
+  // (OE0299), looking again up to the list delay while it is still listed, and unmounts the file
+  // system. The uninstall's code; 0x40036 when it returned but the
   // factory is still listed.
   uint32_t uninstallAndVerify(const std::string& sadId, CResultsString& results);
   // For a test that does not judge the uninstallation: what verifySADProfilePath changed is put
@@ -73,6 +76,9 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // The running status of the attribute tests; verifySADProfilePath keeps the SAD-name read's
   // code in it while it is 0.
   uint32_t testStatus = 0;
+  // The longest the radio may take to show an installation or uninstallation in its factory
+  // list: a test with a delay parameter sets it; without one the list is read once.
+  std::chrono::seconds factoryListDelay{0};
   DomainManagerInterface domainManager;
   station::Active<Kivo_FileSystem_i> kivoFileSystemServant;
   kivoFileSystemInterface kivoFileSystem;
@@ -82,6 +88,10 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // The factory of the SAD verifySADProfilePath installed, by its software profile, else by its
   // name; 0x4004C when neither is listed.
   uint32_t findInstalledFactory(ApplicationFactoryInterface& factory, CResultsString& results);
+  // findInstalledFactory looked at again up to factoryListDelay while the factory is not listed
+  // (listed) or while it still is (not listed); the last look's code.
+  uint32_t waitForInstalledFactory(bool listed, ApplicationFactoryInterface& factory,
+                                   CResultsString& results);
   // OE0259-C052 from what the radio did with the installation of an absolute name.
   static void judgeProfileName(bool absolute, uint32_t installed, const CommunicationWatch& watch,
                                CResultsString& results);

@@ -31,6 +31,9 @@ const RequirementPairs kPairs = {
     {kProfile, {"OE0154", "OE0259", "OE0259-C052", "OE0299", "OE0588"}},
 };
 
+// A log delay of 100 s, 1 s at the harness's scale: longer than the radio's lags.
+const char* const kWithLogLongDelay = "(true, Log, Empty Param, Empty Param, Empty Param, 100)";
+
 // Records of the domain's other producers are there, none of the factory's: 0x30021.
 //
 // A radio that does not remove an uninstalled application's factory keeps it.
@@ -69,6 +72,10 @@ const std::vector<AcceptanceRow> kRows = {
     // one that leaves the resolve unanswered judges nothing.
     withSecondary({"CreateErrorDomainManagerNotFound", kCreateError, kWithLog, {fault::kNamingDomainManagerNotFound}, 0x40004,
                    allPaired(kPairs, kCreateError, UNTESTED)}, {{"OE0215", FAILED}}),
+    // A factory listed only a while after installApplication returned, or unlisted a while after
+    // uninstallApplication returned, within the delay.
+    {"CreateErrorFactoryListedLate", kCreateError, kWithLogLongDelay, {fault::kFactoryListedLate}},
+    {"CreateErrorFactoryUnlistedLate", kCreateError, kWithLogLongDelay, {fault::kFactoryUnlistedLate}},
     withSecondary({"CreateErrorDomainManagerUnanswered", kCreateError, kWithLog, {fault::kNamingDomainManagerUnanswered}, 0x40004,
                    allPaired(kPairs, kCreateError, UNTESTED)}, {{"OE0215", UNTESTED}}),
 
