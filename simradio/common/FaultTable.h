@@ -560,6 +560,7 @@ inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
     "wfResourceReleasedRaisesObjectNotExist";
 inline constexpr const char* kWfResourceReleasedRaisesBadInvOrder =
     "wfResourceReleasedRaisesBadInvOrder";
+inline constexpr const char* kPwFactoryCreateStringUnknown = "pwFactoryCreateStringUnknown";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -1758,6 +1759,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfResourceReleasedRaisesBadInvOrder, FaultGroup::Waveform,
      "the assembly controller stays active after releaseObject and answers every later "
      "releaseObject with BAD_INV_ORDER"},
+    {fault::kPwFactoryCreateStringUnknown, FaultGroup::Waveform,
+     "the pseudo waveform's ResourceFactory answers a query naming RESOURCEFACTORY_CREATE_STRING "
+     "with UnknownProperties for that id, whatever else it names"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include "common/Faults.h"
+#include "common/Sequences.h"
 #include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/Resource_i.h"
@@ -177,6 +178,22 @@ void ResourceFactory_i::configure(const CF::Properties& configProperties) {
 void ResourceFactory_i::query(CF::Properties& configProperties) {
   const QueryAnswerOrder answerOrder(configProperties);
   refreshCreateReport();
+  if (Faults::on(fault::kPwFactoryCreateStringUnknown)) {
+    CF::Properties unknown;
+    CF::Properties known;
+    for (CORBA::ULong i = 0; i < configProperties.length(); ++i)
+      append(std::string(configProperties[i].id.in()) == kFactoryCreateString ? unknown : known,
+             configProperties[i]);
+    if (unknown.length() > 0) {
+      try {
+        if (known.length() > 0) store_.query(known);
+      } catch (const CF::UnknownProperties& other) {
+        for (CORBA::ULong i = 0; i < other.invalidProperties.length(); ++i)
+          append(unknown, other.invalidProperties[i]);
+      }
+      throw CF::UnknownProperties(unknown);
+    }
+  }
   store_.query(configProperties);
 }
 

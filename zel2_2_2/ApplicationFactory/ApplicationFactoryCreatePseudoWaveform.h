@@ -46,6 +46,13 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   void checkResourceFactoryBound(const CF::Application::ComponentElementSequence& contexts,
                                  const std::string& prefix, CResultsString& results);
   void checkPseudoDevice(TestStatus& problems, CResultsString& results);
+  // Queries the status items. When the component answers UnknownProperties naming some of them,
+  // the others are asked for again: the items named go into itemsNotGiven and the refusal into
+  // startupStatus. answerRequirement, when given, is judged (secondary) on the first answer. The
+  // last query's code.
+  uint32_t queryGivenItems(PropertySetInterface& component, const char* whose,
+                           CF::Properties& status, CResultsString& results,
+                           const char* answerRequirement = nullptr);
   void readControllerStatus(CResultsString& results);
   void readResourceFactoryStatus(CResultsString& results);
   void judgeStartupReports(CResultsString& results);
@@ -75,7 +82,7 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   std::unique_ptr<PseudoWaveform::ReqReportSeq> assemblyControllerReport;
   std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceReport;
   std::unique_ptr<PseudoWaveform::ReqReportSeq> resourceFactoryReport;
-  // The status items the assembly controller answered it cannot give.
+  // The status items the assembly controller or the ResourceFactory answered it cannot give.
   std::set<std::string> itemsNotGiven;
   TestStatus startupStatus;
   // Checks that failed without ending the run, and what clean-up could not undo.

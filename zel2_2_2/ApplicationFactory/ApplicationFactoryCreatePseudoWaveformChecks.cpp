@@ -216,6 +216,43 @@ void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& probl
   }
 }
 
+uint32_t ApplicationFactoryCreatePseudoWaveform::queryGivenItems(
+    PropertySetInterface& component, const char* whose, CF::Properties& status,
+    CResultsString& results, const char* answerRequirement) {
+  const CommunicationWatch watch;
+  CF::Properties unknown;
+  uint32_t code = component.query(status, unknown, results);
+  if (answerRequirement)
+    CallJudgement::report(results, answerRequirement,
+                          CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  if (code != PropertySetStatusTable::kUnknownProperties ||
+      CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised)
+    return code;
+  // The component named the items it cannot give (the controller reads some through a connection
+  // of its own): the rest of its answer is judged, the reports it could not give are left out.
+  const CF::Properties request = status;
+  status.length(0);
+  bool named = false;
+  for (CORBA::ULong i = 0; i < request.length(); ++i) {
+    const std::string id = request[i].id.in();
+    bool unknownId = false;
+    for (CORBA::ULong k = 0; k < unknown.length(); ++k)
+      unknownId = unknownId || id == unknown[k].id.in();
+    if (!unknownId) {
+      status.length(status.length() + 1);
+      status[status.length() - 1].id = id.c_str();
+      continue;
+    }
+    results << CLogMsg::WRN << "The " << whose << " could not give " << id << ".\n";
+    itemsNotGiven.insert(id);
+    named = true;
+  }
+  if (!named || status.length() == 0) return code;
+  startupStatus.push(code);
+  return component.query(status, results);
+}
+
 void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString& results) {
   CF::Properties status;
   for (const char* id :
@@ -228,34 +265,8 @@ void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString
   }
   results << CLogMsg::INF << "Querying the PseudoWaveform assemblycontroller for start up status "
           << "items.\n";
-  const CommunicationWatch watch;
-  CF::Properties unknown;
-  uint32_t code = application.query(status, unknown, results);
-  CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(code, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (code == PropertySetStatusTable::kUnknownProperties &&
-      CallJudgement::answerOf(code, watch) == CallJudgement::Answer::Raised) {
-    // The controller named the items it cannot give, which it reads through a connection of its
-    // own: the rest of its answer is judged, the reports it could not give are left out.
-    const CF::Properties request = status;
-    status.length(0);
-    for (CORBA::ULong i = 0; i < request.length(); ++i) {
-      const std::string id = request[i].id.in();
-      bool named = false;
-      for (CORBA::ULong k = 0; k < unknown.length(); ++k) named = named || id == unknown[k].id.in();
-      if (!named) {
-        status.length(status.length() + 1);
-        status[status.length() - 1].id = id.c_str();
-        continue;
-      }
-      results << CLogMsg::WRN << "The assemblycontroller could not give " << id << ".\n";
-      itemsNotGiven.insert(id);
-    }
-    if (!itemsNotGiven.empty() && status.length() > 0) {
-      startupStatus.push(code);
-      code = application.query(status, results);
-    }
-  }
+  const uint32_t code =
+      queryGivenItems(application, "assemblycontroller", status, results, "OE0096");
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to query PseudoWaveform for installation status.\n";
@@ -336,7 +347,7 @@ void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsS
   status[1].id = "RESOURCEFACTORY_CREATE_REQUIREMENTS";
   results << CLogMsg::INF << "Querying the PseudoWaveform ResourceFactory for start up status "
           << "items.\n";
-  if (startupStatus.push(factory.query(status, results)) != 0) {
+  if (startupStatus.push(queryGivenItems(factory, "ResourceFactory", status, results)) != 0) {
     results << CLogMsg::ERR << "Failed to query ResourceFactory for installation status.\n";
     return;
   }

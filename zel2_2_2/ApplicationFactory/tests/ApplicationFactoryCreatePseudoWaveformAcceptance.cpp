@@ -84,6 +84,9 @@ const std::vector<AcceptanceRow> kRows = {
     failing("ResourceConnectionNeverMade", fault::kCreateSkipsResourceConnection, 0x70006,
             {"OE0173", "OE0174"},
             {"OE0176", "OE0177", "OE0178", "OE0179", "OE0183", "OE0749", "OE0710-C130"}),
+    // The ResourceFactory keeps no creation log: its requirements report is judged all the same.
+    leavingItRunning({"FactoryCreateStringUnknown", kCreate, kWithLog, {fault::kPwFactoryCreateStringUnknown}, 0xB0006,
+                      allBut(paired(), {})}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
