@@ -7,6 +7,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/TestStatus.h"
 
 namespace {
 
@@ -24,56 +25,60 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
   }
 
   uint32_t domainMgrRegisterEventChannelInvalidObject(CResultsString& results) {
-    if ((status = initializeDomainManager(results)) != 0) status = Codes::kNotInitialized;
-    if (status == 0) {
-      results << CLogMsg::INF << "Registering with the IDM_Channel with a CORBA::nil() object.\n";
-      status = registerRefused(CORBA::Object::_nil(), false, results);
+    if (initializeDomainManager(results) != 0) {
+      LogErrorMessage(Codes::kNotInitialized, results);
+      return Codes::kNotInitialized;
     }
-    if (status == 0) {
-      CF::FileManager_var fileManager;
-      const CommunicationWatch readWatch;
-      status = domainManager.fileMgr(fileManager, results);
-      CallJudgement::report(results, "OE0210",
-                            CallJudgement::returnVerdict(status, readWatch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
-      if (status != 0) {
-        results << CLogMsg::WRN
-                << "Unable to get a fileMgr to test whether registerWithEventChannel returns "
-                   "correct exception when passed a non CORBA::_nil() object.\n";
-      } else {
-        results << CLogMsg::INF << "Registering with the IDM_Channel with a fileMgr object.\n";
-        status = registerRefused(fileManager.in(), true, results);
-      }
+    // Both registrations are made whatever the other answered; an unanswered one judges nothing
+    // of its own, the other is judged all the same.
+    TestStatus calls;
+    results << CLogMsg::INF << "Registering with the IDM_Channel with a CORBA::nil() object.\n";
+    const CallJudgement::Verdict nilObject =
+        registerRefused(CORBA::Object::_nil(), calls, results);
+    CallJudgement::Verdict nonConsumer = CallJudgement::Verdict::None;
+    CF::FileManager_var fileManager;
+    const CommunicationWatch readWatch;
+    const uint32_t read = calls.push(domainManager.fileMgr(fileManager, results));
+    CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(read, readWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (read != 0) {
+      results << CLogMsg::WRN
+              << "Unable to get a fileMgr to test whether registerWithEventChannel returns "
+                 "correct exception when passed a non CORBA::_nil() object.\n";
+    } else {
+      results << CLogMsg::INF << "Registering with the IDM_Channel with a fileMgr object.\n";
+      nonConsumer = registerRefused(fileManager.in(), calls, results);
     }
-    if (status != 0) LogErrorMessage(status, results);
+    // A nil object's refusal alone gives OE0339 no PASSED; a wrong answer to either fails it.
+    const bool failed = nilObject == CallJudgement::Verdict::Failed ||
+                        nonConsumer == CallJudgement::Verdict::Failed;
+    CallJudgement::report(results, "OE0339", failed ? CallJudgement::Verdict::Failed : nonConsumer);
+    status = static_cast<uint32_t>(calls.top());
     return status;
   }
 
  private:
   // Registers the object, which must be refused with InvalidObjectReference: the message check
-  // when it was, the connection taken back when it was made. A nil object's refusal alone gives
-  // OE0339 no PASSED (passedCounts false); the failure of either call fails it.
-  uint32_t registerRefused(CORBA::Object_ptr object, bool passedCounts, CResultsString& results) {
+  // when it was, the connection taken back when it was made. The refusal's verdict; its code
+  // into calls.
+  CallJudgement::Verdict registerRefused(CORBA::Object_ptr object, TestStatus& calls,
+                                         CResultsString& results) {
     std::string message;
     const CommunicationWatch watch;
     const uint32_t received = domainManager.registerWithEventChannel(
         CORBA::Object::_duplicate(object), kId, kChannel, message, results);
     const Refusal refusal = refusalOf(Codes::kInvalidObjectReference, received, watch,
                                       kCoreNoExceptionThrown, kCoreWrongException, results);
-    if (refusal.verdict == CallJudgement::Verdict::Passed) {
+    if (refusal.verdict == CallJudgement::Verdict::Passed)
       checkExceptionMessage("Verify the exception contains a component-dependent message.\n",
                             message, results);
-      if (passedCounts) reportHeld(results, "OE0339", true);
-    } else if (refusal.verdict == CallJudgement::Verdict::Failed) {
-      reportHeld(results, "OE0339", false);
-    }
     if (received == 0) {
       results << CLogMsg::INF << "Cleaning up by unregistering " << kId << " from " << kChannel
               << ".\n";
       domainManager.unregisterFromEventChannel(kId, kChannel, results);
     }
-    const uint32_t code = refusal.code;
-    return code;
+    calls.push(refusal.code);
+    return refusal.verdict;
   }
 };
 

@@ -53,6 +53,13 @@ std::vector<AcceptanceRow> rows() {
     {"InvalidObjectRefusedWithSystemException", kInvalidObject, "", {fault::kDmRefusesWithBadParam}, 0x10012, {{"OE0339", FAILED}}},
     {"InvalidObjectParameterTooMany", kInvalidObject, "(1)", {}, 0x1000B, {{"OE0339", UNTESTED}}},
     // The file manager it would register goes unread: nothing is judged of the read.
+    // Each registration is made whatever the other answered: a nil object's refusal left
+    // unanswered judges nothing of its own, and one answered wrongly fails OE0339.
+    underRules({"InvalidObjectNilUnanswered", kInvalidObject, "", {}, 0x10007, {{"OE0339", PASSED}}},
+               {"CF::DomainManager registerWithEventChannel first raise TRANSIENT COMPLETED_NO"}),
+    showingOnce(underRules({"InvalidObjectNilRefusedWithSystemException", kInvalidObject, "", {}, 0x10012, {{"OE0339", FAILED}}},
+                           {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                {"Registering with the IDM_Channel with a fileMgr object."}),
     withSecondary({"InvalidObjectFileMgrUnanswered", kInvalidObject, "", {fault::kDmFileMgrUnanswered}, 0x10007, {{"OE0339", UNTESTED}}},
                   {{"OE0210", UNTESTED}}),
 
