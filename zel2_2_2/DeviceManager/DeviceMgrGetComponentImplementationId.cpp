@@ -50,9 +50,19 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       status.push(Codes::kTestAborted);
       results << CLogMsg::ERR << "Test Objects were not found."
               << "\n";
-      status.push(Codes::kTestAborted);
-      results << CLogMsg::ERR << "getComponentImplementationId with an invalid Id untested."
-              << "\n";
+      // A device manager found whose profile failed still answers for an identifier no DCD can
+      // hold.
+      const CF::DeviceManager_var found = deviceManager.getDeviceManager();
+      if (CORBA::is_nil(found.in())) {
+        status.push(Codes::kTestAborted);
+        results << CLogMsg::ERR << "getComponentImplementationId with an invalid Id untested."
+                << "\n";
+      } else {
+        TestStatus unknown;
+        testNotAnInstantiationId(unknown, results);
+        unknownIds_.report(results, "OE0505");
+        status += unknown;
+      }
     } else {
       TestStatus pseudo;
       pseudo += testPseudoDeviceImplementationId();
@@ -154,16 +164,23 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       status.push(code);
     }
 
+    testNotAnInstantiationId(status, results);
+    ZelUtils::traceExit(__FILE__, __LINE__, results);
+    return status;
+  }
+
+  // An identifier no DCD can hold needs no DCD: judged whatever the DCD's reading gave.
+  void testNotAnInstantiationId(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Test getComponentImplementationId() with a non-UUID string."
             << "\n";
     std::string answer;
-    const bool clean = 0 == status;
+    const CommunicationWatch watch;
     const uint32_t code =
         deviceManager.getComponentImplementationId(kNotAnInstantiationId, answer, results);
-    status.push(code);
-    if (clean && code == 0) checkEmpty(answer, status, results);
-    ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return status;
+    if (status.push(code) == 0)
+      checkEmpty(answer, status, results);
+    else
+      unknownIds_.judged(CallJudgement::returnVerdict(code, watch, results));
   }
 
  private:

@@ -86,6 +86,12 @@ std::vector<AcceptanceRow> rows() {
     // A DCD that names its SPDs by their absolute paths: each is read where it names it.
     {"ImplementationAbsoluteSpdNames", kImplementation, kPseudo, {fault::kDevMgrDcdAbsoluteSpdNames}},
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
+    // Without its DCD no known id can be checked; an identifier no DCD can hold still can.
+    underRules({"ImplementationProfileRefused", kImplementation, kExec, {}, 0x5002C, {{"OE0504", UNTESTED}, {"OE0505", PASSED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile every raise BAD_OPERATION COMPLETED_NO"}),
+    underRules({"ImplementationProfileRefusedForUnknown", kImplementation, kExec, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F,
+                {{"OE0504", UNTESTED}, {"OE0505", FAILED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile every raise BAD_OPERATION COMPLETED_NO"}),
 
     {"GetPortCompliant", kGetPort, kPseudo},
     // Every declared port fails: one verdict for them all.
