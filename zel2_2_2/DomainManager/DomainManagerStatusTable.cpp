@@ -179,12 +179,12 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kNilParentDeviceOtherException,
      "Registering a valid Device with a CORBA::_nil() as a parent DeviceManager threw an exception "
      "other than InvalidObjectException."},
-    {DomainManagerStatusTable::kNilServiceAccepted,
+    {0x40058,
      "Registering a CORBA::_nil() object as a Device failed to throw an exception."},
     {DomainManagerStatusTable::kNilParentServiceAccepted,
      "Registering a valid Service with a CORBA::_nil() as a parent DeviceManager did not throw an "
      "exception."},
-    {DomainManagerStatusTable::kNilParentServiceOtherException,
+    {0x4005A,
      "Registering a valid Device with a CORBA::_nil() as a parent DeviceManager threw an exception "
      "other than InvalidObjectException."},
     {DomainManagerStatusTable::kNilServiceUnregisterAccepted,
@@ -236,7 +236,7 @@ constexpr StatusRow kRows[] = {
     {0x4006E, "The DomainManager's naming context contained an invalid character."},
     {DomainManagerStatusTable::kUnknownIdentifierUninstalled,
      "Uninstalling an Application with an invalid identifier failed to throw an exception."},
-    {0x40070,
+    {DomainManagerStatusTable::kUnknownIdentifierOtherException,
      "Uninstalling an Application with an invalid identifier threw an exception other than the "
      "InvalidIdentifier exception."},
     {0x40071,
@@ -372,7 +372,7 @@ constexpr StatusRow kRows[] = {
     {0x400B0,
      "Registering a DeviceManager that causes a RegisterError exception threw an exception other "
      "than the RegisterError exception."},
-    {DomainManagerStatusTable::kNilServiceOtherException,
+    {0x400B1,
      "Registering a CORBA::_nil() object as a Device threw and exception other than the "
      "InvalidObjectReference exception."},
     {0x400B2,
@@ -410,6 +410,26 @@ constexpr StatusRow kRows[] = {
     {0x400C4,
      "KivoValidDevMgr's Service still exists in DomMgr's Sequence after an UnRegDevMgr call."},
     {0x400C5, "KivoValidDeviceManager still exists in the DomainManager's sequence."},
+    {DomainManagerStatusTable::kNilServiceAccepted,
+     "Registering a CORBA::_nil() object as a Service failed to throw an exception."},
+    {DomainManagerStatusTable::kNilServiceOtherException,
+     "Registering a CORBA::_nil() object as a Service threw an exception other than the "
+     "InvalidObjectReference exception."},
+    {DomainManagerStatusTable::kNilParentServiceOtherException,
+     "Registering a valid Service with a CORBA::_nil() as a parent DeviceManager threw an "
+     "exception other than InvalidObjectReference."},
+    {DomainManagerStatusTable::kUnregisteredManagerServiceAccepted,
+     "Registering a Service with a parent DeviceManager that isn't registered with the "
+     "DomainManager failed to throw an exception."},
+    {DomainManagerStatusTable::kUnregisteredManagerServiceOtherException,
+     "Registering a Service with a parent DeviceManager that isn't registered with the "
+     "DomainManager threw an exception other than DeviceManagerNotRegistered."},
+    {DomainManagerStatusTable::kNonPathAccepted,
+     "Installing an Application with a profile name that is not an absolute path failed to throw "
+     "an exception."},
+    {DomainManagerStatusTable::kNonPathOtherException,
+     "Installing an Application with a profile name that is not an absolute path threw an "
+     "exception other than the InvalidFileName exception."},
 };
 
 }  // namespace

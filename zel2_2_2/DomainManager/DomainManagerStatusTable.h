@@ -68,9 +68,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kNoTestDevice = 0x40053;
   static constexpr uint32_t kNilParentDeviceAccepted = 0x40056;
   static constexpr uint32_t kNilParentDeviceOtherException = 0x40057;
-  static constexpr uint32_t kNilServiceAccepted = 0x40058;
   static constexpr uint32_t kNilParentServiceAccepted = 0x40059;
-  static constexpr uint32_t kNilParentServiceOtherException = 0x4005A;
   static constexpr uint32_t kNilServiceUnregisterAccepted = 0x4005B;
   static constexpr uint32_t kNilServiceUnregisterOtherException = 0x4005C;
   static constexpr uint32_t kMissingSpdAccepted = 0x4005D;
@@ -88,6 +86,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kInvalidPrfAccepted = 0x4006B;
   static constexpr uint32_t kInvalidPrfOtherException = 0x4006C;
   static constexpr uint32_t kUnknownIdentifierUninstalled = 0x4006F;
+  static constexpr uint32_t kUnknownIdentifierOtherException = 0x40070;
   static constexpr uint32_t kEventAfterUnregistration = 0x40080;
   static constexpr uint32_t kNoTestService = 0x40083;
   static constexpr uint32_t kNoServiceApplication = 0x4008C;
@@ -110,8 +109,16 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kInvalidManagerProfileOtherException = 0x400AA;
   static constexpr uint32_t kUnregisteredManagerAccepted = 0x400AC;
   static constexpr uint32_t kUnregisteredManagerOtherException = 0x400AD;
-  static constexpr uint32_t kNilServiceOtherException = 0x400B1;
   static constexpr uint32_t kServiceNotDisconnected = 0x400BC;
+  // The registerService and non-path installation cases, whose texts in the rows above name a
+  // Device or a missing SAD file.
+  static constexpr uint32_t kNilServiceAccepted = 0x400C6;
+  static constexpr uint32_t kNilServiceOtherException = 0x400C7;
+  static constexpr uint32_t kNilParentServiceOtherException = 0x400C8;
+  static constexpr uint32_t kUnregisteredManagerServiceAccepted = 0x400C9;
+  static constexpr uint32_t kUnregisteredManagerServiceOtherException = 0x400CA;
+  static constexpr uint32_t kNonPathAccepted = 0x400CB;
+  static constexpr uint32_t kNonPathOtherException = 0x400CC;
   // No rows: the tests return these without a text of their own.
   static constexpr uint32_t kFactoriesNotRestored = 0x4008B;
   static constexpr uint32_t kServiceStillConnected = 0x40090;

@@ -32,8 +32,6 @@ using Codes = DomainManagerStatusTable;
 
 const char* const kTestName = "DomainManager installApplication uninstallApplication";
 const char* const kSadName = "/kivoValidApplicationVax.sad.xml";
-const uint32_t kNonPathAccepted = 0x40018;
-const uint32_t kNonPathOtherException = 0x40019;
 const uint32_t kFactoryKept = 0x4007B;
 
 std::string joined(const std::list<std::string>& ids) {
@@ -129,14 +127,14 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     } else if (nonPath == 0) {
       results << CLogMsg::INF << "An installation failure was expexted and was not "
               << "received.\n";
-      T.push(kNonPathAccepted);
+      T.push(Codes::kNonPathAccepted);
       LogErrorMessage(T.top(), results);
       reportPrimary(results, "OE0259", T.top());
     } else if (verdict == CallJudgement::Verdict::Failed) {
       // Refused, but not with the exception a file name that is no path calls for. That judges
       // this refusal alone: the installation from the SAD's path goes on.
       results << CLogMsg::ERR << "Expected InvalidFileName for a profile name that is no path.\n";
-      F.push(kNonPathOtherException);
+      F.push(Codes::kNonPathOtherException);
     } else {
       T.push(nonPath);
     }

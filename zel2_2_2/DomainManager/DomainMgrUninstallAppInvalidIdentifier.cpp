@@ -45,7 +45,7 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
       const uint32_t received = domainManager.uninstallApplication(identifier, results);
       main.push(judgeRefusal({"OE0308"}, Codes::kInvalidIdentifier, received, watch,
                              Codes::kUnknownIdentifierUninstalled,
-                             Codes::kUnknownIdentifierUninstalled, results));
+                             Codes::kUnknownIdentifierOtherException, results));
     }
     if (0 == main && log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";

@@ -93,13 +93,15 @@ const std::vector<AcceptanceRow> kRows = {
 
     // DomainManager installApplication uninstallApplication
     {"InstallCompliant", kInstall, kLogFromDmd},
-    {"InstallNonPathAccepted", kInstall, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x40018,
+    {"InstallNonPathAccepted", kInstall, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x400CB,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
     // Refused, but not as a file name: that refusal fails, the rest of the test still runs.
-    {"InstallNonPathOtherRefusal", kInstall, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x40019,
-     allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
+    // Its status line names the profile name that is no path, not a missing SAD file.
+    showingOnce({"InstallNonPathOtherRefusal", kInstall, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x400CC,
+                 allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
+                {"Installing an Application with a profile name that is not an absolute path threw"}),
     // A system exception is the radio's answer too.
-    {"InstallNonPathRefusedWithBadParam", kInstall, kLogFromDmd, {fault::kDmRefusesWithBadParam}, 0x40019,
+    {"InstallNonPathRefusedWithBadParam", kInstall, kLogFromDmd, {fault::kDmRefusesWithBadParam}, 0x400CC,
      allBut(kInstallPairs, {{"OE0259-C052", FAILED}})},
     // The factory is found by the SAD it came from; its identifier is the identifier test's.
     {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0, all(kInstallPairs, PASSED)},

@@ -52,7 +52,7 @@ const Member kMembers[] = {
     {{kNilServiceOut, kWithLog}, "OE0330", fault::kNilComponentAccepted, 0x4005B, {"OE0336"}, 0x4005C},
     // The valid component under a nil device manager, refused second.
     {{kNilDevice, kWithLog}, "OE0247", fault::kNilParentAccepted, 0x40056, {"OE0257", "OE0715"}, 0x40057},
-    {{kNilService, kDelaySecond}, "OE0317", fault::kNilParentAccepted, 0x40059, {"OE0310", "OE0325"}, 0x4005A},
+    {{kNilService, kDelaySecond}, "OE0317", fault::kNilParentAccepted, 0x40059, {"OE0310", "OE0325"}, 0x400C8},
 };
 // clang-format on
 
@@ -67,7 +67,7 @@ struct NilComponentCall {
 };
 const NilComponentCall kNilComponentCalls[] = {
     {kMembers[4], 0x40016, 0x40017},
-    {kMembers[5], 0x40058, 0x400B1},
+    {kMembers[5], 0x400C6, 0x400C7},
 };
 
 bool refusesNilComponentFirst(const Member& m) {

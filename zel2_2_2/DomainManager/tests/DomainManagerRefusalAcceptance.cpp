@@ -52,8 +52,10 @@ std::vector<AcceptanceRow> rows() {
     {"DeviceUnknownManagerDelayMissing", kDeviceUnknownManager, kDelayMissing, {}, 0x10009, all({"OE0246", "OE0256"}, UNTESTED)},
     {"DeviceUnknownManagerParameterTooMany", kDeviceUnknownManager, kOneTooMany, {}, 0x1000B, all({"OE0246", "OE0256"}, UNTESTED)},
     {"ServiceUnknownManagerCompliant", kServiceUnknownManager, kWithLog},
-    {"ServiceUnknownManagerAccepted", kServiceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x40014,
-     {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}},
+    // Its status line names a Service, not a DeviceManager registered as nil.
+    showingOnce({"ServiceUnknownManagerAccepted", kServiceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x400C9,
+                 {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}},
+                {"Registering a Service with a parent DeviceManager that isn't registered with the DomainManager failed"}),
 
     // DomainManager registerDevice and registerDeviceManager InvalidProfile
     {"DeviceProfileCompliant", kDeviceProfile, kWithLog},
@@ -75,14 +77,16 @@ std::vector<AcceptanceRow> rows() {
   const std::vector<std::pair<std::string, AcceptanceRow>> refusedWith = {
     {"DeviceUnknownManager", {"", kDeviceUnknownManager, kWithLog, {fault::kDmRefusesWithBadParam}, 0x400AD,
                               {{"OE0256", FAILED}, {"OE0246", UNTESTED}}}},
-    {"ServiceUnknownManager", {"", kServiceUnknownManager, kWithLog, {fault::kDmRefusesWithNoPermission}, 0x40015,
+    {"ServiceUnknownManager", {"", kServiceUnknownManager, kWithLog, {fault::kDmRefusesWithNoPermission}, 0x400CA,
                                {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}}},
     {"DeviceProfile", {"", kDeviceProfile, kWithLog, {fault::kDmRefusesWithObjectNotExist}, 0x400A0,
                        {{"OE0255", FAILED}, {"OE0245", UNTESTED}}}},
     {"ManagerProfile", {"", kManagerProfile, kWithLog, {fault::kDmRefusesWithBadInvOrder}, 0x400AA,
                         {{"OE0732", FAILED}, {"OE0233", UNTESTED}}}},
-    {"UnknownId", {"", kUnknownId, kWithLog, {fault::kDmRefusesWithBadParam}, 0x4006F,
-                   {{"OE0308", FAILED}, {"OE0301", UNTESTED}}}},
+    // Its status line says another exception came, not that none did.
+    {"UnknownId", showingOnce({"", kUnknownId, kWithLog, {fault::kDmRefusesWithBadParam}, 0x40070,
+                               {{"OE0308", FAILED}, {"OE0301", UNTESTED}}},
+                              {"threw an exception other than the InvalidIdentifier exception"})},
   };
   // clang-format on
   for (auto [name, row] : refusedWith) {
