@@ -79,8 +79,10 @@ uint32_t PropertySetInterface::queryULong(const std::string& id, CORBA::ULong& v
                                           CResultsString& results) {
   CF::Properties request = oneProperty(id, CORBA::Any());
   results << CLogMsg::DBG << "Query for " << id << ".\n";
+  const CommunicationWatch watch;
   const uint32_t status = query(request, results);
-  report(results, "OE0096", CLogMsg::SECONDARY_REQUIREMENT, status == 0);
+  CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) {
     results << CLogMsg::INF << "Query for " << id << " failed.\n";
     return status;

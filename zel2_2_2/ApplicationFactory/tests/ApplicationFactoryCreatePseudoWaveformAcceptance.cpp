@@ -87,6 +87,10 @@ const std::vector<AcceptanceRow> kRows = {
     // The ResourceFactory keeps no creation log: its requirements report is judged all the same.
     leavingItRunning({"FactoryCreateStringUnknown", kCreate, kWithLog, {fault::kPwFactoryCreateStringUnknown}, 0xB0006,
                       allBut(paired(), {})}),
+    // The pseudo device's counters left unread: nothing is judged of the query.
+    underRules(withSecondary({"PseudoDeviceQueryUnanswered", kCreate, kWithLog, {}, 0x10007, all(paired(), UNTESTED)},
+                             {{"OE0096", UNTESTED}}),
+               {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
