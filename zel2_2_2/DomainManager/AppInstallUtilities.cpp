@@ -124,6 +124,7 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
     } else {
       secondary(results, "OE0573", status, watch);
     }
+    mountTaken_ = status == 0;
     if (status != 0) return status;
   }
   fileSystem.initializeInterface(reference._retn(), results);
@@ -146,7 +147,10 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
     if (status == 0) {
       const CommunicationWatch watch;
       status = fileManager.unmount(kMountPoint, results);
-      secondary(results, "OE0578", status, watch);
+      // A mount never taken, or whose call went unanswered, may well not be there.
+      if (mountTaken_ || status != FileManagerStatusTable::kNonExistentMount)
+        secondary(results, "OE0578", status, watch);
+      mountTaken_ = false;
     }
     // The callers go on whatever this returns: what stays on the radio is said here. A radio
     // that answers there is no such mount has none left.

@@ -48,7 +48,8 @@ class AppInstallUtilities {
   uint32_t createKivoFileSystem(bool mount, CResultsString& results);
   uint32_t createKivoFileSystem(bool mount, station::Active<Kivo_FileSystem_i>& servant,
                                 kivoFileSystemInterface& fileSystem, CResultsString& results);
-  // Unmounts it when unmount is set and ends it; the code of the unmount.
+  // Unmounts it when unmount is set and ends it; the code of the unmount. A radio that answers
+  // there is no such mount when this helper never saw its mount taken judges nothing of OE0578.
   uint32_t cleanupKivoFileSystem(bool unmount, CResultsString& results);
   uint32_t cleanupKivoFileSystem(bool unmount, station::Active<Kivo_FileSystem_i>& servant,
                                  kivoFileSystemInterface& fileSystem, CResultsString& results);
@@ -106,4 +107,6 @@ class AppInstallUtilities {
   station::Active<Kivo_DeviceMgr_i> testDeviceManager_;
   std::vector<unsigned long> statusList_;
   station::Active<Kivo_FileSystem_i> fileSystemServant_;
+  // The radio took the helper's last mount at kMountPoint.
+  bool mountTaken_ = false;
 };

@@ -66,6 +66,11 @@ const std::vector<AcceptanceRow> kRows = {
     // The installation judges the absolute profile name only by what the radio answered.
     {"CreateErrorAbsoluteNameRefused", kCreateError, kWithLog, {fault::kInstallAbsoluteRefused}, 0x40005,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0197", UNTESTED}}},
+    // The station's file system left unmounted: the radio rightly answers its unmount that there
+    // is no such mount.
+    underRules(withSecondary({"CreateErrorMountUnanswered", kCreateError, kWithLog, {}, 0x10007, allPaired(kPairs, kCreateError, UNTESTED)},
+                             {{"OE0578", UNTESTED}}),
+               {"CF::FileManager mount first raise TRANSIENT COMPLETED_NO"}),
     {"CreateErrorInstallUnanswered", kCreateError, kWithLog, {fault::kInstallApplicationUnanswered}, 0x10007,
      all({"OE0259-C052", "OE0259", "OE0197", "OE0152", "OE0187", "OE0299"}, UNTESTED)},
     // The domain manager's name: a naming service that answers it is not there fails its lookup,

@@ -124,12 +124,12 @@ TEST_F(AppInstallUtilitiesRadioTest, MountAndUnmountTheStationsFileSystem) {
   EXPECT_EQ(verdictsOn("OE0578"),
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0578", CLogMsg::PASSED}}));
   EXPECT_TRUE(CORBA::is_nil(CF::FileSystem_var(mounted()).in()));
-  // A second clean-up has nothing to end; the radio refuses the unmount, unless it does not check.
+  // A second clean-up has nothing to end; the radio rightly refuses the unmount, unless it does
+  // not check, and the refusal judges nothing.
   capture.clear();
   EXPECT_EQ(utilities->cleanupKivoFileSystem(true, results),
             FileManagerStatusTable::kNonExistentMount);
-  EXPECT_EQ(verdictsOn("OE0578"),
-            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0578", CLogMsg::FAILED}}));
+  EXPECT_TRUE(verdictsOn("OE0578").empty());
   harness().radio().setFault(fault::kUnmountUnknownSilently, true);
   EXPECT_EQ(utilities->cleanupKivoFileSystem(true, results), 0u);
   harness().radio().setFault(fault::kUnmountUnknownSilently, false);
