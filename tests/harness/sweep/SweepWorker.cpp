@@ -109,6 +109,10 @@ void SweepWorker::useRadio(const std::vector<std::string>& variations) {
   if (!fresh_ && variations == variations_) return;
   simradio::RadioLauncher::Options options;
   options.variations = variations;
+  // Foreign records, events and mounts come as often within the station's shortened waits as
+  // within an operator's.
+  const double scale = StationHarness::waitScale();
+  if (scale > 0 && scale < 1) options.variationScale = scale;
   if (harness_) {
     harness_->useRadio(options);
   } else {
