@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -213,10 +214,14 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
         if (seen.insert({call.interface, call.operation}).second)
           run.calls.push_back({call.interface, call.operation, 0});
       // Counted as a rule on the pair counts them: on the servants of derived interfaces too.
+      std::map<std::pair<std::string, std::string>, bool> derived;
       for (auto& pair : run.calls)
-        for (const auto& call : received)
-          if (call.operation == pair.operation && implements(call.interface, pair.interface))
-            ++pair.count;
+        for (const auto& call : received) {
+          if (call.operation != pair.operation) continue;
+          const auto [known, first] = derived.insert({{call.interface, pair.interface}, false});
+          if (first) known->second = implements(call.interface, pair.interface);
+          if (known->second) ++pair.count;
+        }
     }
     run.status = result.status;
     for (const auto& verdict : result.verdicts)
