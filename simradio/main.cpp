@@ -39,7 +39,8 @@ namespace {
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
-    "                [--log yes|no] [--busy] [--vary NAME]... [--fault NAME]...\n";
+    "                [--log yes|no] [--busy] [--vary NAME]... [--variation-scale FRACTION]\n"
+    "                [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
   options.dataDirectory = SIMRADIO_DATA_DIR;
@@ -87,6 +88,11 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
         return false;
       }
       options.variations.push_back(value);
+    } else if (arg == "--variation-scale") {
+      std::size_t used = 0;
+      const double scale = std::stod(value, &used);
+      if (used != value.size() || !(scale > 0 && scale <= 1)) return false;
+      options.variationScale = scale;
     } else {
       return false;
     }

@@ -53,6 +53,12 @@ const std::vector<std::string> kLockedWhenVaried = {"Antenna", "FPGA"};
 constexpr uint64_t kVariedLogMaxSize = 2 * 1024 * 1024;
 constexpr std::chrono::milliseconds kOtherLogPeriod{300};
 
+std::chrono::milliseconds scaled(std::chrono::milliseconds period, double scale) {
+  return std::max(std::chrono::milliseconds(1),
+                  std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(
+                      static_cast<double>(period.count()) * scale)));
+}
+
 void emptyDirectory(const fs::path& dir) {
   fs::create_directories(dir);
   for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
@@ -393,18 +399,21 @@ void Radio::unmountForeign() {
 void Radio::applyVariations() {
   const bool logProducer = log_ && Variations::on(variation::kOtherLogProducer);
   if (logProducer && !otherLogProducer_)
-    otherLogProducer_ = std::make_unique<BusyProducer>(logStore_, kBusyProducerId,
-                                                       kBusyProducerName, kOtherLogPeriod, true);
+    otherLogProducer_ = std::make_unique<BusyProducer>(
+        logStore_, kBusyProducerId, kBusyProducerName,
+        scaled(kOtherLogPeriod, options_.variationScale), true);
   if (!logProducer) otherLogProducer_.reset();
   const bool events = (outgoing_ || incoming_) && Variations::on(variation::kOtherEventProducers);
   if (events && !otherEvents_)
     otherEvents_ = std::make_unique<OtherEventProducer>(
-        std::vector<std::shared_ptr<EventPublisher>>{outgoing_, incoming_});
+        std::vector<std::shared_ptr<EventPublisher>>{outgoing_, incoming_},
+        scaled(OtherEventProducer::kPeriod, options_.variationScale));
   if (!events) otherEvents_.reset();
   const bool fileClient = Variations::on(variation::kOtherFileClient);
   if (fileClient && !otherFileClient_)
     otherFileClient_ = std::make_unique<OtherFileClient>(
-        poa_, fileManagerRef_, (fs::path(options_.stateDirectory) / "other-client").string());
+        poa_, fileManagerRef_, (fs::path(options_.stateDirectory) / "other-client").string(),
+        scaled(OtherFileClient::kPeriod, options_.variationScale));
   if (!fileClient) otherFileClient_.reset();
 }
 

@@ -55,6 +55,10 @@ class Radio {
     bool busy = false;
     // Compliant variations on from the start (common/Variations.h).
     std::vector<std::string> variations;
+    // The variations' periods (the other producers' records and events, the other file client's
+    // steps) at this fraction of theirs, for a station whose waits run at that fraction of the
+    // operator's: a test then meets as much foreign traffic as it does at an operator's pace.
+    double variationScale = 1;
   };
 
   static constexpr const char* kLogName = "Log";

@@ -4,8 +4,9 @@
 
 namespace simradio {
 
-OtherEventProducer::OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels)
-    : channels_(std::move(channels)), worker_(kPeriod, [this](unsigned long n) { step(n); }) {}
+OtherEventProducer::OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels,
+                                       std::chrono::milliseconds period)
+    : channels_(std::move(channels)), worker_(period, [this](unsigned long n) { step(n); }) {}
 
 void OtherEventProducer::step(unsigned long n) {
   CORBA::Any event;

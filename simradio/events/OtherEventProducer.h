@@ -19,7 +19,8 @@ class OtherEventProducer {
   static constexpr const char* kSourceName = "OtherNodeDevice";
 
   // Publishers that are null (a radio without event channels) are passed over.
-  explicit OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels);
+  explicit OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels,
+                              std::chrono::milliseconds period = kPeriod);
 
  private:
   void step(unsigned long n);

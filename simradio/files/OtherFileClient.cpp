@@ -19,11 +19,11 @@ std::string prepared(const std::string& directory) {
 }  // namespace
 
 OtherFileClient::OtherFileClient(PortableServer::POA_ptr poa, CF::FileManager_ptr fileManager,
-                                 const std::string& directory)
+                                 const std::string& directory, std::chrono::milliseconds period)
     : fileManager_(CF::FileManager::_duplicate(fileManager)),
       fileSystem_(sca::activate(poa, new FileSystem_i(poa, prepared(directory), kCapacity))),
       fileSystemRef_(fileSystem_.reference<CF::FileSystem>()),
-      worker_(kPeriod, [this](unsigned long n) { step(n); }) {}
+      worker_(period, [this](unsigned long n) { step(n); }) {}
 
 OtherFileClient::~OtherFileClient() {
   const Faults::Suspended ownDoing;

@@ -19,7 +19,7 @@ class OtherFileClient {
 
   // Its file system keeps its files in `directory`, made when missing.
   OtherFileClient(PortableServer::POA_ptr poa, CF::FileManager_ptr fileManager,
-                  const std::string& directory);
+                  const std::string& directory, std::chrono::milliseconds period = kPeriod);
   // Stops, and leaves its file system unmounted.
   ~OtherFileClient();
   OtherFileClient(const OtherFileClient&) = delete;

@@ -220,6 +220,10 @@ void RadioLauncher::startRadio() {
     args.push_back("--vary");
     args.push_back(name);
   }
+  if (options_.variationScale != 1) {
+    args.push_back("--variation-scale");
+    args.push_back(std::to_string(options_.variationScale));
+  }
   for (const auto& fault : options_.faults) {
     args.push_back("--fault");
     args.push_back(fault);

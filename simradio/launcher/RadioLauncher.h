@@ -25,6 +25,8 @@ class RadioLauncher {
     bool busy = false;
     // Compliant variations on from the start (simradio --vary, simradio/common/Variations.h).
     std::vector<std::string> variations;
+    // Their periods at this fraction of theirs (simradio --variation-scale).
+    double variationScale = 1;
     // The port omniEvents is tried on first; 0, or one that is taken: a free one.
     int eventsPort = 0;
   };

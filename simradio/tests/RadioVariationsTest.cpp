@@ -177,6 +177,23 @@ TEST_F(RadioVariationsTest, StartVariationsAreRefusedAtRunTimeAndUnknownNamesEve
   EXPECT_EQ("ok", radio().command("variations"));
 }
 
+// A radio whose variations run at a fraction of their periods, for a station whose waits do: the
+// other producer writes a record every 3 ms rather than every 0.3 s.
+TEST(RadioStartVariationsTest, TheVariationScaleShortensTheirPeriods) {
+  clientOrb();
+  simradio::RadioLauncher::Options options;
+  options.variations = {"otherLogProducer"};
+  options.variationScale = 0.01;
+  simradio::RadioLauncher radio(options);
+  CORBA::Object_var object = clientOrb()->string_to_object(radio.namingAddress().c_str());
+  CosNaming::NamingContext_var root = CosNaming::NamingContext::_narrow(object);
+  object = root->resolve(nameOf(radio.domain(), "Log"));
+  CosLwLog::Log_var log = CosLwLog::Log::_narrow(object);
+  const CORBA::ULongLong before = log->get_n_records();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_GE(log->get_n_records() - before, 20u);
+}
+
 // A radio started with the variations that shape its start: each shows, and none is a holding.
 TEST(RadioStartVariationsTest, TheRadioStartsWithThemAndTakesThemAsItsStart) {
   clientOrb();

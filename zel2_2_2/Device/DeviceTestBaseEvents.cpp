@@ -6,6 +6,7 @@
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/ResultsPrintUtils.h"
+#include "eventservice/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 
 namespace {
@@ -59,9 +60,7 @@ void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
   if (!idmRegistered_) return;
   results << CLogMsg::DBG << "Unregister with the IDM event channel.\n";
   if (domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results) != 0)
-    results << CLogMsg::WRN << "The station's consumer may stay registered as "
-            << kIdmRegistrationId << " with the " << kIdmChannel
-            << " on the radio: its unregistration failed.\n";
+    warnRegistrationLeft(results, kIdmChannel, kIdmRegistrationId);
   idmRegistered_ = false;
 }
 

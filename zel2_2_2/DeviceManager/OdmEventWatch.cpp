@@ -8,6 +8,7 @@
 #include "StandardEvent.hh"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "eventservice/RegistrationLeftWarning.h"
 
 OdmEventWatch::OdmEventWatch(DomainManagerInterface& domainManager)
     : domainManager_(domainManager) {}
@@ -43,9 +44,7 @@ uint32_t OdmEventWatch::disconnect(CResultsString& results) {
           << " from the ODM event channel.\n";
   connected_ = false;
   const uint32_t code = domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
-  if (code != 0)
-    results << CLogMsg::WRN << "The station's consumer may stay registered as " << kConnectionId
-            << " with the " << kChannel << " on the radio: its unregistration failed.\n";
+  if (code != 0) warnRegistrationLeft(results, kChannel, kConnectionId);
   return code;
 }
 

@@ -18,6 +18,12 @@ Answer answerOf(uint32_t code, const CommunicationWatch& watch) {
   return Answer::NotMade;
 }
 
+Answer answerOf(const CORBA::Exception& raised) {
+  if (CommunicationWatch::isUnanswered(raised)) return Answer::Unanswered;
+  if (CommunicationWatch::isRefusedOnReceipt(raised)) return Answer::ValueRefused;
+  return Answer::Raised;
+}
+
 Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
                        CResultsString& results) {
   // The expected code stands for the radio's own exception, whoever caught it.
@@ -62,7 +68,11 @@ Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool he
 
 void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
                     uint32_t code, const CommunicationWatch& watch) {
-  const Answer answer = answerOf(code, watch);
+  warnPassedOver(results, element, read, answerOf(code, watch));
+}
+
+void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
+                    Answer answer) {
   if (answer == Answer::Returned || answer == Answer::NotMade) return;
   const CLogMsg::ELevel level = results.LogLevel();
   results << CLogMsg::WRN << element << " is passed over: ";

@@ -34,6 +34,8 @@ enum class Answer {
 
 // What the radio did with the call whose wrapper returned code, since watch began.
 Answer answerOf(uint32_t code, const CommunicationWatch& watch);
+// What the radio did with a call that raised this exception.
+Answer answerOf(const CORBA::Exception& raised);
 inline bool answered(Answer answer) {
   return answer == Answer::Returned || answer == Answer::Raised || answer == Answer::ValueRefused;
 }
@@ -73,5 +75,8 @@ inline Verdict verdictOf(bool held) { return held ? Verdict::Passed : Verdict::F
 // made. The level in force before comes back.
 void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
                     uint32_t code, const CommunicationWatch& watch);
+// The same, for a read whose answer is known.
+void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
+                    Answer answer);
 
 }  // namespace CallJudgement

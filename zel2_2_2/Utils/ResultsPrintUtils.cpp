@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "CResultsString.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PosixErrorUtils.h"
 
@@ -124,24 +125,25 @@ const ObjectKindRow kObjectKinds[] = {
 
 // The device's identifier, or the text that says it could not be read; the exception the read met,
 // empty when it was read or the reference is nil.
-std::string printDevice(CResultsString& results, CF::Device_ptr device) {
+// What the radio did with the read of the device's identifier. The exception is not noted on the
+// thread: a printer's read is no call of the check around it.
+CallJudgement::Answer printDevice(CResultsString& results, CF::Device_ptr device) {
   if (CORBA::is_nil(device)) {
     results << "nil Device object";
-    return {};
+    return CallJudgement::Answer::NotMade;
   }
-  std::string raised;
+  CallJudgement::Answer answer = CallJudgement::Answer::Returned;
   try {
     CORBA::String_var identifier = device->identifier();
     results << identifier.in();
   } catch (const CORBA::Exception& exception) {
-    raised = exception._name();
-    if (CommunicationWatch::isUnanswered(exception)) raised += " (unanswered)";
+    answer = CallJudgement::answerOf(exception);
   } catch (...) {
-    raised = "an exception of no CORBA kind";
+    answer = CallJudgement::Answer::NotMade;
   }
   // A printer reports no status and is no check: the text says the identifier could not be read.
-  if (!raised.empty()) results << "unknown - exception occured";
-  return raised;
+  if (answer != CallJudgement::Answer::Returned) results << "unknown - exception occured";
+  return answer;
 }
 
 const char* trueOrFalse(CORBA::Boolean value) { return value ? "True" : "False"; }
@@ -316,16 +318,12 @@ CResultsString& operator<<(CResultsString& results, const CF::DeviceSequence& de
   if (devices.length() == 0) return results << "Empty Device sequence\n";
   for (CORBA::ULong i = 0; i < devices.length(); ++i) {
     results << "Device " << i + 1 << ") ";
-    const std::string raised = printDevice(results, devices[i]);
+    const CallJudgement::Answer answer = printDevice(results, devices[i]);
     results << "\n";
     // What the radio did with a call no check judges still reaches the operator: a radio that
     // refuses or ignores identifier on a device of its domain is worth a look.
-    if (!raised.empty()) {
-      const CLogMsg::ELevel level = results.LogLevel();
-      results << CLogMsg::WRN << "Device " << i + 1 << " of the list: identifier met " << raised
-              << "; the list shows it as unknown and no verdict rests on that read.\n"
-              << level;
-    }
+    CallJudgement::warnPassedOver(results, "Device " + std::to_string(i + 1) + " of the list",
+                                  "identifier", answer);
   }
   return results;
 }

@@ -7,6 +7,7 @@
 #include "Utils/RequirementVerdict.h"
 #include "TestRegistrar.h"
 #include "eventservice/EventChannelChecker.h"
+#include "eventservice/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
@@ -54,9 +55,7 @@ class EventServiceEventChannelFunction : public CBaseTest {
 
     // A registration left behind is the run's failure too, and the operator learns which.
     const auto undo = [&results](uint32_t undone, const char* channel) {
-      if (undone != 0)
-        results << CLogMsg::WRN << "The station's consumer may stay registered with the "
-                << channel << " on the radio: its unregistration failed.\n";
+      if (undone != 0) warnRegistrationLeft(results, channel);
       return undone;
     };
     uint32_t left = incomingConnected ? undo(checker.disconnectFromIDM(results), "IDM_Channel") : 0;

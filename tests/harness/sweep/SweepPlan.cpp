@@ -24,19 +24,22 @@ bool SweepPlan::oneway(const std::string& operation) {
           operation.compare(operation.size() - 3, 3, "Msg") == 0);
 }
 
-std::vector<SweepPlan::RuleRun> SweepPlan::of(
-    const std::vector<std::pair<std::string, std::string>>& calls, bool endsOnly) {
+std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>& calls,
+                                              bool endsOnly) {
   std::vector<RuleRun> runs;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (endsOnly && i != 0 && i + 1 != calls.size()) continue;
-    const auto& [interface, operation] = calls[i];
-    if (oneway(operation)) continue;
-    for (std::size_t w = 0; w < 2; ++w) {
-      const std::string which = w == 0 ? "first" : "every";
+    const SweepRun::Call& call = calls[i];
+    if (oneway(call.operation)) continue;
+    std::vector<std::string> whichCalls = {"first", "every"};
+    if (call.count > 1) whichCalls.push_back(std::to_string(call.count));
+    for (std::size_t w = 0; w < whichCalls.size(); ++w) {
+      // Each pair meets the forms from its own place in turn: its first, every and last calls
+      // meet different ones.
       const std::size_t turn = 2 * i + w;
-      runs.push_back({SweepRun::Kind::Unanswered, interface, operation, which,
+      runs.push_back({SweepRun::Kind::Unanswered, call.interface, call.operation, whichCalls[w],
                       unansweredForms()[turn % unansweredForms().size()]});
-      runs.push_back({SweepRun::Kind::Refused, interface, operation, which,
+      runs.push_back({SweepRun::Kind::Refused, call.interface, call.operation, whichCalls[w],
                       std::string("raise ") + kRefusals[turn % std::size(kRefusals)] +
                           " COMPLETED_NO"});
     }

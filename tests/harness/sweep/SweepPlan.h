@@ -1,9 +1,10 @@
 #pragma once
 // The rule runs of a test, from the calls its plain run made: for each (interface, operation), and
 // for the first call and for every call, one run that leaves it unanswered and one that refuses
-// it. The forms go round so that the sweep as a whole meets each: unanswered as TRANSIENT,
-// COMM_FAILURE, or the answer held past the station's call time-out; refused as BAD_PARAM,
-// NO_IMPLEMENT, INV_OBJREF, NO_PERMISSION and DATA_CONVERSION.
+// it; for an operation called more than once, the same on its last call, which a test reaches
+// only when the calls before it were answered. The forms go round so that the sweep as a whole
+// meets each: unanswered as TRANSIENT, COMM_FAILURE, or the answer held past the station's call
+// time-out; refused as BAD_PARAM, NO_IMPLEMENT, INV_OBJREF, NO_PERMISSION and DATA_CONVERSION.
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ class SweepPlan {
     SweepRun::Kind kind;
     std::string interface;
     std::string operation;
-    std::string which;   // "first" or "every"
+    std::string which;   // "first", "every", or the number of the last call
     std::string action;  // the rule's action words
     // The words after "rule" of the radio's control line.
     std::string rule() const { return interface + " " + operation + " " + which + " " + action; }
@@ -32,6 +33,5 @@ class SweepPlan {
   static bool oneway(const std::string& operation);
 
   // endsOnly: the first and the last pair only; oneway operations are left out.
-  static std::vector<RuleRun> of(const std::vector<std::pair<std::string, std::string>>& calls,
-                                 bool endsOnly);
+  static std::vector<RuleRun> of(const std::vector<SweepRun::Call>& calls, bool endsOnly);
 };

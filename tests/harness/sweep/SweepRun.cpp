@@ -62,7 +62,9 @@ std::string SweepRun::verdictText(const std::map<std::string, CLogMsg::EReqStatu
 
 std::string SweepRun::line() const {
   std::string callText;
-  for (const auto& [iface, op] : calls) callText += (callText.empty() ? "" : " ") + iface + "/" + op;
+  for (const auto& call : calls)
+    callText += (callText.empty() ? "" : " ") + call.interface + "/" + call.operation + "*" +
+                std::to_string(call.count);
   std::ostringstream out;
   out << test << '\t' << static_cast<int>(kind) << '\t' << interface << '\t' << operation << '\t'
       << which << '\t' << action << '\t' << matched << '\t' << status << '\t'
@@ -96,9 +98,14 @@ SweepRun SweepRun::fromLine(const std::string& line) {
   }
   run.warned = f[9] == "1";
   run.saidUnanswered = f[10] == "1";
-  for (const auto& call : split(f[11], ' ')) {
-    const auto slash = call.rfind('/');
-    if (slash != std::string::npos) run.calls.emplace_back(call.substr(0, slash), call.substr(slash + 1));
+  // "INTERFACE/OPERATION*COUNT"; a run written before counts were kept has no "*COUNT".
+  for (const auto& word : split(f[11], ' ')) {
+    const auto slash = word.rfind('/');
+    if (slash == std::string::npos) continue;
+    const auto star = word.find('*', slash);
+    Call call{word.substr(0, slash), word.substr(slash + 1, star - slash - 1)};
+    if (star != std::string::npos) call.count = std::stoul(word.substr(star + 1));
+    run.calls.push_back(call);
   }
   run.seconds = std::stod(f[12]);
   run.error = f[13];

@@ -34,8 +34,18 @@ struct SweepRun {
   bool warned = false;
   // A line that reports a call as unanswered.
   bool saidUnanswered = false;
-  // Plain: the (interface, operation) pairs the test called, in the order of their first calls.
-  std::vector<std::pair<std::string, std::string>> calls;
+  // An (interface, operation) the test called, and how many of its calls a rule on it matches:
+  // those on the servants of interfaces derived from it too.
+  struct Call {
+    std::string interface;
+    std::string operation;
+    unsigned long count = 1;
+    bool operator==(const Call& other) const {
+      return interface == other.interface && operation == other.operation && count == other.count;
+    }
+  };
+  // Plain: the pairs the test called, in the order of their first calls.
+  std::vector<Call> calls;
   double seconds = 0;
   // Why the run could not be made (the radio would not start); empty when it was.
   std::string error;

@@ -2,6 +2,7 @@
 
 #include "SweepPlan.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -23,7 +24,10 @@ std::string kindText(const SweepRun& run) {
   std::string form = run.action;
   if (form.compare(0, 6, "raise ") == 0) form = form.substr(6, form.find(' ', 6) - 6);
   else if (form.compare(0, 5, "hold ") == 0) form = "held " + form.substr(5) + " ms";
-  return std::string(SweepRun::kindName(run.kind)) + " " + run.which + " " + form;
+  // "first", "every", or "call N" for the N-th.
+  const bool numbered = !run.which.empty() && std::isdigit(static_cast<unsigned char>(run.which[0]));
+  return std::string(SweepRun::kindName(run.kind)) + " " + (numbered ? "call " : "") + run.which +
+         " " + form;
 }
 
 std::string hex(uint32_t code) {
@@ -78,7 +82,7 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
         if (passes && status == CLogMsg::FAILED) row.rule = "plain run does not pass: not swept";
       if (passes && row.rule == "plain")
         for (const auto& call : run.calls)
-          (SweepPlan::oneway(call.second) ? onewayPairs_ : recordedPairs_) += 1;
+          (SweepPlan::oneway(call.operation) ? onewayPairs_ : recordedPairs_) += 1;
       rows_.push_back(std::move(row));
       continue;
     }

@@ -4,9 +4,13 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include <omniORB4/CORBA.h>
+#include <omniORB4/proxyFactory.h>
 
 #include "SweepJudge.h"
 #include "common/Variations.h"
@@ -37,6 +41,34 @@ unsigned long matchedBy(const std::string& reply) {
 bool actsAtStart(const std::string& name) {
   for (const auto& info : simradio::kVariationTable)
     if (name == info.name) return info.atStart;
+  return false;
+}
+
+// The interface's repository id under IDL's plain prefix or the OMG's, as the radio matches it.
+std::vector<std::string> repositoryIds(const std::string& scoped) {
+  std::string path;
+  for (std::size_t i = 0; i < scoped.size(); ++i) {
+    if (scoped.compare(i, 2, "::") == 0) {
+      path += '/';
+      ++i;
+    } else {
+      path += scoped[i];
+    }
+  }
+  return {"IDL:" + path + ":1.0", "IDL:omg.org/" + path + ":1.0"};
+}
+
+// Whether a servant whose most derived interface is `derived` implements `base`, by the stubs'
+// own knowledge of the IDL; an interface they do not know implements only itself.
+bool implements(const std::string& derived, const std::string& base) {
+  if (derived == base) return true;
+  for (const auto& id : repositoryIds(derived)) {
+    const omni::proxyObjectFactory* factory = omni::proxyObjectFactory::lookup(id.c_str());
+    if (factory == nullptr) continue;
+    for (const auto& baseId : repositoryIds(base))
+      if (factory->is_a(baseId.c_str())) return true;
+    return false;
+  }
   return false;
 }
 
@@ -78,6 +110,10 @@ void SweepWorker::useRadio(const std::vector<std::string>& variations) {
   if (!fresh_ && variations == variations_) return;
   simradio::RadioLauncher::Options options;
   options.variations = variations;
+  // Foreign records, events and mounts come as often within the station's shortened waits as
+  // within an operator's.
+  const double scale = StationHarness::waitScale();
+  if (scale > 0 && scale < 1) options.variationScale = scale;
   if (harness_) {
     harness_->useRadio(options);
   } else {
@@ -172,10 +208,20 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     }
     if (!variation.empty()) radio.vary(variation, false);
     if (run.kind == SweepRun::Kind::Plain) {
+      const auto received = radio.received();
       std::set<std::pair<std::string, std::string>> seen;
-      for (const auto& call : radio.received())
+      for (const auto& call : received)
         if (seen.insert({call.interface, call.operation}).second)
-          run.calls.emplace_back(call.interface, call.operation);
+          run.calls.push_back({call.interface, call.operation, 0});
+      // Counted as a rule on the pair counts them: on the servants of derived interfaces too.
+      std::map<std::pair<std::string, std::string>, bool> derived;
+      for (auto& pair : run.calls)
+        for (const auto& call : received) {
+          if (call.operation != pair.operation) continue;
+          const auto [known, first] = derived.insert({{call.interface, pair.interface}, false});
+          if (first) known->second = implements(call.interface, pair.interface);
+          if (known->second) ++pair.count;
+        }
     }
     run.status = result.status;
     for (const auto& verdict : result.verdicts)

@@ -98,34 +98,47 @@ TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
             static_cast<int>(SweepJudge::judge(plain, unmade).outcome));
 }
 
-TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstAndEveryCallWithEachFormInTurn) {
-  const std::vector<std::pair<std::string, std::string>> calls = {
-      {"CF::DomainManager", "_get_identifier"}, {"CF::FileManager", "open"},
-      {"CF::File", "read"}, {"CF::File", "close"}};
+TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEveryAndLastCallsWithEachFormInTurn) {
+  const std::vector<SweepRun::Call> calls = {{"CF::DomainManager", "_get_identifier", 1},
+                                             {"CF::FileManager", "open", 1},
+                                             {"CF::File", "read", 3},
+                                             {"CF::File", "close", 2}};
   const auto runs = SweepPlan::of(calls, false);
-  ASSERT_EQ(calls.size() * 4, runs.size());
+  // Both kinds on the first and every call of each, and on the last of read and of close.
+  ASSERT_EQ(calls.size() * 4 + 4, runs.size());
   std::set<std::string> unanswered, refused;
   std::set<std::tuple<std::string, std::string, int>> made;
+  std::set<std::string> readForms;
   for (const auto& run : runs) {
     (run.kind == SweepRun::Kind::Unanswered ? unanswered : refused).insert(run.action);
     made.insert({run.operation, run.which, static_cast<int>(run.kind)});
+    if (run.operation == "read" && run.kind == SweepRun::Kind::Unanswered)
+      readForms.insert(run.action);
   }
-  EXPECT_EQ(calls.size() * 4, made.size());
+  EXPECT_EQ(runs.size(), made.size());
+  for (const auto kind : {SweepRun::Kind::Unanswered, SweepRun::Kind::Refused}) {
+    EXPECT_TRUE(made.count({"read", "3", static_cast<int>(kind)}));
+    EXPECT_TRUE(made.count({"close", "2", static_cast<int>(kind)}));
+  }
   EXPECT_EQ((std::set<std::string>{"raise TRANSIENT COMPLETED_NO", "raise COMM_FAILURE COMPLETED_NO",
                                    "hold 2500"}),
             unanswered);
+  // An operation's first, every and last calls are left unanswered each in another form.
+  EXPECT_EQ(unanswered, readForms);
   EXPECT_EQ(5u, refused.size());
   EXPECT_EQ("CF::File read every hold 2500", runs[10].rule());
+  EXPECT_EQ("CF::File read 3 raise TRANSIENT COMPLETED_NO", runs[12].rule());
 
   // A oneway call's fate never comes back to the station: it gets no rule runs.
-  EXPECT_TRUE(SweepPlan::of({{"CosLwLog::Log", "write_records"}}, false).empty());
+  EXPECT_TRUE(SweepPlan::of({{"CosLwLog::Log", "write_records", 4}}, false).empty());
   EXPECT_TRUE(SweepPlan::oneway("processOctetMsg"));
   EXPECT_FALSE(SweepPlan::oneway("retrieve_records"));
 
   const auto ends = SweepPlan::of(calls, true);
-  ASSERT_EQ(8u, ends.size());
+  ASSERT_EQ(10u, ends.size());
   EXPECT_EQ("_get_identifier", ends.front().operation);
   EXPECT_EQ("close", ends.back().operation);
+  EXPECT_EQ("2", ends.back().which);
 }
 
 TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
@@ -135,7 +148,7 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   run.operation = "_get_adminState";
   run.which = "every";
   run.action = "raise NO_PERMISSION COMPLETED_NO";
-  run.calls = {{"CosNaming::NamingContextExt", "resolve"}, {"CF::Device", "_set_adminState"}};
+  run.calls = {{"CosNaming::NamingContextExt", "resolve", 4}, {"CF::Device", "_set_adminState", 1}};
   run.seconds = 1.5;
   run.error = "a reason\twith a tab";
   run.secondaryFailed = {"OE0204", "OE0471"};
@@ -152,6 +165,10 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   EXPECT_EQ(run.warned, back.warned);
   EXPECT_EQ(run.calls, back.calls);
   EXPECT_EQ("a reason with a tab", back.error);
+  // A run written before the calls were counted: one call each.
+  std::string uncounted = run.line();
+  uncounted.replace(uncounted.find("resolve*4"), 9, "resolve");
+  EXPECT_EQ(1u, SweepRun::fromLine(uncounted).calls.front().count);
 
   // A run made again travels as a job.
   SweepJob job;

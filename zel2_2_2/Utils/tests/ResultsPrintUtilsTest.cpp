@@ -314,8 +314,8 @@ TEST(ResultsPrintUtilsTest, SequencesPrintOneLineEach) {
   EXPECT_EQ(printed([&](CResultsString& r) { r << devices; }),
             (std::vector<std::string>{"Device 1) nil Device object",
                                       "Device 2) unknown - exception occured",
-                                      "Device 2 of the list: identifier met OBJECT_NOT_EXIST; the "
-                                      "list shows it as unknown and no verdict rests on that read."}));
+                                      "Device 2 of the list is passed over: the radio answered the "
+                                      "read of its identifier with an exception."}));
   {
     MessageCapture capture;
     {
