@@ -85,6 +85,17 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOneAnswersNoId", kQuery, gpp(), {fault::kComponentQueryOneNoId}, 0xB002F,
      {{"OE0096", FAILED}, {"OE0095", PASSED}, {"OE0097", PASSED}}},
     {"QueryUnknownAnswered", kQueryUnknown, gpp(), {fault::kComponentUnknownAnswered}, 0xB0029, {{"OE0098", FAILED}}},
+    // A query or configure left unanswered shows nothing of the device: no verdict on any
+    // requirement that rests on it.
+    withSecondary(underRules({"ConfigureQueryUnanswered", kConfigure, gpp(), {}, 0xB001F, {{"OE0091", UNTESTED}}},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}, {"OE0747", UNTESTED}}),
+    withSecondary(underRules({"ConfigureUnanswered", kConfigure, gpp(), {}, 0x10007, {{"OE0091", UNTESTED}}},
+                             {"CF::Device configure every raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
+    withSecondary(underRules({"PartialQueryUnanswered", kPartial, gpp(), {}, 0x10007, {{"OE0093", UNTESTED}}},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
 
   };
   // clang-format on
