@@ -72,6 +72,11 @@ std::vector<AcceptanceRow> rows() {
     {"AllocateCapacityDisabled", kAllocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045,
      all({"OE0409", "OE0409-C098"}, UNTESTED)},
     {"DeallocateCapacityDisabled", kDeallocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045, {{"OE0415", UNTESTED}}},
+    // A device that refuses the read of its state fails that attribute; the test goes on, warned.
+    withSecondary(showingOnce(underRules({"AllocateCapacityStateReadRefused", kAllocateCapacity, gpp(), {}, 0, allPaired(kPairs, kAllocateCapacity, PASSED)},
+                                         {"CF::Device _get_operationalState first raise INV_OBJREF COMPLETED_NO"}),
+                              {"The Device's operationalState could not be read"}),
+                  {{"OE0395", FAILED}}),
     // Giving back capacity never allocated is refused for what it is, not for the state.
     {"DeallocateStateServed", kDeallocateState, gpp(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0417", FAILED}}},
 
