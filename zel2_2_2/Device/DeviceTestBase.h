@@ -209,7 +209,8 @@ class DeviceTestBase : public CBaseTest {
   static std::string modulePath(const std::string& fileName);
   // Unloads fileName until the device refuses, each call judging OE0434 (secondary): a file
   // loaded before the test is gone after it. A device that never refuses is given up on after a
-  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code.
+  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code; one
+  // that refuses with another exception than InvalidFileName is warned of, and the test goes on.
   uint32_t unloadUntilRefused(const std::string& fileName, CResultsString& results);
   // The tests' load of the module: loadWithSupportedLoadType from EXECUTABLE down, OE0426
   // (secondary) on its outcome.
