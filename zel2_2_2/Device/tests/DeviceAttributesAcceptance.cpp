@@ -155,10 +155,10 @@ std::vector<AcceptanceRow> rows() {
                 {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
                {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
     // The device manager's file system holds the SPD: the domain's is not needed, and is warned of.
-    showingOnce(underRules({"ProfileFileMgrRefused", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
+    warningOnce(underRules({"ProfileFileMgrRefused", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
                            {"CF::DomainManager _get_fileMgr first raise NO_PERMISSION COMPLETED_NO"}),
                 {"The DomainManager's fileMgr could not be read"}),
-    showingOnce(underRules({"ProfileFileMgrUnanswered", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
+    warningOnce(underRules({"ProfileFileMgrUnanswered", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
                            {"CF::DomainManager _get_fileMgr first raise TRANSIENT COMPLETED_NO"}),
                 {"The DomainManager's fileMgr could not be read"}),
 

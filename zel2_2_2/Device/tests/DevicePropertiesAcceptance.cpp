@@ -73,7 +73,7 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0409", "OE0409-C098"}, UNTESTED)},
     {"DeallocateCapacityDisabled", kDeallocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045, {{"OE0415", UNTESTED}}},
     // A device that refuses the read of its state fails that attribute; the test goes on, warned.
-    withSecondary(showingOnce(underRules({"AllocateCapacityStateReadRefused", kAllocateCapacity, gpp(), {}, 0, allPaired(kPairs, kAllocateCapacity, PASSED)},
+    withSecondary(warningOnce(underRules({"AllocateCapacityStateReadRefused", kAllocateCapacity, gpp(), {}, 0, allPaired(kPairs, kAllocateCapacity, PASSED)},
                                          {"CF::Device _get_operationalState first raise INV_OBJREF COMPLETED_NO"}),
                               {"The Device's operationalState could not be read"}),
                   {{"OE0395", FAILED}}),

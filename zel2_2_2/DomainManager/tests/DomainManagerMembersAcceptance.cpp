@@ -23,13 +23,13 @@ std::vector<AcceptanceRow> rows() {
   return {
     {"ApplicationsCompliant", kApplications, kWithLog},
     {"FactoriesCompliant", kFactories, kWithLog},
-    showingOnce(underRules({"ApplicationsNameUnanswered", kApplications, kWithLog, {}, 0, allPaired(kPairs, kApplications, PASSED)},
+    warningOnce(underRules({"ApplicationsNameUnanswered", kApplications, kWithLog, {}, 0, allPaired(kPairs, kApplications, PASSED)},
                            {"CF::Application _get_name first raise TRANSIENT COMPLETED_NO"}),
                 {"The name of Application #"}),
-    showingOnce(underRules({"ApplicationsNameRefused", kApplications, kWithLog, {}, 0, allPaired(kPairs, kApplications, PASSED)},
+    warningOnce(underRules({"ApplicationsNameRefused", kApplications, kWithLog, {}, 0, allPaired(kPairs, kApplications, PASSED)},
                            {"CF::Application _get_name first raise NO_PERMISSION COMPLETED_NO"}),
                 {"The name of Application #"}),
-    showingOnce(underRules({"FactoriesNameUnanswered", kFactories, kWithLog, {}, 0, allPaired(kPairs, kFactories, PASSED)},
+    warningOnce(underRules({"FactoriesNameUnanswered", kFactories, kWithLog, {}, 0, allPaired(kPairs, kFactories, PASSED)},
                            {"CF::ApplicationFactory _get_name first raise TRANSIENT COMPLETED_NO"}),
                 {"The name of ApplicationFactory #"}),
   };

@@ -80,16 +80,16 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0436", "OE0599"}, UNTESTED)},
 
     // A device that refuses the read of its state fails that attribute; the test goes on, warned.
-    withSecondary(showingOnce(underRules({"LoadFileNameStateReadRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+    withSecondary(warningOnce(underRules({"LoadFileNameStateReadRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
                                          {"CF::Device _get_operationalState first raise NO_PERMISSION COMPLETED_NO"}),
                               {"The Device's operationalState could not be read"}),
                   {{"OE0395", FAILED}}),
     // A device that does not say whether it is of the other kind is not used as one, and the
     // operator is told.
-    showingOnce(underRules({"LoadFileNameNarrowRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+    warningOnce(underRules({"LoadFileNameNarrowRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
                            {"CF::LoadableDevice _is_a first raise NO_PERMISSION COMPLETED_NO"}),
                 {"Asking the Device whether it is a"}),
-    showingOnce(underRules({"UnloadStateNarrowUnanswered", kUnloadState, fpga(), {}, 0, {{"OE0435", PASSED}}},
+    warningOnce(underRules({"UnloadStateNarrowUnanswered", kUnloadState, fpga(), {}, 0, {{"OE0435", PASSED}}},
                            {"CF::LoadableDevice _is_a first raise TRANSIENT COMPLETED_NO"}),
                 {"Asking the Device whether it is a"}),
 

@@ -64,7 +64,7 @@ std::vector<AcceptanceRow> rows() {
                   {{"SCA91D1", UNTESTED}}),
     // A device manager whose devices cannot be listed is passed over in the search for the
     // pseudo device, and the operator is told.
-    showingOnce(underRules({"IdmDevicesListUnanswered", kIdm, "", {}, 0, all({"OE0061", "OE0062"}, PASSED)},
+    warningOnce(underRules({"IdmDevicesListUnanswered", kIdm, "", {}, 0, all({"OE0061", "OE0062"}, PASSED)},
                            {"CF::DeviceManager _get_registeredDevices first raise COMM_FAILURE COMPLETED_NO"}),
                 {"is passed over: the read of its registeredDevices"}),
     {"IdmChannelAltersEvents", kIdm, "", {fault::kChannelAltersEvents}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED)},
