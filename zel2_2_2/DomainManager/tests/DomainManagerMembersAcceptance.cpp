@@ -1,7 +1,7 @@
 // The DomainManager's applications and applicationFactories Attribute tests through the acceptance
-// harness with the radio's ResourceWaveform installed and running, so that each list has a member whose name
-// the test reads: each passes on the compliant simulated radio, and a read of a member's name that
-// fails decides nothing and is warned of.
+// harness with the radio's ResourceWaveform installed and running, so that each list has a member
+// whose name the test reads: each passes on the compliant simulated radio, and a read of a
+// member's name that fails decides nothing and is warned of.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
