@@ -341,6 +341,9 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
                           CLogMsg::SECONDARY_REQUIREMENT);
     if (status != 0) {
       results << CLogMsg::INF << "Failed to get the DeviceSequence.\n";
+      CallJudgement::warnPassedOver(results,
+                                    "DeviceManager " + std::to_string(i + 1) + " of the domain",
+                                    "registeredDevices", status, devicesWatch);
       continue;
     }
     status = findDeviceById(devices.in(), deviceId, device, results);

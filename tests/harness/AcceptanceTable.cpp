@@ -124,6 +124,11 @@ AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines) {
   return row;
 }
 
+AcceptanceRow warningOnce(AcceptanceRow row, std::vector<std::string> lines) {
+  row.warningsOnce = std::move(lines);
+  return row;
+}
+
 AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements) {
   row.judgedOnce = std::move(requirements);
   return row;

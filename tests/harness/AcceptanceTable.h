@@ -83,6 +83,8 @@ AcceptanceRow underRules(AcceptanceRow row, std::vector<std::string> rules);
 
 // A row whose run writes each of these texts on exactly one line.
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
+// A row whose run writes each of these texts on exactly one WRN or ERR line.
+AcceptanceRow warningOnce(AcceptanceRow row, std::vector<std::string> lines);
 // A row whose run gives each of these requirements one primary verdict, however many checks its
 // test made of it.
 AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements);

@@ -207,6 +207,13 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
   }
   for (const auto& text : row.linesOnce)
     EXPECT_EQ(1u, run.count(text)) << "lines holding \"" << text << "\"";
+  for (const auto& text : row.warningsOnce) {
+    const auto warned = std::count_if(run.lines.begin(), run.lines.end(), [&](const auto& line) {
+      return (line.level == CLogMsg::WRN || line.level == CLogMsg::ERR) &&
+             line.text.find(text) != std::string::npos;
+    });
+    EXPECT_EQ(1, warned) << "WRN or ERR lines holding \"" << text << "\"";
+  }
   for (const auto& requirement : row.judgedOnce) {
     const auto given = std::count_if(run.verdicts.begin(), run.verdicts.end(), [&](const auto& v) {
       return v.type == CLogMsg::PRIMARY_REQUIREMENT && v.requirement == requirement;

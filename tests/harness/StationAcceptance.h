@@ -156,6 +156,8 @@ struct AcceptanceRow {
   std::vector<std::string> advisory;
   // Texts the run writes on exactly one line each: the test's own wording, said once.
   std::vector<std::string> linesOnce;
+  // Texts the run writes on exactly one WRN or ERR line each: what the operator must be told.
+  std::vector<std::string> warningsOnce;
   // Requirements given exactly one primary verdict in the run.
   std::vector<std::string> judgedOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status;

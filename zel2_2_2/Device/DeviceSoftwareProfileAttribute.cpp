@@ -95,7 +95,16 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
 
     const CommunicationWatch watch;
     CF::FileManager_var fileManager;
+    const CommunicationWatch fileMgrWatch;
     const uint32_t fileMgrRead = domainManager.fileMgr(fileManager, results);
+    // Needed only when the device manager's file system does not hold the SPD; the operator still
+    // learns that the domain's could not be looked in.
+    const CallJudgement::Answer fileMgrAnswer = CallJudgement::answerOf(fileMgrRead, fileMgrWatch);
+    if (fileMgrAnswer != CallJudgement::Answer::Returned &&
+        fileMgrAnswer != CallJudgement::Answer::NotMade)
+      results << CLogMsg::WRN
+              << "The DomainManager's fileMgr could not be read: the SPD is looked for on the "
+                 "DeviceManager's file system only.\n";
     CF::FileSystem_var managerFileSystem;
     deviceManager.fileSys(managerFileSystem, results);
     bool isProfileElement = false;
@@ -187,9 +196,15 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
     results << CLogMsg::INF << "Verify that all the required XML files are present...\n";
     int found = 0;
+    const CommunicationWatch watch;
     const uint32_t status = walkDescriptors(profile, files, found, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0626",
-                      status == 0 && found == 3 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    // The walk ends at its first failure: when that was a call left unanswered, the file it was
+    // about is neither found nor missing.
+    if (status != 0 && watch.unanswered())
+      results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    else
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0626",
+                        status == 0 && found == 3 ? CLogMsg::PASSED : CLogMsg::FAILED);
     ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
     return status;
   }

@@ -55,17 +55,27 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
   if (status != 0) return status;
   deviceFound_ = true;
 
-  // The narrows ask the device itself; one that cannot answer is simply not loadable here.
+  // The narrows ask the device itself. One it does not answer leaves the device unwrapped as that
+  // kind: the tests that need it then say so; the others go on, and the operator learns why.
   CF::Device_var found = device.getDevice();
-  try {
+  const auto narrowed = [&](const char* kind, auto narrow) {
+    try {
+      narrow();
+    } catch (const CORBA::Exception& e) {
+      CommunicationWatch::noteRaised();
+      results << CLogMsg::WRN << "Asking the Device whether it is a " << kind << " raised "
+              << e._name() << ": it is not used as one.\n";
+    }
+  };
+  narrowed("CF::LoadableDevice", [&] {
     CF::LoadableDevice_var loadable = CF::LoadableDevice::_narrow(found.in());
     if (!CORBA::is_nil(loadable)) loadableDevice.initializeInterface(loadable._retn(), results);
+  });
+  narrowed("CF::ExecutableDevice", [&] {
     CF::ExecutableDevice_var executable = CF::ExecutableDevice::_narrow(found.in());
     if (!CORBA::is_nil(executable))
       executableDevice.initializeInterface(executable._retn(), results);
-  } catch (const CORBA::Exception& e) {
-    results << CLogMsg::INF << "Narrowing the Device raised " << e._name() << ".\n";
-  }
+  });
   return 0;
 }
 
@@ -240,9 +250,16 @@ uint32_t DeviceTestBase::requireEnabled(CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t read = device.operationalState(state, results);
   if (read != 0) {
-    if (CallJudgement::answered(read, watch)) return 0;
-    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
-    return read;
+    // A device that answers the read of its own state with an exception breaks the attribute's
+    // requirement; the state is still unknown, so the test goes on and judges its calls as they
+    // come.
+    const CallJudgement::Verdict answered = CallJudgement::returnVerdict(read, watch, results);
+    if (answered == CallJudgement::Verdict::None) return read;
+    CallJudgement::report(results, "OE0395", answered, CLogMsg::SECONDARY_REQUIREMENT);
+    results << CLogMsg::WRN
+            << "The Device's operationalState could not be read: the test goes on as if it were "
+               "ENABLED.\n";
+    return 0;
   }
   if (state != CF::Device::DISABLED) return 0;
   results << CLogMsg::ERR << "The Device is DISABLED: it refuses the calls this test judges.\n";

@@ -123,8 +123,9 @@ class DeviceTestBase : public CBaseTest {
                              CResultsString& results);
   // For a test whose steps need the device to serve its calls: a DISABLED device refuses them all
   // with InvalidState, so the test cannot go on (0x60045, no verdict). 0 when the device answers
-  // ENABLED, or answers the read otherwise (an exception says nothing of the state, and the
-  // test's calls are judged as they come); the read's code when it went unanswered.
+  // ENABLED, or answers the read otherwise: an exception fails OE0395 (secondary) and says nothing
+  // of the state, so a warning says the test goes on and its calls are judged as they come. The
+  // read's code when it went unanswered.
   uint32_t requireEnabled(CResultsString& results);
   // findDeviceOrAbort, then requireEnabled.
   uint32_t findEnabledDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
@@ -208,7 +209,8 @@ class DeviceTestBase : public CBaseTest {
   static std::string modulePath(const std::string& fileName);
   // Unloads fileName until the device refuses, each call judging OE0434 (secondary): a file
   // loaded before the test is gone after it. A device that never refuses is given up on after a
-  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code.
+  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code; one
+  // that refuses with another exception than InvalidFileName is warned of, and the test goes on.
   uint32_t unloadUntilRefused(const std::string& fileName, CResultsString& results);
   // The tests' load of the module: loadWithSupportedLoadType from EXECUTABLE down, OE0426
   // (secondary) on its outcome.

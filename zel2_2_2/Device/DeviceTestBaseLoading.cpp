@@ -227,21 +227,29 @@ void DeviceTestBase::removeLoadAndExecuteName(const CosNaming::Name& name,
   // Nothing of the station's was bound when the context was never made.
   if (CORBA::is_nil(context)) return;
   // Each step is tried whatever the one before did: a binding left behind would greet the next
-  // run.
+  // run. The module unbinds itself when it ends, so its name may rightly be gone already; what
+  // else fails is left on the naming service, and the operator is told.
   if (name.length() > 1) {
     try {
       NameServiceUnbind(name);
-    } catch (...) {
+    } catch (const CosNaming::NamingContext::NotFound&) {
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::WRN << "The name " << name << " may be left in the NameService: its "
+              << "unbind raised " << e._name() << ".\n";
     }
   }
   results << CLogMsg::INF << "Removing KIVO context from the NameService.\n";
   try {
     NameServiceUnbind(kivoName());
-  } catch (...) {
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::WRN << "The KIVO context may be left bound in the NameService: its "
+            << "unbind raised " << e._name() << ".\n";
   }
   try {
     context->destroy();
-  } catch (...) {
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::WRN << "The KIVO naming context may be left in the NameService: its "
+            << "destroy raised " << e._name() << ".\n";
   }
   context = CosNaming::NamingContext::_nil();
 }

@@ -42,6 +42,13 @@ uint32_t DeviceTestBase::unloadUntilRefused(const std::string& fileName, CResult
     const uint32_t status = loadableDevice.unload(fileName, errorNumber, message, results);
     // A device that did not answer says nothing of what it holds: the test cannot go on.
     if (status != 0 && !CallJudgement::answered(status, watch)) return status;
+    // Only InvalidFileName says the file is not held; another exception leaves that unknown.
+    if (status != 0 && status != LoadableCodes::kInvalidFileName) {
+      results << CLogMsg::WRN << "The Device refused the unload of " << fileName
+              << " with another exception than InvalidFileName: whether it still holds the file "
+                 "is not known.\n";
+      return 0;
+    }
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
                       status == 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
     if (status != 0) return 0;

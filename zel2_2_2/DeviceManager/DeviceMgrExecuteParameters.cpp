@@ -3,6 +3,7 @@
 #include "Core.h"
 #include "Device/DeviceInterface.h"
 #include "DeviceManager/DeviceManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -109,12 +110,14 @@ uint32_t TestDeviceMgrExecuteParameters::findAndQuery(const std::string& deviceM
   for (CORBA::ULong i = 0; i < request.length(); ++i) request[i].id = kQueried[i];
   results << CLogMsg::INF << (composite_ ? "Calling query() on the " : "Call query() on the ")
           << name_ << " object.\n";
+  const CommunicationWatch watch;
   if (const uint32_t code = device.query(request, results)) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << (composite_ ? "The PseudoChildDevice" : "The PseudoDevice")
             << " query failed."
             << "\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     return Codes::kTestAborted;
   }
   // Each value is taken by its id: an answer in another order or with one missing is still read

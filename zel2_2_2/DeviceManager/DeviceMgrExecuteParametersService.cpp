@@ -5,6 +5,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PropertySet/PropertySetInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -63,11 +64,13 @@ class TestDeviceMgrExecuteParametersService : public DeviceManagerTestBase {
     PropertySetInterface pseudoService;
     pseudoService.initializeInterface(propertySet._retn(), results);
     results << CLogMsg::INF << "Call query() on the PseudoService object.\n";
+    const CommunicationWatch watch;
     if (const uint32_t code = pseudoService.query(request, results)) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The PseudoService query failed."
               << "\n";
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(code, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       return Codes::kTestAborted;
     }
     return judgeStartupStatus(request, results);

@@ -9,6 +9,7 @@
 #include "Log/LogStatusTable.h"
 #include "PropertySet/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
@@ -86,15 +87,21 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     return static_cast<uint32_t>(status.top());
   }
 
-  void provoke(CResultsString& results) {
+  // False when the registerDevice went unanswered, its code then in status: a call that may
+  // never have reached the device manager gives it nothing to log, or to keep from the log.
+  bool provoke(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF
             << "Call registerDevice() with a nil CORBA object to force a log to be written.\n";
-    deviceManager.registerDevice(CF::Device::_nil(), results);
+    const CommunicationWatch watch;
+    const uint32_t refusal = deviceManager.registerDevice(CF::Device::_nil(), results);
+    if (!watch.unanswered()) return true;
+    status.push(refusal);
+    return false;
   }
 
   void checkAlarmLogged(CosLwLog::RecordId nextRecord, TestStatus& status,
                         CResultsString& results) {
-    provoke(results);
+    if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
     const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
     status.push(code);
@@ -106,7 +113,7 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
 
   void checkAlarmSilent(CosLwLog::RecordId nextRecord, TestStatus& status,
                         RequirementVerdict& levelsHonoured, CResultsString& results) {
-    provoke(results);
+    if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Resetting log wait time to the default period of " << 10
             << " for testing that a log is not produced." << endl;
     setDelay(10, status);

@@ -1,5 +1,9 @@
 // Every member of the domain manager's applications attribute is a CF::Application, and the
 // domain manager logs the read.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
@@ -31,7 +35,8 @@ class DomainMgrAppAttribute : public TestDomainManager {
         "Access the applications attribute from the DomainManager.\n",
         "applications",
         [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); },
-        Codes::kNotInitialized};
+        Codes::kNotInitialized,
+        [this](CResultsString& r) { describe(r); }};
     const uint32_t code = checkAttributeAccess(log, access, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return code;
@@ -48,17 +53,28 @@ class DomainMgrAppAttribute : public TestDomainManager {
     results << CLogMsg::INF << "FOR Loop to verify that " << applications->length()
             << " members of the returned sequence are CF::Applications.\n";
     for (CORBA::ULong i = 0; i < applications->length(); ++i) {
-      ApplicationInterface application;
-      if (application.initializeInterface(CF::Application::_duplicate(applications[i]), results) !=
+      auto application = std::make_unique<ApplicationInterface>();
+      if (application->initializeInterface(CF::Application::_duplicate(applications[i]), results) !=
           0) {
         status.push(Codes::kApplicationsMemberNotApplication);
         continue;
       }
-      std::string name;
-      if (application.name(name, results) == 0)
-        results << CLogMsg::DBG << "Application #" << i << ":  " << name << "\n";
+      members_.emplace_back(i, std::move(application));
     }
   }
+
+  void describe(CResultsString& results) {
+    for (auto& [index, member] : members_) {
+      std::string name;
+      if (member->name(name, results) == 0)
+        results << CLogMsg::DBG << "Application #" << index << ":  " << name << "\n";
+      else
+        results << CLogMsg::WRN << "The name of Application #" << index << " could not be read.\n";
+    }
+  }
+
+  // The members that are what the attribute says, by their place in it.
+  std::vector<std::pair<CORBA::ULong, std::unique_ptr<ApplicationInterface>>> members_;
 };
 
 const TestRegistrar<DomainMgrAppAttribute> reg("DomainManager applications Attribute",

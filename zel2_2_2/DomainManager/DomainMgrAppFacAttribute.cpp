@@ -1,5 +1,9 @@
 // Every member of the domain manager's applicationFactories attribute is a
 // CF::ApplicationFactory, and the domain manager logs the read.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
@@ -26,9 +30,13 @@ class DomainMgrAppFacAttribute : public TestDomainManager {
   uint32_t domainMgrAppFacAttribute(const LogServiceParameters& log, CResultsString& results) {
     ZelUtils::traceEntry(__FILE__, __LINE__, results);
     AttributeAccess access{
-        "OE0208", "OE0209", "Access the applicationFactories attribute from the DomainMananger.\n",
+        "OE0208",
+        "OE0209",
+        "Access the applicationFactories attribute from the DomainMananger.\n",
         "applicationFactories",
-        [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); }};
+        [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); },
+        0,
+        [this](CResultsString& r) { describe(r); }};
     const uint32_t code = checkAttributeAccess(log, access, results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return code;
@@ -46,17 +54,29 @@ class DomainMgrAppFacAttribute : public TestDomainManager {
     results << CLogMsg::INF
             << "Verify that all members of the returned sequence are CF::ApplicationFactories.\n";
     for (CORBA::ULong i = 0; i < factories->length(); ++i) {
-      ApplicationFactoryInterface factory;
-      if (factory.initializeInterface(CF::ApplicationFactory::_duplicate(factories[i]), results) !=
+      auto factory = std::make_unique<ApplicationFactoryInterface>();
+      if (factory->initializeInterface(CF::ApplicationFactory::_duplicate(factories[i]), results) !=
           0) {
         status.push(Codes::kApplicationFactoriesMemberNotFactory);
         continue;
       }
-      std::string name;
-      if (factory.name(name, results) == 0)
-        results << CLogMsg::DBG << "ApplicationFactory #" << i << ":  " << name << "\n";
+      members_.emplace_back(i, std::move(factory));
     }
   }
+
+  void describe(CResultsString& results) {
+    for (auto& [index, member] : members_) {
+      std::string name;
+      if (member->name(name, results) == 0)
+        results << CLogMsg::DBG << "ApplicationFactory #" << index << ":  " << name << "\n";
+      else
+        results << CLogMsg::WRN << "The name of ApplicationFactory #" << index
+                << " could not be read.\n";
+    }
+  }
+
+  // The members that are what the attribute says, by their place in it.
+  std::vector<std::pair<CORBA::ULong, std::unique_ptr<ApplicationFactoryInterface>>> members_;
 };
 
 const TestRegistrar<DomainMgrAppFacAttribute> reg("DomainManager applicationFactories Attribute",

@@ -124,7 +124,13 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     CosLwLog::RecordId mark = 0;
     if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Unregistering a CORBA::nil() object as a Device.\n";
-    domainManager.unregisterDevice(CF::Device::_nil(), results);
+    const CommunicationWatch watch;
+    const uint32_t refusal = domainManager.unregisterDevice(CF::Device::_nil(), results);
+    // A call the domain manager never answered may never have reached it: nothing to log.
+    if (watch.unanswered()) {
+      status.push(refusal);
+      return;
+    }
     results << CLogMsg::INF << alarmCheck;
     found.failureAlarm = validateDomainManagerLogRecord(
         mark, std::vector<std::string>{"unregister", "Device"}, kFailureAlarm);

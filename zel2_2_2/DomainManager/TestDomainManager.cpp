@@ -115,6 +115,7 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
     reportLogSearch(results, access.logRequirement,
                     logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)));
   }
+  if (access.describe) access.describe(results);
   status += logStatus;
   return static_cast<uint32_t>(status.top());
 }

@@ -108,6 +108,9 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
     std::function<void(TestStatus& status, CResultsString& results)> readAndCheck;
     // Pushed after the resolve's own code when the domain manager cannot be resolved; 0: none.
     uint32_t unresolved = 0;
+    // Writes what the members read are called, once everything is judged: those reads decide
+    // nothing, so one that fails is only warned of. None: nothing to write.
+    std::function<void(CResultsString& results)> describe = nullptr;
   };
 
   // Resolves the domain manager, prepares the log service when the radio has one, reads and

@@ -97,8 +97,9 @@ class DeviceExecuteInvalidOptionsException : public DeviceTestBase {
     if (const uint32_t status = loadModule(loadType, module, results)) return status;
     putBack.add([this, module, &results] {
       results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
+      // The test's verdict does not rest on it, but a module left loaded is the operator's to know.
       if (loadableDevice.unload(module, results) != 0)
-        results << CLogMsg::DBG
+        results << CLogMsg::WRN
                 << "Kivo failed to unload KivoLoadAndExecute. Kivo could not "
                    "cleanup correctly.\n";
       return 0u;

@@ -24,6 +24,17 @@ void primary(CResultsString& results, const char* requirement, uint32_t status) 
   report(results, requirement, CLogMsg::PRIMARY_REQUIREMENT, status);
 }
 
+// What the radio did with one query or configure, judged once for every requirement that rests on
+// it: an unanswered call shows nothing of the component and gives none of them a verdict.
+CallJudgement::Verdict stepVerdict(uint32_t status, const CommunicationWatch& watch,
+                                   CResultsString& results) {
+  return CallJudgement::returnVerdict(status, watch, results);
+}
+
+void secondary(CResultsString& results, const char* requirement, CallJudgement::Verdict verdict) {
+  CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
+}
+
 CF::Properties logLevelProperty(const CORBA::Any& value) {
   CF::Properties properties;
   properties.length(1);
@@ -105,9 +116,11 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   results << CLogMsg::INF
           << "Calling query for PRODUCER_LOG_LEVEL to store the original settings.\n";
   CF::Properties answer = producerLogLevelRequest();
+  const CommunicationWatch firstWatch;
   const uint32_t first = query(answer, results);
-  secondary(results, "OE0096", first);
-  secondary(results, "OE0747", first);
+  const CallJudgement::Verdict firstAnswered = stepVerdict(first, firstWatch, results);
+  secondary(results, "OE0096", firstAnswered);
+  secondary(results, "OE0747", firstAnswered);
   if (first != 0) {
     LogErrorMessage(first, results);
     results << CLogMsg::WRN
@@ -129,14 +142,17 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   // Once the saved levels are known they go back, whatever happens here.
   bool failedOE0091 = false;
   const uint32_t result = [&]() -> uint32_t {
+    const CommunicationWatch configureWatch;
     const uint32_t configured = configure(producerLogLevelProperty(fresh), results);
-    secondary(results, "OE0747", configured);
+    secondary(results, "OE0747", stepVerdict(configured, configureWatch, results));
     if (configured != 0) return configured;
     results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
     CF::Properties check = producerLogLevelRequest();
+    const CommunicationWatch queryWatch;
     const uint32_t queried = query(check, results);
-    secondary(results, "OE0096", queried);
-    secondary(results, "OE0747", queried);
+    const CallJudgement::Verdict queryAnswered = stepVerdict(queried, queryWatch, results);
+    secondary(results, "OE0096", queryAnswered);
+    secondary(results, "OE0747", queryAnswered);
     if (queried != 0) return queried;
     Levels received;
     if (!extractProducerLogLevels(check, received)) {
@@ -157,8 +173,10 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
   // A restore that worked does not pass OE0091 once the comparison failed it.
+  const CommunicationWatch restoreWatch;
   const uint32_t restored = configure(producerLogLevelProperty(saved), results);
-  if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restored);
+  const CallJudgement::Verdict restoreAnswered = stepVerdict(restored, restoreWatch, results);
+  if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restoreAnswered);
   // Levels left changed on the radio are a failure of their own.
   return result != 0 ? result : restored;
 }
@@ -169,8 +187,9 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   CORBA::Any longZero;
   longZero <<= CORBA::Long(0);
   CF::Properties answer = logLevelProperty(longZero);
+  const CommunicationWatch firstWatch;
   const uint32_t first = query(answer, results);
-  secondary(results, "OE0096", first);
+  secondary(results, "OE0096", stepVerdict(first, firstWatch, results));
   if (first == Codes::kUnknownProperties) return Codes::kNoProducerLogLevel;
   if (first != 0) return first;
   Levels saved;
@@ -223,8 +242,9 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
   CF::Properties check = logLevelProperty(CORBA::Any());
   // A check that could not be made gives no verdict, and its code rather than a pass.
+  const CommunicationWatch queryWatch;
   const uint32_t queried = query(check, results);
-  secondary(results, "OE0096", queried);
+  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
   if (queried == 0) {
     Levels received;
     if (!extractProducerLogLevels(check, received)) {
@@ -240,8 +260,9 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
+  const CommunicationWatch restoreWatch;
   const uint32_t restored = configure(producerLogLevelProperty(saved), results);
-  secondary(results, "OE0091", restored);
+  secondary(results, "OE0091", stepVerdict(restored, restoreWatch, results));
   return queried != 0 ? queried : restored;
 }
 
@@ -269,7 +290,7 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
   // A call left unanswered shows nothing of the component's query or configure.
   const CommunicationWatch queryWatch;
   const uint32_t queried = query(answer, results);
-  if (CallJudgement::answered(queried, queryWatch)) secondary(results, "OE0096", queried);
+  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
   if (queried != 0) return queried;
   Levels levels;
   if (!extractProducerLogLevels(answer, levels)) return Codes::kExtractionFailed;
@@ -293,6 +314,6 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", levels, " are active.\n");
   const CommunicationWatch configureWatch;
   const uint32_t configured = configure(producerLogLevelProperty(levels), results);
-  if (CallJudgement::answered(configured, configureWatch)) secondary(results, "OE0091", configured);
+  secondary(results, "OE0091", stepVerdict(configured, configureWatch, results));
   return configured;
 }

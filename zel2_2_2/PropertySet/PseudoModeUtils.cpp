@@ -3,6 +3,8 @@
 #include "Core.h"
 #include "CResultsString.h"
 #include "PropertySet/PseudoModeStatusTable.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/PosixErrorUtils.h"
 
 namespace {
@@ -71,8 +73,10 @@ uint32_t PseudoModeUtils::configureOperationMode(const std::string& propertyId, 
   properties.length(1);
   properties[0].id = propertyId.c_str();
   properties[0].value <<= mode;
+  const CommunicationWatch watch;
   const uint32_t status = configure(properties, results);
-  report(results, "SCA91D1", CLogMsg::SECONDARY_REQUIREMENT, status == 0);
+  CallJudgement::report(results, "SCA91D1", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status == 0) return 0;
   LogErrorMessage(status, results);
   results << CLogMsg::ERR << "Failed to configure the Kivo component " << propertyId << " to "

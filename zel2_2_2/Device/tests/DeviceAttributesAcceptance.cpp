@@ -150,6 +150,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
     {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
      {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
+    // The DCD that names the device package is not read: the package is neither found nor missing.
+    underRules({"ProfileDcdUnanswered", kProfile, gpp(), {}, 0x10007,
+                {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
+    // The device manager's file system holds the SPD: the domain's is not needed, and is warned of.
+    warningOnce(underRules({"ProfileFileMgrRefused", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
+                           {"CF::DomainManager _get_fileMgr first raise NO_PERMISSION COMPLETED_NO"}),
+                {"The DomainManager's fileMgr could not be read"}),
+    warningOnce(underRules({"ProfileFileMgrUnanswered", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
+                           {"CF::DomainManager _get_fileMgr first raise TRANSIENT COMPLETED_NO"}),
+                {"The DomainManager's fileMgr could not be read"}),
 
     // An executable device's SCD may name its own kind of device.
     {"LabelExecutableDeviceType", kLabel, gpp(), {}, 0, {{"OE0403", PASSED}},

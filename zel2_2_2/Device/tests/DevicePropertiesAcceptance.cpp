@@ -72,6 +72,11 @@ std::vector<AcceptanceRow> rows() {
     {"AllocateCapacityDisabled", kAllocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045,
      all({"OE0409", "OE0409-C098"}, UNTESTED)},
     {"DeallocateCapacityDisabled", kDeallocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045, {{"OE0415", UNTESTED}}},
+    // A device that refuses the read of its state fails that attribute; the test goes on, warned.
+    withSecondary(warningOnce(underRules({"AllocateCapacityStateReadRefused", kAllocateCapacity, gpp(), {}, 0, allPaired(kPairs, kAllocateCapacity, PASSED)},
+                                         {"CF::Device _get_operationalState first raise INV_OBJREF COMPLETED_NO"}),
+                              {"The Device's operationalState could not be read"}),
+                  {{"OE0395", FAILED}}),
     // Giving back capacity never allocated is refused for what it is, not for the state.
     {"DeallocateStateServed", kDeallocateState, gpp(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0417", FAILED}}},
 
@@ -85,6 +90,17 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOneAnswersNoId", kQuery, gpp(), {fault::kComponentQueryOneNoId}, 0xB002F,
      {{"OE0096", FAILED}, {"OE0095", PASSED}, {"OE0097", PASSED}}},
     {"QueryUnknownAnswered", kQueryUnknown, gpp(), {fault::kComponentUnknownAnswered}, 0xB0029, {{"OE0098", FAILED}}},
+    // A query or configure left unanswered shows nothing of the device: no verdict on any
+    // requirement that rests on it.
+    withSecondary(underRules({"ConfigureQueryUnanswered", kConfigure, gpp(), {}, 0xB001F, {{"OE0091", UNTESTED}}},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}, {"OE0747", UNTESTED}}),
+    withSecondary(underRules({"ConfigureUnanswered", kConfigure, gpp(), {}, 0x10007, {{"OE0091", UNTESTED}}},
+                             {"CF::Device configure every raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
+    withSecondary(underRules({"PartialQueryUnanswered", kPartial, gpp(), {}, 0x10007, {{"OE0093", UNTESTED}}},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
 
   };
   // clang-format on

@@ -98,6 +98,9 @@ std::vector<AcceptanceRow> rows() {
     {"PartialCompliant", kPartial, kPseudo, {}, 0, kPartialPassed},
     {"PartialAccepted", kPartial, kPseudo, {fault::kComponentInvalidConfigureAccepted}, 0xB002D, {{"OE0093", FAILED}}},
     {"PartialAsInvalid", kPartial, kPseudo, {fault::kComponentPartialAsInvalid}, 0xB002E, {{"OE0093", FAILED}}},
+    withSecondary(underRules({"PartialQueryUnanswered", kPartial, kPseudo, {}, 0x10007, all({"OE0093", "OE0093-C007"}, UNTESTED)},
+                             {"PseudoDeviceMgr::DeviceMgr query first raise COMM_FAILURE COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
 
     {"QueryCompliant", kQuery, kPseudo},
     {"QueryAllOmitsOne", kQuery, kPseudo, {fault::kComponentQueryAllOmitsOne}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}}},
@@ -111,11 +114,24 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0011", PASSED}, {"OE0012", PASSED}, {"OE0747-C136", FAILED}, {"OE0747", FAILED}}},
     {"LogLevelNoAlarms", kLogLevel, withLog(kWithLog), {fault::kDevMgrNoFailureAlarmRecords}, 0x30022,
      {{"OE0011", FAILED}, {"OE0012", FAILED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
+    // A registerDevice that may never have reached the device manager gives it nothing to log.
+    underRules({"LogLevelRegisterUnanswered", kLogLevel, withLog(kWithLog), {}, 0x10007, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
+               {"PseudoDeviceMgr::DeviceMgr registerDevice first raise COMM_FAILURE COMPLETED_NO"}),
     {"LogLevelWithoutLog", kLogLevel, withLog(kWithoutLog), {}, 0x3003E, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
 
     {"CompositeCompliant", kComposite, kPseudo},
     {"DeviceCompliant", kDevice, kPseudo},
     {"ServiceCompliant", kService, kPseudo},
+    // The query of what the component received, left unanswered, shows nothing of the query.
+    withSecondary(underRules({"CompositeQueryUnanswered", kComposite, kPseudo, {}, 0x5002C, all(kCompositeSteps, UNTESTED)},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
+    withSecondary(underRules({"DeviceQueryUnanswered", kDevice, kPseudo, {}, 0x5002C, all(kDeviceSteps, UNTESTED)},
+                             {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
+    withSecondary(underRules({"ServiceQueryUnanswered", kService, kPseudo, {}, 0x5002C, {{"OE0484", UNTESTED}}},
+                             {"CF::PropertySet query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all(kDeviceSteps, UNTESTED)},
 
     // A device manager that hands its components none of SCA's execute parameters.

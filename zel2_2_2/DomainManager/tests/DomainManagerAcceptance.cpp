@@ -93,7 +93,6 @@ const std::vector<AcceptanceRow> kRows = {
     {"ManagersUnanswered", kManagers, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007, allPaired(kPairs, kManagers, UNTESTED)},
     {"ApplicationsNotImplemented", kApplications, kWithLog, {fault::kDmApplicationsNotImplemented}, 0x10007, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
     {"ApplicationsUnanswered", kApplications, kWithLog, {fault::kDmApplicationsUnanswered}, 0x10007, allPaired(kPairs, kApplications, UNTESTED)},
-
     // DomainManager fileMgr Attribute and Components
     {"FileMgrCompliant", kFileMgr, kWithLog},
     {"FileMgrWithoutLogChecks", kFileMgr, kWithoutLog, {}, 0, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},

@@ -56,6 +56,16 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0096", FAILED}}),
     withSecondary({"ConfigureLogLevelUnknown", kConfigure, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                   {{"OE0096", FAILED}}),
+    // A query or configure left unanswered shows nothing of the domain manager.
+    withSecondary(underRules({"ConfigureQueryUnanswered", kConfigure, "", {}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
+                             {"CF::DomainManager query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}, {"OE0747", UNTESTED}}),
+    withSecondary(underRules({"ConfigureUnanswered", kConfigure, "", {}, 0x10007, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
+                             {"CF::DomainManager configure every raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
+    withSecondary(underRules({"PartialQueryUnanswered", kPartial, "", {}, 0x10007, {{"OE0093", UNTESTED}}},
+                             {"CF::DomainManager query first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0096", UNTESTED}}),
 
     {"QueryCompliant", kQuery, ""},
     // The one-property query then asks for the PRF's property, which the radio answers.

@@ -40,6 +40,10 @@ const std::vector<AcceptanceRow> kRows = {
     // A log that cannot be searched judges nothing; the levels are still put back.
     {"LogUnsearchable", kLogLevel, kWithLog, {fault::kLogRetrieveUnanswered}, 0x30005,
      with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    // An unregisterDevice that may never have reached the domain manager gives it nothing to log.
+    underRules({"UnregisterUnanswered", kLogLevel, kWithLog, {}, 0x10007,
+                with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+               {"CF::DomainManager unregisterDevice first raise COMM_FAILURE COMPLETED_NO"}),
     // The levels could not be put back: the property did not keep what was configured.
     keeping({"RestoreRefused", kLogLevel, kWithLog, {fault::kDmLogLevelsReenableRefused}, 0xB0005,
              with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, PASSED)},

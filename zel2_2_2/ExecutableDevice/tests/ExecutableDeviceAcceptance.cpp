@@ -82,6 +82,15 @@ std::vector<AcceptanceRow> rows() {
     // A device that never refuses an unload is given up on: nothing is judged.
     {"InvalidParametersUnloadBeyondLoads", kInvalidParameters, onModule(), {fault::kDeviceUnloadBeyondLoads}, 0x160012,
      {{"OE0453", UNTESTED}, {"OE0453-C105", UNTESTED}}},
+    // An unload before the load refused otherwise than with InvalidFileName leaves unknown
+    // whether the device held the module: the test goes on, warned.
+    warningOnce(underRules({"InvalidParametersFirstUnloadRefused", kInvalidParameters, onModule(), {}, 0, allPaired(kPairs, kInvalidParameters, PASSED)},
+                           {"CF::ExecutableDevice unload first raise DATA_CONVERSION COMPLETED_NO"}),
+                {"with another exception than InvalidFileName"}),
+    // The module's unload at the end, unanswered, decides nothing but is warned of.
+    warningOnce(underRules({"InvalidOptionsUnloadUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
+                           {"CF::ExecutableDevice unload first raise TRANSIENT COMPLETED_YES"}),
+                {"Kivo failed to unload KivoLoadAndExecute"}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
 

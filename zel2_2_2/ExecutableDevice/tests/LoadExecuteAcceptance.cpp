@@ -66,6 +66,10 @@ std::vector<AcceptanceRow> rows() {
      0x15000F, allBut(kLifeCyclePairs, {{"OE0442", FAILED}, {"OE0445", FAILED}})},
     {"LifeCycleDetachedAnnounced", kLifeCycle, lifeCycle(kGppLoadType), {fault::kExecuteDetached}, 0x15000F,
      allBut(kLifeCyclePairs, {{"OE0442", FAILED}, {"OE0445", FAILED}})},
+    // The naming context the test made, not destroyed at the end, is warned of.
+    warningOnce(underRules({"LifeCycleContextDestroyRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
+                           {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_YES"}),
+                {"The KIVO naming context may be left in the NameService"}),
     // A module that no longer answers may be gone or only stopped: no verdict.
     leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
      0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},

@@ -79,6 +79,20 @@ std::vector<AcceptanceRow> rows() {
     {"UnloadFileNameDisabled", kUnloadFileName, fpga(), {fault::kDevicesDisabled}, 0x60045,
      all({"OE0436", "OE0599"}, UNTESTED)},
 
+    // A device that refuses the read of its state fails that attribute; the test goes on, warned.
+    withSecondary(warningOnce(underRules({"LoadFileNameStateReadRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+                                         {"CF::Device _get_operationalState first raise NO_PERMISSION COMPLETED_NO"}),
+                              {"The Device's operationalState could not be read"}),
+                  {{"OE0395", FAILED}}),
+    // A device that does not say whether it is of the other kind is not used as one, and the
+    // operator is told.
+    warningOnce(underRules({"LoadFileNameNarrowRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+                           {"CF::LoadableDevice _is_a first raise NO_PERMISSION COMPLETED_NO"}),
+                {"Asking the Device whether it is a"}),
+    warningOnce(underRules({"UnloadStateNarrowUnanswered", kUnloadState, fpga(), {}, 0, {{"OE0435", PASSED}}},
+                           {"CF::LoadableDevice _is_a first raise TRANSIENT COMPLETED_NO"}),
+                {"Asking the Device whether it is a"}),
+
     // A refusal that comes after the station's call time-out is no verdict.
     {"UnloadFileNameRefusedLate", kUnloadFileName, fpga(), {fault::kDeviceRefusalsLate}, 0x10007,
      {{"OE0436", UNTESTED}, {"OE0599", UNTESTED}}, RadioKind::withShortCallTimeout()},

@@ -93,6 +93,14 @@ TEST_F(PseudoModeUtilsTest, TheModeGoesThroughConfigure) {
             "Failed to configure the Kivo component PW_OPERATION_MODE to PSEUDO_START_ERROR .");
   EXPECT_EQ(capture.verdicts(),
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "SCA91D1", CLogMsg::FAILED}}));
+
+  // A configure left unanswered shows nothing of the component.
+  capture.clear();
+  servant->script.raiseNext(raising(CORBA::TRANSIENT()));
+  EXPECT_EQ(pseudo.configureOperationMode("PW_OPERATION_MODE",
+                                          PsuedoOperationMode::PSEUDO_START_ERROR, results),
+            Codes::kConfigureFailed);
+  EXPECT_TRUE(capture.verdicts().empty());
 }
 
 TEST_F(PseudoModeUtilsTest, ErrorNumberAndMessage) {

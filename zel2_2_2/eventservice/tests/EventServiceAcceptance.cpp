@@ -58,6 +58,15 @@ std::vector<AcceptanceRow> rows() {
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},
+    // The pseudo device's mode, configured first, left unanswered judges nothing of it.
+    withSecondary(underRules({"IdmModeUnanswered", kIdm, "", {}, 0x1F0003, all({"OE0061", "OE0062"}, UNTESTED)},
+                             {"CF::Device configure first raise TRANSIENT COMPLETED_NO"}),
+                  {{"SCA91D1", UNTESTED}}),
+    // A device manager whose devices cannot be listed is passed over in the search for the
+    // pseudo device, and the operator is told.
+    warningOnce(underRules({"IdmDevicesListUnanswered", kIdm, "", {}, 0, all({"OE0061", "OE0062"}, PASSED)},
+                           {"CF::DeviceManager _get_registeredDevices first raise COMM_FAILURE COMPLETED_NO"}),
+                {"is passed over: the read of its registeredDevices"}),
     {"IdmChannelAltersEvents", kIdm, "", {fault::kChannelAltersEvents}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED)},
 
     // EventService push CosEventComm::Disconnected
