@@ -79,8 +79,8 @@ void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::Ste
   }
   results << CLogMsg::WRN << "Kivo was unable to remove " << FileUtility::kTestDirectory
           << (flags.file ? std::string(" and ") + kTestFile : std::string())
-          << " from the OE: the radio left " << (cleanUp.unanswered() ? "the clean-up" : "the removal")
-          << " unanswered or refused it.\n"
+          << (cleanUp.unanswered() ? " from the OE: a call of the clean-up went unanswered.\n"
+                                   : " from the OE: the radio refused its removal.\n")
           << "To avoid unexpected behaviors on subsequent tests, please try to remove it manually.\n";
 }
 

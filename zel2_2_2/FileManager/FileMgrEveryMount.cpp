@@ -104,7 +104,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       results << CLogMsg::WRN << "Passing over " << mountPoint
               << ": the FileManager no longer lists it, and the test's calls below it may have "
                  "reached the file system that was mounted there or the one that owns the path "
-                 "now. What the test made on the file system that was mounted there stays "
+                 "now. What the test made on the file system that was mounted there may stay "
                  "on it.\n";
       for (const std::string& level : levelsMissing)
         if (FileUtility::removeEmptyDirectory(fileManager, level))
