@@ -140,6 +140,11 @@ std::vector<AcceptanceRow> rows() {
     underRules(withSecondary({"SizeOfFileExceptionRemoveAnsweredLate", kSizeOfFileException, kDomainMount, {}, 0x10007,
                               all({"OE0521", "OE0598"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0532", UNTESTED}}),
                {"CF::FileSystem remove first hold 2500"}),
+    // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
+    keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
+                                   {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
+                        {"the radio refused its removal"}),
+            {"directory="}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
