@@ -384,6 +384,7 @@ inline constexpr const char* kExistsMissingBadParam = "existsMissingBadParam";
 inline constexpr const char* kRmdirShownLate = "rmdirShownLate";
 inline constexpr const char* kQueryAnswersFirstOnly = "queryAnswersFirstOnly";
 inline constexpr const char* kCopyAnswersLate = "copyAnswersLate";
+inline constexpr const char* kOtherClientUnmountsAtStep = "otherClientUnmountsAtStep";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1335,6 +1336,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileSystem::query of several properties answers the first of them alone"},
     {fault::kCopyAnswersLate, FaultGroup::Files,
      "FileSystem::copy makes its copy and answers only after the station's call time-out"},
+    {fault::kOtherClientUnmountsAtStep, FaultGroup::Files,
+     "(allowed) another client's mount at /otherClient is listed in every getMounts answer once "
+     "the fault is on, until the first call on a path below it, which comes after it was "
+     "unmounted"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -104,6 +104,9 @@ std::optional<MountTable::Route> FileManager_i::route(const std::string& path) c
   MountTable::Match match = MountTable::Match::LongestOnBoundary;
   if (Faults::on(fault::kShortestPrefix)) match = MountTable::Match::ShortestOnBoundary;
   if (Faults::on(fault::kPrefixWithoutBoundary)) match = MountTable::Match::LongestWithoutBoundary;
+  if (Faults::on(fault::kOtherClientUnmountsAtStep) &&
+      (path == kOtherClientMountPoint || path.rfind(std::string(kOtherClientMountPoint) + "/", 0) == 0))
+    otherClientGoneAt_ = Faults::switchingsOn();
   std::optional<MountTable::Route> found;
   {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -178,8 +181,11 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   if (Faults::on(fault::kOtherClientMountBriefly) && !mounts.empty()) {
     const unsigned long switching = Faults::switchingsOn();
     if (otherClientListedAt_.exchange(switching) != switching)
-      mounts.push_back({"/otherClient", CF::FileSystem::_duplicate(mounts.front().fs.in())});
+      mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
   }
+  if (Faults::on(fault::kOtherClientUnmountsAtStep) && !mounts.empty() &&
+      otherClientGoneAt_ != Faults::switchingsOn())
+    mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {

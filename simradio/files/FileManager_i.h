@@ -50,8 +50,12 @@ class FileManager_i : public virtual POA_CF::FileManager {
   PortableServer::POA_var poa_;
   mutable std::mutex mutex_;
   MountTable table_;
+  // Where the faults list another client's mount that is not in the table.
+  static constexpr const char* kOtherClientMountPoint = "/otherClient";
   // The fault's switching under which /otherClient was last listed.
   std::atomic<unsigned long> otherClientListedAt_{0};
+  // The switching of otherClientUnmountsAtStep under which a call below /otherClient came.
+  mutable std::atomic<unsigned long> otherClientGoneAt_{0};
 };
 
 }  // namespace simradio

@@ -523,6 +523,11 @@ const FaultCase kCases[] = {
        r.f()->copy("/f", "/g");
        return std::chrono::steady_clock::now() - asked < std::chrono::seconds(2);
      }},
+    {fault::kOtherClientUnmountsAtStep,
+     [](Radio& r) {
+       const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
+       return listed() == 2 && listed() == 2;
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

@@ -67,14 +67,21 @@ uint32_t FileBase::prepareWorkingDirectory(FileSystemInterface& fileSystem,
 }
 
 void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
-                               CResultsString& results) {
-  // A radio that stopped answering is asked nothing more.
-  if (!flags.directory || watch_.unanswered() ||
-      !FileUtility::removeTree(fileSystem, FileUtility::kTestDirectory))
+                               const CommunicationWatch& cleanUp, CResultsString& results) {
+  if (!flags.directory) return;
+  // A late answer earlier in the test leaves the clean-up to be tried; a clean-up whose own calls
+  // go unanswered too asks nothing more.
+  if (!cleanUp.unanswered() && FileUtility::removeTree(fileSystem, FileUtility::kTestDirectory)) {
+    results << CLogMsg::INF << "Removed " << FileUtility::kTestDirectory
+            << " with what the test's own steps could not remove from it.\n";
+    flags = FileUtility::StepFlags();
     return;
-  results << CLogMsg::INF << "Removed " << FileUtility::kTestDirectory
-          << " with what the test's own steps could not remove from it.\n";
-  flags = FileUtility::StepFlags();
+  }
+  results << CLogMsg::WRN << "Kivo was unable to remove " << FileUtility::kTestDirectory
+          << (flags.file ? std::string(" and ") + kTestFile : std::string())
+          << (cleanUp.unanswered() ? " from the OE: a call of the clean-up went unanswered.\n"
+                                   : " from the OE: the radio refused its removal.\n")
+          << "To avoid unexpected behaviors on subsequent tests, please try to remove it manually.\n";
 }
 
 uint32_t FileBase::createTestFile(FileSystemInterface& fileSystem, FileInterface& file,
@@ -91,14 +98,15 @@ uint32_t FileBase::createTestFile(FileSystemInterface& fileSystem, FileInterface
 uint32_t FileBase::removeTestFileAndDirectory(FileSystemInterface& fileSystem,
                                               FileUtility::StepFlags& flags,
                                               CResultsString& results) {
+  const CommunicationWatch cleanUp;
   FileUtility::FirstFailure status;
   if (status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results)) == 0)
     status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
                                          results));
-  else if (flags.directory && !watch_.unanswered())
+  else if (flags.directory && !cleanUp.unanswered())
     results << CLogMsg::INF << "The test file was not seen gone: " << FileUtility::kTestDirectory
             << " still holds it, and is not asked to go by rmdir alone.\n";
-  removeWhatStays(fileSystem, flags, results);
+  removeWhatStays(fileSystem, flags, cleanUp, results);
   return status.code();
 }
 

@@ -45,9 +45,10 @@ class FileBase : public FileParameterTest {
   uint32_t prepareWorkingDirectory(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
                                    CResultsString& results);
   // The working directory the test's own steps could not remove goes by its name with all it
-  // holds, whatever exists said of it.
+  // holds, whatever exists said of it, unless a call of the clean-up went unanswered; what stays is
+  // named in a WRN line.
   void removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
-                       CResultsString& results);
+                       const CommunicationWatch& cleanUp, CResultsString& results);
 
   // Finds the FileSystem under test, clears what an earlier run left of the working directory,
   // makes it and creates the test file in it (open), after createLine at INF: the start every

@@ -57,8 +57,10 @@ class FileSizeOfFileException : public FileBase {
             << "Remove the File by calling remove() on the fileName '" << kTestFile << "'.\n";
     // The wrapper's remove looks until the file is gone, up to the delay a file system may take
     // to show it: sizeOf is asked only of a File whose file is seen gone.
+    const CommunicationWatch watch;
     const uint32_t code = fileSystem.remove(kTestFile, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, watch_, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, watch, results);
+    if (watch.unanswered()) fileUtility.noteRemovalUnanswered(kTestFile);
     if (code != 0) {
       results << CLogMsg::ERR << "Unable to remove an open File.\n"
               << "Since the File could not be removed, the FileException cannot be forced.\n";

@@ -257,9 +257,25 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
                                 CResultsString& results, bool report) {
   if (!openFlag) return 0;
   results << CLogMsg::INF << "Call close() on the File.\n";
+  const bool again = closesUnanswered_.count(&file) != 0;
   const CommunicationWatch watch;
   const uint32_t code = file.close(results);
-  if (code == 0) openFlag = false;
+  if (code == 0) {
+    openFlag = false;
+    closesUnanswered_.erase(&file);
+  } else if (watch.unanswered()) {
+    closesUnanswered_.insert(&file);
+    if (again)
+      results << CLogMsg::WRN << "The File may stay open on the radio: its close went unanswered "
+                                 "twice.\n";
+  } else if (again) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::INF << "No verdict on OE0523: the close asked before went unanswered, "
+                               "and may have closed the File since.\n";
+    openFlag = false;
+    closesUnanswered_.erase(&file);
+    return 0;
+  }
   return finish(code, "OE0523", watch, report, FileCodes::kClosedFileUsable,
                 "Failed call to close().\n", results);
 }
@@ -324,9 +340,29 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
   if (!fileFlag) return 0;
   results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
           << "'.\n";
+  const bool again = removalsUnanswered_.count(fileName) != 0;
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.remove(fileName, results);
-  if (code == 0) fileFlag = false;
+  if (code == 0) {
+    fileFlag = false;
+    removalsUnanswered_.erase(fileName);
+  } else if (watch.unanswered()) {
+    removalsUnanswered_.insert(fileName);
+  } else if (again) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::INF << "No verdict on OE0532: the removal asked before went unanswered, "
+                               "and may have removed the file since.\n";
+    bool found = true;
+    const CommunicationWatch existsWatch;
+    if (fileSystem.exists(fileName, found, results) == 0 && !found) {
+      fileFlag = false;
+      removalsUnanswered_.erase(fileName);
+      return 0;
+    }
+    if (!existsWatch.unanswered())
+      results << CLogMsg::ERR << "Failed call to remove() using fileName '" << fileName << "'.\n";
+    return code;
+  }
   return finish(code, "OE0532", watch, report, Codes::kRemoveFailed,
                 "Failed call to remove() using fileName '" + fileName + "'.\n", results);
 }

@@ -11,6 +11,7 @@
 // happened. A step that fails keeps the flags as they were (createFile and openFile excepted, as
 // they say).
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ class FileUtility {
                       CResultsString& results, bool report);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                            bool& directoryFlag, CResultsString& results, bool report);
+  // A close or a remove asked again after it went unanswered: the first may have done its work
+  // meanwhile, so the second's refusal ("already closed", "no such file") is no answer to judge.
+  // closeFile and removeFile note their own; a test that removes a file itself notes it here.
+  void noteRemovalUnanswered(const std::string& fileName) { removalsUnanswered_.insert(fileName); }
 
   // Closes a File the radio handed out that the test will not use: the radio must not be left
   // holding it open. Whatever the close answers is not judged.
@@ -151,6 +156,9 @@ class FileUtility {
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);
 
  private:
+  std::set<const FileInterface*> closesUnanswered_;
+  std::set<std::string> removalsUnanswered_;
+
   enum class Expect { present, absent };
   struct ExistsCheck {
     const char* verifyLine;   // INF, before the name

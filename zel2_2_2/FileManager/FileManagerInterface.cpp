@@ -245,9 +245,20 @@ bool FileManagerInterface::isMounted(const std::string& mountPoint, CResultsStri
     getMounts(mounts.out(), results);  // only its line: no FileManager, no call
     return false;
   }
-  if (getMountsReported(mounts, results) != 0) return false;
-  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-    if (isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
+  return getMountsReported(mounts, results) == 0 && lists(mounts.in(), mountPoint);
+}
+
+bool FileManagerInterface::lists(const CF::FileManager::MountSequence& mounts,
+                                 const std::string& mountPoint, CF::FileSystem_ptr mounted) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+    if (!isMountPoint(mounts[i].mountPoint.in(), mountPoint)) continue;
+    if (CORBA::is_nil(mounted)) return true;
+    try {
+      return mounts[i].fs->_is_equivalent(mounted);
+    } catch (const CORBA::Exception&) {
+      return true;
+    }
+  }
   return false;
 }
 

@@ -53,6 +53,12 @@ class FileManagerInterface : public FileSystemInterface {
   static bool isMountPoint(const char* listed, const std::string& mountPoint,
                            CResultsString* results = nullptr);
 
+  // Whether the mounts hold a mount at mountPoint (isMountPoint), and, when mounted is given, of
+  // that file system: another client may unmount what it mounted, or mount another in its place.
+  // A file system that cannot say whether it is the same is taken as the same.
+  static bool lists(const CF::FileManager::MountSequence& mounts, const std::string& mountPoint,
+                    CF::FileSystem_ptr mounted = CF::FileSystem::_nil());
+
   // Whether a mount's mount point is this one (isMountPoint); getMounts is reported as secondary
   // requirement OE0580.
   bool isMounted(const std::string& mountPoint, CResultsString& results);

@@ -1,5 +1,7 @@
 // FileMgr's run of a test on every mount of the FileManager, and the directory steps such a test
 // takes below each mount point.
+#include <vector>
+
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "FileManager/FileMgr.h"
@@ -8,10 +10,34 @@
 
 namespace {
 
-bool lists(const CF::FileManager::MountSequence& mounts, const std::string& mountPoint) {
-  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
-    if (FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
-  return false;
+// The levels of the mount point, deepest first, that the file system owning its path without the
+// mount does not hold: once another client unmounts it, a step's mkdir (which makes every missing
+// parent) makes them there. A level that file system cannot be asked about is taken as held.
+std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence& mounts,
+                                            const std::string& mountPoint) {
+  std::string owner;
+  CF::FileSystem_ptr ownerFileSystem = CF::FileSystem::_nil();
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+    const std::string other = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
+    if (other.empty() || other == mountPoint || other.size() < owner.size()) continue;
+    if (other == "/" || mountPoint.compare(0, other.size() + 1, other + "/") == 0) {
+      owner = other;
+      ownerFileSystem = mounts[i].fs.in();
+    }
+  }
+  std::vector<std::string> missing;
+  if (CORBA::is_nil(ownerFileSystem)) return missing;
+  const std::size_t ownerLength = owner == "/" ? 0 : owner.size();
+  for (std::string level = mountPoint; level.size() > ownerLength + 1;
+       level.erase(level.rfind('/'))) {
+    try {
+      if (ownerFileSystem->exists(level.substr(ownerLength).c_str())) break;
+    } catch (const CORBA::Exception&) {
+      break;
+    }
+    missing.push_back(level);
+  }
+  return missing;
 }
 
 }  // namespace
@@ -59,17 +85,33 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       anyUntested = true;
       break;
     }
-    if (!lists(current.in(), mountPoint)) {
-      results << CLogMsg::INF << "Passing over " << mountPoint
+    if (!FileManagerInterface::lists(current.in(), mountPoint, mounts[i].fs.in())) {
+      results << CLogMsg::WRN << "Passing over " << mountPoint
               << ": the FileManager no longer lists it.\n";
       continue;
     }
+    const std::vector<std::string> levelsMissing = levelsMissingBelow(current.in(), mountPoint);
     results << CLogMsg::INF << test.label << "mountPoint \"" << mountPoint << "\"." << endl;
     gatherFor(mountPoint);
     CLogMsg::EReqStatus verdict = CLogMsg::UNTESTED;
     const std::string prefix = mountPoint == "/" ? std::string() : mountPoint;
     const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
     const bool lost = code != 0 && watch().unanswered();
+    // A mount that went while its step ran says nothing of the FileManager: the step's later calls
+    // reached another file system under the same paths.
+    if (!lost && !FileSystemBase::stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+      tally.forgetComponent(mountPoint);
+      results << CLogMsg::WRN << "Passing over " << mountPoint
+              << ": the FileManager no longer lists it, and the test's calls below it may have "
+                 "reached the file system that was mounted there or the one that owns the path "
+                 "now. What the test made on the file system that was mounted there may stay "
+                 "on it.\n";
+      for (const std::string& level : levelsMissing)
+        if (FileUtility::removeEmptyDirectory(fileManager, level))
+          results << CLogMsg::INF << "Removed " << level
+                  << ", made by the test's mkdir once the mount had gone.\n";
+      continue;
+    }
     if (code != 0) {
       results << CLogMsg::ERR << "Failed for mount " << mountPoint << endl;
       // A step whose verdict stands judged its later checks under requirements of their own.

@@ -51,10 +51,8 @@ uint32_t FileMgr::mountKivoFileSystem(const std::string& mountPoint, Servant& se
 
 bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  if (fileManager.getMounts(mounts.out(), results) != 0) return false;
-  for (CORBA::ULong i = 0; i < mounts->length(); ++i)
-    if (FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint)) return true;
-  return false;
+  return fileManager.getMounts(mounts.out(), results) == 0 &&
+         FileManagerInterface::lists(mounts.in(), mountPoint);
 }
 
 uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,

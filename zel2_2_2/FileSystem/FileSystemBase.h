@@ -101,6 +101,12 @@ class FileSystemBase : public FileParameterTest {
   // Whether the file system is one of the station's own (a test's, left mounted on the radio).
   static bool isStationFileSystem(CF::FileSystem_ptr fileSystem);
 
+  // Whether the FileManager still lists the file system at the mount point (FileManagerInterface::
+  // lists); a getMounts that fails says it is. Another client may unmount what it mounted while a
+  // check runs.
+  static bool stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
+                           CF::FileSystem_ptr mounted, CResultsString& results);
+
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);
   // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
@@ -128,10 +134,6 @@ class FileSystemBase : public FileParameterTest {
                   bool directory, bool report, CResultsString& results);
   // Each level of each mount point, as an empty directory below the root of the file system
   // mounted there.
-  // Whether the FileManager still lists the file system at the mount point: another client may
-  // unmount what it mounted while a check runs.
-  static bool stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
-                           CF::FileSystem_ptr mounted, CResultsString& results);
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                      CResultsString& results);
   // made: whether the source and the destination were made.

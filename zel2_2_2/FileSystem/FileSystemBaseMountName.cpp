@@ -30,7 +30,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
       // A mount that went away meanwhile (another client's) says nothing of the FileManager.
       if (verdict != CLogMsg::PASSED &&
           !stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
-        results << CLogMsg::INF << "Passing over " << mountPoint
+        results << CLogMsg::WRN << "Passing over " << mountPoint
                 << ": the FileManager no longer lists it.\n";
         verdict = before;
         code = 0;
@@ -118,16 +118,8 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
 bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
                                   CF::FileSystem_ptr mounted, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  if (fileManager.getMounts(mounts.out(), results) != 0) return true;
-  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
-    if (FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in()) != mountPoint) continue;
-    try {
-      return mounts[i].fs->_is_equivalent(mounted);
-    } catch (const CORBA::Exception&) {
-      return true;
-    }
-  }
-  return false;
+  return fileManager.getMounts(mounts.out(), results) != 0 ||
+         FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,

@@ -35,12 +35,15 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
     properties.length(1);
     properties[0].id = kUnknownProperty;
     properties[0].value <<= CORBA::Long(0);
+    const CommunicationWatch watch;
     const uint32_t queried = fileSystem.query(properties, invalidProperties, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     uint32_t check = 0;
-    const ExpectedException outcome =
-        checkExpectedException(Codes::kUnknownFileSystemProperties, queried, check, results);
-    if (outcome == ExpectedException::unanswered) return queried;
+    const ExpectedException outcome = checkExpectedException(
+        Codes::kUnknownFileSystemProperties, queried, check, results, &watch);
+    // An answer our ORB refused on receipt names no exception: its kind is not known.
+    if (outcome == ExpectedException::unanswered || outcome == ExpectedException::valueRefused)
+      return queried;
     if (outcome == ExpectedException::notRaised) {
       LogErrorMessage(check, results);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::FAILED);

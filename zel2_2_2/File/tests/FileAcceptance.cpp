@@ -130,6 +130,22 @@ std::vector<AcceptanceRow> rows() {
     {"SizeOfFileExceptionErrnoOutOfRange", kSizeOfFileException, kDomainMount, {fault::kFileErrorNumberOutOfRange}, 0x12001C,
      {{"OE0521", UNTESTED}, {"OE0598", FAILED}}},
 
+    // A call of the clean-up asked again after it went unanswered: what the first did meanwhile
+    // (closed the File, removed the file) is no answer of the second to judge.
+    underRules(withSecondary({"SizeOfCloseUnanswered", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", UNTESTED}}),
+               {"CF::File close first raise TRANSIENT COMPLETED_NO"}),
+    underRules(withSecondary({"WriteIOExceptionCloseAnsweredLate", kWriteIOException, kDomainMount, {}, 0x120016,
+                              all({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0523", UNTESTED}}),
+               {"CF::File close first hold 2500"}),
+    underRules(withSecondary({"SizeOfFileExceptionRemoveAnsweredLate", kSizeOfFileException, kDomainMount, {}, 0x10007,
+                              all({"OE0521", "OE0598"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0532", UNTESTED}}),
+               {"CF::FileSystem remove first hold 2500"}),
+    // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
+    keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
+                                   {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
+                        {"the radio refused its removal"}),
+            {"directory="}),
+
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
      {{"OE0519", FAILED}, {"OE0507", UNTESTED}, {"OE0518", UNTESTED}, {"OE0519-C110", UNTESTED}}},

@@ -7,8 +7,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -105,6 +107,16 @@ std::vector<AcceptanceRow> rows() {
   // its name on the file system that then owns the path.
   for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
     rows.push_back({rowName(std::string(test) + " other client mount gone"), test, kDomain, {fault::kOtherClientMountBriefly}, 0, allPaired(kPairs, test, PASSED)});
+  // Another client's mount that goes away after the test found it listed, as its step begins:
+  // the step's calls reach the file system that owns the path then, and what they made there goes,
+  // the mount point's own level with it.
+  for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
+    rows.push_back({rowName(std::string(test) + " other client unmounts at step"), test, kDomain, {fault::kOtherClientUnmountsAtStep}, 0, allPaired(kPairs, test, PASSED)});
+  // Another client mounting and unmounting while lists come reversed (its mount first): its mount
+  // may go during the step on it.
+  for (const char* test : {kExists, kList})
+    rows.push_back({rowName(std::string(test) + " other client busy"), test, kDomain, {}, 0, allPaired(kPairs, test, PASSED),
+                    RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences})});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }

@@ -111,6 +111,9 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
     // The invalid properties named are only looked at.
     {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0, {{"OE0569", PASSED}}},
+    // An answer our ORB could not read tells nothing of the exception's kind.
+    underRules({"UnknownAnswerRefusedOnReceipt", kUnknown, kOnData, {}, 0x10007, {{"OE0569", UNTESTED}}},
+               {"CF::FileSystem query first raise MARSHAL COMPLETED_YES"}),
 
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},

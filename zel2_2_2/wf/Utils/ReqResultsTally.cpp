@@ -60,6 +60,12 @@ void ReqResultsTally::addSeenComponent(std::string componentId) {
   seenComponents_.insert(componentId);
 }
 
+void ReqResultsTally::forgetComponent(const std::string& componentId) {
+  for (Sets* sets : {&passedByRequirement_, &failedByRequirement_, &untestedByRequirement_})
+    for (auto& entry : *sets) entry.second.erase(componentId);
+  seenComponents_.erase(componentId);
+}
+
 int ReqResultsTally::passedCount(std::string requirement) const {
   return countOf(passedByRequirement_, requirement);
 }

@@ -17,6 +17,8 @@ class ReqResultsTally {
   void recordFailed(std::string requirement, std::string componentId);
   void recordUntested(std::string requirement, std::string componentId);
   void addSeenComponent(std::string componentId);
+  // Every record of the component dropped, as if it had never been seen.
+  void forgetComponent(const std::string& componentId);
 
   // -1 while the requirement has no entry.
   int passedCount(std::string requirement) const;

@@ -27,6 +27,9 @@ Record untested(const char* component) {
 Record elsewhere(const char* component) {
   return [component](ReqResultsTally& t) { t.recordPassed("OTHER", component); };
 }
+Record forgotten(const char* component) {
+  return [component](ReqResultsTally& t) { t.forgetComponent(component); };
+}
 
 std::string text(const std::vector<MessageCapture::Line>& lines) {
   std::string all;
@@ -55,6 +58,8 @@ TEST(ReqResultsTallyTest, TheVerdictOfARequirement) {
        1,
        0,
        2},
+      {"a failed component forgotten", {passed("a"), failed("b"), forgotten("b")}, {pass}, 1, 0, 0},
+      {"a component seen elsewhere forgotten", {passed("a"), elsewhere("b"), forgotten("b")}, {pass}, 1, 0, 0},
       {"nothing recorded", {}, {}, 0, 0, 0},
   };
   for (const Case& c : cases) {
