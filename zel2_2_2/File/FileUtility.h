@@ -11,6 +11,7 @@
 // happened. A step that fails keeps the flags as they were (createFile and openFile excepted, as
 // they say).
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,8 @@ class FileUtility {
   static void closeQuietly(CF::File_ptr file);
 
   // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when a call made
-  // since watch began went unanswered (the radio no longer answers).
+  // since watch began went unanswered (the radio no longer answers). A removal whose confirmation
+  // exists answered with an exception gives none either, and fails exists (OE0538).
   static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
                          const CommunicationWatch& watch, CResultsString& results);
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
@@ -159,7 +161,13 @@ class FileUtility {
     const char* wrongAnswerEnd;
     uint32_t wrongAnswerCode;
   };
+  static void sayUnconfirmed(const char* requirement, CResultsString& results);
+  // reportCall for remove and rmdir, whose unconfirmed removals are said once a run.
+  void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                     CResultsString& results);
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
+
+  std::set<std::string> unconfirmedSaid_;
 };
