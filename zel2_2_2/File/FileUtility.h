@@ -148,6 +148,11 @@ class FileUtility {
   // Nothing is judged and no line written; an unanswered call ends the removal. True when
   // something was removed.
   static bool removeTree(FileSystemInterface& fileSystem, const std::string& name);
+  // What a test's steps left in its working directory, removed by the directory's name at the
+  // end of the test as removeTree removes it, unless a call of the clean-up (begun with cleanUp)
+  // went unanswered: a warning then names the directory, and the radio is asked nothing more.
+  static void removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
+                               const CommunicationWatch& cleanUp, CResultsString& results);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
   // nothing.
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);

@@ -94,12 +94,8 @@ class FileSystemCreateRemove : public FileSystemBase {
                                             !run.fileFlag);
     }
     // What the steps left goes by the name of the directory it was made in.
-    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0 || callLost)) {
-      if (!cleanUpWatch.unanswered()) FileUtility::removeTree(run.fileSystem, directory);
-      if (cleanUpWatch.unanswered())
-        results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
-                << "\" and what it holds may be left on it.\n";
-    }
+    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0 || callLost))
+      FileUtility::removeWhatIsLeft(run.fileSystem, directory, cleanUpWatch, results);
     if (run.status == 0) run.status = run.secondary;
     if (run.status == 0) run.status = cleanUp;
     ZelUtils::traceExit(__FILE__, __LINE__, results);

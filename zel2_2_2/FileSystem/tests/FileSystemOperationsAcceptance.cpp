@@ -65,6 +65,11 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
     {"ExistsMissingBadParam", kExists, kOnData, {fault::kExistsMissingBadParam}, 0x11000F, {{"OE0538", FAILED}, {"OE0539", UNTESTED}}},
+    // The test file's create answered after the call time-out: nothing is judged, and the file
+    // the radio made all the same is removed with the working directory, whose rmdir is not
+    // judged.
+    withSecondary(underRules({"ExistsCreateAnsweredLate", kExists, kOnData, {}, 0x110016, allPaired(kPairs, kExists, UNTESTED), RadioKind::withShortCallTimeout()},
+                             {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
     // FileSystem open
     {"OpenCompliant", kOpen, kOnData},
@@ -114,6 +119,8 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOneAtATime", kQuery, kQueryOnData, {fault::kQueryOneAtATime}, 0x110028, all({"OE0567", "OE0568"}, FAILED)},
     judgedOnce({"QueryAnswersFirstOnly", kQuery, kQueryOnData, {fault::kQueryAnswersFirstOnly}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}}, {"OE0567"}),
     {"QueryDelayMissing", kQuery, kOnData, {}, 0x10009, all({"OE0567", "OE0568"}, UNTESTED)},
+    withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
+                             {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
     // FileSystem query UnknownFileSystemProperties
     {"UnknownCompliant", kUnknown, kOnData},
