@@ -71,7 +71,11 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
   // directory may then hold what that call made, so its rmdir judges nothing.
   const bool callLost = watch().unanswered();
   const CommunicationWatch cleanUp;
-  for (TestFile& file : files) keep(closeTestFile(file, results));
+  // A close that went unanswered may have closed its File: the next close's refusal is no answer
+  // to judge then.
+  for (TestFile& file : files)
+    keep(callLost ? fileUtility.closeFile(fileSystem, file.file, file.open, results, false)
+                  : closeTestFile(file, results));
   bool emptied = !callLost;
   for (TestFile& file : files) {
     keep(fileUtility.removeFile(fileSystem, file.name, file.created, results, true));

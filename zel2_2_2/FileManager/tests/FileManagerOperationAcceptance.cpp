@@ -93,6 +93,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
+    // The test file's create answered after the call time-out: the directory that holds the file
+    // the radio made all the same is removed unjudged.
+    withSecondary(underRules({"MkdirRmdirCreateAnsweredLate", kMkdirRmdir, kDomain, {}, 0x110016, allPaired(kPairs, kMkdirRmdir, UNTESTED), RadioKind::withShortCallTimeout()},
+                             {"CF::FileManager create first hold 4000"}), {{"OE0564", UNTESTED}}),
     // A remove that returns and leaves its file fails; the directory that still holds the file is
     // not judged by its rmdir.
     keeping(withSecondary({"MkdirRmdirTestFileKept", kMkdirRmdir, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
