@@ -129,6 +129,16 @@ AcceptanceRow warningOnce(AcceptanceRow row, std::vector<std::string> lines) {
   return row;
 }
 
+AcceptanceRow showingNone(AcceptanceRow row, std::vector<std::string> texts) {
+  row.linesNever = std::move(texts);
+  return row;
+}
+
+AcceptanceRow givingSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
+  row.secondaryAmong = std::move(verdicts);
+  return row;
+}
+
 AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements) {
   row.judgedOnce = std::move(requirements);
   return row;

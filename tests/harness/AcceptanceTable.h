@@ -85,12 +85,16 @@ AcceptanceRow underRules(AcceptanceRow row, std::vector<std::string> rules);
 AcceptanceRow showingOnce(AcceptanceRow row, std::vector<std::string> lines);
 // A row whose run writes each of these texts on exactly one WRN or ERR line.
 AcceptanceRow warningOnce(AcceptanceRow row, std::vector<std::string> lines);
+// A row whose run writes none of these texts on any line.
+AcceptanceRow showingNone(AcceptanceRow row, std::vector<std::string> texts);
 // A row whose run gives each of these requirements one primary verdict, however many checks its
 // test made of it.
 AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements);
 // A row whose run gives these secondary verdicts, and no other on the requirements named; a
 // requirement named UNTESTED gets no secondary verdict at all.
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
+// A row whose run gives each of these secondary verdicts at least once, whatever else it gives.
+AcceptanceRow givingSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);
 
 // Every test of the table called with the same parameters, in the table's order.
 std::vector<TestCall> eachCalledWith(const RequirementPairs& pairs, const std::string& params);

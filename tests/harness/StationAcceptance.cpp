@@ -214,6 +214,8 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
     });
     EXPECT_EQ(1, warned) << "WRN or ERR lines holding \"" << text << "\"";
   }
+  for (const auto& text : row.linesNever)
+    EXPECT_EQ(0u, run.count(text)) << "lines holding \"" << text << "\"";
   for (const auto& requirement : row.judgedOnce) {
     const auto given = std::count_if(run.verdicts.begin(), run.verdicts.end(), [&](const auto& v) {
       return v.type == CLogMsg::PRIMARY_REQUIREMENT && v.requirement == requirement;
@@ -230,6 +232,11 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
     for (const auto status : given)
       EXPECT_STREQ(verdictName(expected.status), verdictName(status))
           << "secondary " << expected.requirement;
+  }
+  for (const auto& expected : row.secondaryAmong) {
+    const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
+    EXPECT_NE(given.end(), std::find(given.begin(), given.end(), expected.status))
+        << "no secondary " << verdictName(expected.status) << " on " << expected.requirement;
   }
   checkEveryRun(run, row.advisory);
   if (::testing::Test::HasFailure()) printRun(run);

@@ -158,11 +158,15 @@ struct AcceptanceRow {
   std::vector<std::string> linesOnce;
   // Texts the run writes on exactly one WRN or ERR line each: what the operator must be told.
   std::vector<std::string> warningsOnce;
+  // Texts no line of the run holds: a line the test must not write for what the radio did.
+  std::vector<std::string> linesNever;
   // Requirements given exactly one primary verdict in the run.
   std::vector<std::string> judgedOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status;
   // one named UNTESTED is given none.
   std::vector<ExpectedVerdict> secondary;
+  // Secondary verdicts each requirement named is given at least once, beside any other.
+  std::vector<ExpectedVerdict> secondaryAmong;
   // The radio's process ends during the row (a fault that ends it): what it holds afterwards
   // cannot be asked, and the next row gets a fresh radio.
   bool radioEnds = false;

@@ -53,11 +53,27 @@ void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, ui
     return;
   }
   if (code == FileSystemStatusTable::kRemovalUnconfirmed) {
-    results << CLogMsg::INF << "No verdict on " << requirement
-            << ": whether the removal took is not known.\n";
+    sayUnconfirmed(requirement, results);
     return;
   }
   results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+void FileUtility::sayUnconfirmed(const char* requirement, CResultsString& results) {
+  // What exists answered in place of a yes or no is exists' own answer, and a wrong one.
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+  results << CLogMsg::INF << "No verdict on " << requirement
+          << ": whether the removal took is not known.\n";
+}
+
+void FileUtility::reportRemoval(const char* requirement, uint32_t code,
+                                const CommunicationWatch& watch, CResultsString& results) {
+  if (code != FileSystemStatusTable::kRemovalUnconfirmed || watch.unanswered()) {
+    reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, watch, results);
+    return;
+  }
+  // A file system whose exists cannot confirm one removal cannot confirm the next: said once.
+  if (unconfirmedSaid_.insert(requirement).second) sayUnconfirmed(requirement, results);
 }
 
 uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
@@ -363,7 +379,8 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
       results << CLogMsg::ERR << "Failed call to remove() using fileName '" << fileName << "'.\n";
     return code;
   }
-  return finish(code, "OE0532", watch, report, Codes::kRemoveFailed,
+  if (report) reportRemoval("OE0532", code, watch, results);
+  return finish(code, "OE0532", watch, false, Codes::kRemoveFailed,
                 "Failed call to remove() using fileName '" + fileName + "'.\n", results);
 }
 
@@ -376,6 +393,7 @@ uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.rmdir(directoryName, results);
   if (code == 0) directoryFlag = false;
-  return finish(code, "OE0564", watch, report, Codes::kRmdirFailed, "Failed call to rmdir().\n",
+  if (report) reportRemoval("OE0564", code, watch, results);
+  return finish(code, "OE0564", watch, false, Codes::kRmdirFailed, "Failed call to rmdir().\n",
                 results);
 }

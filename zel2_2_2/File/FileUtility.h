@@ -128,7 +128,8 @@ class FileUtility {
   static void closeQuietly(CF::File_ptr file);
 
   // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when a call made
-  // since watch began went unanswered (the radio no longer answers).
+  // since watch began went unanswered (the radio no longer answers). A removal whose confirmation
+  // exists answered with an exception gives none either, and fails exists (OE0538).
   static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
                          const CommunicationWatch& watch, CResultsString& results);
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
@@ -151,6 +152,11 @@ class FileUtility {
   // Nothing is judged and no line written; an unanswered call ends the removal. True when
   // something was removed.
   static bool removeTree(FileSystemInterface& fileSystem, const std::string& name);
+  // What a test's steps left in its working directory, removed by the directory's name at the
+  // end of the test as removeTree removes it, unless a call of the clean-up (begun with cleanUp)
+  // went unanswered: a warning then names the directory, and the radio is asked nothing more.
+  static void removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
+                               const CommunicationWatch& cleanUp, CResultsString& results);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
   // nothing.
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);
@@ -167,7 +173,13 @@ class FileUtility {
     const char* wrongAnswerEnd;
     uint32_t wrongAnswerCode;
   };
+  static void sayUnconfirmed(const char* requirement, CResultsString& results);
+  // reportCall for remove and rmdir, whose unconfirmed removals are said once a run.
+  void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                     CResultsString& results);
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
+
+  std::set<std::string> unconfirmedSaid_;
 };

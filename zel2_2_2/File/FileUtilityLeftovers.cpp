@@ -129,6 +129,14 @@ bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string&
   return !CORBA::is_nil(held.in()) && Removal(held.in()).tree(name, 0);
 }
 
+void FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
+                                   const CommunicationWatch& cleanUp, CResultsString& results) {
+  if (!cleanUp.unanswered()) removeTree(fileSystem, directory);
+  if (cleanUp.unanswered())
+    results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
+            << "\" and what it holds may be left on it.\n";
+}
+
 bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return false;

@@ -54,11 +54,13 @@ class FileManagerCopy : public FileMgr {
     Tree tree{prefix + "/target2_2_2", prefix + "/target2_2_2/FileManagerTest",
               prefix + "/kivo_copied_directory", prefix + FileUtility::kTestDirectory};
     const uint32_t code = copyBelow(tree, verdict, results);
-    // What the run made goes on every path; what fails here is only logged.
+    // What the run made goes on every path, also after a call went unanswered; what fails here is
+    // only logged.
+    const CommunicationWatch cleanUp;
     for (const std::string* path : {&tree.base, &tree.copied, &tree.test})
-      removeTestTree(*path, results);
+      removeTestTree(*path, results, cleanUp);
     // The parent may hold the radio's own files: it goes only when the run made it and it is empty.
-    if (tree.parentMade && !watch().unanswered())
+    if (tree.parentMade && !cleanUp.unanswered())
       FileUtility::removeEmptyDirectory(fileManager, tree.parent);
     ZelUtils::traceExiting("FileManagerCopy::performTest", __FILE__, __LINE__, results);
     return code;

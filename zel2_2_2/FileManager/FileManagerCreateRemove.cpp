@@ -75,15 +75,15 @@ class FileManagerCreateRemove : public FileMgr {
       verdict = CLogMsg::FAILED;
       return code;
     }
-    code = fileUtility.verifyFileExists(fileManager, fileName, results, true);
-    if (code == FileSystemStatusTable::kFileForTestMissing) {
+    code = fileUtility.verifyFileRemoved(fileManager, fileName, results, true);
+    if (code == 0) {
       results << CLogMsg::INF << "Successfully removed:  '" << fileName
               << "' from the FileSystem.\n";
       verdict = CLogMsg::PASSED;
       return 0;
     }
     verdict = CLogMsg::FAILED;
-    if (code != 0) return FileSystemStatusTable::kExistsFailed;
+    if (code != FileSystemStatusTable::kFileStillExists) return FileSystemStatusTable::kExistsFailed;
     results << CLogMsg::ERR << "Failed to remove:  '" << fileName << "' from the FileSystem.\n";
     return Codes::kRemoveNotForwarded;
   }

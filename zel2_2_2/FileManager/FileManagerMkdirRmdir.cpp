@@ -52,10 +52,14 @@ class FileManagerMkdirRmdir : public FileMgr {
                                     true);
     if (code == 0) code = removeNonEmpty(directory, verdict, results);
 
+    // A call left unanswered may have made what the test does not know of: the directory's rmdir
+    // judges nothing then.
+    const bool callLost = watch().unanswered();
     fileUtility.closeFile(fileManager, file, flags.open, results, true);
     fileUtility.removeFile(fileManager, fileName, flags.file, results, true);
     // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
-    fileUtility.removeDirectory(fileManager, directory, flags.directory, results, !flags.file);
+    fileUtility.removeDirectory(fileManager, directory, flags.directory, results,
+                                !flags.file && !callLost);
     // Whatever the FileManager left of the tree goes too.
     removeTestTree(directory, results);
     ZelUtils::traceExiting("FileManagerMkdirRmdir::performTest", __FILE__, __LINE__, results);

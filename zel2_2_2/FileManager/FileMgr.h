@@ -118,8 +118,10 @@ class FileMgr : public FileSystemBase {
   uint32_t prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                             CResultsString& results);
   // A test tree removed by its name with all it holds, whatever exists or list say of it; nothing
-  // is judged.
-  void removeTestTree(const std::string& path, CResultsString& results);
+  // is judged. Once a call of the clean-up (begun with cleanUp) went unanswered, the radio is asked
+  // nothing more and a warning names the tree.
+  void removeTestTree(const std::string& path, CResultsString& results,
+                      const CommunicationWatch& cleanUp = CommunicationWatch());
 
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the
   // FileManager hand it an operation, which must come back as the file system's FileException.

@@ -187,8 +187,12 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
   return 0;
 }
 
-void FileMgr::removeTestTree(const std::string& path, CResultsString& results) {
-  if (watch().unanswered()) return;
-  if (FileUtility::removeTree(fileManager, path))
+void FileMgr::removeTestTree(const std::string& path, CResultsString& results,
+                             const CommunicationWatch& cleanUp) {
+  // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+  if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
     results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
+  if (cleanUp.unanswered())
+    results << CLogMsg::WRN << "The radio no longer answers: \"" << path
+            << "\" may be left on it.\n";
 }

@@ -35,8 +35,15 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
     return fileSystem.create(created_, name, errorNumber, message, results);
   }
 
-  // A file made under a name that should have been refused is closed and removed.
-  void undoTaken(const std::string& name, bool nonAbsolute, CResultsString& results) override {
+  // A file made under a name that should have been refused is closed and removed. Another
+  // exception in place of InvalidFileName may still have left a file: it goes by its name, quietly.
+  void undoTaken(const std::string& name, bool nonAbsolute, bool returned,
+                 CResultsString& results) override {
+    if (!returned) {
+      FileUtility::closeQuietly(created_.in());
+      FileUtility::removeTree(fileSystem, name);
+      return;
+    }
     if (!CORBA::is_nil(created_.in())) {
       FileInterface file;
       if (const uint32_t code =
@@ -45,7 +52,7 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
         results << CLogMsg::ERR << "Failed to close the created file.\n";
       } else {
         bool open = true;
-        fileUtility.closeFile(fileSystem, file, open, results, true);
+        fileUtility.closeFile(fileSystem, file, open, results, false);
       }
     } else if (nonAbsolute) {
       results << CLogMsg::ERR << "Failed to close the created file due "
@@ -63,7 +70,7 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
       return;
     }
     bool made = true;
-    fileUtility.removeFile(fileSystem, name, made, results, true);
+    fileUtility.removeFile(fileSystem, name, made, results, false);
   }
 
  private:

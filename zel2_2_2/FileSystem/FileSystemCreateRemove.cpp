@@ -79,19 +79,23 @@ class FileSystemCreateRemove : public FileSystemBase {
       longDirectoryMade = !longPath.empty();
     }
 
+    // Tried even after a call went unanswered: a late answer usually means a slow radio, whose
+    // unanswered call may have made what the test knows nothing of, so the removals then judge
+    // nothing. Once a call of the clean-up itself goes unanswered, the radio is asked nothing more.
+    const bool callLost = watch().unanswered();
+    const CommunicationWatch cleanUpWatch;
     uint32_t cleanUp = 0;
     const bool directoryMade = run.directoryFlag;
     if (longDirectoryMade) {
-      cleanUp = removeLongPath(run, longPath, results);
-    } else if (run.directoryFlag) {
+      cleanUp = removeLongPath(run, longPath, !callLost, results);
+    } else if (run.directoryFlag && !callLost) {
       // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
       cleanUp = fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results,
                                             !run.fileFlag);
     }
     // What the steps left goes by the name of the directory it was made in.
-    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0) &&
-        !watch().unanswered())
-      FileUtility::removeTree(run.fileSystem, directory);
+    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0 || callLost))
+      FileUtility::removeWhatIsLeft(run.fileSystem, directory, cleanUpWatch, results);
     if (run.status == 0) run.status = run.secondary;
     if (run.status == 0) run.status = cleanUp;
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -146,7 +150,8 @@ class FileSystemCreateRemove : public FileSystemBase {
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
     }
-    if (code != 0 && code != Codes::kRemovalUnconfirmed && answers(results)) {
+    // One verdict a run, however many files stayed.
+    if (code != 0 && code != Codes::kRemovalUnconfirmed && answers(results) && !run.removeFailed) {
       run.removeFailed = true;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::FAILED);
     }
@@ -247,7 +252,8 @@ class FileSystemCreateRemove : public FileSystemBase {
   }
 
   // Removes every level of the long path above its last component, the working directory last.
-  uint32_t removeLongPath(Run& run, std::string path, CResultsString& results) {
+  // report: give the removals' verdicts.
+  uint32_t removeLongPath(Run& run, std::string path, bool report, CResultsString& results) {
     uint32_t result = 0;
     const auto keep = [&result](uint32_t code) {
       if (result == 0) result = code;
@@ -255,17 +261,23 @@ class FileSystemCreateRemove : public FileSystemBase {
     path.erase(path.rfind('/'));
     results << CLogMsg::INF << "Removing the directories used for the " << kPathLength
             << " character test.\n";
+    const CommunicationWatch removals;
     while (!path.empty()) {
-      // A radio that stopped answering is asked nothing more.
-      if (watch().unanswered()) break;
+      // A radio that left a call of the removal unanswered is asked nothing more.
+      if (removals.unanswered()) {
+        results << CLogMsg::WRN << "The radio no longer answers: \"" << path
+                << "\" may be left on it.\n";
+        break;
+      }
       bool found = false;
       const CommunicationWatch watch;
       const uint32_t asked = run.fileSystem.exists(path, found, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
+      if (report)
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
       keep(asked);
       if (asked == 0 && found) {
         bool made = true;
-        keep(fileUtility.removeDirectory(run.fileSystem, path, made, results, true));
+        keep(fileUtility.removeDirectory(run.fileSystem, path, made, results, report));
       }
       path.erase(path.rfind('/'));
     }

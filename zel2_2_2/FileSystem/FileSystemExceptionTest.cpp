@@ -67,8 +67,16 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
   const auto keep = [&status](uint32_t code) {
     if (status == 0) status = code;
   };
-  for (TestFile& file : files) keep(closeTestFile(file, results));
-  bool emptied = true;
+  // Tried even after a call went unanswered: a late answer usually means a slow radio, and the
+  // directory may then hold what that call made, so its rmdir judges nothing.
+  const bool callLost = watch().unanswered();
+  const CommunicationWatch cleanUp;
+  // A close that went unanswered may have closed its File: the next close's refusal is no answer
+  // to judge then.
+  for (TestFile& file : files)
+    keep(callLost ? fileUtility.closeFile(fileSystem, file.file, file.open, results, false)
+                  : closeTestFile(file, results));
+  bool emptied = !callLost;
   for (TestFile& file : files) {
     keep(fileUtility.removeFile(fileSystem, file.name, file.created, results, true));
     emptied = emptied && !file.created;
@@ -81,6 +89,6 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
   if (made && removed == 0 && emptied && verifyDirectoryRemoval)
     keep(fileUtility.verifyDirectoryRemoved(fileSystem, directory(), results, true));
   // What the steps left goes by the name of the directory it was made in.
-  if (directoryFlag_ && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory());
+  if (directoryFlag_) FileUtility::removeWhatIsLeft(fileSystem, directory(), cleanUp, results);
   return status;
 }

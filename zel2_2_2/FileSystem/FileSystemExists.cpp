@@ -45,15 +45,19 @@ class FileSystemExists : public FileSystemBase {
     if (status == 0)
       status = check(fileSystem, file, fileName, missing, fileFlag, openFlag, results);
 
+    // Tried even after a call went unanswered: a late answer usually means a slow radio, and the
+    // directory may then hold what that call made, so its rmdir judges nothing.
+    const bool callLost = watch().unanswered();
+    const CommunicationWatch cleanUp;
     const uint32_t fileRemoved =
         fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true);
     if (status == 0) status = fileRemoved;
     // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
-    const uint32_t directoryRemoved =
-        fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, !fileFlag);
+    const uint32_t directoryRemoved = fileUtility.removeDirectory(
+        fileSystem, directory, directoryFlag, results, !fileFlag && !callLost);
     if (status == 0) status = directoryRemoved;
     // What the steps left goes by the name of the directory it was made in.
-    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
+    if (directoryFlag) FileUtility::removeWhatIsLeft(fileSystem, directory, cleanUp, results);
     return status;
   }
 

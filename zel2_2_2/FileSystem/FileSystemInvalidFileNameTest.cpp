@@ -1,5 +1,6 @@
 #include "FileSystem/FileSystemInvalidFileNameTest.h"
 
+#include "CoreStatusCodes.h"
 #include "FileSystem/FileSystemStatusTable.h"
 
 namespace {
@@ -80,10 +81,16 @@ void FileSystemInvalidFileNameTest::reportGathered(const char* primary,
 
 uint32_t FileSystemInvalidFileNameTest::removeWorkingDirectory(uint32_t status,
                                                                CResultsString& results) {
+  // Tried even after a call went unanswered: a late answer usually means a slow radio, and the
+  // directory may then hold what that call made, so its rmdir judges nothing.
+  const bool callLost = watch().unanswered();
+  const CommunicationWatch cleanUp;
   const uint32_t removed = fileUtility.removeDirectory(fileSystem, FileUtility::kTestDirectory,
-                                                       directoryFlag, results, true);
+                                                       directoryFlag, results, !callLost);
   // What the steps left in it goes by the name of the directory.
-  if (directoryFlag && !watch().unanswered())
-    FileUtility::removeTree(fileSystem, FileUtility::kTestDirectory);
-  return status != 0 ? status : removed;
+  if (directoryFlag)
+    FileUtility::removeWhatIsLeft(fileSystem, FileUtility::kTestDirectory, cleanUp, results);
+  if (status != 0) return status;
+  // Only a call of a clean-up went unanswered: the checks stand, yet the run did not end whole.
+  return callLost ? kCoreSystemException : removed;
 }

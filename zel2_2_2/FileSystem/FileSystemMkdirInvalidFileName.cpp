@@ -33,16 +33,20 @@ class FileSystemMkdirInvalidFileName : public SingleNameInvalidFileNameTest {
   }
 
   // A directory made under a name that should have been refused is removed before the next.
-  void undoTaken(const std::string& name, bool nonAbsolute, CResultsString& results) override {
-    results << CLogMsg::INF << "Remove the created directory.\n";
+  // Another exception in place of InvalidFileName may still have left one: it goes by its name,
+  // quietly.
+  void undoTaken(const std::string& name, bool nonAbsolute, bool returned,
+                 CResultsString& results) override {
     // A file system that took a name that is not absolute may refuse to say whether it is there:
     // the directory goes by that name alone.
-    if (nonAbsolute) {
+    if (!returned || nonAbsolute) {
+      if (returned) results << CLogMsg::INF << "Remove the created directory.\n";
       FileUtility::removeTree(fileSystem, name);
       return;
     }
+    results << CLogMsg::INF << "Remove the created directory.\n";
     bool made = true;
-    fileUtility.removeDirectory(fileSystem, name, made, results, true);
+    fileUtility.removeDirectory(fileSystem, name, made, results, false);
   }
 };
 

@@ -13,7 +13,9 @@ class FileSystemOpenFileException : public FileSystemExceptionTest {
     const std::string name = directory() + "/kivo_nonexistent_fileName";
     // Whatever an open that should have been refused makes is undone; what was there stays.
     bool directoryExisted = false;
-    fileSystem.exists(directory(), directoryExisted, results);
+    if (fileSystem.exists(directory(), directoryExisted, results) != 0)
+      results << CLogMsg::WRN << "Whether \"" << directory()
+              << "\" was there before the open is not known: an open that makes it leaves it.\n";
     results << CLogMsg::INF << "Generate the FileException exception by calling open() with '"
             << name << "' for the fileName.\n";
     CF::File_var opened;

@@ -35,11 +35,11 @@ class FileSystemOpenInvalidFileName : public SingleNameInvalidFileNameTest {
   }
 
   // A File handed out for a name that should have been refused is closed.
-  void undoTaken(const std::string&, bool, CResultsString& results) override {
+  void undoTaken(const std::string&, bool, bool, CResultsString& results) override {
     if (CORBA::is_nil(opened_.in())) return;
     FileInterface file;
     bool open = file.initializeInterface(opened_, results) == 0;
-    fileUtility.closeFile(fileSystem, file, open, results, true);
+    fileUtility.closeFile(fileSystem, file, open, results, false);
   }
 
  private:

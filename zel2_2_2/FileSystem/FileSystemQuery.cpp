@@ -127,7 +127,11 @@ class FileSystemQuery : public FileSystemBase {
       status = failed(results);
     }
 
-    bool emptied = true;
+    // Tried even after a call went unanswered: a late answer usually means a slow radio, and the
+    // directory may then hold what that call made, so its rmdir judges nothing.
+    const bool callLost = watch().unanswered();
+    const CommunicationWatch cleanUp;
+    bool emptied = !callLost;
     for (auto& [fileName, made] : files) {
       const uint32_t removed = fileUtility.removeFile(fileSystem, fileName, made, results, true);
       if (status == 0) status = removed;
@@ -138,7 +142,7 @@ class FileSystemQuery : public FileSystemBase {
         fileUtility.removeDirectory(fileSystem, directory, directoryFlag, results, emptied);
     if (status == 0) status = removed;
     // What the steps left goes by the name of the directory it was made in.
-    if (directoryFlag && !watch().unanswered()) FileUtility::removeTree(fileSystem, directory);
+    if (directoryFlag) FileUtility::removeWhatIsLeft(fileSystem, directory, cleanUp, results);
     space_.report(results, "OE0567");
     return status;
   }

@@ -57,7 +57,7 @@ bool SingleNameInvalidFileNameTest::tryCharacters(std::string& thrown, std::stri
         break;
       case ExpectedException::notRaised:
         notThrown += characters[i];
-        undoTaken(name, false, results);
+        undoTaken(name, false, !callWatch.raised(), results);
         break;
       case ExpectedException::raised:
         thrown += characters[i];
@@ -79,7 +79,7 @@ bool SingleNameInvalidFileNameTest::tryTrailingCalls(CResultsString& results) {
       case ExpectedException::unanswered:
         return false;
       case ExpectedException::notRaised:
-        undoTaken(trailing.name, true, results);
+        undoTaken(trailing.name, true, !callWatch.raised(), results);
         break;
       case ExpectedException::valueRefused:
       case ExpectedException::raised:

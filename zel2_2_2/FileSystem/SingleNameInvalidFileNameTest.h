@@ -53,8 +53,11 @@ class SingleNameInvalidFileNameTest : public FileSystemInvalidFileNameTest {
 
   // The operation on the name; errorNumber and message get what an exception carried.
   virtual uint32_t call(const std::string& name, CResultsString& results) = 0;
-  // After a call that raised no InvalidFileName: undo what it may have made.
-  virtual void undoTaken(const std::string&, bool /*nonAbsolute*/, CResultsString&) {}
+  // After a call that raised no InvalidFileName: undo what it may have made, judging nothing (the
+  // file system may rightly refuse the undo's calls for the invalid name). returned: the call
+  // returned normally; else it raised another exception and may have made nothing.
+  virtual void undoTaken(const std::string&, bool /*nonAbsolute*/, bool /*returned*/,
+                         CResultsString&) {}
 
   uint32_t body(const std::string& identifier, const std::string& mountPoint,
                 CResultsString& results) override;

@@ -167,8 +167,9 @@ void ValidFileNames::closeFileIfExists(CF::File_var& file, const std::string& na
       results << CLogMsg::DBG << "Unable to initialize File Interface for " << name << "\n";
     } else {
       results << CLogMsg::DBG << "Closing: " << name << "\n";
+      // A File left open stays held on the radio.
       if (opened.close(results) != 0)
-        results << CLogMsg::DBG << "Unable to close " << name << "\n";
+        results << CLogMsg::WRN << "Unable to close " << name << "\n";
       else
         results << CLogMsg::DBG << name << " is closed.\n";
     }

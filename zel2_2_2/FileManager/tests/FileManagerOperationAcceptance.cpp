@@ -63,11 +63,19 @@ std::vector<AcceptanceRow> rows() {
     // holds.
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
+    // A copy answered after the call time-out: the radio is slow, not gone, and what the test made
+    // is removed all the same.
+    underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
+               {"CF::FileManager copy first hold 4000"}),
 
-    {"CreateRemoveCompliant", kCreateRemove, kDomain},
+    // A removal that exists confirms is no error.
+    showingNone({"CreateRemoveCompliant", kCreateRemove, kDomain}, {"kivo_fileName' does not exist."}),
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
     {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // A create answered after the call time-out: what the test made is removed all the same.
+    underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kDomain, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
+               {"CF::FileManager create first hold 4000"}),
 
     {"ExistsCompliant", kExists, kDomain},
     {"ExistsOfDeviceManager", kExists, kDeviceManager},
@@ -87,6 +95,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
+    // The test file's create answered after the call time-out: the directory that holds the file
+    // the radio made all the same is removed unjudged.
+    withSecondary(underRules({"MkdirRmdirCreateAnsweredLate", kMkdirRmdir, kDomain, {}, 0x110016, allPaired(kPairs, kMkdirRmdir, UNTESTED), RadioKind::withShortCallTimeout()},
+                             {"CF::FileManager create first hold 4000"}), {{"OE0564", UNTESTED}}),
     // A remove that returns and leaves its file fails; the directory that still holds the file is
     // not judged by its rmdir.
     keeping(withSecondary({"MkdirRmdirTestFileKept", kMkdirRmdir, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),

@@ -39,6 +39,10 @@ std::vector<AcceptanceRow> rows() {
     {"CreateCompliant", kCreate, kOnData},
     {"CreateExistingTaken", kCreate, kOnData, {fault::kCreateExistingAllowed}, 0x110019, {{"OE0550", FAILED}, {"OE0598", UNTESTED}}},
     {"CreateErrorNumberNotSet", kCreate, kOnData, {fault::kFileErrnoNotSet}, 0x110035, {{"OE0550", PASSED}, {"OE0598", FAILED}}},
+    // The test file's close answered after the call time-out: the clean-up's close that the radio
+    // then refuses is no wrong answer, as the first may have closed it.
+    withSecondary(underRules({"CreateCloseAnsweredLate", kCreate, kOnData, {}, 0x120016, all({"OE0550", "OE0598"}, UNTESTED), RadioKind::withShortCallTimeout()},
+                             {"CF::File close first hold 4000"}), {{"OE0523", UNTESTED}}),
 
     {"MkdirCompliant", kMkdir, kOnData},
     {"MkdirExistingTaken", kMkdir, kOnData, {fault::kMkdirExistingAllowed}, 0x110022, {{"OE0562", FAILED}, {"OE0598", UNTESTED}}},
@@ -47,6 +51,10 @@ std::vector<AcceptanceRow> rows() {
     {"OpenCompliant", kOpen, kOnData},
     {"OpenMissingCreated", kOpen, kOnData, {fault::kOpenMissingCreates}, 0x11001F, {{"OE0558", FAILED}, {"OE0598", UNTESTED}}},
     {"OpenErrorNumberNotSet", kOpen, kOnData, {fault::kFileErrnoNotSet}, 0x110035, {{"OE0558", PASSED}, {"OE0598", FAILED}}},
+    // The look at the working directory before the open, refused: the open is judged all the same,
+    // and the operator learns what the undo cannot know.
+    showingOnce(underRules({"OpenDirectoryLookRefused", kOpen, kOnData, {}, 0, all({"OE0558", "OE0598"}, PASSED)},
+                           {"CF::FileSystem exists first raise NO_IMPLEMENT COMPLETED_NO"}), {"was there before the open is not known"}),
 
     {"RmdirCompliant", kRmdir, kOnData},
     {"RmdirMissingTaken", kRmdir, kOnData, {fault::kRmdirMissingSucceeds}, 0x110027, {{"OE0565", FAILED}, {"OE0598", UNTESTED}}},

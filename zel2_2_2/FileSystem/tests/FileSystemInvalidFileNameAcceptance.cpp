@@ -104,6 +104,17 @@ std::vector<AcceptanceRow> rows() {
     {"CreateNonAbsoluteTakenButNotInExists", kMembers[0].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x11001A, with({{"OE0551", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
     {"MkdirNonAbsoluteTakenButNotInExists", kMembers[3].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
     {"CopyNonAbsoluteTakenButNotInExists", kMembers[7].test, kOnData, {fault::kAcceptNonAbsoluteExceptExists}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+    // A name refused with another exception than InvalidFileName fails the operation, and nothing
+    // was made under it: what the test then undoes judges nothing (remove and rmdir rightly refuse
+    // the invalid name; the working directory's own removal passes).
+    withSecondary(underRules({"CreateRefusedWithBadParam", kMembers[0].test, kOnData, {}, 0x11001A, with({{"OE0551", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+                             {"CF::FileSystem create first raise BAD_PARAM COMPLETED_NO"}), {{"OE0532", UNTESTED}, {"OE0523", UNTESTED}}),
+    withSecondary(underRules({"MkdirRefusedWithBadParam", kMembers[3].test, kOnData, {}, 0x110024, with({{"OE0563", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+                             {"CF::FileSystem mkdir 2 raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", PASSED}}),
+    // A valid name's removal, a clean-up call, left unanswered: the checks stand, the directory
+    // that may still hold the file is removed unjudged, and the run ends with a non-zero status.
+    withSecondary(underRules({"CreateValidNameRemoveUnanswered", kMembers[0].test, kOnData, {}, 0x10007, allPaired(kPairs, kMembers[0].test, PASSED)},
+                             {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
   };
   // clang-format on
   rows.insert(rows.end(), nonAbsolute.begin(), nonAbsolute.end());

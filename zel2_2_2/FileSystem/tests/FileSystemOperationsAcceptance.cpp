@@ -65,6 +65,11 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
     {"ExistsMissingBadParam", kExists, kOnData, {fault::kExistsMissingBadParam}, 0x11000F, {{"OE0538", FAILED}, {"OE0539", UNTESTED}}},
+    // The test file's create answered after the call time-out: nothing is judged, and the file
+    // the radio made all the same is removed with the working directory, whose rmdir is not
+    // judged.
+    withSecondary(underRules({"ExistsCreateAnsweredLate", kExists, kOnData, {}, 0x110016, allPaired(kPairs, kExists, UNTESTED), RadioKind::withShortCallTimeout()},
+                             {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
     // FileSystem open
     {"OpenCompliant", kOpen, kOnData},
@@ -84,8 +89,17 @@ std::vector<AcceptanceRow> rows() {
     {"CreateRemoveNamesOf39", kCreateRemove, kOnData, {fault::kNameLimit39}, 0x110016, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
     {"CreateRemovePathsOf423", kCreateRemove, kOnData, {fault::kPathLimit423}, 0x110003, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
     {"CreateRemoveExistsAlwaysTrue", kCreateRemove, kOnData, {fault::kExistsAlwaysTrue}, 0x110009, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", FAILED}})},
-    // What exists raises is its own answer: the removal it was to confirm gets no verdict.
-    {"CreateRemoveExistsMissingBadParam", kCreateRemove, kOnData, {fault::kExistsMissingBadParam}, 0x11003F, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}})},
+    // What exists raises is its own answer, judged as exists': the removal it was to confirm gets
+    // no verdict, said once a run.
+    showingOnce(givingSecondary({"CreateRemoveExistsMissingBadParam", kCreateRemove, kOnData, {fault::kExistsMissingBadParam}, 0x11003F, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}})}, {{"OE0538", FAILED}}),
+                {"No verdict on OE0532: whether the removal took is not known.", "No verdict on OE0564: whether the removal took is not known."}),
+    // A create answered after the call time-out: the radio is slow, not gone, and what the test
+    // made is removed all the same.
+    underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
+               {"CF::FileSystem create first hold 4000"}),
+    // Every remove below the working directory returns and leaves its file: remove fails once
+    // for the run, and the 40-character file that stayed leaves the path length unjudged.
+    judgedOnce(keepingFiles({"CreateRemoveTestFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsTestFile}, 0x110004, {{"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0002", UNTESTED}}}), {"OE0532"}),
 
     // FileSystem mkdir rmdir
     {"MkdirRmdirCompliant", kMkdirRmdir, kOnData},
@@ -105,6 +119,8 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOneAtATime", kQuery, kQueryOnData, {fault::kQueryOneAtATime}, 0x110028, all({"OE0567", "OE0568"}, FAILED)},
     judgedOnce({"QueryAnswersFirstOnly", kQuery, kQueryOnData, {fault::kQueryAnswersFirstOnly}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}}, {"OE0567"}),
     {"QueryDelayMissing", kQuery, kOnData, {}, 0x10009, all({"OE0567", "OE0568"}, UNTESTED)},
+    withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
+                             {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
     // FileSystem query UnknownFileSystemProperties
     {"UnknownCompliant", kUnknown, kOnData},
