@@ -453,5 +453,8 @@ uint32_t LogWriteTest::fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULon
                                       ? maxSize - recordSize + 1
                                       : maxSize - 3 * recordSize + recordSize / 8;
   if (const uint32_t filled = fillLog(target, results)) return filled;
+  // No wait: the fill saw the log show each of its records.
+  LogDelay::Search search = searchOfNewRecords();
+  search.skipWait();
   return getNumRecordsAndCurrentSize(countBefore, sizeBefore, results);
 }
