@@ -71,7 +71,7 @@ class NamingServiceFunctions : public NamingServiceBase {
     contextComponent.id = postpendHostName(kContextPrefix, results).c_str();
     const CosNaming::Name objectName = followedBy(domainName, objectComponent);
     const CosNaming::Name contextName = followedBy(domainName, contextComponent);
-    clearLeftovers({objectName, contextName});
+    clearLeftovers({objectName, contextName}, results);
 
     results << CLogMsg::INF << "Testing the NamingService resolve function.\n";
     CORBA::Object_var domain;
@@ -179,12 +179,15 @@ class NamingServiceFunctions : public NamingServiceBase {
   }
 
   // Names an earlier run left bound when it was cut short.
-  void clearLeftovers(std::initializer_list<CosNaming::Name> names) {
+  void clearLeftovers(std::initializer_list<CosNaming::Name> names, CResultsString& results) {
     for (const CosNaming::Name& name : names) {
       try {
         NameServiceUnbind(name);
-      } catch (const CORBA::Exception&) {
+      } catch (const Ctx::NotFound&) {
         // Not bound: nothing left over.
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::WRN << "What an earlier run left bound as " << name
+                << " may stay bound: unbind raised " << e._name() << ".\n";
       }
     }
   }
@@ -454,14 +457,22 @@ class NamingServiceFunctions : public NamingServiceBase {
     return result;
   }
 
-  // A context the test made goes, whatever it answers; only silence may leave it.
+  // A context the test made goes, whatever it answers; what may leave it is named.
   void destroyQuietly(CosNaming::NamingContext_var& context, const CosNaming::Name& name,
                       CResultsString& results) {
     try {
       context->destroy();
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      // Already gone.
     } catch (const CORBA::SystemException& e) {
-      if (isCommunicationFailure(e)) leftBound(name, "destroy", results);
-    } catch (const CORBA::Exception&) {
+      if (isCommunicationFailure(e))
+        leftBound(name, "destroy", results);
+      else
+        results << CLogMsg::WRN << "The naming context " << name << " may be left: destroy "
+                << "raised " << e._name() << ".\n";
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::WRN << "The naming context " << name << " may be left: destroy raised "
+              << e._name() << ".\n";
     }
   }
 

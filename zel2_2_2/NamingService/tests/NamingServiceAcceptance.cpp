@@ -47,6 +47,13 @@ std::vector<AcceptanceRow> rows() {
                                       {{"OE0746", UNTESTED}}}, {"CosNaming::NamingContext unbind 3 raise TRANSIENT COMPLETED_NO"}),
                           {"may be left bound"}),
               {kBinding}),
+      // Clean-ups refused: the test's checks stand, and a line names what may be left.
+      showingOnce(underRules({"FunctionsLeftoverUnbindRefused", kFunctions, "()"},
+                             {"CosNaming::NamingContext unbind first raise BAD_PARAM COMPLETED_NO"}),
+                  {"may stay bound: unbind raised BAD_PARAM"}),
+      showingOnce(underRules({"FunctionsContextDestroyRefused", kFunctions, "()"},
+                             {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_NO"}),
+                  {"may be left: destroy raised NO_PERMISSION"}),
       // The refused unbind leaves the test's contexts bound.
       keeping({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
                0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}, {kBinding}),

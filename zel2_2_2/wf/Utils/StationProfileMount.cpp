@@ -1,6 +1,7 @@
 #include "wf/Utils/StationProfileMount.h"
 
 #include "DomainManager/DomainManagerInterface.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"
 
@@ -43,9 +44,15 @@ uint32_t StationProfileMount::mountStation(CResultsString& results) {
 uint32_t StationProfileMount::mount(DomainManagerInterface& domainManager,
                                     CResultsString& results) {
   install_.setDomainManagerInterface(domainManager);
+  const CommunicationWatch watch;
   const uint32_t status = install_.createKivoFileSystem(true, results);
-  mounted_ = status == 0;
+  // A mount whose answer never came may have been made all the same: it goes with the rest.
+  mounted_ = status == 0 || watch.unanswered();
   if (mounted_) results_ = &results;
+  if (status != 0 && mounted_)
+    results << CLogMsg::WRN << "The mount of the station's file system at "
+            << AppInstallUtilities::kMountPoint << " went unanswered; it may have been made, and "
+            << "it is unmounted when the test ends.\n";
   return status;
 }
 

@@ -119,6 +119,17 @@ const std::vector<AcceptanceRow> kFaults = {
     underRules(withSecondary({"OccupiedPortUserPairUnanswered", kOccupiedPort, kUserPairLimit, {}, 0x10007,
                               {{"AP0071", UNTESTED}}, RadioKind::withShortCallTimeout()}, kDisconnectChecked),
                {"CF::Port connectPort 2 hold 2500"}),
+    // Whether a port exists answered with an exception: only an object that is there answers.
+    showingOnce(withSecondary(underRules({"ConnectPortExistenceBadParam", kConnect, kUserPairWait},
+                                         {"CF::Port _non_existent first raise BAD_PARAM COMPLETED_NO"}),
+                              kDisconnectChecked),
+                {"taken to exist"}),
+    // The station's own file system mounted, its answer too late: used, and taken away at the end.
+    showingOnce(withSecondary(underRules({"ConnectProfileMountUnanswered", kConnect, kUserPairWait, {}, 0, {},
+                                          RadioKind::withShortCallTimeout()},
+                                         {"CF::FileManager mount every hold 2500"}),
+                              kDisconnectChecked),
+                {"went unanswered; it may have been made"}),
     resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
                     0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
 };
