@@ -80,10 +80,16 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
           return;
         }
       }
-      if (after.nextId == before.nextId + 2 && after.count == before.count + 2 &&
-          after.size > before.size) {
-        size = after.size - before.size;
-        break;
+      if (after.nextId == before.nextId + 2 && after.count == before.count + 2) {
+        if (after.size > before.size) {
+          size = after.size - before.size;
+          break;
+        }
+        // The current size is another test's to judge: without it nothing here can be set up.
+        results << CLogMsg::ERR << "The log's current size did not grow with the two records "
+                << "written; the size of two records cannot be measured.\n";
+        status.push(Codes::kTestSetUpFailed);
+        return;
       }
       if (attempt == kAttempts) {
         results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
