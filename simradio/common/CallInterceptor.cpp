@@ -80,15 +80,20 @@ double now() {
 }
 
 // Holds the answer to a client, a value or an exception alike, under the variation lateAnswers.
+// A oneway call has no answer to hold: holding it would only keep the client's later calls on the
+// same connection waiting behind it.
 class LateWhenVaried {
  public:
-  LateWhenVaried() = default;
+  explicit LateWhenVaried(bool answered) : answered_(answered) {}
   ~LateWhenVaried() {
-    if (Variations::on(variation::kLateAnswers))
+    if (answered_ && Variations::on(variation::kLateAnswers))
       std::this_thread::sleep_for(std::chrono::milliseconds(CallInterceptor::kLateAnswerMs));
   }
   LateWhenVaried(const LateWhenVaried&) = delete;
   LateWhenVaried& operator=(const LateWhenVaried&) = delete;
+
+ private:
+  const bool answered_;
 };
 
 void intercept(omniCallDescriptor* call, omniServant* servant) {
@@ -101,7 +106,7 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
   CallRecord::add({now(), scopedName(servant->_mostDerivedRepoId()), operation, objectId()});
   const std::optional<CallRule> rule = CallRules::match(
       operation, [servant](const std::string& scoped) { return implements(servant, scoped); });
-  const LateWhenVaried late;
+  const LateWhenVaried late(!call->is_oneway());
   if (!rule) {
     call->interceptedCall(servant);
     return;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
+#include "waveform/UsesPort_i.h"
 #include "waveform/WaveformIds.h"
 #include "common/BestEffort.h"
 #include "common/CallRules.h"
@@ -354,6 +355,7 @@ std::vector<std::string> Radio::holdings() {
     for (auto& held : pseudoNode_->modeHoldings()) out.push_back(std::move(held));
   }
   for (const auto& name : rootBindings()) out.push_back("binding=" + name);
+  for (const auto& id : waveform::UsesPort_i::clientConnections()) out.push_back("portConnection=" + id);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -149,8 +149,19 @@ TEST_F(RadioVariationsTest, EveryAnswerComesLateWhileVaried) {
   };
   radio().vary("lateAnswers", true);
   const auto late = timed();
+  // A oneway write has no answer to hold: ten of them do not keep the next call waiting.
+  CosLwLog::Log_var l = log();
+  CosLwLog::ProducerLogRecordSequence records;
+  records.length(1);
+  records[0].producerId = "DCE:variations";
+  records[0].producerName = "variations";
+  records[0].level = kAdministrativeEvent;
+  records[0].logData = "not held";
+  for (int write = 0; write < 10; ++write) l->write_records(records);
+  const auto afterWrites = timed();
   radio().vary("lateAnswers", false);
   EXPECT_GE(late, std::chrono::milliseconds(300));
+  EXPECT_LT(afterWrites, std::chrono::milliseconds(1500));
   EXPECT_LT(timed(), std::chrono::milliseconds(300));
 }
 

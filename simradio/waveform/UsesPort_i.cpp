@@ -1,14 +1,44 @@
 #include "waveform/UsesPort_i.h"
 
+#include <algorithm>
+
+#include "common/CallInterceptor.h"
 #include "common/Faults.h"
 
 namespace simradio::waveform {
+
+namespace {
+
+std::mutex livePortsMutex;
+std::set<UsesPort_i*> livePorts;
+
+}  // namespace
 
 UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect,
                        std::size_t capacity)
     : connections_(std::move(accepts), capacity),
       onConnect_(std::move(onConnect)),
-      onDisconnect_(std::move(onDisconnect)) {}
+      onDisconnect_(std::move(onDisconnect)) {
+  std::lock_guard<std::mutex> guard(livePortsMutex);
+  livePorts.insert(this);
+}
+
+UsesPort_i::~UsesPort_i() {
+  std::lock_guard<std::mutex> guard(livePortsMutex);
+  livePorts.erase(this);
+}
+
+std::vector<std::string> UsesPort_i::clientConnections() {
+  std::vector<std::string> ids;
+  std::lock_guard<std::mutex> guard(livePortsMutex);
+  for (UsesPort_i* port : livePorts) {
+    std::lock_guard<std::mutex> portGuard(port->mutex_);
+    for (const std::string& id : port->clientIds_)
+      if (port->connections_.holds(id)) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
@@ -19,6 +49,13 @@ void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectio
     if (disconnected_.count(connectionId)) throw CF::Port::OccupiedPort();
   }
   connections_.connect(connection, connectionId);
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!CallInterceptor::servingClient())
+      ownIds_.insert(connectionId);
+    else if (!ownIds_.count(connectionId))
+      clientIds_.insert(connectionId);
+  }
   if (onConnect_) onConnect_(connection, connectionId);
 }
 

@@ -18,12 +18,18 @@ class UsesPort_i : public POA_CF::Port {
   // capacity: the most connections the port holds at once; 0 for no limit.
   UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook onDisconnect,
              std::size_t capacity = 0);
+  ~UsesPort_i() override;
 
   void connectPort(CORBA::Object_ptr connection, const char* connectionId) override;
   void disconnectPort(const char* connectionId) override;
 
   std::size_t connectionCount() const { return connections_.size(); }
   std::vector<CORBA::Object_var> connected() const { return connections_.objects(); }
+
+  // The ids of the connections clients made on every uses port alive and still hold, sorted: what
+  // a client left connected, for the radio's holdings. An id the radio itself connected once (a
+  // SAD's connection, taken down and made again by a client) stays the radio's own.
+  static std::vector<std::string> clientConnections();
 
  private:
   PortConnections connections_;
@@ -32,6 +38,8 @@ class UsesPort_i : public POA_CF::Port {
   // The ids it has had a connection under and lost (wfPortReconnectRefused).
   std::mutex mutex_;
   std::set<std::string> disconnected_;
+  std::set<std::string> ownIds_;
+  std::set<std::string> clientIds_;
 };
 
 }  // namespace simradio::waveform

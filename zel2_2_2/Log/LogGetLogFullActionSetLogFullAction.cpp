@@ -17,7 +17,7 @@ namespace {
 using Codes = LogStatusTable;
 
 constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
-// A measure another producer's records disturbed is made again, up to this many times in all.
+// A step another producer's records disturbed is made again, up to this many times in all.
 constexpr int kAttempts = 3;
 
 class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
@@ -46,26 +46,51 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
 
  private:
   void checkFullActions(TestStatus& status, CResultsString& results) {
+    results << CLogMsg::INF << "Clear the Log Service...\n";
+    if (status.push(static_cast<int>(clearLog(results)))) {
+      results << CLogMsg::ERR << "Unable to clear the Log Service.\n";
+      return;
+    }
+    written_.clear();
     CORBA::ULongLong size = 0;
-    // The size of two records is the test's own two records' alone: measured again when another
-    // producer wrote into the log meanwhile.
+    // The size of two records is what the log grew by between two marks with nothing but the
+    // test's two records between them; measured again when another producer wrote in between.
     for (int attempt = 1;; ++attempt) {
-      results << CLogMsg::INF << "Clear the Log Service...\n";
-      if (status.push(static_cast<int>(clearLog(results)))) {
-        results << CLogMsg::ERR << "Unable to clear the Log Service.\n";
-        return;
-      }
-      written_.clear();
       results << CLogMsg::INF << "Find size of two messages, then set max size to that number...\n"
               << "Write two records to the Log Service to determine size of two records...\n";
-      if (status.push(static_cast<int>(writeTwoRecords()))) return;
-      results << CLogMsg::INF << "Retrieve the Log Service current size, "
-              << "(size of two records)...\n";
-      if (status.push(static_cast<int>(getCurrentSize(size, results)))) {
+      Mark before, after;
+      if (status.push(static_cast<int>(markLog(before, results)))) {
         status.push(Codes::kCurrentSizeFailed);
         return;
       }
-      if (!othersWrote(written_, results)) break;
+      std::vector<std::string> texts;
+      if (status.push(static_cast<int>(writeTwoRecords(&texts)))) return;
+      {
+        // Read as soon as the log shows both: the shorter the time, the fewer records of others.
+        LogDelay::Search search = searchOfNewRecords();
+        if (status.push(static_cast<int>(
+                waitUntilRecordsShown(search, results, before.nextId, texts, before.count + 2,
+                                      before.size)
+                    .unanswered)))
+          return;
+        results << CLogMsg::INF << "Retrieve the Log Service current size, "
+                << "(size of two records)...\n";
+        if (status.push(static_cast<int>(markLog(after, results)))) {
+          status.push(Codes::kCurrentSizeFailed);
+          return;
+        }
+      }
+      if (after.nextId == before.nextId + 2 && after.count == before.count + 2) {
+        if (after.size > before.size) {
+          size = after.size - before.size;
+          break;
+        }
+        // The current size is another test's to judge: without it nothing here can be set up.
+        results << CLogMsg::ERR << "The log's current size did not grow with the two records "
+                << "written; the size of two records cannot be measured.\n";
+        status.push(Codes::kTestSetUpFailed);
+        return;
+      }
       if (attempt == kAttempts) {
         results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
                 << " attempts; the size of two records cannot be measured.\n";
@@ -76,10 +101,24 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
               << "is measured again.\n";
     }
     results << CLogMsg::DBG << "Size of two records " << size << ".\n";
-    results << CLogMsg::INF << "Set the Log Service maximum size to " << size << "...\n";
-    if (status.push(static_cast<int>(setMaxSize(size, results)))) {
-      status.push(Codes::kSetMaxSizeFailed);
-      return;
+    // Only a log that holds no more than two records can take that size: one holding another
+    // producer's too is cleared and asked again.
+    for (int attempt = 1;; ++attempt) {
+      results << CLogMsg::INF << "Set the Log Service maximum size to " << size << "...\n";
+      const uint32_t set = setMaxSize(size, results);
+      if (set == 0) break;
+      if (attempt == kAttempts || !othersWrote(written_, results)) {
+        status.push(static_cast<int>(set));
+        status.push(Codes::kSetMaxSizeFailed);
+        return;
+      }
+      results << CLogMsg::WRN << "Another producer wrote into the log; it is cleared and "
+              << "set_max_size is called again.\n";
+      if (status.push(static_cast<int>(clearLog(results)))) {
+        status.push(Codes::kClearLogFailed);
+        return;
+      }
+      written_.clear();
     }
     results << CLogMsg::INF << "Clear the Log Service...\n";
     if (status.push(static_cast<int>(clearLog(results)))) {
@@ -105,10 +144,11 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
     reportCheck("OE0700-C191", !availability.log_full, 0, results);
   }
 
-  uint32_t writeTwoRecords() {
+  uint32_t writeTwoRecords(std::vector<std::string>* texts = nullptr) {
     std::vector<std::string> logData(2);
     for (std::string& text : logData) buildLogData(text, kAdministrativeEvent);
     written_.insert(logData.begin(), logData.end());
+    if (texts) *texts = logData;
     return writeLogRecords(producerId, producerName, kAdministrativeEvent, logData);
   }
 

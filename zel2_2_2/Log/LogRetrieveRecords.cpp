@@ -107,7 +107,7 @@ class LogRetrieveRecords : public LogTestFrame {
       return failCheck(requirement, 0,
                        "LogRecordSequence does not begin with the record "
                        "specified by the currentId parameter.\n",
-                       results);
+                       results, fromAnotherProducer(records[0]));
     return pass(requirement, results);
   }
 
@@ -140,7 +140,7 @@ class LogRetrieveRecords : public LogTestFrame {
       return failCheck(requirement, 0,
                        "LogRecordSequence does not begin with the record "
                        "specified by the currentId parameter.\n",
-                       results);
+                       results, records->length() != 0 && fromAnotherProducer(records[0]));
     // The retrieval is the log's records from the id: texts missing among them were not stored
     // one after another as written, which is the writes' doing, not the retrieval's.
     texts.resize(std::min<std::size_t>(howMany, texts.size()));
@@ -198,7 +198,7 @@ class LogRetrieveRecords : public LogTestFrame {
         results << CLogMsg::ERR << "Expected record with logData = \"" << texts[k] << "\". "
                 << "Retrieved record with logData = \"" << one[0].info.logData.in() << "\". "
                 << endl;
-        return failCheck(requirement, 0, "", results);
+        return failCheck(requirement, 0, "", results, fromAnotherProducer(one[0]));
       }
     }
     return 0;
@@ -230,7 +230,7 @@ class LogRetrieveRecords : public LogTestFrame {
       results << CLogMsg::ERR << "currentId changed by retrieve_records.\n";
       answered = false;
     }
-    return judgeNothingReturned(requirement, answered, howMany, none, results);
+    return judgeNothingReturned(requirement, answered, howMany, none, results, false);
   }
 
   uint32_t currIdNotValid(CResultsString& results) {
@@ -289,17 +289,18 @@ class LogRetrieveRecords : public LogTestFrame {
     }
     if (!last) {
       if (!answered || howMany != 0 || (none.operator->() && none->length() != 0))
-        return judgeNothingReturned(requirement, answered, howMany, none, results);
+        return judgeNothingReturned(requirement, answered, howMany, none, results, false);
       return 0;
     }
-    return judgeNothingReturned(requirement, answered, howMany, none, results);
+    return judgeNothingReturned(requirement, answered, howMany, none, results, true);
   }
 
   // The howMany and sequence checks of a retrieval that must return nothing; currentIdRight
-  // tells whether its currentId check held.
+  // tells whether its currentId check held. A record of another producer returned may have come
+  // meanwhile at the id asked; on a log read as empty (emptyLog), any of theirs in it.
   uint32_t judgeNothingReturned(const char* requirement, bool currentIdRight, CORBA::ULong howMany,
                                 const CosLwLog::LogRecordSequence_var& records,
-                                CResultsString& results) {
+                                CResultsString& results, bool emptyLog) {
     bool right = currentIdRight;
     if (howMany != 0) {
       results << CLogMsg::ERR << "howMany not set to zero by retrieve_records.\n";
@@ -309,7 +310,13 @@ class LogRetrieveRecords : public LogTestFrame {
       results << CLogMsg::ERR << "LogRecordSequence is not empty.\n";
       right = false;
     }
-    return right ? pass(requirement, results) : failCheck(requirement, 0, "", results);
+    if (right) return pass(requirement, results);
+    bool others = false;
+    const CosLwLog::LogRecordSequence* returned = records.operator->();
+    for (CORBA::ULong i = 0; returned != nullptr && i < returned->length(); ++i)
+      others = others || fromAnotherProducer((*returned)[i]);
+    return failCheck(requirement, 0, "", results,
+                     others || (emptyLog && othersWrote(sinceClear_, results)));
   }
 
   // Clears the log, writes five records and checks that they are there, from the first id.
@@ -466,17 +473,24 @@ class LogRetrieveRecords : public LogTestFrame {
       return failCheck(requirement, 0,
                        "LogRecordSequence does not begin with the record "
                        "specified by the currentId parameter.\n",
-                       results);
+                       results, records.length() != 0 && fromAnotherProducer(records[0]));
+    bool others = false;
+    for (CORBA::ULong i = 0; i < records.length(); ++i)
+      others = others || fromAnotherProducer(records[i]);
     for (std::size_t k = 1; k < texts.size(); ++k) {
       bool found = false;
       for (CORBA::ULong i = 1; i < records.length() && !found; ++i)
         found = matches(records[i], texts[k]);
       if (!found) {
         results << CLogMsg::ERR << "Did not find an expected log record at index " << k << ".\n";
-        return failCheck(requirement, 0, "", results);
+        return failCheck(requirement, 0, "", results, others);
       }
     }
     return 0;
+  }
+
+  bool fromAnotherProducer(const CosLwLog::LogRecord& record) const {
+    return producerId != record.info.producerId.in();
   }
 
   bool matches(const CosLwLog::LogRecord& record, const std::string& text) const {
@@ -513,10 +527,13 @@ class LogRetrieveRecords : public LogTestFrame {
 
   // A check that failed: FAILED and 0x30047, or the call's status and no verdict when the log
   // no longer answers. Without a requirement the check was a preparation's, which judges nothing.
+  // othersInTheWay: a record of another producer stood where the check looked, so the check is
+  // made again; a check that judges the log's own records, theirs included, is never disturbed.
   uint32_t failCheck(const char* requirement, uint32_t status, const char* line,
-                     CResultsString& results) {
+                     CResultsString& results, bool othersInTheWay = false) {
     if (*line) results << CLogMsg::ERR << line;
-    if (status == 0 && othersWrote(sinceClear_, results)) {
+    if (status == 0 && othersInTheWay) {
+      results << CLogMsg::WRN << "A record of another producer stood where the check looked.\n";
       disturbed_ = true;
       return Codes::kTestSetUpFailed;
     }

@@ -238,6 +238,16 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
                (!sameId && !sameName && !sameLevel && !sameData)) {
       results << CLogMsg::DBG << "Record is a non-match, ignore it "
               << "as possibly from outside source.\n";
+    } else if (const long number = testRecordNumber(record.info.logData.in());
+               number >= 0 && !sameData &&
+               static_cast<CORBA::ULongLong>(number) != testRecordCount + 1 + at) {
+      // Another of the test's records where this set's was to be: values and place are right for
+      // that record, so this is no partial match of it.
+      results << CLogMsg::ERR << "Retrieved test record #" << number << " where record #"
+              << testRecordCount + 1 + at << " was expected: a record of another set, late or "
+              << "out of its place.\n";
+      fail(0);
+      status = variant.incorrectCode;
     } else {
       results << CLogMsg::ERR << "Partial matching data for retrieved "
               << "record.\n"
@@ -453,5 +463,8 @@ uint32_t LogWriteTest::fillNearlyFull(CORBA::ULongLong& countBefore, CORBA::ULon
                                       ? maxSize - recordSize + 1
                                       : maxSize - 3 * recordSize + recordSize / 8;
   if (const uint32_t filled = fillLog(target, results)) return filled;
+  // No wait: the fill saw the log show each of its records.
+  LogDelay::Search search = searchOfNewRecords();
+  search.skipWait();
   return getNumRecordsAndCurrentSize(countBefore, sizeBefore, results);
 }

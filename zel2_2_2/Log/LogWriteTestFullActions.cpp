@@ -188,7 +188,13 @@ uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
   if (const uint32_t filled = fillNearlyFull(countBefore, sizeBefore, results)) return filled;
   results << CLogMsg::INF << "Verifying log_full = false...\n";
   bool full = false;
-  if (const uint32_t read = isLogFull(full, results)) return read;
+  {
+    // Read as soon as the fill is seen whole: a nearly full HALT log rightly says it is full once
+    // it refused another producer's record, and the longer the wait, the likelier one came.
+    LogDelay::Search search = searchOfNewRecords();
+    search.skipWait();
+    if (const uint32_t read = isLogFull(full, results)) return read;
+  }
   fullBefore = full;
   if (full) {
     results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";

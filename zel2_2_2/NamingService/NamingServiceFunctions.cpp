@@ -71,7 +71,7 @@ class NamingServiceFunctions : public NamingServiceBase {
     contextComponent.id = postpendHostName(kContextPrefix, results).c_str();
     const CosNaming::Name objectName = followedBy(domainName, objectComponent);
     const CosNaming::Name contextName = followedBy(domainName, contextComponent);
-    clearLeftovers({objectName, contextName});
+    clearLeftovers({objectName, contextName}, results);
 
     results << CLogMsg::INF << "Testing the NamingService resolve function.\n";
     CORBA::Object_var domain;
@@ -136,10 +136,14 @@ class NamingServiceFunctions : public NamingServiceBase {
         Codes::kUnbindFailed};
     // Each name that was bound, on its own, so that one refused leaves the other unbound all the
     // same.
-    if (contextBound && !CORBA::is_nil(created))
-      step(unbound, results, unbindLines, [&] { NameServiceUnbind(contextName); });
-    if (objectBound) step(unbound, results, unbindLines, [&] { NameServiceUnbind(objectName); });
-    if (!CORBA::is_nil(created)) destroyQuietly(created);
+    const auto unbindStep = [&](const CosNaming::Name& name) {
+      if (!step(unbound, results, unbindLines, [&] { NameServiceUnbind(name); }) &&
+          lastStepUnanswered_)
+        leftBound(name, "unbind", results);
+    };
+    if (contextBound && !CORBA::is_nil(created)) unbindStep(contextName);
+    if (objectBound) unbindStep(objectName);
+    if (!CORBA::is_nil(created)) destroyQuietly(created, contextName, results);
 
     results << CLogMsg::INF << "Testing the NamingService destroy "
             << "function.\n";
@@ -175,12 +179,15 @@ class NamingServiceFunctions : public NamingServiceBase {
   }
 
   // Names an earlier run left bound when it was cut short.
-  void clearLeftovers(std::initializer_list<CosNaming::Name> names) {
+  void clearLeftovers(std::initializer_list<CosNaming::Name> names, CResultsString& results) {
     for (const CosNaming::Name& name : names) {
       try {
         NameServiceUnbind(name);
-      } catch (const CORBA::Exception&) {
+      } catch (const Ctx::NotFound&) {
         // Not bound: nothing left over.
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::WRN << "What an earlier run left bound as " << name
+                << " may stay bound: unbind raised " << e._name() << ".\n";
       }
     }
   }
@@ -192,6 +199,7 @@ class NamingServiceFunctions : public NamingServiceBase {
             const std::function<void()>& call) {
     const char* line = nullptr;
     CLogMsg::ELevel level = CLogMsg::WRN;
+    lastStepUnanswered_ = false;
     try {
       call();
       return true;
@@ -204,7 +212,14 @@ class NamingServiceFunctions : public NamingServiceBase {
     } catch (const Ctx::AlreadyBound&) {
       line = lines.alreadyBound;
     } catch (const CORBA::SystemException& e) {
-      if (isCommunicationFailure(e)) lostContact_ = true;
+      if (isCommunicationFailure(e)) {
+        // Silence says nothing of what the service supports: the step's own code would.
+        lostContact_ = lastStepUnanswered_ = true;
+        results << CLogMsg::ERR << "The NamingService left the call unanswered (" << e._name()
+                << ").\n";
+        record.push(static_cast<int>(kCoreSystemException));
+        return false;
+      }
       line = lines.other;
       level = CLogMsg::ERR;
     } catch (...) {
@@ -237,7 +252,12 @@ class NamingServiceFunctions : public NamingServiceBase {
     } catch (const Ctx::AlreadyBound&) {
       warn("AlreadyBound ");
     } catch (const CORBA::SystemException& e) {
-      if (isCommunicationFailure(e)) lostContact_ = true;
+      if (isCommunicationFailure(e)) {
+        lostContact_ = true;
+        results << CLogMsg::ERR << "The NamingService left bind_new_context of " << name
+                << " unanswered (" << e._name() << ").\n";
+        return kCoreSystemException;
+      }
     } catch (...) {
     }
     if (!CORBA::is_nil(context)) return 0;
@@ -258,7 +278,11 @@ class NamingServiceFunctions : public NamingServiceBase {
     } catch (const Ctx::NotEmpty&) {
       notEmpty = raised = true;
     } catch (const CORBA::SystemException& e) {
-      if (isCommunicationFailure(e)) lostContact_ = true;
+      if (isCommunicationFailure(e)) {
+        lostContact_ = true;
+        leftBound(name, "destroy", results);
+        return kCoreSystemException;
+      }
       raised = true;
     } catch (...) {
       raised = true;
@@ -295,7 +319,11 @@ class NamingServiceFunctions : public NamingServiceBase {
       context->unbind(name);
       return 0;
     } catch (const CORBA::SystemException& e) {
-      if (isCommunicationFailure(e)) lostContact_ = true;
+      if (isCommunicationFailure(e)) {
+        lostContact_ = true;
+        leftBound(name, "unbind", results);
+        return kCoreSystemException;
+      }
     } catch (...) {
     }
     results << CLogMsg::ERR << "Caught unexpected exception "
@@ -319,7 +347,7 @@ class NamingServiceFunctions : public NamingServiceBase {
       s = destroy(child, childName, results, false);
     } else if (!CORBA::is_nil(child)) {
       // A parent destroyed with its child in it leaves the child to be destroyed on its own.
-      destroyQuietly(child);
+      destroyQuietly(child, childName, results);
     }
     unbind(parent, childName, results);
     if (s == 0) {
@@ -429,16 +457,36 @@ class NamingServiceFunctions : public NamingServiceBase {
     return result;
   }
 
-  // A context the test made goes, whatever it answers.
-  void destroyQuietly(CosNaming::NamingContext_var& context) {
+  // A context the test made goes, whatever it answers; what may leave it is named.
+  void destroyQuietly(CosNaming::NamingContext_var& context, const CosNaming::Name& name,
+                      CResultsString& results) {
     try {
       context->destroy();
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      // Already gone.
+    } catch (const CORBA::SystemException& e) {
+      if (isCommunicationFailure(e))
+        leftBound(name, "destroy", results);
+      else
+        results << CLogMsg::WRN << "The naming context " << name << " may be left: destroy "
+                << "raised " << e._name() << ".\n";
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::WRN << "The naming context " << name << " may be left: destroy raised "
+              << e._name() << ".\n";
     }
+  }
+
+  // What a clean-up call left unanswered may have left on the naming service.
+  static void leftBound(const CosNaming::Name& name, const char* operation,
+                        CResultsString& results) {
+    results << CLogMsg::WRN << "The naming context or name " << name << " may be left bound: "
+            << operation << " went unanswered.\n";
   }
 
   // A call of the run met a naming service that no longer answers.
   bool lostContact_ = false;
+  // The last step's call went unanswered.
+  bool lastStepUnanswered_ = false;
 };
 
 const TestRegistrar<NamingServiceFunctions> reg("NamingService Functions",

@@ -73,6 +73,11 @@ std::vector<AcceptanceRow> rows() {
       {"RetrieveRecordsOtherProducerSlowlyLongDelay", kRetrieveRecords,
        "(Log, Empty Param, Empty Param, Empty Param, 60)", {fault::kLogOtherProducerWritesSlowly}, 0,
        all(kRetrieveRequirements, PASSED)},
+      // A check failed by the radio, not by another producer's records in the log, at a delay of
+      // 100 s scaled to 1 s against a writer every 0.3 s: the real delay.
+      {"RetrieveRecordsNextIdCurrentIdZeroedOtherProducer", kRetrieveRecords,
+       "(Log, Empty Param, Empty Param, Empty Param, 100)", {fault::kLogNextIdCurrentIdZeroed}, 0x30047,
+       byPlace(kRetrieveRequirements, {3}, {0, 1, 2}), RadioKind::varied({variation::kOtherLogProducer})},
 
       // Log GetNumRecords
       {"NumRecordsCompliant", kNumRecords, kLog},

@@ -6,8 +6,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -129,6 +131,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0700-C187", FAILED}, {"OE0700-C188", FAILED}, {"OE0700-C189", UNTESTED}}},
     {"FullActionHaltNeverFull", kFullAction, kLog, {fault::kLogHaltNeverFull}, 0x30031,
      all(kFullActionRequirements, UNTESTED)},
+    // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
+    {"FullActionOtherProducerLongDelay", kFullAction, "(Log, Empty Param, Empty Param, Empty Param, 100)", {}, 0,
+     all(kFullActionRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},
 
     // Log GetMaxSize SetMaxSize GetCurrentSize
     {"MaxSizeCompliant", kMaxSize, kLog},

@@ -6,8 +6,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -45,6 +47,9 @@ std::vector<AcceptanceRow> rows() {
                       byPlace(kRequirements, {4}, {0})}),
       {"WriteRecordNoTimeDifference", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 1)", {},
        0x10009, all(kRequirements, UNTESTED)},
+      // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
+      {"WriteRecordOtherProducerLongDelay", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
+       all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

@@ -6,8 +6,10 @@
 
 #include "AcceptanceTable.h"
 #include "common/FaultTable.h"
+#include "common/Variations.h"
 
 namespace fault = simradio::fault;
+namespace variation = simradio::variation;
 using namespace acceptance;
 
 namespace {
@@ -46,6 +48,9 @@ std::vector<AcceptanceRow> rows() {
       // The values landed as written: only their order is wrong.
       {"WriteRecordsReordered", kWriteRecords, kLog, {fault::kLogWriteRecordsReordered}, 0x30048,
        byPlace(kRequirements, {4}, {0})},
+      // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
+      {"WriteRecordsOtherProducerLongDelay", kWriteRecords, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
+       all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

@@ -39,9 +39,21 @@ std::vector<AcceptanceRow> rows() {
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
       // The radio stops answering after the test bound its object: nothing is judged, and the
-      // status is the last step's code, the unbind's.
-      endingRadio({"FunctionsRadioEnds", kFunctions, "()", {fault::kNamingEndsAtBindNewContext}, 0x200006,
+      // status is that of a call left unanswered.
+      endingRadio({"FunctionsRadioEnds", kFunctions, "()", {fault::kNamingEndsAtBindNewContext}, 0x10007,
                    all({"OE0746", "OE0746-C134"}, UNTESTED)}),
+      // The test's own unbind left unanswered: no verdict, and a line names what may stay bound.
+      keeping(showingOnce(underRules({"FunctionsUnbindUnanswered", kFunctions, "()", {}, 0x10007,
+                                      {{"OE0746", UNTESTED}}}, {"CosNaming::NamingContext unbind 3 raise TRANSIENT COMPLETED_NO"}),
+                          {"may be left bound"}),
+              {kBinding}),
+      // Clean-ups refused: the test's checks stand, and a line names what may be left.
+      showingOnce(underRules({"FunctionsLeftoverUnbindRefused", kFunctions, "()"},
+                             {"CosNaming::NamingContext unbind first raise BAD_PARAM COMPLETED_NO"}),
+                  {"may stay bound: unbind raised BAD_PARAM"}),
+      showingOnce(underRules({"FunctionsContextDestroyRefused", kFunctions, "()"},
+                             {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_NO"}),
+                  {"may be left: destroy raised NO_PERMISSION"}),
       // The refused unbind leaves the test's contexts bound.
       keeping({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
                0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}, {kBinding}),

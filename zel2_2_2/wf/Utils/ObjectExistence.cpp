@@ -13,7 +13,12 @@ Existence ask(CORBA::Object_ptr object, CResultsString& results) {
     return Existence::Gone;
   } catch (const CORBA::Exception& raised) {
     CommunicationWatch::noteRaised();
-    if (!CommunicationWatch::isUnanswered(raised)) return Existence::Exists;
+    if (!CommunicationWatch::isUnanswered(raised)) {
+      // Only an object that is there answers at all, with whatever it answers.
+      results << CLogMsg::WRN << "The object answered whether it exists with " << raised._name()
+              << "; it is there to answer, so it is taken to exist.\n";
+      return Existence::Exists;
+    }
     results << CLogMsg::INF << "Whether the object still exists went unanswered.\n";
     return Existence::Unanswered;
   }

@@ -229,6 +229,27 @@ uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::
   return verdict == CallJudgement::Verdict::None ? second : check;
 }
 
+void disconnectLeftover(PortInterface port, const std::string& connectionId,
+                        CResultsString& results) {
+  const TraceScope trace("PortUtils::disconnectLeftover", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Calling disconnectPort() with connection ID: " << connectionId
+          << ", which the unanswered connectPort() may have made...\n";
+  const CommunicationWatch watch;
+  const uint32_t status = port.disconnectPort(connectionId, results);
+  if (status == 0) {
+    results << CLogMsg::INF << "The connection " << connectionId << " was made; it is "
+            << "disconnected.\n";
+  } else if (!watch.unanswered() &&
+             PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidPort, status, results) ==
+                 0) {
+    results << CLogMsg::INF << "The port holds no connection " << connectionId << ".\n";
+  } else {
+    results << CLogMsg::WRN << "The connection " << connectionId << " may be left on the uses "
+            << "port: disconnectPort() "
+            << (watch.unanswered() ? "went unanswered" : "refused it") << ".\n";
+  }
+}
+
 uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,
                                 CResultsString& results) {
   const TraceScope trace("PortUtils::checkConnectionIdInSAD", __FILE__, __LINE__, results);

@@ -37,4 +37,6 @@ class StationProfileMount {
   AppInstallUtilities install_;
   CResultsString* results_ = nullptr;
   bool mounted_ = false;
+  // The file manager of a mount that went unanswered, to be unmounted without a verdict.
+  CF::FileManager_var uncertainMount_;
 };

@@ -30,7 +30,12 @@ class ConnectPort : public ConnectPortTest {
 
   uint32_t connectThenDisconnect(CResultsString& results) {
     const TraceScope trace("ConnectPort::connectThenDisconnect", __FILE__, __LINE__, results);
-    if (const uint32_t status = testConnectPort(results)) return status;
+    bool unanswered = false;
+    if (const uint32_t status = testConnectPort(results, unanswered)) {
+      if (unanswered)
+        PortUtils::disconnectLeftover(portBase.getUsesPort(), portBase.getConnectionId(), results);
+      return status;
+    }
     return PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
                                           portBase.getWaitTime(), true, results);
   }
@@ -41,10 +46,11 @@ class ConnectPort : public ConnectPortTest {
             portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
             results))
       return status;
-    return testConnectPort(results);
+    bool unanswered = false;
+    return testConnectPort(results, unanswered);
   }
 
-  uint32_t testConnectPort(CResultsString& results) {
+  uint32_t testConnectPort(CResultsString& results, bool& unanswered) {
     const TraceScope trace("ConnectPort::testConnectPort", __FILE__, __LINE__, results);
     results << CLogMsg::INF
             << "Calling connectPort() on provides port name: " << portBase.getProvidesPortName()
@@ -52,6 +58,7 @@ class ConnectPort : public ConnectPortTest {
     const CommunicationWatch watch;
     const uint32_t status = portBase.getUsesPort().connectPort(portBase.getProvidesPortObject(),
                                                                portBase.getConnectionId(), results);
+    unanswered = watch.unanswered();
     results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";
     const bool portRefusal =
         !watch.unanswered() && (status == Codes::kOccupiedPort || status == Codes::kInvalidPort);

@@ -65,7 +65,10 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
       results << CLogMsg::INF << "Calling connectPort() with connection ID: " << id << "\n";
       const CommunicationWatch watch;
       const uint32_t status = usesPort.connectPort(portBase.getProvidesPortObject(), id, results);
-      if (watch.unanswered()) return status;
+      if (watch.unanswered()) {
+        PortUtils::disconnectLeftover(usesPort, id, results);
+        return status;
+      }
       results << CLogMsg::INF << "Check if InvalidPort exception is thrown before checking for "
               << "OccupiedPort exception...\n";
       if (common.checkExpectedStatus(Codes::kInvalidPort, status, results) == 0) {

@@ -96,22 +96,40 @@ const std::vector<AcceptanceRow> kFaults = {
                   {{"AP0089", FAILED}}),
     // A port that answers the first disconnect of a connection it holds with anything but a return
     // fails disconnectPort. InvalidPort is its fault only for the connection this test made a
-    // moment before: the SAD's may be one the port never had. The refused connection stays.
-    resettingAfter(withSecondary({"ConnectUserPairDisconnectBadInvOrder", kConnect, kUserPairWait,
-                                  {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0069", PASSED}}},
-                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    // moment before: the SAD's may be one the port never had. The refused connection stays, the
+    // radio's doing.
+    keeping(withSecondary({"ConnectUserPairDisconnectBadInvOrder", kConnect, kUserPairWait,
+                           {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0069", PASSED}}},
+                          {{"AP0072", FAILED}, {"AP0073", FAILED}}), {"portConnection="}),
     withSecondary({"ConnectSadPairDisconnectBadInvOrder", kConnect, kSadPairWait, {fault::kWfPortDisconnectBadInvOrder},
                    0x10007, {{"AP0069", UNTESTED}}},
                   {{"AP0072", FAILED}, {"AP0073", FAILED}}),
-    resettingAfter(withSecondary({"ConnectUserPairDisconnectInvalidPort", kConnect, kUserPairWait,
-                                  {fault::kWfPortDisconnectInvalidPort}, 0x100002, {{"AP0069", PASSED}}},
-                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    keeping(withSecondary({"ConnectUserPairDisconnectInvalidPort", kConnect, kUserPairWait,
+                           {fault::kWfPortDisconnectInvalidPort}, 0x100002, {{"AP0069", PASSED}}},
+                          {{"AP0072", FAILED}, {"AP0073", FAILED}}), {"portConnection="}),
     withSecondary({"ConnectSadPairDisconnectInvalidPort", kConnect, kSadPairWait, {fault::kWfPortDisconnectInvalidPort},
                    0x100002, {{"AP0069", UNTESTED}}},
                   {{"AP0072", UNTESTED}, {"AP0073", UNTESTED}}),
-    resettingAfter(withSecondary({"OccupiedPortUserPairDisconnectBadInvOrder", kOccupiedPort, kUserPairLimit,
-                                  {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0071", PASSED}}},
-                                 {{"AP0072", FAILED}, {"AP0073", FAILED}})),
+    keeping(withSecondary({"OccupiedPortUserPairDisconnectBadInvOrder", kOccupiedPort, kUserPairLimit,
+                           {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0071", PASSED}}},
+                          {{"AP0072", FAILED}, {"AP0073", FAILED}}), {"portConnection="}),
+    // A connection made whose answer came too late is taken down by its id all the same.
+    underRules({"ConnectUserPairUnanswered", kConnect, kUserPairWait, {}, 0x10007, {{"AP0069", UNTESTED}},
+                RadioKind::withShortCallTimeout()}, {"CF::Port connectPort first hold 2500"}),
+    underRules(withSecondary({"OccupiedPortUserPairUnanswered", kOccupiedPort, kUserPairLimit, {}, 0x10007,
+                              {{"AP0071", UNTESTED}}, RadioKind::withShortCallTimeout()}, kDisconnectChecked),
+               {"CF::Port connectPort 2 hold 2500"}),
+    // Whether a port exists answered with an exception: only an object that is there answers.
+    showingOnce(withSecondary(underRules({"ConnectPortExistenceBadParam", kConnect, kUserPairWait},
+                                         {"CF::Port _non_existent first raise BAD_PARAM COMPLETED_NO"}),
+                              kDisconnectChecked),
+                {"taken to exist"}),
+    // The station's own file system mounted, its answer too late: used, and taken away at the end.
+    showingOnce(withSecondary(underRules({"ConnectProfileMountUnanswered", kConnect, kUserPairWait, {}, 0, {},
+                                          RadioKind::withShortCallTimeout()},
+                                         {"CF::FileManager mount every hold 2500"}),
+                              kDisconnectChecked),
+                {"went unanswered; it may have been made"}),
     resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
                     0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
 };
