@@ -10,7 +10,6 @@
 #include "COrbOptions.h"
 #include "Core.h"
 #include "KivoError.h"
-#include "WaitScale.h"
 
 namespace {
 
@@ -24,11 +23,6 @@ simradio::RadioLauncher::Options withFaults(const std::vector<std::string>& faul
 
 StationHarness::StationHarness(const std::vector<std::string>& faults)
     : StationHarness(withFaults(faults)) {}
-
-double StationHarness::waitScale() {
-  ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);
-  return ::waitScale();
-}
 
 StationHarness::StationHarness(const simradio::RadioLauncher::Options& options) {
   ::setenv("KIVO_WAIT_SCALE", kWaitScale, 0);

@@ -38,9 +38,6 @@ class StationHarness {
   };
 
   static constexpr const char* kWaitScale = "0.01";
-  // The fraction of the operator's lengths the station's waits run at: KIVO_WAIT_SCALE, set to
-  // kWaitScale unless the environment sets it.
-  static double waitScale();
   // The caption of the dialog in which a test asks the operator to restart the Core Framework.
   static constexpr const char* kRestartCaption =
       "DomainManager Restore ApplicationFactories Verification";

@@ -6,7 +6,7 @@ namespace {
 
 const char* const kUsage =
     "usage: call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]\n"
-    "                  [--known-breaks FILE] [TEST...]\n"
+    "                  [--variation-scale F] [--known-breaks FILE] [TEST...]\n"
     "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n"
     "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n";
 
@@ -35,6 +35,8 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
         options.recheck = argv[++i];
       } else if (arg == "--slice") {
         options.slice = true;
+      } else if (arg == "--variation-scale" && hasValue) {
+        options.variationScale = std::stod(argv[++i]);
       } else if (arg == "--no-variations") {
         options.variations = false;
       } else if (arg.compare(0, 2, "--") == 0) {
@@ -48,7 +50,7 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
     std::cerr << kUsage;
     return std::nullopt;
   }
-  if (options.workers == 0) {
+  if (options.workers == 0 || !(options.variationScale > 0 && options.variationScale <= 1)) {
     std::cerr << kUsage;
     return std::nullopt;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The sweep's command line:
 //   call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]
-//              [--known-breaks FILE] [TEST...]
+//              [--variation-scale F] [--known-breaks FILE] [TEST...]
 //   call_sweep --report DIR [--table FILE] [--known-breaks FILE]
 //     the table and totals of what the sweep whose work directory DIR is made so far
 //   call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]
@@ -18,6 +18,9 @@ struct SweepOptions {
   std::string work;  // empty: a directory of its own, removed at the end
   bool slice = false;
   bool variations = true;
+  // The fraction of their periods the radio's periodic variations run at: 1, the radio's own
+  // (another producer's record every 0.3 s, as on a busy radio at an operator's pace).
+  double variationScale = 1;
   std::string knownBreaks;  // empty: none known
   std::vector<std::string> tests;  // empty: every test the default set selects
   std::string report;              // a work directory to make the table of, running nothing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -110,10 +111,10 @@ void SweepWorker::useRadio(const std::vector<std::string>& variations) {
   if (!fresh_ && variations == variations_) return;
   simradio::RadioLauncher::Options options;
   options.variations = variations;
-  // Foreign records, events and mounts come as often within the station's shortened waits as
-  // within an operator's.
-  const double scale = StationHarness::waitScale();
-  if (scale > 0 && scale < 1) options.variationScale = scale;
+  if (const char* scale = std::getenv(kVariationScale)) {
+    const double fraction = std::atof(scale);
+    if (fraction > 0 && fraction < 1) options.variationScale = fraction;
+  }
   if (harness_) {
     harness_->useRadio(options);
   } else {

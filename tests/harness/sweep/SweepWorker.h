@@ -26,6 +26,10 @@
 
 class SweepWorker {
  public:
+  // The environment variable giving the fraction of their periods the radio's periodic variations
+  // run at (the sweep's --variation-scale); unset or 1, the radio's own.
+  static constexpr const char* kVariationScale = "KIVO_VARIATION_SCALE";
+
   explicit SweepWorker(std::vector<EngineRun::SelectedTest> tests);
   ~SweepWorker();
   SweepWorker(const SweepWorker&) = delete;

@@ -17,6 +17,7 @@
 #include "SweepPool.h"
 #include "SweepSelection.h"
 #include "SweepTable.h"
+#include "SweepWorker.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -73,6 +74,8 @@ int sweep(const SweepOptions& options) {
     scratch = std::make_unique<TempDirectory>("kivo-sweep");
     directory = scratch->path();
   }
+  // The workers inherit it: each starts its radios with the periods it gives.
+  ::setenv(SweepWorker::kVariationScale, std::to_string(options.variationScale).c_str(), 1);
   const std::vector<SweepRun> runs =
       SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
   const int status = tabulate(options, tests, runs);
