@@ -123,6 +123,10 @@ const std::vector<AcceptanceRow> kRows = {
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
+    // The valid installation is made, then answered with a system exception: a refusal the
+    // requirement judges, and a factory the radio may hold, which the test takes back.
+    underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
+               {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 
