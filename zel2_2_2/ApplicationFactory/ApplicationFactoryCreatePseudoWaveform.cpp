@@ -136,11 +136,14 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
   const CF::DeviceAssignmentSequence deviceAssignments;
   results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
+  const CommunicationWatch creating;
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
                                                   deviceAssignments, application, results);
-  // A nil application is an answer of the factory's, judged below; anything else ends the run.
+  // A nil application is an answer of the factory's, judged below. Any other ends the run: a
+  // refusal of a valid creation fails it, a creation left unanswered judges nothing.
   if (code != 0 && code != ApplicationStatusTable::kInvalidParameter) {
     LogErrorMessage(code, results);
+    CallJudgement::report(results, "OE0185", CallJudgement::returnVerdict(code, creating, results));
     throw code;
   }
   results << CLogMsg::INF
