@@ -34,7 +34,6 @@ const char* const kTestName = "DomainManager installApplication uninstallApplica
 const char* const kSadName = "/kivoValidApplicationVax.sad.xml";
 const uint32_t kNonPathAccepted = 0x40018;
 const uint32_t kNonPathOtherException = 0x40019;
-const uint32_t kFactoryKept = 0x4007B;
 
 std::string joined(const std::list<std::string>& ids) {
   std::ostringstream out;
@@ -280,7 +279,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       if (removed)
         reportPrimary(results, "OE0299", 0);
       else if (search == 0)
-        reportPrimary(results, "OE0299", T.push(kFactoryKept));
+        reportPrimary(results, "OE0299", T.push(Codes::kUninstalledFactoryListed));
       else
         T.push(search);
       if (eventsReady) {

@@ -118,8 +118,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallUninstallRaises", kInstall, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
       {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
-    keeping({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
-             {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
+    keeping(showingOnce({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
+                         {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
+                        {"The ApplicationFactory is still in the DomainManager's applicationFactories after "
+                         "uninstallApplication returned and the delay ran out."}),
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
