@@ -90,6 +90,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
     {"AlreadyUninstallRaises", kAlready, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
+    // The first installation is made, then answered with a system exception: it is undone.
+    underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
+               {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),
 
     // DomainManager installApplication uninstallApplication
     {"InstallCompliant", kInstall, kLogFromDmd},
