@@ -29,9 +29,15 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
 
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
-                                             uint32_t stillRunning, CResultsString& results) {
+                                             uint32_t stillRunning, CResultsString& results,
+                                             bool* noneRunning) {
   results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
-  if (domainManager.findApplication(pseudo_waveform::kApplicationName, application, results) != 0)
+  const auto shownNone = [&](uint32_t found) {
+    if (noneRunning) *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound;
+    return found != 0;
+  };
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results)))
     return 0;
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
@@ -48,7 +54,8 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
            !ReleasedApplication::listed(domain.in(), released.in());
   });
   ApplicationInterface stillThere;
-  if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results)))
     return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "

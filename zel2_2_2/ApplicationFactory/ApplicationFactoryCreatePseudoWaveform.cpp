@@ -54,7 +54,8 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   if (initializeDomainManager(results) != 0) throw DomainManagerStatusTable::kNotInitialized;
   DomainManagerInterface& domain = domainManagerInterface();
   if (const uint32_t code =
-          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results))
+          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results,
+                                              &noneRunning))
     throw code;
 
   results << CLogMsg::INF << "Mount the Kivo FileSystem\n";
@@ -140,10 +141,17 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
                                                   deviceAssignments, application, results);
   // A nil application is an answer of the factory's, judged below. Any other ends the run: a
-  // refusal of a valid creation fails it, a creation left unanswered judges nothing.
+  // refusal of a valid creation fails it, a creation left unanswered judges nothing; so does a
+  // refusal when a PseudoWaveform the test could not see may have held the capacity.
   if (code != 0 && code != ApplicationStatusTable::kInvalidParameter) {
     LogErrorMessage(code, results);
-    CallJudgement::report(results, "OE0185", CallJudgement::returnVerdict(code, creating, results));
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, creating, results);
+    if (verdict == CallJudgement::Verdict::Failed && !noneRunning) {
+      results << CLogMsg::INF << "No verdict on the refusal: whether a PseudoWaveform ran already "
+              << "could not be learnt.\n";
+      verdict = CallJudgement::Verdict::None;
+    }
+    CallJudgement::report(results, "OE0185", verdict);
     throw code;
   }
   results << CLogMsg::INF
