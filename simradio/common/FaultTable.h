@@ -589,6 +589,7 @@ inline constexpr const char* kNilRegistrantAccepted = "nilRegistrantAccepted";
 inline constexpr const char* kOdmOtherProducerAddedFirst = "odmOtherProducerAddedFirst";
 inline constexpr const char* kOdmOtherProducerRemovedFirst = "odmOtherProducerRemovedFirst";
 inline constexpr const char* kOdmObjectAddedLate = "odmObjectAddedLate";
+inline constexpr const char* kOdmRemovedWrongCategory = "odmRemovedWrongCategory";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
 }  // namespace fault
@@ -1831,6 +1832,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOdmObjectAddedLate, FaultGroup::Domain,
      "the DomainManager's ObjectAdded events come a second and a half late; its ObjectRemoved "
      "events come at once"},
+    {fault::kOdmRemovedWrongCategory, FaultGroup::Domain,
+     "the DomainManager's ObjectRemoved events name a sourceCategory other than the removed "
+     "object's; every other field is right"},
     {fault::kNamingDomainManagerNotFound, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises NotFound, as if nothing "
      "were bound there"},

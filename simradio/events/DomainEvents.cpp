@@ -73,6 +73,9 @@ void DomainEvents::removed(const std::string& sourceId, const std::string& sourc
   event.sourceId = description.sourceId.c_str();
   event.sourceName = description.sourceName.c_str();
   event.sourceCategory = description.category;
+  if (Faults::on(fault::kOdmRemovedWrongCategory))
+    event.sourceCategory = category == StandardEvent::DEVICE ? StandardEvent::SERVICE
+                                                             : StandardEvent::DEVICE;
   CORBA::Any any;
   any <<= event;
   event.producerId = kOtherProducerId;

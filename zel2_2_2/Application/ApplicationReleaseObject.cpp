@@ -317,11 +317,23 @@ uint32_t ApplicationReleaseObject::checkBindingsBeforeRelease(Outcome& outcome,
 uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outcome& outcome,
                                           CResultsString& results) {
   results << CLogMsg::INF << "Calling releaseObject on the CF Application\n";
+  const CommunicationWatch watch;
   uint32_t code = application.releaseObject(results);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "An error occurred during releaseObject.  Not checking if release "
             << "was performed correctly.\n";
+    // Refused, the application was not released; left unanswered, nothing is known of it.
+    CallJudgement::report(results, "OE0076", CallJudgement::returnVerdict(code, watch, results));
+    // The waveform may still run: the shutdown modes the preparation set do not stay.
+    PseudoModeUtils components(application);
+    PseudoModeUtils factory(outcome.resourceFactory);
+    components.configureOperationMode("PW_OPERATION_MODE",
+                                      PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+    components.configureOperationMode(pw::kOperationMode, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
+                                      results);
+    factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
+                                   PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
     return code;
   }
 

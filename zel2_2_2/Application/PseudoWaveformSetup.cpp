@@ -29,9 +29,21 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
 
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
-                                             uint32_t stillRunning, CResultsString& results) {
+                                             uint32_t stillRunning, CResultsString& results,
+                                             bool* noneRunning) {
   results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
-  if (domainManager.findApplication(pseudo_waveform::kApplicationName, application, results) != 0)
+  // "Not found" shows that none runs only when every call of the search was answered as asked:
+  // the search passes over an application whose name it could not read.
+  const auto shownNone = [&](uint32_t found, const CommunicationWatch& watch) {
+    if (noneRunning)
+      *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
+                     !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
+    return found != 0;
+  };
+  const CommunicationWatch first;
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results),
+          first))
     return 0;
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
@@ -48,7 +60,10 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
            !ReleasedApplication::listed(domain.in(), released.in());
   });
   ApplicationInterface stillThere;
-  if (domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results) != 0)
+  const CommunicationWatch again;
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results),
+          again))
     return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "

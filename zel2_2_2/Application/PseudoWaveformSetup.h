@@ -23,10 +23,12 @@ class PseudoWaveformSetup {
 
   // A PseudoWaveform found running is released and, after a pause, looked for again: 0 when none
   // runs then, else stillRunning (its line written without a line end, which the caller's status
-  // text completes). application is bound to what was found.
+  // text completes). application is bound to what was found. noneRunning, when given, tells
+  // whether the domain's list showed that none runs: a lookup it refused or left unanswered is
+  // passed over, and leaves that unknown.
   static uint32_t releaseRunning(DomainManagerInterface& domainManager,
                                  ApplicationInterface& application, uint32_t stillRunning,
-                                 CResultsString& results);
+                                 CResultsString& results, bool* noneRunning = nullptr);
   // Installs the SAD unless a factory named "PseudoWaveform 2.2.2" exists (OE0259 secondary on the
   // installation); installed is set only when this call installed it. 0 or the install's code.
   static uint32_t install(DomainManagerInterface& domainManager, bool& installed,

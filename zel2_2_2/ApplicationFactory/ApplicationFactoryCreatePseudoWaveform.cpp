@@ -54,7 +54,8 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   if (initializeDomainManager(results) != 0) throw DomainManagerStatusTable::kNotInitialized;
   DomainManagerInterface& domain = domainManagerInterface();
   if (const uint32_t code =
-          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results))
+          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results,
+                                              &noneRunning))
     throw code;
 
   results << CLogMsg::INF << "Mount the Kivo FileSystem\n";
@@ -136,11 +137,21 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
   const CF::DeviceAssignmentSequence deviceAssignments;
   results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
+  const CommunicationWatch creating;
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
                                                   deviceAssignments, application, results);
-  // A nil application is an answer of the factory's, judged below; anything else ends the run.
+  // A nil application is an answer of the factory's, judged below. Any other ends the run: a
+  // refusal of a valid creation fails it, a creation left unanswered judges nothing; so does a
+  // refusal when a PseudoWaveform the test could not see may have held the capacity.
   if (code != 0 && code != ApplicationStatusTable::kInvalidParameter) {
     LogErrorMessage(code, results);
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, creating, results);
+    if (verdict == CallJudgement::Verdict::Failed && !noneRunning) {
+      results << CLogMsg::INF << "No verdict on the refusal: whether a PseudoWaveform ran already "
+              << "could not be learnt.\n";
+      verdict = CallJudgement::Verdict::None;
+    }
+    CallJudgement::report(results, "OE0185", verdict);
     throw code;
   }
   results << CLogMsg::INF

@@ -67,6 +67,9 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   TestStatus eventStatus;
   bool kivoFileSystemMounted = false;
   bool pseudoWaveformInstalled = false;
+  // The domain's list showed that no PseudoWaveform ran before the creation, whose capacity a
+  // running one would hold.
+  bool noneRunning = false;
   EventChannelChecker eventChecker;
   station::Active<KivoEvent_PushConsumer_i> odmConsumer;
   bool registeredWithODM = false;

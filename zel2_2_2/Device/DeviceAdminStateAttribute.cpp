@@ -342,6 +342,19 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   uint32_t checkShuttingDownIgnored(Verdicts& run, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify the adminState correctly ignores a command to SHUTTING_DOWN state" << endl;
+    // The state the command must leave as it is, as the device shows it: a set it answered with an
+    // exception may have changed it all the same, and one on its way to LOCKED gets there first.
+    CF::Device::AdminType before = currentAdminState;
+    uint32_t read = readAdminState(before, results);
+    if (read == 0 && before == CF::Device::SHUTTING_DOWN) {
+      settleAdminState(device.getDevice(), CF::Device::LOCKED);
+      read = readAdminState(before, results);
+    }
+    if (read != 0) {
+      if (readAnswered_) fail("OE0386", run.oe0386, results);
+      if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
+      return read;
+    }
     const CommunicationWatch watch;
     if (const uint32_t status = device.setAdminState(CF::Device::SHUTTING_DOWN, results)) {
       LogErrorMessage(status, results);
@@ -355,15 +368,18 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       }
       return status;
     }
-    CF::Device::AdminType state = currentAdminState;
+    CF::Device::AdminType state = before;
     if (const uint32_t status = readAdminState(state, results)) {
       if (readAnswered_) fail("OE0386", run.oe0386, results);
       if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
       return status;
     }
-    if (state != currentAdminState || state == CF::Device::SHUTTING_DOWN) {
+    if (state != before || state == CF::Device::SHUTTING_DOWN) {
       results << CLogMsg::ERR << "The adminState did not ignore command to SHUTTING_DOWN state"
               << endl;
+      results << CLogMsg::ERR << "The adminState read before the command was ";
+      results << before << "; after it, ";
+      results << state << ".\n";
       fail("OE0387", run.oe0387, results);
       return Codes::kShuttingDownNotIgnored;
     }

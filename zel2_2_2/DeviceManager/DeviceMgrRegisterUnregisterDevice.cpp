@@ -17,6 +17,7 @@
 #include "PiloCommon.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/Kivo_FileSystem_i.h"
@@ -156,8 +157,9 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
               << endl;
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", code, registering);
-      // A registration whose answer never came may have been made: the clean-up undoes it.
-      registered_ = registering.unanswered();
+      // A registration whose answer never came, or that was answered with an exception, may have
+      // been made: the clean-up undoes it.
+      registered_ = CallJudgement::answerOf(code, registering) != CallJudgement::Answer::NotMade;
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = true;
@@ -182,7 +184,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = false;
-    if ((code = checkRemovedEvent(mark, results)) != 0) return code;
+    // A removal event that fails its own check leaves the list's to be made.
+    checkRemovedEvent(mark, results);
     results << CLogMsg::INF << "Verify the Kivo Device is no longer registered.\n";
     // Gone only from a list that was read: a read that failed shows nothing of the device.
     const CommunicationWatch reading;
@@ -235,8 +238,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     reportEventJudged(results, "OE0486", code, watch);
   }
 
-  uint32_t checkRemovedEvent(CORBA::ULong mark, CResultsString& results) {
-    if (!events_.connected()) return 0;
+  void checkRemovedEvent(CORBA::ULong mark, CResultsString& results) {
+    if (!events_.connected()) return;
     results << CLogMsg::INF << "Wait for a DomainManagementObjectRemovedEventType event.\n";
     const CommunicationWatch watch;
     CORBA::Any event;
@@ -252,7 +255,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       const uint32_t code = none ? Codes::kEventChannelError : kCoreSystemException;
       reportEventJudged(results, "OE0490", code, watch);
       keepCheck(code);
-      return 0;
+      return;
     }
     uint32_t code = Codes::kEventFieldsInvalid;
     if ((event >>= removed) && removed) {
@@ -261,7 +264,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
                                        results);
     }
     reportEventJudged(results, "OE0490", code, watch);
-    return code;
+    keepCheck(code);
   }
 
   // A second registration of the same device leaves registeredDevices as it was.

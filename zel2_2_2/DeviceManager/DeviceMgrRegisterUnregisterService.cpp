@@ -10,6 +10,7 @@
 #include "DeviceManager/OdmEventWatch.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "idl/Kivo_Service_i.h"
 #include "idl/StationServant.h"
 #include "wf/Utils/ZelUtils.h"
@@ -108,8 +109,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", code, registering);
       main = Codes::kRegisterServiceFailed;
     }
-    // A registration whose answer never came may have been made: the clean-up undoes it.
-    registered_ = code == 0 || registering.unanswered();
+    // A registration whose answer never came, or that was answered with an exception, may have
+    // been made: the clean-up undoes it.
+    registered_ = CallJudgement::answerOf(code, registering) != CallJudgement::Answer::NotMade;
     // Only a registration that was made announces one: a refused one registered nothing, and
     // one that went unanswered announces nothing to wait for.
     if (code == 0)
@@ -145,13 +147,11 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     } else {
       registered_ = false;
     }
-    const uint32_t removed =
-        code == 0 ? checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(
-                        mark, "OE0498", results)
-                  : 0;
+    if (code == 0)
+      checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498", results);
     // The first failure stays: neither a later event nor the list undoes a refused unregistration.
+    // A removal event that fails its own check leaves the list's to be made.
     if (main != 0) return main;
-    if (removed != 0 && removed != Codes::kEventChannelError) return removed;
 
     results << CLogMsg::INF << "Verify KivoService is now removed from "
             << "the DeviceManager's registeredServices sequence.\n";
@@ -173,7 +173,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
 
   // The last event since the mark about the service, known by its name: its source id is taken as
   // it came (no value is given for a service); producer id and category are what can fail.
-  // Only while the consumer listens. 0, 0x5003B (no event, kept among the checks), 0x5004D; no
+  // Only while the consumer listens. 0, 0x5003B (no event) or 0x5004D, kept among the checks; no
   // verdict, with a communication code, when the domain manager no longer answers.
   template <class Event>
   uint32_t checkEvent(CORBA::ULong mark, const char* requirement, CResultsString& results) {
@@ -199,11 +199,11 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       keepCheck(code);
     } else if (!(any >>= event) || !event) {
       code = Codes::kEventFieldsInvalid;
-      if (added) keepCheck(code);
+      keepCheck(code);
     } else {
       results << CLogMsg::INF << "Got " << type << " event.\n";
       code = verify(*event, event->sourceId.in(), results);
-      if (added) keepCheck(code);
+      keepCheck(code);
     }
     reportEventJudged(results, requirement, code, watch);
     return code;

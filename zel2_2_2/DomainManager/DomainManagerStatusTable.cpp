@@ -260,6 +260,9 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kNamedDomainManagerNotFound,
      "Could not find a DomainManager with the specified name.  Check the name and try again."},
     {0x4007A, "Could not find the requested LogService.  Check the Kivo log for more details."},
+    {DomainManagerStatusTable::kUninstalledFactoryListed,
+     "The ApplicationFactory is still in the DomainManager's applicationFactories after "
+     "uninstallApplication returned and the delay ran out."},
     {DomainManagerStatusTable::kServiceNotFound,
      "Could not find the requested Service.  Check the Kivo log for more details."},
     {0x4007F, "UninstallApplication did not remove all application files."},

@@ -32,6 +32,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kNoTestDeviceManager = 0x40074;
   static constexpr uint32_t kNoKivoFileSystem = 0x40075;
   static constexpr uint32_t kNamedDomainManagerNotFound = 0x40079;
+  static constexpr uint32_t kUninstalledFactoryListed = 0x4007B;
   // No row: the registration of the test device manager met a lookup it did not expect.
   static constexpr uint32_t kTestDeviceManagerLookupFailed = 0x4007C;
   static constexpr uint32_t kServiceNotFound = 0x4007E;

@@ -190,8 +190,10 @@ uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
   // The uninstall-first precaution reads the SAD by the name given, through the domain's
   // FileManager, which refuses a name that is no absolute path (a failed read of its own): it
   // runs for the file cases only.
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
   const uint32_t status = installAfterMark(fileName, !nonAbsolute(fileCase), mark, errorNumber,
-                                           message, unanswered, results);
+                                           message, answer, results);
+  unanswered = answer == CallJudgement::Answer::Unanswered;
   results << CLogMsg::INF << "\n"
           << "OE0269"
           << " "
@@ -205,7 +207,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::installInvalidFileName(
   }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, status, results);
-  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
+  // Accepted, or refused otherwise than it must be: the radio may hold the application.
+  if (result != 0) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;

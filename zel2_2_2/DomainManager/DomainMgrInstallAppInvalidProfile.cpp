@@ -128,8 +128,10 @@ uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::str
   results << CLogMsg::DBG << "Application's full path is " << fileName << "\n";
   CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
   std::string message;
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
   const uint32_t status =
-      installAfterMark(fileName, true, mark, errorNumber, message, unanswered, results);
+      installAfterMark(fileName, true, mark, errorNumber, message, answer, results);
+  unanswered = answer == CallJudgement::Answer::Unanswered;
   if (unanswered) {
     // Made or not, the radio has not said: what it may hold is taken back.
     uninstallUnexpectedApplication(fileName, results);
@@ -138,7 +140,8 @@ uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::str
   }
   uint32_t result =
       PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidProfile, status, results);
-  if (result == kCoreNoExceptionThrown) uninstallUnexpectedApplication(fileName, results);
+  // Accepted, or refused otherwise than it must be: the radio may hold the application.
+  if (result != 0) uninstallUnexpectedApplication(fileName, results);
   if (result != 0) result = translateToFileSpecificError(result, fileCase);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return result;

@@ -10,6 +10,7 @@
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -68,14 +69,16 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   if (T.top() == 0) T.push(setInstallAppMode(kivoFileSystem(), results));
   if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(kProfile, assemblyId, results)) == 0)
     T.push(xml.getSoftwareAssemblyName(kProfile, assemblyName, results));
-  // An installation whose answer never came may have been made: it is undone by the SAD's id.
+  // An installation whose answer never came, or that was answered with an exception, may have
+  // been made: it is undone by the SAD's id.
   bool firstMade = false;
   if (T.top() == 0) {
     results << CLogMsg::INF
             << "First installation of the application with the profile:  " << kProfile << ".\n";
     const CommunicationWatch firstInstallation;
     first = domainManager.installApplication(kProfile, results, true);
-    firstMade = first == 0 || firstInstallation.unanswered();
+    firstMade =
+        CallJudgement::answerOf(first, firstInstallation) != CallJudgement::Answer::NotMade;
     if (!firstInstallation.unanswered())
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
                         first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);

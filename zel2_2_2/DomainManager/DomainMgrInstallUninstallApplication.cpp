@@ -32,7 +32,6 @@ using Codes = DomainManagerStatusTable;
 
 const char* const kTestName = "DomainManager installApplication uninstallApplication";
 const char* const kSadName = "/kivoValidApplicationVax.sad.xml";
-const uint32_t kFactoryKept = 0x4007B;
 
 std::string joined(const std::list<std::string>& ids) {
   std::ostringstream out;
@@ -79,8 +78,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       std::string("/kivoFileSystem") + "/Zel2_2_2/DomainManagerXML" + kSadName;
   std::string assemblyId, assemblyName;
   bool mounted = false, installed = false, removed = false, connected = false;
-  // An installation the radio left unanswered may have been made all the same.
-  bool installationUnanswered = false;
+  // An installation the radio left unanswered, or answered with an exception, may have been made
+  // all the same.
+  bool mayBeInstalled = false;
 
   T.push(initializeDomainManager(results));
 
@@ -182,10 +182,16 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   if (T.top() == 0) {
     results << CLogMsg::INF << "\n"
             << "Installing application with the profile:  " << profile << ".\n";
-    bool unanswered = false;
-    installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, unanswered,
+    CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
+    installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, answer,
                                         results)) == 0;
-    installationUnanswered = unanswered;
+    mayBeInstalled = answer == CallJudgement::Answer::Unanswered ||
+                     answer == CallJudgement::Answer::Raised ||
+                     answer == CallJudgement::Answer::ValueRefused;
+    if (!installed && CallJudgement::answered(answer)) {
+      results << CLogMsg::ERR << "The radio refused to install a valid application.\n";
+      CallJudgement::report(results, "OE0259", CallJudgement::Verdict::Failed);
+    }
     if (installed) {
       if (eventsReady)
         events = consumer->eventsOnceSeen(ObjectEventSeen::added(
@@ -271,7 +277,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       if (removed)
         reportPrimary(results, "OE0299", 0);
       else if (search == 0)
-        reportPrimary(results, "OE0299", T.push(kFactoryKept));
+        reportPrimary(results, "OE0299", T.push(Codes::kUninstalledFactoryListed));
       else
         T.push(search);
       if (eventsReady) {
@@ -291,7 +297,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
           << "Cleaning up...\n";
   // Whichever step stopped the checks, the application does not stay installed. Its factory is
   // found by the SAD it came from, since its identifier may not be the SAD's.
-  if ((installed || installationUnanswered) && !removed)
+  if ((installed || mayBeInstalled) && !removed)
     uninstallUnexpectedApplication(profile, results, assemblyId);
   if (connected) V.push(checker.disconnectFromODM(results));
   consumer.deactivate();

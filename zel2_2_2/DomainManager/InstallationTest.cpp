@@ -31,13 +31,14 @@ uint32_t InstallationTest::RunTest(char* params, CResultsString& results) {
 uint32_t InstallationTest::installAfterMark(const std::string& profileFileName, bool uninstallFirst,
                                             const std::function<void()>& mark,
                                             CF::ErrorNumberType& errorNumber, std::string& message,
-                                            bool& unanswered, CResultsString& results) {
+                                            CallJudgement::Answer& answer,
+                                            CResultsString& results) {
   if (uninstallFirst) domainManager.uninstallIfInstalled(profileFileName, results);
   mark();
   const CommunicationWatch watch;
   const uint32_t code =
       domainManager.installApplication(profileFileName, errorNumber, message, results, false);
-  unanswered = watch.unanswered();
+  answer = CallJudgement::answerOf(code, watch);
   return code;
 }
 

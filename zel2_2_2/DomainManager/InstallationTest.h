@@ -8,6 +8,7 @@
 
 #include "CResultsString.h"
 #include "DomainManager/TestDomainManager.h"
+#include "Utils/CallJudgement.h"
 
 class InstallationTest : public TestDomainManager {
  public:
@@ -23,11 +24,13 @@ class InstallationTest : public TestDomainManager {
 
   // An installation whose log record a check looks for: the uninstall-first precaution (when
   // asked), then mark, then installApplication alone, so that no other call of the test to the
-  // domain manager lies between the mark and the search after the installation. unanswered tells
-  // whether the domain manager left the installation unanswered (no verdict then).
+  // domain manager lies between the mark and the search after the installation. answer tells what
+  // the domain manager did with the installation: left unanswered, no verdict; answered with an
+  // exception, the installation may have been made all the same.
   uint32_t installAfterMark(const std::string& profileFileName, bool uninstallFirst,
                             const std::function<void()>& mark, CF::ErrorNumberType& errorNumber,
-                            std::string& message, bool& unanswered, CResultsString& results);
+                            std::string& message, CallJudgement::Answer& answer,
+                            CResultsString& results);
 
   // The radio installed profileFileName although it should have refused it, may have installed
   // it while it left the call unanswered, or the test could not uninstall it by its SAD's id: finds

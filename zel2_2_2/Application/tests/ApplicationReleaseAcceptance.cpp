@@ -73,6 +73,11 @@ const std::vector<AcceptanceRow> kRows = {
     thenReset(releaseFailing("ReleaseSkipsResources", fault::kAppReleaseSkipsResources, 0xC0010, {"OE0139"})),
     releasing({"ReleaseResourceReportLost", kRelease, kWithLog, {fault::kPwResourceReportLost}, 0xC000E,
                {{"OE0131", UNTESTED}, {"OE0133", UNTESTED}, {"OE0076", UNTESTED}, {"OE0142", PASSED}, {"OE0136", PASSED}}}),
+    // A release refused with a system exception is the application's answer; nothing else is
+    // judged, and the waveform still runs.
+    underRules({"ReleaseRefused", kRelease, kWithLog, {}, 0x10007,
+                byPlace(pairedWith(kPairs, kRelease), {0})},
+               {"CF::Application releaseObject first raise NO_PERMISSION COMPLETED_NO"}),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,

@@ -46,6 +46,14 @@ const std::vector<AcceptanceRow> kRows = {
     // The factory's answer and what it announces.
     leavingItRunning({"CreateReturnsNil", kCreate, kWithLog, {fault::kAppCreateReturnsNil}, 0x70006,
                       {{"OE0185", FAILED}}}),
+    // A creation refused with a system exception is the factory's answer; nothing else is judged.
+    underRules({"CreateRefused", kCreate, kWithLog, {}, 0x10007, byPlace(paired(), {15})},
+               {"CF::ApplicationFactory create first raise NO_RESOURCES COMPLETED_NO"}),
+    // Whether a waveform ran already, holding the capacity, could not be learnt: the refusal is
+    // not judged.
+    underRules({"CreateRefusedRunningUnknown", kCreate, kWithLog, {}, 0x10007, all(paired(), UNTESTED)},
+               {"CF::DomainManager _get_applications first raise TRANSIENT COMPLETED_NO",
+                "CF::ApplicationFactory create first raise NO_RESOURCES COMPLETED_NO"}),
     // Records of the domain's other producers are there, none of the factory's.
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
     leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,

@@ -103,6 +103,14 @@ std::vector<AcceptanceRow> rows() {
      allBut(kAdminStatePairs, {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", UNTESTED}, {"OE0390", UNTESTED}, {"OE0390-C087", UNTESTED},
       {"OE0390-C088", UNTESTED}, {"OE0390-C089", UNTESTED}, {"OE0390-C090", UNTESTED}, {"OE0390-C091", UNTESTED}})},
      {"CF::Device _set_adminState every raise NO_PERMISSION COMPLETED_NO"}),
+    // The second set is made, then answered with an exception: the SHUTTING_DOWN command is judged
+    // against the state the device shows, not the one the test had set before.
+    underRules(showingOnce({"AdminStateSecondSetRaisedAfterMade", kAdminState, kGppAdminState, {}, 0x10007,
+                            adminStateWith({{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0390", UNTESTED}, {"OE0390-C087", UNTESTED},
+                                            {"OE0390-C088", UNTESTED}, {"OE0390-C089", UNTESTED}, {"OE0390-C090", UNTESTED},
+                                            {"OE0390-C091", UNTESTED}})},
+                           {"The adminState correctly ignored command to SHUTTING_DOWN state"}),
+               {"CF::Device _set_adminState 2 raise NO_RESOURCES COMPLETED_YES"}),
     {"AdminStateShuttingDownRefused", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownRefused}, 0x10007,
      adminStateWith({{"OE0387", FAILED}})},
     // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;

@@ -71,6 +71,12 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0485", PASSED}, {"OE0486", FAILED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
     underRules({"DeviceRefusedNoPermission", kDevice, kPseudo, {}, 0x5002B, {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
           {"CF::DeviceManager registerDevice every raise NO_PERMISSION COMPLETED_NO"}),
+    // A removal event with a wrong field fails its own requirement; the list is still read.
+    {"DeviceRemovedWrongCategory", kDevice, kPseudo, {fault::kOdmRemovedWrongCategory}, 0x5004D,
+     {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", FAILED}}},
+    // Made, then answered with an exception: the refusal fails, the registration is undone.
+    underRules({"DeviceRegistrationRaisedAfterMade", kDevice, kPseudo, {}, 0x5002B, {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
+          {"CF::DeviceManager registerDevice first raise BAD_PARAM COMPLETED_YES"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
@@ -83,6 +89,10 @@ std::vector<AcceptanceRow> rows() {
     // Nothing was registered: there is no event to judge.
     underRules({"ServiceRefusedNoPermission", kService, logged, {}, 0x50030, {{"OE0493", FAILED}, {"OE0494", UNTESTED}, {"OE0497", UNTESTED}, {"OE0498", UNTESTED}}},
           {"CF::DeviceManager registerService every raise NO_PERMISSION COMPLETED_NO"}),
+    {"ServiceRemovedWrongCategory", kService, logged, {fault::kOdmRemovedWrongCategory}, 0x5004D,
+     {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
+    underRules({"ServiceRegistrationRaisedAfterMade", kService, logged, {}, 0x50030, {{"OE0493", FAILED}, {"OE0494", UNTESTED}, {"OE0497", UNTESTED}, {"OE0498", UNTESTED}}},
+          {"CF::DeviceManager registerService first raise BAD_PARAM COMPLETED_YES"}),
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
 

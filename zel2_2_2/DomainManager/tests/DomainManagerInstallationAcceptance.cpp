@@ -90,6 +90,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
     {"AlreadyUninstallRaises", kAlready, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
+    // The first installation is made, then answered with a system exception: it is undone.
+    underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
+               {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),
 
     // DomainManager installApplication uninstallApplication
     {"InstallCompliant", kInstall, kLogFromDmd},
@@ -120,11 +123,17 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallUninstallRaises", kInstall, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
       {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
-    keeping({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
-             {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
+    keeping(showingOnce({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
+                         {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
+                        {"The ApplicationFactory is still in the DomainManager's applicationFactories after "
+                         "uninstallApplication returned and the delay ran out."}),
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
+    // The valid installation is made, then answered with a system exception: a refusal the
+    // requirement judges, and a factory the radio may hold, which the test takes back.
+    underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
+               {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 
