@@ -9,6 +9,7 @@
 
 #include "common/CallRecord.h"
 #include "common/CallRules.h"
+#include "common/RepositoryIds.h"
 #include "common/SystemExceptions.h"
 #include "common/Variations.h"
 
@@ -46,17 +47,9 @@ std::string scopedName(const std::string& repositoryId) {
 
 // The servant implements the interface named in scoped form, under either prefix IDL allows.
 bool implements(omniServant* servant, const std::string& scoped) {
-  std::string path;
-  for (std::size_t i = 0; i < scoped.size(); ++i) {
-    if (scoped.compare(i, 2, "::") == 0) {
-      path += '/';
-      ++i;
-    } else {
-      path += scoped[i];
-    }
-  }
-  return servant->_ptrToInterface(("IDL:" + path + ":1.0").c_str()) != nullptr ||
-         servant->_ptrToInterface(("IDL:omg.org/" + path + ":1.0").c_str()) != nullptr;
+  for (const auto& id : simradio::repositoryIds(scoped))
+    if (servant->_ptrToInterface(id.c_str()) != nullptr) return true;
+  return false;
 }
 
 std::string objectId() {

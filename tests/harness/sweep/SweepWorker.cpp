@@ -14,6 +14,7 @@
 #include <omniORB4/proxyFactory.h>
 
 #include "SweepJudge.h"
+#include "common/RepositoryIds.h"
 #include "common/Variations.h"
 
 namespace {
@@ -45,28 +46,14 @@ bool actsAtStart(const std::string& name) {
   return false;
 }
 
-// The interface's repository id under IDL's plain prefix or the OMG's, as the radio matches it.
-std::vector<std::string> repositoryIds(const std::string& scoped) {
-  std::string path;
-  for (std::size_t i = 0; i < scoped.size(); ++i) {
-    if (scoped.compare(i, 2, "::") == 0) {
-      path += '/';
-      ++i;
-    } else {
-      path += scoped[i];
-    }
-  }
-  return {"IDL:" + path + ":1.0", "IDL:omg.org/" + path + ":1.0"};
-}
-
 // Whether a servant whose most derived interface is `derived` implements `base`, by the stubs'
 // own knowledge of the IDL; an interface they do not know implements only itself.
 bool implements(const std::string& derived, const std::string& base) {
   if (derived == base) return true;
-  for (const auto& id : repositoryIds(derived)) {
+  for (const auto& id : simradio::repositoryIds(derived)) {
     const omni::proxyObjectFactory* factory = omni::proxyObjectFactory::lookup(id.c_str());
     if (factory == nullptr) continue;
-    for (const auto& baseId : repositoryIds(base))
+    for (const auto& baseId : simradio::repositoryIds(base))
       if (factory->is_a(baseId.c_str())) return true;
     return false;
   }
