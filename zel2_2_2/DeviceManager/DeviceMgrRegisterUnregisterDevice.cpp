@@ -14,6 +14,8 @@
 #include "File/FileInterface.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "PiloCommon.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
@@ -70,8 +72,12 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     if (main == 0) main = registerAndUnregister(results);
     // Clean-up, whatever happened: what the test made goes, the first failure stays.
     if (registered_) deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
+    const CommunicationWatch unregistration;
     const uint32_t channel = events_.disconnect(results);
-    if (channel != 0) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0342", CLogMsg::FAILED);
+    if (channel != 0)
+      CallJudgement::report(results, "OE0342",
+                            CallJudgement::returnVerdict(channel, unregistration, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     if (copied_) removeTestDeviceFiles(results);
     device_.deactivate();
     stationFileSystem_.deactivate();

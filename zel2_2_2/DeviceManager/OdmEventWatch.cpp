@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DomainManager/DomainManagerInterface.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "StandardEvent.hh"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
@@ -25,7 +26,11 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   }
   results << CLogMsg::DBG << "Unregister the name " << kConnectionId
           << " from the ODM event channel just in case we are still registered.\n";
-  domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
+  const uint32_t stale = domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
+  // NotConnected is the answer when no earlier run left the name registered.
+  if (stale != 0 && stale != DomainManagerStatusTable::kNotConnected)
+    results << CLogMsg::WRN << "The name " << kConnectionId << " could not be unregistered from the "
+            << kChannel << " before the test; a registration an earlier run left may stay.\n";
   results << CLogMsg::INF << "Use the DomainManager object to register the name " << kConnectionId
           << " with the ODM event channel.\n";
   const CommunicationWatch watch;

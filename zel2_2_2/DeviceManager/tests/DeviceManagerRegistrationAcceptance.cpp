@@ -77,6 +77,14 @@ std::vector<AcceptanceRow> rows() {
     // Made, then answered with an exception: the refusal fails, the registration is undone.
     underRules({"DeviceRegistrationRaisedAfterMade", kDevice, kPseudo, {}, 0x5002B, {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
           {"CF::DeviceManager registerDevice first raise BAD_PARAM COMPLETED_YES"}),
+    // The channel's clean-up unanswered judges nothing; a name left from an earlier run that cannot
+    // be unregistered is said.
+    keeping(withSecondary(underRules({"DeviceChannelUnregisterUnanswered", kDevice, kPseudo, {}, 0x10007, {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
+                             {"CF::DomainManager unregisterFromEventChannel every raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0342", UNTESTED}}), {"registration=ODM_Channel/TestODMPushConsumer"}),
+    warningOnce(underRules({"DeviceStaleChannelNameRefused", kDevice, kPseudo},
+                           {"CF::DomainManager unregisterFromEventChannel first raise INV_OBJREF COMPLETED_NO"}),
+                {"could not be unregistered from the ODM_Channel before the test"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},
