@@ -42,6 +42,7 @@ class FileManagerMountUnmount : public FileMgr {
     if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) {
       results << CLogMsg::ERR
               << "Unable to Mount a Kivo requested CF FileSystem on the FileManager under test.\n";
+      judgeRefusedMount(servant, results);
     } else {
       results << CLogMsg::INF << "Successfully mounted a CF FileSystem.\n";
       mounted = true;
@@ -59,6 +60,14 @@ class FileManagerMountUnmount : public FileMgr {
   }
 
  private:
+  // A free mount point and a live file system leave the FileManager no ground to refuse the mount:
+  // whatever it answered instead is OE0573's failure. A mount point still held (an earlier run's,
+  // which it would not unmount) and our own file system not made are no answer of the mount.
+  void judgeRefusedMount(const Servant& servant, CResultsString& results) {
+    if (!servant || status == Codes::kMountPointAlreadyExists) return;
+    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", status, watch(), results);
+  }
+
   // OE0573: the mount is listed with the object mounted.
   uint32_t findMounted(CF::FileSystem_var& fileSystem, CResultsString& results) {
     results << CLogMsg::INF

@@ -53,6 +53,9 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // A mount refused at a free point is the mount's failure, not silence.
+    underRules({"MountUnmountMountRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
+               {"CF::FileManager mount every raise NO_PERMISSION COMPLETED_NO"}),
     // The mount is found by its absolute name.
     {"MountUnmountMountPointsRelative", kMountUnmount, kDomain, {fault::kMountPointsRelative}, 0, all({"OE0573", "OE0578"}, PASSED)},
 
