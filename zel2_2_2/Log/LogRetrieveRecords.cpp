@@ -379,7 +379,11 @@ class LogRetrieveRecords : public LogTestFrame {
     CosLwLog::RecordId currentId = firstId;
     CORBA::ULong howMany = kReadAtOnce;
     CosLwLog::LogRecordSequence_var records;
-    if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) return read;
+    // The read asks for records the log showed from an id it gave: refused, it is the retrieval
+    // under test that failed, whatever check it prepared.
+    if (const uint32_t read = retrieveRecords(currentId, howMany, records, results))
+      return failCheck(checking_, read, "retrieve_records refused to read back the records written.\n",
+                       results);
     const CORBA::ULong got = records.operator->() == nullptr ? 0 : records->length();
     std::size_t found = 0;
     for (const std::string& text : texts)
@@ -517,6 +521,7 @@ class LogRetrieveRecords : public LogTestFrame {
   }
 
   void starting(const char* requirement, CResultsString& results) {
+    checking_ = requirement;
     results << CLogMsg::INF << "Starting test of requirement " << requirement << "...\n";
   }
 
@@ -547,6 +552,8 @@ class LogRetrieveRecords : public LogTestFrame {
   // From the five records seen in the log to the next clear: the sub-test's reads wait no more.
   std::optional<LogDelay::Search> written_;
   bool disturbed_ = false;
+  // The requirement of the check under way.
+  const char* checking_ = nullptr;
 
   // Seeded once a run, from the clock.
   std::minstd_rand random_{static_cast<std::minstd_rand::result_type>(

@@ -64,6 +64,9 @@ std::vector<AcceptanceRow> rows() {
        all(kRetrieveRequirements, UNTESTED)},
       // A retrieval equal to the log's records from the id is right, whatever the log stored: the
       // records it holds twice are the writes' fault.
+      // A log that refuses every retrieval: the first check's read fails it, the rest wait on it.
+      underRules({"RetrieveRecordsRefused", kRetrieveRecords, kLog, {}, 0x30047, byPlace(kRetrieveRequirements, {0})},
+                 {"CosLwLog::LogConsumer retrieve_records every raise NO_IMPLEMENT COMPLETED_NO"}),
       {"RetrieveRecordsWritesStoredTwice", kRetrieveRecords, kLog, {fault::kLogWritesStoredTwice}, 0x30021,
        byPlace(kRetrieveRequirements, {}, {0})},
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
