@@ -43,6 +43,7 @@ class FileManagerMountUnmount : public FileMgr {
       results << CLogMsg::ERR
               << "Unable to Mount a Kivo requested CF FileSystem on the FileManager under test.\n";
       judgeRefusedMount(servant, results);
+      mounted = mountLeftByRefusal(servant, results);
     } else {
       results << CLogMsg::INF << "Successfully mounted a CF FileSystem.\n";
       mounted = true;
@@ -66,6 +67,19 @@ class FileManagerMountUnmount : public FileMgr {
   void judgeRefusedMount(const Servant& servant, CResultsString& results) {
     if (!servant || status == Codes::kMountPointAlreadyExists) return;
     FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", status, watch(), results);
+  }
+
+  // A mount answered with an exception may still have been made: looked for, so that it is
+  // unmounted with the rest.
+  bool mountLeftByRefusal(const Servant& servant, CResultsString& results) {
+    if (!servant || status == Codes::kMountPointAlreadyExists) return false;
+    CF::FileManager::MountSequence_var mounts;
+    if (fileManager.getMounts(mounts.out(), results) != 0) {
+      results << CLogMsg::WRN << "Whether the FileManager mounted the Kivo FileSystem at "
+              << kMountPoint << " is not known; it may be left mounted.\n";
+      return false;
+    }
+    return FileManagerInterface::lists(mounts.in(), kMountPoint);
   }
 
   // OE0573: the mount is listed with the object mounted.

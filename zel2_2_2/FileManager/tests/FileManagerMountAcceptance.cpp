@@ -56,6 +56,9 @@ std::vector<AcceptanceRow> rows() {
     // A mount refused at a free point is the mount's failure, not silence.
     underRules({"MountUnmountMountRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
                {"CF::FileManager mount every raise NO_PERMISSION COMPLETED_NO"}),
+    // Made, then refused: judged as refused, and unmounted.
+    underRules({"MountUnmountMountRaisedAfterMade", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
+               {"CF::FileManager mount first raise BAD_PARAM COMPLETED_YES"}),
     // The mount is found by its absolute name.
     {"MountUnmountMountPointsRelative", kMountUnmount, kDomain, {fault::kMountPointsRelative}, 0, all({"OE0573", "OE0578"}, PASSED)},
 
