@@ -67,8 +67,13 @@ class LogClearLog : public LogTestFrame {
     if (count == 0 && status.push(Codes::kNoRecordsCounted)) return;
 
     results << CLogMsg::INF << "Clear the Log Service\n";
-    if (status.push(static_cast<int>(NewLogBase::clearLog(results)))) {
+    if (const uint32_t cleared = NewLogBase::clearLog(results)) {
+      status.push(static_cast<int>(cleared));
       status.push(Codes::kClearLogFailed);
+      // A log that refuses to be cleared fails what a clear must leave.
+      if (logAnswered(cleared))
+        for (const char* requirement : {"OE0700-C236", "OE0700-C237"})
+          reportCheck(requirement, false, cleared, results);
       return;
     }
 

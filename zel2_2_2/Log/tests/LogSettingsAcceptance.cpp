@@ -57,6 +57,8 @@ const std::vector<AcceptanceRow> kRows = {
     // Log ClearLog
     {"ClearLogCompliant", kClearLog, kLog},
     {"ClearLogByDmd", kClearLog, kLogByDmd, {}, 0, all({"OE0700-C236", "OE0700-C237"}, PASSED)},
+    underRules({"ClearLogRefused", kClearLog, kLog, {}, 0x30010, all({"OE0700-C236", "OE0700-C237"}, FAILED)},
+               {"CosLwLog::LogAdministrator clear_log every raise NO_PERMISSION COMPLETED_NO"}),
     {"ClearLogResetsMaxSize", kClearLog, kLog, {fault::kLogClearResetsMaxSize}, 0x30057,
      {{"OE0700-C236", FAILED}, {"OE0700-C237", UNTESTED}}},
     {"ClearLogFullWhenEmpty", kClearLog, kLog, {fault::kLogFullWhenEmpty}, 0x3003D,
