@@ -240,8 +240,9 @@ class RunResourceConfigureQueryTest : public CBaseTest {
                            results);
     const CommunicationWatch watch;
     results << "Configuring Properties\n";
-    resource.configure(configure, results);
+    const uint32_t configured = resource.configure(configure, results);
     results << "Finished configuring Properties\n";
+    if (configured != 0) return judgeRefusedConfigure(configured, componentId, watch, results);
     ConfigUtils::copyPropertyIds(current, configure, results);
     const uint32_t q = resource.query(current, results);
     if (q != 0) {
@@ -268,6 +269,20 @@ class RunResourceConfigureQueryTest : public CBaseTest {
       return Codes::kConfigureFailure;
     }
     return q;
+  }
+
+  // Values within the profile's own ranges leave configure no ground to refuse: whatever it
+  // answered instead is its failure, even where the values took.
+  uint32_t judgeRefusedConfigure(uint32_t configured, const std::string& componentId,
+                                 const CommunicationWatch& watch, CResultsString& results) {
+    if (watch.unanswered()) {
+      recordUntested(componentId);
+      return configured;
+    }
+    tally.recordFailed(kConfigure, componentId);
+    results << CLogMsg::ERR << "configure() of " << componentId
+            << " was refused; its query is not judged.\n";
+    return Codes::kConfigureFailure;
   }
 
   std::string applicationName;

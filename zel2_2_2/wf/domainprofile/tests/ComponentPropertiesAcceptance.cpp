@@ -63,6 +63,10 @@ const std::vector<AcceptanceRow> kFaults = {
     resettingAfter({"ConfigureQueryRepeatsFirst", kConfigure, kConfigureParams, {fault::kWfPropertyQueryRepeatsFirst},
                     0x80000083, allPaired(kPairs, kConfigure, FAILED)}),
     // A simplesequence the component takes but does not apply.
+    // One component's configure takes the values, then raises: its refusal is judged.
+    resettingAfter(underRules({"ConfigureRaisedAfterMade", kConfigure, kConfigureParams, {}, 0x80000083,
+                               {{"AP0091", FAILED}, {"AP0092", PASSED}}},
+                              {"CF::PropertySet configure first raise BAD_PARAM COMPLETED_YES"})),
     {"ConfigureLogLevelsFixed", kConfigure, kConfigureParams, {fault::kPwLogLevelsFixed}, 0x80000083,
      allPaired(kPairs, kConfigure, FAILED)},
     {"ConfigureBlankApplication", kConfigure, "(Empty Param)", {}, 0x1C000C, allPaired(kPairs, kConfigure, UNTESTED)},
