@@ -41,9 +41,17 @@ class CresourceStopOperation : public CBaseTest {
     tally.addRequirement(kRequirement);
     uint32_t status = readParameters(params, results);
     if (status == 0) {
+      const CommunicationWatch watch;
       StationProfileMount profiles;
       profiles.mountFor(applicationName, results);
       status = testComponents(results);
+      // A component left untested for a call that went unanswered (its profile, its object) is
+      // no test passed: the run says so with a status of its own.
+      if (status == 0 && watch.unanswered() && tally.untestedCount(kRequirement) > 0) {
+        results << CLogMsg::ERR << "A call went unanswered; " << tally.untestedCount(kRequirement)
+                << " component(s) could not be tested.\n";
+        status = kCoreSystemException;
+      }
       tally.finalizeRequirement(kRequirement, results);
       tally.printSummary(kRequirement, results);
       if (tally.failedCount(kRequirement) > 0) status = ResourceTestStatusTable::kComponentFailed;
@@ -95,6 +103,16 @@ class CresourceStopOperation : public CBaseTest {
       return status;
     }
     results << CLogMsg::DBG << "\n Total number of components :  " << components.size();
+    return testEachComponent(components, results);
+  }
+
+  // The first failing component's status: a later component's success does not hide it.
+  uint32_t testEachComponent(std::vector<ComponentInfo>& components, CResultsString& results) {
+    uint32_t first = 0;
+    const auto keep = [&first](uint32_t status) {
+      if (first == 0) first = status;
+    };
+    uint32_t status = 0;
     CF::Application::ComponentElementSequence_var contexts;
     const bool contextsKnown =
         ZelUtils::getComponentNamingContexts(application, contexts, results) == 0;
@@ -119,21 +137,22 @@ class CresourceStopOperation : public CBaseTest {
         results << CLogMsg::WRN << "Could not find object for " << currentComponentId << "\n";
         results << CLogMsg::INF << "\nThe Corba object is not available";
         tally.recordUntested(kRequirement, currentComponentId);
-        if (status == 0) status = ResourceStatusTable::kNoResource;
+        keep(status == 0 ? ResourceStatusTable::kNoResource : status);
         continue;
       }
       if (ZelUtils::isResourceFactoryOnly(object.in(), currentComponentId, results)) continue;
       if ((status = ZelUtils::initResourceInterface(resourceUnderTest, object, results)) != 0) {
         results << CLogMsg::ERR << "Failed to narrow to resource interface.\n";
         tally.recordUntested(kRequirement, currentComponentId);
+        keep(status);
         continue;
       }
       results << CLogMsg::INF << "\n---------Testing component # " << position << "----------\n"
               << "\n  component id = " << currentComponentId << "\n  prf pathname = " << prfPath;
       results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
-      status = queryConfigureAndRestart(prfPath, results);
+      keep(queryConfigureAndRestart(prfPath, results));
     }
-    return status;
+    return first;
   }
 
   // The first failing step's status; the component's record follows what failed. A stopped

@@ -36,6 +36,9 @@ const std::vector<TestCall> kCalls = {
 const std::vector<AcceptanceRow> kRows = {
     {"StopCompliant", kStop, kApp},
     {"StopStopError", kStop, kApp, {fault::kWfResourceStopError}, 0x90095, {{"AP0704", FAILED}}},
+    // A component's profile unread for a call left unanswered: no verdict on it, and a status.
+    underRules({"StopProfileUnanswered", kStop, kApp, {}, 0x10007, {{"AP0704", UNTESTED}}},
+               {"CF::FileManager exists first raise COMM_FAILURE COMPLETED_NO"}),
     {"FactoryIdCompliant", kFactoryId, kApp},
     {"FactoryIdBare", kFactoryId, kApp, {fault::kWfResourceFactoryIdentifierBare}, 0x8000C, {{"AP0705", FAILED}}},
     {"FactoryIdExtraParameter", kFactoryId, "PseudoWaveform, more", {}, kUnexpectedParameters, {{"AP0705", UNTESTED}}},
