@@ -12,6 +12,7 @@
 #include "common/CallInterceptor.h"
 #include "common/ControlLines.h"
 #include "common/Faults.h"
+#include "common/OwnProcesses.h"
 #include "common/StopSignals.h"
 #include "common/Variations.h"
 #include "domain/Radio.h"
@@ -38,6 +39,7 @@ namespace {
 
 const char* const kUsage =
     "usage: simradio --state DIR [--naming-port N] [--domain NAME] [--events CORBALOC]\n"
+    "                [--events-pid PID]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
     "                [--log yes|no] [--busy] [--vary NAME]... [--variation-scale FRACTION]\n"
     "                [--fault NAME]...\n";
@@ -64,6 +66,8 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
       options.domain = value;
     else if (arg == "--events")
       options.eventsAddress = value;
+    else if (arg == "--events-pid")
+      simradio::OwnProcesses::setEventService(std::stol(value));
     else if (arg == "--data")
       options.dataDirectory = value;
     else if (arg == "--dtd")

@@ -9,6 +9,7 @@
 
 #include "common/CallRecord.h"
 #include "common/CallRules.h"
+#include "common/OwnProcesses.h"
 #include "common/RepositoryIds.h"
 #include "common/SystemExceptions.h"
 #include "common/Variations.h"
@@ -20,6 +21,9 @@ namespace {
 PortableServer::Current_ptr poaCurrent = PortableServer::Current::_nil();
 
 thread_local bool clientCall = false;
+// Whether the request this thread is about to serve came from one of the radio's own processes:
+// the ORB reads a request and serves it on one thread.
+thread_local bool fromOwnProcess = false;
 
 // Marks the thread as running a client's call, or the radio's own, for as long as it lives.
 class Serving {
@@ -89,9 +93,17 @@ class LateWhenVaried {
   const bool answered_;
 };
 
+CORBA::Boolean received(_OMNI_NS(omniInterceptors)::serverReceiveRequest_T::info_T& info) {
+  const char* peer = info.peeraddress();
+  const char* mine = info.myaddress();
+  fromOwnProcess = peer != nullptr && mine != nullptr && OwnProcesses::connects(peer, mine);
+  return true;
+}
+
 void intercept(omniCallDescriptor* call, omniServant* servant) {
-  const Serving serving(call->is_upcall());
-  if (!call->is_upcall()) {
+  const bool client = call->is_upcall() && !fromOwnProcess;
+  const Serving serving(client);
+  if (!client) {
     call->interceptedCall(servant);
     return;
   }
@@ -131,6 +143,7 @@ bool CallInterceptor::servingClient() { return clientCall; }
 void CallInterceptor::install(CORBA::ORB_ptr orb) {
   CORBA::Object_var current = orb->resolve_initial_references("POACurrent");
   poaCurrent = PortableServer::Current::_narrow(current);
+  omniORB::getInterceptors()->serverReceiveRequest.add(&received);
   omniORB::getInterceptors()->invokeLocalCall.add(&intercept);
 }
 

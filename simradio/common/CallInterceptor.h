@@ -3,12 +3,13 @@
 // call's dispatch to its servant (invokeLocalCall), which sees the servant and the operation and
 // runs the operation itself, so that it can act before it and after it.
 //
-// Only calls that came over the wire from another process are a client's: those are recorded
-// (common/CallRecord.h) and meet the call rules (common/CallRules.h). What the radio calls on its
-// own servants in its own process (the DomainManager asking a Device for capacity during create,
-// a FileManager handing a path on to its file system) is the radio's own doing, as with
-// Faults::Suspended: a rule on the Device's allocateCapacity is about what a client asks of the
-// Device, and its answer to the DomainManager is the radio's business.
+// Only calls that came over the wire from a process other than the radio's own are a client's:
+// those are recorded (common/CallRecord.h) and meet the call rules (common/CallRules.h). What the
+// radio calls on its own servants in its own process (the DomainManager asking a Device for
+// capacity during create, a FileManager handing a path on to its file system), or from its other
+// processes (common/OwnProcesses.h: omniEvents pushing to a device's consumer), is the radio's own
+// doing, as with Faults::Suspended: a rule on the Device's allocateCapacity is about what a client
+// asks of the Device, and its answer to the DomainManager is the radio's business.
 #include <omniORB4/CORBA.h>
 
 namespace simradio {
@@ -18,7 +19,7 @@ class CallInterceptor {
   // Once, after ORB_init and before the radio serves.
   static void install(CORBA::ORB_ptr orb);
   // True on a thread while it runs a client's call, false in the calls the radio makes to its
-  // own servants meanwhile.
+  // own servants meanwhile and in those from its own processes.
   static bool servingClient();
   // Under the variation lateAnswers every answer to a client comes this late.
   static constexpr unsigned kLateAnswerMs = 300;

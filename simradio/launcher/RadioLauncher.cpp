@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "common/LoopbackPort.h"
+#include "common/TcpSockets.h"
 
 #ifndef SIMRADIO_PROGRAM
 #define SIMRADIO_PROGRAM "simradio"
@@ -40,29 +41,10 @@ constexpr int kStartAttempts = 5;  // omniEvents' ports
 // radio's omniEvents may have taken it first, and this radio would then share that one's channels
 // and lose them when that radio stops.
 bool listensOn(pid_t pid, int port) {
-  std::set<std::string> sockets;
-  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-    std::ifstream in(table);
-    std::string line;
-    std::getline(in, line);  // the column titles
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
-          timeout >> inode;
-      const auto colon = local.rfind(':');
-      if (state != "0A" || colon == std::string::npos) continue;  // 0A: LISTEN
-      if (std::stoi(local.substr(colon + 1), nullptr, 16) == port)
-        sockets.insert("socket:[" + inode + "]");
-    }
-  }
-  std::error_code error;
-  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
-  for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
-    std::error_code unreadable;
-    if (sockets.count(std::filesystem::read_symlink(fd.path(), unreadable).string())) return true;
-  }
-  return false;
+  std::set<std::string> listening;
+  for (const TcpSocket& socket : tcpSockets())
+    if (socket.state == "0A" && socket.localPort == port) listening.insert(socket.inode);
+  return holdsAnySocket(pid, listening);
 }
 
 // The argument vector is built before fork: the test process runs ORB threads,
@@ -210,6 +192,9 @@ void RadioLauncher::startRadio() {
   if (!eventsAddress_.empty()) {
     args.push_back("--events");
     args.push_back(eventsAddress_);
+    // Its calls to the radio's servants are the radio's own, which a client's call rules spare.
+    args.push_back("--events-pid");
+    args.push_back(std::to_string(eventsPid_));
   }
   if (!options_.withLog) {
     args.push_back("--log");

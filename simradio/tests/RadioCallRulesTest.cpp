@@ -1,7 +1,7 @@
 // The call rules and the call record, as a client over IIOP meets them: a rule acts on the calls it
 // selects of its interface's operation (a derived interface's servants included), before the
-// operation or after it, or holds its answer; calls the radio makes to its own servants meet no
-// rule and are not recorded.
+// operation or after it, or holds its answer; calls the radio makes to its own servants, from its
+// own process or from its other ones (omniEvents), meet no rule and are not recorded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "RadioStationSupport.h"
 #include "common/CallRule.h"
+#include "devices/PseudoComponentIds.h"
 
 namespace radiotest {
 namespace {
@@ -126,6 +127,32 @@ TEST_F(RadioCallRulesTest, TheRadiosOwnCallsToItsServantsMeetNoRuleAndAreNotReco
               CF::File_var file =
                   fm->open("/waveforms/ResourceWaveform/ResourceWaveform.sad.xml", true);
             }));
+}
+
+TEST_F(RadioCallRulesTest, TheRadiosEventServiceCallingItsServantsMeetsNoRuleAndIsNotRecorded) {
+  // The pseudo device's push test connects a consumer of the radio's own to the incoming channel;
+  // omniEvents, another process, delivers the pushed event to it.
+  CF::DomainManager_var dm = domainManager();
+  CF::DeviceManager_var manager = registeredManager(dm, "PseudoDeviceManager");
+  CF::DeviceSequence_var devices = manager->registeredDevices();
+  CF::Device_var device;
+  for (CORBA::ULong i = 0; i < devices->length(); ++i)
+    if (std::string(CORBA::String_var(devices[i]->identifier()).in()) == simradio::pseudo::kDeviceId)
+      device = CF::Device::_duplicate(devices[i]);
+  ASSERT_FALSE(CORBA::is_nil(device));
+  for (const char* operation : {"push", "_is_a", "disconnect_push_consumer"})
+    radio().addRule(std::string("CosEventComm::PushConsumer ") + operation +
+                    " every raise TRANSIENT COMPLETED_NO");
+  radio().clearRecord();
+  CF::Properties values;
+  device->runTest(simradio::pseudo::kIdmPushTest, values);
+  CORBA::ULong outcome = 0xFFFFFFFF;
+  ASSERT_TRUE(values.length() == 1 && (values[0].value >>= outcome));
+  EXPECT_EQ(0u, outcome) << "the event did not reach the radio's own consumer";
+  std::vector<std::string> received;
+  for (const auto& call : radio().received()) received.push_back(call.interface + " " + call.operation);
+  EXPECT_EQ((std::vector<std::string>{"CF::Device runTest"}), received);
+  EXPECT_EQ(std::string::npos, radio().command("rules").find("matched%201"));
 }
 
 TEST_F(RadioCallRulesTest, TheRecordHoldsEveryClientCallInOrderUntilCleared) {

@@ -85,6 +85,29 @@ TEST_F(RadioLoadAndExecuteTest, TheModuleRunsReportsAndGoesWithTerminateAndUnloa
   EXPECT_THROW(gpp_->execute(kModuleFile, CF::Properties(), CF::Properties()), CF::InvalidFileName);
 }
 
+// The module is a process the radio's device started: its binding and unbinding are the radio's
+// own calls, which a client's rules spare and the record leaves out.
+TEST_F(RadioLoadAndExecuteTest, TheModulesCallsToTheRadioMeetNoRuleAndAreNotRecorded) {
+  for (const char* operation : {"rebind", "unbind"})
+    radio().addRule(std::string("CosNaming::NamingContext ") + operation +
+                    " every raise NO_PERMISSION COMPLETED_NO");
+  gpp_->load(station_.reference(), kModuleFile, CF::LoadableDevice::EXECUTABLE);
+  radio().clearRecord();
+  const CF::ExecutableDevice::ProcessID_Type pid =
+      gpp_->execute(kModuleFile, CF::Properties(),
+                    props({{"LAE_NAME_BINDING", anyString("LaE_host")},
+                           {"LAE_NAMING_CONTEXT_IOR", anyString(contextIor_.c_str())}}));
+  ASSERT_GT(pid, 0);
+  CF::PropertySet_var module = awaitModule();
+  EXPECT_FALSE(CORBA::is_nil(module));
+  gpp_->terminate(pid);
+  EXPECT_THROW(context_->resolve(nameOf("LaE_host")), CosNaming::NamingContext::NotFound);
+  for (const auto& call : radio().received())
+    EXPECT_TRUE(call.operation != "rebind" && call.operation != "unbind") << call.operation;
+  radio().clearRules();
+  gpp_->unload(kModuleFile);
+}
+
 // A process left running by a client goes with the device that started it: reset and stop leave
 // nothing behind.
 TEST_F(RadioLoadAndExecuteTest, AResetEndsTheProcessesADeviceStillRuns) {

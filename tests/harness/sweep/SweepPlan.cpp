@@ -33,6 +33,8 @@ std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>&
     if (oneway(call.operation)) continue;
     std::vector<std::string> whichCalls = {"first", "every"};
     if (call.count > 1) whichCalls.push_back(std::to_string(call.count));
+    // A test that probes first reaches its step, the second call, only with the probe answered.
+    if (call.count > 2) whichCalls.push_back("2");
     for (std::size_t w = 0; w < whichCalls.size(); ++w) {
       // Each pair meets the forms from its own place in turn: its first, every and last calls
       // meet different ones.

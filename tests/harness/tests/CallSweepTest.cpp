@@ -98,14 +98,15 @@ TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
             static_cast<int>(SweepJudge::judge(plain, unmade).outcome));
 }
 
-TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEveryAndLastCallsWithEachFormInTurn) {
+TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEverySecondAndLastCallsWithEachFormInTurn) {
   const std::vector<SweepRun::Call> calls = {{"CF::DomainManager", "_get_identifier", 1},
                                              {"CF::FileManager", "open", 1},
                                              {"CF::File", "read", 3},
                                              {"CF::File", "close", 2}};
   const auto runs = SweepPlan::of(calls, false);
-  // Both kinds on the first and every call of each, and on the last of read and of close.
-  ASSERT_EQ(calls.size() * 4 + 4, runs.size());
+  // Both kinds on the first and every call of each, on the last of read and of close, and on the
+  // second of read, which a test may reach only past an answered probe.
+  ASSERT_EQ(calls.size() * 4 + 4 + 2, runs.size());
   std::set<std::string> unanswered, refused;
   std::set<std::tuple<std::string, std::string, int>> made;
   std::set<std::string> readForms;
@@ -119,6 +120,7 @@ TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEveryAndLastCallsWithEachFor
   for (const auto kind : {SweepRun::Kind::Unanswered, SweepRun::Kind::Refused}) {
     EXPECT_TRUE(made.count({"read", "3", static_cast<int>(kind)}));
     EXPECT_TRUE(made.count({"close", "2", static_cast<int>(kind)}));
+    EXPECT_TRUE(made.count({"read", "2", static_cast<int>(kind)}));
   }
   EXPECT_EQ((std::set<std::string>{"raise TRANSIENT COMPLETED_NO", "raise COMM_FAILURE COMPLETED_NO",
                                    "hold 2500"}),
