@@ -182,6 +182,12 @@ class FileMgr : public FileSystemBase {
   uint32_t status = 0;
 
  private:
+  // Whether the mount at mountPoint (of the file system mounted) is gone after its step, or went
+  // during it: a level of the mount point that was missing below it (levelsMissing, deepest
+  // first) is now held by the file system owning the path. A FileManager that does not answer
+  // getMounts leaves the step's verdicts as they are.
+  bool wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr mounted,
+                      const std::vector<std::string>& levelsMissing, CResultsString& results);
   uint32_t fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
                               CResultsString& results);
   uint32_t invalidFileNameSteps(const std::string& identifier, const InvalidFileNameTest& test,
