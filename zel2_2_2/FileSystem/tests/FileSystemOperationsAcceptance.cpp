@@ -108,6 +108,10 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
     stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
+    // The 1025-character mkdir answered late: the clean-up still takes the chain away level by
+    // level, and the radio keeps nothing.
+    underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
+               {"CF::FileSystem mkdir 28 hold 4000"}),
     thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
 
     // FileSystem query
