@@ -109,10 +109,11 @@ class FileSystemCopy : public FileSystemBase {
     const uint32_t filesRemoved = removeTestFiles(
         fileSystem, {source, emptyCopy, dataCopy, inSecondDirectory, inCopiedDirectory}, results);
     if (status == 0) status = filesRemoved;
-    // A file the radio would not remove keeps its directory: their rmdir judges nothing then.
+    // A file the radio would not remove keeps its directory: their rmdir judges nothing then. Nor
+    // after a call went unanswered: it may have made a file the test does not know of.
     const uint32_t directoriesRemoved = removeTestDirectories(
         fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory},
-        filesRemoved == 0, results);
+        filesRemoved == 0 && !watch().unanswered(), results);
     if (status == 0) status = directoriesRemoved;
     // What exists did not show goes by the name of the directory it was made in, unless rmdir
     // already took that directory away.

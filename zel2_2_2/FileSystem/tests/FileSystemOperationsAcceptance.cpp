@@ -135,6 +135,10 @@ std::vector<AcceptanceRow> rows() {
     underRules({"UnknownAnswerRefusedOnReceipt", kUnknown, kOnData, {}, 0x10007, {{"OE0569", UNTESTED}}},
                {"CF::FileSystem query first raise MARSHAL COMPLETED_YES"}),
 
+    // A removal left unanswered may leave a file in its directory: the clean-up's rmdir judges
+    // nothing then.
+    withSecondary(underRules({"CopyRemoveUnanswered", kCopy, kOnData, {}, 0x110025, allPaired(kPairs, kCopy, PASSED)},
+                             {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
     // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.
