@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Core.h"
+#include "HeldSecondaryVerdicts.h"
 #include "RunVerdicts.h"
 
 namespace {
@@ -51,6 +52,8 @@ void CResultsString::Clear() { m_message.clear(); }
 void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requirement,
                                CLogMsg::EReqStatus status) {
   if (status == CLogMsg::UNTESTED) return;
+  if (type == CLogMsg::SECONDARY_REQUIREMENT && HeldSecondaryVerdicts::take(requirement, status))
+    return;
   if (!RunVerdicts::admit(type, requirement, status)) return;
   CLogMsg* message = CoreCreateReqMsg(type, requirement, status);
   if (type == CLogMsg::PRIMARY_REQUIREMENT) testReqIncrUsageForCurrentTest(requirement);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Core.h"
+#include "HeldSecondaryVerdicts.h"
 #include "MessageCapture.h"
 
 namespace {
@@ -264,5 +265,34 @@ TEST(ResultsString, ReportReqSendsAndCountsOnlyWhatItShould) {
   ASSERT_TRUE(testReqGetUsageByName("Report Test", "AP0073", usage73));
   EXPECT_EQ(usage72, 1);
   EXPECT_EQ(usage73, 1);
+}
+
+TEST(ResultsString, HeldSecondaryVerdictsWaitForTheHoldAndCanBeDropped) {
+  MessageCapture capture;
+  CResultsString results;
+  using V = MessageCapture::Verdict;
+  const auto S = CLogMsg::SECONDARY_REQUIREMENT;
+  const auto P = CLogMsg::PRIMARY_REQUIREMENT;
+  {
+    HeldSecondaryVerdicts kept;
+    results.ReportReq(S, "AP0001", CLogMsg::FAILED);
+    results.ReportReq(P, "AP0002", CLogMsg::PASSED);
+    {
+      HeldSecondaryVerdicts dropped;
+      results.ReportReq(S, "AP0003", CLogMsg::FAILED);
+      dropped.drop();
+    }
+    {
+      HeldSecondaryVerdicts inner;
+      results.ReportReq(S, "AP0004", CLogMsg::PASSED);
+    }
+    // Primary verdicts are never held; the inner hold sent its own into this one.
+    EXPECT_EQ(capture.verdicts(), (std::vector<V>{{P, "AP0002", CLogMsg::PASSED}}));
+  }
+  EXPECT_EQ(capture.verdicts(), (std::vector<V>{{P, "AP0002", CLogMsg::PASSED},
+                                               {S, "AP0001", CLogMsg::FAILED},
+                                               {S, "AP0004", CLogMsg::PASSED}}));
+  results.ReportReq(S, "AP0005", CLogMsg::PASSED);
+  EXPECT_EQ(capture.verdicts().size(), 4u);
 }
 }  // namespace

@@ -59,7 +59,7 @@ class FileSizeOfFileException : public FileBase {
     // to show it: sizeOf is asked only of a File whose file is seen gone.
     const CommunicationWatch watch;
     const uint32_t code = fileSystem.remove(kTestFile, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0532", code, watch, results);
+    fileUtility.reportRemoval("OE0532", code, watch, results);
     if (watch.unanswered()) fileUtility.noteRemovalUnanswered(kTestFile);
     if (code != 0) {
       results << CLogMsg::ERR << "Unable to remove an open File.\n"

@@ -132,6 +132,10 @@ class FileUtility {
   // exists answered with an exception gives none either, and fails exists (OE0538).
   static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
                          const CommunicationWatch& watch, CResultsString& results);
+  // reportCall for remove and rmdir, whose unconfirmed removals are said once a run: a file
+  // system whose exists cannot confirm one removal cannot confirm the next.
+  void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                     CResultsString& results);
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
   // exception, else the check's code. When the call went unanswered, or the radio's answer was
   // refused on receipt (its kind unknown), judged is false and the call's own code comes back: no
@@ -174,9 +178,6 @@ class FileUtility {
     uint32_t wrongAnswerCode;
   };
   static void sayUnconfirmed(const char* requirement, CResultsString& results);
-  // reportCall for remove and rmdir, whose unconfirmed removals are said once a run.
-  void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
-                     CResultsString& results);
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);

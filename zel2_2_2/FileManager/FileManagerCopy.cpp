@@ -243,8 +243,7 @@ class FileManagerCopy : public FileMgr {
             << "().\n";
     uint32_t code =
         isDirectory ? fileManager.rmdir(name, results) : fileManager.remove(name, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, isDirectory ? "OE0564" : "OE0532", code,
-                            watch(), results);
+    fileUtility.reportRemoval(isDirectory ? "OE0564" : "OE0532", code, watch(), results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The " << operation << "() call was unsuccessful.\n";

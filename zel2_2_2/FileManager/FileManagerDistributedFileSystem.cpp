@@ -146,13 +146,18 @@ class FileManagerDistributedFileSystem : public FileMgr {
   // directory with all it holds, then each level of the mount point that mkdir made above it and
   // that holds nothing else.
   void removeStrays(CResultsString& results) {
+    // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+    const CommunicationWatch cleanUp;
     for (const std::string& mountPoint : strays_) {
-      if (watch().unanswered()) return;
       const std::string directory = mountPoint + FileUtility::kTestDirectory;
-      if (FileUtility::removeTree(fileManager, directory))
+      if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, directory))
         results << CLogMsg::INF << "Removed " << directory << ", made on another file system.\n";
-      for (std::string level = mountPoint; level.size() > 1; level.erase(level.rfind('/')))
+      for (std::string level = mountPoint; level.size() > 1 && !cleanUp.unanswered();
+           level.erase(level.rfind('/')))
         FileUtility::removeEmptyDirectory(fileManager, level);
+      if (cleanUp.unanswered())
+        results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
+                << "\" and the levels of " << mountPoint << " above it may be left on it.\n";
     }
   }
 

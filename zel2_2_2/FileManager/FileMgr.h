@@ -58,6 +58,9 @@ class FileMgr : public FileSystemBase {
   // be made (KIVO_FS_DIRECTORY unset or unusable), or the mount's code.
   uint32_t mountKivoFileSystem(const std::string& mountPoint, Servant& servant,
                                CResultsString& results, CF::FileSystem_var& fileSystem);
+  // The mount at mountPoint taken back, when a mount of it went unanswered and may have been
+  // made; what cannot be taken back is named in a WRN line. Nothing is judged.
+  void takeBackUnansweredMount(const std::string& mountPoint, CResultsString& results);
   // Unmounts mountPoint (secondary requirement SCA578), again while the FileManager still lists
   // it, and ends the servant when one is given. 0, 0x20052 when an unmount failed, or 0x20054 when
   // the mount stays listed.
@@ -179,6 +182,12 @@ class FileMgr : public FileSystemBase {
   uint32_t status = 0;
 
  private:
+  // Whether the mount at mountPoint (of the file system mounted) is gone after its step, or went
+  // during it: a level of the mount point that was missing below it (levelsMissing, deepest
+  // first) is now held by the file system owning the path. A FileManager that does not answer
+  // getMounts leaves the step's verdicts as they are.
+  bool wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr mounted,
+                      const std::vector<std::string>& levelsMissing, CResultsString& results);
   uint32_t fileExceptionSteps(const std::string& identifier, const FileExceptionTest& test,
                               CResultsString& results);
   uint32_t invalidFileNameSteps(const std::string& identifier, const InvalidFileNameTest& test,

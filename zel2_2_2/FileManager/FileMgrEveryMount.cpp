@@ -4,6 +4,7 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
+#include "HeldSecondaryVerdicts.h"
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -41,6 +42,17 @@ std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence
 }
 
 }  // namespace
+
+bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr mounted,
+                             const std::vector<std::string>& levelsMissing,
+                             CResultsString& results) {
+  CF::FileManager::MountSequence_var after;
+  if (fileManager.getMounts(after.out(), results) != 0) return false;
+  if (!FileManagerInterface::lists(after.in(), mountPoint, mounted)) return true;
+  // Listed again, it may still have gone and come back: a level the file system owning the path
+  // now holds that it did not hold before was made by the step's mkdir while it was gone.
+  return levelsMissingBelow(after.in(), mountPoint).size() < levelsMissing.size();
+}
 
 uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
                                   CResultsString& results) {
@@ -95,14 +107,18 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     gatherFor(mountPoint);
     CLogMsg::EReqStatus verdict = CLogMsg::UNTESTED;
     const std::string prefix = mountPoint == "/" ? std::string() : mountPoint;
+    // Sent once the mount is seen still there after the step.
+    HeldSecondaryVerdicts stepVerdicts;
     const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
-    if (!lost && !FileSystemBase::stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+    if (!lost && wentDuringStep(mountPoint, mounts[i].fs.in(), levelsMissing, results)) {
       tally.forgetComponent(mountPoint);
+      stepVerdicts.drop();
       results << CLogMsg::WRN << "Passing over " << mountPoint
-              << ": the FileManager no longer lists it, and the test's calls below it may have "
+              << ": the FileManager no longer lists it, or it went while the test ran below it; the "
+                 "test's calls below it may have "
                  "reached the file system that was mounted there or the one that owns the path "
                  "now. What the test made on the file system that was mounted there may stay "
                  "on it.\n";

@@ -71,14 +71,18 @@ uint32_t printSummary(const Outcome& outcome, const char* noneCaught, const Posi
 }  // namespace
 
 void FileMgr::removeTaken(const std::vector<std::string>& names, CResultsString& results) {
+  // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+  const CommunicationWatch cleanUp;
   for (const std::string& name : names) {
-    if (watch().unanswered()) return;
     // A FileManager that took a name that is not absolute made it below "/", and refuses the
     // name as given to its remove, list and rmdir.
     const std::string path = !name.empty() && name[0] == '/' ? name : "/" + name;
-    if (FileUtility::removeTree(fileManager, path))
+    if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
       results << CLogMsg::INF << "Removed " << path
               << ", made by a call that should have been refused.\n";
+    if (cleanUp.unanswered())
+      results << CLogMsg::WRN << "The radio no longer answers: \"" << path
+              << "\" may be left on it.\n";
   }
 }
 
@@ -191,10 +195,12 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
     std::string message;
     const CommunicationWatch callWatch;
     const uint32_t received = test.call(path, errorNumber, message, results);
-    if (judge(received, callWatch, errorNumber, message,
-              "Failed to generate an InvalidFileName exception.\n", character) == Refusal::lost)
-      break;
-    if (received == 0 && test.makes) removeTaken(test.makes(path), results);
+    const Refusal refusal = judge(received, callWatch, errorNumber, message,
+                                  "Failed to generate an InvalidFileName exception.\n", character);
+    // A call left unanswered may have been carried out all the same.
+    if ((received == 0 || refusal == Refusal::lost) && test.makes)
+      removeTaken(test.makes(path), results);
+    if (refusal == Refusal::lost) break;
   }
   if (!outcome.handled.empty() && !outcome.passedOn.empty()) {
     results << CLogMsg::ERR << "The FileManager did not catch all of the invalid characters.\n"
@@ -233,9 +239,9 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
     const CommunicationWatch callWatch;
     const uint32_t received = test.callNotAbsolute(errorNumber, message, results);
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
-    if (judge(received, callWatch, errorNumber, message,
-              "Failed to generate an InvalidFileName exception.\n", 0) == Refusal::notRefused &&
-        received == 0)
+    const Refusal refusal = judge(received, callWatch, errorNumber, message,
+                                  "Failed to generate an InvalidFileName exception.\n", 0);
+    if ((refusal == Refusal::notRefused && received == 0) || refusal == Refusal::lost)
       removeTaken(test.notAbsoluteMakes, results);
   }
   outcome.operation.report(results, test.requirement);

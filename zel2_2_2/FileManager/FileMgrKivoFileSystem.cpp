@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 
 namespace {
@@ -34,6 +35,7 @@ uint32_t FileMgr::mountKivoFileSystem(const std::string& mountPoint, Servant& se
   }
   results << CLogMsg::DBG << "Mounting Kivo FileSystem with FileManager mount point " << mountPoint
           << "\n";
+  const CommunicationWatch mounting;
   uint32_t code =
       fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()), mountPoint, results);
   if (code == Codes::kMountPointAlreadyExists) {
@@ -45,8 +47,29 @@ uint32_t FileMgr::mountKivoFileSystem(const std::string& mountPoint, Servant& se
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Mounting the Kivo FileSystem on the FileManager failed.\n";
+    if (mounting.unanswered()) takeBackUnansweredMount(mountPoint, results);
   }
   return code;
+}
+
+void FileMgr::takeBackUnansweredMount(const std::string& mountPoint, CResultsString& results) {
+  // A mount whose answer came too late was made all the same, and its caller, told it failed,
+  // unmounts nothing. The unmount is no step of the test: NonExistentMount means nothing was made.
+  CF::FileManager_var held = fileManager.getFileManager();
+  if (CORBA::is_nil(held.in())) return;
+  try {
+    held->unmount(mountPoint.c_str());
+    results << CLogMsg::INF << "Unmounted " << mountPoint
+            << ", mounted by the mount whose answer did not come back.\n";
+  } catch (const CF::FileManager::NonExistentMount&) {
+  } catch (const CORBA::Exception& raised) {
+    const bool silent = CommunicationWatch::isUnanswered(raised);
+    if (silent) CommunicationWatch::note(raised);
+    results << CLogMsg::WRN << mountPoint << " may be left mounted on the FileManager: "
+            << (silent ? std::string("the radio no longer answers")
+                       : std::string("the radio refused its unmount with ") + raised._name())
+            << ".\n";
+  }
 }
 
 bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& results) {

@@ -1,5 +1,8 @@
 // copy makes a byte-exact copy: of an empty file, of a file of test data, into another directory
 // and onto an existing file it replaces; copying a file over itself is refused.
+#include <set>
+#include <string>
+
 #include "Core.h"
 #include "File/FileInterface.h"
 #include "FileSystem/FileSystemBase.h"
@@ -106,13 +109,16 @@ class FileSystemCopy : public FileSystemBase {
     const uint32_t filesRemoved = removeTestFiles(
         fileSystem, {source, emptyCopy, dataCopy, inSecondDirectory, inCopiedDirectory}, results);
     if (status == 0) status = filesRemoved;
-    // A file the radio would not remove keeps its directory: their rmdir judges nothing then.
+    // A file the radio would not remove keeps its directory: their rmdir judges nothing then. Nor
+    // after a call went unanswered: it may have made a file the test does not know of.
     const uint32_t directoriesRemoved = removeTestDirectories(
         fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory},
-        filesRemoved == 0, results);
+        filesRemoved == 0 && !watch().unanswered(), results);
     if (status == 0) status = directoriesRemoved;
-    // What exists did not show goes by the name of the directory it was made in.
-    if (directoryFlag && !cleanUpSilent_) FileUtility::removeTree(fileSystem, directory);
+    // What exists did not show goes by the name of the directory it was made in, unless rmdir
+    // already took that directory away.
+    if (directoryFlag && !cleanUpSilent_ && !removed_.count(directory))
+      FileUtility::removeWhatIsLeft(fileSystem, directory, CommunicationWatch(), results);
     return status;
   }
 
@@ -174,6 +180,7 @@ class FileSystemCopy : public FileSystemBase {
         bool made = true;
         code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, report)
                            : fileUtility.removeFile(fileSystem, name, made, results, report);
+        if (code == 0) removed_.insert(name);
       }
       cleanUpSilent_ = watch.unanswered();
       if (cleanUpSilent_)
@@ -185,6 +192,7 @@ class FileSystemCopy : public FileSystemBase {
   }
 
   bool cleanUpSilent_ = false;
+  std::set<std::string> removed_;
 };
 
 const TestRegistrar<FileSystemCopy> reg("FileSystem copy", {"OE0535", "OE0734", "OE0735"});

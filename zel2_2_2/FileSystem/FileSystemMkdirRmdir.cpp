@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "FileSystem/FileSystemBase.h"
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
@@ -113,7 +114,9 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     while (levels.back().size() < static_cast<std::size_t>(kPathLength))
       levels.push_back(levels.back() + kPiece);
     levels.push_back(levels.back() + "1");
-    for (auto level = levels.rbegin(); level != levels.rend() && !watch().unanswered(); ++level) {
+    // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+    const CommunicationWatch cleanUp;
+    for (auto level = levels.rbegin(); level != levels.rend() && !cleanUp.unanswered(); ++level) {
       bool found = false;
       if (run.fileSystem.exists(*level, found, results) == 0 && found) {
         if (run.fileSystem.rmdir(*level, results) != 0) break;
@@ -121,6 +124,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       }
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
       FileUtility::removeTree(run.fileSystem, *level);
+    }
+    if (cleanUp.unanswered()) {
+      results << CLogMsg::WRN << "The radio no longer answers: \"" << kFirstDirectory
+              << "\" and what it holds may be left on it.\n";
+      return kCoreSystemException;
     }
     bool found = false;
     if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found) return 0;

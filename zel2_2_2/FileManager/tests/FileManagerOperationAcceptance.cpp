@@ -47,6 +47,13 @@ std::vector<AcceptanceRow> rows() {
     {"OpenNilFile", kOpen, kDomain, {fault::kManagerOpenReturnsNil}, 0x200D0, {{"OE0556", FAILED}, {"OE0552", UNTESTED}}},
     // The File's pointer fails its own requirement; the open itself worked.
     {"OpenPointerMoved", kOpen, kDomain, {fault::kManagerOpenPointerMoved}, 0x110039, allBut(pairedWith(kPairs, kOpen), {{"OE0737", FAILED}})},
+    // A mount answered late was made all the same: it is taken back, or a warning names it.
+    underRules({"OpenMountAnsweredLate", kOpen, kDomain, {}, 0x10007, allPaired(kPairs, kOpen, UNTESTED), RadioKind::withShortCallTimeout()},
+               {"CF::FileManager mount first hold 4000"}),
+    keeping(warningOnce(underRules({"OpenMountAnsweredLateUnmountUnanswered", kOpen, kDomain, {}, 0x10007, allPaired(kPairs, kOpen, UNTESTED), RadioKind::withShortCallTimeout()},
+                                   {"CF::FileManager mount first hold 4000", "CF::FileManager unmount first raise TRANSIENT COMPLETED_NO"}),
+                        {"/kivo_mountPoint may be left mounted on the FileManager: the radio no longer answers."}),
+            {"mount="}),
 
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},

@@ -108,6 +108,10 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
     stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
+    // The 1025-character mkdir answered late: the clean-up still takes the chain away level by
+    // level, and the radio keeps nothing.
+    underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
+               {"CF::FileSystem mkdir 28 hold 4000"}),
     thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
 
     // FileSystem query
@@ -131,6 +135,10 @@ std::vector<AcceptanceRow> rows() {
     underRules({"UnknownAnswerRefusedOnReceipt", kUnknown, kOnData, {}, 0x10007, {{"OE0569", UNTESTED}}},
                {"CF::FileSystem query first raise MARSHAL COMPLETED_YES"}),
 
+    // A removal left unanswered may leave a file in its directory: the clean-up's rmdir judges
+    // nothing then.
+    withSecondary(underRules({"CopyRemoveUnanswered", kCopy, kOnData, {}, 0x110025, allPaired(kPairs, kCopy, PASSED)},
+                             {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
     // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.

@@ -1,0 +1,36 @@
+#pragma once
+// Secondary verdicts given on this thread while a hold lives are kept back instead of sent: a test
+// that learns only after its calls whether they reached what it judged (a mount another client may
+// take away meanwhile) sends them once it knows, or drops them. A hold made inside another keeps
+// its own and sends them into the outer one.
+//
+//   HeldSecondaryVerdicts held;
+//   step(results);                     // its secondary verdicts kept back
+//   if (!stillThere()) held.drop();    // the destructor sends what is left
+#include <string>
+#include <vector>
+
+#include "CLogMsg.h"
+
+class HeldSecondaryVerdicts {
+ public:
+  HeldSecondaryVerdicts();
+  // Sends what is still held.
+  ~HeldSecondaryVerdicts();
+  HeldSecondaryVerdicts(const HeldSecondaryVerdicts&) = delete;
+  HeldSecondaryVerdicts& operator=(const HeldSecondaryVerdicts&) = delete;
+
+  void send();
+  void drop();
+
+  // Whether a hold of this thread took the verdict; CResultsString's, before it sends one.
+  static bool take(const std::string& requirement, CLogMsg::EReqStatus status);
+
+ private:
+  struct Held {
+    std::string requirement;
+    CLogMsg::EReqStatus status;
+  };
+  std::vector<Held> held_;
+  HeldSecondaryVerdicts* outer_;
+};
