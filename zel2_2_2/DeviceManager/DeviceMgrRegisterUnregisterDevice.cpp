@@ -125,8 +125,11 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
   void removeTestDeviceFiles(CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     FileSystemInterface target;
-    if (deviceManagerFileSystem(target, results) == 0)
-      target.removeRecursive(kDeviceDirectory, false, results);
+    if (deviceManagerFileSystem(target, results) != 0 ||
+        target.removeRecursive(kDeviceDirectory, false, results) != 0)
+      results << CLogMsg::WRN << "The directory " << kDeviceDirectory
+              << " with the KivoTestDevice's files may be left on the DeviceManager's file "
+                 "system.\n";
     ZelUtils::traceExit(__FILE__, __LINE__, results);
   }
 
@@ -328,8 +331,11 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     if (const uint32_t code = deviceManagerFileSystem(target, results)) return code;
     // A directory left by an earlier run goes first.
     bool left = false;
-    if (target.exists(kDeviceDirectory, left, results) == 0 && left)
-      target.removeRecursive(kDeviceDirectory, false, results);
+    const uint32_t looked = target.exists(kDeviceDirectory, left, results);
+    if ((looked == 0 && left && target.removeRecursive(kDeviceDirectory, false, results) != 0) ||
+        looked != 0)
+      results << CLogMsg::WRN << "A directory " << kDeviceDirectory
+              << " an earlier run left on the DeviceManager's file system may still be there.\n";
     if (const uint32_t code = target.mkdir(kDeviceDirectory, results)) {
       results << CLogMsg::ERR << "Unable to create directory " << kDeviceDirectory << ".\n";
       return code;
@@ -361,7 +367,9 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
         (code = writer.initializeInterface(to, results)) == 0)
       code = writer.write(data.in(), results);
     reader.close(results);
-    if (!CORBA::is_nil(to.in())) writer.close(results);
+    if (!CORBA::is_nil(to.in()) && writer.close(results) != 0)
+      results << CLogMsg::WRN << "The file " << kDeviceDirectory << file
+              << " on the DeviceManager's file system may be left open.\n";
     return code;
   }
 

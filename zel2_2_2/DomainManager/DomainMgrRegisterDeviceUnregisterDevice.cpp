@@ -122,6 +122,15 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
   // A new device object like the test's own; 0x40053 or 0x40054 when it cannot be made.
   uint32_t makeDevice(station::Active<Kivo_Device_i>& device, CF::Device_var& reference,
                       CResultsString& results);
+  // Registers the device object with the domain manager under the test device manager; a
+  // registration the radio did not answer normally is taken back if it stands. The code, and in
+  // answer what the radio did with the registration.
+  uint32_t registerObject(const CF::Device_var& reference, CallJudgement::Answer& answer,
+                          CResultsString& results);
+  uint32_t registerObject(const CF::Device_var& reference, CResultsString& results) {
+    CallJudgement::Answer answer;
+    return registerObject(reference, answer, results);
+  }
   // The ODM events that arrived since the consumer was last emptied.
   KivoEvent::anySeq* odmEvents() { return consumer_->getEvents(); }
   // Whether the events hold the ObjectAdded event of the device from the producer (any producer
@@ -314,10 +323,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
   CosLwLog::RecordId mark = 0;
   if (0 == logStatus && log.present) logStatus.push(findNextLogRecord(mark, results));
   consumer_->clearEvents();
-  if (mainStatus.push(domainManager.registerDevice(CF::Device::_duplicate(deviceReference_.in()),
-                                                   CF::DeviceManager::_duplicate(manager_.in()),
-                                                   results)) != 0)
-    return;
+  if (mainStatus.push(registerObject(deviceReference_, results)) != 0) return;
   registered_ = true;
   if (log.present && 0 == logStatus) {
     results << CLogMsg::INF << "\n"
@@ -431,9 +437,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   results << CLogMsg::INF
           << "Waiting to Re-registering the device with our known Device Manager...\n";
   PiloCommon::instance()->sleep(5000);
-  if (mainStatus.push(domainManager.registerDevice(CF::Device::_duplicate(deviceReference_.in()),
-                                                   CF::DeviceManager::_duplicate(manager_.in()),
-                                                   results)) != 0) {
+  if (mainStatus.push(registerObject(deviceReference_, results)) != 0) {
     results << CLogMsg::ERR
             << "Failed to Re-register our known Device a 2nd time with our Device Manager.\n";
     return;
@@ -519,6 +523,24 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
   }
 }
 
+uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerObject(const CF::Device_var& reference,
+                                                                 CallJudgement::Answer& answer,
+                                                                 CResultsString& results) {
+  const CommunicationWatch registering;
+  const uint32_t code =
+      domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
+                                   CF::DeviceManager::_duplicate(manager_.in()), results);
+  answer = CallJudgement::answerOf(code, registering);
+  if (code != 0)
+    undoRegistrationIfMade(
+        answer, "the Device " + device_.label,
+        [&](CResultsString& undoing) {
+          return domainManager.unregisterDevice(CF::Device::_duplicate(reference.in()), undoing);
+        },
+        results);
+  return code;
+}
+
 // ---- Repeated registrations
 
 uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerNewDevice(
@@ -527,9 +549,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerNewDevice(
   if (const uint32_t code = makeDevice(device, reference, results)) return code;
   results << CLogMsg::INF << "Create a new Device.\n"
           << createdLine << "Registering the Device with the DomainManager.\n";
-  const uint32_t code =
-      domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
-                                   CF::DeviceManager::_duplicate(manager_.in()), results);
+  const uint32_t code = registerObject(reference, results);
   results << "Delay up to " << 5 << " seconds for device registration.\n";
   // Its ObjectAdded event is in before the checks that follow empty the store, and is not taken
   // for one of theirs: looked for up to the event delay, which a radio may take whole.
@@ -618,11 +638,10 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
       announcedBy(checker_.producerIdForWait(results), device_.identifier);
   results << CLogMsg::INF << "Call registerDevice a second time with the identical Device ID.\n";
   consumer_->clearEvents();
-  const CommunicationWatch replacement;
-  status = domainManager.registerDevice(CF::Device::_duplicate(secondReference.in()),
-                                        CF::DeviceManager::_duplicate(manager_.in()), results);
+  CallJudgement::Answer replacement;
+  status = registerObject(secondReference, replacement, results);
   if (status != 0) {
-    const bool answered = CallJudgement::answered(status, replacement);
+    const bool answered = CallJudgement::answered(replacement);
     // The registration of the first object, whose object is gone, is taken back.
     domainManager.unregisterDevice(CF::Device::_duplicate(firstReference.in()), results);
     if (answered) reportHeld(results, "OE0717", false);

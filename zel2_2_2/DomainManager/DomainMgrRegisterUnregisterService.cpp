@@ -104,7 +104,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
                    CosLwLog::RecordId mark, CResultsString& results);
   // The log mark and the event mark right before an operation that is judged by both.
   CosLwLog::RecordId markBefore(CResultsString& results);
-  // Registers the slot's service under the service name; true when it was.
+  // Registers the slot's service under the service name: its code. A registration the radio did
+  // not answer normally is taken back if it stands.
   uint32_t registerSlot(const ServiceSlot& slot, CResultsString& results);
   // An application of the service SAD, created, with what its KIVO_SERVICE_NAME query gave.
   struct ServiceApplication {
@@ -245,9 +246,19 @@ CosLwLog::RecordId DomainMgrRegisterUnregisterService::markBefore(CResultsString
 
 uint32_t DomainMgrRegisterUnregisterService::registerSlot(const ServiceSlot& slot,
                                                           CResultsString& results) {
+  const CommunicationWatch registering;
   const uint32_t code = domainManager.registerService(
       slot.duplicate(), CF::DeviceManager::_duplicate(manager_.in()), serviceName_, results);
-  if (code == 0) registered_ = &slot;
+  if (code == 0) {
+    registered_ = &slot;
+  } else {
+    undoRegistrationIfMade(
+        CallJudgement::answerOf(code, registering), "the Service " + serviceName_,
+        [&](CResultsString& undoing) {
+          return domainManager.unregisterService(slot.duplicate(), serviceName_, undoing);
+        },
+        results);
+  }
   return code;
 }
 

@@ -220,6 +220,23 @@ uint32_t TestDomainManager::refusedUnregistration(const std::string& id, const s
   return status;
 }
 
+void TestDomainManager::undoRegistrationIfMade(
+    CallJudgement::Answer answer, const std::string& what,
+    const std::function<uint32_t(CResultsString&)>& unregister, CResultsString& results) {
+  if (answer == CallJudgement::Answer::Returned || answer == CallJudgement::Answer::NotMade) return;
+  results << CLogMsg::INF << "Undoing the registration of " << what
+          << " in case the radio made it before it failed to answer.\n";
+  const uint32_t code = unregister(results);
+  if (code == 0)
+    results << CLogMsg::INF << "The radio held the registration of " << what
+            << "; it is undone.\n";
+  else if (code == Codes::kInvalidObjectReference || code == Codes::kUnregisterError)
+    results << CLogMsg::DBG << "The radio holds no registration of " << what << ".\n";
+  else
+    results << CLogMsg::WRN << "The registration of " << what
+            << " may be left on the radio: its unregistration did not succeed.\n";
+}
+
 uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFile,
                                                         const std::string& applicationName,
                                                         std::string& assemblyId,

@@ -143,6 +143,13 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   uint32_t refusedUnregistration(const std::string& id, const std::string& channel,
                                  const char* announcement, uint32_t expected,
                                  const char* requirement, CResultsString& results);
+  // A registration the radio did not answer normally may still stand: an exception raised once
+  // the operation ran, an answer that never came. Once the call reached the radio, `unregister`
+  // makes the undoing call, whose InvalidObjectReference or UnregisterError shows that nothing
+  // stood. Judges nothing; an undoing call that fails otherwise leaves a WRN naming `what`.
+  void undoRegistrationIfMade(CallJudgement::Answer answer, const std::string& what,
+                              const std::function<uint32_t(CResultsString&)>& unregister,
+                              CResultsString& results);
   // Whether an InvalidObjectReference carried a message of its own: the announcement at INF, then
   // the message at DBG, or a warning for an empty one (emptyWarning, or the text of 0x40094).
   // True when the message was empty.

@@ -207,11 +207,19 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       status = Codes::kNoTestDeviceManager;
       break;
     }
+    const CommunicationWatch registering;
     if ((status = domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(firstReference),
                                                       results)) != 0) {
       results << CLogMsg::ERR
               << "Kivo is unable to register the basic DeviceManager #1 with the DomainManager "
                  "Interface.\n";
+      undoRegistrationIfMade(
+          CallJudgement::answerOf(status, registering), "the basic DeviceManager #1",
+          [&](CResultsString& undoing) {
+            return domainManager.unregisterDeviceManager(
+                CF::DeviceManager::_duplicate(firstReference), undoing);
+          },
+          results);
       break;
     }
     firstRegistered = true;

@@ -43,6 +43,10 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"DeviceLogSearchUnanswered", kDevice, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                        allBut(kPairs, kLogUntested)}),
     keepingDcdChannel({"DeviceWithoutLogChecks", kDevice, kWithoutLog, {}, 0, allBut(kPairs, kLogUntested)}),
+    // Each registration is made, then answered with a system exception: the test takes back
+    // whatever the radio holds of them.
+    keepingDcdChannel(underRules({"DeviceRegistrationRaisedAfterMade", kDevice, kWithLog, {}, 0x10007, all(kPairs, UNTESTED)},
+                                 {"CF::DomainManager registerDevice every raise BAD_PARAM COMPLETED_YES"})),
     {"DeviceDelayMissing", kDevice, "(true, Log, Empty Param, Empty Param, Empty Param)", {}, 0x10009,
      all(kPairs, UNTESTED)},
 

@@ -48,6 +48,13 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0713", PASSED}, {"OE0714", FAILED}}}),
     keepingDcdChannel({"SameIdWithoutLogParameter", kSameId, "(false, 1)", {}, 0,
                        {{"OE0713", PASSED}, {"OE0714", UNTESTED}}}),
+    // The valid manager's registration is made, then answered with a system exception: the test
+    // takes it back.
+    keepingDcdChannel(underRules({"SameIdValidManagerRaisedAfterMade", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
+                                 {"CF::DomainManager registerDeviceManager first raise BAD_PARAM COMPLETED_YES"})),
+    // So is the first basic manager's, which goes with no test device manager.
+    keepingDcdChannel(underRules({"SameIdFirstManagerRaisedAfterMade", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
+                                 {"CF::DomainManager registerDeviceManager 2 raise BAD_PARAM COMPLETED_YES"})),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},

@@ -43,6 +43,9 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"ServiceLogSearchUnanswered", kService, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                              passingBut(kLogUntested)}),
     keepingDcdChannel({"ServiceWithoutLogChecks", kService, kWithoutLog, {}, 0, passingBut(kLogUntested)}),
+    // The registration is made, then answered with a system exception: the test takes it back.
+    keepingDcdChannel(underRules({"ServiceRegistrationRaisedAfterMade", kService, kWithLog, {}, 0x10007, all(kPairs, UNTESTED)},
+                                 {"CF::DomainManager registerService every raise BAD_PARAM COMPLETED_YES"})),
     {"ServiceParameterTooMany", kService, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
      all(kPairs, UNTESTED)},
 
