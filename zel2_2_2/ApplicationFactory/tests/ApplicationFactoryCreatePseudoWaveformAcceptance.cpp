@@ -106,7 +106,7 @@ const std::vector<AcceptanceRow> kRows = {
     // A log or channel step left unanswered leaves its check unmade and the run its code: the
     // mark before the creation, the registration with the channel, the factory's identity the
     // event must carry.
-    underRules(leavingItRunning({"CreateLogMarkUnanswered", kCreate, kWithLog, {}, 0x10007,
+    underRules(leavingItRunning({"CreateLogMarkUnanswered", kCreate, kWithLog, {}, 0x30005,
                                  allBut(paired(), {{"OE0186", UNTESTED}})}),
                {"CosLwLog::Log get_record_id_from_time first raise TRANSIENT COMPLETED_NO"}),
     leavingItRunning({"CreateOdmRegistrationUnanswered", kCreate, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
