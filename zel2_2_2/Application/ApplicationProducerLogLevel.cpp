@@ -118,7 +118,9 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     }
 
     // An application this test created and could not release is not left behind.
-    if (created_) application.releaseObject(results);
+    if (created_ && application.releaseObject(results) != 0)
+      results << CLogMsg::WRN << "The PseudoWaveform this test created could not be released; it "
+              << "may still run.\n";
     cleanupPseudoWaveform(results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return static_cast<uint32_t>(status.top());

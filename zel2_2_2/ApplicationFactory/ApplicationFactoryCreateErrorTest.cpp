@@ -84,5 +84,5 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
 }
 
 void ApplicationFactoryCreateErrorTest::releaseCreated(Answer& answer, CResultsString& results) {
-  answer.application.releaseObject(results);
+  releaseMade(answer.application, results);
 }

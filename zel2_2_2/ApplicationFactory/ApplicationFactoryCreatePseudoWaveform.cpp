@@ -67,13 +67,19 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
 
   results << CLogMsg::INF << "Registering with the ODM channel\n";
   odmConsumer = station::activate(new KivoEvent_PushConsumer_i);
-  if (eventStatus.push(eventChecker.connectToODMTakingOver(odmConsumer.get(), results)) != 0)
+  const CommunicationWatch registering;
+  if (eventStatus.push(eventChecker.connectToODMTakingOver(odmConsumer.get(), results)) != 0) {
     results << CLogMsg::ERR << "Failed to setup for testing Event Service usage.\n";
-  else
+    keepIfUnanswered(static_cast<uint32_t>(eventStatus.top()), registering);
+  } else {
     registeredWithODM = true;
+  }
+  const CommunicationWatch reachingLog;
   if (log.present)
-    logStatus.push(getLogInterface(log.logName, log.logAdminName, log.logProducerName,
-                                   log.logConsumerName, log.delay));
+    keepIfUnanswered(logStatus.push(getLogInterface(log.logName, log.logAdminName,
+                                                    log.logProducerName, log.logConsumerName,
+                                                    log.delay)),
+                     reachingLog);
 
   if (const uint32_t code = PseudoWaveformSetup::install(domain, pseudoWaveformInstalled, results))
     throw code;
@@ -115,10 +121,18 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
     odmConsumer->clearEvents();
   }
   if (0 == logStatus && log.present) {
+    const CommunicationWatch marking;
     logStatus.push(readFactoryProducer(factoryProducer, results));
-    if (0 == logStatus) logRecordMarked = findNextLogRecord(logRecordMarker, results) == 0;
+    if (0 == logStatus)
+      logRecordMarked = logStatus.push(findNextLogRecord(logRecordMarker, results)) == 0;
+    keepIfUnanswered(static_cast<uint32_t>(logStatus.top()), marking);
   }
   ZelUtils::traceExit(__FILE__, __LINE__, results);
+}
+
+void ApplicationFactoryCreatePseudoWaveform::keepIfUnanswered(uint32_t code,
+                                                             const CommunicationWatch& watch) {
+  if (code != 0 && watch.unanswered()) checkFailures.push(static_cast<int>(code));
 }
 
 CORBA::ULong ApplicationFactoryCreatePseudoWaveform::queryPseudoDevice(const char* id,

@@ -18,6 +18,7 @@
 #include "CLogMsg.h"
 #include "Device/DeviceInterface.h"
 #include "PseudoWaveform.hh"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "eventservice/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -60,6 +61,10 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   // were judged, before that only the failures, which nothing later takes back.
   void reportRequirementVerdicts(CResultsString& results);
   CORBA::ULong queryPseudoDevice(const char* id, CResultsString& results);
+  // A log or event step whose call went unanswered leaves its checks unmade: the run keeps the
+  // step's code, though it gives no verdict on what it could not check. A radio without the
+  // service answers, and the run passes without those checks.
+  void keepIfUnanswered(uint32_t code, const CommunicationWatch& watch);
 
   LogServiceParameters log;
   ApplicationInterface application;

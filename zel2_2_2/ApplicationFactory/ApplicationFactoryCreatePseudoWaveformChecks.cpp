@@ -96,12 +96,14 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
   results << CLogMsg::INF << "Verify an object-added event was sent.\n";
   std::string factoryId;
   std::string applicationId;
+  const CommunicationWatch identities;
   uint32_t code = applicationFactory.identifier(factoryId, results);
   if (code == 0) code = application.identifier(applicationId, results);
   if (code != 0) {
     // Without the identities the event cannot be judged.
     LogErrorMessage(code, results);
     eventStatus.push(code);
+    keepIfUnanswered(code, identities);
     return;
   }
   CORBA::Object_var source = application.getApplication();

@@ -121,7 +121,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       }
     }
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
-    application.releaseObject(results);
+    releaseMade(application, results);
   }
 
   void createWithUsedDeviceDisabled(const std::string& sadName, TestStatus& main,
@@ -158,7 +158,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       second.push(Codes::kDisabledDeviceUsed);
     }
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
-    application.releaseObject(results);
+    releaseMade(application, results);
   }
 
   void createAssigned(const std::string& sadName, TestStatus& main, TestStatus& second,
@@ -189,7 +189,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     }
     // Released whatever its devices showed: the test made it.
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
-    application.releaseObject(results);
+    releaseMade(application, results);
   }
 
   std::string firstDevice_;

@@ -143,6 +143,14 @@ uint32_t TestAppFac::readFactoryProducer(Producer& producer, CResultsString& res
   return applicationFactory.identifier(producer.identifier, results);
 }
 
+void TestAppFac::releaseMade(ApplicationInterface& application, CResultsString& results) {
+  const CF::Application_var made = application.getApplication();
+  if (CORBA::is_nil(made)) return;
+  if (application.releaseObject(results) == 0) return;
+  results << CLogMsg::WRN << "The application this test created could not be released; it may "
+          << "still run.\n";
+}
+
 uint32_t TestAppFac::putBackInstallation(const std::string& sadId, CResultsString& results) {
   uint32_t status = 0;
   if (installAnswer_ == CallJudgement::Answer::Returned ||

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "Application/ApplicationInterface.h"
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "CResultsString.h"
 #include "CosLwLog.hh"
@@ -71,6 +72,10 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
 
   // The station's test application on its mounted file system.
   static std::string sadPath(const std::string& sadFileName);
+
+  // Releases an application the test made, when there is one: a release the radio refuses or
+  // leaves unanswered leaves it running, which a WRN line says, as nothing judges that release.
+  static void releaseMade(ApplicationInterface& application, CResultsString& results);
 
  protected:
   // The running status of the attribute tests; verifySADProfilePath keeps the SAD-name read's

@@ -110,6 +110,11 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
     keepingItsChannel({"AssignmentsFallBackPastDisabled", kAssignments, "", {fault::kCreateFallsBackPastDisabled}, 0x70037,
                        {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+    // The last application made refuses its release: nothing judges that release, but a warning
+    // says the application may still run.
+    warningOnce(underRules(keeping({"AssignmentsReleaseRefused", kAssignments, "", {}, 0, {}}, {"channel=", "application="}),
+                           {"CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
+                {"could not be released"}),
 
     // ApplicationFactory identifier, name and softwareProfile Attribute
     {"IdentifierCompliant", kIdentifier, ""},

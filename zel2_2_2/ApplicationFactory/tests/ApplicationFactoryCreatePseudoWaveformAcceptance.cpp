@@ -23,6 +23,10 @@ const RequirementPairs kPairs = {
                "OE0751-C138", "OE0751-C139", "OE0752",      "OE0752-C140"}},
 };
 
+// What the ObjectAdded event of the creation decides.
+const std::vector<std::string> kAddedEvent = {"OE0190",      "OE0190-C028", "OE0190-C029",
+                                              "OE0190-C030", "OE0190-C031", "OE0190-C032"};
+
 const std::vector<std::string>& paired() { return pairedWith(kPairs, kCreate); }
 
 // The created waveform stays running; the next row wants a radio without it.
@@ -99,6 +103,17 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(withSecondary({"PseudoDeviceQueryUnanswered", kCreate, kWithLog, {}, 0x10007, all(paired(), UNTESTED)},
                              {{"OE0096", UNTESTED}}),
                {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
+    // A log or channel step left unanswered leaves its check unmade and the run its code: the
+    // mark before the creation, the registration with the channel, the factory's identity the
+    // event must carry.
+    underRules(leavingItRunning({"CreateLogMarkUnanswered", kCreate, kWithLog, {}, 0x30005,
+                                 allBut(paired(), {{"OE0186", UNTESTED}})}),
+               {"CosLwLog::Log get_record_id_from_time first raise TRANSIENT COMPLETED_NO"}),
+    leavingItRunning({"CreateOdmRegistrationUnanswered", kCreate, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
+                      allBut(paired(), all(kAddedEvent, UNTESTED))}),
+    underRules(leavingItRunning({"CreateEventIdentityUnanswered", kCreate, kWithLog, {}, 0x10007,
+                                 allBut(paired(), all(kAddedEvent, UNTESTED))}),
+               {"CF::ApplicationFactory _get_identifier 2 raise TRANSIENT COMPLETED_NO"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
@@ -119,8 +134,7 @@ const std::vector<AcceptanceRow> kRows = {
     leavingItRunning({"CreateNoLogService", kCreate, kWithLog, {}, 0,
                       allBut(paired(), {{"OE0186", UNTESTED}}), RadioKind::withoutLogService()}),
     leavingItRunning({"CreateNoEventChannels", kCreate, kWithLog, {}, 0,
-                      allBut(paired(), all({"OE0190", "OE0190-C028", "OE0190-C029", "OE0190-C030",
-                                            "OE0190-C031", "OE0190-C032"}, UNTESTED)),
+                      allBut(paired(), all(kAddedEvent, UNTESTED)),
                       RadioKind::withoutEventChannels()}),
 };
 // clang-format on
