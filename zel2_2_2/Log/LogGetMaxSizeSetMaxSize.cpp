@@ -87,22 +87,35 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "Current max size is " << start << ".\n";
     startMaxSize_ = start;
 
-    int invalidParams = 0, unchanged = 0;
+    int invalidParams = 0, unchanged = 0, unjudged = 0;
     for (const CORBA::ULongLong trial : {2000ULL, 1000ULL, 500ULL, 0ULL}) {
       results << CLogMsg::INF << "\n";
       // A trial equal to the starting size would not show whether anything changed.
       if (trial == 0 && start == 0) continue;
       uint32_t outcome = setMaxSizeAndCheck(trial == start ? trial + 100 : trial, start, results);
       // Only an empty log can take a maximum of 0: another producer's record refuses it rightly.
+      bool othersEachTime = false;
       for (int attempt = 1; trial == 0 && outcome == Codes::kInvalidParam &&
-                            attempt < kStepAttempts && othersWrote({}, results);
+                            (othersEachTime = othersWrote({}, results));
            ++attempt) {
+        if (attempt == kStepAttempts) break;
         results << CLogMsg::WRN << "Another producer wrote into the log; it is cleared and "
                 << "set_max_size is called again.\n";
         if (const uint32_t again = clearLog(results)) return again;
         outcome = setMaxSizeAndCheck(trial, start, results);
+        othersEachTime = false;
       }
-      if (outcome == Codes::kInvalidParam) {
+      if (othersEachTime) {
+        results << CLogMsg::WRN << "Other producers wrote into the log in each of "
+                << kStepAttempts << " attempts; the refusal of a maximum size of 0 cannot be "
+                << "judged.\n";
+        ++unjudged;
+      } else if (outcome == Codes::kInvalidParam && holdsMoreThan(trial, results)) {
+        // Another producer's records fill the log beyond the trial: its refusal is its right.
+        results << CLogMsg::WRN << "The log holds more than " << trial << " of other producers' "
+                << "records; its refusal of that maximum size cannot be judged.\n";
+        ++unjudged;
+      } else if (outcome == Codes::kInvalidParam) {
         noteFailure(setMaxSizeFailed_, 0);
         ++invalidParams;
       } else if (outcome == Codes::kMaxSizeNotSet) {
@@ -115,7 +128,14 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
             << "Setting max size back to original value...\n";
     if (const uint32_t back = setMaxSizeAndCheck(start, start, results)) return back;
     if (unchanged != 0) return Codes::kMaxSizeNotSet;
-    return invalidParams != 0 ? Codes::kInvalidParam : 0;
+    if (invalidParams != 0) return Codes::kInvalidParam;
+    return unjudged != 0 ? Codes::kTestSetUpFailed : 0;
+  }
+
+  // False when the size could not be read: the refusal is then judged as it stands.
+  bool holdsMoreThan(CORBA::ULongLong size, CResultsString& results) {
+    CORBA::ULongLong current = 0;
+    return getCurrentSize(current, results) == 0 && current > size;
   }
 
   uint32_t setMaxSizeAndCheck(CORBA::ULongLong size, CORBA::ULongLong previous,
