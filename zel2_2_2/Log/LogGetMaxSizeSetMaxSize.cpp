@@ -31,6 +31,9 @@ constexpr CosLwLog::LogLevel kExceptionError = 4;
 constexpr CosLwLog::LogLevel kRangeError = 6;
 // Writes that add no record to the log before the separate size test gives up.
 constexpr int kMostUncountedWrites = 100;
+// Writes whose growth another producer's records blur before the size test gives up unjudged: a
+// busy log, unlike one that adds nothing, is no fault, and each such write costs readings.
+constexpr int kMostDisturbedWrites = 3;
 // A step that another producer's records disturbed is made again, up to this many times in all.
 constexpr int kStepAttempts = 3;
 
@@ -84,22 +87,35 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "Current max size is " << start << ".\n";
     startMaxSize_ = start;
 
-    int invalidParams = 0, unchanged = 0;
+    int invalidParams = 0, unchanged = 0, unjudged = 0;
     for (const CORBA::ULongLong trial : {2000ULL, 1000ULL, 500ULL, 0ULL}) {
       results << CLogMsg::INF << "\n";
       // A trial equal to the starting size would not show whether anything changed.
       if (trial == 0 && start == 0) continue;
       uint32_t outcome = setMaxSizeAndCheck(trial == start ? trial + 100 : trial, start, results);
       // Only an empty log can take a maximum of 0: another producer's record refuses it rightly.
+      bool othersEachTime = false;
       for (int attempt = 1; trial == 0 && outcome == Codes::kInvalidParam &&
-                            attempt < kStepAttempts && othersWrote({}, results);
+                            (othersEachTime = othersWrote({}, results));
            ++attempt) {
+        if (attempt == kStepAttempts) break;
         results << CLogMsg::WRN << "Another producer wrote into the log; it is cleared and "
                 << "set_max_size is called again.\n";
         if (const uint32_t again = clearLog(results)) return again;
         outcome = setMaxSizeAndCheck(trial, start, results);
+        othersEachTime = false;
       }
-      if (outcome == Codes::kInvalidParam) {
+      if (othersEachTime) {
+        results << CLogMsg::WRN << "Other producers wrote into the log in each of "
+                << kStepAttempts << " attempts; the refusal of a maximum size of 0 cannot be "
+                << "judged.\n";
+        ++unjudged;
+      } else if (outcome == Codes::kInvalidParam && holdsMoreThan(trial, results)) {
+        // Another producer's records fill the log beyond the trial: its refusal is its right.
+        results << CLogMsg::WRN << "The log holds more than " << trial << " of other producers' "
+                << "records; its refusal of that maximum size cannot be judged.\n";
+        ++unjudged;
+      } else if (outcome == Codes::kInvalidParam) {
         noteFailure(setMaxSizeFailed_, 0);
         ++invalidParams;
       } else if (outcome == Codes::kMaxSizeNotSet) {
@@ -112,7 +128,14 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
             << "Setting max size back to original value...\n";
     if (const uint32_t back = setMaxSizeAndCheck(start, start, results)) return back;
     if (unchanged != 0) return Codes::kMaxSizeNotSet;
-    return invalidParams != 0 ? Codes::kInvalidParam : 0;
+    if (invalidParams != 0) return Codes::kInvalidParam;
+    return unjudged != 0 ? Codes::kTestSetUpFailed : 0;
+  }
+
+  // False when the size could not be read: the refusal is then judged as it stands.
+  bool holdsMoreThan(CORBA::ULongLong size, CResultsString& results) {
+    CORBA::ULongLong current = 0;
+    return getCurrentSize(current, results) == 0 && current > size;
   }
 
   uint32_t setMaxSizeAndCheck(CORBA::ULongLong size, CORBA::ULongLong previous,
@@ -335,7 +358,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       noteFailure(getCurrentSizeFailed_, 0);
       return Codes::kCurrentSizeFailed;
     }
-    int counted = 0, uncounted = 0;
+    if (recordSize == 0) {
+      results << CLogMsg::WRN << "The size of one record could not be measured: the log never "
+              << "grew by one record alone; get_current_size is not judged.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    int counted = 0, uncounted = 0, disturbed = 0;
     while (counted < 10) {
       if (uncounted > kMostUncountedWrites) {
         // A log that stores no record (locked, say) gives no size to judge.
@@ -343,11 +371,21 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
                 << " writes.\n";
         return Codes::kCurrentSizeFailed;
       }
+      if (disturbed > kMostDisturbedWrites) {
+        results << CLogMsg::WRN << "The log was too busy to count: other producers' records came "
+                << "between the readings of " << disturbed << " writes; get_current_size is not "
+                << "judged.\n";
+        return Codes::kTestSetUpFailed;
+      }
       const CosLwLog::ProducerLogRecord record = buildTestRecord(results);
-      // Each count and size is read at one next id: another producer's record between the two
-      // readings would be in the one and not in the other.
-      Mark before, after;
-      if (const uint32_t read = markLog(before, results)) return read;
+      // Count, then size before the write; size, then count after it: the two counts bracket the
+      // two sizes, so another producer's record stored anywhere between them shows in the counts.
+      CORBA::ULongLong countBefore = 0, sizeBefore = 0, countAfter = 0, sizeAfter = 0;
+      CosLwLog::RecordId nextId = 0;
+      Shown shown;
+      if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
+        return read;
+      if (const uint32_t read = getLastRecordId(nextId, results)) return read;
       results << CLogMsg::INF << "Writing a record...\n";
       if (const uint32_t written = writeRecord(record, results)) {
         results << CLogMsg::ERR << "write_record failed.\n";
@@ -357,20 +395,25 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         // Read as soon as the log shows the record: the less time between the two readings, the
         // fewer records of other producers come between them.
         LogDelay::Search search = searchOfNewRecords();
-        if (const uint32_t unanswered =
-                waitUntilRecordsShown(search, results, before.nextId,
-                                      {std::string(record.logData.in())}, before.count + 1)
-                    .unanswered)
-          return unanswered;
-        if (const uint32_t read = markLog(after, results)) return read;
+        shown = waitUntilRecordsShown(search, results, nextId, {std::string(record.logData.in())},
+                                      countBefore + 1);
+        if (shown.unanswered) return shown.unanswered;
+        if (const uint32_t read = getCurrentSizeAndNumRecords(sizeAfter, countAfter, results))
+          return read;
       }
-      const CORBA::ULongLong countBefore = before.count, sizeBefore = before.size;
-      const CORBA::ULongLong countAfter = after.count, sizeAfter = after.size;
       results << CLogMsg::INF << "Pre-Write Record Count: " << countBefore << ".\n"
               << "Pre-Write Size: " << sizeBefore << ".\n"
               << "Post-Write Record Count: " << countAfter << ".\n"
               << "Post-Write Size: " << sizeAfter << ".\n";
-      if (countAfter != countBefore + 1) {
+      // Growth by more than one record cannot be told apart from what other producers wrote: such
+      // a write is not measured, and is no sign of a log that adds nothing.
+      if (countAfter > countBefore + 1) {
+        results << CLogMsg::DBG << "Another producer wrote meanwhile; the write is not measured.\n";
+        ++disturbed;
+        continue;
+      }
+      // One record more that is not the test's is another producer's in place of it.
+      if (countAfter != countBefore + 1 || !shown.shown) {
         ++uncounted;
         continue;
       }

@@ -163,6 +163,13 @@ const std::vector<AcceptanceRow> kRows = {
     // A delay of 60 s, scaled to 0.6 s: as the real delay of 1 s is to a writer every 0.3 s.
     {"MaxSizeOtherProducerSlowlyLongDelay", kMaxSize, "(Log, Empty Param, Empty Param, Empty Param, 60)",
      {fault::kLogOtherProducerWritesSlowly}, 0, all(kMaxSizeRequirements, PASSED)},
+    // Another producer and late answers at once: hardly two readings without another's record
+    // between them. A write whose growth is blurred is no write the log failed to add: the size
+    // test says the log was too busy and judges nothing, and soon.
+    warningOnce({"MaxSizeOtherProducerLateAnswers", kMaxSize, kLog, {}, 0x3003F,
+                 {{"OE0700-C183", UNTESTED}},
+                 RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers})},
+                {"get_current_size is not judged"}),
 
     // Log SetMaxSize InvalidParam
     {"InvalidParamCompliant", kInvalidParam, kLog},
