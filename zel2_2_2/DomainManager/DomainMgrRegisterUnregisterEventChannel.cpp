@@ -110,15 +110,30 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     // Both registrations are undone whatever happened since, and whatever the radio answered to
     // them: one refused with an exception or left unanswered may have been made all the same.
     results << CLogMsg::INF << "Unregistering the ODM channel...\n";
+    const CommunicationWatch odmUnregistration;
     const uint32_t odmUnregister = checker.undoODM(results);
     results << CLogMsg::INF << "Unregistering the IDM channel...\n";
+    const CommunicationWatch idmUnregistration;
     const uint32_t idmUnregister = checker.undoIDM(results);
+    // Only the undoing of a registration just made is the radio's to answer for; a refusal of it
+    // fails, silence judges nothing.
+    const bool unregistrationRefused =
+        (odmConnected && odmUnregister != 0 &&
+         CallJudgement::answered(odmUnregister, odmUnregistration)) ||
+        (idmConnected && idmUnregister != 0 &&
+         CallJudgement::answered(idmUnregister, idmUnregistration));
+    if (unregistrationRefused) {
+      header(results, "OE0342");
+      results << CLogMsg::INF << "A registration just made could not be unregistered.\n";
+      CallJudgement::report(results, "OE0342", CallJudgement::Verdict::Failed);
+    }
 
     if (installed) {
       header(results, "OE0342");
       results << CLogMsg::INF << "UninstallApplication with the Id " << assemblyId << ".\n";
-      // Only an unregistration that succeeded can be judged by what arrives after it.
-      const bool judged = odmConnected && odmUnregister == 0;
+      // Only an unregistration that succeeded can be judged by what arrives after it, and only
+      // when no refusal has failed the requirement already.
+      const bool judged = odmConnected && odmUnregister == 0 && !unregistrationRefused;
       std::size_t mark = 0;
       if (judged) mark = eventCount(*outgoing);
       const CommunicationWatch uninstallation;
