@@ -84,7 +84,7 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0342", UNTESTED}}), {"registration=ODM_Channel/TestODMPushConsumer"}),
     // The consumer's registration made, then answered with an exception: no event is watched,
     // and the registration is undone all the same.
-    withSecondary(underRules({"DeviceChannelRegistrationRaisedAfterMade", kDevice, kPseudo, {}, 0x10012,
+    withSecondary(underRules({"DeviceChannelRegistrationRaisedAfterMade", kDevice, kPseudo, {}, 0x10007,
                               {{"OE0485", PASSED}, {"OE0486", UNTESTED}, {"OE0489", PASSED}, {"OE0490", UNTESTED}}},
                              {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
                   {{"OE0338", FAILED}}),

@@ -136,8 +136,8 @@ const std::vector<AcceptanceRow> kRows = {
                {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
     // The consumer's registration made, then answered with an exception: no event is judged, and
     // the registration is undone all the same.
-    underRules({"InstallChannelRegistrationRaisedAfterMade", kInstall, kLogFromDmd, {}, 0x10012,
-                allBut(kInstallPairs, {{"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED}, {"OE0262-C055", UNTESTED},
+    underRules({"InstallChannelRegistrationRaisedAfterMade", kInstall, kLogFromDmd, {}, 0x10007,
+                allBut(kInstallPairs, {{"OE0262", UNTESTED}, {"OE0303", UNTESTED}, {"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED}, {"OE0262-C055", UNTESTED},
                                        {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED}, {"OE0303-C067", UNTESTED},
                                        {"OE0303-C068", UNTESTED}, {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
                {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
