@@ -37,6 +37,8 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   const uint32_t code =
       domainManager_.registerWithEventChannel(reference._retn(), kConnectionId, kChannel, results);
   connected_ = code == 0;
+  // Refused with an exception or left unanswered, the registration may have been made.
+  reached_ = true;
   if (!connected_)
     CallJudgement::report(results, "OE0338", CallJudgement::returnVerdict(code, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
@@ -44,13 +46,17 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
 }
 
 uint32_t OdmEventWatch::disconnect(CResultsString& results) {
-  if (!connected_) return 0;
+  if (!reached_) return 0;
   results << CLogMsg::DBG << "Unregister the name " << kConnectionId
           << " from the ODM event channel.\n";
-  connected_ = false;
+  const bool confirmed = connected_;
+  reached_ = connected_ = false;
   const uint32_t code = domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
-  if (code != 0) warnRegistrationLeft(results, kChannel, kConnectionId);
-  return code;
+  // NotConnected: the radio holds no registration under the name.
+  if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
+    warnRegistrationLeft(results, kChannel, kConnectionId);
+  // Undoing a registration never confirmed is named, not judged.
+  return confirmed ? code : 0;
 }
 
 CORBA::ULong OdmEventWatch::mark() {

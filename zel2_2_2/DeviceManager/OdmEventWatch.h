@@ -29,7 +29,9 @@ class OdmEventWatch {
   // OE0338 FAILED when that fails). 0 or the registration's code.
   uint32_t connect(CResultsString& results);
   bool connected() const { return connected_; }
-  // Unregisters the consumer when it was registered; 0 otherwise.
+  // Unregisters the consumer whenever connect reached the radio, since a registration refused with
+  // an exception or left unanswered may have been made; a WRN names one that may stay. The
+  // unregistration's code for a confirmed registration, 0 otherwise.
   uint32_t disconnect(CResultsString& results);
 
   // How many events the consumer holds (after its delay): the mark before an operation.
@@ -58,4 +60,5 @@ class OdmEventWatch {
   DomainManagerInterface& domainManager_;
   station::Active<KivoEvent_PushConsumer_i> consumer_;
   bool connected_ = false;
+  bool reached_ = false;
 };

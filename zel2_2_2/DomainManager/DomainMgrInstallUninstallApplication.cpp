@@ -299,7 +299,10 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   // found by the SAD it came from, since its identifier may not be the SAD's.
   if ((installed || mayBeInstalled) && !removed)
     uninstallUnexpectedApplication(profile, results, assemblyId);
-  if (connected) V.push(checker.disconnectFromODM(results));
+  // A registration the radio refused or left unanswered may have been made: undone all the same,
+  // and only a confirmed one's undoing is the test's.
+  const uint32_t unregistered = checker.undoODM(results);
+  if (connected) V.push(unregistered);
   consumer.deactivate();
   T += F;
   T += L;

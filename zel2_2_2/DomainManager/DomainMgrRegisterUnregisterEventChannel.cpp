@@ -107,23 +107,33 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     bool installed = false;
     if (status == 0) installed = installAndCount(assemblyId, *outgoing, results);
 
-    // Both registrations are undone whatever happened since.
-    uint32_t idmUnregister = 0;
-    uint32_t odmUnregister = 0;
-    if (odmConnected) {
-      results << CLogMsg::INF << "Unregistering the ODM channel...\n";
-      odmUnregister = checker.disconnectFromODM(results);
-    }
-    if (idmConnected) {
-      results << CLogMsg::INF << "Unregistering the IDM channel...\n";
-      idmUnregister = checker.disconnectFromIDM(results);
+    // Both registrations are undone whatever happened since, and whatever the radio answered to
+    // them: one refused with an exception or left unanswered may have been made all the same.
+    results << CLogMsg::INF << "Unregistering the ODM channel...\n";
+    const CommunicationWatch odmUnregistration;
+    const uint32_t odmUnregister = checker.undoODM(results);
+    results << CLogMsg::INF << "Unregistering the IDM channel...\n";
+    const CommunicationWatch idmUnregistration;
+    const uint32_t idmUnregister = checker.undoIDM(results);
+    // Only the undoing of a registration just made is the radio's to answer for; a refusal of it
+    // fails, silence judges nothing.
+    const bool unregistrationRefused =
+        (odmConnected && odmUnregister != 0 &&
+         CallJudgement::answered(odmUnregister, odmUnregistration)) ||
+        (idmConnected && idmUnregister != 0 &&
+         CallJudgement::answered(idmUnregister, idmUnregistration));
+    if (unregistrationRefused) {
+      header(results, "OE0342");
+      results << CLogMsg::INF << "A registration just made could not be unregistered.\n";
+      CallJudgement::report(results, "OE0342", CallJudgement::Verdict::Failed);
     }
 
     if (installed) {
       header(results, "OE0342");
       results << CLogMsg::INF << "UninstallApplication with the Id " << assemblyId << ".\n";
-      // Only an unregistration that succeeded can be judged by what arrives after it.
-      const bool judged = odmConnected && odmUnregister == 0;
+      // Only an unregistration that succeeded can be judged by what arrives after it, and only
+      // when no refusal has failed the requirement already.
+      const bool judged = odmConnected && odmUnregister == 0 && !unregistrationRefused;
       std::size_t mark = 0;
       if (judged) mark = eventCount(*outgoing);
       const CommunicationWatch uninstallation;
@@ -142,9 +152,10 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
         if (final != mark && status == 0) status = Codes::kEventAfterUnregistration;
       }
     }
-    if (idmUnregister != 0)
+    // The undoing of a registration never confirmed is named, not the test's failure.
+    if (idmConnected && idmUnregister != 0)
       status = idmUnregister;
-    else if (odmUnregister != 0)
+    else if (odmConnected && odmUnregister != 0)
       status = odmUnregister;
     // The incoming channel's registration is not needed by the steps after it, but its failure is
     // the test's.

@@ -10,6 +10,7 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "eventservice/EventServiceStatusTable.h"
+#include "eventservice/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 
 namespace {
@@ -130,7 +131,11 @@ EventChannelChecker::~EventChannelChecker() = default;
 uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
                                            CResultsString& results) {
   odmConnectionId_ = "KivoTestODM";
-  return connectToEventChannel(consumer, odmConsumer_, odmConnectionId_, "ODM_Channel", results);
+  registrationReached_ = false;
+  const uint32_t code =
+      connectToEventChannel(consumer, odmConsumer_, odmConnectionId_, "ODM_Channel", results);
+  odmReached_ = odmReached_ || registrationReached_;
+  return code;
 }
 
 uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer,
@@ -146,7 +151,11 @@ uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* c
 uint32_t EventChannelChecker::connectToIDM(KivoEvent_PushConsumer_i* consumer,
                                            CResultsString& results) {
   idmConnectionId_ = "KivoTestIDM";
-  return connectToEventChannel(consumer, idmConsumer_, idmConnectionId_, "IDM_Channel", results);
+  registrationReached_ = false;
+  const uint32_t code =
+      connectToEventChannel(consumer, idmConsumer_, idmConnectionId_, "IDM_Channel", results);
+  idmReached_ = idmReached_ || registrationReached_;
+  return code;
 }
 
 uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* consumer,
@@ -177,6 +186,7 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
               << ".\n";
     }
   }
+  registrationReached_ = registrationReached_ || code == 0;
   if (code == 0)
     code = domainManager_.registerWithEventChannel(
         CORBA::Object::_duplicate(consumerReference.in()), connectionId, channelName, results);
@@ -209,6 +219,24 @@ uint32_t EventChannelChecker::disconnectFromEventChannel(const std::string& conn
                                                          CResultsString& results) {
   if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
   return domainManager_.unregisterFromEventChannel(connectionId, channelName, results);
+}
+
+uint32_t EventChannelChecker::undoODM(CResultsString& results) {
+  if (!odmReached_) return 0;
+  odmReached_ = false;
+  const uint32_t code = disconnectFromODM(results);
+  if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
+    warnRegistrationLeft(results, "ODM_Channel", odmConnectionId_);
+  return code;
+}
+
+uint32_t EventChannelChecker::undoIDM(CResultsString& results) {
+  if (!idmReached_) return 0;
+  idmReached_ = false;
+  const uint32_t code = disconnectFromIDM(results);
+  if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
+    warnRegistrationLeft(results, "IDM_Channel", idmConnectionId_);
+  return code;
 }
 
 uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsString& results) {

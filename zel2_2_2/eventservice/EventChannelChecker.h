@@ -58,6 +58,13 @@ class EventChannelChecker {
   uint32_t disconnectFromIDM(CResultsString& results);
   uint32_t disconnectFromEventChannel(const std::string& connectionId,
                                       const std::string& channelName, CResultsString& results);
+  // The clean-up of connectToODM / connectToIDM (and their reconnect forms): unregisters whenever
+  // the registration reached the radio, whatever it answered, since one refused with an exception
+  // or left unanswered may have been made all the same. A WRN names the registration when the
+  // unregistration fails with anything but NotConnected (the radio holds none). 0 when nothing
+  // was asked; otherwise the unregistration's code. Asks once per registration.
+  uint32_t undoODM(CResultsString& results);
+  uint32_t undoIDM(CResultsString& results);
 
   // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id;
   // read from the radio once, then kept.
@@ -101,6 +108,10 @@ class EventChannelChecker {
   DomainManagerInterface domainManager_;
   std::string odmConnectionId_;
   std::string idmConnectionId_;
+  // registerWithEventChannel was called: set by connectToEventChannel, taken per channel.
+  bool registrationReached_ = false;
+  bool odmReached_ = false;
+  bool idmReached_ = false;
   std::string producerIdRead_;
   std::string expectedProducerId_;
   std::string expectedSourceId_;

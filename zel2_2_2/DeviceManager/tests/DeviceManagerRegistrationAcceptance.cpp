@@ -82,6 +82,12 @@ std::vector<AcceptanceRow> rows() {
     keeping(withSecondary(underRules({"DeviceChannelUnregisterUnanswered", kDevice, kPseudo, {}, 0x10007, {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
                              {"CF::DomainManager unregisterFromEventChannel every raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0342", UNTESTED}}), {"registration=ODM_Channel/TestODMPushConsumer"}),
+    // The consumer's registration made, then answered with an exception: no event is watched,
+    // and the registration is undone all the same.
+    withSecondary(underRules({"DeviceChannelRegistrationRaisedAfterMade", kDevice, kPseudo, {}, 0x10007,
+                              {{"OE0485", PASSED}, {"OE0486", UNTESTED}, {"OE0489", PASSED}, {"OE0490", UNTESTED}}},
+                             {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
+                  {{"OE0338", FAILED}}),
     warningOnce(underRules({"DeviceStaleChannelNameRefused", kDevice, kPseudo},
                            {"CF::DomainManager unregisterFromEventChannel first raise INV_OBJREF COMPLETED_NO"}),
                 {"could not be unregistered from the ODM_Channel before the test"}),

@@ -102,6 +102,25 @@ std::vector<AcceptanceRow> rows() {
      allBut(kRegisterUnregisterPairs, {{"OE0066", FAILED}})},
     {"RegisterUnregisterIdmUnanswered", kRegisterUnregister, "", {fault::kIdmRegistrationUnanswered}, 0x10007,
      allBut(kRegisterUnregisterPairs, {{"OE0066", UNTESTED}})},
+    // The outgoing registration made, then answered with an exception or held past the call
+    // time-out: it fails OE0067 or judges nothing, and is unregistered all the same.
+    underRules({"RegisterUnregisterOdmRefusedAfterMade", kRegisterUnregister, "", {}, 0x10007,
+                {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}}},
+               {"CF::DomainManager registerWithEventChannel 2 raise NO_PERMISSION COMPLETED_YES"}),
+    underRules({"RegisterUnregisterOdmUnanswered", kRegisterUnregister, "", {}, 0x10007,
+                {{"OE0066", PASSED}, {"OE0067", UNTESTED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
+                RadioKind::withShortCallTimeout()},
+               {"CF::DomainManager registerWithEventChannel 2 hold 2500"}),
+    // The undoing of a registration just made refused fails OE0342, and the operator learns which
+    // registration may stay.
+    warningOnce(underRules({"RegisterUnregisterOdmUnregisterRefused", kRegisterUnregister, "", {}, 0x10007,
+                            allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})},
+                           {"CF::DomainManager unregisterFromEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
+                {"as KivoTestODM--"}),
+    warningOnce(underRules({"RegisterUnregisterIdmUnregisterRefused", kRegisterUnregister, "", {}, 0x10007,
+                            allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})},
+                           {"CF::DomainManager unregisterFromEventChannel 2 raise NO_PERMISSION COMPLETED_YES"}),
+                {"as KivoTestIDM--"}),
     {"RegisterUnregisterParameterTooMany", kRegisterUnregister, "(1)", {}, 0x1000B, all(kRegisterUnregisterPairs, UNTESTED)},
 
     // Radios without event channels: there is no channel to register with.

@@ -134,6 +134,13 @@ const std::vector<AcceptanceRow> kRows = {
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
+    // The consumer's registration made, then answered with an exception: no event is judged, and
+    // the registration is undone all the same.
+    underRules({"InstallChannelRegistrationRaisedAfterMade", kInstall, kLogFromDmd, {}, 0x10007,
+                allBut(kInstallPairs, {{"OE0262", UNTESTED}, {"OE0303", UNTESTED}, {"OE0262-C053", UNTESTED}, {"OE0262-C054", UNTESTED}, {"OE0262-C055", UNTESTED},
+                                       {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED}, {"OE0303-C067", UNTESTED},
+                                       {"OE0303-C068", UNTESTED}, {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
+               {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 
