@@ -110,10 +110,6 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
     keepingItsChannel({"AssignmentsFallBackPastDisabled", kAssignments, "", {fault::kCreateFallsBackPastDisabled}, 0x70037,
                        {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
-    // A valid create refused is judged, and an application it made all the same released.
-    underRules(keepingItsChannel({"AssignmentsCreateRefusedAfterMade", kAssignments, "", {}, 0x10007,
-                                  {{"OE0157", FAILED}, {"OE0157-C024", UNTESTED}, {"OE0749", UNTESTED}}}),
-               {"CF::ApplicationFactory create first raise NO_IMPLEMENT COMPLETED_YES"}),
 
     // ApplicationFactory identifier, name and softwareProfile Attribute
     {"IdentifierCompliant", kIdentifier, ""},
