@@ -5,6 +5,7 @@
 #include "ApplicationFactory/ApplicationFactoryStatusTable.h"
 #include "ApplicationFactory/TestAppFac.h"
 #include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "Utils/PrimaryVerdict.h"
@@ -91,9 +92,18 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
   void createFreely(const std::string& sadName, TestStatus& main, CResultsString& results) {
     results << CLogMsg::INF << "Creating the application to see which device is normally used.\n";
     ApplicationInterface application;
-    if (main.push(applicationFactory.create(
-            sadName, CF::Properties(), CF::DeviceAssignmentSequence(), application, results)) != 0)
+    const CommunicationWatch createWatch;
+    const uint32_t createCode = applicationFactory.create(
+        sadName, CF::Properties(), CF::DeviceAssignmentSequence(), application, results);
+    if (main.push(createCode) != 0) {
+      // A valid create refused is the radio's answer; one left unanswered judges nothing.
+      const CallJudgement::Answer answer = CallJudgement::answerOf(createCode, createWatch);
+      if (answer == CallJudgement::Answer::Raised ||
+          answer == CallJudgement::Answer::ValueRefused)
+        CallJudgement::report(results, "OE0157", CallJudgement::Verdict::Failed);
+      if (answer != CallJudgement::Answer::NotMade) releaseLeftOver(sadName, results);
       return;
+    }
     CF::Application_var created = application.getApplication();
     if (CORBA::is_nil(created)) {
       results << CLogMsg::ERR
@@ -122,6 +132,20 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     }
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
     releaseMade(application, results);
+  }
+
+  // A create that did not return may have made the application all the same.
+  void releaseLeftOver(const std::string& sadName, CResultsString& results) {
+    ApplicationInterface leftOver;
+    const uint32_t found = domainManager.findApplicationByProfile(sadName, leftOver, results);
+    if (found == DomainManagerStatusTable::kApplicationNotFound) return;
+    if (found == 0) {
+      results << CLogMsg::INF << "The refused create made the application; releasing it.\n";
+      if (leftOver.releaseObject(results) == 0) return;
+    }
+    results << CLogMsg::WRN << "An application of " << sadName
+            << " may stay on the radio: the create that did not return may have made it, and it "
+               "could not be released.\n";
   }
 
   void createWithUsedDeviceDisabled(const std::string& sadName, TestStatus& main,

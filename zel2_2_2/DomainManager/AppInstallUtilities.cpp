@@ -184,6 +184,7 @@ uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_va
                                                             const std::string& dcdPath, int mode,
                                                             CResultsString& results) {
   const std::string dcd = dcdPath.empty() ? kDefaultDcdPath : dcdPath;
+  registration_ = CallJudgement::Answer::NotMade;
   const uint32_t created = createKivoFileSystem(false, results);
   CF::FileSystem_var fileSystem = kivoFileSystem_.getKivoFileSystem();
   uint32_t status = 0;
@@ -210,6 +211,7 @@ uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_va
 
   // Its identifier is read from the DCD through the station's file system.
   DeviceManagerInterface registered;
+  const CommunicationWatch lookupWatch;
   status = domainManager_.findDeviceManager(dcd, registered,
                                             CF::FileSystem::_duplicate(fileSystem.in()), results);
   if (status == 0) {
@@ -219,9 +221,24 @@ uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_va
     status = domainManager_.unregisterDeviceManager(registered.getDeviceManager(), results);
     if (status == 0) status = Codes::kDeviceManagerNotFound;
   }
-  if (status != Codes::kDeviceManagerNotFound) return Codes::kTestDeviceManagerLookupFailed;
-  return domainManager_.registerDeviceManager(CF::DeviceManager::_duplicate(deviceManager.in()),
-                                              results);
+  if (status != Codes::kDeviceManagerNotFound) {
+    // The code returned names the lookup; what the radio did with it is said here.
+    const CallJudgement::Answer answer = CallJudgement::answerOf(status, lookupWatch);
+    results << CLogMsg::ERR << "No DeviceManager registered under the identifier of " << dcd
+            << " could be ruled out: "
+            << (answer == CallJudgement::Answer::Unanswered
+                    ? "the radio did not answer"
+                    : answer == CallJudgement::Answer::NotMade ? "the station failed before the call"
+                                                               : "the radio refused the call")
+            << ".\n";
+    LogErrorMessage(status, results);
+    return Codes::kTestDeviceManagerLookupFailed;
+  }
+  const CommunicationWatch watch;
+  status = domainManager_.registerDeviceManager(CF::DeviceManager::_duplicate(deviceManager.in()),
+                                                results);
+  registration_ = CallJudgement::answerOf(status, watch);
+  return status;
 }
 
 uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
@@ -235,6 +252,32 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;
+}
+
+uint32_t AppInstallUtilities::withdrawTestDeviceManager(CResultsString& results) {
+  uint32_t status = 0;
+  if (testDeviceManager_ && registration_ != CallJudgement::Answer::NotMade) {
+    CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    status = domainManager_.deviceManagers(managers.out(), results);
+    for (CORBA::ULong i = 0; status == 0 && i < managers->length(); ++i) {
+      try {
+        if (!managers[i]->_is_equivalent(ours.in())) continue;
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::DBG << "A registered DeviceManager could not be compared: " << e._name()
+                << "\n";
+        continue;
+      }
+      results << CLogMsg::INF << "The DomainManager lists the " << kTestDeviceManagerLabel
+              << " though its registration did not return; unregistering it.\n";
+      status = domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()),
+                                                      results);
+      break;
+    }
+  }
+  testDeviceManager_.deactivate();
+  const uint32_t cleaned = cleanupKivoFileSystem(false, results);
+  return status != 0 ? status : cleaned;
 }
 
 uint32_t AppInstallUtilities::collectLocalFileNames(std::string sadPath, CF::StringSequence& files,

@@ -17,6 +17,7 @@
 #include "CResultsString.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "FileSystem/kivoFileSystemInterface.h"
+#include "Utils/CallJudgement.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
@@ -68,6 +69,14 @@ class AppInstallUtilities {
   // The first failure of the unregistration and the clean-up of the file system.
   uint32_t unregisterKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
                                            CResultsString& results);
+  // What the radio did with the last registerDeviceManager call of the test device manager
+  // (NotMade when the helper stopped before it).
+  CallJudgement::Answer registrationAnswer() const { return registration_; }
+  // After a registration that did not return: the test device manager unregistered when the
+  // domain lists it anyway (a refusal may come after the registration was made), then ended with
+  // its file system. 0 when nothing is left registered; the code of the read of deviceManagers or
+  // of the unregistration when the domain may still hold it.
+  uint32_t withdrawTestDeviceManager(CResultsString& results);
 
   // Appends the SAD, the local files it names and, following its SPDs and SCDs, theirs; each name
   // resolved against the profile that names it.
@@ -106,6 +115,7 @@ class AppInstallUtilities {
   DomainManagerInterface domainManager_;
   station::Active<Kivo_DeviceMgr_i> testDeviceManager_;
   std::vector<unsigned long> statusList_;
+  CallJudgement::Answer registration_ = CallJudgement::Answer::NotMade;
   station::Active<Kivo_FileSystem_i> fileSystemServant_;
   // The radio took the helper's last mount at kMountPoint.
   bool mountTaken_ = false;

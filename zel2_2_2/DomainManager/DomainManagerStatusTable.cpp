@@ -3,7 +3,7 @@
 namespace {
 
 // Texts exactly as the operator has always read them, misspellings included. Codes the tests
-// return without a row here (0x40010, 0x4007C, ...) show Core's text for an unknown code.
+// return without a row here (0x40010, ...) show Core's text for an unknown code.
 constexpr StatusRow kRows[] = {
     {0x40000, "Start DMR Errors"},
     {DomainManagerStatusTable::kNotInitialized,
@@ -263,6 +263,9 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kUninstalledFactoryListed,
      "The ApplicationFactory is still in the DomainManager's applicationFactories after "
      "uninstallApplication returned and the delay ran out."},
+    {DomainManagerStatusTable::kTestDeviceManagerLookupFailed,
+     "The DomainManager's deviceManagers could not be read to find a DeviceManager registered "
+     "under the test DeviceManager's identifier.  Check the Kivo log for more details."},
     {DomainManagerStatusTable::kServiceNotFound,
      "Could not find the requested Service.  Check the Kivo log for more details."},
     {0x4007F, "UninstallApplication did not remove all application files."},

@@ -33,7 +33,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kNoKivoFileSystem = 0x40075;
   static constexpr uint32_t kNamedDomainManagerNotFound = 0x40079;
   static constexpr uint32_t kUninstalledFactoryListed = 0x4007B;
-  // No row: the registration of the test device manager met a lookup it did not expect.
+  // The registration of the test device manager could not read the domain's deviceManagers.
   static constexpr uint32_t kTestDeviceManagerLookupFailed = 0x4007C;
   static constexpr uint32_t kServiceNotFound = 0x4007E;
   static constexpr uint32_t kNoExecutableFileName = 0x400AB;

@@ -54,7 +54,12 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
 
     checkRegistration(odmConnected, *consumer, checker, status, results);
 
-    if (unregisterKivoTestDeviceManager(manager_, results) != 0)
+    // A registration that did not return may still have been made; only what may be left is
+    // worth a warning.
+    const uint32_t teardown = registrationAnswer() == CallJudgement::Answer::Returned
+                                  ? unregisterKivoTestDeviceManager(manager_, results)
+                                  : withdrawTestDeviceManager(results);
+    if (teardown != 0)
       results << CLogMsg::WRN << "Kivo was unable to successfully teardown the Kivo created \n"
               << "KivoValidDeviceManager, and it's affiliated components. We \n"
               << "recommend the Vask is gracefully shutdown and powered back up\n"
@@ -76,6 +81,10 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
       results << CLogMsg::ERR
               << "Unable to create the valid Kivo DeviceManager and register it with the "
                  "DomainManager.\n";
+      // A valid registration refused is the radio's answer; one left unanswered judges nothing.
+      const CallJudgement::Answer answer = registrationAnswer();
+      if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
+        CallJudgement::report(results, "OE0223", CallJudgement::Verdict::Failed);
       return;
     }
     results << CLogMsg::INF

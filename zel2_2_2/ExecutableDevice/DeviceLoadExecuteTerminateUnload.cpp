@@ -136,12 +136,14 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CLogMsg::INF
             << "Call execute on the Device to start the LoadAndExecute "
                "application\n";
+    const CommunicationWatch watch;
     const uint32_t status = executableDevice.execute(loadPath_, moduleOptions(), moduleParameters(),
                                                      processId_, results);
     results << CResultsString::DECIMAL_BASE;
     if (status != 0) {
       LogErrorMessage(status, results);
       processId_ = 0;
+      executeUnsettled_ = CallJudgement::answerOf(status, watch) != CallJudgement::Answer::NotMade;
     }
     return status;
   }
@@ -462,6 +464,12 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       results << CResultsString::DECIMAL_BASE;
       for (int i = 0; i < loads_; ++i) loadableDevice.unload(loadPath_, results);
     }
+    // An execute refused after it started the process, or left unanswered, gives no process id
+    // to terminate it by.
+    if (executeUnsettled_)
+      results << CLogMsg::WRN << "The LoadAndExecute application " << loadPath_
+              << " may still run on the device: execute did not return a process id, so it could "
+                 "not be terminated.\n";
     removeLoadAndExecuteName(name_, context_, results);
     return putBack.now();
   }
@@ -472,6 +480,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   CosNaming::NamingContext_var context_;
   CF::LoadableDevice::LoadType loadType_ = CF::LoadableDevice::EXECUTABLE;
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;
+  // The radio may have started a process whose id execute did not return.
+  bool executeUnsettled_ = false;
   // Loads of the file not yet unloaded, for the clean-up after a failure.
   int loads_ = 0;
   PropertySetInterface module_;

@@ -96,6 +96,8 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     secondary("OE0445", executed, executeWatch, results);
     if (executed != 0) {
       processId_ = 0;
+      executeUnsettled_ = CallJudgement::answerOf(executed, executeWatch) !=
+                          CallJudgement::Answer::NotMade;
       LogErrorMessage(executed, results);
       results << CLogMsg::ERR << "Failed to execute the LoadAndExecute application.\n";
       return executed;
@@ -131,6 +133,12 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
   // the device UNLOCKED again by then; the first failure's code.
   uint32_t endModule(const std::string& module, CResultsString& results) {
     uint32_t status = 0;
+    // An execute refused after it started the process, or left unanswered, gives no process id
+    // to terminate it by.
+    if (executeUnsettled_)
+      results << CLogMsg::WRN << "The LoadAndExecute application " << module
+              << " may still run on the device: execute did not return a process id, so it could "
+                 "not be terminated.\n";
     if (processId_ != 0 && processId_ != kNoProcess) {
       results << CLogMsg::INF
               << "Terminate the LoadAndExecute application with the state set to UNLOCKED.\n";
@@ -157,6 +165,8 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
   }
 
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;
+  // The radio may have started a process whose id execute did not return.
+  bool executeUnsettled_ = false;
   CosNaming::Name moduleName_;
   CosNaming::NamingContext_var context_;
 };

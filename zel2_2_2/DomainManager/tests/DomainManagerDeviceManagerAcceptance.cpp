@@ -2,7 +2,7 @@
 // registration, its file system's mount) through the acceptance harness: each passes on the
 // compliant simulated radio with every paired requirement PASSED, and under each fault gives its
 // failure code and the FAILED verdict of the requirement the fault breaks; the radio holds nothing
-// a test made. Beyond the faults: radios without a log service or without event channels, and a
+// a test made. Beyond the faults: registrations refused with a system exception, radios without a log service or without event channels, and a
 // DomainManager that dies.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,23 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"ManagerSecondRegistrationRefusedWithSystemException", kManager, "()",
                        {fault::kReregisteredManagerRefused, fault::kDmRefusesWithBadInvOrder}, 0x10007,
                        allBut(kManagerPairs, {{"OE0712", FAILED}})}),
+    // A valid registration refused is judged; one made before the refusal is undone, and none
+    // made leaves nothing to warn of.
+    showingNone(underRules(keepingDcdChannel({"ManagerRegistrationRefusedAfterMade", kManager, "()", {}, 0x10007,
+                                              with({{"OE0223", FAILED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+                           {"CF::DomainManager registerDeviceManager first raise NO_IMPLEMENT COMPLETED_YES"}),
+                {"unable to successfully teardown"}),
+    showingNone(underRules(keepingDcdChannel({"ManagerRegistrationRefusedBeforeMade", kManager, "()", {}, 0x10007,
+                                              with({{"OE0223", FAILED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+                           {"CF::DomainManager registerDeviceManager first raise NO_PERMISSION COMPLETED_NO"}),
+                {"unable to successfully teardown"}),
+    // The list read before the registration refused: the station's own code says so, with the
+    // refusal, and nothing was registered.
+    showingNone(showingOnce(underRules(keepingDcdChannel({"ManagerListReadRefused", kManager, "()", {}, 0x4007C,
+                                                          with({{"OE0223", UNTESTED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+                                       {"CF::DomainManager _get_deviceManagers first raise BAD_PARAM COMPLETED_NO"}),
+                            {"deviceManagers could not be read", "the radio refused the call"}),
+                {"Invalid Error Number", "unable to successfully teardown"}),
 
     // DomainManager registerDeviceManager MountFileSystem
     keepingDcdChannel({"MountCompliant", kMount, "()"}),

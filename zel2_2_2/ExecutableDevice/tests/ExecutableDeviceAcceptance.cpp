@@ -93,6 +93,12 @@ std::vector<AcceptanceRow> rows() {
                 {"Kivo failed to unload KivoLoadAndExecute"}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
+    // An execute refused after it started the process leaves no id to end it by: the station
+    // says what may still run.
+    warningOnce(keeping(underRules({"TerminateStateExecuteRefusedAfterStart", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", UNTESTED}}},
+                                   {"CF::ExecutableDevice execute first raise NO_RESOURCES COMPLETED_YES"}),
+                        {"processes="}),
+                {"may still run on the device"}),
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,
