@@ -260,19 +260,11 @@ uint32_t AppInstallUtilities::withdrawTestDeviceManager(CResultsString& results)
     CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
     CF::DomainManager::DeviceManagerSequence_var managers;
     status = domainManager_.deviceManagers(managers.out(), results);
-    for (CORBA::ULong i = 0; status == 0 && i < managers->length(); ++i) {
-      try {
-        if (!managers[i]->_is_equivalent(ours.in())) continue;
-      } catch (const CORBA::Exception& e) {
-        results << CLogMsg::DBG << "A registered DeviceManager could not be compared: " << e._name()
-                << "\n";
-        continue;
-      }
+    if (status == 0 && lists(managers.in(), ours.in(), results)) {
       results << CLogMsg::INF << "The DomainManager lists the " << kTestDeviceManagerLabel
               << " though its registration did not return; unregistering it.\n";
       status = domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()),
                                                       results);
-      break;
     }
   }
   testDeviceManager_.deactivate();
@@ -406,18 +398,21 @@ void AppInstallUtilities::retireTestDeviceManager(CResultsString& results) {
   if (!testDeviceManager_) return;
   CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
   CF::DomainManager::DeviceManagerSequence_var managers;
-  if (domainManager_.deviceManagers(managers.out(), results) == 0) {
-    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
-      try {
-        if (!managers[i]->_is_equivalent(ours.in())) continue;
-      } catch (const CORBA::Exception& e) {
-        results << CLogMsg::DBG << "A registered DeviceManager could not be compared: " << e._name()
-                << "\n";
-        continue;
-      }
-      domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()), results);
-      break;
+  if (domainManager_.deviceManagers(managers.out(), results) == 0 &&
+      lists(managers.in(), ours.in(), results))
+    domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()), results);
+  testDeviceManager_.deactivate();
+}
+
+bool AppInstallUtilities::lists(const CF::DomainManager::DeviceManagerSequence& managers,
+                                CF::DeviceManager_ptr ours, CResultsString& results) {
+  for (CORBA::ULong i = 0; i < managers.length(); ++i) {
+    try {
+      if (managers[i]->_is_equivalent(ours)) return true;
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::DBG << "A registered DeviceManager could not be compared: " << e._name()
+              << "\n";
     }
   }
-  testDeviceManager_.deactivate();
+  return false;
 }

@@ -110,6 +110,9 @@ class AppInstallUtilities {
   void retireFileSystem(station::Active<Kivo_FileSystem_i>& servant, CResultsString& results);
   // Unregisters the test device manager when the domain holds it, then ends it.
   void retireTestDeviceManager(CResultsString& results);
+  // Whether the list holds ours; a manager that cannot be compared is passed over.
+  static bool lists(const CF::DomainManager::DeviceManagerSequence& managers,
+                    CF::DeviceManager_ptr ours, CResultsString& results);
 
   kivoFileSystemInterface kivoFileSystem_;
   DomainManagerInterface domainManager_;

@@ -222,20 +222,22 @@ uint32_t EventChannelChecker::disconnectFromEventChannel(const std::string& conn
 }
 
 uint32_t EventChannelChecker::undoODM(CResultsString& results) {
-  if (!odmReached_) return 0;
-  odmReached_ = false;
-  const uint32_t code = disconnectFromODM(results);
-  if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
-    warnRegistrationLeft(results, "ODM_Channel", odmConnectionId_);
-  return code;
+  return undo(odmReached_, &EventChannelChecker::disconnectFromODM, "ODM_Channel",
+              odmConnectionId_, results);
 }
 
 uint32_t EventChannelChecker::undoIDM(CResultsString& results) {
-  if (!idmReached_) return 0;
-  idmReached_ = false;
-  const uint32_t code = disconnectFromIDM(results);
+  return undo(idmReached_, &EventChannelChecker::disconnectFromIDM, "IDM_Channel",
+              idmConnectionId_, results);
+}
+
+uint32_t EventChannelChecker::undo(bool& reached, Disconnect disconnect, const char* channelName,
+                                   const std::string& connectionId, CResultsString& results) {
+  if (!reached) return 0;
+  reached = false;
+  const uint32_t code = (this->*disconnect)(results);
   if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
-    warnRegistrationLeft(results, "IDM_Channel", idmConnectionId_);
+    warnRegistrationLeft(results, channelName, connectionId);
   return code;
 }
 

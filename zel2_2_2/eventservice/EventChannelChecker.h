@@ -102,6 +102,11 @@ class EventChannelChecker {
 
  private:
   enum Mode { kAdded = 0, kRemoved = 1 };
+  using Disconnect = uint32_t (EventChannelChecker::*)(CResultsString&);
+  // A registration that reached the radio taken back, whatever its answer was; one that stays is
+  // named.
+  uint32_t undo(bool& reached, Disconnect disconnect, const char* channelName,
+                const std::string& connectionId, CResultsString& results);
 
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
