@@ -17,6 +17,17 @@ namespace {
 const char* const kAntennaId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
 const char* const kOtherEventProducerId = "DCE:5f0c2b1e-9a47-4d3c-8e21-0a6b7c8d9e01";
 
+// One administrative record of this test's own producer.
+CosLwLog::ProducerLogRecordSequence oneRecord(const char* text) {
+  CosLwLog::ProducerLogRecordSequence records;
+  records.length(1);
+  records[0].producerId = "DCE:variations";
+  records[0].producerName = "variations";
+  records[0].level = RadioTest::kAdministrativeEvent;
+  records[0].logData = text;
+  return records;
+}
+
 class RadioVariationsTest : public RadioTest {
  protected:
   static std::vector<std::string> mountPoints() {
@@ -124,12 +135,7 @@ TEST_F(RadioVariationsTest, LogTimesComeToTheWholeSecondWhileVaried) {
   CosLwLog::Log_var l = log();
   radio().vary("coarseLogTimes", true);
   const CosLwLog::RecordId mark = nextRecordId();
-  CosLwLog::ProducerLogRecordSequence records;
-  records.length(1);
-  records[0].producerId = "DCE:variations";
-  records[0].producerName = "variations";
-  records[0].level = kAdministrativeEvent;
-  records[0].logData = "a coarse time";
+  const CosLwLog::ProducerLogRecordSequence records = oneRecord("a coarse time");
   l->write_records(records);
   CORBA::ULong howMany = 1;
   CosLwLog::RecordId from = mark;
@@ -151,12 +157,7 @@ TEST_F(RadioVariationsTest, EveryAnswerComesLateWhileVaried) {
   const auto late = timed();
   // A oneway write has no answer to hold: ten of them do not keep the next call waiting.
   CosLwLog::Log_var l = log();
-  CosLwLog::ProducerLogRecordSequence records;
-  records.length(1);
-  records[0].producerId = "DCE:variations";
-  records[0].producerName = "variations";
-  records[0].level = kAdministrativeEvent;
-  records[0].logData = "not held";
+  const CosLwLog::ProducerLogRecordSequence records = oneRecord("not held");
   for (int write = 0; write < 10; ++write) l->write_records(records);
   const auto afterWrites = timed();
   radio().vary("lateAnswers", false);
