@@ -56,7 +56,16 @@ CosNaming::Name kivoName() {
 uint32_t DeviceTestBase::getLoadType(std::string propertyId, CF::LoadableDevice::LoadType& loadType,
                                      CResultsString& results) {
   std::vector<CF::LoadableDevice::LoadType> listed;
-  if (const uint32_t status = listedLoadTypes(propertyId, listed, results)) return status;
+  if (const uint32_t status = listedLoadTypes(propertyId, listed, results)) {
+    // The callers load with the type they had; a profile that could not be read is the
+    // operator's to know, as the type may not be the device's.
+    if (status != Codes::kNoLoadTypeProperty && status != Codes::kLoadTypePropertyNotFound &&
+        status != Codes::kLoadTypesNotExtracted)
+      results << CLogMsg::WRN << "The Device's property file could not be read for its load "
+                                 "types: the module is loaded as type "
+              << loadType << ".\n";
+    return status;
+  }
   for (const CF::LoadableDevice::LoadType kind : listed)
     if (static_cast<CORBA::ULong>(kind) < static_cast<CORBA::ULong>(loadType)) loadType = kind;
   return 0;

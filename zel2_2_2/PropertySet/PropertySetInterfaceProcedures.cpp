@@ -191,10 +191,8 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     reportPrimary(results, "OE0097", all);
   }();
 
-  results << CLogMsg::INF << "Calling query for a single property.\n";
   // The zero-length query's first property. When it gave none, the PRF's first queriable one:
   // an id the component does not know would be refused rightly and judged as a failed query.
-  // With neither, a property without id.
   CF::Properties single;
   single.length(1);
   if (answer.length() != 0)
@@ -202,6 +200,13 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
   else if (!elements.empty())
     single[0].id = elements.front().id.c_str();
   const std::string requested = single[0].id.in();
+  if (requested.empty()) {
+    // With neither, no id is known that the component must answer: a refusal would be right.
+    results << CLogMsg::WRN
+            << "No property is known to query alone: the single property query is not made.\n";
+    return result;
+  }
+  results << CLogMsg::INF << "Calling query for a single property.\n";
   const CommunicationWatch oneProperty;
   uint32_t singleResult = query(single, results);
   if (singleResult != 0) {

@@ -98,6 +98,9 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"ConfigureUnanswered", kConfigure, gpp(), {}, 0x10007, {{"OE0091", UNTESTED}}},
                              {"CF::Device configure every raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
+    // A property file left unread gives no property the device must answer alone.
+    underRules({"QueryProfileUnanswered", kQuery, gpp(), {}, 0xB0017, all({"OE0095", "OE0096", "OE0097"}, UNTESTED)},
+               {"CF::File read 2 raise TRANSIENT COMPLETED_NO"}),
     withSecondary(underRules({"PartialQueryUnanswered", kPartial, gpp(), {}, 0x10007, {{"OE0093", UNTESTED}}},
                              {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0096", UNTESTED}}),

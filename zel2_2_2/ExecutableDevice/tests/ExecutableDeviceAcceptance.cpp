@@ -91,6 +91,9 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"InvalidOptionsUnloadUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
                            {"CF::ExecutableDevice unload first raise TRANSIENT COMPLETED_YES"}),
                 {"Kivo failed to unload KivoLoadAndExecute"}),
+    warningOnce(underRules({"InvalidOptionsProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
+                           {"CF::File read 2 raise COMM_FAILURE COMPLETED_NO"}),
+                {"could not be read for its load types"}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
     // An execute refused after it started the process leaves no id to end it by: the station

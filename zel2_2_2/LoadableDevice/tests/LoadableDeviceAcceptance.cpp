@@ -89,6 +89,10 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"LoadFileNameNarrowRefused", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
                            {"CF::LoadableDevice _is_a first raise NO_PERMISSION COMPLETED_NO"}),
                 {"Asking the Device whether it is a"}),
+    // A property file left unread leaves the load type the test had: the operator is told.
+    warningOnce(underRules({"LoadFileNameProfileUnanswered", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+                           {"CF::File read 2 raise TRANSIENT COMPLETED_NO"}),
+                {"could not be read for its load types"}),
     warningOnce(underRules({"UnloadStateNarrowUnanswered", kUnloadState, fpga(), {}, 0, {{"OE0435", PASSED}}},
                            {"CF::LoadableDevice _is_a first raise TRANSIENT COMPLETED_NO"}),
                 {"Asking the Device whether it is a"}),
