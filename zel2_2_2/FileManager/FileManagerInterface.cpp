@@ -245,7 +245,12 @@ bool FileManagerInterface::isMounted(const std::string& mountPoint, CResultsStri
     getMounts(mounts.out(), results);  // only its line: no FileManager, no call
     return false;
   }
-  return getMountsReported(mounts, results) == 0 && lists(mounts.in(), mountPoint);
+  if (getMountsReported(mounts, results) != 0) {
+    results << CLogMsg::WRN << "The FileManager's mounts could not be read: whether "
+            << mountPoint << " is mounted is not known.\n";
+    return false;
+  }
+  return lists(mounts.in(), mountPoint);
 }
 
 bool FileManagerInterface::lists(const CF::FileManager::MountSequence& mounts,

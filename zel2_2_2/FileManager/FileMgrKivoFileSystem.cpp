@@ -74,8 +74,13 @@ void FileMgr::takeBackUnansweredMount(const std::string& mountPoint, CResultsStr
 
 bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  return fileManager.getMounts(mounts.out(), results) == 0 &&
-         FileManagerInterface::lists(mounts.in(), mountPoint);
+  if (fileManager.getMounts(mounts.out(), results) != 0) {
+    // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
+    results << CLogMsg::WRN << "The FileManager's mounts could not be read: " << mountPoint
+            << " may be left mounted.\n";
+    return false;
+  }
+  return FileManagerInterface::lists(mounts.in(), mountPoint);
 }
 
 uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,

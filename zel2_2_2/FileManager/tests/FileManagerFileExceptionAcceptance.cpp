@@ -63,6 +63,13 @@ std::vector<AcceptanceRow> rows() {
     under(fault::kFileErrorNumberOutOfRange, "ErrnoOutOfRange", 0x110035,
           {{operation.requirement, UNTESTED}, {"OE0739", UNTESTED}, {"OE0598", FAILED}});
   }
+  // The mounts read after the Kivo file system's unmount, refused: the unmount is taken as done,
+  // and the operator told.
+  rows.push_back(warningOnce(
+      underRules({"CreateMountsAfterUnmountRefused", testOf(kOperations[1]), kDomain, {}, 0,
+                  all({"OE0550", "OE0598", "OE0739"}, PASSED)},
+                 {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
+      {"may be left mounted"}));
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }

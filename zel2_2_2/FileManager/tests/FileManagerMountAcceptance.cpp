@@ -46,6 +46,10 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
     // Mount points listed without their leading '/': only the check of their names fails.
     advisory({"GetMountsRelative", kGetMounts, kDomain, {fault::kMountPointsRelative}, 0, {{"OE0580", PASSED}, {"OE0574", FAILED}}}, {"OE0574"}),
+    // The mounts read again after the unmount, unanswered: the operator is told what may stay.
+    warningOnce(underRules({"GetMountsAfterUnmountUnanswered", kGetMounts, kDomain, {}, 0, all({"OE0580", "OE0574"}, PASSED)},
+                           {"CF::FileManager getMounts 2 raise TRANSIENT COMPLETED_NO"}),
+                {"may be left mounted"}),
     {"GetMountsOfPlainFileSystem", kGetMounts, kPlainFileSystem, {}, 0x20008, all({"OE0580", "OE0574"}, UNTESTED)},
     {"GetMountsExtraParameter", kGetMounts, "(Empty Param, more)", {}, 0x1000B, all({"OE0580", "OE0574"}, UNTESTED)},
 
@@ -67,6 +71,11 @@ std::vector<AcceptanceRow> rows() {
 
     {"InvalidFileSystemCompliant", kInvalidFileSystem, kDomain},
     {"InvalidFileSystemNilMounted", kInvalidFileSystem, kDomain, {fault::kNilFsAccepted}, 0x20016, {{"OE0577", FAILED}}},
+
+    // Whether the mount point was taken before the test is not known: the test goes on, warned.
+    warningOnce(underRules({"InvalidFileSystemMountsUnanswered", kInvalidFileSystem, kDomain, {}, 0, {{"OE0577", PASSED}}},
+                           {"CF::FileManager getMounts first raise COMM_FAILURE COMPLETED_NO"}),
+                {"is mounted is not known"}),
 
     {"NonExistentMountCompliant", kNonExistentMount, kDomain},
     {"NonExistentMountUnmounted", kNonExistentMount, kDomain, {fault::kUnmountUnknownSilently}, 0x10011, {{"OE0579", FAILED}}},
