@@ -98,7 +98,11 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     if (starting != CF::Device::SHUTTING_DOWN)
       putBack.add([&] {
         results << CLogMsg::INF << "Restore original adminState." << endl;
-        return device.setAdminState(starting, results);
+        const uint32_t restored = device.setAdminState(starting, results);
+        if (restored != 0)
+          results << CLogMsg::WRN << "The Device's adminState could not be set back to "
+                  << starting << ": it may stay as the test left it.\n";
+        return restored;
       });
 
     Verdicts first;
@@ -190,9 +194,10 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
 
     CF::Device::AdminType now = currentAdminState;
-    settleAdminState(device.getDevice(), currentAdminState == CF::Device::LOCKED
-                                             ? CF::Device::UNLOCKED
-                                             : CF::Device::LOCKED);
+    settleAdminState(device.getDevice(),
+                     currentAdminState == CF::Device::LOCKED ? CF::Device::UNLOCKED
+                                                             : CF::Device::LOCKED,
+                     results);
     if (const uint32_t read = readAdminState(now, results)) {
       if (readAnswered_) fail("OE0386", verdicts.oe0386, results);
       return read;
@@ -318,7 +323,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
             << endl;
     CF::Device::AdminType state = CF::Device::LOCKED;
-    settleAdminState(member.getDevice(), CF::Device::LOCKED);
+    settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
     const CommunicationWatch watch;
     if (const uint32_t read = member.adminState(state, results)) {
       results << CLogMsg::ERR << "Call to find adminState failed."
@@ -347,7 +352,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     CF::Device::AdminType before = currentAdminState;
     uint32_t read = readAdminState(before, results);
     if (read == 0 && before == CF::Device::SHUTTING_DOWN) {
-      settleAdminState(device.getDevice(), CF::Device::LOCKED);
+      settleAdminState(device.getDevice(), CF::Device::LOCKED, results);
       read = readAdminState(before, results);
     }
     if (read != 0) {
@@ -425,16 +430,23 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   // The event may come before the attribute shows the state it announces: the device is looked at
   // until it does, for what is left of the event wait's whole delay, the time a whole wait before
   // the read gave it. The looks judge nothing; the read after them does, an exception included.
-  void settleAdminState(const CF::Device_var of, CF::Device::AdminType wanted) {
+  void settleAdminState(const CF::Device_var of, CF::Device::AdminType wanted,
+                        CResultsString& results) {
     if (CORBA::is_nil(of)) return;
+    std::string raisedName;
     Wait::untilWithin(idmConsumer().wholeWaitLeft(), [&] {
       try {
         return of->adminState() == wanted;
-      } catch (const CORBA::Exception&) {
+      } catch (const CORBA::Exception& raised) {
         CommunicationWatch::noteRaised();
+        raisedName = raised._name();
         return true;
       }
     });
+    // Judged or not, an answer the device gave (or did not) is the operator's to see.
+    if (!raisedName.empty())
+      results << CLogMsg::WRN << "A look at the Device's adminState while it took its new state "
+              << "was answered with " << raisedName << "; the read after it is judged.\n";
   }
 
   // Reads the device's adminState; on failure the error lines, and readAnswered_ tells whether

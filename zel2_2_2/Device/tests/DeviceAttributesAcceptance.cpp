@@ -111,6 +111,14 @@ std::vector<AcceptanceRow> rows() {
                                             {"OE0390-C091", UNTESTED}})},
                            {"The adminState correctly ignored command to SHUTTING_DOWN state"}),
                {"CF::Device _set_adminState 2 raise NO_RESOURCES COMPLETED_YES"}),
+    // A look while the state changes refused, and the state's put-back refused: the verdicts rest
+    // on the reads the test judges; what the device answered is said.
+    warningOnce(underRules({"AdminStateLookRefused", kAdminState, kGppAdminState, {}, 0, adminStateWith({})},
+                           {"CF::Device _get_adminState 2 raise DATA_CONVERSION COMPLETED_NO"}),
+                {"A look at the Device's adminState"}),
+    warningOnce(underRules({"AdminStatePutBackRefused", kAdminState, kGppAdminState, {}, 0, adminStateWith({})},
+                           {"CF::Device _set_adminState 4 raise BAD_PARAM COMPLETED_NO"}),
+                {"could not be set back to"}),
     {"AdminStateShuttingDownRefused", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownRefused}, 0x10007,
      adminStateWith({{"OE0387", FAILED}})},
     // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;
