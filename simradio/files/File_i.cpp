@@ -80,6 +80,7 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (descriptor_ < 0 && Faults::on(fault::kClosedFileReadsTransient))
     throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+  refuseIfGone();
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   const off_t offset = Faults::on(fault::kReadIgnoresPointer) ? 0 : static_cast<off_t>(pointer_);
   const off_t size = hostSize();
@@ -118,6 +119,7 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
 void File_i::write(const CF::OctetSequence& data) {
   FileErrors::stopAt(fault::kFilesStopAnsweringAtWrite);
   std::lock_guard<std::mutex> guard(mutex_);
+  refuseIfGone();
   if (descriptor_ < 0) ioException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   if (readOnly_ && !Faults::on(fault::kWriteReadOnlyAllowed)) {
     if (Faults::on(fault::kPointerMovesOnFailedWrite)) pointer_ += data.length();
@@ -151,6 +153,7 @@ void File_i::write(const CF::OctetSequence& data) {
 
 CORBA::ULong File_i::sizeOf() {
   std::lock_guard<std::mutex> guard(mutex_);
+  refuseIfGone();
   if (descriptor_ < 0)
     FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   // An open descriptor outlives its name, so ask the name whether it still
@@ -187,11 +190,20 @@ void File_i::close() {
   }
   if (Faults::on(fault::kClosedFileStillUsable) || Faults::on(fault::kClosedFileReadsTransient))
     return;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    gone_ = true;
+  }
   openFiles_->remove(this);
+}
+
+void File_i::refuseIfGone() const {
+  if (gone_) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
 }
 
 void File_i::setFilePointer(CORBA::ULong filePointer) {
   std::lock_guard<std::mutex> guard(mutex_);
+  refuseIfGone();
   if (descriptor_ < 0)
     FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is closed");
   if (static_cast<off_t>(filePointer) > hostSize() && !Faults::on(fault::kSeekPastEndAllowed))

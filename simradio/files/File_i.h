@@ -67,7 +67,12 @@ class File_i : public virtual POA_CF::File {
   ino_t inode_ = 0;
   off_t openedSize_ = 0;
 
+  // A call that reaches the servant after its close (one held in the ORB while the object went)
+  // meets an object that no longer exists.
+  void refuseIfGone() const;  // caller holds mutex_
+
   std::mutex mutex_;
+  bool gone_ = false;
   int descriptor_;
   CORBA::ULong pointer_;
 };
