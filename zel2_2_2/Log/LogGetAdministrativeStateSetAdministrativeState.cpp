@@ -43,6 +43,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
 
  private:
   void lockAndUnlock(TestStatus& status, CResultsString& results) {
+    retrieval_ = 0;
     results << CLogMsg::INF << "Setting the Log Service administrative state to "
             << CosLwLog::locked << "...\n";
     if (const uint32_t locked = logAdmin.setAdministrativeState(CosLwLog::locked, results)) {
@@ -64,6 +65,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       return;
     if (!readBack(CosLwLog::unlocked, status, results)) return;
     status.push(static_cast<int>(testUnlockedState(kFlowControlError, logData, results)));
+    // A retrieval that failed does not stop the writing checks, but the run ends with its code.
+    if (status.top() == 0 && retrieval_ != 0) status.push(static_cast<int>(retrieval_));
   }
 
   // The state read back must be the one set; its read is what OE0700-C193 judges.
@@ -110,8 +113,12 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
             << "state is locked.\n";
     results << CLogMsg::INF
             << "Verify reading of records is not affected by adminstrative state = locked...\n";
-    if (retrievesOne(id, results))
+    if (const uint32_t retrieved = retrieveOne(id, results)) {
+      results << CLogMsg::ERR << "Failed to retrieve records with adminstrative state=locked.\n";
+      reportCheck("OE0700-C194", false, retrieved, results);
+    } else {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C194", CLogMsg::PASSED);
+    }
     return testWriteLog("OE0700-C196", CosLwLog::locked, level, logData, results);
   }
 
@@ -123,23 +130,29 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
             << "Verify reading of records is not affected by adminstrative state = unlocked...\n";
     CosLwLog::RecordId id = 0;
     uint32_t read = getLastRecordId(id, results);
-    if (read == 0 && retrievesOne(id, results)) {
+    if (read == 0) read = retrieveOne(id, results);
+    if (read == 0) {
       results << CLogMsg::INF
               << "Successfully retrieved records in both locked and unlocked states.\n";
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C197", CLogMsg::PASSED);
     } else {
       results << CLogMsg::ERR << "Failed to retrieve records with adminstrative state=unlocked.\n";
-      reportCheck("OE0700-C197", false, read != 0 ? read : Codes::kRetrieveRecordsFailed, results);
+      reportCheck("OE0700-C197", false, read, results);
     }
     return testWriteLog("OE0700-C198", CosLwLog::unlocked, level, logData, results);
   }
 
   // A retrieval of one record from the next record's id: the log answers, whatever it returns.
-  bool retrievesOne(CosLwLog::RecordId id, CResultsString& results) {
+  // A failure's code is kept for the end of the run.
+  uint32_t retrieveOne(CosLwLog::RecordId id, CResultsString& results) {
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var records;
-    return logConsumer.retrieveRecords(id, howMany, records, results) == 0;
+    const uint32_t retrieved = logConsumer.retrieveRecords(id, howMany, records, results);
+    if (retrieved != 0 && retrieval_ == 0) retrieval_ = retrieved;
+    return retrieved;
   }
+
+  uint32_t retrieval_ = 0;
 
   // Writes the record once through write_record and once through write_records, the mark of the
   // search taken just before; a locked log must have stored neither, an unlocked one both: each

@@ -111,6 +111,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeStateRetrieveCommFailure", kAdministrativeState, kLog, {fault::kLogRetrieveCommFailure},
      0x10007, allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}, {"OE0700-C197", UNTESTED},
                                                    {"OE0700-C198", UNTESTED}})},
+    // The read while locked left unanswered: that check alone gets no verdict, and the run its code.
+    underRules({"AdministrativeStateLockedReadUnanswered", kAdministrativeState, kLog, {}, 0x30005,
+                allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}})},
+               {"CosLwLog::Log retrieve_records first raise TRANSIENT COMPLETED_NO"}),
 
     // Log GetAvailabilityStatus
     {"AvailabilityCompliant", kAvailability, kLog},
