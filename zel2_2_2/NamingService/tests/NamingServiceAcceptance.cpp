@@ -47,6 +47,10 @@ std::vector<AcceptanceRow> rows() {
                                       {{"OE0746", UNTESTED}}}, {"CosNaming::NamingContext unbind 3 raise TRANSIENT COMPLETED_NO"}),
                           {"may be left bound"}),
               {kBinding}),
+      // The destroy test's last unbind left unanswered: the run ends with the code of silence.
+      keeping(underRules({"FunctionsLastUnbindUnanswered", kFunctions, "()", {}, 0x10007, {{"OE0746", UNTESTED}}},
+                         {"CosNaming::NamingContext unbind 7 raise COMM_FAILURE COMPLETED_NO"}),
+              {kBinding}),
       // Clean-ups refused: the test's checks stand, and a line names what may be left.
       showingOnce(underRules({"FunctionsLeftoverUnbindRefused", kFunctions, "()"},
                              {"CosNaming::NamingContext unbind first raise BAD_PARAM COMPLETED_NO"}),
