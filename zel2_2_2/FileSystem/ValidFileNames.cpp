@@ -203,11 +203,16 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     return status;
   };
 
+  // A valid name refused by a file system that no longer answers is no verdict.
+  const auto unanswered = [&](uint32_t code) {
+    return code != 0 && !FileSystemBase::answered(watch_, results);
+  };
   bool failed = false;
   uint32_t status = 0;
   if (check.preparationLine) results << CLogMsg::DBG << check.preparationLine;
   status = createTestDirectory(fileSystem, directory, results);
-  if (status != 0 && check.preparation == Check::Preparation::directoryJudged) {
+  if (status != 0 && check.preparation == Check::Preparation::directoryJudged &&
+      !unanswered(status)) {
     failed = true;
   } else {
     if (status == 0 && check.preparation == Check::Preparation::files)
@@ -221,10 +226,6 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     }
   }
 
-  // A valid name refused by a file system that no longer answers is no verdict.
-  const auto unanswered = [&](uint32_t code) {
-    return code != 0 && !FileSystemBase::answered(watch_, results);
-  };
   if (!failed) {
     if (check.validLine) results << CLogMsg::DBG << check.validLine;
     status = check.valid(0);

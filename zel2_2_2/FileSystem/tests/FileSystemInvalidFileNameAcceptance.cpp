@@ -115,6 +115,9 @@ std::vector<AcceptanceRow> rows() {
     // that may still hold the file is removed unjudged, and the run ends with a non-zero status.
     withSecondary(underRules({"CreateValidNameRemoveUnanswered", kMembers[0].test, kOnData, {}, 0x10007, allPaired(kPairs, kMembers[0].test, PASSED)},
                              {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // The look for the working directory left unanswered: the valid names are not judged.
+    underRules({"CreateDirectoryLookUnanswered", kMembers[0].test, kOnData, {}, 0x10007, with({{"OE0551", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
+               {"CF::FileSystem exists 2 raise COMM_FAILURE COMPLETED_NO"}),
   };
   // clang-format on
   rows.insert(rows.end(), nonAbsolute.begin(), nonAbsolute.end());
