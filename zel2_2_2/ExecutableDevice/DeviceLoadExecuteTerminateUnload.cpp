@@ -173,6 +173,11 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
         CF::PropertySet_var module = CF::PropertySet::_narrow(object);
         if (!CORBA::is_nil(module) && module_.initializeInterface(module._retn(), results) == 0)
           break;
+      } catch (const CORBA::Exception& raised) {
+        CommunicationWatch::note(raised);
+        // Looked for again; what the naming service or the module answered is said.
+        results << CLogMsg::WRN << "The lookup of the LoadAndExecute object was answered with "
+                << raised._name() << ".\n";
       } catch (...) {
         CommunicationWatch::noteRaised();
       }
@@ -414,6 +419,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       results << CLogMsg::INF
               << "Correctly received an exception when a file was unloaded more "
                  "times than it was loaded.\n";
+      warnIfSystemException(third, "unload", results);
     } else {
       results << CLogMsg::ERR
               << "No exception was thrown when a file was unloaded more times "
@@ -442,6 +448,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       results << CLogMsg::INF
               << "Correctly received an exception when execute was called with "
                  "file that was not loaded.\n";
+      warnIfSystemException(executed, "execute", results);
     } else {
       results << CLogMsg::ERR
               << "Execute did not return an error when it was called with a file "
@@ -452,6 +459,14 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     }
     report("OE0434", step == 0, results);
     return step;
+  }
+
+  // A refusal with a system exception is taken as the refusal asked for, but it is no exception
+  // of the interface that says why: the operator sees which it was.
+  static void warnIfSystemException(uint32_t code, const char* operation, CResultsString& results) {
+    if (code == kCoreSystemException)
+      results << CLogMsg::WRN << "The device refused " << operation
+              << " with a CORBA system exception, not an exception of its interface.\n";
   }
 
   // Whatever the run left: the process, the loads, both bindings, then the adminState. The

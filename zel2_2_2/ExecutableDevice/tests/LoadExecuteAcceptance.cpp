@@ -70,6 +70,13 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"LifeCycleContextDestroyRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
                            {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_YES"}),
                 {"The KIVO naming context may be left in the NameService"}),
+    // The refusals of the unloaded file made with system exceptions: taken, and said.
+    warningOnce(underRules({"LifeCycleThirdUnloadSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
+                           {"CF::ExecutableDevice unload 3 raise NO_IMPLEMENT COMPLETED_NO"}),
+                {"refused unload with a CORBA system exception"}),
+    warningOnce(underRules({"LifeCycleLastExecuteSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
+                           {"CF::ExecutableDevice execute 2 raise INV_OBJREF COMPLETED_NO"}),
+                {"refused execute with a CORBA system exception"}),
     // A module that no longer answers may be gone or only stopped: no verdict.
     leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
      0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},
