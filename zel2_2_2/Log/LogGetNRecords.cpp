@@ -141,8 +141,8 @@ class LogGetNRecords : public StagedLogTest {
       CosLwLog::RecordId nextId = 0;
       {
         const LogDelay::Search search = searchOfNewRecords();
-        if (const uint32_t read = getNumRecordsAndCurrentSize(countBefore, sizeBefore, results))
-          return read;
+        if (const uint32_t read = countRecords(countBefore, results)) return read;
+        if (const uint32_t read = currentSize(sizeBefore, results)) return read;
         if (consumerReady)
           if (const uint32_t read = getLastRecordId(nextId, results)) return read;
       }
@@ -159,8 +159,8 @@ class LogGetNRecords : public StagedLogTest {
                                     countBefore + 1, sizeBefore);
           if (seen.unanswered) return seen.unanswered;
         }
-        if (const uint32_t read = getCurrentSizeAndNumRecords(sizeAfter, countAfter, results))
-          return read;
+        if (const uint32_t read = currentSize(sizeAfter, results)) return read;
+        if (const uint32_t read = countRecords(countAfter, results)) return read;
       }
       if (countAfter == countBefore + 1) {
         recordSize_ = sizeAfter - sizeBefore;
@@ -173,6 +173,22 @@ class LogGetNRecords : public StagedLogTest {
     if (recordSize_ == 0)
       results << CLogMsg::ERR << "Failed to determine size of a single record.\n";
     return 0;
+  }
+
+  // The set-up's counts are calls of the operation under test: a log that refuses one has
+  // answered it, and fails the test as a refusal of any count would.
+  uint32_t countRecords(CORBA::ULongLong& count, CResultsString& results) {
+    const uint32_t status = getNumRecords(count, results);
+    if (status == 0) return 0;
+    results << CLogMsg::ERR << "get_n_records failed.\n";
+    fail(0, status);
+    return status;
+  }
+
+  uint32_t currentSize(CORBA::ULongLong& size, CResultsString& results) {
+    const uint32_t status = getCurrentSize(size, results);
+    if (status != 0) results << CLogMsg::ERR << "get_current_size failed.\n";
+    return status;
   }
 
   // How far the radio's clock is ahead of the station's, from four records written.

@@ -547,6 +547,11 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
       results << CLogMsg::ERR << "clear_log failed.\n";
       return cleared;
     }
+    // The test wrote nothing since the clear, and the log showed every record it wrote before:
+    // there is nothing to wait for. Read at once, the log is likeliest still empty when other
+    // producers write into it.
+    LogDelay::Search search = searchOfNewRecords();
+    search.skipWait();
     CosLwLog::RecordId currentId = 0;
     if (const uint32_t read = nextRecordId(currentId, results)) return read;
     printParameters(0, currentId, results);

@@ -115,6 +115,8 @@ class LogWriteTest : public StagedLogTest {
   uint32_t readSetsContent(CosLwLog::RecordId nextId, int firstSet, int endSet,
                            CORBA::ULongLong countAtStart, SetsContent& content,
                            CResultsString& results);
+  // Whether the log holds a record that is none of the test's.
+  uint32_t othersInLog(bool& found, CResultsString& results);
   // A full HALT log that took what it should not fails the entry; its code.
   uint32_t haltFailed(std::size_t entry);
   // Clears the log, shrinks it to 5000 bytes and fills it until the variant's records still fit.

@@ -13,6 +13,7 @@ using Codes = LogStatusTable;
 constexpr CORBA::ULong kMostPreWrapRecords = 200;
 // A HALT step another producer disturbed is made again, up to this many times in all.
 constexpr int kHaltAttempts = 3;
+const char* const kFullBeforeLine = "Log full flag is currently true, expecting false.\n";
 
 }  // namespace
 
@@ -30,10 +31,21 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
     // A HALT log refuses another producer's record that no longer fits, and may say it is full
     // for it before the test wrote anything.
     if (fullBefore && attempt < kHaltAttempts) {
-      results << CLogMsg::WRN << "The HALT step is made again.\n";
+      results << CLogMsg::WRN << kFullBeforeLine << CLogMsg::WRN << "The HALT step is made again.\n";
       continue;
     }
-    if (prepared != 0) return prepared;
+    // Still so at the last attempt on a log other producers write into: the log is rightly full,
+    // and the test's records must be refused all the same.
+    bool othersFilled = false;
+    if (fullBefore)
+      if (const uint32_t read = othersInLog(othersFilled, results)) return read;
+    if (othersFilled) {
+      results << CLogMsg::WRN << kFullBeforeLine << CLogMsg::WRN
+              << "Other producers' records are in the log: the HALT step goes on with a full log.\n";
+    } else if (prepared != 0) {
+      if (fullBefore) results << CLogMsg::ERR << kFullBeforeLine;
+      return prepared;
+    }
     // The room the test's records have is what the log held at the id the first of them takes.
     Mark mark;
     if (const uint32_t read = markLog(mark, results)) {
@@ -197,7 +209,8 @@ uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
   }
   fullBefore = full;
   if (full) {
-    results << CLogMsg::ERR << "Log full flag is currently true, expecting false.\n";
+    // Under HALT another producer's refused record may be why: the HALT step says which.
+    if (action != CosLwLog::HALT) results << CLogMsg::ERR << kFullBeforeLine;
     const uint32_t code =
         action == CosLwLog::HALT ? variant.fullBeforeHaltCode : variant.fullBeforeWrapCode;
     if (code == Codes::kWrapNotAsExpected)
@@ -206,6 +219,19 @@ uint32_t LogWriteTest::prepareFullAction(CosLwLog::LogFullAction action,
     return code;
   }
   results << CLogMsg::INF << "Acquiring information to be used for validation...\n";
+  return 0;
+}
+
+uint32_t LogWriteTest::othersInLog(bool& found, CResultsString& results) {
+  found = false;
+  CosLwLog::LogRecordSequence records;
+  if (const uint32_t read = retrieveWholeLog(records, results)) {
+    results << CLogMsg::ERR << "retrieve_records failed.\n";
+    return read;
+  }
+  for (CORBA::ULong i = 0; i < records.length() && !found; ++i)
+    found = !isTestProducer(records[i].info.producerId.in()) ||
+            !isTestRecord(records[i].info.logData.in());
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "Log/StagedLogTest.h"
 
+#include <algorithm>
+
 #include "CResultsString.h"
 #include "wf/Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
@@ -32,9 +34,13 @@ uint32_t StagedLogTest::RunTest(char* params, CResultsString& results) {
       status = performTests(results);
       cleanUpAfterTests(results);
       outputTestResult(results);
-    } else if (adminReady) {
+    } else {
       // The settings initLogService changed go back whichever stage of the set-up failed.
-      cleanUpAfterTests(results);
+      if (adminReady) cleanUpAfterTests(results);
+      // A set-up that met the operation under test refused has judged it.
+      if (std::any_of(requirementResults.begin(), requirementResults.end(),
+                      [](int outcome) { return outcome != 0; }))
+        outputTestResult(results);
     }
   }
   ZelUtils::printTestBanner("End", banner_.name, banner_.version, banner_.date, results);

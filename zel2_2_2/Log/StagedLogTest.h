@@ -1,7 +1,9 @@
 #pragma once
 // The staged form of the newer log tests. RunTest runs the stages in order: initializeTest,
 // validateParams, setupLogInterface (finding and preparing the log, then the test's own
-// setupLogForTest), performTests, cleanUpAfterTests and outputTestResult, between the banners.
+// setupLogForTest), performTests, cleanUpAfterTests and outputTestResult, between the banners. A
+// failed set-up skips performTests; its verdicts are still given when it judged an entry (the set-up
+// met the operation under test refused).
 //
 // Each paired requirement has an entry in requirementResults, in pairing order: 0 untested, 1
 // passed, 2 failed. A failed check sets 2 for good; outputTestResult turns the entries into the

@@ -86,6 +86,9 @@ std::vector<AcceptanceRow> rows() {
       {"NumRecordsCompliant", kNumRecords, kLog},
       {"NumRecordsOneLow", kNumRecords, kLog, {fault::kLogRecordCountOneLow}, 0x3000C, {{"OE0700-C186", FAILED}}},
       {"NumRecordsOneHigh", kNumRecords, kLog, {fault::kLogRecordCountOneHigh}, 0x3000C, {{"OE0700-C186", FAILED}}},
+      // A log that refuses every count has answered the operation under test, already in the set-up.
+      underRules({"NumRecordsRefused", kNumRecords, kLog, {}, 0x10007, {{"OE0700-C186", FAILED}}},
+                 {"CosLwLog::LogStatus get_n_records every raise BAD_PARAM COMPLETED_NO"}),
 
       // Log GetRecordIdFromTime
       {"IdFromTimeCompliant", kIdFromTime, kLog},

@@ -80,9 +80,11 @@ std::vector<AcceptanceRow> rows() {
        rowsOf("ByProducerName", kByProducerName, 0x30041),
        // Another producer that writes at every level in turn, at a delay of 100 s scaled to 1 s:
        // the real delay against a writer every 0.3 s. A retrieval to the end of the log takes its
-       // records in; the empty log cannot be had while it writes.
+       // records in; the empty log is read right after its clear, before the next of its records.
        {{"ByLevelOtherProducerLongDelay", kByLevel, "(Log, Empty Param, Empty Param, Empty Param, 100)", {},
-         0x3003F, byPlace(pairedWith(kPairs, kByLevel), {}, {0, 1, 2, 3, 4}),
+         0, all(pairedWith(kPairs, kByLevel), PASSED), RadioKind::varied({variation::kOtherLogProducer})},
+        {"ByLevelEmptyCurrentIdKeptOtherProducer", kByLevel, "(Log, Empty Param, Empty Param, Empty Param, 100)",
+         {fault::kLogEmptyCurrentIdKept}, 0x3004D, byPlace(pairedWith(kPairs, kByLevel), {5}, {0, 1, 2, 3, 4}),
          RadioKind::varied({variation::kOtherLogProducer})}},
        // Radios unlike ours. Without a log service there is nothing to check: a code, no
        // verdict.
