@@ -206,9 +206,6 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
 void FileMgr::removeTestTree(const std::string& path, CResultsString& results,
                              const CommunicationWatch& cleanUp) {
   // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
-  if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
+  if (FileUtility::removeWhatIsLeft(fileManager, path, cleanUp, results))
     results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
-  if (cleanUp.unanswered())
-    results << CLogMsg::WRN << "The radio no longer answers: \"" << path
-            << "\" may be left on it.\n";
 }

@@ -136,10 +136,11 @@ class FileSystemBase : public FileParameterTest {
   // mounted there.
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                      CResultsString& results);
-  // made: whether the source and the destination were made.
+  // made: whether the source and the destination were made; createUnanswered: a create went
+  // unanswered, and may have made its file.
   uint32_t copyOntoExisting(FileSystemInterface& fileSystem, const std::string& source,
                             const std::string& destination, bool (&made)[2],
-                            CResultsString& results);
+                            bool& createUnanswered, CResultsString& results);
 
   ReqResultsTally* tally_ = nullptr;
   std::string item_;
