@@ -135,7 +135,13 @@ bool FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::s
   if (CORBA::is_nil(held.in())) return false;
   if (!cleanUp.unanswered()) {
     Removal removal(held.in());
-    if (removal.tree(directory, 0)) return true;
+    if (removal.tree(directory, 0)) {
+      // A refusal the removal met and got past is still the radio's answer to a call.
+      if (!removal.systemException().empty())
+        results << CLogMsg::WRN << "Removing \"" << directory << "\" "
+                << removal.systemException() << "; it went all the same.\n";
+      return true;
+    }
     // Nothing there is nothing left; a removal refused leaves what list still shows.
     if (!removal.silent() && !removal.mayHold(directory)) return false;
     if (!removal.silent()) {

@@ -198,8 +198,13 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
        {std::pair<const std::string&, const char*>{source, "Source file:  "},
         {destination, "Destination file:  "}}) {
     CORBA::ULong size = 0;
-    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0)
-      file.sizeOf(size, results);
+    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0) {
+      // The size is only shown; a refusal is sizeOf's own failure.
+      const CommunicationWatch sized;
+      if (const uint32_t sizeCode = file.sizeOf(size, results))
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized,
+                                results);
+    }
     fileUtility.closeFile(fileSystem, file, open, results, true);
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;
   }

@@ -24,7 +24,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
     for (CORBA::ULong i = 0; i < mounts->length() && code == 0; ++i) {
       const std::string mountPoint =
           FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in(), &results);
-      if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
+      if (mountPoint.empty() || mountPoint == "/" ||
+          isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
         continue;
       const int before = verdict;
       // Sent once the mount is seen still there after its check.
@@ -131,15 +132,20 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
 bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
                                   CF::FileSystem_ptr mounted, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  return fileManager.getMounts(mounts.out(), results) != 0 ||
-         FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
+  if (fileManager.getMounts(mounts.out(), results) != 0) {
+    results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
+            << " is not known: it is taken as listed.\n";
+    return true;
+  }
+  return FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                             CResultsString& results) {
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
     const std::string mountPoint = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
-    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in())) continue;
+    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in(), mountPoint))
+      continue;
     FileSystemInterface fileSystem;
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)
       continue;
