@@ -167,9 +167,10 @@ class FileUtility {
   // something was removed.
   static bool removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
                                const CommunicationWatch& cleanUp, CResultsString& results);
-  // What a call that did not return normally (begun with call) may have made at name all the
-  // same, removed by its name as removeTree removes it, unjudged; a line says it went, and a WRN
-  // names it when it may stay (the call or the removal unanswered, or the removal refused).
+  // What a call that did not return normally (begun with call), or one whose work exists did not
+  // show, may have made at name all the same, removed by its name as removeTree removes it,
+  // unjudged; a line says it went, and a WRN names it when it may stay (the call or the removal
+  // unanswered, or the removal refused).
   static void removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
                            const CommunicationWatch& call, CResultsString& results);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds

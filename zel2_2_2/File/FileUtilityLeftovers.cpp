@@ -170,8 +170,7 @@ void FileUtility::removeIfMade(FileSystemInterface& fileSystem, const std::strin
   Removal removal(held.in());
   if (!removal.mayHold(name)) return;
   if (removal.tree(name, 0)) {
-    results << CLogMsg::INF << "Removed \"" << name
-            << "\", made by a call that did not return normally.\n";
+    results << CLogMsg::INF << "Removed \"" << name << "\", which the test may have made.\n";
     return;
   }
   results << CLogMsg::WRN << "\"" << name << "\" may be left on the radio: "

@@ -124,7 +124,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         continue;
       }
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
-      FileUtility::removeTree(run.fileSystem, *level);
+      FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
     }
     if (cleanUp.unanswered()) {
       results << CLogMsg::WRN << "The radio no longer answers: \"" << kFirstDirectory

@@ -166,7 +166,7 @@ std::vector<AcceptanceRow> rows() {
     // A mkdir that made its directory and then raised fails mkdir; the directory goes by its name.
     showingOnce(underRules({"MkdirRmdirMkdirRaisedAfterMade", kMkdirRmdir, kOnData, {}, 0x110021, with({{"OE0560", FAILED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)},
                            {"CF::FileSystem mkdir first raise NO_PERMISSION COMPLETED_YES"}),
-                {"Removed \"/dir56789012345678901234\", made by a call that did not return normally."}),
+                {"Removed \"/dir56789012345678901234\", which the test may have made."}),
     // Every rmdir refused: the directory left is named.
     keeping(warningOnce(underRules({"MkdirRmdirRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, with({{"OE0564", FAILED}, {"OE0560", PASSED}}, {"OE0002", "OE0561", "OE0733", "OE0738"}, UNTESTED)},
                                    {"CF::FileSystem rmdir every raise NO_IMPLEMENT COMPLETED_NO"}),
