@@ -114,6 +114,10 @@ class FileUtility {
                                  CResultsString& results, bool report);
   uint32_t verifyDirectoryRemoved(FileSystemInterface& fileSystem, const std::string& directoryName,
                                   CResultsString& results, bool report);
+  // Whether name is there, as exists answers: a look before a step, for which either answer is
+  // right, so a "no" writes no error. 0, or the step's code when the call failed.
+  uint32_t lookFor(FileSystemInterface& fileSystem, const std::string& name, bool& found,
+                   CResultsString& results, bool report);
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
@@ -158,9 +162,17 @@ class FileUtility {
   static bool removeTree(FileSystemInterface& fileSystem, const std::string& name);
   // What a test's steps left in its working directory, removed by the directory's name at the
   // end of the test as removeTree removes it, unless a call of the clean-up (begun with cleanUp)
-  // went unanswered: a warning then names the directory, and the radio is asked nothing more.
-  static void removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
+  // went unanswered: a warning then names the directory, and the radio is asked nothing more. A
+  // warning also names it when list still shows it after a removal the radio refused. True when
+  // something was removed.
+  static bool removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
                                const CommunicationWatch& cleanUp, CResultsString& results);
+  // What a call that did not return normally (begun with call), or one whose work exists did not
+  // show, may have made at name all the same, removed by its name as removeTree removes it,
+  // unjudged; a line says it went, and a WRN names it when it may stay (the call or the removal
+  // unanswered, or the removal refused).
+  static void removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
+                           const CommunicationWatch& call, CResultsString& results);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
   // nothing.
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);

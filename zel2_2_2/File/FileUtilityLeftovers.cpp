@@ -129,12 +129,54 @@ bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string&
   return !CORBA::is_nil(held.in()) && Removal(held.in()).tree(name, 0);
 }
 
-void FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
+bool FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
                                    const CommunicationWatch& cleanUp, CResultsString& results) {
-  if (!cleanUp.unanswered()) removeTree(fileSystem, directory);
-  if (cleanUp.unanswered())
-    results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
-            << "\" and what it holds may be left on it.\n";
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return false;
+  if (!cleanUp.unanswered()) {
+    Removal removal(held.in());
+    if (removal.tree(directory, 0)) {
+      // A refusal the removal met and got past is still the radio's answer to a call.
+      if (!removal.systemException().empty())
+        results << CLogMsg::WRN << "Removing \"" << directory << "\" "
+                << removal.systemException() << "; it went all the same.\n";
+      return true;
+    }
+    // Nothing there is nothing left; a removal refused leaves what list still shows.
+    if (!removal.silent() && !removal.mayHold(directory)) return false;
+    if (!removal.silent()) {
+      results << CLogMsg::WRN << "\"" << directory
+              << "\" and what it holds may be left on the radio: "
+              << (removal.systemException().empty() ? std::string("its removal was refused")
+                                                     : removal.systemException())
+              << ".\n";
+      return false;
+    }
+  }
+  results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
+          << "\" and what it holds may be left on it.\n";
+  return false;
+}
+
+void FileUtility::removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
+                               const CommunicationWatch& call, CResultsString& results) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return;
+  if (call.unanswered()) {
+    results << CLogMsg::WRN << "The radio no longer answers: \"" << name
+            << "\" may be left on it.\n";
+    return;
+  }
+  Removal removal(held.in());
+  if (!removal.mayHold(name)) return;
+  if (removal.tree(name, 0)) {
+    results << CLogMsg::INF << "Removed \"" << name << "\", which the test may have made.\n";
+    return;
+  }
+  results << CLogMsg::WRN << "\"" << name << "\" may be left on the radio: "
+          << (removal.systemException().empty() ? std::string("its removal was refused")
+                                                 : removal.systemException())
+          << ".\n";
 }
 
 bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {

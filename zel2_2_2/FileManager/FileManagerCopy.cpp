@@ -115,7 +115,8 @@ class FileManagerCopy : public FileMgr {
     verdict = CLogMsg::PASSED;
 
     bool copiedMade = false;
-    if (fileUtility.verifyDirectoryExists(fileManager, tree.copied, results, true) != 0 &&
+    bool found = false;
+    if ((fileUtility.lookFor(fileManager, tree.copied, found, results, true) != 0 || !found) &&
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;
@@ -141,10 +142,10 @@ class FileManagerCopy : public FileMgr {
     }
     // A copied directory that cannot go leaves the test directory as it is; a test directory that
     // cannot go ends the step.
-    if (fileUtility.verifyDirectoryExists(fileManager, tree.copied, results, true) == 0 &&
+    if (fileUtility.lookFor(fileManager, tree.copied, found, results, true) == 0 && found &&
         fileManager.removeRecursive(tree.copied, true, results) != 0)
       return 0;
-    if (fileUtility.verifyDirectoryExists(fileManager, tree.test, results, true) == 0)
+    if (fileUtility.lookFor(fileManager, tree.test, found, results, true) == 0 && found)
       return fileManager.removeRecursive(tree.test, true, results);
     return 0;
   }

@@ -15,7 +15,8 @@ namespace {
 // mount does not hold: once another client unmounts it, a step's mkdir (which makes every missing
 // parent) makes them there. A level that file system cannot be asked about is taken as held.
 std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence& mounts,
-                                            const std::string& mountPoint) {
+                                            const std::string& mountPoint,
+                                            CResultsString& results) {
   std::string owner;
   CF::FileSystem_ptr ownerFileSystem = CF::FileSystem::_nil();
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
@@ -33,7 +34,10 @@ std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence
        level.erase(level.rfind('/'))) {
     try {
       if (ownerFileSystem->exists(level.substr(ownerLength).c_str())) break;
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::Exception& raised) {
+      results << CLogMsg::WRN << "Whether the file system mounted at " << owner << " holds "
+              << level << " is not known (exists met " << raised._name()
+              << "): it is taken as held.\n";
       break;
     }
     missing.push_back(level);
@@ -51,7 +55,7 @@ bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr m
   if (!FileManagerInterface::lists(after.in(), mountPoint, mounted)) return true;
   // Listed again, it may still have gone and come back: a level the file system owning the path
   // now holds that it did not hold before was made by the step's mkdir while it was gone.
-  return levelsMissingBelow(after.in(), mountPoint).size() < levelsMissing.size();
+  return levelsMissingBelow(after.in(), mountPoint, results).size() < levelsMissing.size();
 }
 
 uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
@@ -82,7 +86,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     if (test.listMounts)
       results << CLogMsg::INF << "MountName # : " << i + 1 << " : " << listed << endl;
     if (listed.empty()) continue;
-    if (isStationFileSystem(mounts[i].fs.in())) {
+    if (isStationFileSystem(mounts[i].fs.in(), listed, &results)) {
       results << CLogMsg::INF << "Passing over " << listed
               << ": the file system mounted there is the station's own.\n";
       continue;
@@ -102,7 +106,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
               << ": the FileManager no longer lists it.\n";
       continue;
     }
-    const std::vector<std::string> levelsMissing = levelsMissingBelow(current.in(), mountPoint);
+    const std::vector<std::string> levelsMissing = levelsMissingBelow(current.in(), mountPoint, results);
     results << CLogMsg::INF << test.label << "mountPoint \"" << mountPoint << "\"." << endl;
     gatherFor(mountPoint);
     CLogMsg::EReqStatus verdict = CLogMsg::UNTESTED;
@@ -206,9 +210,6 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
 void FileMgr::removeTestTree(const std::string& path, CResultsString& results,
                              const CommunicationWatch& cleanUp) {
   // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
-  if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
+  if (FileUtility::removeWhatIsLeft(fileManager, path, cleanUp, results))
     results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
-  if (cleanUp.unanswered())
-    results << CLogMsg::WRN << "The radio no longer answers: \"" << path
-            << "\" may be left on it.\n";
 }

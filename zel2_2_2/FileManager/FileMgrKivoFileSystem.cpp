@@ -100,6 +100,9 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
     LogErrorMessage(code, results);
     LogErrorMessage(Codes::kUnmountFailed, results);
     results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
+    // NonExistentMount: nothing is mounted there any more.
+    if (code != Codes::kNonExistentMount)
+      results << CLogMsg::WRN << mountPoint << " may be left mounted on the FileManager.\n";
     code = Codes::kUnmountFailed;
   } else if (listed) {
     results << CLogMsg::ERR << "The FileManager keeps " << mountPoint << " mounted.\n";

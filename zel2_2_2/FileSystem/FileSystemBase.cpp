@@ -98,10 +98,15 @@ void FileSystemBase::reportPrimaryCall(const char* requirement, uint32_t code,
   reportPrimary(requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
 }
 
-bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem) {
+bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem,
+                                         const std::string& mountPoint, CResultsString* results) {
   try {
     return fileSystem->_is_a("IDL:KivoFileSystem/FileSystem:1.0");
-  } catch (const CORBA::Exception&) {
+  } catch (const CORBA::Exception& raised) {
+    if (results)
+      *results << CLogMsg::WRN << "Whether the file system mounted at " << mountPoint
+               << " is the station's own is not known (_is_a met " << raised._name()
+               << "): it is taken as the radio's.\n";
     return false;
   }
 }

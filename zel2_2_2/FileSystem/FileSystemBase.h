@@ -98,8 +98,10 @@ class FileSystemBase : public FileParameterTest {
   // then reports each requirement once, FAILED when any item failed. Null: report at once.
   void gatherVerdicts(ReqResultsTally* tally) { tally_ = tally; }
   void gatherFor(const std::string& item) { item_ = item; }
-  // Whether the file system is one of the station's own (a test's, left mounted on the radio).
-  static bool isStationFileSystem(CF::FileSystem_ptr fileSystem);
+  // Whether the file system is one of the station's own (a test's, left mounted on the radio). One
+  // that cannot tell is taken as the radio's, with a warning in results when given.
+  static bool isStationFileSystem(CF::FileSystem_ptr fileSystem, const std::string& mountPoint,
+                                  CResultsString* results = nullptr);
 
   // Whether the FileManager still lists the file system at the mount point (FileManagerInterface::
   // lists); a getMounts that fails says it is. Another client may unmount what it mounted while a
@@ -136,10 +138,11 @@ class FileSystemBase : public FileParameterTest {
   // mounted there.
   static void removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                      CResultsString& results);
-  // made: whether the source and the destination were made.
+  // made: whether the source and the destination were made; createUnanswered: a create went
+  // unanswered, and may have made its file.
   uint32_t copyOntoExisting(FileSystemInterface& fileSystem, const std::string& source,
                             const std::string& destination, bool (&made)[2],
-                            CResultsString& results);
+                            bool& createUnanswered, CResultsString& results);
 
   ReqResultsTally* tally_ = nullptr;
   std::string item_;

@@ -140,13 +140,16 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     }
   }
   bool made[2] = {};
-  if (code == 0) code = copyOntoExisting(fileSystem, source, destination, made, results);
+  bool createUnanswered = false;
+  if (code == 0)
+    code = copyOntoExisting(fileSystem, source, destination, made, createUnanswered, results);
 
   // Both files go by the names they were made with, whatever exists would say of them. A file the
-  // radio would not remove keeps its directory: its rmdir judges nothing then.
+  // radio would not remove keeps its directory, and so may a create left unanswered: their rmdir
+  // judges nothing then.
   fileUtility.removeFile(fileSystem, source, made[0], results, true);
   fileUtility.removeFile(fileSystem, destination, made[1], results, true);
-  const bool emptied = !made[0] && !made[1];
+  const bool emptied = !made[0] && !made[1] && !createUnanswered;
   for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
     fileUtility.removeDirectory(fileSystem, it->name, it->made, results, emptied);
   ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
@@ -156,7 +159,8 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
 
 uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
                                           const std::string& source, const std::string& destination,
-                                          bool (&made)[2], CResultsString& results) {
+                                          bool (&made)[2], bool& createUnanswered,
+                                          CResultsString& results) {
   FileInterface file;
   bool open = false;
   CF::OctetSequence data;
@@ -164,9 +168,15 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
       {source, "Failed to create source file:  "},
       {destination, "Failed to create destination file:  "}};
   for (int i = 0; i < 2; ++i) {
+    const CommunicationWatch created;
     if (fileUtility.createFile(fileSystem, file, files[i].first, made[i], open, results, true) !=
         0) {
       results << CLogMsg::ERR << files[i].second << files[i].first << endl;
+      // One left unanswered may still make its file after any removal: the directory's rmdir
+      // judges nothing then, and the test's clean-up takes the directory by its name.
+      createUnanswered = created.unanswered();
+      if (!made[i] && !createUnanswered)
+        FileUtility::removeIfMade(fileSystem, files[i].first, created, results);
       fileUtility.closeFile(fileSystem, file, open, results, true);
       return Codes::kCopyFailed;
     }
@@ -188,8 +198,13 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
        {std::pair<const std::string&, const char*>{source, "Source file:  "},
         {destination, "Destination file:  "}}) {
     CORBA::ULong size = 0;
-    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0)
-      file.sizeOf(size, results);
+    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0) {
+      // The size is only shown; a refusal is sizeOf's own failure.
+      const CommunicationWatch sized;
+      if (const uint32_t sizeCode = file.sizeOf(size, results))
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized,
+                                results);
+    }
     fileUtility.closeFile(fileSystem, file, open, results, true);
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;
   }

@@ -5,6 +5,7 @@
 #include "FileManager/FileManagerInterface.h"
 #include "FileSystem/FileSystemBase.h"
 #include "FileSystem/FileSystemInterface.h"
+#include "HeldSecondaryVerdicts.h"
 #include "wf/Utils/ZelUtils.h"
 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& verdict,
@@ -23,18 +24,25 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
     for (CORBA::ULong i = 0; i < mounts->length() && code == 0; ++i) {
       const std::string mountPoint =
           FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in(), &results);
-      if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in()))
+      if (mountPoint.empty() || mountPoint == "/" ||
+          isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
         continue;
       const int before = verdict;
+      // Sent once the mount is seen still there after its check.
+      HeldSecondaryVerdicts checkVerdicts;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
-      // A mount that went away meanwhile (another client's) says nothing of the FileManager.
-      if (verdict != CLogMsg::PASSED &&
-          !stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
-        results << CLogMsg::WRN << "Passing over " << mountPoint
-                << ": the FileManager no longer lists it.\n";
-        verdict = before;
-        code = 0;
-        continue;
+      // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
+      // calls through it may have reached the file system that owns the path now. A check that
+      // passed asked the mounted file system itself where the file was.
+      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+        checkVerdicts.drop();
+        if (verdict != CLogMsg::PASSED) {
+          results << CLogMsg::WRN << "Passing over " << mountPoint
+                  << ": the FileManager no longer lists it.\n";
+          verdict = before;
+          code = 0;
+          continue;
+        }
       }
       if (verdict != CLogMsg::PASSED) break;
     }
@@ -63,11 +71,17 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   uint32_t code = 0;
   bool makeFile = true;
   bool madeDirectory = false;
-  if (fileUtility.verifyDirectoryExists(fileManager, directory, results, true) != 0)
-    fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
-  else
-    makeFile = fileUtility.verifyFileExists(fileManager, throughManager, results, true) != 0;
-  if (makeFile)
+  bool found = false;
+  // A look that failed is judged by its own verdict; the steps go on as if nothing were there.
+  if (fileUtility.lookFor(fileManager, directory, found, results, true) != 0 || !found) {
+    // A directory that could not be made leaves the file unmade: its create would judge nothing.
+    const CommunicationWatch making;
+    code = fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
+    if (code != 0) FileUtility::removeIfMade(fileManager, directory, making, results);
+  } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {
+    makeFile = !found;
+  }
+  if (code == 0 && makeFile)
     code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
 
   FileSystemInterface fileSystem;
@@ -118,15 +132,20 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
 bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
                                   CF::FileSystem_ptr mounted, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  return fileManager.getMounts(mounts.out(), results) != 0 ||
-         FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
+  if (fileManager.getMounts(mounts.out(), results) != 0) {
+    results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
+            << " is not known: it is taken as listed.\n";
+    return true;
+  }
+  return FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
                                             CResultsString& results) {
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
     const std::string mountPoint = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
-    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in())) continue;
+    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in(), mountPoint))
+      continue;
     FileSystemInterface fileSystem;
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)
       continue;

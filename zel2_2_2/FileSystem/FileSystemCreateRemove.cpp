@@ -35,10 +35,17 @@ class FileSystemCreateRemove : public FileSystemBase {
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false;
     bool nilCheckPassed = false, createPassed = false, removeFailed = false;
+    // A create that raised may have made its file all the same: the directories it was to be
+    // made in may hold it, and their rmdir judges nothing.
+    bool createRaised = false;
     uint32_t status = 0;     // the first failure of the create, verify and mkdir steps
     uint32_t secondary = 0;  // the first failure of a close or remove
     void keepSecondary(uint32_t code) {
       if (secondary == 0) secondary = code;
+    }
+    uint32_t noteCreate(uint32_t code) {
+      if (code != 0 && !fileFlag) createRaised = true;
+      return code;
     }
   };
 
@@ -87,11 +94,11 @@ class FileSystemCreateRemove : public FileSystemBase {
     uint32_t cleanUp = 0;
     const bool directoryMade = run.directoryFlag;
     if (longDirectoryMade) {
-      cleanUp = removeLongPath(run, longPath, !callLost, results);
+      cleanUp = removeLongPath(run, longPath, !callLost && !run.createRaised, results);
     } else if (run.directoryFlag && !callLost) {
       // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
       cleanUp = fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results,
-                                            !run.fileFlag);
+                                            !run.fileFlag && !run.createRaised);
     }
     // What the steps left goes by the name of the directory it was made in.
     if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0 || callLost))
@@ -112,7 +119,9 @@ class FileSystemCreateRemove : public FileSystemBase {
       // The radio made the file all the same: it is the test's to remove.
       run.fileFlag = true;
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::FAILED);
-    } else if (code == Codes::kCreateFailed && answers(results)) {
+    }
+    run.noteCreate(code);
+    if (code == Codes::kCreateFailed && answers(results)) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
     }
     if (code != 0) {
@@ -172,8 +181,8 @@ class FileSystemCreateRemove : public FileSystemBase {
       held = false;
       run.status = code;
     };
-    if (const uint32_t code = fileUtility.createFile(run.fileSystem, run.file, name, run.fileFlag,
-                                                     run.openFlag, results, true))
+    if (const uint32_t code = run.noteCreate(fileUtility.createFile(
+            run.fileSystem, run.file, name, run.fileFlag, run.openFlag, results, true)))
       failed(code, "Could not create a file with a 40 character fileName.\n");
     run.keepSecondary(fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
     if (run.status == 0)
@@ -230,8 +239,9 @@ class FileSystemCreateRemove : public FileSystemBase {
     results << CLogMsg::INF << "\nCall create() using \n"
             << longFile << "\n as the fileName to test a combined pathname/fileName of "
             << kPathLength << " characters.\n\nz";
-    uint32_t code = fileUtility.createFile(run.fileSystem, run.file, longFile, run.fileFlag,
-                                           run.openFlag, results, true);
+    uint32_t code = run.noteCreate(fileUtility.createFile(run.fileSystem, run.file, longFile,
+                                                          run.fileFlag, run.openFlag, results,
+                                                          true));
     if (code == 0) {
       run.keepSecondary(
           fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));

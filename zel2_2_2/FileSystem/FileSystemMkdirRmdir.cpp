@@ -54,6 +54,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     bool rmdirVerified = false;  // a removal was made and checked
     bool mkdirFailed = false;    // OE0560 FAILED once: it is not PASSED after
     bool chainMade = false;      // a level of the chain was made
+    bool firstMayStay = false;   // a removal of the first directory failed, not since undone
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
     void keep(uint32_t code) {
@@ -123,7 +124,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         continue;
       }
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
-      FileUtility::removeTree(run.fileSystem, *level);
+      FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
     }
     if (cleanUp.unanswered()) {
       results << CLogMsg::WRN << "The radio no longer answers: \"" << kFirstDirectory
@@ -141,6 +142,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (code != 0) {
       results << CLogMsg::ERR << "Directory was not removed." << endl;
       if (answers(results)) run.rmdirHeld = false;
+      run.firstMayStay = true;
       return false;
     }
     results << CLogMsg::DBG << "Directory was removed." << endl;
@@ -150,9 +152,12 @@ class FileSystemMkdirRmdir : public FileSystemBase {
 
   // One directory made, found, removed and gone.
   bool makeAndRemove(Run& run, CResultsString& results) {
+    const CommunicationWatch making;
     if (const uint32_t code = fileUtility.makeDirectory(run.fileSystem, kFirstDirectory,
                                                         run.firstFlag, results, false)) {
+      judgeMkdir(run, code, results);
       run.keep(code);
+      FileUtility::removeIfMade(run.fileSystem, kFirstDirectory, making, results);
       return false;
     }
     const uint32_t verified =
@@ -341,7 +346,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       } else {
         run.rmdirVerified = true;
       }
+      run.firstMayStay = code != 0;
     }
+    if (run.firstMayStay)
+      results << CLogMsg::WRN << "\"" << kFirstDirectory
+              << "\" and what it holds may be left on the radio.\n";
     uint32_t result = run.status;
     if (!run.rmdirHeld) {
       results << CLogMsg::ERR << "At least one of the rmdir calls failed during this test.\n";

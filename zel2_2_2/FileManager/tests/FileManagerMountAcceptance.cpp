@@ -44,6 +44,11 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsCompliant", kGetMounts, kDomain},
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
+    // The clean-up's unmount refused: the mount left is named.
+    keeping(warningOnce(underRules({"GetMountsUnmountRefused", kGetMounts, kDomain, {}, 0x20052, all({"OE0580", "OE0574"}, PASSED)},
+                                   {"CF::FileManager unmount every raise NO_PERMISSION COMPLETED_NO"}),
+                        {"/kivo_mountPoint may be left mounted on the FileManager."}),
+            {"mount="}),
     // Mount points listed without their leading '/': only the check of their names fails.
     advisory({"GetMountsRelative", kGetMounts, kDomain, {fault::kMountPointsRelative}, 0, {{"OE0580", PASSED}, {"OE0574", FAILED}}}, {"OE0574"}),
     // The mounts read again after the unmount, unanswered: the operator is told what may stay.

@@ -75,8 +75,19 @@ std::vector<AcceptanceRow> rows() {
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileManager copy first hold 4000"}),
 
-    // A removal that exists confirms is no error.
-    showingNone({"CreateRemoveCompliant", kCreateRemove, kDomain}, {"kivo_fileName' does not exist."}),
+    // The mount-name check's mkdir left unanswered: no file is made in a directory that may not
+    // be there, and the mount names are not judged.
+    withSecondary(underRules({"CopyMountNameMkdirUnanswered", kCopy, kDomain, {}, 0x110021, allBut(pairedWith(kPairs, kCopy), {{"OE0583", UNTESTED}})},
+                             {"CF::FileManager mkdir 19 raise COMM_FAILURE COMPLETED_NO"}), {{"OE0547", PASSED}}),
+
+    // A removal that exists confirms is no error, nor is a working directory not yet made.
+    showingNone({"CreateRemoveCompliant", kCreateRemove, kDomain}, {"kivo_fileName' does not exist.", "kivo_testDirectory' does not exist."}),
+    showingNone({"CopyCompliantNoMissingDirectoryError", kCopy, kDomain}, {"' does not exist."}),
+    // A remove refused everywhere: remove fails, and each working directory left is named.
+    keeping(warningOnce(underRules({"CreateRemoveRemoveRefused", kCreateRemove, kDomain, {}, 0x110009, {{"OE0582", FAILED}, {"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0583", UNTESTED}}},
+                                   {"CF::FileSystem remove every raise OBJECT_NOT_EXIST COMPLETED_NO"}),
+                        {"\"/data/kivo_testDirectory\" and what it holds may be left on the radio"}),
+            {"file=", "directory="}),
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
     {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},

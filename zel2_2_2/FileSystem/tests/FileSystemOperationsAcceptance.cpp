@@ -154,6 +154,24 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(keepingFiles({"OpenTestFileKept", kOpen, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kOpen, PASSED)}), {{"OE0564", UNTESTED}}),
     withSecondary(keepingFiles({"ExistsTestFileKept", kExists, kOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kExists, PASSED)}), {{"OE0564", UNTESTED}}),
     withSecondary(keepingFiles({"QueryTestFileKept", kQuery, kQueryOnData, {fault::kRemoveKeepsTestFile}, 0x110009, allPaired(kPairs, kQuery, PASSED)}), {{"OE0564", UNTESTED}}),
+    // The destination's create before the copy onto an existing file answered after the call
+    // time-out: the file the radio made all the same keeps its directory, whose rmdir is not
+    // judged.
+    withSecondary(underRules({"CopyDestinationCreateAnsweredLate", kCopy, kOnData, {}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", UNTESTED}, {"OE0735", PASSED}}, RadioKind::withShortCallTimeout()},
+                             {"CF::FileSystem create 3 hold 4000"}), {{"OE0564", UNTESTED}}),
+    // A create that made its file and then raised: the create fails, the file goes by its name,
+    // and the working directory that held it is not judged by its rmdir.
+    withSecondary(underRules({"CreateRemoveCreateRaisedAfterMade", kCreateRemove, kOnData, {}, 0x110016, with({{"OE0547", FAILED}}, {"OE0002", "OE0532", "OE0548"}, UNTESTED)},
+                             {"CF::FileSystem create first raise BAD_PARAM COMPLETED_YES"}), {{"OE0564", UNTESTED}}),
+    // A mkdir that made its directory and then raised fails mkdir; the directory goes by its name.
+    showingOnce(underRules({"MkdirRmdirMkdirRaisedAfterMade", kMkdirRmdir, kOnData, {}, 0x110021, with({{"OE0560", FAILED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)},
+                           {"CF::FileSystem mkdir first raise NO_PERMISSION COMPLETED_YES"}),
+                {"Removed \"/dir56789012345678901234\", which the test may have made."}),
+    // Every rmdir refused: the directory left is named.
+    keeping(warningOnce(underRules({"MkdirRmdirRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, with({{"OE0564", FAILED}, {"OE0560", PASSED}}, {"OE0002", "OE0561", "OE0733", "OE0738"}, UNTESTED)},
+                                   {"CF::FileSystem rmdir every raise NO_IMPLEMENT COMPLETED_NO"}),
+                        {"\"/dir56789012345678901234\" and what it holds may be left on the radio."}),
+            {"directory="}),
   };
   // clang-format on
   // An aborted run left the working directory with files in it: each test that works in it
