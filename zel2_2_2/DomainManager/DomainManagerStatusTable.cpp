@@ -39,11 +39,11 @@ constexpr StatusRow kRows[] = {
      "details."},
     {DomainManagerStatusTable::kFileMgrNil,
      "Access of the DomainManager's fileMgr Attribute returned a CORBA _nil()."},
-    {DomainManagerStatusTable::kFileSystemNotMounted,
-     "The DeviceManager's FileSystem was not found within the DomainManager's FileMgr."},
     {DomainManagerStatusTable::kOtherFileSystemAtMountPoint,
      "The DomainManager's FileMgr holds another FileSystem than the DeviceManager's own at its "
      "mount point."},
+    {DomainManagerStatusTable::kFileSystemNotMounted,
+     "The DeviceManager's FileSystem was not found within the DomainManager's FileMgr."},
     {DomainManagerStatusTable::kInvalidObjectReference,
      "DomainManager:  InvalidObjectReference.  An invalid object has been passed to the Core "
      "Framework."},

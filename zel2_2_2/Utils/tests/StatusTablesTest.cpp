@@ -42,7 +42,7 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"DomainManager", DomainManagerStatusTable::family, 198, 0x40000, 0x400CC},
+    {"DomainManager", DomainManagerStatusTable::family, 199, 0x40000, 0x400CC},
     {"FileSystem", FileSystemStatusTable::family, 64, 0x110000, 0x11003F},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
