@@ -134,10 +134,11 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     releaseMade(application, results);
   }
 
-  // A create that did not return may have made the application all the same.
+  // A create that did not return may have made the application all the same, under the name the
+  // create gave it.
   void releaseLeftOver(const std::string& sadName, CResultsString& results) {
     ApplicationInterface leftOver;
-    const uint32_t found = domainManager.findApplicationByProfile(sadName, leftOver, results);
+    const uint32_t found = domainManager.findApplication(sadName, leftOver, results);
     if (found == DomainManagerStatusTable::kApplicationNotFound) return;
     if (found == 0) {
       results << CLogMsg::INF << "The refused create made the application; releasing it.\n";

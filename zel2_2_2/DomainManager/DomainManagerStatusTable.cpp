@@ -3,7 +3,7 @@
 namespace {
 
 // Texts exactly as the operator has always read them, misspellings included. Codes the tests
-// return without a row here (0x40010, ...) show Core's text for an unknown code.
+// return without a row here show Core's text for an unknown code.
 constexpr StatusRow kRows[] = {
     {0x40000, "Start DMR Errors"},
     {DomainManagerStatusTable::kNotInitialized,
@@ -39,6 +39,9 @@ constexpr StatusRow kRows[] = {
      "details."},
     {DomainManagerStatusTable::kFileMgrNil,
      "Access of the DomainManager's fileMgr Attribute returned a CORBA _nil()."},
+    {DomainManagerStatusTable::kOtherFileSystemAtMountPoint,
+     "The DomainManager's FileMgr holds another FileSystem than the DeviceManager's own at its "
+     "mount point."},
     {DomainManagerStatusTable::kFileSystemNotMounted,
      "The DeviceManager's FileSystem was not found within the DomainManager's FileMgr."},
     {DomainManagerStatusTable::kInvalidObjectReference,

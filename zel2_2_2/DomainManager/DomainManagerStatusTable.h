@@ -50,7 +50,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kIdentifierMismatch = 0x400AF;
   static constexpr uint32_t kLogRecordForDisabledLevel = 0x400B4;
   static constexpr uint32_t kNamingIdNotDmdName = 0x400BA;
-  // The tests return this one without a text of its own.
+  // Another object than the device manager's own file system at its mount point.
   static constexpr uint32_t kOtherFileSystemAtMountPoint = 0x40010;
 
   // The DomainManager tests of registration refusals, event channels and restored factories.

@@ -3,8 +3,13 @@
 #include <utility>
 
 #include "CoreStatusCodes.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
+
+namespace {
+using Codes = DomainManagerStatusTable;
+}  // namespace
 
 InstallationTest::InstallationTest(std::string testName, std::string version, std::string date,
                                    std::string sourceName)
@@ -47,18 +52,33 @@ void InstallationTest::uninstallUnexpectedApplication(const std::string& profile
                                                       const std::string& assemblyId) {
   results << CLogMsg::INF << "Cleaning up created applicationFactory.\n";
   std::string identifier;
-  if (domainManager.getApplicationFactoryIdentifier(profileFileName, identifier, results) != 0) {
-    results << CLogMsg::WRN << "Could not find application factory with software profile "
-            << profileFileName << " to uninstall.\n";
+  const uint32_t lookup =
+      domainManager.getApplicationFactoryIdentifier(profileFileName, identifier, results);
+  // The domain's list, read, shows no factory of that profile.
+  const bool notListed = lookup == Codes::kApplicationFactoryNotFound;
+  if (lookup != 0) {
+    if (!notListed)
+      results << CLogMsg::WRN << "Could not find application factory with software profile "
+              << profileFileName << " to uninstall.\n";
     // The radio may hold it all the same, under the SAD's id the test knows.
-    if (assemblyId.empty()) return;
+    if (assemblyId.empty()) {
+      if (notListed)
+        results << CLogMsg::DBG << "No application factory of " << profileFileName
+                << " is listed: nothing to uninstall.\n";
+      return;
+    }
     identifier = assemblyId;
   }
   // A factory whose identifier is not its SAD's id may be known to the radio by the SAD's id.
-  if (domainManager.uninstallApplication(identifier, results) == 0 ||
+  const uint32_t uninstalled = domainManager.uninstallApplication(identifier, results);
+  if (uninstalled == 0 ||
       (!assemblyId.empty() && assemblyId != identifier &&
        domainManager.uninstallApplication(assemblyId, results) == 0))
     results << CLogMsg::DBG << "Clean up of application completed successfully!\n";
+  else if (notListed && uninstalled == Codes::kInvalidIdentifier)
+    // Neither listed nor known by its id: the installation left nothing.
+    results << CLogMsg::DBG << "No application of " << profileFileName
+            << " is installed: nothing to uninstall.\n";
   else
     results << CLogMsg::WRN
             << "Did not successfully uninstall application with the software profile "

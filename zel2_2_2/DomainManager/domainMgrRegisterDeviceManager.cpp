@@ -45,12 +45,17 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
         station::activate(new KivoEvent_PushConsumer_i);
     EventChannelChecker checker;
     results << CLogMsg::DBG << "Registering Kivo with the ODM Event Channel.\n";
-    TestStatus odmStatus;
-    const bool odmConnected = odmStatus.push(checker.reconnectToODM(consumer.get(), results)) == 0;
-    if (odmConnected)
+    const CommunicationWatch odmWatch;
+    const uint32_t odmCode = checker.reconnectToODM(consumer.get(), results);
+    const bool odmConnected = odmCode == 0;
+    if (odmConnected) {
       results << CLogMsg::INF << "Kivo successfully registered with the ODM Event Channel.\n";
-    else
+    } else {
       results << CLogMsg::ERR << "Unable to send a registered Kivo msg to the ODM EventChannel.\n";
+      // A radio that refused the registration (one without the channel) has no event to check;
+      // one that did not answer, or a station that could not ask, leaves the check unmade.
+      if (!CallJudgement::answered(odmCode, odmWatch)) status.push(odmCode);
+    }
 
     checkRegistration(odmConnected, *consumer, checker, status, results);
 
@@ -64,7 +69,8 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
               << "KivoValidDeviceManager, and it's affiliated components. We \n"
               << "recommend the Vask is gracefully shutdown and powered back up\n"
               << "to ensure accurate test results.\n";
-    if (odmConnected) checker.disconnectFromODM(results);
+    // A registration left unanswered may stand all the same; one that cannot be undone is named.
+    checker.undoODM(results);
     return static_cast<uint32_t>(status.top());
   }
 
@@ -107,7 +113,9 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
     DeviceManagerInterface listed;
     const CommunicationWatch lookup;
     const uint32_t found = domainManager.findDeviceManager(identifier, listed, results);
-    if (!lookup.unanswered()) reportHeld(results, "OE0223", found == 0);
+    // Another device manager whose identifier went unanswered is passed over: ours found is
+    // found all the same, and only a list in which it was not seen may hide it.
+    if (found == 0 || !lookup.unanswered()) reportHeld(results, "OE0223", found == 0);
     if (status.push(found) != 0) return;
 
     if (odmConnected) {

@@ -143,7 +143,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     if (status != 0) {
       LogErrorMessage(status, results);
       processId_ = 0;
-      executeUnsettled_ = CallJudgement::answerOf(status, watch) != CallJudgement::Answer::NotMade;
+      executeUnsettled_ = CallJudgement::mayHaveRun(status, watch);
     }
     return status;
   }

@@ -96,8 +96,7 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     secondary("OE0445", executed, executeWatch, results);
     if (executed != 0) {
       processId_ = 0;
-      executeUnsettled_ = CallJudgement::answerOf(executed, executeWatch) !=
-                          CallJudgement::Answer::NotMade;
+      executeUnsettled_ = CallJudgement::mayHaveRun(executed, executeWatch);
       LogErrorMessage(executed, results);
       results << CLogMsg::ERR << "Failed to execute the LoadAndExecute application.\n";
       return executed;

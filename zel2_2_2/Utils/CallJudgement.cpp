@@ -24,6 +24,17 @@ Answer answerOf(const CORBA::Exception& raised) {
   return Answer::Raised;
 }
 
+bool mayHaveRun(uint32_t code, const CommunicationWatch& watch) {
+  switch (answerOf(code, watch)) {
+    case Answer::Raised:
+      return !watch.raisedBeforeRunning();
+    case Answer::NotMade:
+      return false;
+    default:
+      return true;
+  }
+}
+
 Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
                        CResultsString& results) {
   // The expected code stands for the radio's own exception, whoever caught it.

@@ -45,6 +45,12 @@ inline bool answered(uint32_t code, const CommunicationWatch& watch) {
   return answered(answerOf(code, watch));
 }
 
+// Whether the radio may have carried out the operation of the call whose wrapper returned code:
+// it returned, went unanswered, sent an answer our ORB refused, or raised a system exception
+// completed YES or MAYBE. A refusal before it ran (a user exception, a system exception completed
+// NO) and a call never made did nothing.
+bool mayHaveRun(uint32_t code, const CommunicationWatch& watch);
+
 enum class Verdict { None, Passed, Failed };
 
 // A check that the call raises the exception coded `expected`: PASSED when it came; FAILED on a

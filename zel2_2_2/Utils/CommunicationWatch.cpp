@@ -10,6 +10,11 @@ bool CommunicationWatch::refusedOnReceipt() const { return counts().refused != s
 
 bool CommunicationWatch::raised() const { return counts().raised != start_.raised; }
 
+bool CommunicationWatch::raisedBeforeRunning() const {
+  const Counts& now = counts();
+  return raised() && now.raised - start_.raised == now.raisedUnrun - start_.raisedUnrun;
+}
+
 bool CommunicationWatch::isUnanswered(const CORBA::Exception& raised) {
   return CORBA::COMM_FAILURE::_downcast(&raised) != nullptr ||
          CORBA::TRANSIENT::_downcast(&raised) != nullptr ||
@@ -34,6 +39,8 @@ void CommunicationWatch::note(const CORBA::Exception& raised) {
     ++seen.refused;
   } else {
     ++seen.raised;
+    const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
+    if (system == nullptr || system->completed() == CORBA::COMPLETED_NO) ++seen.raisedUnrun;
   }
 }
 

@@ -26,6 +26,10 @@ class CommunicationWatch {
   bool refusedOnReceipt() const;
   // The radio answered a call made since the watch began with an exception (neither of the above).
   bool raised() const;
+  // Every exception the radio answered with since the watch began says the operation was refused
+  // before it ran: a user exception (the operation's own refusal) or a system exception completed
+  // NO; false when it raised none.
+  bool raisedBeforeRunning() const;
 
   // The four system exceptions that leave a call unanswered.
   static bool isUnanswered(const CORBA::Exception& raised);
@@ -42,6 +46,8 @@ class CommunicationWatch {
     unsigned long unanswered = 0;
     unsigned long refused = 0;
     unsigned long raised = 0;
+    // Of those raised, the ones that say the operation did not run.
+    unsigned long raisedUnrun = 0;
   };
   static Counts& counts();
 

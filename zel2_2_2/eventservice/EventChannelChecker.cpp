@@ -259,8 +259,12 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
 
 std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
   std::string producerId;
-  if (getProducerId(producerId, results) != 0) producerId.clear();
-  return producerId;
+  if (getProducerId(producerId, results) == 0) return producerId;
+  // The check reads it again and judges nothing without it; a wait that took any producer's
+  // event is said all the same, as the check's read may then succeed.
+  results << CLogMsg::WRN << "The DomainManager's producer id could not be read from its DMD: "
+          << "the wait for its event ends on an event of any producer.\n";
+  return std::string();
 }
 
 uint32_t EventChannelChecker::validateObjectAddedEventRecord(
@@ -324,6 +328,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                                                    const std::list<std::string>& requirements,
                                                    CResultsString& results) {
   const bool added = mode_ == kAdded;
+  const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {
     LogErrorMessage(code, results);
@@ -542,7 +547,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
     results << CLogMsg::ERR
             << "KIVO is unable to locate the corresponding EVENT in the list of EVENTs from the "
                "ODM/IDM.\n";
-    return fail(Codes::kNoObjectAddedEvents);
+    return fail(noneMatched);
   }
   if (!sourceObjectFlag && wantedCount >= 2) {
     results << CLogMsg::INF << "KIVO found " << wantedCount
@@ -561,5 +566,5 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED);
     return 0;
   }
-  return fail(Codes::kNoObjectAddedEvents);
+  return fail(noneMatched);
 }

@@ -17,7 +17,7 @@ constexpr StatusRow kRows[] = {
     {Codes::kIncorrectSourceCategory, "Incorrect Source Category in event"},
     {Codes::kNoEvents, "No events"},
     {Codes::kNoObjectAddedEvents, "No Object Added Events found"},
-    {0x1E000B, "No Object Removed Events found"},
+    {Codes::kNoObjectRemovedEvents, "No Object Removed Events found"},
     {Codes::kPseudoDeviceTestFailed,
      "PseudoDevice controlled test yielded unsuccessful results. See PseudoDevice logs for more "
      "information"},

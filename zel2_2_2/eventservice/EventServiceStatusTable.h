@@ -14,6 +14,7 @@ class EventServiceStatusTable {
   static constexpr uint32_t kIncorrectSourceCategory = 0x1E0008;
   static constexpr uint32_t kNoEvents = 0x1E0009;
   static constexpr uint32_t kNoObjectAddedEvents = 0x1E000A;
+  static constexpr uint32_t kNoObjectRemovedEvents = 0x1E000B;
   static constexpr uint32_t kSourceIorUndetermined = 0x1E0013;
   static constexpr uint32_t kExpectedSourceNil = 0x1E0014;
   static constexpr uint32_t kEventSourceNil = 0x1E0015;

@@ -65,9 +65,10 @@ const std::vector<AcceptanceRow> kRows = {
     releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
                    {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
     // An event about the factory says nothing of how the application was described: only the
-    // whole check fails.
-    releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A, {"OE0144"},
-                   {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+    // whole check fails, as a removal's.
+    showingNone(releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000B, {"OE0144"},
+                               {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+                {"No Object Added Events found"}),
     thenReset(releaseFailing("ReleaseLeavesConnections", fault::kAppReleaseLeavesConnections, 0xC0010,
                    {"OE0132", "OE0138", "OE0141"})),
     thenReset(releaseFailing("ReleaseSkipsResources", fault::kAppReleaseSkipsResources, 0xC0010, {"OE0139"})),

@@ -116,6 +116,12 @@ const std::vector<AcceptanceRow> kRows = {
                            {"CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
                 {"could not be released"}),
 
+    // The first create made the application, then raised: a valid create refused, and the
+    // application it made released.
+    underRules(keepingItsChannel({"AssignmentsCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,
+                                  {{"OE0157", FAILED}, {"OE0157-C024", UNTESTED}, {"OE0749", UNTESTED}}}),
+               {"CF::ApplicationFactory create first raise NO_MEMORY COMPLETED_YES"}),
+
     // ApplicationFactory identifier, name and softwareProfile Attribute
     {"IdentifierCompliant", kIdentifier, ""},
     // The factory is found by the SAD it was installed from, its identifier then judged.

@@ -25,7 +25,7 @@ const std::vector<AcceptanceRow> kRows = {
     // The source object of the added event is the one field a mismatch cannot fail. An event
     // whose producer is not the domain announces nothing of the domain's. The removed event names
     // the device by neither id nor reference: it is about no device, and only its whole check fails.
-    keepingDcdChannel({"DeviceEventsScrambled", kDevice, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
+    keepingDcdChannel({"DeviceEventsScrambled", kDevice, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000B,
                              allBut(kPairs, {{"OE0717", FAILED}, {"OE0249", FAILED}, {"OE0249-C047", FAILED}, {"OE0249-C048", FAILED},
                                              {"OE0249-C049", FAILED}, {"OE0249-C051", FAILED}, {"OE0291", FAILED},
                                              {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED}, {"OE0291-C065", UNTESTED},

@@ -62,11 +62,32 @@ const std::vector<AcceptanceRow> kRows = {
                                        {"CF::DomainManager _get_deviceManagers first raise BAD_PARAM COMPLETED_NO"}),
                             {"deviceManagers could not be read", "the radio refused the call"}),
                 {"Invalid Error Number", "unable to successfully teardown"}),
+    // The station's ODM registration left unanswered leaves the event checks unmade, which the
+    // status says; whatever the radio made of it is undone.
+    underRules(keepingDcdChannel({"ManagerOdmRegistrationUnanswered", kManager, "()", {}, 0x10007,
+                                  with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+               {"CF::DomainManager registerWithEventChannel first raise TRANSIENT COMPLETED_YES"}),
+    // The producer id read first for the wait went unanswered: the check reads it again and
+    // judges, and the wait that took any producer's event is warned of.
+    warningOnce(underRules(keepingDcdChannel({"ManagerProducerIdUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
+                           {"CF::DomainManager _get_domainManagerProfile first raise TRANSIENT COMPLETED_NO"}),
+                {"producer id could not be read"}),
+    // Another device manager's identifier unanswered in the list read after the registration
+    // hides nothing of ours, which is listed.
+    underRules(keepingDcdChannel({"ManagerOtherIdentifierUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
+               {"CF::DeviceManager _get_identifier 6 raise COMM_FAILURE COMPLETED_NO"}),
+    // The station's ODM registration that cannot be undone is named.
+    warningOnce(underRules(keepingDcdChannel({"ManagerOdmUnregistrationRefused", kManager, "()", {}, 0, all(kManagerPairs, PASSED)},
+                                             {"registration="}),
+                           {"CF::DomainManager unregisterFromEventChannel every raise NO_IMPLEMENT COMPLETED_NO"}),
+                {"may stay registered as KivoTestODM"}),
 
     // DomainManager registerDeviceManager MountFileSystem
     keepingDcdChannel({"MountCompliant", kMount, "()"}),
     keepingDcdChannel({"MountMissing", kMount, "()", {fault::kRegisteredManagerNotMounted}, 0x40011, {{"OE0231", FAILED}}}),
-    keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
+    // The status says what was found, in a text of its own.
+    showingNone(keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
+                {"Invalid Error Number"}),
 
     // Without event channels no ODM event can be checked; the rest is.
     keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,

@@ -120,9 +120,11 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallNoRemovedEvent", kInstall, kLogFromDmd, {fault::kNoObjectRemovedEvent}, 0x1E0009,
      allBut(kInstallPairs, {{"OE0303", FAILED}, {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
                             {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
-    {"InstallUninstallRaises", kInstall, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
-     {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
-      {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
+    // The factory gone with the refused uninstallation leaves nothing to warn of.
+    showingNone({"InstallUninstallRaises", kInstall, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
+                 {{"OE0259", PASSED}, {"OE0262", PASSED}, {"OE0299-C02", FAILED}, {"OE0300", UNTESTED},
+                  {"OE0299", UNTESTED}, {"OE0303", UNTESTED}}},
+                {"Did not successfully uninstall", "Could not find application factory"}),
     keeping(showingOnce({"InstallFactoryKept", kInstall, kLogFromDmd, {fault::kUninstalledFactoryListed}, 0x4007B,
                          {{"OE0299-C02", PASSED}, {"OE0300", PASSED}, {"OE0299", FAILED}, {"OE0303", PASSED}}},
                         {"The ApplicationFactory is still in the DomainManager's applicationFactories after "
@@ -134,6 +136,10 @@ const std::vector<AcceptanceRow> kRows = {
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
+    // Refused before it was made: judged the same, and nothing to warn of.
+    showingNone(underRules({"InstallRefusedBeforeMade", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
+                           {"CF::DomainManager installApplication 2 raise NO_IMPLEMENT COMPLETED_NO"}),
+                {"Did not successfully uninstall", "Could not find application factory"}),
     // The consumer's registration made, then answered with an exception: no event is judged, and
     // the registration is undone all the same.
     underRules({"InstallChannelRegistrationRaisedAfterMade", kInstall, kLogFromDmd, {}, 0x10007,

@@ -35,7 +35,7 @@ const std::vector<AcceptanceRow> kRows = {
                              {{"OE0331", FAILED}, {"OE0318", PASSED}}}),
     // The source object of the added event is the one field a mismatch cannot fail. The removed
     // event names the service by neither id nor reference: only its whole check fails.
-    keepingDcdChannel({"ServiceEventsScrambled", kService, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000A,
+    keepingDcdChannel({"ServiceEventsScrambled", kService, kWithLog, {fault::kEventFieldsScrambled}, 0x1E000B,
                              {{"OE0318", FAILED}, {"OE0318-C072", FAILED}, {"OE0318-C073", FAILED}, {"OE0318-C074", FAILED},
                               {"OE0318-C076", FAILED}, {"OE0331", FAILED}, {"OE0331-C077", UNTESTED}, {"OE0331-C078", UNTESTED},
                               {"OE0331-C079", UNTESTED}, {"OE0331-C080", UNTESTED}}}),

@@ -102,6 +102,10 @@ std::vector<AcceptanceRow> rows() {
                                    {"CF::ExecutableDevice execute first raise NO_RESOURCES COMPLETED_YES"}),
                         {"processes="}),
                 {"may still run on the device"}),
+    // One refused before it ran started nothing: no warning.
+    showingNone(underRules({"TerminateStateExecuteRefusedBeforeStart", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", UNTESTED}}},
+                           {"CF::ExecutableDevice execute first raise NO_RESOURCES COMPLETED_NO"}),
+                {"may still run on the device"}),
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,

@@ -77,6 +77,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"LifeCycleLastExecuteSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
                            {"CF::ExecutableDevice execute 2 raise INV_OBJREF COMPLETED_NO"}),
                 {"refused execute with a CORBA system exception"}),
+    // The module's execute refused before it ran leaves no process to warn of.
+    showingNone(underRules({"LifeCycleExecuteRefusedBeforeStart", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
+                            {{"OE0427", PASSED}, {"OE0426", UNTESTED}, {"OE0445", UNTESTED}}},
+                           {"CF::ExecutableDevice execute first raise NO_PERMISSION COMPLETED_NO"}),
+                {"may still run on the device"}),
     // A module that no longer answers may be gone or only stopped: no verdict.
     leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
      0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},

@@ -46,35 +46,45 @@ struct Row {
   Answer answer;
   Verdict refusal;  // on a check that the call raises kExpected
   Verdict ret;      // on a check that the call returns
+  bool ran;         // the radio may have carried out the operation
 };
 
+template <class E>
+std::function<void()> raisingCompleted(CORBA::CompletionStatus completed) {
+  return [completed] { throw E(0, completed); };
+}
+
 const Row kRows[] = {
-    {"a normal return", nullptr, 0, Answer::Returned, Verdict::Failed, Verdict::Passed},
+    {"a normal return", nullptr, 0, Answer::Returned, Verdict::Failed, Verdict::Passed, true},
     {"the exception expected", [] { throw CF::InvalidObjectReference("ref"); }, kExpected, Answer::Raised,
-     Verdict::Passed, Verdict::Failed},
+     Verdict::Passed, Verdict::Failed, false},
     {"another user exception", [] { throw CF::InvalidObjectReference("ref"); }, kOtherUser, Answer::Raised,
-     Verdict::Failed, Verdict::Failed},
+     Verdict::Failed, Verdict::Failed, false},
     {"BAD_PARAM", raising<CORBA::BAD_PARAM>(), kCoreSystemException, Answer::Raised,
-     Verdict::Failed, Verdict::Failed},
+     Verdict::Failed, Verdict::Failed, false},
     {"NO_PERMISSION", raising<CORBA::NO_PERMISSION>(), kCoreSystemException, Answer::Raised,
-     Verdict::Failed, Verdict::Failed},
+     Verdict::Failed, Verdict::Failed, false},
     {"OBJECT_NOT_EXIST", raising<CORBA::OBJECT_NOT_EXIST>(), kCoreSystemException,
-     Answer::Raised, Verdict::Failed, Verdict::Failed},
+     Answer::Raised, Verdict::Failed, Verdict::Failed, false},
     {"BAD_INV_ORDER", raising<CORBA::BAD_INV_ORDER>(), kCoreSystemException, Answer::Raised,
-     Verdict::Failed, Verdict::Failed},
+     Verdict::Failed, Verdict::Failed, false},
     {"the radio's ORB could not read our request", raisingMarshal(CORBA::COMPLETED_NO),
-     kCoreSystemException, Answer::Raised, Verdict::Failed, Verdict::Failed},
+     kCoreSystemException, Answer::Raised, Verdict::Failed, Verdict::Failed, false},
     {"a value refused on receipt", raisingMarshal(CORBA::COMPLETED_YES), kCoreSystemException,
-     Answer::ValueRefused, Verdict::None, Verdict::Failed},
+     Answer::ValueRefused, Verdict::None, Verdict::Failed, true},
     {"COMM_FAILURE", raising<CORBA::COMM_FAILURE>(), kCoreSystemException, Answer::Unanswered,
-     Verdict::None, Verdict::None},
+     Verdict::None, Verdict::None, true},
     {"TRANSIENT", raising<CORBA::TRANSIENT>(), kCoreSystemException, Answer::Unanswered,
-     Verdict::None, Verdict::None},
+     Verdict::None, Verdict::None, true},
     {"TIMEOUT", raising<CORBA::TIMEOUT>(), kCoreSystemException, Answer::Unanswered,
-     Verdict::None, Verdict::None},
+     Verdict::None, Verdict::None, true},
     {"NO_RESPONSE", raising<CORBA::NO_RESPONSE>(), kCoreSystemException, Answer::Unanswered,
-     Verdict::None, Verdict::None},
-    {"a wrapper not ready", nullptr, 0x3004E, Answer::NotMade, Verdict::None, Verdict::None},
+     Verdict::None, Verdict::None, true},
+    {"a wrapper not ready", nullptr, 0x3004E, Answer::NotMade, Verdict::None, Verdict::None, false},
+    {"NO_RESOURCES completed YES", raisingCompleted<CORBA::NO_RESOURCES>(CORBA::COMPLETED_YES),
+     kCoreSystemException, Answer::Raised, Verdict::Failed, Verdict::Failed, true},
+    {"NO_MEMORY completed MAYBE", raisingCompleted<CORBA::NO_MEMORY>(CORBA::COMPLETED_MAYBE),
+     kCoreSystemException, Answer::Raised, Verdict::Failed, Verdict::Failed, true},
 };
 
 TEST(CallJudgementTest, EveryAnswerIsJudgedAndNoSilence) {
@@ -86,6 +96,7 @@ TEST(CallJudgementTest, EveryAnswerIsJudgedAndNoSilence) {
     EXPECT_EQ(answerOf(code, watch), row.answer);
     EXPECT_EQ(refusalVerdict(kExpected, code, watch, results), row.refusal);
     EXPECT_EQ(returnVerdict(code, watch, results), row.ret);
+    EXPECT_EQ(mayHaveRun(code, watch), row.ran);
   }
 }
 

@@ -42,7 +42,7 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"DomainManager", DomainManagerStatusTable::family, 198, 0x40000, 0x400CC},
+    {"DomainManager", DomainManagerStatusTable::family, 199, 0x40000, 0x400CC},
     {"FileSystem", FileSystemStatusTable::family, 64, 0x110000, 0x11003F},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
@@ -99,7 +99,9 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
        "DomainManager:  InvalidIdentifer exception.  Check the CF log, if available, for details."},
       {0x40080,
        "An event was received on an EventChannel after calling unregisterFromEventChannel.\n"},
-      {0x40010, "Invalid Error Number: 262160"},  // the tests return it; it has no row
+      {0x40010,
+       "The DomainManager's FileMgr holds another FileSystem than the DeviceManager's own at its "
+       "mount point."},
       {0x4007C,
        "The DomainManager's deviceManagers could not be read to find a DeviceManager registered "
        "under the test DeviceManager's identifier.  Check the Kivo log for more details."},

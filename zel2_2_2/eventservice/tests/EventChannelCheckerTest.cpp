@@ -245,8 +245,11 @@ TEST_F(EventChannelCheckerTest, ARemovedCheckAfterAnExactAddedCheckStartsAfresh)
   CResultsString results;
   EXPECT_EQ(checker.validateObjectRemovedEventRecord(events, kProducer, "DCE:device", "Device1",
                                                      StandardEvent::DEVICE, kRemovedIds, results),
-            Codes::kNoObjectAddedEvents);
+            Codes::kNoObjectRemovedEvents);
   EXPECT_EQ(verdicts(), (std::vector<Verdict>{primary("W", CLogMsg::FAILED)}));
+  // A removal's failure is said as one.
+  EXPECT_TRUE(sawLine(CLogMsg::ERR, "No Object Removed Events found"));
+  EXPECT_FALSE(sawLine(CLogMsg::ERR, "No Object Added Events found"));
 }
 
 TEST_F(EventChannelCheckerTest, AProducerIdThatCannotBeReadChecksNothing) {
