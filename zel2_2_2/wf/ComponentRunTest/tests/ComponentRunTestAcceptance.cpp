@@ -84,6 +84,10 @@ const std::vector<AcceptanceRow> kFaults = {
                             allPaired(kPairs, kAdditive, UNTESTED)},
                            {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
                 {"was left unanswered; the component is UNTESTED"}),
+    // A profile read lost while the components are gathered is made again at the component's test.
+    warningOnce(underRules({"AdditiveGatheringReadUnanswered", kAdditive, kTestable, {}, 0, {}},
+                           {"CF::FileManager open 2 raise COMM_FAILURE COMPLETED_NO"}),
+                {"A read of the components' profiles was left unanswered"}),
     {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
      kRunTestFailed, {{"AP0085", FAILED}}},
     {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
