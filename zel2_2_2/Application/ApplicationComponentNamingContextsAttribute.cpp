@@ -114,8 +114,11 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
             << "Resolving the object with the NamingService with a bind name = " << elementId
             << ".\n";
     CORBA::Object_var object;
-    if (resolveElementId(elementId, object, results) != 0) {
+    const CommunicationWatch watch;
+    if (const uint32_t code = resolveElementId(elementId, object, results)) {
       results << CLogMsg::ERR << "Failed call to resolve the name " << elementId << ".\n";
+      // A naming service that did not answer has not shown the name unbound.
+      if (noAnswer(code, watch)) return code;
       return fail(results);
     }
     const bool controller = name == pw::kAssemblyControllerName;

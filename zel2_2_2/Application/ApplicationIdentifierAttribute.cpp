@@ -8,6 +8,7 @@
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
 #include "Core.h"
+#include "DomainManager/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
@@ -53,8 +54,15 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
             << "same identifier.\n";
     DomainManagerInterface& domainManager = domainManagerInterface();
     uint32_t unanswered = 0;
-    const auto heard = [&](uint32_t code, const CommunicationWatch& watch) {
-      if (code == 0 || !watch.unanswered()) return true;
+    // A read the radio refuses leaves that one comparison unmade, which a WRN line names; one left
+    // unanswered leaves the requirement without a verdict.
+    const auto heard = [&](uint32_t code, const CommunicationWatch& watch, const std::string& what) {
+      if (code == 0) return true;
+      if (!watch.unanswered()) {
+        results << CLogMsg::WRN << "Could not read " << what << "; the Application's identifier "
+                << "was not compared with it.\n";
+        return true;
+      }
       own.unanswered();
       if (unanswered == 0) unanswered = code;
       return false;
@@ -68,9 +76,9 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       const CommunicationWatch read;
       const uint32_t code = factory.identifier(factoryIdentifier, results);
       if (code == 0) factoryIdentifiers.push_back(factoryIdentifier);
-      heard(code, read);
-    } else {
-      heard(found, lookup);
+      heard(code, read, "the ApplicationFactory's identifier");
+    } else if (found != DomainManagerStatusTable::kApplicationFactoryNotFound) {
+      heard(found, lookup, "the domain's ApplicationFactories");
     }
     uint32_t result = 0;
     for (const std::string& factoryIdentifier : factoryIdentifiers) {
@@ -100,7 +108,8 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
         std::string otherIdentifier;
         const CommunicationWatch read;
         const uint32_t code = other.identifier(otherIdentifier, results);
-        if (heard(code, read) && code == 0 && otherIdentifier == identifier) ++sharing;
+        const std::string what = "the identifier of the domain's Application " + std::to_string(i);
+        if (heard(code, read, what) && code == 0 && otherIdentifier == identifier) ++sharing;
       }
       if (sharing > 1) {
         results << CLogMsg::ERR << sharing << " Applications of the domain have the identifier "

@@ -41,6 +41,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
+    // A naming context the naming service did not resolve for want of an answer is not shown unbound.
+    underRules({"NamingContextsResolveUnanswered", kNamingContexts, "", {}, 0x10007, {{"OE0123", UNTESTED}}},
+               {"CosNaming::NamingContextExt resolve 2 raise TRANSIENT COMPLETED_NO"}),
     {"ProcessIdsCompliant", kProcessIds, ""},
     {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
     {"IdentifierCompliant", kIdentifier, ""},
@@ -49,6 +52,11 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
+    // Another application of the domain that refuses its identifier is left out of the comparison,
+    // which a warning says.
+    warningOnce(underRules({"IdentifierOtherRefused", kIdentifier, "", {}, 0, {{"OE0101", PASSED}}},
+                           {"CF::Application _get_identifier 2 raise NO_PERMISSION COMPLETED_NO"}),
+                {"was not compared with it"}),
     {"NameCompliant", kName, ""},
     {"ProfileCompliant", kProfile, ""},
     {"ProfileNotImplemented", kProfile, "", {fault::kAppProfileNotImplemented}, 0xC0012, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},

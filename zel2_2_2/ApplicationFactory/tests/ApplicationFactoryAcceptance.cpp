@@ -129,6 +129,14 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0155", FAILED}, {"OE0156", FAILED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
     {"IdentifierLowerCase", kIdentifier, "", {fault::kFactoryIdentifierLowerCase}, 0x70030,
      {{"OE0155", FAILED}, {"OE0156", FAILED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
+    // The look for an earlier installation and the read of the SAD's name prepare the test only: left
+    // unanswered, they leave a warning and the verdicts of the quiet radio.
+    warningOnce(underRules({"IdentifierFactoryLookUnanswered", kIdentifier, "", {}, 0, {}},
+                           {"CF::DomainManager _get_applicationFactories first raise COMM_FAILURE COMPLETED_NO"}),
+                {"Could not look for an earlier installation"}),
+    warningOnce(underRules({"ProfileSadNameUnanswered", kProfile, "", {}, 0, {}},
+                           {"CF::FileManager open 2 raise TRANSIENT COMPLETED_NO"}),
+                {"Could not read the SoftwareAssembly name"}),
     {"NameCompliant", kName, ""},
     {"NameNotSadName", kName, "", {fault::kFactoryNameNotSadName}, 0x7000F, {{"OE0153", FAILED}}},
     // A name or profile the factory refuses to give fails as a wrong one does.

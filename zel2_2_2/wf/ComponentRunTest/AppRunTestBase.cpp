@@ -1,5 +1,6 @@
 #include "wf/ComponentRunTest/AppRunTestBase.h"
 
+#include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -69,8 +70,18 @@ uint32_t AppRunTestBase::testComponents(std::vector<ComponentInfo>& components,
             << "\npass to report at the end of the test."
             << "\n--------------------------------------------------------------"
             << "\n\n";
-    if (component.isSCACompliant(results)) {
-      const uint32_t code = testComponent(component, results);
+    // A profile file, a reference or a runTest the radio left unanswered leaves the component's
+    // checks incomplete, whatever the ones made gave.
+    const CommunicationWatch watch;
+    const bool compliant = component.isSCACompliant(results);
+    if (compliant || watch.unanswered()) {
+      uint32_t code = compliant ? testComponent(component, results) : 0;
+      if (watch.unanswered()) {
+        recordUntestedForAll(component.componentId);
+        results << CLogMsg::ERR << "A call for component '" << component.componentId << "' "
+                << "was left unanswered; the component is UNTESTED.\n";
+        if (code == 0) code = Codes::kNotTested;
+      }
       if (code != 0) {
         results << CLogMsg::WRN << "Component '" << component.componentId << "' "
                 << "did not complete test successfully.\n"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -42,8 +43,13 @@ uint32_t ComponentRunTestBase::findSelectedComponents(uint32_t status,
                                                       CResultsString& results) {
   if (status == 0) status = mountStationFiles(results);
   if (status == 0) {
+    const CommunicationWatch watch;
     status = ZelUtils::findApplicationComponents(applicationName, components, results);
     CRTUtilities::reportError(status, "Failed to get Component info.", results);
+    // What a profile read left unknown is read again as each component is tested.
+    if (status == 0 && watch.unanswered())
+      results << CLogMsg::WRN << "A read of the components' profiles was left unanswered; each "
+              << "component's profile files are read again when it is tested.\n";
   }
   CRTUtilities::selectComponents(selection, components, results);
   return status;

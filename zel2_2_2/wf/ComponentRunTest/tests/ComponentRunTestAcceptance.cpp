@@ -38,6 +38,7 @@ const char* const kDefinedId = "(PseudoWaveform, 16, DCE:12345678-1001-1000-8000
 constexpr uint32_t kNarrowFailed = 0x80000047;
 constexpr uint32_t kRunTestFailed = 0x80000049;
 constexpr uint32_t kComplianceFailed = 0x8000004A;
+constexpr uint32_t kNotTested = 0x8000004B;
 constexpr uint32_t kNoException = 0x80000050;
 constexpr uint32_t kWrongException = 0x80000051;
 constexpr uint32_t kExceptionWithoutData = 0x80000052;
@@ -74,6 +75,19 @@ const std::vector<AcceptanceRow> kFaults = {
     {"RangeInvalidUnnamed", kRange, kTestable, {kUnnamed}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
     {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
+    // A profile left unanswered leaves the component untested, with the step's code and line.
+    warningOnce(underRules({"AdditiveProfileUnanswered", kAdditive, kTestable, {}, kNotTested,
+                            allPaired(kPairs, kAdditive, UNTESTED)},
+                           {"CF::Application _get_profile every raise COMM_FAILURE COMPLETED_NO"}),
+                {"was left unanswered; the component is UNTESTED"}),
+    warningOnce(underRules({"AdditivePrfUnanswered", kAdditive, kTestable, {}, kNotTested,
+                            allPaired(kPairs, kAdditive, UNTESTED)},
+                           {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
+                {"was left unanswered; the component is UNTESTED"}),
+    // A profile read lost while the components are gathered is made again at the component's test.
+    warningOnce(underRules({"AdditiveGatheringReadUnanswered", kAdditive, kTestable, {}, 0, {}},
+                           {"CF::FileManager open 2 raise COMM_FAILURE COMPLETED_NO"}),
+                {"A read of the components' profiles was left unanswered"}),
     {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
      kRunTestFailed, {{"AP0085", FAILED}}},
     {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
