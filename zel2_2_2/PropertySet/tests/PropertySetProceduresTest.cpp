@@ -174,14 +174,15 @@ TEST_F(PropertySetProceduresTest, AMissingPrfPropertyFailsAWrongTypeOnlyWarns) {
   expectPrimary("OE0096", CLogMsg::PASSED);
 }
 
-TEST_F(PropertySetProceduresTest, AnUnreadablePrfStillRunsTheSingleQuery) {
+TEST_F(PropertySetProceduresTest, AnUnreadablePrfMakesNoSingleQuery) {
   storeCompliantProperties();
   EXPECT_EQ(propertySet.validateQueryProperties("not a profile", results),
             Codes::kQueryPropertiesUnreadable);
   EXPECT_TRUE(verdictsOn("OE0095").empty());
-  // The single query asks for a property without id, which the scripted component answers.
-  expectPrimary("OE0096", CLogMsg::PASSED);
-  EXPECT_EQ(servant->count("query"), 1);
+  // No property is known that the component must answer alone: a property without id would be
+  // rightly refused, so none is asked for and OE0096 is not judged.
+  EXPECT_TRUE(verdictsOn("OE0096").empty());
+  EXPECT_EQ(servant->count("query"), 0);
 }
 
 TEST_F(PropertySetProceduresTest, AnEmptyZeroLengthAnswerHasTheSingleQueryAskForAPrfProperty) {
