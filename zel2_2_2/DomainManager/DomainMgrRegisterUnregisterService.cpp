@@ -22,6 +22,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "DomainManager/UnansweredStep.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
@@ -180,8 +181,10 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
                "unregisterDeviceManager.\n";
     registerSlot(first_, results);
   }
-  // The device manager goes with the services it holds.
-  unregisterKivoTestDeviceManager(manager_, results);
+  // The device manager goes with the services it holds. Left unanswered, it may hold them still:
+  // no application is judged by their absence.
+  const CommunicationWatch withdrawing;
+  keptUnanswered(mainStatus, unregisterKivoTestDeviceManager(manager_, results), withdrawing);
   registered_ = nullptr;
   if (0 == mainStatus) checkApplicationWithoutManager(results);
   if (0 == mainStatus) pendingConnection(results);
@@ -330,7 +333,16 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
     results << CLogMsg::INF
             << "Call releaseObject() on the application with the service connection.\n";
   }
-  app.undo(*this);
+  const CommunicationWatch undoing;
+  const uint32_t undone = releaseAndUninstall(app.assemblyId, app.application,
+                                              app.created ? 0 : app.named);
+  // What a release left unanswered leaves on the device, the release check of the next
+  // application would take for its own.
+  if (undoing.unanswered()) {
+    results << CLogMsg::ERR << "The application " << app.assemblyId
+            << " may be left on the device: a call of its release went unanswered.\n";
+    deviceStatus.push(undone != 0 ? undone : kCoreSystemException);
+  }
 }
 
 void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& results) {
@@ -374,10 +386,13 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
   DeviceInterface device;
   CORBA::ULong processId = 0;
   std::string executable;
-  deviceStatus.push(findApplicationDevice(application, device, processId));
+  if (0 == deviceStatus) deviceStatus.push(findApplicationDevice(application, device, processId));
   if (0 == deviceStatus) deviceStatus.push(getExecutableFileName(application, executable));
-  application.releaseObject(results);
-  if (0 == deviceStatus) {
+  const CommunicationWatch releasing;
+  // A release left unanswered may not have been made: the device shows nothing of it.
+  const bool released =
+      !keptUnanswered(deviceStatus, application.releaseObject(results), releasing);
+  if (0 == deviceStatus && released) {
     results << CLogMsg::INF << "Verifing and validating SCA Requirement  = "
             << "OE0134"
             << " & "
