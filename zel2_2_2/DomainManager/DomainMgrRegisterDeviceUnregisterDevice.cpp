@@ -180,7 +180,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
   mainStatus.push(setUp(log, results));
   results << CLogMsg::INF << "Registering with ODM event channel...\n";
   consumer_ = station::activate(new KivoEvent_PushConsumer_i);
-  odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  const CommunicationWatch connecting;
+  keptUnanswered(unansweredSteps_, odmStatus.push(checker_.reconnectToODM(consumer_.get(), results)),
+                 connecting);
 
   if (0 == mainStatus && 0 == odmStatus) {
     sameIdStatus.push(regDevSameId(results));
