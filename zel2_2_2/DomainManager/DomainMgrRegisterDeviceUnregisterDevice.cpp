@@ -181,8 +181,8 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
   results << CLogMsg::INF << "Registering with ODM event channel...\n";
   consumer_ = station::activate(new KivoEvent_PushConsumer_i);
   const CommunicationWatch connecting;
-  keptUnanswered(unansweredSteps_, odmStatus.push(checker_.reconnectToODM(consumer_.get(), results)),
-                 connecting);
+  const uint32_t registered = odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  keptUnanswered(unansweredSteps_, registered, connecting);
 
   if (0 == mainStatus && 0 == odmStatus) {
     sameIdStatus.push(regDevSameId(results));
@@ -252,8 +252,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
   if (0 == odmStatus) checker_.disconnectFromODM(results);
   unregisterKivoTestDeviceManager(manager_, results);
   for (TestStatus* record :
-       {&unansweredSteps_, &sameIdStatus, &replacementStatus, &registerLogStatus, &addedEventStatus, &channelStatus,
-        &unregisterLogStatus, &removedEventStatus, &noDeviceAppStatus, &deviceAppStatus})
+       {&unansweredSteps_, &sameIdStatus, &replacementStatus, &registerLogStatus,
+        &addedEventStatus, &channelStatus, &unregisterLogStatus, &removedEventStatus,
+        &noDeviceAppStatus, &deviceAppStatus})
     mainStatus += *record;
   mainStatus.push(reconnectCode);
   ZelUtils::traceExit(__FILE__, __LINE__, results);

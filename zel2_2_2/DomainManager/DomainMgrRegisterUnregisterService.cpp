@@ -131,6 +131,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
   bool logPresent_ = false;
   TestStatus mainStatus, logStatus, odmStatus, eventStatus, firstServiceStatus, serviceAppStatus,
       noServiceAppStatus, deviceStatus;
+  // The codes of the steps the radio left unanswered, whose checks were not made.
+  TestStatus unansweredSteps_;
   CF::DeviceManager_var manager_;
   DeviceManagerInterface managerInterface_;
   std::string mountPoint_;
@@ -156,7 +158,12 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
   mainStatus.push(initializeDomainManager(results));
   if (0 == mainStatus && log.present) logStatus.push(prepareLogService(log, results));
   consumer_ = station::activate(new KivoEvent_PushConsumer_i);
-  if (0 == mainStatus) odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  if (0 == mainStatus) {
+    // Left unanswered, the registration leaves the event checks unmade: the run keeps its code.
+    const CommunicationWatch connecting;
+    const uint32_t registered = odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+    keptUnanswered(unansweredSteps_, registered, connecting);
+  }
   if (0 == mainStatus) {
     results << CLogMsg::INF
             << "Creating a valid DeviceManager and registering it with the DomainManager.\n";
@@ -193,8 +200,8 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
   if (registered_) domainManager.unregisterService(registered_->duplicate(), serviceName_, results);
   if (testDeviceManager() != nullptr) unregisterKivoTestDeviceManager(manager_, results);
   if (0 == odmStatus) checker_.disconnectFromODM(results);
-  for (TestStatus* record : {&logStatus, &firstServiceStatus, &eventStatus, &serviceAppStatus,
-                             &noServiceAppStatus, &deviceStatus})
+  for (TestStatus* record : {&unansweredSteps_, &logStatus, &firstServiceStatus, &eventStatus,
+                             &serviceAppStatus, &noServiceAppStatus, &deviceStatus})
     mainStatus += *record;
   ZelUtils::traceExiting("DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService",
                          __FILE__, __LINE__, results);

@@ -64,6 +64,13 @@ const std::vector<AcceptanceRow> kRows = {
                                               {"OE0727", UNTESTED}})},
                                  {"CF::DomainManager unregisterDeviceManager every raise TRANSIENT COMPLETED_NO"}),
                       {"connection=", "device=", "deviceManager=", "mount=", "service="}),
+    // The registration with the ODM channel left unanswered: no event is judged, and the run keeps
+    // its code.
+    keepingDcdChannel({"ServiceOdmRegistrationUnanswered", kService, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
+                       passingBut({{"OE0318", UNTESTED}, {"OE0318-C072", UNTESTED}, {"OE0318-C073", UNTESTED},
+                                   {"OE0318-C074", UNTESTED}, {"OE0318-C075", UNTESTED}, {"OE0318-C076", UNTESTED},
+                                   {"OE0331", UNTESTED}, {"OE0331-C077", UNTESTED}, {"OE0331-C078", UNTESTED},
+                                   {"OE0331-C079", UNTESTED}, {"OE0331-C080", UNTESTED}})}),
     {"ServiceParameterTooMany", kService, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
      all(kPairs, UNTESTED)},
 
