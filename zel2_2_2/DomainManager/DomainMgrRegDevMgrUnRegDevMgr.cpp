@@ -24,6 +24,7 @@
 #include "Device/DeviceStatusTable.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "DomainManager/UnansweredStep.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "Kivo.hh"
 #include "Log/LogStatusTable.h"
@@ -110,6 +111,8 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
 
  private:
   void cleanUp(CResultsString& results);
+  // Takes the id of the next log record; false when it cannot.
+  bool markLog(CResultsString& results);
 
   DeviceManagerInterface deviceManagerInterface;
   std::vector<std::string> keywords;
@@ -139,6 +142,9 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   // What clean-up has to undo.
   bool registered_ = false;
   std::string probeConnectionId_;
+  // The codes of the steps the radio left unanswered, whose checks were not made: the test's when
+  // no check failed.
+  TestStatus unansweredSteps_;
   // The search for the unregistration's record, made right after it (0x30022 until then).
   uint32_t unregistrationLogged_ = LogStatusTable::kNoLogRecordProduced;
 };
@@ -207,8 +213,16 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   if (fileSystemFound) judge("OE0276", verifyFileSystemUnmounted(results), {kMountKept});
 
   cleanUp(results);
+  if (first == 0) first = static_cast<uint32_t>(unansweredSteps_.top());
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return first;
+}
+
+bool DomainMgrRegDevMgrUnRegDevMgr::markLog(CResultsString& results) {
+  const CommunicationWatch marking;
+  const uint32_t marked = findNextLogRecord(nextRecordId, results);
+  keptUnanswered(unansweredSteps_, marked, marking);
+  return marked == 0;
 }
 
 void DomainMgrRegDevMgrUnRegDevMgr::cleanUp(CResultsString& results) {
@@ -237,13 +251,15 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
     return giveUp(status);
   }
   results << CLogMsg::DBG << "Retrieve the Log Service information via the DMD file.\n";
+  const CommunicationWatch preparing;
   const uint32_t prepared =
       prepareLogService("Empty Param", "Empty Param", "Empty Param", "Empty Param", 2, results);
-  if (prepared != 0) LogErrorMessage(prepared, results);
+  if (prepared != 0 && !keptUnanswered(unansweredSteps_, prepared, preparing))
+    LogErrorMessage(prepared, results);
   logFailed = prepared != 0;
   if (!logFailed) {
     results << CLogMsg::INF << "Kivo located & initialize the Log Service.\n";
-    logFailed = findNextLogRecord(nextRecordId, results) != 0;
+    logFailed = !markLog(results);
     logReady = true;
   } else {
     results << CLogMsg::ERR << "Kivo was unable to locate or initialize the Log Service.\n"
@@ -336,7 +352,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   componentsFound = true;
   if (!logFailed) {
     results << CLogMsg::INF << "Kivo located & initialize the Log Service.\n";
-    logFailed = findNextLogRecord(nextRecordId, results) != 0;
+    logFailed = !markLog(results);
     logReady = !logFailed;
   } else {
     results << CLogMsg::ERR << "Kivo was unable to locate or initialize the Log Service.\n"

@@ -24,6 +24,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "DomainManager/UnansweredStep.h"
 #include "Kivo.hh"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -113,6 +114,8 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
   uint32_t regDevSameId(CResultsString& results);
   // The code of a step that failed on the way; what its checks found goes to `checks`.
   uint32_t regDevNonExistObject(bool logReady, TestStatus& checks, CResultsString& results);
+  // The id of the next log record, as findNextLogRecord takes it.
+  uint32_t markLog(CosLwLog::RecordId& mark, CResultsString& results);
   uint32_t adminEventLogged(bool logReady, CosLwLog::RecordId mark, const char* requirement,
                             CResultsString& results);
   // A new device object like the test's own, registered with the domain manager, then the
@@ -158,6 +161,8 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
       unregisterLogStatus, addedEventStatus, channelStatus, removedEventStatus, noDeviceAppStatus,
       deviceAppStatus;
   uint32_t reconnectCode = 0;
+  // The codes of the steps the radio left unanswered, whose checks were not made.
+  TestStatus unansweredSteps_;
 
   CF::DeviceManager_var manager_;
   DeviceManagerInterface managerInterface_;
@@ -175,7 +180,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
   mainStatus.push(setUp(log, results));
   results << CLogMsg::INF << "Registering with ODM event channel...\n";
   consumer_ = station::activate(new KivoEvent_PushConsumer_i);
-  odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  const CommunicationWatch connecting;
+  const uint32_t registered = odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  keptUnanswered(unansweredSteps_, registered, connecting);
 
   if (0 == mainStatus && 0 == odmStatus) {
     sameIdStatus.push(regDevSameId(results));
@@ -245,8 +252,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
   if (0 == odmStatus) checker_.disconnectFromODM(results);
   unregisterKivoTestDeviceManager(manager_, results);
   for (TestStatus* record :
-       {&sameIdStatus, &replacementStatus, &registerLogStatus, &addedEventStatus, &channelStatus,
-        &unregisterLogStatus, &removedEventStatus, &noDeviceAppStatus, &deviceAppStatus})
+       {&unansweredSteps_, &sameIdStatus, &replacementStatus, &registerLogStatus,
+        &addedEventStatus, &channelStatus, &unregisterLogStatus, &removedEventStatus,
+        &noDeviceAppStatus, &deviceAppStatus})
     mainStatus += *record;
   mainStatus.push(reconnectCode);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -283,7 +291,8 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::setUp(const LogServiceParamete
   device_ = {devices.front().usagename, devices.front().id};
   if (log.present) {
     results << CLogMsg::INF << "Intializing log interface...\n";
-    logStatus.push(prepareLogService(log, results));
+    const CommunicationWatch preparing;
+    keptUnanswered(unansweredSteps_, logStatus.push(prepareLogService(log, results)), preparing);
   }
   return 0;
 }
@@ -321,7 +330,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
                                                                 CResultsString& results) {
   results << CLogMsg::INF << "Registering the Device with the DomainManager.\n";
   CosLwLog::RecordId mark = 0;
-  if (0 == logStatus && log.present) logStatus.push(findNextLogRecord(mark, results));
+  if (0 == logStatus && log.present) logStatus.push(markLog(mark, results));
   consumer_->clearEvents();
   if (mainStatus.push(registerObject(deviceReference_, results)) != 0) return;
   registered_ = true;
@@ -463,7 +472,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
                                                                   CResultsString& results) {
   results << CLogMsg::INF << "\nUnregistering Device.\n";
   CosLwLog::RecordId mark = 0;
-  if (0 == logStatus && log.present) logStatus.push(findNextLogRecord(mark, results));
+  if (0 == logStatus && log.present) logStatus.push(markLog(mark, results));
   consumer_->clearEvents();
   const uint32_t unregistered =
       domainManager.unregisterDevice(CF::Device::_duplicate(deviceReference_.in()), results);
@@ -630,7 +639,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   results << CLogMsg::INF << "Delay " << 5 << " seconds for device to be released.\n";
   PiloCommon::instance()->sleep(5000);
   CosLwLog::RecordId mark = 0;
-  if (logReady && findNextLogRecord(mark, results) != 0) {
+  if (logReady && markLog(mark, results) != 0) {
     results << CLogMsg::ERR << "Log is not avaiable for use\n";
     logReady = false;
   }
@@ -669,6 +678,14 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return status;
+}
+
+uint32_t DomainMgrRegisterDeviceUnregisterDevice::markLog(CosLwLog::RecordId& mark,
+                                                          CResultsString& results) {
+  const CommunicationWatch marking;
+  const uint32_t code = findNextLogRecord(mark, results);
+  keptUnanswered(unansweredSteps_, code, marking);
+  return code;
 }
 
 uint32_t DomainMgrRegisterDeviceUnregisterDevice::adminEventLogged(bool logReady,

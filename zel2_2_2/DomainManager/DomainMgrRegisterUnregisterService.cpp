@@ -22,6 +22,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "DomainManager/UnansweredStep.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
@@ -130,6 +131,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
   bool logPresent_ = false;
   TestStatus mainStatus, logStatus, odmStatus, eventStatus, firstServiceStatus, serviceAppStatus,
       noServiceAppStatus, deviceStatus;
+  // The codes of the steps the radio left unanswered, whose checks were not made.
+  TestStatus unansweredSteps_;
   CF::DeviceManager_var manager_;
   DeviceManagerInterface managerInterface_;
   std::string mountPoint_;
@@ -155,7 +158,12 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
   mainStatus.push(initializeDomainManager(results));
   if (0 == mainStatus && log.present) logStatus.push(prepareLogService(log, results));
   consumer_ = station::activate(new KivoEvent_PushConsumer_i);
-  if (0 == mainStatus) odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+  if (0 == mainStatus) {
+    // Left unanswered, the registration leaves the event checks unmade: the run keeps its code.
+    const CommunicationWatch connecting;
+    const uint32_t registered = odmStatus.push(checker_.reconnectToODM(consumer_.get(), results));
+    keptUnanswered(unansweredSteps_, registered, connecting);
+  }
   if (0 == mainStatus) {
     results << CLogMsg::INF
             << "Creating a valid DeviceManager and registering it with the DomainManager.\n";
@@ -180,8 +188,10 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
                "unregisterDeviceManager.\n";
     registerSlot(first_, results);
   }
-  // The device manager goes with the services it holds.
-  unregisterKivoTestDeviceManager(manager_, results);
+  // The device manager goes with the services it holds. Left unanswered, it may hold them still:
+  // no application is judged by their absence.
+  const CommunicationWatch withdrawing;
+  keptUnanswered(mainStatus, unregisterKivoTestDeviceManager(manager_, results), withdrawing);
   registered_ = nullptr;
   if (0 == mainStatus) checkApplicationWithoutManager(results);
   if (0 == mainStatus) pendingConnection(results);
@@ -190,8 +200,8 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
   if (registered_) domainManager.unregisterService(registered_->duplicate(), serviceName_, results);
   if (testDeviceManager() != nullptr) unregisterKivoTestDeviceManager(manager_, results);
   if (0 == odmStatus) checker_.disconnectFromODM(results);
-  for (TestStatus* record : {&logStatus, &firstServiceStatus, &eventStatus, &serviceAppStatus,
-                             &noServiceAppStatus, &deviceStatus})
+  for (TestStatus* record : {&unansweredSteps_, &logStatus, &firstServiceStatus, &eventStatus,
+                             &serviceAppStatus, &noServiceAppStatus, &deviceStatus})
     mainStatus += *record;
   ZelUtils::traceExiting("DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService",
                          __FILE__, __LINE__, results);
@@ -330,7 +340,16 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
     results << CLogMsg::INF
             << "Call releaseObject() on the application with the service connection.\n";
   }
-  app.undo(*this);
+  const CommunicationWatch undoing;
+  const uint32_t undone = releaseAndUninstall(app.assemblyId, app.application,
+                                              app.created ? 0 : app.named);
+  // What a release left unanswered leaves on the device, the release check of the next
+  // application would take for its own.
+  if (undoing.unanswered()) {
+    results << CLogMsg::ERR << "The application " << app.assemblyId
+            << " may be left on the device: a call of its release went unanswered.\n";
+    deviceStatus.push(undone != 0 ? undone : kCoreSystemException);
+  }
 }
 
 void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& results) {
@@ -374,10 +393,13 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
   DeviceInterface device;
   CORBA::ULong processId = 0;
   std::string executable;
-  deviceStatus.push(findApplicationDevice(application, device, processId));
+  if (0 == deviceStatus) deviceStatus.push(findApplicationDevice(application, device, processId));
   if (0 == deviceStatus) deviceStatus.push(getExecutableFileName(application, executable));
-  application.releaseObject(results);
-  if (0 == deviceStatus) {
+  const CommunicationWatch releasing;
+  // A release left unanswered may not have been made: the device shows nothing of it.
+  const bool released =
+      !keptUnanswered(deviceStatus, application.releaseObject(results), releasing);
+  if (0 == deviceStatus && released) {
     results << CLogMsg::INF << "Verifing and validating SCA Requirement  = "
             << "OE0134"
             << " & "

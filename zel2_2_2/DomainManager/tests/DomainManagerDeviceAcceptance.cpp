@@ -42,6 +42,21 @@ const std::vector<AcceptanceRow> kRows = {
     // A log whose search goes unanswered judges no log requirement.
     keepingDcdChannel({"DeviceLogSearchUnanswered", kDevice, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                        allBut(kPairs, kLogUntested)}),
+    // A log step left unanswered leaves the log's checks unmade and the run its code: the DMD read
+    // that finds the log, the log's state, the mark before a registration.
+    keepingDcdChannel(underRules({"DeviceLogProfileUnanswered", kDevice, kLogFromDmd, {}, 0x30054, allBut(kPairs, kLogUntested)},
+                                 {"CF::File read first raise COMM_FAILURE COMPLETED_NO"})),
+    keepingDcdChannel(underRules({"DeviceLogStateUnanswered", kDevice, kWithLog, {}, 0x30005, allBut(kPairs, kLogUntested)},
+                                 {"CosLwLog::Log get_administrative_state first raise TRANSIENT COMPLETED_NO"})),
+    keepingDcdChannel(underRules({"DeviceLogMarkUnanswered", kDevice, kWithLog, {}, 0x30005, allBut(kPairs, {{"OE0718", UNTESTED}})},
+                                 {"CosLwLog::Log get_record_id_from_time first raise TRANSIENT COMPLETED_NO"})),
+    // So does the registration with the ODM channel left unanswered: no event is judged.
+    keepingDcdChannel({"DeviceOdmRegistrationUnanswered", kDevice, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
+                       allBut(kPairs, {{"OE0249", UNTESTED}, {"OE0249-C047", UNTESTED}, {"OE0249-C048", UNTESTED},
+                                       {"OE0249-C049", UNTESTED}, {"OE0249-C050", UNTESTED}, {"OE0249-C051", UNTESTED},
+                                       {"OE0291", UNTESTED}, {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED},
+                                       {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}, {"OE0716", UNTESTED},
+                                       {"OE0717", UNTESTED}, {"OE0718", UNTESTED}})}),
     keepingDcdChannel({"DeviceWithoutLogChecks", kDevice, kWithoutLog, {}, 0, allBut(kPairs, kLogUntested)}),
     // Each registration is made, then answered with a system exception: the test takes back
     // whatever the radio holds of them.

@@ -92,6 +92,14 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"RegisterListsUnanswered", kRegister, "()", {fault::kDeviceManagersUnansweredAfterUnregister}, 0x10007,
                        {{"OE0275", PASSED}, {"OE0274", UNTESTED}, {"OE0273", UNTESTED}, {"OE0276", PASSED},
                         {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}}),
+    // A log step left unanswered leaves OE0277 unmade and the run its code: the log's preparation
+    // (the producer's log levels), the mark before the unregistration.
+    keepingDcdChannel(underRules({"RegisterLogPreparationUnanswered", kRegister, "()", {}, 0x10007,
+                                  allBut(kRegisterPairs, {{"OE0277", UNTESTED}})},
+                                 {"CF::DomainManager query first raise TRANSIENT COMPLETED_NO"})),
+    keepingDcdChannel(underRules({"RegisterLogMarkUnanswered", kRegister, "()", {}, 0x10007,
+                                  allBut(kRegisterPairs, {{"OE0277", UNTESTED}})},
+                                 {"CosLwLog::Log get_record_id_from_time 2 raise COMM_FAILURE COMPLETED_NO"})),
 
     // The registration tests on a radio without a log service or without event channels.
     keepingDcdChannel({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),

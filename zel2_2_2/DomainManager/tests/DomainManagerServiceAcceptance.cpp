@@ -46,6 +46,31 @@ const std::vector<AcceptanceRow> kRows = {
     // The registration is made, then answered with a system exception: the test takes it back.
     keepingDcdChannel(underRules({"ServiceRegistrationRaisedAfterMade", kService, kWithLog, {}, 0x10007, all(kPairs, UNTESTED)},
                                  {"CF::DomainManager registerService every raise BAD_PARAM COMPLETED_YES"})),
+    // A release left unanswered judges nothing of the device: neither for the application it
+    // released nor for the one after it, which may find the first one's process and files there.
+    keepingDcdChannel(underRules({"ServiceReleaseUnanswered", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0134", UNTESTED}, {"OE0135", UNTESTED}})},
+                                 {"CF::Application releaseObject 2 raise COMM_FAILURE COMPLETED_NO"}),
+                      {"application="}),
+    keepingDcdChannel(underRules({"ServiceEarlierReleaseUnanswered", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0134", UNTESTED}, {"OE0135", UNTESTED}})},
+                                 {"CF::Application releaseObject first raise TRANSIENT COMPLETED_NO"}),
+                      {"application="}),
+    // The device manager's unregistration left unanswered: it may hold the service still, so no
+    // application is judged by the service's absence, nor is the rest of the test made; the radio
+    // keeps the manager and what it registered.
+    keepingDcdChannel(underRules({"ServiceManagerUnregistrationUnanswered", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0314", UNTESTED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED},
+                                              {"OE0727", UNTESTED}})},
+                                 {"CF::DomainManager unregisterDeviceManager every raise TRANSIENT COMPLETED_NO"}),
+                      {"connection=", "device=", "deviceManager=", "mount=", "service="}),
+    // The registration with the ODM channel left unanswered: no event is judged, and the run keeps
+    // its code.
+    keepingDcdChannel({"ServiceOdmRegistrationUnanswered", kService, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
+                       passingBut({{"OE0318", UNTESTED}, {"OE0318-C072", UNTESTED}, {"OE0318-C073", UNTESTED},
+                                   {"OE0318-C074", UNTESTED}, {"OE0318-C075", UNTESTED}, {"OE0318-C076", UNTESTED},
+                                   {"OE0331", UNTESTED}, {"OE0331-C077", UNTESTED}, {"OE0331-C078", UNTESTED},
+                                   {"OE0331-C079", UNTESTED}, {"OE0331-C080", UNTESTED}})}),
     {"ServiceParameterTooMany", kService, "(true, Log, Empty Param, Empty Param, Empty Param, 1, 1)", {}, 0x1000B,
      all(kPairs, UNTESTED)},
 
