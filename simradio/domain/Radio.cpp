@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
+#include "waveform/AssemblyController_i.h"
 #include "waveform/UsesPort_i.h"
 #include "waveform/WaveformIds.h"
 #include "common/BestEffort.h"
@@ -356,6 +357,8 @@ std::vector<std::string> Radio::holdings() {
   }
   for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   for (const auto& id : waveform::UsesPort_i::clientConnections()) out.push_back("portConnection=" + id);
+  for (const auto& id : waveform::AssemblyController_i::clientConnections())
+    out.push_back("portConnection=" + id);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include "common/BestEffort.h"
+#include "common/CallInterceptor.h"
 #include "common/Faults.h"
 #include "common/PropertyValue.h"
 #include "common/Sequences.h"
@@ -33,6 +34,9 @@ constexpr CORBA::ULong kCreateIdentified = 0x01, kCreateBound = 0x02, kCreateIni
 // Bits of PW_SHUTDOWN_STATUS_VALUE; a proper release gives 0x19.
 constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
                        kShutdownPortsDisconnected = 0x08, kShutdownAfterCreate = 0x10;
+
+std::mutex liveControllersMutex;
+std::set<AssemblyController_i*> liveControllers;
 
 }  // namespace
 
@@ -138,9 +142,30 @@ void AssemblyController_i::stop() {
 
 void AssemblyController_i::initialize() {
   store_.increment(kInitializeCounter);
-  std::lock_guard<std::mutex> guard(mutex_);
-  ++initializeCalls_;
-  createLog_ += "initialize\n";
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    ++initializeCalls_;
+    createLog_ += "initialize\n";
+  }
+  std::lock_guard<std::mutex> guard(liveControllersMutex);
+  liveControllers.insert(this);
+}
+
+AssemblyController_i::~AssemblyController_i() {
+  std::lock_guard<std::mutex> guard(liveControllersMutex);
+  liveControllers.erase(this);
+}
+
+std::vector<std::string> AssemblyController_i::clientConnections() {
+  std::vector<std::string> ids;
+  std::lock_guard<std::mutex> guard(liveControllersMutex);
+  for (AssemblyController_i* controller : liveControllers) {
+    std::lock_guard<std::mutex> controllerGuard(controller->mutex_);
+    if (controller->released_) continue;
+    for (const std::string& id : controller->clientIds_)
+      if (controller->hub_->receivers().holds(id)) ids.push_back(id);
+  }
+  return ids;
 }
 
 void AssemblyController_i::releaseObject() {
@@ -446,6 +471,10 @@ void AssemblyController_i::connectPort(CORBA::Object_ptr connection, const char*
   } catch (const CORBA::UserException&) {
     store_.increment(kExceptionCounter);
     throw;
+  }
+  if (CallInterceptor::servingClient()) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    clientIds_.insert(connectionId);
   }
 }
 

@@ -5,7 +5,9 @@
 // and reports what it observed of its own creation and release.
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "PseudoWaveform.hh"
 #include "PsuedoOperationMode.hh"
@@ -23,6 +25,11 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
                              public ResourceOperations {
  public:
   explicit AssemblyController_i(const ComponentLaunch& launch);
+  ~AssemblyController_i() override;
+
+  // The ids of what clients connected to the controllers not released and did not disconnect, as
+  // the radio's holdings show them.
+  static std::vector<std::string> clientConnections();
 
   // Where it is active: binds the component's name; its release ends that object.
   void activated(const sca::Activation& self);
@@ -89,6 +96,7 @@ class AssemblyController_i : public POA_PseudoWaveform::AssemblyController,
   bool initializedBeforeAttach_ = false;
   bool resourceDetached_ = false;
   bool released_ = false;
+  std::set<std::string> clientIds_;  // connections made by clients, not by the radio itself
 };
 
 }  // namespace simradio::waveform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "Application/ApplicationStatusTable.h"
 #include "Application/PseudoWaveform.h"
@@ -101,6 +102,9 @@ struct ApplicationReleaseObject::Outcome {
   uint32_t objectCode = 0;
   bool bindingsUsable = true;
   bool portsConnected = true;
+  // What the preparation changed on the waveform, to undo when the release is not made.
+  bool stringPortConnected = false;
+  bool shutdownModesAsked = false;
 };
 
 ApplicationReleaseObject::ApplicationReleaseObject() = default;
@@ -121,7 +125,11 @@ uint32_t ApplicationReleaseObject::applicationReleaseObject(const LogServicePara
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   Outcome outcome;
   uint32_t status = prepare(log, outcome, results);
-  if (status == 0) status = verify(log, outcome, results);
+  if (status == 0) {
+    status = verify(log, outcome, results);
+  } else {
+    undoPreparation(outcome, results);
+  }
 
   if (outcome.odmRegistered) {
     const uint32_t code = outcome.checker.disconnectFromODM(results);
@@ -216,6 +224,7 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
             << pw::kKivoPort << "\" port.\n";
     return code;
   }
+  outcome.stringPortConnected = true;
   if ((code = checkBindingsBeforeRelease(outcome, results)) != 0) return code;
 
   results << CLogMsg::INF << "Verifying ports are currently connected.\n";
@@ -253,6 +262,7 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
 
   PseudoModeUtils components(application);
   PseudoModeUtils factory(outcome.resourceFactory);
+  outcome.shutdownModesAsked = true;
   code = components.configureOperationMode("PW_OPERATION_MODE",
                                            PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
   if (code == 0)
@@ -325,15 +335,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
             << "was performed correctly.\n";
     // Refused, the application was not released; left unanswered, nothing is known of it.
     CallJudgement::report(results, "OE0076", CallJudgement::returnVerdict(code, watch, results));
-    // The waveform may still run: the shutdown modes the preparation set do not stay.
-    PseudoModeUtils components(application);
-    PseudoModeUtils factory(outcome.resourceFactory);
-    components.configureOperationMode("PW_OPERATION_MODE",
-                                      PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
-    components.configureOperationMode(pw::kOperationMode, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
-                                      results);
-    factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
-                                   PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+    undoPreparation(outcome, results);
     return code;
   }
 
@@ -395,6 +397,29 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   checkBindingsAfterRelease(outcome, results);
   checkApplicationGone(outcome, results);
   return 0;
+}
+
+void ApplicationReleaseObject::undoPreparation(Outcome& outcome, CResultsString& results) {
+  // The waveform may still run: neither the shutdown modes nor the string port may stay, or the
+  // next test meets a waveform that shuts down and a port already taken.
+  if (outcome.shutdownModesAsked) {
+    PseudoModeUtils components(application);
+    PseudoModeUtils factory(outcome.resourceFactory);
+    const uint32_t codes[] = {
+        components.configureOperationMode("PW_OPERATION_MODE",
+                                          PsuedoOperationMode::PSEUDO_NORMAL_MODE, results),
+        components.configureOperationMode(pw::kOperationMode,
+                                          PsuedoOperationMode::PSEUDO_NORMAL_MODE, results),
+        factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
+                                       PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)};
+    if (std::any_of(std::begin(codes), std::end(codes), [](uint32_t code) { return code != 0; }))
+      results << CLogMsg::WRN << "The PseudoWaveform's components may be left in their shutdown "
+              << "operation mode.\n";
+  }
+  if (outcome.stringPortConnected &&
+      outcome.controllerPort.disconnectPort(pw::kKivoPort, results) != 0)
+    results << CLogMsg::WRN << "The assemblycontroller's \"" << pw::kKivoPort
+            << "\" port may be left connected to the test's string port.\n";
 }
 
 void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left) {

@@ -35,6 +35,9 @@ class ApplicationReleaseObject : public ApplicationBase {
   uint32_t prepare(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t verify(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t checkBindingsBeforeRelease(Outcome& outcome, CResultsString& results);
+  // When the release is not made: the modes put back and the string port disconnected, or a WRN
+  // naming what may stay.
+  void undoPreparation(Outcome& outcome, CResultsString& results);
   // The log and event checks may end as soon as the record and the event are there, before the
   // release is done: the counts, the application's object and entry and the components' names are
   // looked at until each shows the release, for what is `left` of those checks' whole waits. The

@@ -129,7 +129,10 @@ void SweepWorker::startAfresh() {
 
 SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
                                 const std::string& rule, const std::string& variation) {
-  if (SweepJudge::judge(plain, run).outcome != SweepJudge::Outcome::Broken) return run;
+  // A rule that matched no call met a test that ended before it: most often at what an earlier
+  // run left that the holdings do not show (a port still connected), so it is made again too.
+  const SweepJudge::Outcome outcome = SweepJudge::judge(plain, run).outcome;
+  if (outcome != SweepJudge::Outcome::Broken && outcome != SweepJudge::Outcome::NotMet) return run;
   startAfresh();
   return runOnce(unmade(run), rule, variation);
 }
@@ -257,7 +260,13 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
     return;
   }
   startAfresh();
-  const SweepRun plain = runOnce(base, "", "");
+  SweepRun plain = runOnce(base, "", "");
+  // A plain run that does not pass is made once more on a radio reset and prepared anew before
+  // its test goes unswept: a loaded machine or an earlier run's leftovers can fail it.
+  if (!passes(plain)) {
+    startAfresh();
+    plain = runOnce(base, "", "");
+  }
   emit(plain);
   if (!passes(plain)) return;
   if (job.rules) {

@@ -51,7 +51,7 @@ class SweepWorker {
   // The test's run with the rule (words after "rule") or the run-time variation in force, if any.
   SweepRun runOnce(SweepRun run, const std::string& rule, const std::string& variation);
   // The run, made again on a radio reset and prepared anew when it broke a rule against the plain
-  // run.
+  // run or its rule matched no call.
   SweepRun confirmed(const SweepRun& plain, const SweepRun& run, const std::string& rule,
                      const std::string& variation);
   void again(const SweepRun& asked, const std::function<void(const SweepRun&)>& emit);

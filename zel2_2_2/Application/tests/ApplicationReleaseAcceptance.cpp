@@ -79,6 +79,11 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ReleaseRefused", kRelease, kWithLog, {}, 0x10007,
                 byPlace(pairedWith(kPairs, kRelease), {0})},
                {"CF::Application releaseObject first raise NO_PERMISSION COMPLETED_NO"}),
+    // A shutdown mode refused before the release: the mode already set is put back and the string
+    // port disconnected, or the next test meets a waveform that shuts down and a port taken.
+    underRules({"ReleaseShutdownModeRefused", kRelease, kWithLog, {}, 0x1F0003,
+                all(pairedWith(kPairs, kRelease), UNTESTED)},
+               {"CF::Application configure 3 raise BAD_PARAM COMPLETED_NO"}),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
