@@ -105,6 +105,8 @@ struct ApplicationReleaseObject::Outcome {
   // What the preparation changed on the waveform, to undo when the release is not made.
   bool stringPortConnected = false;
   bool shutdownModesAsked = false;
+  // The application's identifier was read: its record and its event can be told from others'.
+  bool identified = true;
 };
 
 ApplicationReleaseObject::ApplicationReleaseObject() = default;
@@ -280,6 +282,13 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   const CommunicationWatch identifierWatch;
   code = application.identifier(outcome.producer.identifier, results);
   reportSecondary(results, "SCA101", code, identifierWatch);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Without the Application's identifier its releaseObject record and "
+            << "event cannot be verified.\n";
+    outcome.logStatus.push(code);
+    outcome.eventStatus = code;
+    outcome.identified = false;
+  }
   if (outcome.odmRegistered) {
     KivoEvent::anySeq_var events = outcome.consumer->getEvents();
     results << CLogMsg::DBG << "Number of events before install " << events->length() << ".\n";
@@ -350,7 +359,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     if (0 != outcome.logStatus)
       results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
   }
-  if (outcome.odmRegistered) {
+  if (outcome.odmRegistered && outcome.identified) {
     results << CLogMsg::INF << "Verify an object-removed event was sent.\n";
     KivoEvent::anySeq_var events = outcome.consumer->eventsOnceSeen(
         ObjectEventSeen::removed(outcome.producer.identifier, outcome.producer.identifier,

@@ -84,6 +84,12 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ReleaseShutdownModeRefused", kRelease, kWithLog, {}, 0x1F0003,
                 all(pairedWith(kPairs, kRelease), UNTESTED)},
                {"CF::Application configure 3 raise BAD_PARAM COMPLETED_NO"}),
+    // Without the application's identifier neither its record nor its event can be told from
+    // another's: the release is judged, those two are not.
+    releasing(underRules({"ReleaseIdentifierUnanswered", kRelease, kWithLog, {}, 0x90011,
+                          allBut(pairedWith(kPairs, kRelease),
+                                 with(all({"OE0142"}, UNTESTED), kEventRequirements, UNTESTED))},
+                         {"CF::Application _get_identifier first raise TRANSIENT COMPLETED_NO"})),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
