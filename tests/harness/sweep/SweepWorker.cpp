@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <omniORB4/CORBA.h>
 #include <omniORB4/proxyFactory.h>
@@ -196,6 +197,11 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     if (!rule.empty()) {
       run.matched = matchedBy(radio.command("rules"));
       radio.clearRules();
+      // A held call goes on in the radio past the station's time-out: once it ends, what it does
+      // (a port disconnected, a file removed) must not fall into the next run.
+      if (run.matched != 0 && run.action.compare(0, 5, "hold ") == 0)
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(SweepPlan::kHoldMs - SweepPlan::kCallTimeoutMs));
     }
     if (!variation.empty()) radio.vary(variation, false);
     if (run.kind == SweepRun::Kind::Plain) {
