@@ -281,8 +281,8 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack&
   CF::Device::AdminType before = wanted;
   const uint32_t status = device.setAdminStateAndWait(wanted, before, results);
   if (before != wanted)
-    putBack.add([this, before, line, gone, &results] {
-      return gone && *gone ? 0 : restoreAdminState(before, line, results);
+    putBack.add([this, before, wanted, line, gone, &results] {
+      return gone && *gone ? 0 : restoreAdminState(before, wanted, line, results);
     });
   if (status == 0) return 0;
   results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
@@ -295,7 +295,8 @@ void DeviceTestBase::reportFailedOnce(const char* requirement, CResultsString& r
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
 }
 
-uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved, const char* line,
+uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
+                                           CF::Device::AdminType left, const char* line,
                                            CResultsString& results) {
   results << CLogMsg::INF << line;
   const CommunicationWatch watch;
@@ -303,6 +304,12 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved, const ch
   if (status != 0) {
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Unable to restore the adminState to it's original state.\n";
+  }
+  if (status != 0 && watch.unanswered()) {
+    adminStateUnsettled_ = true;
+    results << CLogMsg::WRN << "The Device may be left " << adminStateName(left)
+            << ": setting its adminState back to " << adminStateName(saved)
+            << " went unanswered.\n";
   }
   CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);

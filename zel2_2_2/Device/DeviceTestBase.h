@@ -139,9 +139,14 @@ class DeviceTestBase : public CBaseTest {
   // A primary FAILED, sent the first time the run fails the requirement only: a test that checks
   // a requirement more than once gives it one verdict.
   void reportFailedOnce(const char* requirement, CResultsString& results);
-  // Sets the adminState back to `saved` with the tests' lines; OE0387 secondary on the answer.
-  uint32_t restoreAdminState(CF::Device::AdminType saved, const char* line,
-                             CResultsString& results);
+  // Sets the adminState back to `saved` from `left`, the state the test set, with the tests'
+  // lines; OE0387 secondary on the answer. Left unanswered, a warning names `left` as the state
+  // the device may stay in, and adminStateUnsettled() holds from then on.
+  uint32_t restoreAdminState(CF::Device::AdminType saved, CF::Device::AdminType left,
+                             const char* line, CResultsString& results);
+  // A put-back of the adminState went unanswered: the device may still be in the state the test
+  // set, and an InvalidState it answers later may be its due.
+  bool adminStateUnsettled() const { return adminStateUnsettled_; }
 
   // A state attribute's test: find the device, read the attribute, check its value. A device not
   // found or a read that failed gives readFailed (the first after the lookup's own code and
@@ -255,6 +260,7 @@ class DeviceTestBase : public CBaseTest {
 
   bool deviceFound_ = false;
   std::set<std::string> failedReported_;
+  bool adminStateUnsettled_ = false;
   station::Active<KivoEvent_PushConsumer_i> idmConsumer_;
   bool idmRegistered_ = false;
 };

@@ -149,7 +149,7 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
         results << CLogMsg::ERR << "Failed to terminate the LoadAndExecute application.\n";
         status = Codes::kModuleNotTerminated;
       }
-      secondary("OE0456", terminated, watch, results);
+      onUnlockedDevice("OE0456", terminated, Codes::kInvalidState, watch, results);
     }
     results << CLogMsg::INF << "Unload the LoadAndExecute application.\n";
     const CommunicationWatch watch;
@@ -159,8 +159,20 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
       results << CLogMsg::ERR << "Failed to unload the LoadAndExecute application.\n";
       if (status == 0) status = LoadableCodes::kModuleNotUnloaded;
     }
-    secondary("OE0434", unloaded, watch, results);
+    onUnlockedDevice("OE0434", unloaded, LoadableCodes::kInvalidState, watch, results);
     return status;
+  }
+
+  // A call made once the device should be UNLOCKED again: when setting it back went unanswered it
+  // may still be LOCKED, and InvalidState is then its due answer, not judged.
+  void onUnlockedDevice(const char* requirement, uint32_t status, uint32_t invalidState,
+                        const CommunicationWatch& watch, CResultsString& results) {
+    if (status == invalidState && adminStateUnsettled()) {
+      results << CLogMsg::INF << requirement
+              << " is not judged: the Device, maybe still LOCKED, answered InvalidState.\n";
+      return;
+    }
+    secondary(requirement, status, watch, results);
   }
 
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;

@@ -7,6 +7,7 @@
 
 #include "DomainManager/DomainManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/LocalDtdDirectory.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -40,7 +41,13 @@ uint32_t DTDUtils::getDTDPath(std::string xmlFile, std::string& dtdPath, CResult
   ZelUtils::traceEntry(__FILE__, __LINE__, results);
   std::string text;
   const uint32_t readStatus = readFileToString(xmlFile, text, results);
-  uint32_t status = readStatus;
+  if (readStatus != 0) {
+    // A file that was not read names no DTD: its read's code, not a missing SYSTEM keyword.
+    dtdPath.clear();
+    ZelUtils::traceEntry(__FILE__, __LINE__, results);
+    return readStatus;
+  }
+  uint32_t status = 0;
   const auto system = text.find("SYSTEM");
   const auto quote = system == std::string::npos ? system : text.find_first_of("\"'", system);
   const auto end = quote == std::string::npos
@@ -81,9 +88,14 @@ uint32_t DTDUtils::fileExists(FileSystemInterface fileSystem, std::string fileNa
   results << CLogMsg::INF << "Will check if the following file: " << fileName
           << " exists in the FileSystem.\n";
   bool found = false;
+  const CommunicationWatch watch;
   uint32_t status = fileSystem.exists(fileName, found, results);
   if (found) {
     results << CLogMsg::INF << "The following file: " << fileName << " exists in the FileSystem.\n";
+  } else if (watch.unanswered()) {
+    // The radio never said whether the file is there: the call's code.
+    results << CLogMsg::ERR << "Whether the following file: " << fileName
+            << " exists is not known.\n";
   } else {
     results << CLogMsg::ERR << "The following file: " << fileName
             << " does Not Exist or cannot be properly accessed.\n";
@@ -158,10 +170,12 @@ uint32_t DTDUtils::readDTDToString(DomainManagerInterface domainManager, std::st
   results << CLogMsg::INF << "Will read the following DTD file into a string: " << fileName << "\n";
   // Read whole before it is appended: a failed read leaves the text as it was.
   std::string contents;
+  const CommunicationWatch watch;
   uint32_t status = domainManager.openFile(fileName, contents, CF::FileSystem::_nil(), results);
   if (status != 0) {
     results << CLogMsg::ERR << "Failure opening and reading " << fileName << "\n";
-    status = kXmlReadError;
+    // A read the radio left unanswered keeps its call's code: no verdict rests on it.
+    if (!watch.unanswered()) status = kXmlReadError;
   } else {
     text += contents;
   }

@@ -106,6 +106,14 @@ std::vector<AcceptanceRow> rows() {
     showingNone(underRules({"TerminateStateExecuteRefusedBeforeStart", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", UNTESTED}}},
                            {"CF::ExecutableDevice execute first raise NO_RESOURCES COMPLETED_NO"}),
                 {"may still run on the device"}),
+    // The unlock after the check left unanswered: the device stays LOCKED, so the module's
+    // terminate and unload it refuses with InvalidState are not judged (OE0434 keeps the pass of
+    // the unload refused before the load), and the state is named.
+    warningOnce(withSecondary(keeping(underRules({"TerminateStateUnlockUnanswered", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", PASSED}}},
+                                                 {"CF::ExecutableDevice _set_adminState 2 raise COMM_FAILURE COMPLETED_NO"}),
+                                      {"adminState=", "processes=", "load="}),
+                              {{"OE0456", UNTESTED}, {"OE0434", PASSED}}),
+                {"The Device may be left LOCKED"}),
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,

@@ -1,5 +1,6 @@
 // Each compliant component of the waveform refuses runTest of a test id it does not define, given
 // by the operator, with UnknownTest.
+#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "TestRegistrar.h"
 #include "TestableObject/TestableObjectStatusTable.h"
@@ -71,13 +72,33 @@ class InvalidIdTest : public ComponentRunTestBase {
               << "\nComponent Id = " << id << "\n";
       results << CLogMsg::DBG << "Check to see if the component is SCA compliant.\n"
               << "Non-compliant components are skipped.\n";
-      if (!component.isSCACompliant(results)) {
+      // A profile read left unanswered leaves the component unjudged: the run keeps the code.
+      const CommunicationWatch profileWatch;
+      const bool compliant = component.isSCACompliant(results);
+      if (!compliant && profileWatch.unanswered()) {
+        if (result == 0) result = kCoreSystemException;
+        skippedIds.push_back(id);
+        results << CLogMsg::WRN << "Whether component " << id
+                << " is SCA compliant is not known: its profile was not read. Skipping.\n";
+        continue;
+      }
+      if (!compliant) {
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component with with id " << id
                 << " is indicated as not being SCA compliant. Skipping.\n";
         continue;
       }
-      if (definesTest(component, invalidId, results)) {
+      const CommunicationWatch testsWatch;
+      const bool defined = definesTest(component, invalidId, results);
+      if (testsWatch.unanswered()) {
+        // Whether the component defines the id is not known, nor so whether it must refuse it.
+        if (result == 0) result = kCoreSystemException;
+        skippedIds.push_back(id);
+        results << CLogMsg::WRN << "Whether component " << id << " defines test id " << invalidId
+                << " is not known: its PRF files were not all read. Skipping.\n";
+        continue;
+      }
+      if (defined) {
         // Refusing an id the component defines would be wrong of it: nothing to judge here.
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component " << id << " defines test id " << invalidId

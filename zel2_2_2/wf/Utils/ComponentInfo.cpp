@@ -1,6 +1,7 @@
 #include "wf/Utils/ComponentInfo.h"
 
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
 
 ComponentInfo::ComponentInfo(const ApplicationInterface& application, std::string componentId,
@@ -15,6 +16,12 @@ std::string ComponentInfo::resolve(const std::string& referencingFile, const std
   std::string path;
   helper.resolveRelativePath(referencingFile, name, path, results);
   return path;
+}
+
+void ComponentInfo::unread(const char* what, const std::string& file,
+                           CResultsString& results) const {
+  results << CLogMsg::WRN << "The " << what << " of component " << componentId
+          << " is not known: " << file << " could not be read.\n";
 }
 
 void ComponentInfo::getSADFileName(CResultsString& results) {
@@ -129,9 +136,10 @@ void ComponentInfo::getImplPropertyFileName(CResultsString& results) {
     return;
   }
   XMLUtilsInterface xml;
-  if (xml.getSoftPkgImplementationPropertyfileById(spdPathName, implementationId,
-                                                   implPropertyFileName, results) != 0 ||
-      implPropertyFileName.empty()) {
+  const uint32_t status = xml.getSoftPkgImplementationPropertyfileById(
+      spdPathName, implementationId, implPropertyFileName, results);
+  if (status != 0) unread("implementation property file", spdPathName, results);
+  if (status != 0 || implPropertyFileName.empty()) {
     implPropertyFileName.clear();
     results << CLogMsg::DBG << "XMLUtilsInterface::"
             << "getSoftPkgImplPropertyfileLocalfileById"
@@ -173,6 +181,7 @@ void ComponentInfo::getSPDPropertyFileName(CResultsString& results) {
   XMLUtilsInterface xml;
   if (const uint32_t status =
           xml.getSoftPkgPropertyfileLocalfile(spdPathName, spdPropertyFileName, results)) {
+    if (status != kXmlZeroEntries) unread("SPD property file", spdPathName, results);
     spdPropertyFileName.clear();
     results << CLogMsg::DBG << "XMLUtilsInterface::"
             << "getSoftPkgPropertyfileLocalfile"
@@ -212,6 +221,7 @@ void ComponentInfo::getSCDPropertyFileName(CResultsString& results) {
   XMLUtilsInterface xml;
   if (const uint32_t status = xml.getSoftwareComponentPropertyfileLocalfile(
           scdPathName, scdPropertyFileName, results)) {
+    if (status != kXmlZeroEntries) unread("SCD property file", scdPathName, results);
     scdPropertyFileName.clear();
     results << CLogMsg::DBG << "XMLUtilsInterface::"
             << "getSoftwareComponentPropertyfileLocalfile"

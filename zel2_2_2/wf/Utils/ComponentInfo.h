@@ -46,6 +46,9 @@ class ComponentInfo {
   void getSCDFileName(CResultsString& results);
   void getSCDPathName(CResultsString& results);
   void getSCDPropertyFileName(CResultsString& results);
+  // A profile file that names one of the component's files could not be read (a file read
+  // that does not name it is no failure): whether the component has that file is not known.
+  void unread(const char* what, const std::string& file, CResultsString& results) const;
   // The path of `name` beside `referencingFile`; "" (with the helper's line) when it lies above
   // the root.
   static std::string resolve(const std::string& referencingFile, const std::string& name,

@@ -21,6 +21,7 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   const TraceScope trace("DomainProfile::RunTest", __FILE__, __LINE__, results);
   dtdFailure = false;
   firstFailure = 0;
+  firstUnanswered = 0;
   tally.clear();
   for (const char* requirement : kRequirements) tally.addRequirement(requirement);
   ZelUtils::printTestBanner("Start", kTestId, "1.1.3", "March 2007", results);
@@ -30,6 +31,7 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   if (status == 0) status = doTest(results, sadExists);
   const uint32_t unmounted = mount.close(results);
   if (status == 0) status = firstFailure;
+  if (status == 0) status = firstUnanswered;
   if (status == 0) status = unmounted;
   if (sadExists) writeSummary(results);
   ZelUtils::printTestBanner("End", kTestId, "1.1.3", "March 2007", results);
@@ -139,8 +141,12 @@ uint32_t DomainProfile::testSPDs(CResultsString& results) {
   banner(": Steps 3.a\n", results);
   results << CLogMsg::INF << "Retrieve SPD componentfiles referenced by:\n" << sadPath << "\n";
   CF::Properties componentFiles;
-  if (xmlUtils.getSoftwareAssemblyComponentFiles(sadPath, componentFiles, results) != 0) {
+  const CommunicationWatch watch;
+  if (const uint32_t status =
+          xmlUtils.getSoftwareAssemblyComponentFiles(sadPath, componentFiles, results)) {
     results << CLogMsg::ERR << "Error retrieving SPD files referenced by " << sadPath << "\n";
+    // The SAD the radio did not hand over again fails nothing: the read's code.
+    if (keptUnanswered(status, watch)) return status;
     xmlUtils.setFileValidationStatus(sadPath, kFailed, validationList, results);
     return kXmlSpdsUnreadable;
   }
@@ -244,8 +250,11 @@ std::string DomainProfile::enterReference(const std::string& referencingFile,
 }
 
 void DomainProfile::referenceUnreadable(const std::string& file, const std::string& requirement,
-                                        const std::string& untestedId, CResultsString& results) {
-  xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
+                                        const std::string& untestedId, uint32_t status,
+                                        const CommunicationWatch& watch, CResultsString& results) {
+  // A file the radio did not hand over fails nothing.
+  if (!keptUnanswered(status, watch))
+    xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
   tally.recordUntested(requirement, untestedId);
 }
 
@@ -255,6 +264,7 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
   banner(": Steps 3.b.v.1.a\n", results);
   results << CLogMsg::INF << "Retrieve SCD componentfile referenced by " << spdFile << "\n";
   std::string name;
+  const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgDescriptorLocalfile(spdFile, name, results);
   if (status == kXmlZeroEntries) {
     results << CLogMsg::INF << spdFile << " does not reference an SCD."
@@ -267,7 +277,7 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
             << "SCA592 UNTESTED\n";
     results << CLogMsg::ERR << "AP0592"
             << " UNTESTED\n";
-    referenceUnreadable(spdFile, "AP0592", name, results);
+    referenceUnreadable(spdFile, "AP0592", name, status, watch, results);
     return status;
   }
   results << CLogMsg::INF << "Found the following SCD reference: '" << name << "' \n"
@@ -282,6 +292,7 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
   banner(": Steps 3.b.v.1.a\n", results);
   results << CLogMsg::INF << "Retrieve PRF componentfile referenced by " << spdFile << "\n";
   std::string name;
+  const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgPropertyfileLocalfile(spdFile, name, results);
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << spdFile << " does not reference a propertyfile."
@@ -292,7 +303,7 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
     results << CLogMsg::ERR << "Unable to retrieve PRF's inside the following SPD: '" << spdFile
             << "'\n"
             << "SCA594 UNTESTED\n";
-    referenceUnreadable(spdFile, "AP0594", name, results);
+    referenceUnreadable(spdFile, "AP0594", name, status, watch, results);
     return status;
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name
@@ -310,6 +321,7 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
   results << CLogMsg::INF << "Retrieve Implementation PRF componentfiles referenced by '" << spdFile
           << "'\n";
   std::vector<std::string> names;
+  const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftPkgImplementationPropertyfileLocalfile(spdFile, names, results);
   if (status == kXmlZeroEntries) {
@@ -322,7 +334,7 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
             << "inside the following SPD: '" << spdFile << "'\n"
             << "AP0594"
             << " UNTESTED\n";
-    referenceUnreadable(spdFile, "AP0594", "", results);
+    referenceUnreadable(spdFile, "AP0594", "", status, watch, results);
     return status;
   }
   results << CLogMsg::INF << "Found " << static_cast<unsigned long>(names.size())
@@ -340,6 +352,7 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
   banner(": Steps 3.b.v.1.l\n", results);
   results << CLogMsg::INF << "Will retrieve PRF componentfile referenced by '" << scdFile << "'\n";
   std::string name;
+  const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftwareComponentPropertyfileLocalfile(scdFile, name, results);
   if (status == kXmlZeroEntries) {
@@ -352,7 +365,7 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
             << scdFile << "'\n"
             << "AP0592"
             << " UNTESTED\n";
-    referenceUnreadable(scdFile, "AP0592", scdFile, results);
+    referenceUnreadable(scdFile, "AP0592", scdFile, status, watch, results);
     return status;
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name

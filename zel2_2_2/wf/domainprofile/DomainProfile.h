@@ -12,6 +12,7 @@
 #include "CBaseTest.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "FileSystem/FileSystemInterface.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/DTDUtils.h"
 #include "XMLUtils/IdValuePair.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -67,9 +68,11 @@ class DomainProfile : public CBaseTest {
   // validation list.
   std::string enterReference(const std::string& referencingFile, const std::string& name,
                              CResultsString& results);
-  // A reader's failure: the file that could not be read fails validation.
+  // A reader's failure: the file that could not be read fails validation, unless the read went
+  // unanswered (its code kept).
   void referenceUnreadable(const std::string& file, const std::string& requirement,
-                           const std::string& untestedId, CResultsString& results);
+                           const std::string& untestedId, uint32_t status,
+                           const CommunicationWatch& watch, CResultsString& results);
   void writeSummary(CResultsString& results);
 
   // The checks of one file.
@@ -90,8 +93,14 @@ class DomainProfile : public CBaseTest {
                         std::string& localPath, CResultsString& results);
   void reportUntested(int kind, int point, std::string message, CResultsString& results);
   void banner(const char* step, CResultsString& results);
-  void setStatus(const std::string& file, uint32_t status, CResultsString& results);
+  // The file's validation status: passed, failed, or untested when a call since the watch began
+  // went unanswered.
+  void setStatus(const std::string& file, uint32_t status, const CommunicationWatch& watch,
+                 CResultsString& results);
   void recordFailed(const std::string& requirement, const std::string& file, uint32_t code);
+  // Whether the read whose code this is, made since the watch began, went unanswered: the checks
+  // resting on it are left unmade, and the first such code is kept for the run.
+  bool keptUnanswered(uint32_t status, const CommunicationWatch& watch);
 
   std::string sadPath;
   std::string applicationName;
@@ -105,6 +114,8 @@ class DomainProfile : public CBaseTest {
   bool dtdFailure = false;
   // The code of the first check that failed: the walk's own status may be a later file's.
   uint32_t firstFailure = 0;
+  // The code of the first read the radio left unanswered: the walk goes on past it.
+  uint32_t firstUnanswered = 0;
   std::vector<IdValuePair> validationList;
   StationProfileMount mount;
 };

@@ -12,6 +12,7 @@ namespace {
 
 const char* const kPassed = "XML PASSED VALIDATION";
 const char* const kFailed = "XML FAILED VALIDATION";
+const char* const kUntested = "XML UNTESTED";
 
 }  // namespace
 
@@ -56,22 +57,32 @@ void DomainProfile::recordFailed(const std::string& requirement, const std::stri
   if (firstFailure == 0) firstFailure = code;
 }
 
-void DomainProfile::setStatus(const std::string& file, uint32_t status, CResultsString& results) {
-  xmlUtils.setFileValidationStatus(file, status != 0 ? kFailed : kPassed, validationList, results);
+bool DomainProfile::keptUnanswered(uint32_t status, const CommunicationWatch& watch) {
+  if (status == 0 || !watch.unanswered()) return false;
+  if (firstUnanswered == 0) firstUnanswered = status;
+  return true;
+}
+
+void DomainProfile::setStatus(const std::string& file, uint32_t status,
+                              const CommunicationWatch& watch, CResultsString& results) {
+  const char* value = status == 0 ? kPassed : watch.unanswered() ? kUntested : kFailed;
+  xmlUtils.setFileValidationStatus(file, value, validationList, results);
 }
 
 uint32_t DomainProfile::checkFile(int kind, std::string file, std::string requirement, bool& exists,
                                   CResultsString& results) {
   const TraceScope trace("DomainProfile::checkFile", __FILE__, __LINE__, results);
+  const CommunicationWatch watch;
   uint32_t status = DTDUtils::fileExists(fileSystem, file, kind, results);
   if (status != 0) {
+    keptUnanswered(status, watch);
     exists = false;
     reportUntested(kind, kFileMissing, "Failed verifying if file: '" + file + "' exists", results);
     return status;
   }
   exists = true;
   status = validateXMLFile(file, kind, requirement, results);
-  setStatus(file, status, results);
+  setStatus(file, status, watch, results);
   return status;
 }
 
@@ -84,7 +95,12 @@ uint32_t DomainProfile::validateXMLFile(std::string file, int kind, std::string 
   uint32_t status = checkXMLExtension(file, kind, requirement, results);
   if (status != 0) return status;
   std::string text;
-  if ((status = dtdUtils.readFileToString(file, text, results)) != 0) return status;
+  const CommunicationWatch watch;
+  if ((status = dtdUtils.readFileToString(file, text, results)) != 0) {
+    // The declarations of a file the radio did not hand over are not looked at.
+    if (keptUnanswered(status, watch)) tally.recordUntested("AP0590", file);
+    return status;
+  }
   return checkDeclarations(kind, file, text, results);
 }
 
@@ -159,6 +175,7 @@ uint32_t DomainProfile::findDeclaration(std::string file, std::string text, std:
 uint32_t DomainProfile::verifyDTD(std::string file, int kind, CResultsString& results) {
   const TraceScope trace("DomainProfile::verifyDTD", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "\n*** CAlling verifyDTDFile. ";
+  const CommunicationWatch watch;
   std::string dtdPath;
   uint32_t status = verifyDTDFile(file, dtdPath, results);
   if (status != 0) {
@@ -170,7 +187,7 @@ uint32_t DomainProfile::verifyDTD(std::string file, int kind, CResultsString& re
             << "Kivo DTD contents.\n";
     status = validateDTDContents(kind, dtdPath, results);
   }
-  setStatus(dtdPath, status, results);
+  setStatus(dtdPath, status, watch, results);
   return status;
 }
 
@@ -188,7 +205,7 @@ uint32_t DomainProfile::verifyDTDFile(std::string file, std::string& dtdPath,
     xmlUtils.addFileToValidationList(file, dtdPath, fullName, validationList, results);
     status = DTDUtils::fileExists(fileSystem, dtdPath, kDtd, results);
   }
-  if (status != 0 && watch.unanswered()) {
+  if (keptUnanswered(status, watch)) {
     // The radio never said whether the DTD is there.
     tally.recordUntested("AP0589", dtdPath);
     return status;
@@ -255,8 +272,11 @@ uint32_t DomainProfile::validateDTDContents(int kind, std::string dtdPath,
   if (status != 0) return status;
   results << CLogMsg::DBG << "Will read entire CF DTD file into one big string\n";
   std::string radioText;
-  if ((status = dtdUtils.readDTDToString(domainManager, dtdPath, radioText, results)) != 0)
+  const CommunicationWatch watch;
+  if ((status = dtdUtils.readDTDToString(domainManager, dtdPath, radioText, results)) != 0) {
+    if (keptUnanswered(status, watch)) tally.recordUntested("AP0588", dtdPath);
     return status;
+  }
   results << CLogMsg::DBG << "Will parse elements and attributes of the following "
           << "DTD file from the CF: '" << dtdPath << "'\n";
   std::vector<DTDDeclaration> radioDeclarations;

@@ -91,6 +91,11 @@ const std::vector<AcceptanceRow> kFaults = {
     {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
      kRunTestFailed, {{"AP0085", FAILED}}},
     {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
+    // The application's profile left unanswered: whether the component is compliant is not
+    // known, so it is not judged, and the run says so with a code.
+    warningOnce(underRules({"InvalidIdProfileUnanswered", kInvalidId, kUnknownId, {}, 0x10007, {{"AP0085", UNTESTED}}},
+                           {"CF::Application _get_profile every raise COMM_FAILURE COMPLETED_NO"}),
+                {"is SCA compliant is not known"}),
     {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
      {{"AP0083", FAILED}, {"AP0086", PASSED}}},
     {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,

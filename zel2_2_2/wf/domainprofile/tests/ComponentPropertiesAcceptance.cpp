@@ -56,6 +56,11 @@ const std::vector<AcceptanceRow> kFaults = {
     {"QueryBlankInvalidId", kQuery, "(ResourceWaveform, Empty Param)", {}, 0x80000402, allPaired(kPairs, kQuery, UNTESTED)},
     {"QueryExtraParameter", kQuery, "(ResourceWaveform, KIVO_INVALID_PROPERTY, extra)", {}, 0x80000403,
      allPaired(kPairs, kQuery, UNTESTED)},
+    // The first component's SPD left unread for its implementation's property file, which the
+    // query checks do not use: every check is made, and what is not known is said.
+    warningOnce(underRules({"QueryImplementationPrfUnanswered", kQuery, kQueryParams, {}, 0, allPaired(kPairs, kQuery, PASSED)},
+                           {"CF::FileManager exists 2 raise TRANSIENT COMPLETED_NO"}),
+                {"The implementation property file of component"}),
     {"ConfigureIgnored", kConfigure, kConfigureParams, {fault::kWfPropertyConfigureIgnored}, 0x80000083,
      allPaired(kPairs, kConfigure, FAILED)},
     resettingAfter({"ConfigureDoubleAsFloat", kConfigure, kConfigureParams, {fault::kPwDoubleAnsweredAsFloat}, 0x80000083,

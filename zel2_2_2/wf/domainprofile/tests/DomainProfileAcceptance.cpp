@@ -46,6 +46,17 @@ const std::vector<AcceptanceRow> kFaults = {
     {"DomainProfilesFilesMisnamed", kDomainProfiles,
      "(ResourceWaveform, /waveforms/ResourceWaveform/kivoInvalidProfileNames.sad.xml)", {}, 0x1C0019,
      byPlace(pairedWith(kPairs, kDomainProfiles), {3, 4, 6}, {5})},
+    // The SAD's read for the DTD it names left unanswered: the DTD's check is not made, the other
+    // files are walked, and the read's code is the run's.
+    underRules(passingBut("DomainProfilesSadDtdReadUnanswered", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x10007,
+                          {{"AP0589", UNTESTED}}),
+               {"CF::FileManager open 2 raise TRANSIENT COMPLETED_NO"}),
+    // The first SPD's existence left unanswered: its checks are not made, the later SPDs' are,
+    // and the code is kept past them.
+    underRules(passingBut("DomainProfilesFirstSpdLookUnanswered", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x10007,
+                          {{"AP0588", UNTESTED}, {"AP0589", UNTESTED}, {"AP0590", UNTESTED}, {"AP0591", UNTESTED},
+                           {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
+               {"CF::FileManager exists 8 raise TRANSIENT COMPLETED_NO"}),
     {"DomainProfilesSadMissing", kDomainProfiles, "(PseudoWaveform, /NoSuchDirectory/PseudoWaveform.sad.xml)", {}, 0x1C0037,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
 };
