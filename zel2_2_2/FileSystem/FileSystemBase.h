@@ -103,11 +103,16 @@ class FileSystemBase : public FileParameterTest {
   static bool isStationFileSystem(CF::FileSystem_ptr fileSystem, const std::string& mountPoint,
                                   CResultsString* results = nullptr);
 
+  // What a look at the FileManager's mounts takes when they cannot be read: a check of another
+  // client's mount takes it as still listed, a clean-up that asked it to go takes it as gone.
+  enum class UnreadMounts { listed, gone };
   // Whether the FileManager still lists the file system at the mount point (FileManagerInterface::
-  // lists); a getMounts that fails says it is. Another client may unmount what it mounted while a
+  // lists; a nil mounted: any file system there). A getMounts that fails writes a warning naming
+  // the mount point and gives what unread says. Another client may unmount what it mounted while a
   // check runs.
   static bool stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
-                           CF::FileSystem_ptr mounted, CResultsString& results);
+                           CF::FileSystem_ptr mounted, UnreadMounts unread,
+                           CResultsString& results);
 
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);

@@ -34,7 +34,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
       // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
       // calls through it may have reached the file system that owns the path now. A check that
       // passed asked the mounted file system itself where the file was.
-      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), UnreadMounts::listed,
+                        results)) {
         checkVerdicts.drop();
         if (verdict != CLogMsg::PASSED) {
           results << CLogMsg::WRN << "Passing over " << mountPoint
@@ -130,14 +131,20 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
 }
 
 bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
-                                  CF::FileSystem_ptr mounted, CResultsString& results) {
+                                  CF::FileSystem_ptr mounted, UnreadMounts unread,
+                                  CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
-  if (fileManager.getMounts(mounts.out(), results) != 0) {
+  if (fileManager.getMounts(mounts.out(), results) == 0)
+    return FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
+  if (unread == UnreadMounts::listed) {
     results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
             << " is not known: it is taken as listed.\n";
     return true;
   }
-  return FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
+  // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
+  results << CLogMsg::WRN << "The FileManager's mounts could not be read: " << mountPoint
+          << " may be left mounted.\n";
+  return false;
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,
