@@ -155,6 +155,11 @@ std::vector<AcceptanceRow> rows() {
   for (const char* test : {kExists, kList})
     rows.push_back({rowName(std::string(test) + " other client busy"), test, kDomain, {}, 0, allPaired(kPairs, test, PASSED),
                     RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences})});
+  // The same on a slow radio: the other client's mount goes and comes back within a step or a
+  // mount-name check below it, whose mkdir then made the mount point's levels on the file system
+  // owning the path.
+  rows.push_back({rowName(std::string(kMkdirRmdir) + " other client busy slow radio"), kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED),
+                  RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers})});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
