@@ -163,8 +163,9 @@ class FileUtility {
   // What a test's steps left in its working directory, removed by the directory's name at the
   // end of the test as removeTree removes it, unless a call of the clean-up (begun with cleanUp)
   // went unanswered: a warning then names the directory, and the radio is asked nothing more. A
-  // warning also names it when list still shows it after a removal the radio refused. True when
-  // something was removed.
+  // warning also names it when list still shows it after a removal the radio refused, and names
+  // the refusal when one of its calls was refused, whatever list shows after. True when something
+  // was removed.
   static bool removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
                                const CommunicationWatch& cleanUp, CResultsString& results);
   // What a call that did not return normally (begun with call), or one whose work exists did not

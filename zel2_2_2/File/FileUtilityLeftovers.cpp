@@ -142,8 +142,14 @@ bool FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::s
                 << removal.systemException() << "; it went all the same.\n";
       return true;
     }
-    // Nothing there is nothing left; a removal refused leaves what list still shows.
-    if (!removal.silent() && !removal.mayHold(directory)) return false;
+    // Nothing there is nothing left; a removal refused leaves what list still shows. A refusal
+    // met on the way is the radio's answer to a call all the same.
+    if (!removal.silent() && !removal.mayHold(directory)) {
+      if (!removal.systemException().empty())
+        results << CLogMsg::WRN << "Removing \"" << directory << "\" "
+                << removal.systemException() << "; list shows nothing left of it.\n";
+      return false;
+    }
     if (!removal.silent()) {
       results << CLogMsg::WRN << "\"" << directory
               << "\" and what it holds may be left on the radio: "

@@ -130,7 +130,7 @@ class FileManagerMountInvalidFileName : public FileMgr {
       outcome.errorNumbers.unanswered();
       outcome.notRejected = Codes::kInvalidFileNameNotRaised;
       // A mount the FileManager took goes again.
-      if (stillMounted(mountPoint, results)) {
+      if (unmountedStillListed(mountPoint, results)) {
         results << CLogMsg::INF << "Unmount the mounted FileSystem.\n";
         fileManager.unmount(mountPoint, results);
       }

@@ -51,7 +51,7 @@ class FileManagerMountInvalidFileSystem : public FileMgr {
     results << CLogMsg::ERR << "Failed to generate an InvalidFileSystem exception.\n";
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0577", CLogMsg::FAILED);
     // Whatever the FileManager mounted goes again.
-    if (stillMounted(kMountPoint, results)) {
+    if (unmountedStillListed(kMountPoint, results)) {
       results << CLogMsg::DBG << "Unmount the Kivo FileSystem from the FileManager.\n";
       unmountKivoFileSystem(kMountPoint, nullptr, results);
     }

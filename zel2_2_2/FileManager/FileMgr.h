@@ -173,8 +173,12 @@ class FileMgr : public FileSystemBase {
   uint32_t runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
                                   CResultsString& results);
 
-  // Whether the FileManager lists the mount point (no verdict on the listing).
-  bool stillMounted(const std::string& mountPoint, CResultsString& results);
+  // Whether the FileManager lists the mount point (no verdict on the listing): stillMounted on any
+  // file system there, taken as gone when the mounts cannot be read.
+  bool unmountedStillListed(const std::string& mountPoint, CResultsString& results) {
+    return stillMounted(fileManager, mountPoint, CF::FileSystem::_nil(), UnreadMounts::gone,
+                        results);
+  }
 
   // The FileManager under test; its FileSystemInterface part takes the file operations.
   FileManagerInterface fileManager;

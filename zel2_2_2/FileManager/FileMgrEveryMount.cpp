@@ -9,44 +9,6 @@
 #include "FileSystem/FileSystemStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
-namespace {
-
-// The levels of the mount point, deepest first, that the file system owning its path without the
-// mount does not hold: once another client unmounts it, a step's mkdir (which makes every missing
-// parent) makes them there. A level that file system cannot be asked about is taken as held.
-std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence& mounts,
-                                            const std::string& mountPoint,
-                                            CResultsString& results) {
-  std::string owner;
-  CF::FileSystem_ptr ownerFileSystem = CF::FileSystem::_nil();
-  for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
-    const std::string other = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
-    if (other.empty() || other == mountPoint || other.size() < owner.size()) continue;
-    if (other == "/" || mountPoint.compare(0, other.size() + 1, other + "/") == 0) {
-      owner = other;
-      ownerFileSystem = mounts[i].fs.in();
-    }
-  }
-  std::vector<std::string> missing;
-  if (CORBA::is_nil(ownerFileSystem)) return missing;
-  const std::size_t ownerLength = owner == "/" ? 0 : owner.size();
-  for (std::string level = mountPoint; level.size() > ownerLength + 1;
-       level.erase(level.rfind('/'))) {
-    try {
-      if (ownerFileSystem->exists(level.substr(ownerLength).c_str())) break;
-    } catch (const CORBA::Exception& raised) {
-      results << CLogMsg::WRN << "Whether the file system mounted at " << owner << " holds "
-              << level << " is not known (exists met " << raised._name()
-              << "): it is taken as held.\n";
-      break;
-    }
-    missing.push_back(level);
-  }
-  return missing;
-}
-
-}  // namespace
-
 bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr mounted,
                              const std::vector<std::string>& levelsMissing,
                              CResultsString& results) {
@@ -126,10 +88,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
                  "reached the file system that was mounted there or the one that owns the path "
                  "now. What the test made on the file system that was mounted there may stay "
                  "on it.\n";
-      for (const std::string& level : levelsMissing)
-        if (FileUtility::removeEmptyDirectory(fileManager, level))
-          results << CLogMsg::INF << "Removed " << level
-                  << ", made by the test's mkdir once the mount had gone.\n";
+      removeMadeWhileGone(current.in(), mountPoint, levelsMissing, results);
       continue;
     }
     if (code != 0) {

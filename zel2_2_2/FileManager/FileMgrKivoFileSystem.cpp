@@ -72,29 +72,18 @@ void FileMgr::takeBackUnansweredMount(const std::string& mountPoint, CResultsStr
   }
 }
 
-bool FileMgr::stillMounted(const std::string& mountPoint, CResultsString& results) {
-  CF::FileManager::MountSequence_var mounts;
-  if (fileManager.getMounts(mounts.out(), results) != 0) {
-    // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
-    results << CLogMsg::WRN << "The FileManager's mounts could not be read: " << mountPoint
-            << " may be left mounted.\n";
-    return false;
-  }
-  return FileManagerInterface::lists(mounts.in(), mountPoint);
-}
-
 uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                         CResultsString& results) {
   results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
           << mountPoint << "\n";
   uint32_t code = fileManager.unmount(mountPoint, results);
   FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, watch(), results);
-  bool listed = code == 0 && stillMounted(mountPoint, results);
+  bool listed = code == 0 && unmountedStillListed(mountPoint, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint
             << "; unmounting it again.\n";
     code = fileManager.unmount(mountPoint, results);
-    listed = code == 0 && stillMounted(mountPoint, results);
+    listed = code == 0 && unmountedStillListed(mountPoint, results);
   }
   if (code != 0) {
     LogErrorMessage(code, results);

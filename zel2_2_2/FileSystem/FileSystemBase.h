@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CF.hh"
 #include "CResultsString.h"
@@ -103,11 +104,33 @@ class FileSystemBase : public FileParameterTest {
   static bool isStationFileSystem(CF::FileSystem_ptr fileSystem, const std::string& mountPoint,
                                   CResultsString* results = nullptr);
 
+  // What a look at the FileManager's mounts takes when they cannot be read: a check of another
+  // client's mount takes it as still listed, a clean-up that asked it to go takes it as gone.
+  enum class UnreadMounts { listed, gone };
   // Whether the FileManager still lists the file system at the mount point (FileManagerInterface::
-  // lists); a getMounts that fails says it is. Another client may unmount what it mounted while a
-  // check runs.
+  // lists; a nil mounted: any file system there). A getMounts that fails writes a warning naming
+  // the mount point and gives what unread says. Another client may unmount what it mounted while a
+  // check runs, and mount it again before the check ends: with levelsMissing (levelsMissingBelow
+  // before the check), a mount listed again whose owning file system now holds one of those levels
+  // went meanwhile, the check's mkdir having made the level there.
   static bool stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
-                           CF::FileSystem_ptr mounted, CResultsString& results);
+                           CF::FileSystem_ptr mounted, UnreadMounts unread,
+                           CResultsString& results,
+                           const std::vector<std::string>* levelsMissing = nullptr);
+  // The levels of the mount point, deepest first, that the file system owning its path without the
+  // mount does not hold: once another client unmounts it, a step's mkdir (which makes every missing
+  // parent) makes them there. A level that file system cannot be asked about is taken as held.
+  static std::vector<std::string> levelsMissingBelow(const CF::FileManager::MountSequence& mounts,
+                                                     const std::string& mountPoint,
+                                                     CResultsString& results);
+  // What a step made below the mount point while the mount was gone, removed from the file system
+  // owning the path (found in mounts) by the highest of levelsMissing with all it holds: that level
+  // was not there before the step. Asked of that file system itself, as the FileManager may hand
+  // the path to the mount again. Nothing is judged; a line says what went, or what may stay.
+  static void removeMadeWhileGone(const CF::FileManager::MountSequence& mounts,
+                                  const std::string& mountPoint,
+                                  const std::vector<std::string>& levelsMissing,
+                                  CResultsString& results);
 
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);

@@ -28,14 +28,18 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
           isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
         continue;
       const int before = verdict;
+      const std::vector<std::string> levelsMissing =
+          levelsMissingBelow(mounts.in(), mountPoint, results);
       // Sent once the mount is seen still there after its check.
       HeldSecondaryVerdicts checkVerdicts;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
       // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
       // calls through it may have reached the file system that owns the path now. A check that
       // passed asked the mounted file system itself where the file was.
-      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), results)) {
+      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), UnreadMounts::listed, results,
+                        &levelsMissing)) {
         checkVerdicts.drop();
+        removeMadeWhileGone(mounts.in(), mountPoint, levelsMissing, results);
         if (verdict != CLogMsg::PASSED) {
           results << CLogMsg::WRN << "Passing over " << mountPoint
                   << ": the FileManager no longer lists it.\n";
@@ -127,17 +131,6 @@ bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::st
           << "To avoid unexpected behaviors on subsequent tests, "
           << "please try to remove it manually.\n";
   return false;
-}
-
-bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::string& mountPoint,
-                                  CF::FileSystem_ptr mounted, CResultsString& results) {
-  CF::FileManager::MountSequence_var mounts;
-  if (fileManager.getMounts(mounts.out(), results) != 0) {
-    results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
-            << " is not known: it is taken as listed.\n";
-    return true;
-  }
-  return FileManagerInterface::lists(mounts.in(), mountPoint, mounted);
 }
 
 void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence& mounts,

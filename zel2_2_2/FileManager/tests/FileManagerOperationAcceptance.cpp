@@ -121,6 +121,14 @@ std::vector<AcceptanceRow> rows() {
     // not judged by its rmdir.
     keeping(withSecondary({"MkdirRmdirTestFileKept", kMkdirRmdir, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
     keeping(withSecondary({"CopyTestFileKept", kCopy, kDomain, {fault::kRemoveKeepsTestFile}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0564", UNTESTED}}), {"file=", "directory="}),
+    // The last removal of the working directory, by its name after the test removed it, refused a
+    // call on the way: the refusal is named, though nothing was left.
+    warningOnce(underRules({"MkdirRmdirLastListRefused", kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                           {"CF::FileManager list 2 raise NO_PERMISSION COMPLETED_NO"}),
+                {"Removing \"/data/kivo_testDirectory\" list met NO_PERMISSION; list shows nothing left of it."}),
+    warningOnce(underRules({"MkdirRmdirLastRemoveRefused", kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                           {"CF::FileManager remove 2 raise BAD_PARAM COMPLETED_NO"}),
+                {"Removing \"/data/kivo_testDirectory\" remove met BAD_PARAM; list shows nothing left of it."}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
@@ -147,6 +155,11 @@ std::vector<AcceptanceRow> rows() {
   for (const char* test : {kExists, kList})
     rows.push_back({rowName(std::string(test) + " other client busy"), test, kDomain, {}, 0, allPaired(kPairs, test, PASSED),
                     RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences})});
+  // The same on a slow radio: the other client's mount goes and comes back within a step or a
+  // mount-name check below it, whose mkdir then made the mount point's levels on the file system
+  // owning the path.
+  rows.push_back({rowName(std::string(kMkdirRmdir) + " other client busy slow radio"), kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED),
+                  RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers})});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
