@@ -6,6 +6,7 @@
 #include "FileSystem/FileSystemInterface.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
 
 namespace {
@@ -157,8 +158,12 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.mkdir(directoryName, results);
   if (code == 0) directoryFlag = true;
-  return finish(code, "OE0560", watch, report, Codes::kMkdirFailed, "Failed to make a directory.\n",
-                results);
+  const uint32_t status = finish(code, "OE0560", watch, report, Codes::kMkdirFailed,
+                                 "Failed to make a directory.\n", results);
+  // A refusal after the directory was made, or a call left unanswered, may have left it.
+  if (code != 0 && CallJudgement::mayHaveRun(code, watch))
+    removeIfMade(fileSystem, directoryName, watch, results);
+  return status;
 }
 
 uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,

@@ -85,7 +85,8 @@ class FileUtility {
   static uint32_t errorNumberRefused(const char* exceptionName, uint32_t failureCode,
                                      CResultsString& results);
 
-  // The steps; report: give the step's secondary verdicts.
+  // The steps; report: give the step's secondary verdicts. A mkdir that did not return normally
+  // may have made the directory all the same: it is removed as removeIfMade removes it.
   uint32_t makeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                          bool& directoryFlag, CResultsString& results, bool report);
   // Sets the file and open flags once the radio made the file, also when the File it answered

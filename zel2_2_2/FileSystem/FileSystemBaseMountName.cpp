@@ -79,9 +79,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   // A look that failed is judged by its own verdict; the steps go on as if nothing were there.
   if (fileUtility.lookFor(fileManager, directory, found, results, true) != 0 || !found) {
     // A directory that could not be made leaves the file unmade: its create would judge nothing.
-    const CommunicationWatch making;
     code = fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
-    if (code != 0) FileUtility::removeIfMade(fileManager, directory, making, results);
   } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {
     makeFile = !found;
   }

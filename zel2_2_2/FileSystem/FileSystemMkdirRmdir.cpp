@@ -152,12 +152,10 @@ class FileSystemMkdirRmdir : public FileSystemBase {
 
   // One directory made, found, removed and gone.
   bool makeAndRemove(Run& run, CResultsString& results) {
-    const CommunicationWatch making;
     if (const uint32_t code = fileUtility.makeDirectory(run.fileSystem, kFirstDirectory,
                                                         run.firstFlag, results, false)) {
       judgeMkdir(run, code, results);
       run.keep(code);
-      FileUtility::removeIfMade(run.fileSystem, kFirstDirectory, making, results);
       return false;
     }
     const uint32_t verified =

@@ -69,6 +69,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"FileNameExistsMissingBadParam", kFileName, kDomainMount, {fault::kExistsMissingBadParam}, 0x11003F, {{"OE0509", PASSED}}}, {{"OE0532", UNTESTED}}),
     {"FileNameBasename", kFileName, kDomainMount, {fault::kFileNameBasename}, 0x120007, {{"OE0509", FAILED}}},
 
+    // The working directory made, then the mkdir refused: the refusal is judged and the
+    // directory does not stay.
+    underRules(withSecondary({"FileNameMkdirRefusedAfterMade", kFileName, kDomainMount, {}, 0x110021,
+                              {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}}),
+               {"CF::FileSystem mkdir first raise BAD_PARAM COMPLETED_YES"}),
+
     // File filePointer Attribute
     {"FilePointerNoAdvance", kFilePointer, kDomainMount, {fault::kPointerNoAdvance}, 0x120009, all({"OE0510", "OE0517"}, FAILED)},
 

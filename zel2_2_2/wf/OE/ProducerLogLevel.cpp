@@ -197,7 +197,11 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
     results << CLogMsg::INF << "Restoring the PRODUCER_LOG_LEVEL the application had.\n";
     const uint32_t status = logLevelProperties.configure(
         PropertySetInterface::producerLogLevelProperty(originalLevels), results);
-    if (status != 0) LogErrorMessage(status, results);
+    if (status != 0) {
+      LogErrorMessage(status, results);
+      results << CLogMsg::WRN << "The application's components may keep the PRODUCER_LOG_LEVEL "
+              << "this test set: the levels they had could not be given back.\n";
+    }
     return status;
   }
 

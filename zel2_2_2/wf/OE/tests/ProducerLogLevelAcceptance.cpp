@@ -57,6 +57,12 @@ const std::vector<AcceptanceRow> kFaults = {
     {"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform,
      {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},
      kFactoryNotFound, {{"AP0747", PASSED}}},
+    // The levels' put-back refused: the levels the test set stay, and the test names them.
+    resettingAfter(warningOnce(underRules({"ProducerLogLevelPutBackRefused", kProducerLogLevel, kResourceWaveform, {},
+                                           kSystemException, {{"AP0747", PASSED}}},
+                                          {"CF::PropertySet configure 2 raise NO_PERMISSION COMPLETED_NO"}),
+                               {"The application's components may keep the PRODUCER_LOG_LEVEL this test set: the "
+                                "levels they had could not be given back."})),
     showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
                 {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
     {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,
