@@ -71,13 +71,25 @@ class InvalidIdTest : public ComponentRunTestBase {
               << "\nComponent Id = " << id << "\n";
       results << CLogMsg::DBG << "Check to see if the component is SCA compliant.\n"
               << "Non-compliant components are skipped.\n";
-      if (!component.isSCACompliant(results)) {
+      // A profile file the radio left unanswered leaves unknown whether the component is
+      // compliant, or defines the id: the component is UNTESTED.
+      const CommunicationWatch profileWatch;
+      const bool compliant = component.isSCACompliant(results);
+      const bool defined = compliant && definesTest(component, invalidId, results);
+      if (profileWatch.unanswered()) {
+        if (result == 0) result = Codes::kNotTested;
+        skippedIds.push_back(id);
+        results << CLogMsg::ERR << "A call for component '" << id << "' "
+                << "was left unanswered; the component is UNTESTED.\n";
+        continue;
+      }
+      if (!compliant) {
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component with with id " << id
                 << " is indicated as not being SCA compliant. Skipping.\n";
         continue;
       }
-      if (definesTest(component, invalidId, results)) {
+      if (defined) {
         // Refusing an id the component defines would be wrong of it: nothing to judge here.
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component " << id << " defines test id " << invalidId

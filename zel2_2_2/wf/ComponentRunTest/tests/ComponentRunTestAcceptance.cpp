@@ -91,6 +91,10 @@ const std::vector<AcceptanceRow> kFaults = {
     {"InvalidIdAsUnknownProperties", kInvalidId, kUnknownId, {fault::kWfRunTestUnknownIdAsUnknownProperties},
      kRunTestFailed, {{"AP0085", FAILED}}},
     {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
+    // A property file left unanswered leaves unknown whether the component defines the id.
+    warningOnce(underRules({"InvalidIdPrfUnanswered", kInvalidId, kUnknownId, {}, kNotTested, {{"AP0085", UNTESTED}}},
+                           {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
+                {"was left unanswered; the component is UNTESTED"}),
     {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
      {{"AP0083", FAILED}, {"AP0086", PASSED}}},
     {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,
