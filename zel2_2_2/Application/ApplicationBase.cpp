@@ -114,7 +114,8 @@ uint32_t ApplicationBase::setAssemblyControllerMode(ApplicationInterface& app, M
 uint32_t ApplicationBase::putBackAssemblyControllerMode(ApplicationInterface& app, Mode mode,
                                                        Mode left, bool releaseReached,
                                                        CResultsString& results) {
-  if (!releaseReached) return gone(app, results) ? 0 : setAssemblyControllerMode(app, mode, results);
+  if (!releaseReached)
+    return gone(app, results) ? 0 : setAssemblyControllerMode(app, mode, results);
   if (gone(app, results)) return 0;
   std::string name;
   std::string leftName;
