@@ -111,6 +111,31 @@ uint32_t ApplicationBase::setAssemblyControllerMode(ApplicationInterface& app, M
   return Codes::kModeNotSet;
 }
 
+uint32_t ApplicationBase::putBackAssemblyControllerMode(ApplicationInterface& app, Mode mode,
+                                                       Mode left, bool releaseReached,
+                                                       CResultsString& results) {
+  if (!releaseReached)
+    return gone(app, results) ? 0 : setAssemblyControllerMode(app, mode, results);
+  if (gone(app, results)) return 0;
+  std::string name;
+  std::string leftName;
+  PseudoModeUtils::getModeName(mode, name);
+  PseudoModeUtils::getModeName(left, leftName);
+  results << CLogMsg::INF << "configure() the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
+          << ".\n";
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = pw::kOperationMode;
+  properties[0].value <<= mode;
+  const uint32_t code = app.configure(properties, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Failed to set the assemblycontroller's mode to " << name << ".\n"
+          << CLogMsg::WRN << "The PseudoWaveform's assemblycontroller may stay in the mode "
+          << leftName << " until the release ends it.\n";
+  return Codes::kModeNotSet;
+}
+
 uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
     ApplicationInterface& app, const std::string& callCounterId,
     const std::string& exceptionCounterId, CORBA::ULong initialCalls,
@@ -232,7 +257,14 @@ void ApplicationBase::preparePseudoWaveform(CResultsString& results) {
     LogErrorMessage(DomainManagerStatusTable::kNotInitialized, results);
     throw DomainManagerStatusTable::kNotInitialized;
   }
-  createKivoFileSystem(true, results);
+  // Without the station's file system mounted the SAD cannot be read: an installation then would
+  // judge the radio on a profile it was never given.
+  if (const uint32_t code = createKivoFileSystem(true, results)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR
+            << "Failed to mount a Kivo FileSystem needed to install the PseudoWaveform.\n";
+    throw code;
+  }
   if (const uint32_t code = PseudoWaveformSetup::releaseRunning(
           domainManagerInterface(), application, Codes::kAlreadyCreated, results))
     throw code;

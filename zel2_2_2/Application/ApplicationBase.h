@@ -44,6 +44,13 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   // ASSEMBLYCONTROLLER_OPERATION_MODE through the application (OE0091 secondary); 0 or 0xC0037.
   static uint32_t setAssemblyControllerMode(ApplicationInterface& app, Mode mode,
                                             CResultsString& results);
+  // After a release: the mode put back while the application still answers. When the release
+  // reached the application (released, or left unanswered) the configure is a clean-up: an
+  // application being released may refuse it, so it judges nothing, and a failure leaves a WRN
+  // naming the mode that may stay. Otherwise it is judged as setAssemblyControllerMode judges it.
+  // 0 when the mode was put back or the application is gone, else 0xC0037.
+  static uint32_t putBackAssemblyControllerMode(ApplicationInterface& app, Mode mode, Mode left,
+                                                bool releaseReached, CResultsString& results);
   // After an expected exception did not come: whether the call or the exception was lost, as
   // PseudoModeUtils::analyzeCounters tells from the two counters.
   static uint32_t analyzeAssemblyControllerCounters(

@@ -105,7 +105,12 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
             initialExceptions, finalCalls, finalExceptions, "OE0127", "OE0128", verdict, results);
     }
 
-    if (marked && 0 == logStatus) {
+    // A release left unanswered may have been made or not: its record proves nothing either way.
+    const bool releaseUnanswered = check != 0 && noAnswer(status, releaseWatch);
+    if (marked && 0 == logStatus && releaseUnanswered) {
+      results << CLogMsg::INF << "The release went unanswered; its FAILURE_ALARM log record is "
+              << "not looked for.\n";
+    } else if (marked && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM log was recorded.\n";
       const uint32_t search =
           validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
@@ -113,11 +118,10 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       if (searchMade(search)) reportPrimary(results, "OE0143", 0 == search);
     }
     // A released application has no controller left to put back into its normal mode.
-    if (!gone(application, results)) {
-      const uint32_t restored =
-          setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
-      if (result == 0) result = restored;
-    }
+    const uint32_t restored = putBackAssemblyControllerMode(
+        application, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
+        PsuedoOperationMode::PSEUDO_RELEASE_ERROR, check == 0 || releaseUnanswered, results);
+    if (result == 0) result = restored;
     if (result == 0) result = static_cast<uint32_t>(logStatus.top());
     return result;
   }

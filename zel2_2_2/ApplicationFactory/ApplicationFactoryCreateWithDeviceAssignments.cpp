@@ -181,6 +181,13 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     } else if (created == Codes::kCreateApplicationError) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "SCA159", CLogMsg::FAILED);
       second.push(Codes::kDisabledDeviceUsed);
+    } else {
+      // Nothing shows where the radio placed the controller: the check is left unmade, and the
+      // create that did not return may have made the application all the same. The assigned
+      // create is still made.
+      second.push(created);
+      releaseLeftOver(sadName, results);
+      return;
     }
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
     releaseMade(application, results);

@@ -57,7 +57,7 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   // or read its own SAD says nothing of the radio.
   if (status != 0) return status;
   results << CLogMsg::INF << "Install the " << sadFileName << " application.\n";
-  uninstallEarlierInstallation(sadId, results);
+  domainManagerInterface().uninstallIfInstalledById(sadId, results);
   const CommunicationWatch installWatch;
   status = domainManagerInterface().installApplication(path, results, false);
   installAnswer_ = CallJudgement::answerOf(status, installWatch);
@@ -73,36 +73,6 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   }
   reportPrimary(results, "OE0259", status == 0);
   return status;
-}
-
-void TestAppFac::uninstallEarlierInstallation(const std::string& sadId, CResultsString& results) {
-  results << CLogMsg::INF << "As a precautionary action,"
-          << "check to see if the application has already been installed before.\n"
-          << "Find the applicationFactory in the domain by its Id: " << sadId << ".\n";
-  ApplicationFactoryInterface earlier;
-  const uint32_t found =
-      domainManagerInterface().findApplicationFactoryById(sadId, earlier, results);
-  if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
-    results << CLogMsg::INF << "The current application was not installed before. \n"
-            << "Testing will proceed with installation.\n";
-    return;
-  }
-  if (found != 0) {
-    results << CLogMsg::WRN << "Could not look for an earlier installation of " << sadId
-            << " in the ApplicationFactories sequence; it was not uninstalled first.\n";
-    return;
-  }
-  results << CLogMsg::INF << "The current application was previously installed.\n"
-          << "Kivo will attempt to uninstall it before the next installation.\n";
-  if (domainManagerInterface().uninstallApplication(sadId, results) != 0) {
-    results << CLogMsg::WRN << "Kivo was not able to uninstall " << sadId << ".\n"
-            << "This may cause problem in later installation/un-installation.\n"
-            << "If subsequent testing fails, please reset the radio and uninstall the app "
-               "manually.\n";
-    return;
-  }
-  results << CLogMsg::INF << sadId << " is successfully uninstalled.\n"
-          << "The next installation will proceed with a clean state. \n";
 }
 
 uint32_t TestAppFac::findInstalledFactory(ApplicationFactoryInterface& factory,

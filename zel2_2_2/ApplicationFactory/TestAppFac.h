@@ -90,9 +90,6 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   ApplicationFactoryInterface applicationFactory;
 
  private:
-  // An installation of the SAD left by an earlier run, found by its id, uninstalled; a look or an
-  // uninstallation that fails leaves a WRN line, as the installation goes on regardless.
-  void uninstallEarlierInstallation(const std::string& sadId, CResultsString& results);
   // The factory of the SAD verifySADProfilePath installed, by its software profile, else by its
   // name; 0x4004C when neither is listed.
   uint32_t findInstalledFactory(ApplicationFactoryInterface& factory, CResultsString& results);

@@ -382,11 +382,30 @@ void DomainManagerInterface::uninstallIfInstalled(const std::string& profileFile
             << "Testing will continue regardless. \n";
     return;
   }
+  uninstallFactoryOf(id, results);
+}
+
+void DomainManagerInterface::uninstallIfInstalledById(const std::string& assemblyId,
+                                                      CResultsString& results) {
+  results << CLogMsg::INF << "As a precautionary action,"
+          << "check to see if the application has already been installed before.\n";
+  uninstallFactoryOf(assemblyId, results);
+}
+
+void DomainManagerInterface::uninstallFactoryOf(const std::string& id, CResultsString& results) {
   results << CLogMsg::INF << "Find the applicationFactory in the domain by its Id: " << id << ".\n";
   ApplicationFactoryInterface factory;
-  if (findApplicationFactoryById(id, factory, results) != 0) {
+  const uint32_t found = findApplicationFactoryById(id, factory, results);
+  if (found == Codes::kApplicationFactoryNotFound) {
     results << CLogMsg::INF << "The current application was not installed before. \n"
             << "Testing will proceed with installation.\n";
+    return;
+  }
+  // A lookup left unanswered or refused shows nothing of an earlier installation, which may then
+  // stand in the way of the next one.
+  if (found != 0) {
+    results << CLogMsg::WRN << "Could not look for an earlier installation of " << id
+            << " in the ApplicationFactories sequence; it was not uninstalled first.\n";
     return;
   }
   results << CLogMsg::INF << "The current application was previously installed.\n"

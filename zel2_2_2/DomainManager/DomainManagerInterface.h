@@ -90,6 +90,9 @@ class DomainManagerInterface : public PropertySetInterface {
   // That precaution alone: the application installed from the SAD's assembly id, if any, is
   // uninstalled. A test that checks what the installation logs takes its mark after it.
   void uninstallIfInstalled(const std::string& profileFileName, CResultsString& results);
+  // The same for an assembly id already read from its SAD. A lookup that went unanswered or was
+  // refused leaves a warning: what it could not see is not uninstalled.
+  void uninstallIfInstalledById(const std::string& assemblyId, CResultsString& results);
   uint32_t uninstallApplication(const std::string& applicationId, CResultsString& results);
   uint32_t uninstallApplication(const std::string& applicationId, CF::ErrorNumberType& errorNumber,
                                 std::string& message, CResultsString& results);
@@ -179,6 +182,8 @@ class DomainManagerInterface : public PropertySetInterface {
                         CResultsString& results);
 
  private:
+  // The precaution's lookup and uninstallation of the factory installed under that assembly id.
+  void uninstallFactoryOf(const std::string& id, CResultsString& results);
   // The application finders' walk over the domain's running applications.
   uint32_t findRunning(
       const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,

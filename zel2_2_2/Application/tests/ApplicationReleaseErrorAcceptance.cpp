@@ -39,6 +39,23 @@ const std::vector<AcceptanceRow> kRows = {
                {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0149-C006", UNTESTED}}}),
     releasing({"ReleaseErrorFactoryIdentifierLowerCase", kReleaseError, kWithLog, {}, 0,
                all(pairedWith(kPairs, kReleaseError), PASSED), RadioKind::startedWith(fault::kFactoryIdentifierLowerCase)}),
+    // The application's identifier read before the release held past the time-out: the released
+    // application answers until that call is over, and refuses the put-back of its mode, which
+    // judges nothing and warns.
+    withSecondary(warningOnce(underRules(releasing({"ReleaseErrorIdentifierLate", kReleaseError, kWithLog, {}, 0xC0037,
+                                        {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", PASSED}, {"OE0143", UNTESTED}},
+                                        RadioKind::withShortCallTimeout()}),
+                                         {"CF::Application _get_identifier first hold 2500"}),
+                              {"may stay in the mode PSEUDO_RELEASE_ERROR"}),
+                  {{"OE0091", PASSED}}),
+    // The release left unanswered: neither the exception nor the log record is judged.
+    underRules(releasing({"ReleaseErrorReleaseUnanswered", kReleaseError, kWithLog, {}, 0x10007,
+                          all(pairedWith(kPairs, kReleaseError), UNTESTED)}),
+               {"CF::Application releaseObject every raise TRANSIENT COMPLETED_NO"}),
+    withSecondary(underRules(releasing({"ReleaseErrorReleaseAnsweredLate", kReleaseError, kWithLog, {}, 0x10007,
+                                        all(pairedWith(kPairs, kReleaseError), UNTESTED), RadioKind::withShortCallTimeout()}),
+                             {"CF::Application releaseObject first hold 2500"}),
+                  {{"OE0091", PASSED}}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
 
@@ -52,6 +69,11 @@ const std::vector<AcceptanceRow> kRows = {
                {{"OE0747", FAILED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}}),
     // The DomainManager's own record of the release is not the application's.
     releasing({"LogLevelDomainLogsRelease", kLogLevel, kLogLevelParams, {fault::kDomainLogsApplicationRelease}}),
+    // The station's file system left unmounted: nothing is installed, and nothing judged.
+    withSecondary(underRules(releasing({"LogLevelMountUnanswered", kLogLevel, kLogLevelParams, {}, 0x10007,
+                                        all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
+                             {"CF::FileManager mount first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0259", UNTESTED}}),
     releasing({"LogLevelQueryUnanswered", kLogLevel, kLogLevelParams, {fault::kAppQueryUnanswered}, 0x10007,
                all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
 

@@ -116,6 +116,13 @@ const std::vector<AcceptanceRow> kRows = {
                            {"CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
                 {"could not be released"}),
 
+    // The create with the used device disabled made the application and went unanswered: where
+    // the controller runs is left unchecked, the status says so, and the application made is
+    // released.
+    underRules(keepingItsChannel({"AssignmentsDisabledCreateUnanswered", kAssignments, "", {}, 0x10007,
+                                  {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::ApplicationFactory create 2 raise COMM_FAILURE COMPLETED_YES"}),
+
     // The first create made the application, then raised: a valid create refused, and the
     // application it made released.
     underRules(keepingItsChannel({"AssignmentsCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,

@@ -1,6 +1,5 @@
 // Each compliant component of the waveform refuses runTest of a test id it does not define, given
 // by the operator, with UnknownTest.
-#include "CoreStatusCodes.h"
 #include "DomainManager/DomainManagerInterface.h"
 #include "TestRegistrar.h"
 #include "TestableObject/TestableObjectStatusTable.h"
@@ -72,30 +71,22 @@ class InvalidIdTest : public ComponentRunTestBase {
               << "\nComponent Id = " << id << "\n";
       results << CLogMsg::DBG << "Check to see if the component is SCA compliant.\n"
               << "Non-compliant components are skipped.\n";
-      // A profile read left unanswered leaves the component unjudged: the run keeps the code.
+      // A profile file the radio left unanswered leaves unknown whether the component is
+      // compliant, or defines the id: the component is UNTESTED.
       const CommunicationWatch profileWatch;
       const bool compliant = component.isSCACompliant(results);
-      if (!compliant && profileWatch.unanswered()) {
-        if (result == 0) result = kCoreSystemException;
+      const bool defined = compliant && definesTest(component, invalidId, results);
+      if (profileWatch.unanswered()) {
+        if (result == 0) result = Codes::kNotTested;
         skippedIds.push_back(id);
-        results << CLogMsg::WRN << "Whether component " << id
-                << " is SCA compliant is not known: its profile was not read. Skipping.\n";
+        results << CLogMsg::ERR << "A call for component '" << id << "' "
+                << "was left unanswered; the component is UNTESTED.\n";
         continue;
       }
       if (!compliant) {
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component with with id " << id
                 << " is indicated as not being SCA compliant. Skipping.\n";
-        continue;
-      }
-      const CommunicationWatch testsWatch;
-      const bool defined = definesTest(component, invalidId, results);
-      if (testsWatch.unanswered()) {
-        // Whether the component defines the id is not known, nor so whether it must refuse it.
-        if (result == 0) result = kCoreSystemException;
-        skippedIds.push_back(id);
-        results << CLogMsg::WRN << "Whether component " << id << " defines test id " << invalidId
-                << " is not known: its PRF files were not all read. Skipping.\n";
         continue;
       }
       if (defined) {

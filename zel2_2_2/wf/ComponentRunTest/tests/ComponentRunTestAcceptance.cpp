@@ -93,9 +93,13 @@ const std::vector<AcceptanceRow> kFaults = {
     {"InvalidIdDefinedByTheController", kInvalidId, kDefinedId, {}, 0, {{"AP0085", UNTESTED}}},
     // The application's profile left unanswered: whether the component is compliant is not
     // known, so it is not judged, and the run says so with a code.
-    warningOnce(underRules({"InvalidIdProfileUnanswered", kInvalidId, kUnknownId, {}, 0x10007, {{"AP0085", UNTESTED}}},
+    warningOnce(underRules({"InvalidIdProfileUnanswered", kInvalidId, kUnknownId, {}, kNotTested, {{"AP0085", UNTESTED}}},
                            {"CF::Application _get_profile every raise COMM_FAILURE COMPLETED_NO"}),
-                {"is SCA compliant is not known"}),
+                {"was left unanswered; the component is UNTESTED"}),
+    // A property file left unanswered leaves unknown whether the component defines the id.
+    warningOnce(underRules({"InvalidIdPrfUnanswered", kInvalidId, kUnknownId, {}, kNotTested, {{"AP0085", UNTESTED}}},
+                           {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
+                {"was left unanswered; the component is UNTESTED"}),
     {"InvalidValuesExtraAccepted", kInvalidValues, kTestable, {kExtra}, kComplianceFailed,
      {{"AP0083", FAILED}, {"AP0086", PASSED}}},
     {"InvalidValuesMissingAccepted", kInvalidValues, kTestable, {kMissing}, kComplianceFailed,
