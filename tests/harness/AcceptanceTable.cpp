@@ -66,6 +66,20 @@ std::vector<ExpectedVerdict> allBut(const std::vector<std::string>& requirements
   return verdicts;
 }
 
+Group splitOffGroup(RequirementPairs pairs, std::vector<AcceptanceRow> rows,
+                    std::string dyingCheckedIn) {
+  Group group{std::move(pairs), std::move(rows), {}};
+  group.dyingCheckedIn = std::move(dyingCheckedIn);
+  return group;
+}
+
+Group splitOffGroup(RequirementPairs pairs, std::vector<AcceptanceRow> rows,
+                    std::string dyingCheckedIn, std::vector<TestCall> preparation) {
+  Group group = splitOffGroup(std::move(pairs), std::move(rows), std::move(dyingCheckedIn));
+  group.preparation = std::move(preparation);
+  return group;
+}
+
 AcceptanceRow keeping(AcceptanceRow row, std::vector<std::string> kept) {
   row.keptByRadio = std::move(kept);
   row.resetAfter = true;

@@ -185,6 +185,13 @@ struct Group {
   std::set<StationAcceptance::DeathPoint> dyingAt = StationAcceptance::kEveryDeathPoint;
 };
 
+// A table split off from another program of its group, which shows its tests on a dying radio
+// (dyingCheckedIn names it); its rows run after the group's usual preparation, or the one given.
+Group splitOffGroup(RequirementPairs pairs, std::vector<AcceptanceRow> rows,
+                    std::string dyingCheckedIn);
+Group splitOffGroup(RequirementPairs pairs, std::vector<AcceptanceRow> rows,
+                    std::string dyingCheckedIn, std::vector<TestCall> preparation);
+
 // The group's one station of the test program.
 StationAcceptance& station(const Group& group);
 void checkPairs(const Group& group);

@@ -24,7 +24,7 @@
 #include "Device/DeviceStatusTable.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "DomainManager/UnansweredStep.h"
+#include "Utils/UnansweredStep.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "Kivo.hh"
 #include "Log/LogStatusTable.h"

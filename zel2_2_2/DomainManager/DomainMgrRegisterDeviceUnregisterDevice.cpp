@@ -24,7 +24,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "DomainManager/UnansweredStep.h"
+#include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

@@ -22,7 +22,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "DomainManager/UnansweredStep.h"
+#include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"

@@ -6,6 +6,7 @@
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
+#include "Utils/UnansweredStep.h"
 #include "wf/Utils/TraceScope.h"
 
 namespace {
@@ -66,7 +67,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     if (!readBack(CosLwLog::unlocked, status, results)) return;
     status.push(static_cast<int>(testUnlockedState(kFlowControlError, logData, results)));
     // A retrieval that failed does not stop the writing checks, but the run ends with its code.
-    if (status.top() == 0 && retrieval_ != 0) status.push(static_cast<int>(retrieval_));
+    endWithKept(status, retrieval_);
   }
 
   // The state read back must be the one set; its read is what OE0700-C193 judges.

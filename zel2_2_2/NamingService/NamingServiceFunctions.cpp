@@ -16,6 +16,7 @@
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
+#include "Utils/UnansweredStep.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ class NamingServiceFunctions : public NamingServiceBase {
       results << CLogMsg::ERR << "The naming service no longer answers; OE0746 cannot be "
               << "judged.\n";
       // A call left unanswered in a step whose code the run does not keep still ends the run.
-      if (overall.top() == 0) overall.push(static_cast<int>(kCoreSystemException));
+      endWithKept(overall, kCoreSystemException);
     } else {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746",
                         overall.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);

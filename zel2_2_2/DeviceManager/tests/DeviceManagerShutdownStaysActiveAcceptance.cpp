@@ -19,13 +19,7 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{kPairs, kRows, {}};
-  group.dyingCheckedIn = kDyingProgram;
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup(kPairs, kRows, kDyingProgram);
 
 KIVO_ACCEPTANCE_GROUP(DeviceManagerShutdownStaysActiveAcceptance, kGroup);
 

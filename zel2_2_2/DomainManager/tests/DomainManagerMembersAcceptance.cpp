@@ -36,13 +36,8 @@ std::vector<AcceptanceRow> rows() {
   // clang-format on
 }
 
-Group group() {
-  Group group{kPairs, rows(), {}, resourceWaveformPreparation()};
-  group.dyingCheckedIn = "DomainManagerAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup(kPairs, rows(), "DomainManagerAcceptance",
+                                   resourceWaveformPreparation());
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerMembersAcceptance, kGroup);
 

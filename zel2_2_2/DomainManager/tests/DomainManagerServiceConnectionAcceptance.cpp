@@ -34,13 +34,7 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{{{kService, kPairs}}, kRows, {}};
-  group.dyingCheckedIn = kDyingProgram;
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup({{kService, kPairs}}, kRows, kDyingProgram);
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerServiceConnectionAcceptance, kGroup);
 

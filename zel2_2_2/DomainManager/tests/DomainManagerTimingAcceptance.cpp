@@ -56,18 +56,12 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{{{kFileName, kFileNamePairs},
-               {kProfile, kProfilePairs},
-               {kInstall, kInstallPairs},
-               {kDevice, device_table::kPairs}},
-              kRows,
-              {}};
-  group.dyingCheckedIn = "DomainManagerInstallationAcceptance and DomainManagerDeviceAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup =
+    splitOffGroup({{kFileName, kFileNamePairs},
+                   {kProfile, kProfilePairs},
+                   {kInstall, kInstallPairs},
+                   {kDevice, device_table::kPairs}},
+                  kRows, "DomainManagerInstallationAcceptance and DomainManagerDeviceAcceptance");
 
 KIVO_ACCEPTANCE_GROUP(DomainManagerTimingAcceptance, kGroup);
 

@@ -31,13 +31,7 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{kPairs, kRows, {}};
-  group.dyingCheckedIn = "LogWriteRecordAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup(kPairs, kRows, "LogWriteRecordAcceptance");
 
 KIVO_ACCEPTANCE_GROUP(BusyLogAcceptance, kGroup);
 

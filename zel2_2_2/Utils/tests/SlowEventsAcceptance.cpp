@@ -69,13 +69,8 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{kPairs, kRows, {}};
-  group.dyingCheckedIn = "DomainManagerAcceptance and DeviceAttributesAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup =
+    splitOffGroup(kPairs, kRows, "DomainManagerAcceptance and DeviceAttributesAcceptance");
 
 KIVO_ACCEPTANCE_GROUP(SlowEventsAcceptance, kGroup);
 

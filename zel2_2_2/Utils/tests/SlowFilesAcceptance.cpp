@@ -67,14 +67,9 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{kPairs, kRows, {}};
-  group.dyingCheckedIn =
-      "FileAcceptance, FileSystemOperationsAcceptance and FileManagerOperationAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup(
+    kPairs, kRows,
+    "FileAcceptance, FileSystemOperationsAcceptance and FileManagerOperationAcceptance");
 
 KIVO_ACCEPTANCE_GROUP(SlowFilesAcceptance, kGroup);
 

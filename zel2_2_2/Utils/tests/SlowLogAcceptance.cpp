@@ -60,13 +60,7 @@ const std::vector<AcceptanceRow> kRows = {
 };
 // clang-format on
 
-Group group() {
-  Group group{kPairs, kRows, {}};
-  group.dyingCheckedIn = "DomainManagerAcceptance";
-  return group;
-}
-
-const Group kGroup = group();
+const Group kGroup = splitOffGroup(kPairs, kRows, "DomainManagerAcceptance");
 
 KIVO_ACCEPTANCE_GROUP(SlowLogAcceptance, kGroup);
 
