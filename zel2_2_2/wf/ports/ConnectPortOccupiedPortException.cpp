@@ -1,6 +1,7 @@
 // A uses port takes connections up to the number the operator states, and refuses the one that
 // reaches it with OccupiedPort. The test connects the same provides port under new ids, one after
-// another, and takes down every connection it made (checking disconnectPort each time).
+// another, and takes down every connection it made (checking disconnectPort each time); one a
+// connectPort may have made before it raised an exception is taken down without that check.
 #include <cstdlib>
 
 #include "CResultsString.h"
