@@ -524,6 +524,7 @@ inline constexpr const char* kWfPortNilAccepted = "wfPortNilAccepted";
 inline constexpr const char* kWfPortConnectRefused = "wfPortConnectRefused";
 inline constexpr const char* kWfPortOccupiedEarly = "wfPortOccupiedEarly";
 inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
+inline constexpr const char* kWfPortFullInvalidPort = "wfPortFullInvalidPort";
 inline constexpr const char* kWfPortSecondDisconnectAccepted = "wfPortSecondDisconnectAccepted";
 inline constexpr const char* kWfPortGetPortNil = "wfPortGetPortNil";
 inline constexpr const char* kWfPortUnknownPortServed = "wfPortUnknownPortServed";
@@ -1677,6 +1678,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "connection before it is full"},
     {fault::kWfPortNeverOccupied, FaultGroup::Waveform,
      "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT takes connections past its limit"},
+    {fault::kWfPortFullInvalidPort, FaultGroup::Waveform,
+     "the assembly controller's PW_ASSEMBLYCONTROLLER_USES_PORT, once full, refuses a connection "
+     "under a new id with InvalidPort, not OccupiedPort"},
     {fault::kWfPortSecondDisconnectAccepted, FaultGroup::Waveform,
      "a waveform component's uses port returns from disconnectPort of an id it has no connection "
      "under instead of raising InvalidPort"},

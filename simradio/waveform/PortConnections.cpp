@@ -32,8 +32,11 @@ void PortConnections::connect(CORBA::Object_ptr connection, const char* connecti
   if (it != connections_.end() && !Faults::on(fault::kPwOccupiedPortReplaced))
     throw CF::Port::OccupiedPort();
   const std::size_t full = effectiveCapacity(capacity_);
-  if (it == connections_.end() && full != 0 && connections_.size() >= full)
+  if (it == connections_.end() && full != 0 && connections_.size() >= full) {
+    if (Faults::on(fault::kWfPortFullInvalidPort))
+      throw CF::Port::InvalidPort(4, "the port is full");
     throw CF::Port::OccupiedPort();
+  }
   connections_[connectionId] = CORBA::Object::_duplicate(connection);
 }
 

@@ -6,6 +6,8 @@
 #include "FileManager/FileMgr.h"
 #include "FileSystem/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {
@@ -58,8 +60,11 @@ class FileManagerCreateRemove : public FileMgr {
     FileInterface file;
     bool created = false;
     bool open = false;
+    const CommunicationWatch createWatch;
     uint32_t code =
         fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
+    if (code != 0 && !created && CallJudgement::answered(code, createWatch))
+      return createRefused(fileName, code, results);
     if (code == 0) code = fileUtility.verifyFileExists(fileManager, fileName, results, true);
     if (code != 0) {
       fileUtility.closeFile(fileManager, file, open, results, true);
@@ -116,6 +121,17 @@ class FileManagerCreateRemove : public FileMgr {
     }
     for (const char* requirement : {"OE0547", "OE0548"})
       reportPrimary(requirement, named ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+  }
+
+  // A create the FileManager refused with an exception fails create, and so the forwarding of
+  // the call (OE0582); no File came back to check and no remove was made, so neither is judged.
+  // What the create may have made goes with the working directory.
+  uint32_t createRefused(const std::string& fileName, uint32_t code, CResultsString& results) {
+    reportPrimary("OE0547", CLogMsg::FAILED, results);
+    reportPrimary("OE0582", CLogMsg::FAILED, results);
+    results << CLogMsg::INF << "Failed to create() with a fileName of \"" << fileName
+            << "\" in the working directory.\n";
+    return code;
   }
 
   uint32_t createFailed(const std::string& fileName, uint32_t code, CLogMsg::EReqStatus& verdict,

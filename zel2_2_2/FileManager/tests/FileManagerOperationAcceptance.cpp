@@ -91,6 +91,16 @@ std::vector<AcceptanceRow> rows() {
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
     {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // A create refused with an exception after it made the file: create fails, no File or remove is
+    // judged, and the file goes with the working directory.
+    showingNone(underRules({"CreateRemoveCreateRaisedAfterCreating", kCreateRemove, kDomain, {}, 0x110016,
+                            {{"OE0582", FAILED}, {"OE0547", FAILED}, {"OE0548", PASSED}, {"OE0532", UNTESTED}, {"OE0583", UNTESTED}}},
+                           {"CF::FileManager create first raise NO_PERMISSION COMPLETED_YES"}),
+                {"The File object is a nil object.", "Failed to remove:"}),
+    showingNone(underRules({"CreateRemoveThirdCreateRaisedAfterCreating", kCreateRemove, kDomain, {}, 0x110016,
+                            {{"OE0582", FAILED}, {"OE0547", FAILED}, {"OE0548", PASSED}, {"OE0532", UNTESTED}, {"OE0583", UNTESTED}}},
+                           {"CF::FileManager create 3 raise NO_MEMORY COMPLETED_YES"}),
+                {"The File object is a nil object.", "Failed to remove:"}),
     // A create answered after the call time-out: what the test made is removed all the same.
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kDomain, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileManager create first hold 4000"}),

@@ -230,10 +230,10 @@ uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::
 }
 
 void disconnectLeftover(PortInterface port, const std::string& connectionId,
-                        CResultsString& results) {
+                        CResultsString& results, const char* how) {
   const TraceScope trace("PortUtils::disconnectLeftover", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Calling disconnectPort() with connection ID: " << connectionId
-          << ", which the unanswered connectPort() may have made...\n";
+          << ", which the " << how << " connectPort() may have made...\n";
   const CommunicationWatch watch;
   const uint32_t status = port.disconnectPort(connectionId, results);
   if (status == 0) {

@@ -44,11 +44,12 @@ uint32_t findComponent(CORBA::Object_var& componentObject, std::string component
 // unanswered gives its code and no verdict.
 uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
                              bool madeByTest, CResultsString& results);
-// After a connectPort left unanswered, which the port may have carried out all the same: a
-// disconnectPort of the id that judges nothing. InvalidPort says no connection was made; any other
-// failure leaves a WRN line naming the connection that may be left.
+// After a connectPort left unanswered (or refused with an exception raised after it ran: how says
+// which), which the port may have carried out all the same: a disconnectPort of the id that judges
+// nothing. InvalidPort says no connection was made; any other failure leaves a WRN line naming the
+// connection that may be left.
 void disconnectLeftover(PortInterface port, const std::string& connectionId,
-                        CResultsString& results);
+                        CResultsString& results, const char* how = "unanswered");
 // The pause a wait text asks for: its leading decimal number of seconds (blanks skipped, 0 when it
 // has none), kept between 0 and 60 s, in milliseconds.
 uint32_t waitMilliseconds(const std::string& waitSeconds);

@@ -31,9 +31,12 @@ class ConnectPort : public ConnectPortTest {
   uint32_t connectThenDisconnect(CResultsString& results) {
     const TraceScope trace("ConnectPort::connectThenDisconnect", __FILE__, __LINE__, results);
     bool unanswered = false;
-    if (const uint32_t status = testConnectPort(results, unanswered)) {
-      if (unanswered)
-        PortUtils::disconnectLeftover(portBase.getUsesPort(), portBase.getConnectionId(), results);
+    bool mayBeMade = false;
+    if (const uint32_t status = testConnectPort(results, unanswered, mayBeMade)) {
+      // A connectPort refused with an exception raised after it ran may have made the connection.
+      if (mayBeMade)
+        PortUtils::disconnectLeftover(portBase.getUsesPort(), portBase.getConnectionId(), results,
+                                      unanswered ? "unanswered" : "refused");
       return status;
     }
     return PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
@@ -47,10 +50,11 @@ class ConnectPort : public ConnectPortTest {
             results))
       return status;
     bool unanswered = false;
-    return testConnectPort(results, unanswered);
+    bool mayBeMade = false;
+    return testConnectPort(results, unanswered, mayBeMade);
   }
 
-  uint32_t testConnectPort(CResultsString& results, bool& unanswered) {
+  uint32_t testConnectPort(CResultsString& results, bool& unanswered, bool& mayBeMade) {
     const TraceScope trace("ConnectPort::testConnectPort", __FILE__, __LINE__, results);
     results << CLogMsg::INF
             << "Calling connectPort() on provides port name: " << portBase.getProvidesPortName()
@@ -59,6 +63,7 @@ class ConnectPort : public ConnectPortTest {
     const uint32_t status = portBase.getUsesPort().connectPort(portBase.getProvidesPortObject(),
                                                                portBase.getConnectionId(), results);
     unanswered = watch.unanswered();
+    mayBeMade = status != 0 && CallJudgement::mayHaveRun(status, watch);
     results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";
     const bool portRefusal =
         !watch.unanswered() && (status == Codes::kOccupiedPort || status == Codes::kInvalidPort);

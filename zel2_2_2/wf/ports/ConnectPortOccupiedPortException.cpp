@@ -1,12 +1,14 @@
 // A uses port takes connections up to the number the operator states, and refuses the one that
 // reaches it with OccupiedPort. The test connects the same provides port under new ids, one after
-// another, and takes down every connection it made (checking disconnectPort each time).
+// another, and takes down every connection it made (checking disconnectPort each time); one a
+// connectPort may have made before it raised an exception is taken down without that check.
 #include <cstdlib>
 
 #include "CResultsString.h"
 #include "PiloCommon.h"
 #include "Port/PortStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
 #include "wf/Utils/TraceScope.h"
@@ -69,16 +71,14 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
         PortUtils::disconnectLeftover(usesPort, id, results);
         return status;
       }
+      if (status != 0 && !CallJudgement::answered(status, watch)) return status;
+      const bool last = connectionNumber == maximum;
       results << CLogMsg::INF << "Check if InvalidPort exception is thrown before checking for "
               << "OccupiedPort exception...\n";
-      if (common.checkExpectedStatus(Codes::kInvalidPort, status, results) == 0) {
-        results << CLogMsg::ERR
-                << "Unexpected InvalidPort exception thrown on connection ID: " << id << ".\n";
-        return Codes::kInvalidPort;
-      }
+      if (common.checkExpectedStatus(Codes::kInvalidPort, status, results) == 0)
+        return invalidPortRaised(id, connectionNumber, results);
       results << CLogMsg::INF << "Verify if OccupiedPort exception is thrown...\n";
       const bool occupied = common.checkExpectedStatus(Codes::kOccupiedPort, status, results) == 0;
-      const bool last = connectionNumber == maximum;
       if (occupied) {
         results << (last ? CLogMsg::INF : CLogMsg::ERR)
                 << "Received OccupiedPort exception on connection #" << connectionNumber
@@ -88,7 +88,7 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
                           last ? CLogMsg::PASSED : CLogMsg::FAILED);
         return last ? 0 : Codes::kOccupiedPortTooEarly;
       }
-      // Counted as made, and so taken down again, unless the port refused it.
+      if (status != 0) return otherExceptionRaised(id, status, watch, last, results);
       connectedIds.push_back(id);
       if (last) {
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
@@ -99,6 +99,36 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
               << "Continuing test up to the user specified maximum connections...\n";
     }
     return 0;
+  }
+
+  // A port that has taken this provides port already (earlier in this run, or the SAD's own
+  // connection) cannot find it invalid: InvalidPort is then a wrong answer to a connection it must
+  // take or refuse with OccupiedPort. On the first connection of the operator's pair it may be a
+  // pair the port does not take, and leaves the test without a verdict.
+  uint32_t invalidPortRaised(const std::string& id, int connectionNumber,
+                             CResultsString& results) {
+    results << CLogMsg::ERR << "Unexpected InvalidPort exception thrown on connection ID: " << id
+            << ".\n";
+    if (connectionNumber > 1 || portBase.isSearchSAD()) {
+      results << CLogMsg::ERR << "The uses port already holds a connection to this provides "
+              << "port.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+    }
+    return Codes::kInvalidPort;
+  }
+
+  // Any exception but the port's own refusals is a wrong answer: below the limit to a connection
+  // the port must take, at it to one it must refuse with OccupiedPort. The port may have made the
+  // connection before it raised; it is taken down without judging disconnectPort.
+  uint32_t otherExceptionRaised(const std::string& id, uint32_t status,
+                                const CommunicationWatch& watch, bool last,
+                                CResultsString& results) {
+    results << CLogMsg::ERR << "connectPort() on connection ID: " << id << " raised an exception "
+            << (last ? "other than OccupiedPort" : "on a connection below the maximum") << ".\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+    if (CallJudgement::mayHaveRun(status, watch))
+      PortUtils::disconnectLeftover(portBase.getUsesPort(), id, results, "refused");
+    return status;
   }
 
   std::vector<std::string> connectedIds;

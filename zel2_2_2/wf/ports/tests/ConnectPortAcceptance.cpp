@@ -113,6 +113,30 @@ const std::vector<AcceptanceRow> kFaults = {
     keeping(withSecondary({"OccupiedPortUserPairDisconnectBadInvOrder", kOccupiedPort, kUserPairLimit,
                            {fault::kWfPortDisconnectBadInvOrder}, 0x10007, {{"AP0071", PASSED}}},
                           {{"AP0072", FAILED}, {"AP0073", FAILED}}), {"portConnection="}),
+    // A port that took this provides port already cannot find it invalid: InvalidPort in place of
+    // OccupiedPort at the limit is a wrong answer.
+    {"OccupiedPortUserPairFullInvalidPort", kOccupiedPort, kUserPairLimit, {fault::kWfPortFullInvalidPort}, 0x100002,
+     {{"AP0071", FAILED}}},
+    withSecondary({"OccupiedPortSadPairFullInvalidPort", kOccupiedPort, kSadPairLimit, {fault::kWfPortFullInvalidPort},
+                   0x100002, {{"AP0071", FAILED}}},
+                  kDisconnectChecked),
+    // A system exception below the limit refuses a connection the port must take, whether it made
+    // the connection first (taken down again) or not (nothing to take down, nothing judged of
+    // disconnectPort for it).
+    showingNone(underRules({"OccupiedPortUserPairRaisedAfterConnecting", kOccupiedPort, kUserPairLimit, {}, 0x10007,
+                            {{"AP0071", FAILED}}},
+                           {"CF::Port connectPort 2 raise NO_PERMISSION COMPLETED_YES"}),
+                {"Successful connect on connection ID: KIVO_CONNECTION_2"}),
+    withSecondary(underRules({"OccupiedPortUserPairRefusedBelowLimit", kOccupiedPort, kUserPairLimit, {}, 0x10007,
+                              {{"AP0071", FAILED}}},
+                             {"CF::Port connectPort 2 raise NO_PERMISSION COMPLETED_NO"}),
+                  kDisconnectChecked),
+    withSecondary(underRules({"OccupiedPortSadPairRaisedAfterConnecting", kOccupiedPort, kSadPairLimit, {}, 0x10007,
+                              {{"AP0071", FAILED}}},
+                             {"CF::Port connectPort 2 raise BAD_PARAM COMPLETED_YES"}),
+                  kDisconnectChecked),
+    underRules({"ConnectUserPairRaisedAfterConnecting", kConnect, kUserPairWait, {}, 0x10007, {{"AP0069", FAILED}}},
+               {"CF::Port connectPort first raise NO_PERMISSION COMPLETED_YES"}),
     // A connection made whose answer came too late is taken down by its id all the same.
     underRules({"ConnectUserPairUnanswered", kConnect, kUserPairWait, {}, 0x10007, {{"AP0069", UNTESTED}},
                 RadioKind::withShortCallTimeout()}, {"CF::Port connectPort first hold 2500"}),
