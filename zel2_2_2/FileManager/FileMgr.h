@@ -58,9 +58,9 @@ class FileMgr : public FileSystemBase {
   // be made (KIVO_FS_DIRECTORY unset or unusable), or the mount's code.
   uint32_t mountKivoFileSystem(const std::string& mountPoint, Servant& servant,
                                CResultsString& results, CF::FileSystem_var& fileSystem);
-  // The mount at mountPoint taken back, when a mount of it went unanswered and may have been
-  // made; what cannot be taken back is named in a WRN line. Nothing is judged.
-  void takeBackUnansweredMount(const std::string& mountPoint, CResultsString& results);
+  // The mount at mountPoint taken back, when a mount of it went unanswered or was refused after it
+  // may have been made; what cannot be taken back is named in a WRN line. Nothing is judged.
+  void takeBackMount(const std::string& mountPoint, CResultsString& results);
   // Unmounts mountPoint (secondary requirement SCA578), again while the FileManager still lists
   // it, and ends the servant when one is given. 0, 0x20052 when an unmount failed, or 0x20054 when
   // the mount stays listed.

@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "FileManager/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 
@@ -47,20 +48,21 @@ uint32_t FileMgr::mountKivoFileSystem(const std::string& mountPoint, Servant& se
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Mounting the Kivo FileSystem on the FileManager failed.\n";
-    if (mounting.unanswered()) takeBackUnansweredMount(mountPoint, results);
+    if (CallJudgement::mayHaveRun(code, mounting)) takeBackMount(mountPoint, results);
   }
   return code;
 }
 
-void FileMgr::takeBackUnansweredMount(const std::string& mountPoint, CResultsString& results) {
-  // A mount whose answer came too late was made all the same, and its caller, told it failed,
-  // unmounts nothing. The unmount is no step of the test: NonExistentMount means nothing was made.
+void FileMgr::takeBackMount(const std::string& mountPoint, CResultsString& results) {
+  // A mount whose answer came too late, or that was refused after it was made, may be there all
+  // the same, and its caller, told it failed, unmounts nothing. The unmount is no step of the
+  // test: NonExistentMount means nothing was made.
   CF::FileManager_var held = fileManager.getFileManager();
   if (CORBA::is_nil(held.in())) return;
   try {
     held->unmount(mountPoint.c_str());
     results << CLogMsg::INF << "Unmounted " << mountPoint
-            << ", mounted by the mount whose answer did not come back.\n";
+            << ", mounted by the mount that did not return normally.\n";
   } catch (const CF::FileManager::NonExistentMount&) {
   } catch (const CORBA::Exception& raised) {
     const bool silent = CommunicationWatch::isUnanswered(raised);

@@ -96,6 +96,8 @@ bool SweepWorker::passes(const SweepRun& plain) {
 }
 
 void SweepWorker::useRadio(const std::vector<std::string>& variations) {
+  // A radio whose event service ended would fail every test after it that uses events.
+  if (!fresh_ && harness_ && harness_->radio().eventServiceEnded()) fresh_ = true;
   if (!fresh_ && variations == variations_) return;
   simradio::RadioLauncher::Options options;
   options.variations = variations;

@@ -98,6 +98,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    // The station's file system mounted, then the mount refused: nothing to query, and the mount
+    // does not stay.
+    underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
+               {"CF::FileManager mount first raise NO_MEMORY COMPLETED_YES"}),
     {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
     {"QueryWrongCount", kQuery, kDomain, {fault::kWrongCount}, 0x200E5, {{"OE0586", FAILED}, {"OE0585", UNTESTED}}},
     {"QueryOfDeviceManager", kQuery, kDeviceManager},
