@@ -61,6 +61,7 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   const CommunicationWatch installWatch;
   status = domainManagerInterface().installApplication(path, results, false);
   installAnswer_ = CallJudgement::answerOf(status, installWatch);
+  installMayStand_ = status != 0 && CallJudgement::mayHaveRun(status, installWatch);
   judgeProfileName(absolute, status, installWatch, results);
   // A radio that left the installation unanswered has shown nothing of it.
   if (!CallJudgement::answered(installAnswer_)) return status;
@@ -165,7 +166,11 @@ uint32_t TestAppFac::putBackInstallation(const std::string& sadId, CResultsStrin
     status = domainManagerInterface().uninstallApplication(sadId, results);
     if (status != 0) results << CLogMsg::WRN << "Unable to uninstall application.\n";
     installAnswer_ = CallJudgement::Answer::NotMade;
+  } else if (installMayStand_) {
+    // Refused after it may have been made: whatever it installed goes too, if it is there.
+    domainManagerInterface().uninstallIfInstalledById(sadId, results);
   }
+  installMayStand_ = false;
   const uint32_t unmounted =
       cleanupKivoFileSystem(true, kivoFileSystemServant, kivoFileSystem, results);
   return status != 0 ? status : unmounted;

@@ -104,6 +104,8 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // What the radio did with the installation: Returned or Unanswered leave an application to take
   // back.
   CallJudgement::Answer installAnswer_ = CallJudgement::Answer::NotMade;
+  // The radio refused the installation after it may have made it (completed YES or MAYBE).
+  bool installMayStand_ = false;
   // The SAD verifySADProfilePath installed: its path on the radio and its assembly's name.
   std::string installedSadPath_;
   std::string installedSadName_;

@@ -63,6 +63,11 @@ const std::vector<AcceptanceRow> kFaults = {
                                           {"CF::PropertySet configure 2 raise NO_PERMISSION COMPLETED_NO"}),
                                {"The application's components may keep the PRODUCER_LOG_LEVEL this test set: the "
                                 "levels they had could not be given back."})),
+    // The station's test application installed, then the installation refused: the refusal is
+    // the radio's answer, and what it installed does not stay.
+    underRules({"ProducerLogLevelInstallRaisedAfterMade", kProducerLogLevel, kResourceWaveform, {}, kSystemException,
+                {{"AP0747", PASSED}}},
+               {"CF::DomainManager installApplication first raise BAD_PARAM COMPLETED_YES"}),
     showingOnce({"ProducerLogLevelNoParameters", kProducerLogLevel, "", {}, kParameterMissing, {{"AP0747", UNTESTED}}},
                 {"User provided SAD Directory NOT found.", "-----< AP0747 TEST Not Applicable >-----"}),
     {"ProducerLogLevelNoSadName", kProducerLogLevel, "(/waveforms/ResourceWaveform)", {}, kParameterMissing,
