@@ -179,10 +179,15 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
                                  bool report) {
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.create(fileReference, fileName, results);
-  if (code != 0)
-    return finish(code, "OE0547", watch, report, Codes::kCreateFailed,
-                  "Kivo failed to create the file using the filename of = " + fileName + ".\n",
-                  results);
+  if (code != 0) {
+    const uint32_t status =
+        finish(code, "OE0547", watch, report, Codes::kCreateFailed,
+               "Kivo failed to create the file using the filename of = " + fileName + ".\n",
+               results);
+    // A refusal after the file was made, or a call left unanswered, may have left it.
+    if (CallJudgement::mayHaveRun(code, watch)) removeIfMade(fileSystem, fileName, watch, results);
+    return status;
+  }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, watch, results);
   results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
           << fileName << " \n\n";

@@ -90,7 +90,8 @@ class FileUtility {
   uint32_t makeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                          bool& directoryFlag, CResultsString& results, bool report);
   // Sets the file and open flags once the radio made the file, also when the File it answered
-  // cannot be used; the new File stays in fileReference.
+  // cannot be used; the new File stays in fileReference. A create that did not return normally
+  // may have made the file all the same: it is removed as removeIfMade removes it.
   uint32_t createFile(FileSystemInterface& fileSystem, FileInterface& file,
                       const std::string& fileName, CF::File_var& fileReference, bool& fileFlag,
                       bool& openFlag, CResultsString& results, bool report);

@@ -75,6 +75,13 @@ std::vector<AcceptanceRow> rows() {
                               {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}}),
                {"CF::FileSystem mkdir first raise BAD_PARAM COMPLETED_YES"}),
 
+    // The working file made, then the create refused: the refusal is judged, the file goes, and
+    // the working directory's removal has nothing in its way.
+    underRules(withSecondary({"ReadWriteCloseCreateRaisedAfterMade", kReadWriteClose, kDomainMount, {}, 0x110016,
+                              all({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, UNTESTED)},
+                             {{"OE0547", FAILED}, {"OE0564", PASSED}}),
+               {"CF::FileSystem create first raise NO_MEMORY COMPLETED_YES"}),
+
     // File filePointer Attribute
     {"FilePointerNoAdvance", kFilePointer, kDomainMount, {fault::kPointerNoAdvance}, 0x120009, all({"OE0510", "OE0517"}, FAILED)},
 
