@@ -81,11 +81,13 @@ class FileSystemBase : public FileParameterTest {
                                  bool& contentMatches, CResultsString& results);
   // A file of test data copied onto an existing empty file of the same name in another directory
   // replaces it (OE0734 alone: a copy that cannot be read back tells nothing of it). Both files
-  // are removed by name, and a directory it had to make.
+  // are removed by name, and a directory it had to make. keptFile, when given, is set when a file
+  // may stay in the directories (its removal refused, its create unanswered).
   uint32_t VerifyFileSystemCopyUnidenticalfiles(FileSystemInterface& fileSystem,
                                                 const std::string& sourceDirectory,
                                                 const std::string& destinationDirectory,
-                                                CResultsString& results);
+                                                CResultsString& results,
+                                                bool* keptFile = nullptr);
 
  protected:
   using Body = std::function<uint32_t(const std::string& identifier, const std::string& mountPoint,

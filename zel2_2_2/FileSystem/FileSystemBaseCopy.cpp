@@ -119,7 +119,7 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
 
 uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     FileSystemInterface& fileSystem, const std::string& sourceDirectory,
-    const std::string& destinationDirectory, CResultsString& results) {
+    const std::string& destinationDirectory, CResultsString& results, bool* keptFile) {
   ZelUtils::traceEntering("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__,
                           __LINE__, results);
   const std::string source = sourceDirectory + kCopyFileName;
@@ -150,6 +150,7 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
   fileUtility.removeFile(fileSystem, source, made[0], results, true);
   fileUtility.removeFile(fileSystem, destination, made[1], results, true);
   const bool emptied = !made[0] && !made[1] && !createUnanswered;
+  if (keptFile != nullptr && !emptied) *keptFile = true;
   for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
     fileUtility.removeDirectory(fileSystem, it->name, it->made, results, emptied);
   ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,

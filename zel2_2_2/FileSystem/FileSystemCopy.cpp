@@ -42,7 +42,7 @@ class FileSystemCopy : public FileSystemBase {
       return Codes::kNoFileSystemForTest;
 
     FileInterface file;
-    bool directoryFlag = false, fileFlag = false, openFlag = false;
+    bool directoryFlag = false, fileFlag = false, openFlag = false, fileKept = false;
     CF::OctetSequence data;
     FileUtility::clearLeftovers(fileSystem, {directory}, results);
     uint32_t status =
@@ -98,7 +98,7 @@ class FileSystemCopy : public FileSystemBase {
     }
     if (status == 0) {
       status = VerifyFileSystemCopyUnidenticalfiles(fileSystem, secondDirectory, copiedDirectory,
-                                                    results);
+                                                    results, &fileKept);
       const uint32_t overItself = VerifyCopyException(fileSystem, secondDirectory, results);
       if (status == 0) status = overItself;
     }
@@ -113,7 +113,7 @@ class FileSystemCopy : public FileSystemBase {
     // after a call went unanswered: it may have made a file the test does not know of.
     const uint32_t directoriesRemoved = removeTestDirectories(
         fileSystem, {copiedDirectory, emptyCopiedDirectory, secondDirectory, directory},
-        filesRemoved == 0 && !watch().unanswered(), results);
+        filesRemoved == 0 && !fileKept && !watch().unanswered(), results);
     if (status == 0) status = directoriesRemoved;
     // What exists did not show goes by the name of the directory it was made in, unless rmdir
     // already took that directory away.

@@ -50,6 +50,13 @@ std::vector<AcceptanceRow> rows() {
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
     // still tried.
+    // A file of the copy-over check the radio would not remove keeps its directory: the rmdir that
+    // rightly refuses the directory is not judged.
+    underRules(givingSecondary(withSecondary({"CopyOverCheckRemoveRefused", kCopy, kOnData, {}, 0x110025,
+                                              all({"OE0535", "OE0734", "OE0735"}, PASSED)},
+                                             {{"OE0564", UNTESTED}}),
+                               {{"OE0532", FAILED}}),
+               {"CF::FileSystem remove 2 raise NO_PERMISSION COMPLETED_NO"}),
     {"CopyAnsweredLate", kCopy, kOnData, {fault::kCopyAnswersLate}, 0x10007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED), RadioKind::withShortCallTimeout()},
 
     // FileSystem exists, with the ways a test finds its FileSystem
