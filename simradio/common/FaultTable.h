@@ -122,6 +122,7 @@ inline constexpr const char* kLogEmptyCurrentIdKept = "logEmptyCurrentIdKept";
 inline constexpr const char* kLogHowManyNotUpdated = "logHowManyNotUpdated";
 inline constexpr const char* kLogCurrentIdNotAdvanced = "logCurrentIdNotAdvanced";
 inline constexpr const char* kLogIdFromTimeFutureZero = "logIdFromTimeFutureZero";
+inline constexpr const char* kLogIdFromTimeOneHigh = "logIdFromTimeOneHigh";
 inline constexpr const char* kLogWrapNoEvict = "logWrapNoEvict";
 inline constexpr const char* kLogWrapReportsFull = "logWrapReportsFull";
 inline constexpr const char* kLogHaltNeverFull = "logHaltNeverFull";
@@ -153,6 +154,7 @@ inline constexpr const char* kLogMaxSizeIgnored = "logMaxSizeIgnored";
 inline constexpr const char* kLogMaxSizeNotEnforced = "logMaxSizeNotEnforced";
 inline constexpr const char* kLogMaxSizeBadParam = "logMaxSizeBadParam";
 inline constexpr const char* kLogCurrentSizeWithHeader = "logCurrentSizeWithHeader";
+inline constexpr const char* kLogCurrentSizeZero = "logCurrentSizeZero";
 inline constexpr const char* kLogRecordCountOneLow = "logRecordCountOneLow";
 inline constexpr const char* kLogRecordsShownLate = "logRecordsShownLate";
 inline constexpr const char* kLogRetrieveNewestFirst = "logRetrieveNewestFirst";
@@ -748,6 +750,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "retrieve returns the id of the last record returned, not of the one after it"},
     {fault::kLogIdFromTimeFutureZero, FaultGroup::Log,
      "get_record_id_from_time past the last record gives 0, not the next id"},
+    {fault::kLogIdFromTimeOneHigh, FaultGroup::Log,
+     "get_record_id_from_time answers one more than the right id, past the last record too"},
     {fault::kLogWrapNoEvict, FaultGroup::Log,
      "under WRAP a record that does not fit is dropped instead of evicting the oldest"},
     {fault::kLogWrapReportsFull, FaultGroup::Log, "log_full is reported under WRAP too"},
@@ -807,6 +811,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "set_max_size refuses a size with BAD_PARAM, not InvalidParam"},
     {fault::kLogCurrentSizeWithHeader, FaultGroup::Log,
      "get_current_size counts a header of 24 bytes, so an empty log answers 24"},
+    {fault::kLogCurrentSizeZero, FaultGroup::Log,
+     "get_current_size answers 0 whatever the log holds"},
     {fault::kLogRecordCountOneLow, FaultGroup::Log,
      "get_n_records answers one less than the log holds (0 for an empty log)"},
     {fault::kLogRecordsShownLate, FaultGroup::Log,

@@ -40,6 +40,7 @@ PortableServer::POA_ptr Log_i::_default_POA() { return PortableServer::POA::_dup
 CORBA::ULongLong Log_i::get_max_size() { return store_->maxSize(); }
 
 CORBA::ULongLong Log_i::get_current_size() {
+  if (Faults::on(fault::kLogCurrentSizeZero)) return 0;
   return store_->currentSize() + (Faults::on(fault::kLogCurrentSizeWithHeader) ? 24 : 0);
 }
 
@@ -80,7 +81,8 @@ void Log_i::checkReadable() const {
 CosLwLog::RecordId Log_i::get_record_id_from_time(const CosLwLog::LogTime& fromTime) {
   if (Faults::on(fault::kLogIdFromTimeNotImplemented)) throw CORBA::NO_IMPLEMENT();
   checkReadable();
-  return store_->recordIdFromTime({fromTime.seconds, fromTime.nanoseconds});
+  return store_->recordIdFromTime({fromTime.seconds, fromTime.nanoseconds}) +
+         (Faults::on(fault::kLogIdFromTimeOneHigh) ? 1 : 0);
 }
 
 CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,

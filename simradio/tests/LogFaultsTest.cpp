@@ -102,6 +102,15 @@ const FaultCase kCases[] = {
        return got->length() == 1 && cur == got[0].id + 1;
      }},
     {fault::kLogIdFromTimeFutureZero, [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
+    {fault::kLogIdFromTimeOneHigh,
+     [](CosLwLog::Log_ptr log) {
+       const CosLwLog::RecordId next = nextId(log);
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = next;
+       CORBA::ULong howMany = 1;
+       CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
+       return got->length() == 1 && got[0].id == next;
+     }},
     {fault::kLogWrapNoEvict,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));
@@ -215,6 +224,11 @@ const FaultCase kCases[] = {
      }},
     {fault::kLogCurrentSizeWithHeader,
      [](CosLwLog::Log_ptr log) { return log->get_current_size() == 0; }},
+    {fault::kLogCurrentSizeZero,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       return log->get_current_size() != 0;
+     }},
     {fault::kLogRecordCountOneLow,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));

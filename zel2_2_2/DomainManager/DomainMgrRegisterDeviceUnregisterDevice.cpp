@@ -26,6 +26,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
+#include "Log/LogStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
@@ -256,6 +257,9 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
         &addedEventStatus, &channelStatus, &unregisterLogStatus, &removedEventStatus,
         &noDeviceAppStatus, &deviceAppStatus})
     mainStatus += *record;
+  // A log whose own ids cannot be trusted judged none of the records: the run says so.
+  if (static_cast<uint32_t>(logStatus.top()) == LogStatusTable::kNextRecordIdNotBorneOut)
+    mainStatus.push(logStatus.top());
   mainStatus.push(reconnectCode);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return static_cast<uint32_t>(mainStatus.top());

@@ -51,8 +51,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       if (status == 0) status = zeroMaxSizeTest(results);
       if (status == 0)
         getCurrentSizeVerified_ = true;
-      else if (consumerReady && producerReady)
+      else if (consumerReady && producerReady) {
+        // A failed limit test may leave a maximum too small for a record: each size is measured
+        // under the log's own.
+        putBackMaxSize(results);
         testGetCurrentSize(results);
+      }
       restoreLog();
     }
     reportTestResult(status, results);
@@ -196,6 +200,8 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
               << "(size of two records)...\n";
       if (const uint32_t read = readCurrentSize(twoRecords, results)) return read;
       results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
+      if (twoRecords == 0)
+        if (const uint32_t read = sizeOfHeldRecords(twoRecords, results)) return read;
       if (othersWrote(stepTexts_, results)) return disturbedStep(disturbed);
     }
     if (const uint32_t cleared = clearRecords(results)) return cleared;
@@ -325,6 +331,29 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     if (setMaxSize(*startMaxSize_, results) != 0)
       results << CLogMsg::WRN << "The maximum size could not be set back to " << *startMaxSize_
               << ".\n";
+  }
+
+  // A log that holds records takes room: a current size of 0, read again once the records are
+  // seen (a log may store them late), is get_current_size's wrong answer, whoever wrote them. A
+  // log that holds none stored nothing, which says nothing of its sizes.
+  uint32_t sizeOfHeldRecords(CORBA::ULongLong& twoRecords, CResultsString& results) {
+    CosLwLog::LogRecordSequence records;
+    if (const uint32_t read = retrieveWholeLog(records, results)) return read;
+    if (records.length() == 0) {
+      results << CLogMsg::ERR << "The log stored none of the records written.\n";
+      return Codes::kTestSetUpFailed;
+    }
+    CORBA::ULongLong size = 0;
+    if (const uint32_t read = readCurrentSize(size, results)) return read;
+    if (size != 0) {
+      twoRecords = size;
+      results << CLogMsg::INF << "Size of two records is " << twoRecords << ".\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "The log holds " << records.length()
+            << " record(s) but get_current_size() returned 0.\n";
+    getCurrentSizeFailed_ = true;
+    return Codes::kCurrentSizeFailed;
   }
 
   static uint32_t disturbedStep(bool& disturbed) {

@@ -54,7 +54,9 @@ class LogGetRecordIdFromTime : public LogTestFrame {
       // The mark is get_record_id_from_time itself: an exception it answers with fails it.
       const CommunicationWatch watch;
       const uint32_t marked = getLastRecordId(nextId, results);
-      if (marked != 0 && CallJudgement::answered(marked, watch))
+      if (marked == Codes::kNextRecordIdNotBorneOut)
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C201", CLogMsg::FAILED);
+      else if (marked != 0 && CallJudgement::answered(marked, watch))
         CallJudgement::report(results, "OE0700-C201",
                               CallJudgement::returnVerdict(marked, watch, results));
       if (status.push(static_cast<int>(marked))) return;
@@ -136,6 +138,12 @@ class LogGetRecordIdFromTime : public LogTestFrame {
       results << CLogMsg::DBG << records;
       results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);
       return true;
+    }
+    // The end of the reading is get_record_id_from_time's next id, the operation under test.
+    if (retrieved == Codes::kNextRecordIdNotBorneOut) {
+      status.push(static_cast<int>(retrieved));
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C201", CLogMsg::FAILED);
+      return false;
     }
     status.push(static_cast<int>(retrieved));
     status.push(Codes::kRetrieveByIdFailed);

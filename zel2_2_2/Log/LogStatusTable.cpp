@@ -145,6 +145,8 @@ constexpr StatusRow kRows[] = {
      "Could not find the log record written to the log after the service was unlocked."},
     {LogStatusTable::kClearChangedMaxSize,
      "The log size value was modified by the clear log operation."},
+    {LogStatusTable::kNextRecordIdNotBorneOut,
+     "The log's get_record_id_from_time answered a next record id the log does not bear out."},
 };
 
 }  // namespace

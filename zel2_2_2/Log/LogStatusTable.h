@@ -68,6 +68,7 @@ class LogStatusTable {
   static constexpr uint32_t kLockedLogStored = 0x30055;
   static constexpr uint32_t kUnlockedRecordMissing = 0x30056;
   static constexpr uint32_t kClearChangedMaxSize = 0x30057;
+  static constexpr uint32_t kNextRecordIdNotBorneOut = 0x30058;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

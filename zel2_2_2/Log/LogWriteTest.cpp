@@ -196,6 +196,7 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
   }
   if (records.operator->() == nullptr || records->length() == 0) {
     results << CLogMsg::ERR << "No records were retrieved.\n";
+    if (const uint32_t mark = recheckNextRecordId(results)) return mark;
     fail(0);
     return variant.incorrectCode;
   }
@@ -203,6 +204,7 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
     results << CLogMsg::ERR << "Unexpected count of records from retrieve_records.\n";
     results << CLogMsg::DBG << "Expecting " << setWritten.increase << " but retrieved "
             << records->length() << ".\n";
+    if (const uint32_t mark = recheckNextRecordId(results)) return mark;
     fail(0);
     return variant.incorrectCode;
   }

@@ -947,7 +947,61 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
   results << CLogMsg::DBG << "Get record id from time, with time " << time << "\n";
   if (getRecordIdFromTime(time, id, results) != 0) return Codes::kLastRecordIdFailed;
   results << CLogMsg::DBG << "Returned record id is " << id << "\n";
-  return 0;
+  return checkNextRecordId(id, results);
+}
+
+uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString& results) {
+  const Traced traced("checkNextRecordId", results, __LINE__);
+  const auto notBorneOut = [&]() {
+    results << CLogMsg::ERR << "The log's get_record_id_from_time answered " << nextId
+            << " as the id of its next record, an id the log does not bear out; the records "
+            << "written after it cannot be told from those before.\n";
+    return Codes::kNextRecordIdNotBorneOut;
+  };
+  // The station walks the log until retrieve_records answers an id of 0: no record follows 0.
+  if (nextId == 0) return notBorneOut();
+  // A refused retrieval tells nothing of the id: the id is taken as answered.
+  const auto unanswered = [&](uint32_t status) { return logAnswered(status) ? 0u : status; };
+  CosLwLog::RecordId id = nextId;
+  CORBA::ULong howMany = 1;
+  CosLwLog::LogRecordSequence_var batch;
+  if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
+    return unanswered(status);
+  if ((batch.operator->() != nullptr && batch->length() != 0) || id == nextId) return 0;
+  // The log gave the id up: an id it never used, or a log that answers 0 at its next id. Its
+  // records, read to the end, tell which: the id retrieve_records keeps past the last record, or
+  // else the id it continues from after the last one. The first id is the log's own answer too,
+  // so the reading may start past the first record: its end is still the log's.
+  const CosLwLog::LogTime first = {0, 0};
+  if (const uint32_t status = getRecordIdFromTime(first, id, results)) return unanswered(status);
+  CosLwLog::RecordId last = 0;
+  CosLwLog::RecordId after = 0;
+  while (id != 0) {
+    const CosLwLog::RecordId before = id;
+    howMany = 200;
+    if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
+      return unanswered(status);
+    const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
+    if (got == 0) {
+      if (id != 0) after = id;
+      break;
+    }
+    for (CORBA::ULong i = 0; i < got; ++i)
+      if (batch[i].id == nextId) return 0;
+    last = batch[got - 1].id;
+    after = id;
+    if (id <= before) break;
+  }
+  if (after == 0 || after == last || after == nextId) return 0;
+  results << CLogMsg::DBG << "The log's last record is " << last << "; retrieve_records continues "
+          << "from " << after << ".\n";
+  return notBorneOut();
+}
+
+uint32_t NewLogBase::recheckNextRecordId(CResultsString& results) {
+  CosLwLog::RecordId id = 0;
+  const uint32_t status = getLastRecordId(id, results);
+  return status == Codes::kNextRecordIdNotBorneOut ? status : 0;
 }
 
 uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results) {
@@ -1106,11 +1160,13 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   // One look at the log: the id and the size after the same wait.
   const LogDelay::Search search = searchOfNewRecords();
   const CosLwLog::LogTime latest = {2147483647, 0};
-  const uint32_t status = getRecordIdFromTime(latest, nextId, results);
-  if (status == 0)
+  uint32_t status = getRecordIdFromTime(latest, nextId, results);
+  if (status == 0) {
     results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
-  else
+    status = checkNextRecordId(nextId, results);
+  } else {
     results << CLogMsg::DBG << "The next record Id could not be read.\n";
+  }
   CORBA::ULongLong size = 0;
   if (getCurrentSize(size, results) == 0)
     results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";

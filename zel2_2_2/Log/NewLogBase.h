@@ -159,8 +159,17 @@ class NewLogBase : public CBaseTest {
   uint32_t determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results);
   uint32_t ensureMaxSizeLargeEnough(CResultsString& results);
   uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
-  // The id the next record written will get.
+  // The id the next record written will get, as get_record_id_from_time answers it past the last
+  // record and the log's records bear it out; 0x30058 when they do not (checkNextRecordId).
   uint32_t getLastRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // Whether the log bears out nextId as the id of its next record: the id of a record it holds
+  // (another producer wrote meanwhile), or the id retrieve_records keeps after the last record.
+  // 0x30058 with an ERR line naming the id when it does not; 0 when the log's answers cannot tell;
+  // the call's status when the log left a call unanswered.
+  uint32_t checkNextRecordId(CosLwLog::RecordId nextId, CResultsString& results);
+  // 0x30058 when the log's next record id, read again now, is not borne out: records missing
+  // since a mark taken from it were looked for from a wrong id, which judges nothing of the writes.
+  uint32_t recheckNextRecordId(CResultsString& results);
   // The id the next record will get with the log's record count and current size at that id: read
   // between two readings of the id that agree, so that no record another producer wrote in
   // between is counted but not past the id. After five disagreeing tries, the last reading.

@@ -39,6 +39,12 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"DeviceSameObjectRefusedWithSystemException", kDevice, kWithLog,
                        {fault::kRegisteredDeviceRefused, fault::kDmRefusesWithNoPermission}, 0x10007,
                        allBut(kPairs, {{"OE0716", FAILED}})}),
+    // A next record id the log's records do not bear out is the log's fault: no log requirement
+    // of the DomainManager is judged from it.
+    keepingDcdChannel({"DeviceLogIdFromTimeFutureZero", kDevice, kWithLog, {fault::kLogIdFromTimeFutureZero},
+                       0x30058, allBut(kPairs, kLogUntested)}),
+    keepingDcdChannel({"DeviceLogIdFromTimeOneHigh", kDevice, kWithLog, {fault::kLogIdFromTimeOneHigh},
+                       0x30058, allBut(kPairs, kLogUntested)}),
     // A log whose search goes unanswered judges no log requirement.
     keepingDcdChannel({"DeviceLogSearchUnanswered", kDevice, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                        allBut(kPairs, kLogUntested)}),

@@ -89,11 +89,22 @@ std::vector<AcceptanceRow> rows() {
       // A log that refuses every count has answered the operation under test, already in the set-up.
       underRules({"NumRecordsRefused", kNumRecords, kLog, {}, 0x10007, {{"OE0700-C186", FAILED}}},
                  {"CosLwLog::LogStatus get_n_records every raise BAD_PARAM COMPLETED_NO"}),
+      // A next record id the log's records do not bear out judges no count: the count is right.
+      {"NumRecordsIdFromTimeFutureZero", kNumRecords, kLog, {fault::kLogIdFromTimeFutureZero}, 0x30058,
+       {{"OE0700-C186", UNTESTED}}},
+      {"NumRecordsIdFromTimeOneHigh", kNumRecords, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+       {{"OE0700-C186", UNTESTED}}},
 
       // Log GetRecordIdFromTime
       {"IdFromTimeCompliant", kIdFromTime, kLog},
       {"IdFromTimeFloors", kIdFromTime, kLog, {fault::kLogIdFromTimeFloors}, 0x30017,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", PASSED}}},
+      // A next record id that the log's records do not bear out fails the operation under test,
+      // not the writes whose records it holds.
+      {"IdFromTimeFutureZero", kIdFromTime, kLog, {fault::kLogIdFromTimeFutureZero}, 0x30058,
+       {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
+      {"IdFromTimeOneHigh", kIdFromTime, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+       {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
       {"IdFromTimeWritesDropped", kIdFromTime, kLog, {fault::kLogWritesDropped}, 0x3000A,
        {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},
       // Another producer's records are not the three the test wrote, whether the log keeps the
@@ -108,8 +119,9 @@ std::vector<AcceptanceRow> rows() {
       // The mark is the operation under test: its refusal fails it.
       {"IdFromTimeNotImplemented", kIdFromTime, kLog, {fault::kLogIdFromTimeNotImplemented}, 0x30009,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
-      // Records that could not be read back judge nothing.
-      {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x3000B,
+      // Records that could not be read back judge nothing: the first read unanswered is the one
+      // that checks the mark, and the run keeps its code.
+      {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x10007,
        all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},
   };
   // clang-format on

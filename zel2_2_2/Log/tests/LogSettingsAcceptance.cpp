@@ -143,6 +143,9 @@ const std::vector<AcceptanceRow> kRows = {
 
     // Log GetMaxSize SetMaxSize GetCurrentSize
     {"MaxSizeCompliant", kMaxSize, kLog},
+    // A log that holds records and answers a current size of 0.
+    {"MaxSizeCurrentSizeZero", kMaxSize, kLog, {fault::kLogCurrentSizeZero}, 0x3000D,
+     {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
     {"MaxSizeIgnored", kMaxSize, kLog, {fault::kLogMaxSizeIgnored}, 0x30028,
      {{"OE0700-C182", FAILED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
     {"MaxSizeZeroRefused", kMaxSize, kLog, {fault::kLogMaxSizeZeroRefused}, 0x30003,

@@ -51,6 +51,12 @@ std::vector<AcceptanceRow> rows() {
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
       {"WriteRecordsOtherProducerLongDelay", kWriteRecords, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
        all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},
+      // The records are read from the log's next record id: one its records do not bear out judges
+      // none of the writes.
+      {"WriteRecordsIdFromTimeFutureZero", kWriteRecords, kLog, {fault::kLogIdFromTimeFutureZero}, 0x30058,
+       all(kRequirements, UNTESTED)},
+      {"WriteRecordsIdFromTimeOneHigh", kWriteRecords, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+       all(kRequirements, UNTESTED)},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
