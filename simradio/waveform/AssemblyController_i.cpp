@@ -62,6 +62,8 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
   store_.set(kProducerLogLevel, ProducerLogLevel().toAny());
   note("created as " + launch.identifier);
   refreshCreateReport();
+  std::lock_guard<std::mutex> guard(liveControllersMutex);
+  liveControllers.insert(this);
 }
 
 void AssemblyController_i::activated(const sca::Activation& self) {
@@ -142,13 +144,9 @@ void AssemblyController_i::stop() {
 
 void AssemblyController_i::initialize() {
   store_.increment(kInitializeCounter);
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    ++initializeCalls_;
-    createLog_ += "initialize\n";
-  }
-  std::lock_guard<std::mutex> guard(liveControllersMutex);
-  liveControllers.insert(this);
+  std::lock_guard<std::mutex> guard(mutex_);
+  ++initializeCalls_;
+  createLog_ += "initialize\n";
 }
 
 AssemblyController_i::~AssemblyController_i() {

@@ -18,6 +18,23 @@ using Codes = ApplicationStatusTable;
 
 const std::vector<std::string> ApplicationBase::releaseLogKeywords = {"release", "Object|app"};
 
+namespace {
+
+// The assembly controller's ASSEMBLYCONTROLLER_OPERATION_MODE configured to mode, named name; the
+// configure's code.
+uint32_t configureControllerMode(ApplicationInterface& app, ApplicationBase::Mode mode,
+                                 const std::string& name, CResultsString& results) {
+  results << CLogMsg::INF << "configure() the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
+          << ".\n";
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = pw::kOperationMode;
+  properties[0].value <<= mode;
+  return app.configure(properties, results);
+}
+
+}  // namespace
+
 ApplicationBase::ApplicationBase() { ApplicationStatusTable::family.registerRows(); }
 
 ApplicationBase::~ApplicationBase() = default;
@@ -95,14 +112,8 @@ uint32_t ApplicationBase::setAssemblyControllerMode(ApplicationInterface& app, M
     results << CLogMsg::ERR << "Failed to set the assemblycontroller's mode to " << name << ".\n";
     return Codes::kModeNotSet;
   }
-  results << CLogMsg::INF << "configure() the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
-          << ".\n";
-  CF::Properties properties;
-  properties.length(1);
-  properties[0].id = pw::kOperationMode;
-  properties[0].value <<= mode;
   const CommunicationWatch watch;
-  const uint32_t code = app.configure(properties, results);
+  const uint32_t code = configureControllerMode(app, mode, name, results);
   CallJudgement::report(results, "OE0091", CallJudgement::returnVerdict(code, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (code == 0) return 0;
@@ -121,13 +132,7 @@ uint32_t ApplicationBase::putBackAssemblyControllerMode(ApplicationInterface& ap
   std::string leftName;
   PseudoModeUtils::getModeName(mode, name);
   PseudoModeUtils::getModeName(left, leftName);
-  results << CLogMsg::INF << "configure() the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
-          << ".\n";
-  CF::Properties properties;
-  properties.length(1);
-  properties[0].id = pw::kOperationMode;
-  properties[0].value <<= mode;
-  const uint32_t code = app.configure(properties, results);
+  const uint32_t code = configureControllerMode(app, mode, name, results);
   if (code == 0) return 0;
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << "Failed to set the assemblycontroller's mode to " << name << ".\n"
