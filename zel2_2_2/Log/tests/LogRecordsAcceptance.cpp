@@ -119,9 +119,8 @@ std::vector<AcceptanceRow> rows() {
       // The mark is the operation under test: its refusal fails it.
       {"IdFromTimeNotImplemented", kIdFromTime, kLog, {fault::kLogIdFromTimeNotImplemented}, 0x30009,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
-      // Records that could not be read back judge nothing: the first read unanswered is the one
-      // that checks the mark, and the run keeps its code.
-      {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x10007,
+      // Records that could not be read back judge nothing.
+      {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x3000B,
        all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},
   };
   // clang-format on

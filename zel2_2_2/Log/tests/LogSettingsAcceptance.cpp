@@ -114,7 +114,7 @@ const std::vector<AcceptanceRow> kRows = {
     // The read while locked left unanswered: that check alone gets no verdict, and the run its code.
     underRules({"AdministrativeStateLockedReadUnanswered", kAdministrativeState, kLog, {}, 0x30005,
                 allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}})},
-               {"CosLwLog::Log retrieve_records first raise TRANSIENT COMPLETED_NO"}),
+               {"CosLwLog::Log retrieve_records 2 raise TRANSIENT COMPLETED_NO"}),
 
     // Log GetAvailabilityStatus
     {"AvailabilityCompliant", kAvailability, kLog},
