@@ -130,7 +130,7 @@ uint32_t ApplicationReleaseObject::applicationReleaseObject(const LogServicePara
   if (status == 0) {
     status = verify(log, outcome, results);
   } else {
-    undoPreparation(outcome, results);
+    undoPreparation(outcome, false, results);
   }
 
   if (outcome.odmRegistered) {
@@ -344,7 +344,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
             << "was performed correctly.\n";
     // Refused, the application was not released; left unanswered, nothing is known of it.
     CallJudgement::report(results, "OE0076", CallJudgement::returnVerdict(code, watch, results));
-    undoPreparation(outcome, results);
+    undoPreparation(outcome, noAnswer(code, watch), results);
     return code;
   }
 
@@ -408,19 +408,29 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   return 0;
 }
 
-void ApplicationReleaseObject::undoPreparation(Outcome& outcome, CResultsString& results) {
+void ApplicationReleaseObject::undoPreparation(Outcome& outcome, bool releaseMayRun,
+                                               CResultsString& results) {
   // The waveform may still run: neither the shutdown modes nor the string port may stay, or the
-  // next test meets a waveform that shuts down and a port already taken.
+  // next test meets a waveform that shuts down and a port already taken. A release left
+  // unanswered may be under way: an application being released may refuse the put-back, which
+  // then judges nothing, and one already gone has nothing left to undo.
+  if (releaseMayRun && gone(application, results)) return;
   if (outcome.shutdownModesAsked) {
     PseudoModeUtils components(application);
     PseudoModeUtils factory(outcome.resourceFactory);
-    const uint32_t codes[] = {
-        components.configureOperationMode("PW_OPERATION_MODE",
-                                          PsuedoOperationMode::PSEUDO_NORMAL_MODE, results),
-        components.configureOperationMode(pw::kOperationMode,
-                                          PsuedoOperationMode::PSEUDO_NORMAL_MODE, results),
-        factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
-                                       PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)};
+    auto putBack = [&](PseudoModeUtils& component, const char* propertyId) -> uint32_t {
+      if (!releaseMayRun)
+        return component.configureOperationMode(propertyId,
+                                                PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
+      CF::Properties properties;
+      properties.length(1);
+      properties[0].id = propertyId;
+      properties[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+      return component.configure(properties, results);
+    };
+    const uint32_t codes[] = {putBack(components, "PW_OPERATION_MODE"),
+                              putBack(components, pw::kOperationMode),
+                              putBack(factory, "RESOURCEFACTORY_OPERATION_MODE")};
     if (std::any_of(std::begin(codes), std::end(codes), [](uint32_t code) { return code != 0; }))
       results << CLogMsg::WRN << "The PseudoWaveform's components may be left in their shutdown "
               << "operation mode.\n";

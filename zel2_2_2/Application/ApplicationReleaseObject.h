@@ -36,8 +36,9 @@ class ApplicationReleaseObject : public ApplicationBase {
   uint32_t verify(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t checkBindingsBeforeRelease(Outcome& outcome, CResultsString& results);
   // When the release is not made: the modes put back and the string port disconnected, or a WRN
-  // naming what may stay.
-  void undoPreparation(Outcome& outcome, CResultsString& results);
+  // naming what may stay. releaseMayRun: the release went unanswered and may be under way, so
+  // the put-back judges nothing.
+  void undoPreparation(Outcome& outcome, bool releaseMayRun, CResultsString& results);
   // The log and event checks may end as soon as the record and the event are there, before the
   // release is done: the counts, the application's object and entry and the components' names are
   // looked at until each shows the release, for what is `left` of those checks' whole waits. The

@@ -79,6 +79,12 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ReleaseRefused", kRelease, kWithLog, {}, 0x10007,
                 byPlace(pairedWith(kPairs, kRelease), {0})},
                {"CF::Application releaseObject first raise NO_PERMISSION COMPLETED_NO"}),
+    // A release answered after the call's time-out is under way when the test undoes what it
+    // prepared: the application may refuse the modes' put-back, which judges nothing.
+    withSecondary(underRules(releasing({"ReleaseAnsweredLate", kRelease, kWithLog, {}, 0x10007,
+                                        all(pairedWith(kPairs, kRelease), UNTESTED), RadioKind::withShortCallTimeout()}),
+                             {"CF::Application releaseObject first hold 2500"}),
+                  {{"SCA91D1", PASSED}}),
     // A shutdown mode refused before the release: the mode already set is put back and the string
     // port disconnected, or the next test meets a waveform that shuts down and a port taken.
     underRules({"ReleaseShutdownModeRefused", kRelease, kWithLog, {}, 0x1F0003,
