@@ -7,6 +7,7 @@
 #include "common/PropertyValue.h"
 #include "common/Sequences.h"
 #include "log/ProducerLogLevel.h"
+#include "waveform/LiveRegistry.h"
 #include "waveform/PrfTestRun.h"
 #include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
@@ -35,8 +36,7 @@ constexpr CORBA::ULong kCreateIdentified = 0x01, kCreateBound = 0x02, kCreateIni
 constexpr CORBA::ULong kShutdownReceived = 0x01, kShutdownPortsConnected = 0x04,
                        kShutdownPortsDisconnected = 0x08, kShutdownAfterCreate = 0x10;
 
-std::mutex liveControllersMutex;
-std::set<AssemblyController_i*> liveControllers;
+LiveRegistry<AssemblyController_i> liveControllers;
 
 }  // namespace
 
@@ -62,8 +62,7 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
   store_.set(kProducerLogLevel, ProducerLogLevel().toAny());
   note("created as " + launch.identifier);
   refreshCreateReport();
-  std::lock_guard<std::mutex> guard(liveControllersMutex);
-  liveControllers.insert(this);
+  liveControllers.add(this);
 }
 
 void AssemblyController_i::activated(const sca::Activation& self) {
@@ -149,20 +148,16 @@ void AssemblyController_i::initialize() {
   createLog_ += "initialize\n";
 }
 
-AssemblyController_i::~AssemblyController_i() {
-  std::lock_guard<std::mutex> guard(liveControllersMutex);
-  liveControllers.erase(this);
-}
+AssemblyController_i::~AssemblyController_i() { liveControllers.remove(this); }
 
 std::vector<std::string> AssemblyController_i::clientConnections() {
   std::vector<std::string> ids;
-  std::lock_guard<std::mutex> guard(liveControllersMutex);
-  for (AssemblyController_i* controller : liveControllers) {
-    std::lock_guard<std::mutex> controllerGuard(controller->mutex_);
-    if (controller->released_) continue;
-    for (const std::string& id : controller->clientIds_)
-      if (controller->hub_->receivers().holds(id)) ids.push_back(id);
-  }
+  liveControllers.forEach([&](AssemblyController_i& controller) {
+    std::lock_guard<std::mutex> controllerGuard(controller.mutex_);
+    if (controller.released_) return;
+    for (const std::string& id : controller.clientIds_)
+      if (controller.hub_->receivers().holds(id)) ids.push_back(id);
+  });
   return ids;
 }
 

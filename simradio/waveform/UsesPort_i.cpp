@@ -4,13 +4,13 @@
 
 #include "common/CallInterceptor.h"
 #include "common/Faults.h"
+#include "waveform/LiveRegistry.h"
 
 namespace simradio::waveform {
 
 namespace {
 
-std::mutex livePortsMutex;
-std::set<UsesPort_i*> livePorts;
+LiveRegistry<UsesPort_i> livePorts;
 
 }  // namespace
 
@@ -19,23 +19,18 @@ UsesPort_i::UsesPort_i(PortConnections::Acceptor accepts, Hook onConnect, Hook o
     : connections_(std::move(accepts), capacity),
       onConnect_(std::move(onConnect)),
       onDisconnect_(std::move(onDisconnect)) {
-  std::lock_guard<std::mutex> guard(livePortsMutex);
-  livePorts.insert(this);
+  livePorts.add(this);
 }
 
-UsesPort_i::~UsesPort_i() {
-  std::lock_guard<std::mutex> guard(livePortsMutex);
-  livePorts.erase(this);
-}
+UsesPort_i::~UsesPort_i() { livePorts.remove(this); }
 
 std::vector<std::string> UsesPort_i::clientConnections() {
   std::vector<std::string> ids;
-  std::lock_guard<std::mutex> guard(livePortsMutex);
-  for (UsesPort_i* port : livePorts) {
-    std::lock_guard<std::mutex> portGuard(port->mutex_);
-    for (const std::string& id : port->clientIds_)
-      if (port->connections_.holds(id)) ids.push_back(id);
-  }
+  livePorts.forEach([&](UsesPort_i& port) {
+    std::lock_guard<std::mutex> portGuard(port.mutex_);
+    for (const std::string& id : port.clientIds_)
+      if (port.connections_.holds(id)) ids.push_back(id);
+  });
   std::sort(ids.begin(), ids.end());
   return ids;
 }

@@ -142,9 +142,9 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   // What clean-up has to undo.
   bool registered_ = false;
   std::string probeConnectionId_;
-  // The codes of the steps the radio left unanswered, whose checks were not made: the test's when
-  // no check failed.
-  TestStatus unansweredSteps_;
+  // The codes of the steps whose checks were not made (left unanswered by the radio, or a log
+  // mark its records do not bear out): the test's when no check failed.
+  TestStatus uncheckedSteps_;
   // The search for the unregistration's record, made right after it (0x30022 until then).
   uint32_t unregistrationLogged_ = LogStatusTable::kNoLogRecordProduced;
 };
@@ -213,7 +213,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   if (fileSystemFound) judge("OE0276", verifyFileSystemUnmounted(results), {kMountKept});
 
   cleanUp(results);
-  if (first == 0) first = static_cast<uint32_t>(unansweredSteps_.top());
+  if (first == 0) first = static_cast<uint32_t>(uncheckedSteps_.top());
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return first;
 }
@@ -221,7 +221,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
 bool DomainMgrRegDevMgrUnRegDevMgr::markLog(CResultsString& results) {
   const CommunicationWatch marking;
   const uint32_t marked = findNextLogRecord(nextRecordId, results);
-  keptUnanswered(unansweredSteps_, marked, marking);
+  // A mark the log's own records do not bear out judges nothing either: the run says why.
+  if (marked == LogStatusTable::kNextRecordIdNotBorneOut)
+    uncheckedSteps_.push(marked);
+  else
+    keptUnanswered(uncheckedSteps_, marked, marking);
   return marked == 0;
 }
 
@@ -254,7 +258,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   const CommunicationWatch preparing;
   const uint32_t prepared =
       prepareLogService("Empty Param", "Empty Param", "Empty Param", "Empty Param", 2, results);
-  if (prepared != 0 && !keptUnanswered(unansweredSteps_, prepared, preparing))
+  if (prepared != 0 && !keptUnanswered(uncheckedSteps_, prepared, preparing))
     LogErrorMessage(prepared, results);
   logFailed = prepared != 0;
   if (!logFailed) {

@@ -962,7 +962,7 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   if (nextId == 0) return notBorneOut();
   // A refused or unanswered retrieval tells nothing of the id: the id is taken as answered, and
   // the test's own reads meet the log as it is.
-  const auto unanswered = [&](uint32_t status) {
+  const auto uncheckable = [&](uint32_t status) {
     if (!logAnswered(status))
       results << CLogMsg::WRN << "Whether the log bears out " << nextId << " as the id of its "
               << "next record could not be checked: the log did not answer.\n";
@@ -972,21 +972,21 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   CORBA::ULong howMany = 1;
   CosLwLog::LogRecordSequence_var batch;
   if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
-    return unanswered(status);
+    return uncheckable(status);
   if ((batch.operator->() != nullptr && batch->length() != 0) || id == nextId) return 0;
   // The log gave the id up: an id it never used, or a log that answers 0 at its next id. Its
   // records, read to the end, tell which: the id retrieve_records keeps past the last record, or
   // else the id it continues from after the last one. The first id is the log's own answer too,
   // so the reading may start past the first record: its end is still the log's.
   const CosLwLog::LogTime first = {0, 0};
-  if (const uint32_t status = getRecordIdFromTime(first, id, results)) return unanswered(status);
+  if (const uint32_t status = getRecordIdFromTime(first, id, results)) return uncheckable(status);
   CosLwLog::RecordId last = 0;
   CosLwLog::RecordId after = 0;
   while (id != 0) {
     const CosLwLog::RecordId before = id;
     howMany = 200;
     if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
-      return unanswered(status);
+      return uncheckable(status);
     const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
     if (got == 0) {
       if (id != 0) after = id;

@@ -132,6 +132,10 @@ const std::vector<AcceptanceRow> kRows = {
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
+    // A next record id the log's records do not bear out is the log's fault: the install and
+    // uninstall records are not judged, and the run's status says why.
+    {"InstallLogIdFromTimeOneHigh", kInstall, kLogFromDmd, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
     // The valid installation is made, then answered with a system exception: a refusal the
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},

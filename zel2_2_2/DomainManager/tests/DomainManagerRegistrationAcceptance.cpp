@@ -100,6 +100,10 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel(underRules({"RegisterLogMarkUnanswered", kRegister, "()", {}, 0x10007,
                                   allBut(kRegisterPairs, {{"OE0277", UNTESTED}})},
                                  {"CosLwLog::Log get_record_id_from_time 2 raise COMM_FAILURE COMPLETED_NO"})),
+    // A next record id the log's records do not bear out is the log's fault: OE0277 is not
+    // judged from it, and the run's status says why.
+    keepingDcdChannel({"RegisterLogIdFromTimeOneHigh", kRegister, "()", {fault::kLogIdFromTimeOneHigh}, 0x30058,
+                       allBut(kRegisterPairs, {{"OE0277", UNTESTED}})}),
 
     // The registration tests on a radio without a log service or without event channels.
     keepingDcdChannel({"ConnectNoLogService", kConnect, "()", {}, 0, all(kConnectPairs, PASSED), RadioKind::withoutLogService()}),

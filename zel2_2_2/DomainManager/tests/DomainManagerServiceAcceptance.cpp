@@ -23,6 +23,10 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"ServiceCompliant", kService, kWithLog, {}, 0, passingBut({})}),
     keepingDcdChannel({"ServiceNotLogged", kService, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                              {{"OE0316", FAILED}, {"OE0329", UNTESTED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED}, {"OE0315", PASSED}}}),
+    // A next record id the log's records do not bear out is the log's fault: no log requirement
+    // of the DomainManager is judged from it, and the run's status says why.
+    keepingDcdChannel({"ServiceLogIdFromTimeOneHigh", kService, kWithLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+                       passingBut(kLogUntested)}),
     keepingDcdChannel({"ServiceUnregistrationNotLogged", kService, kWithLog, {fault::kServiceUnregistrationNotLogged}, 0x30022,
                              {{"OE0329", FAILED}, {"OE0316", PASSED}, {"OE0331", PASSED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED}}}),
     keepingDcdChannel({"ServiceReplacementNotLogged", kService, kWithLog, {fault::kReplacedServiceNotLogged}, 0x30022,
