@@ -344,7 +344,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
             << "was performed correctly.\n";
     // Refused, the application was not released; left unanswered, nothing is known of it.
     CallJudgement::report(results, "OE0076", CallJudgement::returnVerdict(code, watch, results));
-    undoPreparation(outcome, noAnswer(code, watch), results);
+    undoPreparation(outcome, CallJudgement::mayHaveRun(code, watch), results);
     return code;
   }
 
@@ -411,9 +411,10 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
 void ApplicationReleaseObject::undoPreparation(Outcome& outcome, bool releaseMayRun,
                                                CResultsString& results) {
   // The waveform may still run: neither the shutdown modes nor the string port may stay, or the
-  // next test meets a waveform that shuts down and a port already taken. A release left
-  // unanswered may be under way: an application being released may refuse the put-back, which
-  // then judges nothing, and one already gone has nothing left to undo.
+  // next test meets a waveform that shuts down and a port already taken. A release that may have
+  // run (left unanswered, or refused after it ran) may be under way: an application being
+  // released may refuse the put-back, which then judges nothing, and one already gone has nothing
+  // left to undo.
   if (releaseMayRun && gone(application, results)) return;
   if (outcome.shutdownModesAsked) {
     PseudoModeUtils components(application);

@@ -36,8 +36,8 @@ class ApplicationReleaseObject : public ApplicationBase {
   uint32_t verify(const LogServiceParameters& log, Outcome& outcome, CResultsString& results);
   uint32_t checkBindingsBeforeRelease(Outcome& outcome, CResultsString& results);
   // When the release is not made: the modes put back and the string port disconnected, or a WRN
-  // naming what may stay. releaseMayRun: the release went unanswered and may be under way, so
-  // the put-back judges nothing.
+  // naming what may stay. releaseMayRun: the release may have run (unanswered, or refused after it
+  // ran), so the put-back judges nothing, and an application gone has nothing to put back.
   void undoPreparation(Outcome& outcome, bool releaseMayRun, CResultsString& results);
   // The log and event checks may end as soon as the record and the event are there, before the
   // release is done: the counts, the application's object and entry and the components' names are

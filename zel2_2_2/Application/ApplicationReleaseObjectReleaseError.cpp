@@ -10,6 +10,7 @@
 #include "PiloCommon.h"
 #include "PropertySet/PseudoModeUtils.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "wf/Utils/ZelUtils.h"
 #include "Utils/PrimaryVerdict.h"
@@ -95,7 +96,11 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       CORBA::ULong finalCalls = 0;
       CORBA::ULong finalExceptions = 0;
       unsigned long verdict = 0;
-      if (const uint32_t code =
+      // A release refused after it ran may have taken the application with it: no counters are
+      // left to read then.
+      if (CallJudgement::mayHaveRun(status, releaseWatch) && gone(application, results))
+        results << CLogMsg::INF << "The application is gone: its counters are not read.\n";
+      else if (const uint32_t code =
               queryCounters(application, pw::kReleaseObjectCounter, pw::kExceptionCounter,
                             finalCalls, finalExceptions, results))
         LogErrorMessage(code, results);
@@ -120,7 +125,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
     // A released application has no controller left to put back into its normal mode.
     const uint32_t restored = putBackAssemblyControllerMode(
         application, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
-        PsuedoOperationMode::PSEUDO_RELEASE_ERROR, check == 0 || releaseUnanswered, results);
+        PsuedoOperationMode::PSEUDO_RELEASE_ERROR,
+        check == 0 || CallJudgement::mayHaveRun(status, releaseWatch), results);
     if (result == 0) result = restored;
     if (result == 0) result = static_cast<uint32_t>(logStatus.top());
     return result;

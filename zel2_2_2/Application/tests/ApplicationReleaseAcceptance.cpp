@@ -85,6 +85,13 @@ const std::vector<AcceptanceRow> kRows = {
                                         all(pairedWith(kPairs, kRelease), UNTESTED), RadioKind::withShortCallTimeout()}),
                              {"CF::Application releaseObject first hold 2500"}),
                   {{"SCA91D1", PASSED}}),
+    // Refused after it ran: the answer is judged, and the application it took with it has
+    // nothing left to put back.
+    showingNone(withSecondary(underRules(releasing({"ReleaseRefusedAfterRelease", kRelease, kWithLog, {}, 0x10007,
+                                                    byPlace(pairedWith(kPairs, kRelease), {0})}),
+                                         {"CF::Application releaseObject first raise NO_IMPLEMENT COMPLETED_YES"}),
+                              {{"SCA91D1", PASSED}}),
+                {"may be left"}),
     // A shutdown mode refused before the release: the mode already set is put back and the string
     // port disconnected, or the next test meets a waveform that shuts down and a port taken.
     underRules({"ReleaseShutdownModeRefused", kRelease, kWithLog, {}, 0x1F0003,

@@ -56,6 +56,12 @@ const std::vector<AcceptanceRow> kRows = {
                                         all(pairedWith(kPairs, kReleaseError), UNTESTED), RadioKind::withShortCallTimeout()}),
                              {"CF::Application releaseObject first hold 2500"}),
                   {{"OE0091", PASSED}}),
+    // The release made, then answered with a system exception in place of ReleaseError: the
+    // answer is judged, the application it took with it is not asked for its counters.
+    withSecondary(underRules(releasing({"ReleaseErrorRefusedAfterRelease", kReleaseError, kWithLog, {}, 0x10012,
+                                        {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", PASSED}, {"OE0149-C006", UNTESTED}}}),
+                             {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_YES"}),
+                  {{"OE0091", PASSED}, {"OE0096", PASSED}}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
 
