@@ -123,6 +123,7 @@ inline constexpr const char* kLogHowManyNotUpdated = "logHowManyNotUpdated";
 inline constexpr const char* kLogCurrentIdNotAdvanced = "logCurrentIdNotAdvanced";
 inline constexpr const char* kLogIdFromTimeFutureZero = "logIdFromTimeFutureZero";
 inline constexpr const char* kLogIdFromTimeOneHigh = "logIdFromTimeOneHigh";
+inline constexpr const char* kLogIdFromTimeLastRecord = "logIdFromTimeLastRecord";
 inline constexpr const char* kLogWrapNoEvict = "logWrapNoEvict";
 inline constexpr const char* kLogWrapReportsFull = "logWrapReportsFull";
 inline constexpr const char* kLogHaltNeverFull = "logHaltNeverFull";
@@ -752,6 +753,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "get_record_id_from_time past the last record gives 0, not the next id"},
     {fault::kLogIdFromTimeOneHigh, FaultGroup::Log,
      "get_record_id_from_time answers one more than the right id, past the last record too"},
+    {fault::kLogIdFromTimeLastRecord, FaultGroup::Log,
+     "get_record_id_from_time past the last record gives the last record's id, not the next id"},
     {fault::kLogWrapNoEvict, FaultGroup::Log,
      "under WRAP a record that does not fit is dropped instead of evicting the oldest"},
     {fault::kLogWrapReportsFull, FaultGroup::Log, "log_full is reported under WRAP too"},

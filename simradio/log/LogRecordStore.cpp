@@ -116,6 +116,7 @@ uint64_t LogRecordStore::recordIdFromTime(LogTimeValue from) const {
       return std::prev(it)->id;
     return it->id;
   }
+  if (!records_.empty() && Faults::on(fault::kLogIdFromTimeLastRecord)) return records_.back().id;
   return Faults::on(fault::kLogIdFromTimeFutureZero) ? 0 : nextId_;
 }
 

@@ -102,6 +102,14 @@ const FaultCase kCases[] = {
        return got->length() == 1 && cur == got[0].id + 1;
      }},
     {fault::kLogIdFromTimeFutureZero, [](CosLwLog::Log_ptr log) { return nextId(log) != 0; }},
+    {fault::kLogIdFromTimeLastRecord,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = nextId(log);
+       CORBA::ULong howMany = 1;
+       CosLwLog::LogRecordSequence_var got = log->retrieve_records(cur, howMany);
+       return got->length() == 0;
+     }},
     {fault::kLogIdFromTimeOneHigh,
      [](CosLwLog::Log_ptr log) {
        const CosLwLog::RecordId next = nextId(log);

@@ -38,6 +38,9 @@ std::atomic<int32_t> logDataCounter{0};
 // The wait after each record fillLog writes, so that the log keeps up.
 constexpr std::chrono::milliseconds kWaitAfterRecord(50);
 
+// A time past every record a log holds: get_record_id_from_time answers its next record's id.
+const CosLwLog::LogTime kPastEveryRecord = {2147483647, 0};
+
 // The log wrappers' codes, for a look at the log made outside a wrapper.
 const WrapperFamily& logFamily() {
   static const WrapperFamily family = logWrapperFamily(nullptr, nullptr);
@@ -144,8 +147,7 @@ uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& si
 // time; nothing when the ids went back (a cleared log).
 std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::RecordId startId,
                                   const std::function<bool(const CosLwLog::LogRecord&)>& found) {
-  const CosLwLog::LogTime latest = {2147483647, 0};
-  const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(latest);
+  const CosLwLog::RecordId nextId = consumer->get_record_id_from_time(kPastEveryRecord);
   if (nextId < startId) return std::nullopt;
   CosLwLog::RecordId id = startId;
   for (CosLwLog::RecordId left = nextId - startId; left > 0;) {
@@ -943,9 +945,8 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
     results << CLogMsg::ERR << kConsumerNotReady << endl;
     return Codes::kLogConsumerNotReady;
   }
-  const CosLwLog::LogTime time = {2147483647, 0};
-  results << CLogMsg::DBG << "Get record id from time, with time " << time << "\n";
-  if (getRecordIdFromTime(time, id, results) != 0) return Codes::kLastRecordIdFailed;
+  results << CLogMsg::DBG << "Get record id from time, with time " << kPastEveryRecord << "\n";
+  if (getRecordIdFromTime(kPastEveryRecord, id, results) != 0) return Codes::kLastRecordIdFailed;
   results << CLogMsg::DBG << "Returned record id is " << id << "\n";
   return checkNextRecordId(id, results);
 }
@@ -973,7 +974,15 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   CosLwLog::LogRecordSequence_var batch;
   if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
     return uncheckable(status);
-  if ((batch.operator->() != nullptr && batch->length() != 0) || id == nextId) return 0;
+  if (batch.operator->() != nullptr && batch->length() != 0) {
+    // A record at the next record's id may be one written since, and the next id is then past
+    // it; a log that answers the same id again names a record it already held.
+    CosLwLog::RecordId again = 0;
+    if (const uint32_t status = getRecordIdFromTime(kPastEveryRecord, again, results))
+      return uncheckable(status);
+    return again == nextId ? notBorneOut() : 0;
+  }
+  if (id == nextId) return 0;
   // The log gave the id up: an id it never used, or a log that answers 0 at its next id. Its
   // records, read to the end, tell which: the id retrieve_records keeps past the last record, or
   // else the id it continues from after the last one. The first id is the log's own answer too,
@@ -1165,8 +1174,7 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   const Traced traced("findNextLogRecord", results, __LINE__);
   // One look at the log: the id and the size after the same wait.
   const LogDelay::Search search = searchOfNewRecords();
-  const CosLwLog::LogTime latest = {2147483647, 0};
-  uint32_t status = getRecordIdFromTime(latest, nextId, results);
+  uint32_t status = getRecordIdFromTime(kPastEveryRecord, nextId, results);
   if (status == 0) {
     results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
     status = checkNextRecordId(nextId, results);

@@ -45,6 +45,8 @@ const std::vector<AcceptanceRow> kRows = {
                        0x30058, allBut(kPairs, kLogUntested)}),
     keepingDcdChannel({"DeviceLogIdFromTimeOneHigh", kDevice, kWithLog, {fault::kLogIdFromTimeOneHigh},
                        0x30058, allBut(kPairs, kLogUntested)}),
+    keepingDcdChannel({"DeviceLogIdFromTimeLastRecord", kDevice, kWithLog, {fault::kLogIdFromTimeLastRecord},
+                       0x30058, allBut(kPairs, kLogUntested)}),
     // A log whose search goes unanswered judges no log requirement.
     keepingDcdChannel({"DeviceLogSearchUnanswered", kDevice, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                        allBut(kPairs, kLogUntested)}),

@@ -136,6 +136,8 @@ const std::vector<AcceptanceRow> kRows = {
     // uninstall records are not judged, and the run's status says why.
     {"InstallLogIdFromTimeOneHigh", kInstall, kLogFromDmd, {fault::kLogIdFromTimeOneHigh}, 0x30058,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
+    {"InstallLogIdFromTimeLastRecord", kInstall, kLogFromDmd, {fault::kLogIdFromTimeLastRecord}, 0x30058,
+     allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
     // The valid installation is made, then answered with a system exception: a refusal the
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},

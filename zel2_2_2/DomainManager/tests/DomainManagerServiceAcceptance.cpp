@@ -27,6 +27,8 @@ const std::vector<AcceptanceRow> kRows = {
     // of the DomainManager is judged from it, and the run's status says why.
     keepingDcdChannel({"ServiceLogIdFromTimeOneHigh", kService, kWithLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
                        passingBut(kLogUntested)}),
+    keepingDcdChannel({"ServiceLogIdFromTimeLastRecord", kService, kWithLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
+                       passingBut(kLogUntested)}),
     keepingDcdChannel({"ServiceUnregistrationNotLogged", kService, kWithLog, {fault::kServiceUnregistrationNotLogged}, 0x30022,
                              {{"OE0329", FAILED}, {"OE0316", PASSED}, {"OE0331", PASSED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED}}}),
     keepingDcdChannel({"ServiceReplacementNotLogged", kService, kWithLog, {fault::kReplacedServiceNotLogged}, 0x30022,

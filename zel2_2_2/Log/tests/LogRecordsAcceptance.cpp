@@ -94,6 +94,8 @@ std::vector<AcceptanceRow> rows() {
        {{"OE0700-C186", UNTESTED}}},
       {"NumRecordsIdFromTimeOneHigh", kNumRecords, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
        {{"OE0700-C186", UNTESTED}}},
+      {"NumRecordsIdFromTimeLastRecord", kNumRecords, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
+       {{"OE0700-C186", UNTESTED}}},
 
       // Log GetRecordIdFromTime
       {"IdFromTimeCompliant", kIdFromTime, kLog},
@@ -104,6 +106,8 @@ std::vector<AcceptanceRow> rows() {
       {"IdFromTimeFutureZero", kIdFromTime, kLog, {fault::kLogIdFromTimeFutureZero}, 0x30058,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
       {"IdFromTimeOneHigh", kIdFromTime, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
+       {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
+      {"IdFromTimeLastRecord", kIdFromTime, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
       {"IdFromTimeWritesDropped", kIdFromTime, kLog, {fault::kLogWritesDropped}, 0x3000A,
        {{"OE0700-C201", UNTESTED}, {"OE0700-C202", FAILED}}},

@@ -56,6 +56,8 @@ std::vector<AcceptanceRow> rows() {
        all(kRequirements, UNTESTED)},
       {"WriteRecordIdFromTimeOneHigh", kWriteRecord, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
        all(kRequirements, UNTESTED)},
+      {"WriteRecordIdFromTimeLastRecord", kWriteRecord, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
+       all(kRequirements, UNTESTED)},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

@@ -57,6 +57,8 @@ std::vector<AcceptanceRow> rows() {
        all(kRequirements, UNTESTED)},
       {"WriteRecordsIdFromTimeOneHigh", kWriteRecords, kLog, {fault::kLogIdFromTimeOneHigh}, 0x30058,
        all(kRequirements, UNTESTED)},
+      {"WriteRecordsIdFromTimeLastRecord", kWriteRecords, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
+       all(kRequirements, UNTESTED)},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
