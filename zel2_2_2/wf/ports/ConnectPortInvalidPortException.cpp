@@ -1,7 +1,7 @@
 // connectPort of a uses port with a nil connection must raise InvalidPort. The SAD's own
 // connection is taken down first (checking disconnectPort) and made again after a passed check;
 // the operator's pair names a connection id of the SAD, which is taken down should the nil
-// connection have been accepted.
+// connection have been accepted. A reconnection that fails leaves a WRN line, not a verdict.
 #include "CResultsString.h"
 #include "PiloCommon.h"
 #include "Port/PortStatusTable.h"
@@ -69,14 +69,25 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
       return Codes::kInvalidPortNotRaised;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::PASSED);
-    if (portBase.isSearchSAD()) {
-      results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
-              << "with a VALID Port object...\n";
-      if (usesPort.connectPort(portBase.getProvidesPortObject(), id, results) == 0)
-        results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: " << id
-                << " and a VALID port object.\n";
-    }
+    if (portBase.isSearchSAD()) reconnect(usesPort, id, results);
     return 0;
+  }
+
+  // Puts the SAD's connection back: a clean-up that judges nothing, so a reconnection left
+  // unanswered or refused leaves the test's status as it is and names the connection that may
+  // stay down.
+  void reconnect(PortInterface& usesPort, const std::string& id, CResultsString& results) {
+    results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
+            << "with a VALID Port object...\n";
+    const CommunicationWatch watch;
+    if (usesPort.connectPort(portBase.getProvidesPortObject(), id, results) == 0) {
+      results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: " << id
+              << " and a VALID port object.\n";
+      return;
+    }
+    results << CLogMsg::WRN << "The SAD's connection " << id << " may be left down on the uses "
+            << "port: connectPort() " << (watch.unanswered() ? "went unanswered" : "refused it")
+            << ".\n";
   }
 };
 

@@ -154,6 +154,18 @@ const std::vector<AcceptanceRow> kFaults = {
                                          {"CF::FileManager mount every hold 2500"}),
                               kDisconnectChecked),
                 {"went unanswered; it may have been made"}),
+    // The SAD's connection put back after a passed check is a clean-up: a reconnection left
+    // unanswered or refused judges nothing and names the connection that may stay down.
+    resettingAfter(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectUnanswered", kInvalidPort,
+                                                         kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
+                                                        {"CF::Port connectPort 2 raise COMM_FAILURE COMPLETED_NO"}),
+                                             kDisconnectChecked),
+                               {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"})),
+    resettingAfter(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectRefused", kInvalidPort,
+                                                         kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
+                                                        {"CF::Port connectPort 2 raise NO_PERMISSION COMPLETED_NO"}),
+                                             kDisconnectChecked),
+                               {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"})),
     resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
                     0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
 };
