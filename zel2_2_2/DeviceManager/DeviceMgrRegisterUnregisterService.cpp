@@ -81,7 +81,13 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       return kNoService;
     }
     CORBA::Object_var left;
+    const CommunicationWatch looking;
     if (deviceManager.findService(kServiceName, left, results) != 0) {
+      // A list that was not read shows nothing of a service an earlier run left: the test goes on
+      // and says what may be there.
+      if (looking.unanswered() || looking.raised() || looking.refusedOnReceipt())
+        results << CLogMsg::WRN << "The registeredServices could not be read: a " << kServiceName
+                << " an earlier run left on the CF::DeviceManager may still be registered.\n";
       results << CLogMsg::INF << "***Testing registerService of " << kServiceName
               << " on the CF::DeviceManager." << endl;
       return 0;

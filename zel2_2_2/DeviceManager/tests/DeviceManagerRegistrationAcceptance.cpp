@@ -114,6 +114,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
     underRules({"ServiceRegistrationRaisedAfterMade", kService, logged, {}, 0x50030, {{"OE0493", FAILED}, {"OE0494", UNTESTED}, {"OE0497", UNTESTED}, {"OE0498", UNTESTED}}},
           {"CF::DeviceManager registerService first raise BAD_PARAM COMPLETED_YES"}),
+    // The look for a service an earlier run left answered too late: the test goes on, and says
+    // one may still be registered.
+    warningOnce(underRules({"ServiceLeftLookAnsweredLate", kService, logged, {}, 0, {}, RadioKind::withShortCallTimeout()},
+                           {"PseudoDeviceMgr::DeviceMgr _get_registeredServices first hold 2500"}),
+                {"an earlier run left on the CF::DeviceManager may still be registered"}),
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
 
