@@ -140,11 +140,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     }
     CallJudgement::report(results, "OE0259-C052", verdict);
     // Whatever the radio made of that name, taken or left unanswered, it is not left installed.
-    if (nonPath == 0 || verdict == CallJudgement::Verdict::None) {
-      ApplicationFactoryInterface accepted;
-      if (domainManager.findApplicationFactoryById(assemblyId, accepted, results) == 0)
-        domainManager.uninstallApplication(assemblyId, results);
-    }
+    if (nonPath == 0 || verdict == CallJudgement::Verdict::None)
+      domainManager.uninstallIfInstalledById(assemblyId, results);
   }
 
   // Marks what the next operation logs and announces: the log's next record id and, for the

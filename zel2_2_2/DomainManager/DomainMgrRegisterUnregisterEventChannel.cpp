@@ -8,7 +8,6 @@
 // registered, installed or mounted is undone on every path.
 #include <string>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
@@ -187,9 +186,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
   // that the outgoing consumer received an event of it. True when it was installed.
   bool installAndCount(const std::string& assemblyId, KivoEvent_PushConsumer_i& outgoing,
                        CResultsString& results) {
-    ApplicationFactoryInterface leftOver;
-    if (domainManager.findApplicationFactoryById(assemblyId, leftOver, results) == 0)
-      domainManager.uninstallApplication(assemblyId, results);
+    domainManager.uninstallIfInstalledById(assemblyId, results);
     results << CLogMsg::INF << "\n"
             << "OE0064"
             << " "

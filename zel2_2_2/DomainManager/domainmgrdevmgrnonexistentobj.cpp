@@ -272,10 +272,19 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     }
 
     secondReference = second.reference<CF::DeviceManager>();
-    if (domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(secondReference),
-                                            results) == 0) {
+    const CommunicationWatch registeringSecond;
+    const uint32_t secondRegistration = domainManager.registerDeviceManager(
+        CF::DeviceManager::_duplicate(secondReference), results);
+    if (secondRegistration == 0) {
       results << CLogMsg::INF
               << "Kivo successfully registered a 2nd Instance of a Kivo Device Manager #2.\n";
+    } else if (!CallJudgement::answered(secondRegistration, registeringSecond)) {
+      // Silence shows nothing of what the domain manager does with a second manager of the same
+      // identifier, neither in its list nor in its log.
+      results << CLogMsg::ERR
+              << "The registration of Kivo's Basic DeviceManager #2 was not answered.\n";
+      status = secondRegistration;
+      break;
     } else {
       results << CLogMsg::ERR
               << "Kivo was unable to register a 2nd Instance of a Kivo Device Manager #2.\n"

@@ -121,6 +121,12 @@ std::vector<AcceptanceRow> rows() {
                             allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})},
                            {"CF::DomainManager unregisterFromEventChannel 2 raise NO_PERMISSION COMPLETED_YES"}),
                 {"as KivoTestIDM--"}),
+    // The look for an installation an earlier run left, unanswered, only prepares the test; the
+    // operator learns it may stand in the way.
+    warningOnce(underRules({"RegisterUnregisterLeftOverLookupUnanswered", kRegisterUnregister, "", {}, 0,
+                            all(kRegisterUnregisterPairs, PASSED)},
+                           {"CF::DomainManager _get_applicationFactories first raise TRANSIENT COMPLETED_NO"}),
+                {"Could not look for an earlier installation of"}),
     {"RegisterUnregisterParameterTooMany", kRegisterUnregister, "(1)", {}, 0x1000B, all(kRegisterUnregisterPairs, UNTESTED)},
 
     // Radios without event channels: there is no channel to register with.

@@ -98,6 +98,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallCompliant", kInstall, kLogFromDmd},
     {"InstallNonPathAccepted", kInstall, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x400CB,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
+    // The look for what the name that is no path installed, unanswered: the operator learns it may
+    // be left.
+    warningOnce(underRules({"InstallNonPathAcceptedLookupUnanswered", kInstall, kLogFromDmd, {fault::kInstallNonAbsoluteIgnored}, 0x400CB,
+                            {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0299-C02", UNTESTED}, {"OE0262", UNTESTED}}},
+                           {"CF::DomainManager _get_applicationFactories first raise TRANSIENT COMPLETED_NO"}),
+                {"Could not look for an earlier installation of"}),
     // Refused, but not as a file name: that refusal fails, the rest of the test still runs.
     // Its status line names the profile name that is no path, not a missing SAD file.
     showingOnce({"InstallNonPathOtherRefusal", kInstall, kLogFromDmd, {fault::kNonAbsoluteAsInstallationError}, 0x400CC,

@@ -55,6 +55,10 @@ const std::vector<AcceptanceRow> kRows = {
     // So is the first basic manager's, which goes with no test device manager.
     keepingDcdChannel(underRules({"SameIdFirstManagerRaisedAfterMade", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
                                  {"CF::DomainManager registerDeviceManager 2 raise BAD_PARAM COMPLETED_YES"})),
+    // The second manager's registration left unanswered shows nothing of what the domain manager
+    // does with a second identifier, in its list or its log: no verdict, the call's code.
+    keepingDcdChannel(underRules({"SameIdSecondManagerUnanswered", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
+                                 {"CF::DomainManager registerDeviceManager 3 raise COMM_FAILURE COMPLETED_NO"})),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
