@@ -122,6 +122,29 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(keepingItsChannel({"AssignmentsDisabledCreateUnanswered", kAssignments, "", {}, 0x10007,
                                   {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
                {"CF::ApplicationFactory create 2 raise COMM_FAILURE COMPLETED_YES"}),
+    // The create with the used device disabled refused with a system exception, before or after
+    // making the application: a create that must succeed refused, and what it made released.
+    underRules(keepingItsChannel({"AssignmentsDisabledCreateRefused", kAssignments, "", {}, 0x10007,
+                                  {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::ApplicationFactory create 2 raise BAD_PARAM COMPLETED_NO"}),
+    underRules(keepingItsChannel({"AssignmentsDisabledCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,
+                                  {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::ApplicationFactory create 2 raise NO_MEMORY COMPLETED_YES"}),
+    // The assigned create made the application, then raised or went unanswered: refused, it
+    // fails; unanswered, it judges nothing; either way the application it made is released.
+    underRules(keepingItsChannel({"AssignmentsAssignedCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,
+                                  {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::ApplicationFactory create 3 raise NO_MEMORY COMPLETED_YES"}),
+    underRules(keepingItsChannel({"AssignmentsAssignedCreateUnanswered", kAssignments, "", {}, 0x10007,
+                                  {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::ApplicationFactory create 3 raise COMM_FAILURE COMPLETED_YES"}),
+    // The application the refused create made refuses its release: a warning says it may stay.
+    warningOnce(underRules(keeping({"AssignmentsAssignedLeftOverKept", kAssignments, "", {}, 0x10007,
+                                    {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}},
+                                   {"channel=", "application="}),
+                           {"CF::ApplicationFactory create 3 raise NO_MEMORY COMPLETED_YES",
+                            "CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
+                {"may stay on the radio"}),
 
     // The first create made the application, then raised: a valid create refused, and the
     // application it made released.
