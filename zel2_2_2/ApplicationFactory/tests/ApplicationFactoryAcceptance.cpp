@@ -138,6 +138,15 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(keepingItsChannel({"AssignmentsAssignedCreateUnanswered", kAssignments, "", {}, 0x10007,
                                   {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
                {"CF::ApplicationFactory create 3 raise COMM_FAILURE COMPLETED_YES"}),
+    // The station's device fetches the file to load from the radio's file manager: a fetch left
+    // unanswered fails the load, and the create the radio then refuses judges nothing. The fourth
+    // and fifth exists are the second and the assigned creates' fetches.
+    underRules(keepingItsChannel({"AssignmentsDisabledFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"}),
+    underRules(keepingItsChannel({"AssignmentsAssignedFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::FileManager exists 5 raise COMM_FAILURE COMPLETED_NO"}),
     // The application the refused create made refuses its release: a warning says it may stay.
     warningOnce(underRules(keeping({"AssignmentsAssignedLeftOverKept", kAssignments, "", {}, 0x10007,
                                     {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}},
