@@ -139,8 +139,11 @@ const std::vector<AcceptanceRow> kRows = {
                                   {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
                {"CF::ApplicationFactory create 3 raise COMM_FAILURE COMPLETED_YES"}),
     // The station's device fetches the file to load from the radio's file manager: a fetch left
-    // unanswered fails the load, and the create the radio then refuses judges nothing. The fourth
-    // and fifth exists are the second and the assigned creates' fetches.
+    // unanswered fails the load, and the create the radio then refuses judges nothing. The third,
+    // fourth and fifth exists are the three creates' fetches.
+    underRules(keepingItsChannel({"AssignmentsFreeFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0157", UNTESTED}, {"OE0157-C024", UNTESTED}, {"OE0749", UNTESTED}}}),
+               {"CF::FileManager exists 3 raise COMM_FAILURE COMPLETED_NO"}),
     underRules(keepingItsChannel({"AssignmentsDisabledFetchUnanswered", kAssignments, "", {}, 0x70004,
                                   {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
                {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"}),
