@@ -96,12 +96,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     const uint32_t createCode = applicationFactory.create(
         sadName, CF::Properties(), CF::DeviceAssignmentSequence(), application, results);
     if (main.push(createCode) != 0) {
-      // A valid create refused is the radio's answer; one left unanswered judges nothing.
-      const CallJudgement::Answer answer = CallJudgement::answerOf(createCode, createWatch);
-      if (answer == CallJudgement::Answer::Raised ||
-          answer == CallJudgement::Answer::ValueRefused)
-        CallJudgement::report(results, "OE0157", CallJudgement::Verdict::Failed);
-      if (answer != CallJudgement::Answer::NotMade) releaseLeftOver(sadName, results);
+      judgeRefusal(createCode, createWatch, "OE0157", sadName, results);
       return;
     }
     CF::Application_var created = application.getApplication();
@@ -134,6 +129,28 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     releaseMade(application, results);
   }
 
+  // A valid create that did not return: refused, it fails the requirement it decides; left
+  // unanswered, it judges nothing. Either may have made the application all the same.
+  void judgeRefusal(uint32_t code, const CommunicationWatch& watch, const char* requirement,
+                    const std::string& sadName, CResultsString& results) {
+    const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
+    if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused) {
+      if (!loadLeftWithoutAnswer(watch, results))
+        CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed);
+    }
+    if (answer != CallJudgement::Answer::NotMade) releaseLeftOver(sadName, results);
+  }
+
+  // The station's device fetches the file the radio loads on it from the radio's file manager: a
+  // fetch the radio left without an answer fails the load, and the create's refusal is then the
+  // device's failure, not the factory's.
+  static bool loadLeftWithoutAnswer(const CommunicationWatch& watch, CResultsString& results) {
+    if (!watch.servantCallUnanswered()) return false;
+    results << CLogMsg::INF << "No verdict on the create: the station's device could not fetch "
+            << "the file to load, the radio's file manager having left its call unanswered.\n";
+    return true;
+  }
+
   // A create that did not return may have made the application all the same, under the name the
   // create gave it.
   void releaseLeftOver(const std::string& sadName, CResultsString& results) {
@@ -162,6 +179,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     results << CLogMsg::INF << "Creating the new application.  It should not start on Device ID "
             << usedDevice_ << ".\n";
     ApplicationInterface application;
+    const CommunicationWatch createWatch;
     const uint32_t created = applicationFactory.create(
         sadName, CF::Properties(), CF::DeviceAssignmentSequence(), application, results);
     if (created == 0) {
@@ -178,15 +196,16 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
         else if (device != planned)
           second.push(Codes::kOtherDevice);
       }
-    } else if (created == Codes::kCreateApplicationError) {
+    } else if (created == Codes::kCreateApplicationError &&
+               !createWatch.servantCallUnanswered()) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "SCA159", CLogMsg::FAILED);
       second.push(Codes::kDisabledDeviceUsed);
     } else {
-      // Nothing shows where the radio placed the controller: the check is left unmade, and the
+      // A free device was there: a refusal fails the create, silence leaves it unjudged. The
       // create that did not return may have made the application all the same. The assigned
       // create is still made.
       second.push(created);
-      releaseLeftOver(sadName, results);
+      judgeRefusal(created, createWatch, "OE0749", sadName, results);
       return;
     }
     results << CLogMsg::INF << "Calling releaseObject on the created Application.\n";
@@ -203,9 +222,13 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
             << "ApplicationFactory create with the AssemblyController specified to be on Device Id "
             << planned << ".\n";
     ApplicationInterface application;
-    if (main.push(applicationFactory.create(sadName, CF::Properties(), planned_, application,
-                                            results)) != 0)
+    const CommunicationWatch createWatch;
+    const uint32_t created =
+        applicationFactory.create(sadName, CF::Properties(), planned_, application, results);
+    if (main.push(created) != 0) {
+      judgeRefusal(created, createWatch, "OE0157-C024", sadName, results);
       return;
+    }
     std::string device;
     const uint32_t code = controllerDevice(application, device, results);
     if (code == 0) {

@@ -2,7 +2,8 @@
 
 #include "RadioCalls.h"
 
-CommunicationWatch::CommunicationWatch() : start_(counts()) {}
+CommunicationWatch::CommunicationWatch()
+    : start_(counts()), servantUnansweredStart_(servantUnanswered().load()) {}
 
 bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
 
@@ -13,6 +14,10 @@ bool CommunicationWatch::raised() const { return counts().raised != start_.raise
 bool CommunicationWatch::raisedBeforeRunning() const {
   const Counts& now = counts();
   return raised() && now.raised - start_.raised == now.raisedUnrun - start_.raisedUnrun;
+}
+
+bool CommunicationWatch::servantCallUnanswered() const {
+  return servantUnanswered().load() != servantUnansweredStart_;
 }
 
 bool CommunicationWatch::isUnanswered(const CORBA::Exception& raised) {
@@ -51,6 +56,20 @@ void CommunicationWatch::noteRaised() {
     note(raised);
   } catch (...) {
   }
+}
+
+void CommunicationWatch::noteServantRaised() {
+  try {
+    throw;
+  } catch (const CORBA::Exception& raised) {
+    if (isUnanswered(raised)) ++servantUnanswered();
+  } catch (...) {
+  }
+}
+
+std::atomic<unsigned long>& CommunicationWatch::servantUnanswered() {
+  static std::atomic<unsigned long> count{0};
+  return count;
 }
 
 CommunicationWatch::Counts& CommunicationWatch::counts() {

@@ -16,6 +16,8 @@
 // into a verdict is CallJudgement's.
 #include <omniORB4/CORBA.h>
 
+#include <atomic>
+
 class CommunicationWatch {
  public:
   CommunicationWatch();
@@ -30,6 +32,10 @@ class CommunicationWatch {
   // before it ran: a user exception (the operation's own refusal) or a system exception completed
   // NO; false when it raised none.
   bool raisedBeforeRunning() const;
+  // A call one of the station's servants made to the radio while serving it (a device of the
+  // station's fetching the file it is to load) went unanswered since the watch began, on whatever
+  // thread: what the radio answered the test's call may then be the servant's failure.
+  bool servantCallUnanswered() const;
 
   // The four system exceptions that leave a call unanswered.
   static bool isUnanswered(const CORBA::Exception& raised);
@@ -40,6 +46,8 @@ class CommunicationWatch {
   // The same for code that handles a remote call's exception itself: call it inside the catch
   // block; the exception being handled is counted when it is a CORBA exception.
   static void noteRaised();
+  // The same for a call a station servant makes to the radio; counted for every thread.
+  static void noteServantRaised();
 
  private:
   struct Counts {
@@ -50,6 +58,8 @@ class CommunicationWatch {
     unsigned long raisedUnrun = 0;
   };
   static Counts& counts();
+  static std::atomic<unsigned long>& servantUnanswered();
 
   Counts start_;
+  unsigned long servantUnansweredStart_;
 };

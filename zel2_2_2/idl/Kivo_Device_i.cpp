@@ -12,6 +12,7 @@
 
 #include "ComponentProcess.h"
 #include "ShippedPrograms.h"
+#include "Utils/CommunicationWatch.h"
 #include "WaitScale.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -349,6 +350,7 @@ void Kivo_Device_i::load(CF::FileSystem_ptr fs, const char* fileName,
   try {
     exists = fs->exists(fileName);
   } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteServantRaised();
     exists = false;
   }
   if (!exists)
@@ -369,6 +371,7 @@ std::string Kivo_Device_i::fetch(CF::FileSystem_ptr fs, const std::string& fileN
   try {
     file = fs->open(fileName.c_str(), true);
   } catch (...) {
+    CommunicationWatch::noteServantRaised();
     throw loadFail("Open of the source file failed.\n");
   }
   // The source is closed on every path; a failed close after a failure adds nothing.
@@ -390,6 +393,7 @@ std::string Kivo_Device_i::fetch(CF::FileSystem_ptr fs, const std::string& fileN
   try {
     size = file->sizeOf();
   } catch (...) {
+    CommunicationWatch::noteServantRaised();
     throw loadFail("SizeOf the source file failed.\n");
   }
 
@@ -423,6 +427,7 @@ std::string Kivo_Device_i::fetch(CF::FileSystem_ptr fs, const std::string& fileN
     try {
       file->read(data.out(), std::min<CORBA::ULong>(size - copied, 1u << 20));
     } catch (...) {
+      CommunicationWatch::noteServantRaised();
       throw failed("Read from the source file failed.\n");
     }
     if (data->length() == 0) throw failed("Read from the source file failed.\n");
@@ -443,6 +448,7 @@ std::string Kivo_Device_i::fetch(CF::FileSystem_ptr fs, const std::string& fileN
   try {
     file->close();
   } catch (...) {
+    CommunicationWatch::noteServantRaised();
     ::unlink(localPath.c_str());
     throw loadFail("Close of the source file failed.\n");
   }

@@ -122,6 +122,41 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(keepingItsChannel({"AssignmentsDisabledCreateUnanswered", kAssignments, "", {}, 0x10007,
                                   {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
                {"CF::ApplicationFactory create 2 raise COMM_FAILURE COMPLETED_YES"}),
+    // The create with the used device disabled refused with a system exception, before or after
+    // making the application: a create that must succeed refused, and what it made released.
+    underRules(keepingItsChannel({"AssignmentsDisabledCreateRefused", kAssignments, "", {}, 0x10007,
+                                  {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::ApplicationFactory create 2 raise BAD_PARAM COMPLETED_NO"}),
+    underRules(keepingItsChannel({"AssignmentsDisabledCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,
+                                  {{"OE0749", FAILED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::ApplicationFactory create 2 raise NO_MEMORY COMPLETED_YES"}),
+    // The assigned create made the application, then raised or went unanswered: refused, it
+    // fails; unanswered, it judges nothing; either way the application it made is released.
+    underRules(keepingItsChannel({"AssignmentsAssignedCreateRaisedAfterMade", kAssignments, "", {}, 0x10007,
+                                  {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::ApplicationFactory create 3 raise NO_MEMORY COMPLETED_YES"}),
+    underRules(keepingItsChannel({"AssignmentsAssignedCreateUnanswered", kAssignments, "", {}, 0x10007,
+                                  {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::ApplicationFactory create 3 raise COMM_FAILURE COMPLETED_YES"}),
+    // The station's device fetches the file to load from the radio's file manager: a fetch left
+    // unanswered fails the load, and the create the radio then refuses judges nothing. The third,
+    // fourth and fifth exists are the three creates' fetches.
+    underRules(keepingItsChannel({"AssignmentsFreeFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0157", UNTESTED}, {"OE0157-C024", UNTESTED}, {"OE0749", UNTESTED}}}),
+               {"CF::FileManager exists 3 raise COMM_FAILURE COMPLETED_NO"}),
+    underRules(keepingItsChannel({"AssignmentsDisabledFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
+               {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"}),
+    underRules(keepingItsChannel({"AssignmentsAssignedFetchUnanswered", kAssignments, "", {}, 0x70004,
+                                  {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
+               {"CF::FileManager exists 5 raise COMM_FAILURE COMPLETED_NO"}),
+    // The application the refused create made refuses its release: a warning says it may stay.
+    warningOnce(underRules(keeping({"AssignmentsAssignedLeftOverKept", kAssignments, "", {}, 0x10007,
+                                    {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}},
+                                   {"channel=", "application="}),
+                           {"CF::ApplicationFactory create 3 raise NO_MEMORY COMPLETED_YES",
+                            "CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
+                {"may stay on the radio"}),
 
     // The first create made the application, then raised: a valid create refused, and the
     // application it made released.
