@@ -310,6 +310,12 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
     results << CLogMsg::WRN << "The Device may be left " << adminStateName(left)
             << ": setting its adminState back to " << adminStateName(saved)
             << " went unanswered.\n";
+  } else if (status != 0 && !CallJudgement::mayHaveRun(status, watch)) {
+    // Refused before it ran: the device did not take the command and stays as the test set it.
+    adminStateUnsettled_ = true;
+    results << CLogMsg::WRN << "The Device is left " << adminStateName(left)
+            << ": setting its adminState back to " << adminStateName(saved)
+            << " was refused.\n";
   }
   CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);

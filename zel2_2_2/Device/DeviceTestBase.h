@@ -140,12 +140,12 @@ class DeviceTestBase : public CBaseTest {
   // a requirement more than once gives it one verdict.
   void reportFailedOnce(const char* requirement, CResultsString& results);
   // Sets the adminState back to `saved` from `left`, the state the test set, with the tests'
-  // lines; OE0387 secondary on the answer. Left unanswered, a warning names `left` as the state
-  // the device may stay in, and adminStateUnsettled() holds from then on.
+  // lines; OE0387 secondary on the answer. Left unanswered, or refused before it ran, a warning
+  // names `left` as the state the device may stay in, and adminStateUnsettled() holds from then on.
   uint32_t restoreAdminState(CF::Device::AdminType saved, CF::Device::AdminType left,
                              const char* line, CResultsString& results);
-  // A put-back of the adminState went unanswered: the device may still be in the state the test
-  // set, and an InvalidState it answers later may be its due.
+  // A put-back of the adminState went unanswered or was refused before it ran: the device may
+  // still be in the state the test set, and an InvalidState it answers later may be its due.
   bool adminStateUnsettled() const { return adminStateUnsettled_; }
 
   // A state attribute's test: find the device, read the attribute, check its value. A device not

@@ -163,8 +163,8 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     return status;
   }
 
-  // A call made once the device should be UNLOCKED again: when setting it back went unanswered it
-  // may still be LOCKED, and InvalidState is then its due answer, not judged.
+  // A call made once the device should be UNLOCKED again: when setting it back went unanswered or
+  // was refused it may still be LOCKED, and InvalidState is then its due answer, not judged.
   void onUnlockedDevice(const char* requirement, uint32_t status, uint32_t invalidState,
                         const CommunicationWatch& watch, CResultsString& results) {
     if (status == invalidState && adminStateUnsettled()) {

@@ -112,9 +112,14 @@ void FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
   if (CORBA::is_nil(held.in())) return;
   for (const std::string& name : names) {
     Removal removal(held.in());
-    if (removal.mayHold(name) && removal.tree(name, 0))
+    if (removal.mayHold(name) && removal.tree(name, 0)) {
       results << CLogMsg::INF << "Removed \"" << name
               << "\", left over from an earlier run, with all it held.\n";
+      // A refusal the removal met and got past is still the radio's answer to a call.
+      if (!removal.systemException().empty())
+        results << CLogMsg::WRN << "Removing \"" << name << "\" " << removal.systemException()
+                << "; it went all the same.\n";
+    }
     // The test goes on, and its own steps meet what may still be there; the operator learns why.
     else if (!removal.systemException().empty())
       results << CLogMsg::WRN << "Whether \"" << name

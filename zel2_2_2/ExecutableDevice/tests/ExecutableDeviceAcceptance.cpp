@@ -114,6 +114,13 @@ std::vector<AcceptanceRow> rows() {
                                       {"adminState=", "processes=", "load="}),
                               {{"OE0456", UNTESTED}, {"OE0434", PASSED}}),
                 {"The Device may be left LOCKED"}),
+    // The unlock refused before it ran: the device is known LOCKED, and the same InvalidStates are
+    // its due; the refused set alone fails.
+    warningOnce(withSecondary(keeping(underRules({"TerminateStateUnlockRefused", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", PASSED}}},
+                                                 {"CF::ExecutableDevice _set_adminState 2 raise NO_PERMISSION COMPLETED_NO"}),
+                                      {"adminState=", "processes=", "load="}),
+                              {{"OE0387", FAILED}, {"OE0456", UNTESTED}, {"OE0434", PASSED}}),
+                {"The Device is left LOCKED"}),
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,

@@ -139,6 +139,10 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"MkdirRmdirLastRemoveRefused", kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
                            {"CF::FileManager remove 2 raise BAD_PARAM COMPLETED_NO"}),
                 {"Removing \"/data/kivo_testDirectory\" remove met BAD_PARAM; list shows nothing left of it."}),
+    // What an aborted run left goes at the second rmdir, the first refused: the refusal is named.
+    warningOnce(underRules({"MkdirRmdirLeftoverRmdirRefused", kMkdirRmdir, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                           {"CF::FileManager rmdir first raise NO_PERMISSION COMPLETED_NO"}),
+                {"Removing \"/data/kivo_testDirectory\" rmdir met NO_PERMISSION; it went all the same."}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
