@@ -388,6 +388,8 @@ inline constexpr const char* kRmdirShownLate = "rmdirShownLate";
 inline constexpr const char* kQueryAnswersFirstOnly = "queryAnswersFirstOnly";
 inline constexpr const char* kCopyAnswersLate = "copyAnswersLate";
 inline constexpr const char* kOtherClientUnmountsAtStep = "otherClientUnmountsAtStep";
+inline constexpr const char* kOtherClientAwayAtSecondExists = "otherClientAwayAtSecondExists";
+inline constexpr const char* kOtherClientAwayAtThirdExists = "otherClientAwayAtThirdExists";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1351,6 +1353,14 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) another client's mount at /otherClient is listed in every getMounts answer once "
      "the fault is on, until the first call on a path below it, which comes after it was "
      "unmounted"},
+    {fault::kOtherClientAwayAtSecondExists, FaultGroup::Files,
+     "(allowed) another client's mount at /otherClient (the file system mounted at /data stands "
+     "in for its own) is listed in every getMounts answer once the fault is on; the second exists "
+     "on a path below it comes while it is unmounted, and it is mounted again right after"},
+    {fault::kOtherClientAwayAtThirdExists, FaultGroup::Files,
+     "(allowed) another client's mount at /otherClient (the file system mounted at /data stands "
+     "in for its own) is listed in every getMounts answer once the fault is on; the third exists "
+     "on a path below it comes while it is unmounted, and it is mounted again right after"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -100,7 +100,36 @@ bool FileManager_i::accepted(const std::string& name, bool pattern) const {
       "the FileManager refuses the name: " + problem);
 }
 
-std::optional<MountTable::Route> FileManager_i::route(const std::string& path) const {
+namespace {
+
+bool below(const std::string& path, const std::string& mountPoint) {
+  return path == mountPoint || path.rfind(mountPoint + "/", 0) == 0;
+}
+
+}  // namespace
+
+bool FileManager_i::otherClientListed() {
+  return Faults::on(fault::kOtherClientAwayAtSecondExists) ||
+         Faults::on(fault::kOtherClientAwayAtThirdExists);
+}
+
+bool FileManager_i::otherClientAwayNow(const std::string& path) const {
+  if (!otherClientListed() || !below(path, kOtherClientMountPoint)) return false;
+  const unsigned long switching = Faults::switchingsOn();
+  if (awayCountedAt_.exchange(switching) != switching) awayExists_ = 0;
+  return ++awayExists_ == (Faults::on(fault::kOtherClientAwayAtSecondExists) ? 2u : 3u);
+}
+
+std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
+                                                      bool otherClientAway) const {
+  if (!otherClientAway && otherClientListed() && below(path, kOtherClientMountPoint)) {
+    for (const auto& mount : mountsCopy())
+      if (mount.mountPoint == kDataMountPoint) {
+        const std::string remainder = path.substr(std::string(kOtherClientMountPoint).size());
+        return MountTable::Route{kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in()),
+                                 remainder.empty() ? "/" : remainder};
+      }
+  }
   MountTable::Match match = MountTable::Match::LongestOnBoundary;
   if (Faults::on(fault::kShortestPrefix)) match = MountTable::Match::ShortestOnBoundary;
   if (Faults::on(fault::kPrefixWithoutBoundary)) match = MountTable::Match::LongestWithoutBoundary;
@@ -186,6 +215,10 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   if (Faults::on(fault::kOtherClientUnmountsAtStep) && !mounts.empty() &&
       otherClientGoneAt_ != Faults::switchingsOn())
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
+  if (otherClientListed())
+    for (const auto& mount : std::vector<MountTable::Mount>(mounts))
+      if (mount.mountPoint == kDataMountPoint)
+        mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in())});
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -255,7 +288,7 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
-  const auto target = route(fileName);
+  const auto target = route(fileName, otherClientAwayNow(fileName));
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
     return true;
   // A directory that only leads to deeper mount points exists too.

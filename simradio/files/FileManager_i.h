@@ -40,7 +40,14 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // False when the name is to be dropped silently; raises InvalidFileName
   // for a name the FileManager refuses itself.
   bool accepted(const std::string& name, bool pattern) const;
-  std::optional<MountTable::Route> route(const std::string& path) const;
+  // otherClientAway: the path as the table routes it, without the other client's mount a fault
+  // lists.
+  std::optional<MountTable::Route> route(const std::string& path,
+                                         bool otherClientAway = false) const;
+  // Under otherClientAwayAt{Second,Third}Exists: the other client's mount is listed, and whether
+  // this exists below /otherClient is the one that comes while the mount is away.
+  static bool otherClientListed();
+  bool otherClientAwayNow(const std::string& path) const;
   MountTable::Route routeOrRefuse(const std::string& path) const;
   std::vector<MountTable::Mount> mountsCopy() const;
   // The name as the FileManager takes it: under its fault, one without a leading '/' as the same
@@ -52,10 +59,16 @@ class FileManager_i : public virtual POA_CF::FileManager {
   MountTable table_;
   // Where the faults list another client's mount that is not in the table.
   static constexpr const char* kOtherClientMountPoint = "/otherClient";
+  // The mount whose file system stands in for the other client's own under the other-client-away
+  // faults.
+  static constexpr const char* kDataMountPoint = "/data";
   // The fault's switching under which /otherClient was last listed.
   std::atomic<unsigned long> otherClientListedAt_{0};
   // The switching of otherClientUnmountsAtStep under which a call below /otherClient came.
   mutable std::atomic<unsigned long> otherClientGoneAt_{0};
+  // The switching of the other-client-away fault its count of exists below /otherClient is of.
+  mutable std::atomic<unsigned long> awayCountedAt_{0};
+  mutable std::atomic<unsigned> awayExists_{0};
 };
 
 }  // namespace simradio

@@ -125,6 +125,12 @@ class FileMgr : public FileSystemBase {
   // nothing more and a warning names the tree.
   void removeTestTree(const std::string& path, CResultsString& results,
                       const CommunicationWatch& cleanUp = CommunicationWatch());
+  // The FileManager answered that directory, below the mount the step runs on, is not there.
+  // Another client may have unmounted that mount and mounted it again meanwhile, the call reaching
+  // the file system owning the path: so it was when the file system mounted there holds the
+  // directory and the FileManager finds it when asked again. The step is then passed over as a
+  // mount that went (no verdict), and this answers true.
+  bool missingWhileMountAway(const std::string& directory, CResultsString& results);
 
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the
   // FileManager hand it an operation, which must come back as the file system's FileException.
@@ -198,4 +204,9 @@ class FileMgr : public FileSystemBase {
                                 CResultsString& results);
   // What a call that should have been refused made, removed by the names it was given.
   void removeTaken(const std::vector<std::string>& names, CResultsString& results);
+
+  // The mount the running step of runOnEveryMount is on, and whether the step found it away.
+  std::string stepMountPoint_;
+  CF::FileSystem_var stepFileSystem_;
+  bool stepMountAway_ = false;
 };

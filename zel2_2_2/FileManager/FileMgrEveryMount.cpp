@@ -75,11 +75,15 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     const std::string prefix = mountPoint == "/" ? std::string() : mountPoint;
     // Sent once the mount is seen still there after the step.
     HeldSecondaryVerdicts stepVerdicts;
+    stepMountPoint_ = mountPoint;
+    stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
+    stepMountAway_ = false;
     const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
-    if (!lost && wentDuringStep(mountPoint, mounts[i].fs.in(), levelsMissing, results)) {
+    if (!lost && (stepMountAway_ ||
+                  wentDuringStep(mountPoint, mounts[i].fs.in(), levelsMissing, results))) {
       tally.forgetComponent(mountPoint);
       stepVerdicts.drop();
       results << CLogMsg::WRN << "Passing over " << mountPoint
@@ -130,6 +134,26 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
   return result.code();
 }
 
+bool FileMgr::missingWhileMountAway(const std::string& directory, CResultsString& results) {
+  if (CORBA::is_nil(stepFileSystem_) || stepMountPoint_ == "/" ||
+      directory.compare(0, stepMountPoint_.size() + 1, stepMountPoint_ + "/") != 0)
+    return false;
+  const std::string below = directory.substr(stepMountPoint_.size());
+  try {
+    if (!stepFileSystem_->exists(below.c_str())) return false;
+  } catch (const CORBA::Exception&) {
+    return false;  // no sign the mount went: the FileManager's answer stands
+  }
+  bool found = false;
+  if (fileManager.exists(directory, found, results) != 0 || !found) return false;
+  results << CLogMsg::WRN << "The FileManager did not find \"" << directory
+          << "\", which the file system mounted at " << stepMountPoint_
+          << " holds, and then found it: the mount went and came back meanwhile (another client's"
+             " doing).\n";
+  stepMountAway_ = true;
+  return true;
+}
+
 uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                                    CResultsString& results) {
   FileUtility::clearLeftovers(fileManager, {directory}, results);
@@ -159,6 +183,7 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
     return code;
   }
   if ((code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) != 0) {
+    if (code == FileSystemStatusTable::kDirectoryMissing) missingWhileMountAway(directory, results);
     stoppedAt = Preparation::verifyFailed;
     return code;
   }

@@ -174,6 +174,11 @@ std::vector<AcceptanceRow> rows() {
   // owning the path.
   rows.push_back({rowName(std::string(kMkdirRmdir) + " other client busy slow radio"), kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED),
                   RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers})});
+  // Another client's mount unmounted for one exists of the step below it and mounted again: the
+  // FileManager's answer then came from the file system owning the path, and the mount is passed
+  // over, as one that went (the directory's check after mkdir, and after the refused rmdir).
+  for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists})
+    rows.push_back({rowName(std::string(kMkdirRmdir) + " " + away), kMkdirRmdir, kDomain, {away}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
