@@ -390,6 +390,7 @@ inline constexpr const char* kCopyAnswersLate = "copyAnswersLate";
 inline constexpr const char* kOtherClientUnmountsAtStep = "otherClientUnmountsAtStep";
 inline constexpr const char* kOtherClientAwayAtSecondExists = "otherClientAwayAtSecondExists";
 inline constexpr const char* kOtherClientAwayAtThirdExists = "otherClientAwayAtThirdExists";
+inline constexpr const char* kOtherClientAwayAtSecondCreate = "otherClientAwayAtSecondCreate";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1358,9 +1359,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "in for its own) is listed in every getMounts answer once the fault is on; the second exists "
      "on a path below it comes while it is unmounted, and it is mounted again right after"},
     {fault::kOtherClientAwayAtThirdExists, FaultGroup::Files,
-     "(allowed) another client's mount at /otherClient (the file system mounted at /data stands "
-     "in for its own) is listed in every getMounts answer once the fault is on; the third exists "
-     "on a path below it comes while it is unmounted, and it is mounted again right after"},
+     "(allowed) the same, the third exists below /otherClient coming while it is unmounted"},
+    {fault::kOtherClientAwayAtSecondCreate, FaultGroup::Files,
+     "(allowed) the same, the second create below /otherClient coming while it is unmounted"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -110,14 +110,21 @@ bool below(const std::string& path, const std::string& mountPoint) {
 
 bool FileManager_i::otherClientListed() {
   return Faults::on(fault::kOtherClientAwayAtSecondExists) ||
-         Faults::on(fault::kOtherClientAwayAtThirdExists);
+         Faults::on(fault::kOtherClientAwayAtThirdExists) ||
+         Faults::on(fault::kOtherClientAwayAtSecondCreate);
 }
 
-bool FileManager_i::otherClientAwayNow(const std::string& path) const {
+bool FileManager_i::otherClientAwayNow(const std::string& path, bool create) const {
   if (!otherClientListed() || !below(path, kOtherClientMountPoint)) return false;
   const unsigned long switching = Faults::switchingsOn();
-  if (awayCountedAt_.exchange(switching) != switching) awayExists_ = 0;
-  return ++awayExists_ == (Faults::on(fault::kOtherClientAwayAtSecondExists) ? 2u : 3u);
+  if (awayCountedAt_.exchange(switching) != switching) {
+    awayExists_ = 0;
+    awayCreates_ = 0;
+  }
+  if (create) return ++awayCreates_ == 2 && Faults::on(fault::kOtherClientAwayAtSecondCreate);
+  const unsigned count = ++awayExists_;
+  return (count == 2 && Faults::on(fault::kOtherClientAwayAtSecondExists)) ||
+         (count == 3 && Faults::on(fault::kOtherClientAwayAtThirdExists));
 }
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
@@ -145,8 +152,9 @@ std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
   return found;
 }
 
-MountTable::Route FileManager_i::routeOrRefuse(const std::string& path) const {
-  auto found = route(path);
+MountTable::Route FileManager_i::routeOrRefuse(const std::string& path,
+                                               bool otherClientAway) const {
+  auto found = route(path, otherClientAway);
   if (!found)
     FileErrors::fileException(CF::CF_ENOENT, "no file system is mounted at \"" + path + "\"");
   if (CORBA::is_nil(found->fs))
@@ -288,7 +296,7 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
-  const auto target = route(fileName, otherClientAwayNow(fileName));
+  const auto target = route(fileName, otherClientAwayNow(fileName, false));
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
     return true;
   // A directory that only leads to deeper mount points exists too.
@@ -355,7 +363,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
 CF::File_ptr FileManager_i::create(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
-  const auto target = routeOrRefuse(fileName);
+  const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, true));
   CF::File_var file;
   passOn([&] { file = target.fs->create(target.remainder.c_str()); });
   return file._retn();

@@ -44,11 +44,11 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // lists.
   std::optional<MountTable::Route> route(const std::string& path,
                                          bool otherClientAway = false) const;
-  // Under otherClientAwayAt{Second,Third}Exists: the other client's mount is listed, and whether
-  // this exists below /otherClient is the one that comes while the mount is away.
+  // Under the other-client-away faults the other client's mount is listed; whether this exists
+  // (or create) below /otherClient is the one that comes while the mount is away.
   static bool otherClientListed();
-  bool otherClientAwayNow(const std::string& path) const;
-  MountTable::Route routeOrRefuse(const std::string& path) const;
+  bool otherClientAwayNow(const std::string& path, bool create) const;
+  MountTable::Route routeOrRefuse(const std::string& path, bool otherClientAway = false) const;
   std::vector<MountTable::Mount> mountsCopy() const;
   // The name as the FileManager takes it: under its fault, one without a leading '/' as the same
   // name below "/".
@@ -69,6 +69,7 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // The switching of the other-client-away fault its count of exists below /otherClient is of.
   mutable std::atomic<unsigned long> awayCountedAt_{0};
   mutable std::atomic<unsigned> awayExists_{0};
+  mutable std::atomic<unsigned> awayCreates_{0};
 };
 
 }  // namespace simradio

@@ -125,10 +125,8 @@ class FileMgr : public FileSystemBase {
   // nothing more and a warning names the tree.
   void removeTestTree(const std::string& path, CResultsString& results,
                       const CommunicationWatch& cleanUp = CommunicationWatch());
-  // The FileManager answered that directory, below the mount the step runs on, is not there.
-  // Another client may have unmounted that mount and mounted it again meanwhile, the call reaching
-  // the file system owning the path: so it was when the file system mounted there holds the
-  // directory and the FileManager finds it when asked again. The step is then passed over as a
+  // The FileManager answered that directory, below the mount the step runs on, is not there:
+  // when the mount went and came back meanwhile (wentAndCameBack), the step is passed over as a
   // mount that went (no verdict), and this answers true.
   bool missingWhileMountAway(const std::string& directory, CResultsString& results);
 

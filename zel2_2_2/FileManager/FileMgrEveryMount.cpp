@@ -135,21 +135,8 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
 }
 
 bool FileMgr::missingWhileMountAway(const std::string& directory, CResultsString& results) {
-  if (CORBA::is_nil(stepFileSystem_) || stepMountPoint_ == "/" ||
-      directory.compare(0, stepMountPoint_.size() + 1, stepMountPoint_ + "/") != 0)
+  if (!wentAndCameBack(fileManager, stepMountPoint_, stepFileSystem_.in(), directory, results))
     return false;
-  const std::string below = directory.substr(stepMountPoint_.size());
-  try {
-    if (!stepFileSystem_->exists(below.c_str())) return false;
-  } catch (const CORBA::Exception&) {
-    return false;  // no sign the mount went: the FileManager's answer stands
-  }
-  bool found = false;
-  if (fileManager.exists(directory, found, results) != 0 || !found) return false;
-  results << CLogMsg::WRN << "The FileManager did not find \"" << directory
-          << "\", which the file system mounted at " << stepMountPoint_
-          << " holds, and then found it: the mount went and came back meanwhile (another client's"
-             " doing).\n";
   stepMountAway_ = true;
   return true;
 }

@@ -134,6 +134,15 @@ class FileSystemBase : public FileParameterTest {
                                   const std::vector<std::string>& levelsMissing,
                                   CResultsString& results);
 
+  // Another client may unmount its mount and mount it again while a check runs below it: a call
+  // that came meanwhile reached the file system owning the path. So it was when the file system
+  // mounted at mountPoint (mounted) holds directory, which the FileManager did not find or could
+  // not make a file in, and the FileManager finds it when asked again; a warning says so. Nothing
+  // is judged.
+  static bool wentAndCameBack(FileManagerInterface& fileManager, const std::string& mountPoint,
+                              CF::FileSystem_ptr mounted, const std::string& directory,
+                              CResultsString& results);
+
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);
   // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
@@ -153,8 +162,10 @@ class FileSystemBase : public FileParameterTest {
   uint32_t prepareOpenTest(FileSystemInterface& fileSystem, FileInterface& file,
                            const std::string& directory, const std::string& fileName,
                            FileUtility::StepFlags& flags, CResultsString& results);
+  // cameBack: the mount went and came back while the check ran (wentAndCameBack).
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
-                          CF::FileSystem_ptr mounted, int& verdict, CResultsString& results);
+                          CF::FileSystem_ptr mounted, int& verdict, bool& cameBack,
+                          CResultsString& results);
   // What checkMountName made, removed by its name when made says it is there; report: give the
   // removal's verdict. Whether the removal step itself took it (or nothing was made).
   bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,

@@ -32,12 +32,13 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
           levelsMissingBelow(mounts.in(), mountPoint, results);
       // Sent once the mount is seen still there after its check.
       HeldSecondaryVerdicts checkVerdicts;
-      code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, results);
+      bool cameBack = false;
+      code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, cameBack, results);
       // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
       // calls through it may have reached the file system that owns the path now. A check that
       // passed asked the mounted file system itself where the file was.
-      if (!stillMounted(fileManager, mountPoint, mounts[i].fs.in(), UnreadMounts::listed, results,
-                        &levelsMissing)) {
+      if (cameBack || !stillMounted(fileManager, mountPoint, mounts[i].fs.in(),
+                                    UnreadMounts::listed, results, &levelsMissing)) {
         checkVerdicts.drop();
         removeMadeWhileGone(mounts.in(), mountPoint, levelsMissing, results);
         if (verdict != CLogMsg::PASSED) {
@@ -60,7 +61,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
                                         const std::string& mountPoint, CF::FileSystem_ptr mounted,
-                                        int& verdict, CResultsString& results) {
+                                        int& verdict, bool& cameBack, CResultsString& results) {
   const std::string directory = mountPoint + FileUtility::kTestDirectory;
   const std::string throughManager = directory + FileUtility::kTestFileName;
   const std::string onFileSystem =
@@ -83,8 +84,13 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {
     makeFile = !found;
   }
-  if (code == 0 && makeFile)
+  if (code == 0 && makeFile) {
+    const CommunicationWatch create;
     code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
+    // The FileManager's own refusal (not the ORB's) of a file in a directory the mount holds.
+    cameBack = code != 0 && create.raised() && !create.raisedSystemException() &&
+               wentAndCameBack(fileManager, mountPoint, mounted, directory, results);
+  }
 
   FileSystemInterface fileSystem;
   if (code == 0)

@@ -75,6 +75,26 @@ std::vector<std::string> FileSystemBase::levelsMissingBelow(
   return missing;
 }
 
+bool FileSystemBase::wentAndCameBack(FileManagerInterface& fileManager,
+                                     const std::string& mountPoint, CF::FileSystem_ptr mounted,
+                                     const std::string& directory, CResultsString& results) {
+  if (CORBA::is_nil(mounted) || mountPoint == "/" ||
+      directory.compare(0, mountPoint.size() + 1, mountPoint + "/") != 0)
+    return false;
+  try {
+    if (!mounted->exists(directory.substr(mountPoint.size()).c_str())) return false;
+  } catch (const CORBA::Exception&) {
+    return false;  // no sign the mount went: the FileManager's answer stands
+  }
+  bool found = false;
+  if (fileManager.exists(directory, found, results) != 0 || !found) return false;
+  results << CLogMsg::WRN << "The FileManager missed \"" << directory
+          << "\", which the file system mounted at " << mountPoint
+          << " holds, and then found it: the mount went and came back meanwhile (another client's"
+             " doing).\n";
+  return true;
+}
+
 void FileSystemBase::removeMadeWhileGone(const CF::FileManager::MountSequence& mounts,
                                          const std::string& mountPoint,
                                          const std::vector<std::string>& levelsMissing,

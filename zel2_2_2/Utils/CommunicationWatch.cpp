@@ -16,6 +16,10 @@ bool CommunicationWatch::raisedBeforeRunning() const {
   return raised() && now.raised - start_.raised == now.raisedUnrun - start_.raisedUnrun;
 }
 
+bool CommunicationWatch::raisedSystemException() const {
+  return counts().raisedSystem != start_.raisedSystem;
+}
+
 bool CommunicationWatch::servantCallUnanswered() const {
   return servantUnanswered().load() != servantUnansweredStart_;
 }
@@ -46,6 +50,7 @@ void CommunicationWatch::note(const CORBA::Exception& raised) {
     ++seen.raised;
     const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
     if (system == nullptr || system->completed() == CORBA::COMPLETED_NO) ++seen.raisedUnrun;
+    if (system != nullptr) ++seen.raisedSystem;
   }
 }
 

@@ -32,6 +32,9 @@ class CommunicationWatch {
   // before it ran: a user exception (the operation's own refusal) or a system exception completed
   // NO; false when it raised none.
   bool raisedBeforeRunning() const;
+  // Of the exceptions the radio answered with since the watch began, one was a system exception: a
+  // refusal of the call, not the operation's own answer.
+  bool raisedSystemException() const;
   // A call one of the station's servants made to the radio while serving it (a device of the
   // station's fetching the file it is to load) went unanswered since the watch began, on whatever
   // thread: what the radio answered the test's call may then be the servant's failure.
@@ -56,6 +59,8 @@ class CommunicationWatch {
     unsigned long raised = 0;
     // Of those raised, the ones that say the operation did not run.
     unsigned long raisedUnrun = 0;
+    // Of those raised, the system exceptions.
+    unsigned long raisedSystem = 0;
   };
   static Counts& counts();
   static std::atomic<unsigned long>& servantUnanswered();

@@ -1,7 +1,10 @@
 #include "SweepJob.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
+
+#include "common/Variations.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ std::vector<std::string> names(const std::string& text) {
 }
 
 }  // namespace
+
+bool SweepJob::mostlyWaits() const {
+  return !again && std::find(startVariations.begin(), startVariations.end(),
+                             simradio::variation::kLateAnswers) != startVariations.end();
+}
 
 std::string SweepJob::line() const {
   if (again) return "again\t" + again->line();

@@ -23,6 +23,9 @@ struct SweepJob {
   // variations. The other fields are then unused.
   std::optional<SweepRun> again;
 
+  // On a radio that answers every call late: the run mostly waits for the radio.
+  bool mostlyWaits() const;
+
   std::string line() const;
   static SweepJob fromLine(const std::string& line);
 };

@@ -21,6 +21,8 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
       if (arg == "--worker" && i + 2 < argc) {
         options.workerDirectory = argv[++i];
         options.workerIndex = static_cast<unsigned>(std::stoul(argv[++i]));
+      } else if (arg == "--waiting") {
+        options.workerWaiting = true;
       } else if (arg == "--workers" && hasValue) {
         options.workers = static_cast<unsigned>(std::stoul(argv[++i]));
       } else if (arg == "--table" && hasValue) {

@@ -7,7 +7,7 @@
 //   call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]
 //     the same, once each run of it that broke a rule is made again on a radio reset and
 //     prepared anew (a sweep made before its workers did so themselves)
-// and the worker's, which the sweep starts itself: call_sweep --worker DIR N.
+// and the worker's, which the sweep starts itself: call_sweep --worker DIR N [--waiting].
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +31,8 @@ struct SweepOptions {
   // Set for a worker.
   std::string workerDirectory;
   unsigned workerIndex = 0;
+  // The worker takes only the jobs that mostly wait for the radio.
+  bool workerWaiting = false;
 
   // Nothing, with the usage on standard error, when the line is not one.
   static std::optional<SweepOptions> parse(int argc, char** argv);

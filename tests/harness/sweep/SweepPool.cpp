@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,8 +57,11 @@ std::vector<SweepRun> SweepPool::run(const std::string& program,
     std::ofstream out(directory + "/jobs.txt");
     for (const auto& job : jobs) out << job.line() << '\n';
   }
+  const auto waiting = static_cast<unsigned>(
+      std::count_if(jobs.begin(), jobs.end(), [](const SweepJob& job) { return job.mostlyWaits(); }));
+  const unsigned waitingWorkers = std::min(workers, waiting);
   std::vector<pid_t> children;
-  for (unsigned index = 0; index < workers; ++index) {
+  for (unsigned index = 0; index < workers + waitingWorkers; ++index) {
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot start a worker");
     if (pid == 0) {
@@ -69,8 +73,12 @@ std::vector<SweepRun> SweepPool::run(const std::string& program,
         ::close(fd);
       }
       const std::string number = std::to_string(index);
-      ::execl(program.c_str(), program.c_str(), "--worker", directory.c_str(), number.c_str(),
-              static_cast<char*>(nullptr));
+      if (index < workers)
+        ::execl(program.c_str(), program.c_str(), "--worker", directory.c_str(), number.c_str(),
+                static_cast<char*>(nullptr));
+      else
+        ::execl(program.c_str(), program.c_str(), "--worker", directory.c_str(), number.c_str(),
+                "--waiting", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     children.push_back(pid);
@@ -117,7 +125,7 @@ std::vector<SweepRun> SweepPool::runs(const std::string& directory) {
   return runs;
 }
 
-int SweepPool::work(const std::string& directory, unsigned index) {
+int SweepPool::work(const std::string& directory, unsigned index, bool waitingOnly) {
   std::vector<SweepJob> jobs;
   {
     std::ifstream in(directory + "/jobs.txt");
@@ -128,6 +136,7 @@ int SweepPool::work(const std::string& directory, unsigned index) {
   worker.keepLines(directory + "/lines-" + std::to_string(index) + ".txt");
   std::ofstream out(directory + "/runs-" + std::to_string(index) + ".tsv");
   for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (waitingOnly && !jobs[i].mostlyWaits()) continue;
     const std::string claim = directory + "/claims/" + std::to_string(i);
     const int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) continue;

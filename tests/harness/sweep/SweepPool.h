@@ -13,7 +13,9 @@
 class SweepPool {
  public:
   // Starts the workers as `program --worker DIRECTORY N`, waits for them, and answers every run
-  // they made. Prints how far they are every so often.
+  // they made. Prints how far they are every so often. The jobs that mostly wait for the radio
+  // (every answer late) get as many workers again of their own, which take no other job: the
+  // machine's cores stay with the others meanwhile.
   static std::vector<SweepRun> run(const std::string& program,
                                    const std::vector<EngineRun::SelectedTest>& tests,
                                    const std::vector<SweepJob>& jobs, unsigned workers,
@@ -23,5 +25,5 @@ class SweepPool {
   static std::vector<EngineRun::SelectedTest> tests(const std::string& directory);
   static std::vector<SweepRun> runs(const std::string& directory);
   // A worker's side; its exit status.
-  static int work(const std::string& directory, unsigned index);
+  static int work(const std::string& directory, unsigned index, bool waitingOnly);
 };

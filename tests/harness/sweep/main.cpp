@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
   if (!options) return 2;
   try {
     if (!options->workerDirectory.empty())
-      return SweepPool::work(options->workerDirectory, options->workerIndex);
+      return SweepPool::work(options->workerDirectory, options->workerIndex,
+                             options->workerWaiting);
     if (!options->recheck.empty()) return recheck(*options);
     if (!options->report.empty())
       return tabulate(*options, SweepPool::tests(options->report),

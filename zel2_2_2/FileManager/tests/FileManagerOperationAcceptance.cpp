@@ -176,8 +176,9 @@ std::vector<AcceptanceRow> rows() {
                   RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers})});
   // Another client's mount unmounted for one exists of the step below it and mounted again: the
   // FileManager's answer then came from the file system owning the path, and the mount is passed
-  // over, as one that went (the directory's check after mkdir, and after the refused rmdir).
-  for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists})
+  // over, as one that went (the directory's check after mkdir, and after the refused rmdir; the
+  // mount-name check's create, the step's being the first).
+  for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists, fault::kOtherClientAwayAtSecondCreate})
     rows.push_back({rowName(std::string(kMkdirRmdir) + " " + away), kMkdirRmdir, kDomain, {away}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
