@@ -26,11 +26,7 @@ uint32_t configureControllerMode(ApplicationInterface& app, ApplicationBase::Mod
                                  const std::string& name, CResultsString& results) {
   results << CLogMsg::INF << "configure() the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
           << ".\n";
-  CF::Properties properties;
-  properties.length(1);
-  properties[0].id = pw::kOperationMode;
-  properties[0].value <<= mode;
-  return app.configure(properties, results);
+  return ApplicationBase::configureModeUnjudged(app, pw::kOperationMode, mode, results);
 }
 
 }  // namespace
@@ -139,6 +135,16 @@ uint32_t ApplicationBase::putBackAssemblyControllerMode(ApplicationInterface& ap
           << CLogMsg::WRN << "The PseudoWaveform's assemblycontroller may stay in the mode "
           << leftName << " until the release ends it.\n";
   return Codes::kModeNotSet;
+}
+
+uint32_t ApplicationBase::configureModeUnjudged(PropertySetInterface& component,
+                                               const char* propertyId, Mode mode,
+                                               CResultsString& results) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = propertyId;
+  properties[0].value <<= mode;
+  return component.configure(properties, results);
 }
 
 uint32_t ApplicationBase::analyzeAssemblyControllerCounters(

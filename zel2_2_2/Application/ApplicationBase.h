@@ -51,6 +51,11 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   // 0 when the mode was put back or the application is gone, else 0xC0037.
   static uint32_t putBackAssemblyControllerMode(ApplicationInterface& app, Mode mode, Mode left,
                                                 bool releaseReached, CResultsString& results);
+  // One mode configured under propertyId, with no line and no verdict: the caller judges it, or,
+  // as the put-back after a release that reached the application, leaves it unjudged, for an
+  // application being released may refuse it. The configure's code.
+  static uint32_t configureModeUnjudged(PropertySetInterface& component, const char* propertyId,
+                                        Mode mode, CResultsString& results);
   // After an expected exception did not come: whether the call or the exception was lost, as
   // PseudoModeUtils::analyzeCounters tells from the two counters.
   static uint32_t analyzeAssemblyControllerCounters(

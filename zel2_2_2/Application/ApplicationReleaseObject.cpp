@@ -423,11 +423,8 @@ void ApplicationReleaseObject::undoPreparation(Outcome& outcome, bool releaseMay
       if (!releaseMayRun)
         return component.configureOperationMode(propertyId,
                                                 PsuedoOperationMode::PSEUDO_NORMAL_MODE, results);
-      CF::Properties properties;
-      properties.length(1);
-      properties[0].id = propertyId;
-      properties[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
-      return component.configure(properties, results);
+      return configureModeUnjudged(component, propertyId, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
+                                   results);
     };
     const uint32_t codes[] = {putBack(components, "PW_OPERATION_MODE"),
                               putBack(components, pw::kOperationMode),

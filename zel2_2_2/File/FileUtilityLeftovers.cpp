@@ -29,6 +29,14 @@ class Removal {
   const std::string& systemException() const { return systemException_; }
   bool silent() const { return silent_; }
 
+  // A refusal the removal met is still the radio's answer to a call, whatever came of the
+  // removal: a WRN names it and that outcome.
+  void writeRefusal(const std::string& name, const char* outcome, CResultsString& results) const {
+    if (!systemException_.empty())
+      results << CLogMsg::WRN << "Removing \"" << name << "\" " << systemException_ << "; "
+              << outcome << ".\n";
+  }
+
   // Whether the name holds anything, as list tells: false only when list answered that nothing
   // is there. A list that raised, or a radio that does not say, leaves the removal to be tried.
   bool mayHold(const std::string& name) {
@@ -115,10 +123,7 @@ void FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
     if (removal.mayHold(name) && removal.tree(name, 0)) {
       results << CLogMsg::INF << "Removed \"" << name
               << "\", left over from an earlier run, with all it held.\n";
-      // A refusal the removal met and got past is still the radio's answer to a call.
-      if (!removal.systemException().empty())
-        results << CLogMsg::WRN << "Removing \"" << name << "\" " << removal.systemException()
-                << "; it went all the same.\n";
+      removal.writeRefusal(name, "it went all the same", results);
     }
     // The test goes on, and its own steps meet what may still be there; the operator learns why.
     else if (!removal.systemException().empty())
@@ -141,18 +146,12 @@ bool FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::s
   if (!cleanUp.unanswered()) {
     Removal removal(held.in());
     if (removal.tree(directory, 0)) {
-      // A refusal the removal met and got past is still the radio's answer to a call.
-      if (!removal.systemException().empty())
-        results << CLogMsg::WRN << "Removing \"" << directory << "\" "
-                << removal.systemException() << "; it went all the same.\n";
+      removal.writeRefusal(directory, "it went all the same", results);
       return true;
     }
-    // Nothing there is nothing left; a removal refused leaves what list still shows. A refusal
-    // met on the way is the radio's answer to a call all the same.
+    // Nothing there is nothing left; a removal refused leaves what list still shows.
     if (!removal.silent() && !removal.mayHold(directory)) {
-      if (!removal.systemException().empty())
-        results << CLogMsg::WRN << "Removing \"" << directory << "\" "
-                << removal.systemException() << "; list shows nothing left of it.\n";
+      removal.writeRefusal(directory, "list shows nothing left of it", results);
       return false;
     }
     if (!removal.silent()) {
