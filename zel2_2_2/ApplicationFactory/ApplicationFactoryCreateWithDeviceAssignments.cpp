@@ -130,25 +130,14 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
   }
 
   // A valid create that did not return: refused, it fails the requirement it decides; left
-  // unanswered, it judges nothing. Either may have made the application all the same.
+  // unanswered (or refused because the station's device could not fetch its file), it judges
+  // nothing. Either may have made the application all the same.
   void judgeRefusal(uint32_t code, const CommunicationWatch& watch, const char* requirement,
                     const std::string& sadName, CResultsString& results) {
     const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
-    if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused) {
-      if (!loadLeftWithoutAnswer(watch, results))
-        CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed);
-    }
+    if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
+      CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed);
     if (answer != CallJudgement::Answer::NotMade) releaseLeftOver(sadName, results);
-  }
-
-  // The station's device fetches the file the radio loads on it from the radio's file manager: a
-  // fetch the radio left without an answer fails the load, and the create's refusal is then the
-  // device's failure, not the factory's.
-  static bool loadLeftWithoutAnswer(const CommunicationWatch& watch, CResultsString& results) {
-    if (!watch.servantCallUnanswered()) return false;
-    results << CLogMsg::INF << "No verdict on the create: the station's device could not fetch "
-            << "the file to load, the radio's file manager having left its call unanswered.\n";
-    return true;
   }
 
   // A create that did not return may have made the application all the same, under the name the
@@ -196,8 +185,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
         else if (device != planned)
           second.push(Codes::kOtherDevice);
       }
-    } else if (created == Codes::kCreateApplicationError &&
-               !createWatch.servantCallUnanswered()) {
+    } else if (created == Codes::kCreateApplicationError && !createWatch.unanswered()) {
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "SCA159", CLogMsg::FAILED);
       second.push(Codes::kDisabledDeviceUsed);
     } else {

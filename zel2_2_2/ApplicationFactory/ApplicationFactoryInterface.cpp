@@ -1,6 +1,7 @@
 #include "ApplicationFactory/ApplicationFactoryInterface.h"
 
 #include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
 
@@ -57,7 +58,8 @@ uint32_t ApplicationFactoryInterface::create(
     const CF::DeviceAssignmentSequence& deviceAssignments, ApplicationInterface& application,
     CF::Properties& invalidProperties, CF::DeviceAssignmentSequence_var& invalidAssignments,
     CF::ErrorNumberType& errorNumber, std::string& message, CResultsString& results) {
-  return factory_.call(results)
+  const CommunicationWatch watch;
+  const uint32_t code = factory_.call(results)
       .trace([&](CResultsString& trace) {
         trace << "ApplicationFactory create of " << name << "\n"
               << "Number of initConfiguration items: " << initConfiguration.length() << "\n"
@@ -117,6 +119,15 @@ uint32_t ApplicationFactoryInterface::create(
                  for (CORBA::ULong i = 0; i < invalidProperties.length(); ++i)
                    r << i + 1 << ") " << invalidProperties[i].id.in() << "\n";
                })});
+  // The station's device fetches the file the radio loads on it from the radio's file manager: a
+  // fetch the radio left without an answer fails the load, and the create's refusal is then the
+  // device's failure, not the factory's.
+  if (code != 0 && watch.servantCallUnanswered()) {
+    results << CLogMsg::INF << "No verdict on the create: the station's device could not fetch "
+            << "the file to load, the radio's file manager having left its call unanswered.\n";
+    CommunicationWatch::noteUnansweredThroughServant();
+  }
+  return code;
 }
 
 uint32_t ApplicationFactoryInterface::name(std::string& name, CResultsString& results) {

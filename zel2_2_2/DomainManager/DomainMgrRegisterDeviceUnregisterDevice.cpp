@@ -24,6 +24,7 @@
 #include "DeviceManager/DeviceManagerInterface.h"
 #include "DomainManager/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
 #include "Log/LogStatusTable.h"
@@ -407,6 +408,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
           << "Create an application that depends on the Device.\n";
   std::string assemblyId;
   ApplicationInterface application;
+  const CommunicationWatch creating;
   const uint32_t created = deviceAppStatus.push(installAndCreateApplication(
       applicationPath(), kApplicationName, assemblyId, application, results));
   bool found = false;
@@ -420,7 +422,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
         found = std::string(assignments[i].assignedDeviceId.in()) == device_.identifier;
       if (!found) deviceAppStatus.push(Codes::kDeviceNotFound);
     }
-  } else if (created == ApplicationFactoryStatusTable::kCreateApplicationError) {
+  } else if (created == ApplicationFactoryStatusTable::kCreateApplicationError &&
+             !creating.unanswered()) {
     // The domain could not place the component although the device it needs is registered.
     judged = true;
   }
@@ -522,11 +525,14 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
           << "insure the device is no longer available.\n";
   std::string assemblyId;
   ApplicationInterface application;
+  const CommunicationWatch creating;
   const uint32_t created = installAndCreateApplication(applicationPath(), kApplicationName,
                                                        assemblyId, application, results);
-  // Only a refusal to create it shows the device gone; a failed installation shows nothing.
+  // Only a refusal to create it shows the device gone; a failed installation shows nothing, nor
+  // a refusal that followed a call left unanswered.
   const bool judged =
-      created == 0 || created == ApplicationFactoryStatusTable::kCreateApplicationError;
+      created == 0 ||
+      (created == ApplicationFactoryStatusTable::kCreateApplicationError && !creating.unanswered());
   if (created == 0) noDeviceAppStatus.push(Codes::kUnregisteredDeviceUsed);
   if (!judged && created != 0) noDeviceAppStatus.push(created);
   releaseAndUninstall(assemblyId, application, created);

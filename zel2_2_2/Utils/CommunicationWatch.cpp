@@ -72,6 +72,8 @@ void CommunicationWatch::noteServantRaised() {
   }
 }
 
+void CommunicationWatch::noteUnansweredThroughServant() { ++counts().unanswered; }
+
 std::atomic<unsigned long>& CommunicationWatch::servantUnanswered() {
   static std::atomic<unsigned long> count{0};
   return count;

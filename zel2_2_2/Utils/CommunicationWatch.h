@@ -51,6 +51,10 @@ class CommunicationWatch {
   static void noteRaised();
   // The same for a call a station servant makes to the radio; counted for every thread.
   static void noteServantRaised();
+  // Counts, on this thread, a call of the test's whose refusal tells nothing of the radio: the
+  // radio refused it because a call a station servant made to the radio while serving it went
+  // unanswered. Watches then take the call for one left unanswered.
+  static void noteUnansweredThroughServant();
 
  private:
   struct Counts {

@@ -141,15 +141,18 @@ const std::vector<AcceptanceRow> kRows = {
     // The station's device fetches the file to load from the radio's file manager: a fetch left
     // unanswered fails the load, and the create the radio then refuses judges nothing. The third,
     // fourth and fifth exists are the three creates' fetches.
-    underRules(keepingItsChannel({"AssignmentsFreeFetchUnanswered", kAssignments, "", {}, 0x70004,
+    showingOnce(underRules(keepingItsChannel({"AssignmentsFreeFetchUnanswered", kAssignments, "", {}, 0x70004,
                                   {{"OE0157", UNTESTED}, {"OE0157-C024", UNTESTED}, {"OE0749", UNTESTED}}}),
                {"CF::FileManager exists 3 raise COMM_FAILURE COMPLETED_NO"}),
-    underRules(keepingItsChannel({"AssignmentsDisabledFetchUnanswered", kAssignments, "", {}, 0x70004,
+                {"the station's device could not fetch the file to load"}),
+    showingOnce(underRules(keepingItsChannel({"AssignmentsDisabledFetchUnanswered", kAssignments, "", {}, 0x70004,
                                   {{"OE0749", UNTESTED}, {"OE0157", PASSED}, {"OE0157-C024", PASSED}}}),
                {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"}),
-    underRules(keepingItsChannel({"AssignmentsAssignedFetchUnanswered", kAssignments, "", {}, 0x70004,
+                {"the station's device could not fetch the file to load"}),
+    showingOnce(underRules(keepingItsChannel({"AssignmentsAssignedFetchUnanswered", kAssignments, "", {}, 0x70004,
                                   {{"OE0157-C024", UNTESTED}, {"OE0157", PASSED}, {"OE0749", PASSED}}}),
                {"CF::FileManager exists 5 raise COMM_FAILURE COMPLETED_NO"}),
+                {"the station's device could not fetch the file to load"}),
     // The application the refused create made refuses its release: a warning says it may stay.
     warningOnce(underRules(keeping({"AssignmentsAssignedLeftOverKept", kAssignments, "", {}, 0x10007,
                                     {{"OE0157-C024", FAILED}, {"OE0157", PASSED}, {"OE0749", PASSED}}},

@@ -23,8 +23,21 @@ const std::vector<AcceptanceRow> kRows = {
                              allBut(kPairs, {{"OE0288", FAILED}})}),
     keepingDcdChannel({"DeviceNotUsedForApplications", kDevice, kWithLog, {fault::kRemoteDevicesNotDeployable}, 0x70004,
                              {{"OE0242", FAILED}}}),
+    // The station's device fetches the file the radio loads on it from the radio's file manager:
+    // a fetch left unanswered fails the load, and the create the radio then refuses judges nothing.
+    // The fourth exists is the first create's fetch, after the DMD's and the SAD's two.
+    showingOnce(keepingDcdChannel(underRules({"DeviceApplicationFetchUnanswered", kDevice, kWithLog, {}, 0x70004,
+                                  {{"OE0242", UNTESTED}}},
+                                 {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"})),
+                {"the station's device could not fetch the file to load"}),
     keepingDcdChannel({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
                              allBut(kPairs, {{"OE0286", FAILED}, {"OE0287", FAILED}})}),
+    // The create refused because the unregistered device could not fetch its file shows nothing
+    // of the device being gone. The seventh exists is the second create's fetch.
+    showingOnce(keepingDcdChannel(underRules({"DeviceStillUsedFetchUnanswered", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x70004,
+                                  {{"OE0286", UNTESTED}, {"OE0287", UNTESTED}, {"OE0242", PASSED}}},
+                                 {"CF::FileManager exists 7 raise COMM_FAILURE COMPLETED_NO"})),
+                {"the station's device could not fetch the file to load"}),
 
     // Without event channels: no ODM events to check and no channel for the device; the push of
     // the device manager's test event finds no channel.

@@ -24,6 +24,14 @@ const std::vector<AcceptanceRow> kRows = {
     // Which of two objects under one name an application means cannot be told.
     keepingDcdChannel({"ServiceRivalKeptBeside", kService, kWithLog, {fault::kRivalServiceKept}, 0x70004,
                              {{"OE0312", FAILED}, {"OE0313", FAILED}, {"OE0315", PASSED}, {"OE0316", PASSED}}}),
+    // The station's device fetches the file the radio loads on it from the radio's file manager:
+    // a fetch left unanswered fails the load, and the create the radio then refuses judges nothing.
+    // The seventh exists is the fetch of the create beside a second object under the service's
+    // name, after the DMD's and two for each SAD installed, and the first create's fetch.
+    showingOnce(keepingDcdChannel(underRules({"ServiceSecondApplicationFetchUnanswered", kService, kWithLog, {}, 0x70004,
+                                  {{"OE0312", UNTESTED}, {"OE0313", UNTESTED}, {"OE0315", PASSED}}},
+                                 {"CF::FileManager exists 7 raise COMM_FAILURE COMPLETED_NO"})),
+                {"the station's device could not fetch the file to load"}),
     keepingDcdChannel({"ServiceComponentLeftRunning", kService, kWithLog, {fault::kReleaseLeavesComponentsRunning}, 0x4007D,
                              {{"OE0134", FAILED}, {"OE0135", FAILED}, {"OE0312", PASSED}, {"OE0313", PASSED}}}),
 
