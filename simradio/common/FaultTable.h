@@ -391,6 +391,8 @@ inline constexpr const char* kOtherClientUnmountsAtStep = "otherClientUnmountsAt
 inline constexpr const char* kOtherClientAwayAtSecondExists = "otherClientAwayAtSecondExists";
 inline constexpr const char* kOtherClientAwayAtThirdExists = "otherClientAwayAtThirdExists";
 inline constexpr const char* kOtherClientAwayAtSecondCreate = "otherClientAwayAtSecondCreate";
+inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
+inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -1362,6 +1364,11 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) the same, the third exists below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtSecondCreate, FaultGroup::Files,
      "(allowed) the same, the second create below /otherClient coming while it is unmounted"},
+    {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
+     "FileManager::exists of a path below a mount other than / answers false on the first, third, "
+     "fifth ... call for that path"},
+    {fault::kManagerCreateRefusedBelowData, FaultGroup::Files,
+     "FileManager::create below /data after the first raises InvalidFileName for a valid name"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

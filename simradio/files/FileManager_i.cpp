@@ -297,6 +297,10 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
   const auto target = route(fileName, otherClientAwayNow(fileName, false));
+  if (Faults::on(fault::kManagerExistsMissesEveryOther) && target && target->mountPoint != "/") {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (existsCalls_[fileName]++ % 2 == 0) return false;
+  }
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
     return true;
   // A directory that only leads to deeper mount points exists too.
@@ -364,6 +368,9 @@ CF::File_ptr FileManager_i::create(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
   const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, true));
+  if (Faults::on(fault::kManagerCreateRefusedBelowData) && target.mountPoint == kDataMountPoint &&
+      createsBelowData_++ > 0)
+    FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name");
   CF::File_var file;
   passOn([&] { file = target.fs->create(target.remainder.c_str()); });
   return file._retn();

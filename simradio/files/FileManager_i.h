@@ -5,6 +5,7 @@
 // unchanged. The lock guards the table only; it is never held across a call to a
 // mounted file system, which may be a remote object calling back into us.
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -70,6 +71,9 @@ class FileManager_i : public virtual POA_CF::FileManager {
   mutable std::atomic<unsigned long> awayCountedAt_{0};
   mutable std::atomic<unsigned> awayExists_{0};
   mutable std::atomic<unsigned> awayCreates_{0};
+  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates.
+  std::map<std::string, unsigned> existsCalls_;
+  std::atomic<unsigned> createsBelowData_{0};
 };
 
 }  // namespace simradio

@@ -126,8 +126,8 @@ class FileMgr : public FileSystemBase {
   void removeTestTree(const std::string& path, CResultsString& results,
                       const CommunicationWatch& cleanUp = CommunicationWatch());
   // The FileManager answered that directory, below the mount the step runs on, is not there:
-  // when the mount went and came back meanwhile (wentAndCameBack), the step is passed over as a
-  // mount that went (no verdict), and this answers true.
+  // when the mount went and came back meanwhile (wentAndCameBack; one mount point a run), the step
+  // is passed over as a mount that went (no verdict), and this answers true.
   bool missingWhileMountAway(const std::string& directory, CResultsString& results);
 
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the
@@ -207,4 +207,6 @@ class FileMgr : public FileSystemBase {
   std::string stepMountPoint_;
   CF::FileSystem_var stepFileSystem_;
   bool stepMountAway_ = false;
+  // The one mount of the run passed over that way.
+  std::string awayMountPoint_;
 };

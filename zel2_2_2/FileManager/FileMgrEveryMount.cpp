@@ -40,6 +40,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
 
   ReqResultsTally tally;
   gatherVerdicts(&tally);
+  awayMountPoint_.clear();
   bool anyFailed = false;
   bool anyUntested = false;
   bool anyPassed = false;
@@ -135,8 +136,13 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
 }
 
 bool FileMgr::missingWhileMountAway(const std::string& directory, CResultsString& results) {
+  // Another client's mount may come and go; a FileManager whose answers miss below a second mount
+  // as well is taken at its word.
+  if (!awayMountPoint_.empty() && awayMountPoint_ != stepMountPoint_) return false;
   if (!wentAndCameBack(fileManager, stepMountPoint_, stepFileSystem_.in(), directory, results))
     return false;
+  cameBackWarning(directory, stepMountPoint_, results);
+  awayMountPoint_ = stepMountPoint_;
   stepMountAway_ = true;
   return true;
 }

@@ -135,12 +135,14 @@ class FileSystemBase : public FileParameterTest {
                                   CResultsString& results);
 
   // Another client may unmount its mount and mount it again while a check runs below it: a call
-  // that came meanwhile reached the file system owning the path. So it was when the file system
+  // that came meanwhile reached the file system owning the path. A sign of it: the file system
   // mounted at mountPoint (mounted) holds directory, which the FileManager did not find or could
-  // not make a file in, and the FileManager finds it when asked again; a warning says so. Nothing
-  // is judged.
+  // not make a file in, and the FileManager finds it when asked again. Nothing is judged; an
+  // unanswered look is counted as the check's. The caller confirms and says so (cameBackWarning).
   static bool wentAndCameBack(FileManagerInterface& fileManager, const std::string& mountPoint,
                               CF::FileSystem_ptr mounted, const std::string& directory,
+                              CResultsString& results);
+  static void cameBackWarning(const std::string& directory, const std::string& mountPoint,
                               CResultsString& results);
 
   // A primary verdict, reported or gathered.

@@ -87,9 +87,13 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   if (code == 0 && makeFile) {
     const CommunicationWatch create;
     code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
-    // The FileManager's own refusal (not the ORB's) of a file in a directory the mount holds.
+    // The FileManager's own refusal (not the ORB's) of a file in a directory the mount holds, and
+    // the file made when asked again: the mount went and came back meanwhile.
     cameBack = code != 0 && create.raised() && !create.raisedSystemException() &&
-               wentAndCameBack(fileManager, mountPoint, mounted, directory, results);
+               wentAndCameBack(fileManager, mountPoint, mounted, directory, results) &&
+               fileUtility.createFile(fileManager, file, throughManager, created, open, results,
+                                      false) == 0;
+    if (cameBack) cameBackWarning(directory, mountPoint, results);
   }
 
   FileSystemInterface fileSystem;

@@ -83,16 +83,23 @@ bool FileSystemBase::wentAndCameBack(FileManagerInterface& fileManager,
     return false;
   try {
     if (!mounted->exists(directory.substr(mountPoint.size()).c_str())) return false;
-  } catch (const CORBA::Exception&) {
-    return false;  // no sign the mount went: the FileManager's answer stands
+  } catch (const CORBA::Exception& raised) {
+    // An unanswered look leaves the check without a verdict; a refused one gives no sign.
+    CommunicationWatch::note(raised);
+    results << CLogMsg::WRN << "Whether the file system mounted at " << mountPoint << " holds "
+            << directory << " is not known (exists met " << raised._name() << ").\n";
+    return false;
   }
   bool found = false;
-  if (fileManager.exists(directory, found, results) != 0 || !found) return false;
+  return fileManager.exists(directory, found, results) == 0 && found;
+}
+
+void FileSystemBase::cameBackWarning(const std::string& directory, const std::string& mountPoint,
+                                     CResultsString& results) {
   results << CLogMsg::WRN << "The FileManager missed \"" << directory
           << "\", which the file system mounted at " << mountPoint
           << " holds, and then found it: the mount went and came back meanwhile (another client's"
              " doing).\n";
-  return true;
 }
 
 void FileSystemBase::removeMadeWhileGone(const CF::FileManager::MountSequence& mounts,

@@ -180,6 +180,12 @@ std::vector<AcceptanceRow> rows() {
   // mount-name check's create, the step's being the first).
   for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists, fault::kOtherClientAwayAtSecondCreate})
     rows.push_back({rowName(std::string(kMkdirRmdir) + " " + away), kMkdirRmdir, kDomain, {away}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)});
+  // A FileManager whose exists misses every other time: the first mount may pass for one another
+  // client took away and brought back, not a second.
+  rows.push_back({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002C, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
+  // Its create refused below one mount in the mount-name check (the step's create passed): no
+  // verdict on the mount names, and the create's code.
+  rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
