@@ -408,9 +408,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
           << "Create an application that depends on the Device.\n";
   std::string assemblyId;
   ApplicationInterface application;
-  const CommunicationWatch creating;
+  CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
   const uint32_t created = deviceAppStatus.push(installAndCreateApplication(
-      applicationPath(), kApplicationName, assemblyId, application, results));
+      applicationPath(), kApplicationName, assemblyId, application, createAnswer, results));
   bool found = false;
   bool judged = false;
   if (created == 0) {
@@ -422,9 +422,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
         found = std::string(assignments[i].assignedDeviceId.in()) == device_.identifier;
       if (!found) deviceAppStatus.push(Codes::kDeviceNotFound);
     }
-  } else if (created == ApplicationFactoryStatusTable::kCreateApplicationError &&
-             !creating.unanswered()) {
-    // The domain could not place the component although the device it needs is registered.
+  } else if (createAnswer == CallJudgement::Answer::Raised ||
+             createAnswer == CallJudgement::Answer::ValueRefused) {
+    // The radio refused the create although the device it needs is registered.
     judged = true;
   }
   if (judged) reportHeld(results, "OE0242", found);
@@ -525,20 +525,29 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
           << "insure the device is no longer available.\n";
   std::string assemblyId;
   ApplicationInterface application;
-  const CommunicationWatch creating;
+  CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
+  const unsigned long deployedBefore = deviceObject_->deploymentCalls();
   const uint32_t created = installAndCreateApplication(applicationPath(), kApplicationName,
-                                                       assemblyId, application, results);
-  // Only a refusal to create it shows the device gone; a failed installation shows nothing, nor
-  // a refusal that followed a call left unanswered.
+                                                       assemblyId, application, createAnswer,
+                                                       results);
+  // A radio that began to deploy on the unregistered device used it, whatever came of the create
+  // after (a load whose fetch went unanswered included).
+  const bool used = created == 0 || deviceObject_->deploymentCalls() != deployedBefore;
+  if (used && created != 0)
+    results << CLogMsg::ERR << "The radio deployed on the Device after its unregistration.\n";
+  // Else only the radio's refusal of the create shows the device gone; a failed installation shows
+  // nothing, nor a refusal that followed a call left unanswered.
   const bool judged =
-      created == 0 ||
-      (created == ApplicationFactoryStatusTable::kCreateApplicationError && !creating.unanswered());
-  if (created == 0) noDeviceAppStatus.push(Codes::kUnregisteredDeviceUsed);
-  if (!judged && created != 0) noDeviceAppStatus.push(created);
+      used || (created == ApplicationFactoryStatusTable::kCreateApplicationError &&
+               createAnswer == CallJudgement::Answer::Raised);
+  if (used)
+    noDeviceAppStatus.push(Codes::kUnregisteredDeviceUsed);
+  else if (!judged && created != 0)
+    noDeviceAppStatus.push(created);
   releaseAndUninstall(assemblyId, application, created);
   if (judged) {
-    reportHeld(results, "OE0286", created != 0);
-    reportHeld(results, "OE0287", created != 0);
+    reportHeld(results, "OE0286", !used);
+    reportHeld(results, "OE0287", !used);
   }
 }
 

@@ -113,6 +113,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
     std::string assemblyId;
     ApplicationInterface application;
     bool created = false;
+    // What the radio did with the create itself.
+    CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
     // 0 when it names the service, 0x4008E another, or the code of the step that failed.
     uint32_t named = 0;
     // Released and uninstalled, as far as it was made.
@@ -311,8 +313,8 @@ void DomainMgrRegisterUnregisterService::registerFirstService(CResultsString& re
 void DomainMgrRegisterUnregisterService::createAndAsk(const std::string& sad,
                                                       ServiceApplication& app,
                                                       CResultsString& results) {
-  app.named =
-      installAndCreateApplication(sad, kApplicationName, app.assemblyId, app.application, results);
+  app.named = installAndCreateApplication(sad, kApplicationName, app.assemblyId, app.application,
+                                         app.createAnswer, results);
   app.created = app.named == 0;
   if (app.created)
     app.named = verifyApplicationServiceName(app.application, serviceName_.c_str(), results);
@@ -330,6 +332,12 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
             << "/kivoValidApplicationWithService.sad.xml"
             << ".\n";
     serviceAppStatus.push(Codes::kNoServiceApplication);
+    // The radio refused the create its registered service should have let it make.
+    if (app.createAnswer == CallJudgement::Answer::Raised ||
+        app.createAnswer == CallJudgement::Answer::ValueRefused) {
+      header(results, "OE0315");
+      reportHeld(results, "OE0315", false);
+    }
   } else {
     header(results, "OE0315");
     results << CLogMsg::INF

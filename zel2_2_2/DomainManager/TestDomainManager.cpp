@@ -242,14 +242,29 @@ uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFi
                                                         std::string& assemblyId,
                                                         ApplicationInterface& application,
                                                         CResultsString& results) {
+  CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
+  return installAndCreateApplication(sadFile, applicationName, assemblyId, application,
+                                     createAnswer, results);
+}
+
+uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFile,
+                                                        const std::string& applicationName,
+                                                        std::string& assemblyId,
+                                                        ApplicationInterface& application,
+                                                        CallJudgement::Answer& createAnswer,
+                                                        CResultsString& results) {
+  createAnswer = CallJudgement::Answer::NotMade;
   XMLUtilsInterface xml;
   if (const uint32_t code = xml.getSoftwareAssemblyId(sadFile, assemblyId, results)) return code;
   if (const uint32_t code = domainManager.installApplication(sadFile, results, true)) return code;
   ApplicationFactoryInterface factory;
   if (const uint32_t code = domainManager.findApplicationFactoryById(assemblyId, factory, results))
     return code;
-  return factory.create(applicationName, CF::Properties(), CF::DeviceAssignmentSequence(),
-                        application, results);
+  const CommunicationWatch creating;
+  const uint32_t code = factory.create(applicationName, CF::Properties(),
+                                       CF::DeviceAssignmentSequence(), application, results);
+  createAnswer = CallJudgement::answerOf(code, creating);
+  return code;
 }
 
 uint32_t TestDomainManager::verifyApplicationServiceName(ApplicationInterface& application,

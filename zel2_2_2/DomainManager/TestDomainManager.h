@@ -43,6 +43,12 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   uint32_t installAndCreateApplication(const std::string& sadFile,
                                        const std::string& applicationName, std::string& assemblyId,
                                        ApplicationInterface& application, CResultsString& results);
+  // The same, with what the radio did with the create itself (NotMade when a step before it
+  // failed): a create refused by the radio's answer is judged, one it left unanswered is not.
+  uint32_t installAndCreateApplication(const std::string& sadFile,
+                                       const std::string& applicationName, std::string& assemblyId,
+                                       ApplicationInterface& application,
+                                       CallJudgement::Answer& createAnswer, CResultsString& results);
   // Queries the application's KIVO_SERVICE_NAME: 0 when it is expectedServiceName, 0x4008E when it
   // is another string, 0x4008F when it is no string, or the query's code.
   uint32_t verifyApplicationServiceName(ApplicationInterface& application,

@@ -213,6 +213,7 @@ CF::AggregateDevice_ptr Kivo_Device_i::compositeDevice() {
 }
 
 CORBA::Boolean Kivo_Device_i::allocateCapacity(const CF::Properties& capacities) {
+  ++deploymentCalls_;
   {
     CResultsString results;
     results << CLogMsg::DBG << "KivoDevice: allocateCapacity\n";
@@ -326,6 +327,7 @@ void Kivo_Device_i::checkUnlockedState() {
 
 void Kivo_Device_i::load(CF::FileSystem_ptr fs, const char* fileName,
                          CF::LoadableDevice::LoadType loadKind) {
+  ++deploymentCalls_;
   checkLoadState();
   if (CORBA::is_nil(fs)) throw loadFail("FileSystem to load from was a CORBA::_nil() object.");
   if (loadKind != CF::LoadableDevice::EXECUTABLE) throw CF::LoadableDevice::InvalidLoadKind();
@@ -477,6 +479,7 @@ void Kivo_Device_i::unload(const char* fileName) {
 CF::ExecutableDevice::ProcessID_Type Kivo_Device_i::execute(const char* name,
                                                             const CF::Properties& options,
                                                             const CF::Properties& parameters) {
+  ++deploymentCalls_;
   checkUnlockedState();
   std::string localPath;
   {

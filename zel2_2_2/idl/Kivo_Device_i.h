@@ -9,6 +9,7 @@
 // ones still running are ended with the device.
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -65,6 +66,9 @@ class Kivo_Device_i : public POA_Kivo::Device {
   // The events its consumer port received, as soon as more than `count` are there
   // (KivoEvent_PushConsumer_i::eventsBeyond); none when it has no consumer port.
   KivoEvent::anySeq* eventsBeyond(std::size_t count);
+  // How many times a radio began to deploy on the device (allocateCapacity, load, execute),
+  // whatever the device answered: a radio that should no longer use it shows it did.
+  unsigned long deploymentCalls() const { return deploymentCalls_.load(); }
 
  private:
   struct LoadedFile {
@@ -98,6 +102,7 @@ class Kivo_Device_i : public POA_Kivo::Device {
   CF::Device::OperationalType operationalState_ = CF::Device::ENABLED;
   CF::Device::AdminType adminState_ = CF::Device::UNLOCKED;
   uint32_t releaseObjectCount_ = 0;
+  std::atomic<unsigned long> deploymentCalls_{0};
   std::map<std::string, CORBA::Object_var> connections_;
   std::map<std::string, LoadedFile> loadedFiles_;
   std::map<uint32_t, Process> processes_;

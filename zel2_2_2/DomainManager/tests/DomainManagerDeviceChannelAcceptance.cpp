@@ -30,14 +30,19 @@ const std::vector<AcceptanceRow> kRows = {
                                   {{"OE0242", UNTESTED}}},
                                  {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"})),
                 {"the station's device could not fetch the file to load"}),
+    // The radio's refusal of a create the registered device should have let it make is judged.
+    keepingDcdChannel(underRules({"DeviceApplicationCreateRefused", kDevice, kWithLog, {}, 0x10007,
+                                  {{"OE0242", FAILED}}},
+                                 {"CF::ApplicationFactory create first raise BAD_PARAM COMPLETED_NO"})),
     keepingDcdChannel({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
                              allBut(kPairs, {{"OE0286", FAILED}, {"OE0287", FAILED}})}),
-    // The create refused because the unregistered device could not fetch its file shows nothing
-    // of the device being gone. The seventh exists is the second create's fetch.
-    showingOnce(keepingDcdChannel(underRules({"DeviceStillUsedFetchUnanswered", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x70004,
-                                  {{"OE0286", UNTESTED}, {"OE0287", UNTESTED}, {"OE0242", PASSED}}},
+    // The radio loading on the unregistered device used it, though the load failed when the
+    // device's fetch went unanswered. The seventh exists is the second create's fetch.
+    showingOnce(keepingDcdChannel(underRules({"DeviceStillUsedFetchUnanswered", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
+                                  {{"OE0286", FAILED}, {"OE0287", FAILED}, {"OE0242", PASSED}}},
                                  {"CF::FileManager exists 7 raise COMM_FAILURE COMPLETED_NO"})),
-                {"the station's device could not fetch the file to load"}),
+                {"the station's device could not fetch the file to load",
+                 "The radio deployed on the Device after its unregistration."}),
 
     // Without event channels: no ODM events to check and no channel for the device; the push of
     // the device manager's test event finds no channel.

@@ -32,6 +32,10 @@ const std::vector<AcceptanceRow> kRows = {
                                   {{"OE0312", UNTESTED}, {"OE0313", UNTESTED}, {"OE0315", PASSED}}},
                                  {"CF::FileManager exists 7 raise COMM_FAILURE COMPLETED_NO"})),
                 {"the station's device could not fetch the file to load"}),
+    // The radio's refusal of the create its registered service should have let it make is judged.
+    keepingDcdChannel(underRules({"ServiceFirstApplicationCreateRefused", kService, kWithLog, {}, 0x4008C,
+                                  {{"OE0315", FAILED}}},
+                                 {"CF::ApplicationFactory create first raise BAD_PARAM COMPLETED_NO"})),
     keepingDcdChannel({"ServiceComponentLeftRunning", kService, kWithLog, {fault::kReleaseLeavesComponentsRunning}, 0x4007D,
                              {{"OE0134", FAILED}, {"OE0135", FAILED}, {"OE0312", PASSED}, {"OE0313", PASSED}}}),
 
