@@ -1384,9 +1384,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "it is unmounted"},
     {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
      "FileManager::exists of a path below a mount other than / answers false on the first, third, "
-     "fifth ... call for that path"},
+     "fifth ... call for that path since the fault was switched on"},
     {fault::kManagerCreateRefusedBelowData, FaultGroup::Files,
-     "FileManager::create below /data after the first raises InvalidFileName for a valid name"},
+     "FileManager::create below /data after the first since the fault was switched on raises "
+     "InvalidFileName for a valid name"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

@@ -150,6 +150,14 @@ bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const
          (afterCopy && Faults::on(fault::kOtherClientAwayAfterFirstCopy));
 }
 
+void FileManager_i::countFaultCallsSinceSwitching() {
+  const unsigned long switching = Faults::switchingsOn();
+  if (faultCallsAt_ == switching) return;
+  faultCallsAt_ = switching;
+  existsCalls_.clear();
+  createsBelowData_ = 0;
+}
+
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
                                                       bool otherClientAway) const {
   if (!otherClientAway && otherClientListed() && below(path, kOtherClientMountPoint)) {
@@ -323,6 +331,7 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   const auto target = route(fileName, otherClientAwayNow(fileName, Call::exists));
   if (Faults::on(fault::kManagerExistsMissesEveryOther) && target && target->mountPoint != "/") {
     std::lock_guard<std::mutex> guard(mutex_);
+    countFaultCallsSinceSwitching();
     if (existsCalls_[fileName]++ % 2 == 0) return false;
   }
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
@@ -392,9 +401,15 @@ CF::File_ptr FileManager_i::create(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
   const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::create));
-  if (Faults::on(fault::kManagerCreateRefusedBelowData) && target.mountPoint == kDataMountPoint &&
-      createsBelowData_++ > 0)
-    FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name");
+  if (Faults::on(fault::kManagerCreateRefusedBelowData) && target.mountPoint == kDataMountPoint) {
+    bool refused = false;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      countFaultCallsSinceSwitching();
+      refused = createsBelowData_++ > 0;
+    }
+    if (refused) FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name");
+  }
   CF::File_var file;
   passOn([&] { file = target.fs->create(target.remainder.c_str()); });
   return file._retn();

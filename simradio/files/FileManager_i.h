@@ -84,9 +84,13 @@ class FileManager_i : public virtual POA_CF::FileManager {
   };
   mutable std::mutex awayMutex_;
   mutable AwayCounts away_;
-  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates.
+  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates, since a
+  // fault was last switched on (the switching they are of), under mutex_: each run of a test meets
+  // the fault as the first did.
+  void countFaultCallsSinceSwitching();
+  unsigned long faultCallsAt_ = 0;
   std::map<std::string, unsigned> existsCalls_;
-  std::atomic<unsigned> createsBelowData_{0};
+  unsigned createsBelowData_ = 0;
 };
 
 }  // namespace simradio
