@@ -147,8 +147,9 @@ class FileSystemBase : public FileParameterTest {
   // What a call through the FileManager below mountPoint missed (FileUtility::MountAwayCheck),
   // confirmed as the mount's going and coming back, and then said: a file or directory the
   // FileManager did not find is held by the mounted file system and found when asked again; a
-  // refused create or mkdir was made again in a directory that test holds (a mkdir refused for a
-  // directory already there was met after a look that missed it, which that test confirms).
+  // refused create or mkdir is made when asked again, in a directory wentAndCameBack finds. A mkdir
+  // refused for a directory that is there came after a look that missed it: the directory found
+  // as a missed one is, confirms it.
   static bool cameBackFor(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, const std::string& name,
                           FileUtility::Miss miss, const std::function<bool()>& again,
