@@ -391,6 +391,11 @@ inline constexpr const char* kOtherClientUnmountsAtStep = "otherClientUnmountsAt
 inline constexpr const char* kOtherClientAwayAtSecondExists = "otherClientAwayAtSecondExists";
 inline constexpr const char* kOtherClientAwayAtThirdExists = "otherClientAwayAtThirdExists";
 inline constexpr const char* kOtherClientAwayAtSecondCreate = "otherClientAwayAtSecondCreate";
+inline constexpr const char* kOtherClientAwayAtFirstCreate = "otherClientAwayAtFirstCreate";
+inline constexpr const char* kOtherClientAwayAtThirdCreate = "otherClientAwayAtThirdCreate";
+inline constexpr const char* kOtherClientAwayAfterFirstCreate = "otherClientAwayAfterFirstCreate";
+inline constexpr const char* kOtherClientAwayAfterFirstMkdir = "otherClientAwayAfterFirstMkdir";
+inline constexpr const char* kOtherClientAwayAfterFirstCopy = "otherClientAwayAfterFirstCopy";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
 // The DomainManager tests of registrations, event channels and restored factories.
@@ -1364,11 +1369,25 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(allowed) the same, the third exists below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtSecondCreate, FaultGroup::Files,
      "(allowed) the same, the second create below /otherClient coming while it is unmounted"},
+    {fault::kOtherClientAwayAtFirstCreate, FaultGroup::Files,
+     "(allowed) the same, the first create below /otherClient coming while it is unmounted"},
+    {fault::kOtherClientAwayAtThirdCreate, FaultGroup::Files,
+     "(allowed) the same, the third create below /otherClient coming while it is unmounted"},
+    {fault::kOtherClientAwayAfterFirstCreate, FaultGroup::Files,
+     "(allowed) the same, the first exists below /otherClient after its first create coming while "
+     "it is unmounted"},
+    {fault::kOtherClientAwayAfterFirstMkdir, FaultGroup::Files,
+     "(allowed) the same, the first exists below /otherClient after its first mkdir coming while "
+     "it is unmounted"},
+    {fault::kOtherClientAwayAfterFirstCopy, FaultGroup::Files,
+     "(allowed) the same, the first exists below /otherClient after its first copy coming while "
+     "it is unmounted"},
     {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
      "FileManager::exists of a path below a mount other than / answers false on the first, third, "
-     "fifth ... call for that path"},
+     "fifth ... call for that path since the fault was switched on"},
     {fault::kManagerCreateRefusedBelowData, FaultGroup::Files,
-     "FileManager::create below /data after the first raises InvalidFileName for a valid name"},
+     "FileManager::create below /data after the first since the fault was switched on raises "
+     "InvalidFileName for a valid name"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "

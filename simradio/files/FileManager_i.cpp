@@ -109,22 +109,53 @@ bool below(const std::string& path, const std::string& mountPoint) {
 }  // namespace
 
 bool FileManager_i::otherClientListed() {
-  return Faults::on(fault::kOtherClientAwayAtSecondExists) ||
-         Faults::on(fault::kOtherClientAwayAtThirdExists) ||
-         Faults::on(fault::kOtherClientAwayAtSecondCreate);
+  for (const char* away :
+       {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists,
+        fault::kOtherClientAwayAtFirstCreate, fault::kOtherClientAwayAtSecondCreate,
+        fault::kOtherClientAwayAtThirdCreate, fault::kOtherClientAwayAfterFirstCreate,
+        fault::kOtherClientAwayAfterFirstMkdir, fault::kOtherClientAwayAfterFirstCopy})
+    if (Faults::on(away)) return true;
+  return false;
 }
 
-bool FileManager_i::otherClientAwayNow(const std::string& path, bool create) const {
+bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const {
   if (!otherClientListed() || !below(path, kOtherClientMountPoint)) return false;
+  std::lock_guard<std::mutex> guard(awayMutex_);
   const unsigned long switching = Faults::switchingsOn();
-  if (awayCountedAt_.exchange(switching) != switching) {
-    awayExists_ = 0;
-    awayCreates_ = 0;
+  if (away_.switching != switching) away_ = AwayCounts{switching};
+  switch (call) {
+    case Call::mkdir:
+      ++away_.mkdirs;
+      return false;
+    case Call::copy:
+      ++away_.copies;
+      return false;
+    case Call::create: {
+      const unsigned count = ++away_.creates;
+      return (count == 1 && Faults::on(fault::kOtherClientAwayAtFirstCreate)) ||
+             (count == 2 && Faults::on(fault::kOtherClientAwayAtSecondCreate)) ||
+             (count == 3 && Faults::on(fault::kOtherClientAwayAtThirdCreate));
+    }
+    case Call::exists:
+      break;
   }
-  if (create) return ++awayCreates_ == 2 && Faults::on(fault::kOtherClientAwayAtSecondCreate);
-  const unsigned count = ++awayExists_;
+  const unsigned count = ++away_.exists;
+  const bool afterCreate = away_.creates > 0 && ++away_.existsAfterCreate == 1;
+  const bool afterMkdir = away_.mkdirs > 0 && ++away_.existsAfterMkdir == 1;
+  const bool afterCopy = away_.copies > 0 && ++away_.existsAfterCopy == 1;
   return (count == 2 && Faults::on(fault::kOtherClientAwayAtSecondExists)) ||
-         (count == 3 && Faults::on(fault::kOtherClientAwayAtThirdExists));
+         (count == 3 && Faults::on(fault::kOtherClientAwayAtThirdExists)) ||
+         (afterCreate && Faults::on(fault::kOtherClientAwayAfterFirstCreate)) ||
+         (afterMkdir && Faults::on(fault::kOtherClientAwayAfterFirstMkdir)) ||
+         (afterCopy && Faults::on(fault::kOtherClientAwayAfterFirstCopy));
+}
+
+void FileManager_i::countFaultCallsSinceSwitching() {
+  const unsigned long switching = Faults::switchingsOn();
+  if (faultCallsAt_ == switching) return;
+  faultCallsAt_ = switching;
+  existsCalls_.clear();
+  createsBelowData_ = 0;
 }
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
@@ -252,6 +283,7 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
   const std::string sourceFileName = taken(sourceName);
   const std::string destinationFileName = taken(destinationName);
   if (!accepted(sourceFileName, false) || !accepted(destinationFileName, false)) return;
+  otherClientAwayNow(sourceFileName, Call::copy);
   const auto from = routeOrRefuse(sourceFileName);
   const auto to = routeOrRefuse(destinationFileName);
   if (from.mountPoint == to.mountPoint) {
@@ -296,9 +328,10 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
-  const auto target = route(fileName, otherClientAwayNow(fileName, false));
+  const auto target = route(fileName, otherClientAwayNow(fileName, Call::exists));
   if (Faults::on(fault::kManagerExistsMissesEveryOther) && target && target->mountPoint != "/") {
     std::lock_guard<std::mutex> guard(mutex_);
+    countFaultCallsSinceSwitching();
     if (existsCalls_[fileName]++ % 2 == 0) return false;
   }
   if (target && !CORBA::is_nil(target->fs) && target->fs->exists(target->remainder.c_str()))
@@ -367,10 +400,16 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
 CF::File_ptr FileManager_i::create(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
-  const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, true));
-  if (Faults::on(fault::kManagerCreateRefusedBelowData) && target.mountPoint == kDataMountPoint &&
-      createsBelowData_++ > 0)
-    FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name");
+  const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::create));
+  if (Faults::on(fault::kManagerCreateRefusedBelowData) && target.mountPoint == kDataMountPoint) {
+    bool refused = false;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      countFaultCallsSinceSwitching();
+      refused = createsBelowData_++ > 0;
+    }
+    if (refused) FileErrors::invalidFileName(CF::CF_EINVAL, "the FileManager refuses the name");
+  }
   CF::File_var file;
   passOn([&] { file = target.fs->create(target.remainder.c_str()); });
   return file._retn();
@@ -399,6 +438,7 @@ CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
 void FileManager_i::mkdir(const char* name) {
   const std::string directoryName = taken(name);
   if (!accepted(directoryName, false)) return;
+  otherClientAwayNow(directoryName, Call::mkdir);
   const auto target = routeOrRefuse(directoryName);
   passOn([&] { target.fs->mkdir(target.remainder.c_str()); });
 }

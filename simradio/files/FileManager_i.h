@@ -45,10 +45,12 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // lists.
   std::optional<MountTable::Route> route(const std::string& path,
                                          bool otherClientAway = false) const;
-  // Under the other-client-away faults the other client's mount is listed; whether this exists
-  // (or create) below /otherClient is the one that comes while the mount is away.
+  // Under the other-client-away faults the other client's mount is listed; whether this call
+  // below /otherClient is the one that comes while the mount is away. A mkdir or copy is only
+  // counted: the faults place an exists or a create after them.
   static bool otherClientListed();
-  bool otherClientAwayNow(const std::string& path, bool create) const;
+  enum class Call { exists, create, mkdir, copy };
+  bool otherClientAwayNow(const std::string& path, Call call) const;
   MountTable::Route routeOrRefuse(const std::string& path, bool otherClientAway = false) const;
   std::vector<MountTable::Mount> mountsCopy() const;
   // The name as the FileManager takes it: under its fault, one without a leading '/' as the same
@@ -67,13 +69,28 @@ class FileManager_i : public virtual POA_CF::FileManager {
   std::atomic<unsigned long> otherClientListedAt_{0};
   // The switching of otherClientUnmountsAtStep under which a call below /otherClient came.
   mutable std::atomic<unsigned long> otherClientGoneAt_{0};
-  // The switching of the other-client-away fault its count of exists below /otherClient is of.
-  mutable std::atomic<unsigned long> awayCountedAt_{0};
-  mutable std::atomic<unsigned> awayExists_{0};
-  mutable std::atomic<unsigned> awayCreates_{0};
-  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates.
+  // The calls below /otherClient under the other-client-away faults, since a fault was last
+  // switched on.
+  struct AwayCounts {
+    unsigned long switching = 0;
+    unsigned exists = 0;
+    unsigned creates = 0;
+    unsigned mkdirs = 0;
+    unsigned copies = 0;
+    // The exists since the first create, mkdir and copy.
+    unsigned existsAfterCreate = 0;
+    unsigned existsAfterMkdir = 0;
+    unsigned existsAfterCopy = 0;
+  };
+  mutable std::mutex awayMutex_;
+  mutable AwayCounts away_;
+  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates, since a
+  // fault was last switched on (the switching they are of), under mutex_: each run of a test meets
+  // the fault as the first did.
+  void countFaultCallsSinceSwitching();
+  unsigned long faultCallsAt_ = 0;
   std::map<std::string, unsigned> existsCalls_;
-  std::atomic<unsigned> createsBelowData_{0};
+  unsigned createsBelowData_ = 0;
 };
 
 }  // namespace simradio

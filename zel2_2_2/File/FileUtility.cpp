@@ -28,6 +28,11 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   return code == Codes::kRemovalUnconfirmed ? code : stepCode;
 }
 
+// The file system's own refusal (a user exception), not one of the ORB's.
+bool refusedByFileSystem(const CommunicationWatch& watch) {
+  return watch.raised() && !watch.raisedSystemException();
+}
+
 }  // namespace
 
 void FileUtility::closeQuietly(CF::File_ptr file) {
@@ -157,13 +162,18 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
           << directoryName << "'.\n";
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.mkdir(directoryName, results);
+  const bool refused = code != 0 && refusedByFileSystem(watch);
   if (code == 0) directoryFlag = true;
   const uint32_t status = finish(code, "OE0560", watch, report, Codes::kMkdirFailed,
                                  "Failed to make a directory.\n", results);
   // A refusal after the directory was made, or a call left unanswered, may have left it.
   if (code != 0 && CallJudgement::mayHaveRun(code, watch))
     removeIfMade(fileSystem, directoryName, watch, results);
-  return status;
+  if (!refused) return status;
+  return unlessMountAway(
+      fileSystem, directoryName, Miss::mkdirRefused,
+      [&] { return makeDirectory(fileSystem, directoryName, directoryFlag, results, false) == 0; },
+      status, results);
 }
 
 uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
@@ -180,13 +190,20 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.create(fileReference, fileName, results);
   if (code != 0) {
+    const bool refused = refusedByFileSystem(watch);
     const uint32_t status =
         finish(code, "OE0547", watch, report, Codes::kCreateFailed,
                "Kivo failed to create the file using the filename of = " + fileName + ".\n",
                results);
     // A refusal after the file was made, or a call left unanswered, may have left it.
     if (CallJudgement::mayHaveRun(code, watch)) removeIfMade(fileSystem, fileName, watch, results);
-    return status;
+    if (!refused) return status;
+    return unlessMountAway(fileSystem, fileName, Miss::createRefused,
+                           [&] {
+                             return createFile(fileSystem, file, fileName, fileReference, fileFlag,
+                                               openFlag, results, false) == 0;
+                           },
+                           status, results);
   }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, watch, results);
   results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
@@ -328,7 +345,10 @@ uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const st
       "Verify that the File was created by calling exists() on the the fileName '",
       "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
       Codes::kFileForTestMissing};
-  return verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
+  const uint32_t code =
+      verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
+  if (code != Codes::kFileForTestMissing) return code;
+  return unlessMountAway(fileSystem, fileName, Miss::file, nullptr, code, results);
 }
 
 uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
@@ -348,7 +368,10 @@ uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
       "Verify that the directory was created by calling exists() on the directoryName '",
       "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
       Codes::kDirectoryMissing};
-  return verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
+  const uint32_t code =
+      verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
+  if (code != Codes::kDirectoryMissing) return code;
+  return unlessMountAway(fileSystem, directoryName, Miss::directory, nullptr, code, results);
 }
 
 uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
@@ -359,6 +382,17 @@ uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
       "Call to exists() failed with the directoryName '", "Directory '", "' currently exists.\n",
       Codes::kDirectoryStillExists};
   return verifyExistence(fileSystem, directoryName, check, Expect::absent, results, report);
+}
+
+uint32_t FileUtility::unlessMountAway(const FileSystemInterface& fileSystem,
+                                      const std::string& name, Miss miss,
+                                      const std::function<bool()>& again, uint32_t code,
+                                      CResultsString& results) {
+  if (!awayCheck_ || &fileSystem != awayThrough_ || checkingAway_) return code;
+  checkingAway_ = true;
+  const bool away = awayCheck_(name, miss, again, results);
+  checkingAway_ = false;
+  return away ? 0 : code;
 }
 
 uint32_t FileUtility::lookFor(FileSystemInterface& fileSystem, const std::string& name,

@@ -11,6 +11,7 @@
 // happened. A step that fails keeps the flags as they were (createFile and openFile excepted, as
 // they say).
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,36 @@ class FileUtility {
                       CResultsString& results, bool report);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                            bool& directoryFlag, CResultsString& results, bool report);
+  // Below a FileManager's mount point that another client unmounts and mounts again, one call may
+  // reach the file system owning the path: a look answers that the name is not there, a create or
+  // mkdir is refused (its parent is not there). What a step met that way, for the check to tell.
+  enum class Miss { file, directory, createRefused, mkdirRefused };
+  // Whether the mount went and came back while the call was made; again, for a refusal, makes the
+  // file or directory once more (unchecked, unreported) and tells whether it was made. Asked once
+  // for each such answer of a call made through the file system it is set for; when it answers
+  // true the step goes on as if the call had found or made what it asked for.
+  using MountAwayCheck = std::function<bool(const std::string& name, Miss miss,
+                                            const std::function<bool()>& again,
+                                            CResultsString& results)>;
+  // The check set for its lifetime. Without one every answer is judged as it came.
+  class MountAwayWatch {
+   public:
+    MountAwayWatch(FileUtility& utility, const FileSystemInterface& through, MountAwayCheck check)
+        : utility_(utility) {
+      utility_.awayThrough_ = &through;
+      utility_.awayCheck_ = std::move(check);
+    }
+    ~MountAwayWatch() {
+      utility_.awayThrough_ = nullptr;
+      utility_.awayCheck_ = nullptr;
+    }
+    MountAwayWatch(const MountAwayWatch&) = delete;
+    MountAwayWatch& operator=(const MountAwayWatch&) = delete;
+
+   private:
+    FileUtility& utility_;
+  };
+
   // A close or a remove asked again after it went unanswered: the first may have done its work
   // meanwhile, so the second's refusal ("already closed", "no such file") is no answer to judge.
   // closeFile and removeFile note their own; a test that removes a file itself notes it here.
@@ -197,5 +228,14 @@ class FileUtility {
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
 
+  // Whether the mount went and came back: 0 then (a refusal made good by again), else code.
+  uint32_t unlessMountAway(const FileSystemInterface& fileSystem, const std::string& name,
+                           Miss miss, const std::function<bool()>& again, uint32_t code,
+                           CResultsString& results);
+
   std::set<std::string> unconfirmedSaid_;
+  const FileSystemInterface* awayThrough_ = nullptr;
+  MountAwayCheck awayCheck_;
+  // The check's own calls again are never checked.
+  bool checkingAway_ = false;
 };

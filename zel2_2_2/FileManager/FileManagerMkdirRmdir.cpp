@@ -97,9 +97,6 @@ class FileManagerMkdirRmdir : public FileMgr {
       reportPrimary("OE0738", CLogMsg::PASSED, results);
       if (const uint32_t exists =
               fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) {
-        if (exists == FileSystemCodes::kDirectoryMissing &&
-            missingWhileMountAway(directory, results))
-          return exists;
         results << CLogMsg::ERR << "The non-empty directory was removed from FileSystem.\n";
         return exists;
       }

@@ -125,10 +125,6 @@ class FileMgr : public FileSystemBase {
   // nothing more and a warning names the tree.
   void removeTestTree(const std::string& path, CResultsString& results,
                       const CommunicationWatch& cleanUp = CommunicationWatch());
-  // The FileManager answered that directory, below the mount the step runs on, is not there:
-  // when the mount went and came back meanwhile (wentAndCameBack; one mount point a run), the step
-  // is passed over as a mount that went (no verdict), and this answers true.
-  bool missingWhileMountAway(const std::string& directory, CResultsString& results);
 
   // One of the tests that mount the station's file system in FS_FILE_ERROR_MODE and make the
   // FileManager hand it an operation, which must come back as the file system's FileException.
@@ -200,6 +196,12 @@ class FileMgr : public FileSystemBase {
                               CResultsString& results);
   uint32_t invalidFileNameSteps(const std::string& identifier, const InvalidFileNameTest& test,
                                 CResultsString& results);
+  // The step's FileUtility::MountAwayCheck: what a call below the step's mount missed, taken as
+  // the mount's going and coming back when cameBackFor confirms it; the step is then passed over
+  // as a mount that went (no verdict). One mount point a run: a FileManager whose answers miss
+  // below a second one as well is taken at its word.
+  bool missedWhileMountAway(const std::string& name, FileUtility::Miss miss,
+                            const std::function<bool()>& again, CResultsString& results);
   // What a call that should have been refused made, removed by the names it was given.
   void removeTaken(const std::vector<std::string>& names, CResultsString& results);
 

@@ -79,7 +79,16 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     stepMountPoint_ = mountPoint;
     stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
     stepMountAway_ = false;
-    const uint32_t code = test.performTest(prefix, mountPoint, verdict, results);
+    uint32_t code = 0;
+    {
+      const FileUtility::MountAwayWatch away(
+          fileUtility, fileManager,
+          [this](const std::string& name, FileUtility::Miss miss,
+                 const std::function<bool()>& again, CResultsString& lines) {
+            return missedWhileMountAway(name, miss, again, lines);
+          });
+      code = test.performTest(prefix, mountPoint, verdict, results);
+    }
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
@@ -135,13 +144,11 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
   return result.code();
 }
 
-bool FileMgr::missingWhileMountAway(const std::string& directory, CResultsString& results) {
-  // Another client's mount may come and go; a FileManager whose answers miss below a second mount
-  // as well is taken at its word.
+bool FileMgr::missedWhileMountAway(const std::string& name, FileUtility::Miss miss,
+                                   const std::function<bool()>& again, CResultsString& results) {
   if (!awayMountPoint_.empty() && awayMountPoint_ != stepMountPoint_) return false;
-  if (!wentAndCameBack(fileManager, stepMountPoint_, stepFileSystem_.in(), directory, results))
+  if (!cameBackFor(fileManager, stepMountPoint_, stepFileSystem_.in(), name, miss, again, results))
     return false;
-  cameBackWarning(directory, stepMountPoint_, results);
   awayMountPoint_ = stepMountPoint_;
   stepMountAway_ = true;
   return true;
@@ -176,7 +183,6 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
     return code;
   }
   if ((code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) != 0) {
-    if (code == FileSystemStatusTable::kDirectoryMissing) missingWhileMountAway(directory, results);
     stoppedAt = Preparation::verifyFailed;
     return code;
   }

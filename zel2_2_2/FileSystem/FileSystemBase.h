@@ -144,6 +144,16 @@ class FileSystemBase : public FileParameterTest {
                               CResultsString& results);
   static void cameBackWarning(const std::string& directory, const std::string& mountPoint,
                               CResultsString& results);
+  // What a call through the FileManager below mountPoint missed (FileUtility::MountAwayCheck),
+  // confirmed as the mount's going and coming back, and then said: a file or directory the
+  // FileManager did not find is held by the mounted file system and found when asked again; a
+  // refused create or mkdir is made when asked again, in a directory wentAndCameBack finds. A mkdir
+  // refused for a directory that is there came after a look that missed it: the directory found
+  // as a missed one is, confirms it.
+  static bool cameBackFor(FileManagerInterface& fileManager, const std::string& mountPoint,
+                          CF::FileSystem_ptr mounted, const std::string& name,
+                          FileUtility::Miss miss, const std::function<bool()>& again,
+                          CResultsString& results);
 
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);

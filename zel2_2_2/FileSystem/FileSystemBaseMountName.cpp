@@ -85,15 +85,16 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
     makeFile = !found;
   }
   if (code == 0 && makeFile) {
-    const CommunicationWatch create;
+    // The FileManager's own refusal of a file in a directory the mount holds, and the file made
+    // when asked again: the mount went and came back meanwhile, and the check goes on with the file.
+    const FileUtility::MountAwayWatch away(
+        fileUtility, fileManager,
+        [&](const std::string& name, FileUtility::Miss miss, const std::function<bool()>& again,
+            CResultsString& lines) {
+          cameBack = cameBackFor(fileManager, mountPoint, mounted, name, miss, again, lines);
+          return cameBack;
+        });
     code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
-    // The FileManager's own refusal (not the ORB's) of a file in a directory the mount holds, and
-    // the file made when asked again: the mount went and came back meanwhile.
-    cameBack = code != 0 && create.raised() && !create.raisedSystemException() &&
-               wentAndCameBack(fileManager, mountPoint, mounted, directory, results) &&
-               fileUtility.createFile(fileManager, file, throughManager, created, open, results,
-                                      false) == 0;
-    if (cameBack) cameBackWarning(directory, mountPoint, results);
   }
 
   FileSystemInterface fileSystem;

@@ -102,6 +102,24 @@ void FileSystemBase::cameBackWarning(const std::string& directory, const std::st
              " doing).\n";
 }
 
+bool FileSystemBase::cameBackFor(FileManagerInterface& fileManager, const std::string& mountPoint,
+                                 CF::FileSystem_ptr mounted, const std::string& name,
+                                 FileUtility::Miss miss, const std::function<bool()>& again,
+                                 CResultsString& results) {
+  using Miss = FileUtility::Miss;
+  // What the mounted file system is asked about: what was missed itself, or the directory the
+  // refused call made its file or directory in.
+  std::string held = name;
+  bool cameBack = miss != Miss::createRefused &&
+                  wentAndCameBack(fileManager, mountPoint, mounted, name, results);
+  if (!cameBack && (miss == Miss::createRefused || miss == Miss::mkdirRefused)) {
+    held = name.substr(0, name.rfind('/'));
+    cameBack = wentAndCameBack(fileManager, mountPoint, mounted, held, results) && again();
+  }
+  if (cameBack) cameBackWarning(held, mountPoint, results);
+  return cameBack;
+}
+
 void FileSystemBase::removeMadeWhileGone(const CF::FileManager::MountSequence& mounts,
                                          const std::string& mountPoint,
                                          const std::vector<std::string>& levelsMissing,

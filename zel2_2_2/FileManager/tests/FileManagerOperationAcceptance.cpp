@@ -180,9 +180,37 @@ std::vector<AcceptanceRow> rows() {
   // mount-name check's create, the step's being the first).
   for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists, fault::kOtherClientAwayAtSecondCreate})
     rows.push_back({rowName(std::string(kMkdirRmdir) + " " + away), kMkdirRmdir, kDomain, {away}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)});
+  // The same at the step's first create, in every test that makes a file below each mount point;
+  // at the look at a file just made; and in copy at its second and third creates (the files it
+  // copies one onto the other), its look at its base directory after the mkdirs, and its look at
+  // the copied directory after the first copy, whose mkdir then finds the directory there. The
+  // mount is passed over on the FileManager's finding, or making, what it missed once asked again.
+  const std::pair<const char*, const char*> awayElsewhere[] = {
+      {kCopy, fault::kOtherClientAwayAtFirstCreate},
+      {kCreateRemove, fault::kOtherClientAwayAtFirstCreate},
+      {kExists, fault::kOtherClientAwayAtFirstCreate},
+      {kList, fault::kOtherClientAwayAtFirstCreate},
+      {kMkdirRmdir, fault::kOtherClientAwayAtFirstCreate},
+      {kCreateRemove, fault::kOtherClientAwayAfterFirstCreate},
+      {kExists, fault::kOtherClientAwayAfterFirstCreate},
+      {kCopy, fault::kOtherClientAwayAfterFirstCreate},
+      {kCopy, fault::kOtherClientAwayAtSecondCreate},
+      {kCopy, fault::kOtherClientAwayAtThirdCreate},
+      {kCopy, fault::kOtherClientAwayAfterFirstMkdir},
+      {kCopy, fault::kOtherClientAwayAfterFirstCopy},
+  };
+  for (const auto& [test, away] : awayElsewhere)
+    rows.push_back(showingOnce({rowName(std::string(test) + " " + away), test, kDomain, {away}, 0, allPaired(kPairs, test, PASSED)},
+                               {"mounted at /otherClient holds, and then found it"}));
   // A FileManager whose exists misses every other time: the first mount may pass for one another
   // client took away and brought back, not a second.
   rows.push_back({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002C, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
+  // The same in copy, whose checks of its base directory and of the file it made miss too.
+  rows.push_back({"CopyExistsMissesEveryOther", kCopy, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002E, with({{"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0535", "OE0734", "OE0735"}, PASSED)});
+  // Copy's second create refused for good below a mount, though its directory is there: no mount
+  // went, and the refusal is judged (copy's verdicts stand on its first copy: it shows in the
+  // status).
+  rows.push_back({"CopyCreateRefusedBelowData", kCopy, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x11000B, with({{"OE0583", UNTESTED}}, {"OE0535", "OE0582", "OE0734", "OE0735"}, PASSED)});
   // Its create refused below one mount in the mount-name check (the step's create passed): no
   // verdict on the mount names, and the create's code.
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
