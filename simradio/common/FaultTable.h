@@ -396,6 +396,7 @@ inline constexpr const char* kOtherClientAwayAtThirdCreate = "otherClientAwayAtT
 inline constexpr const char* kOtherClientAwayAfterFirstCreate = "otherClientAwayAfterFirstCreate";
 inline constexpr const char* kOtherClientAwayAfterFirstMkdir = "otherClientAwayAfterFirstMkdir";
 inline constexpr const char* kOtherClientAwayAfterFirstCopy = "otherClientAwayAfterFirstCopy";
+inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
 // The DomainManager tests of registrations, event channels and restored factories.
@@ -1382,6 +1383,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientAwayAfterFirstCopy, FaultGroup::Files,
      "(allowed) the same, the first exists below /otherClient after its first copy coming while "
      "it is unmounted"},
+    {fault::kOtherClientAwayAtThirdQuery, FaultGroup::Files,
+     "(allowed) the same, the FileManager's third query since the fault was switched on coming "
+     "while it is unmounted (its figures not in the totals)"},
     {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
      "FileManager::exists of a path below a mount other than / answers false on the first, third, "
      "fifth ... call for that path since the fault was switched on"},

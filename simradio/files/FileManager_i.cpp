@@ -113,7 +113,8 @@ bool FileManager_i::otherClientListed() {
        {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists,
         fault::kOtherClientAwayAtFirstCreate, fault::kOtherClientAwayAtSecondCreate,
         fault::kOtherClientAwayAtThirdCreate, fault::kOtherClientAwayAfterFirstCreate,
-        fault::kOtherClientAwayAfterFirstMkdir, fault::kOtherClientAwayAfterFirstCopy})
+        fault::kOtherClientAwayAfterFirstMkdir, fault::kOtherClientAwayAfterFirstCopy,
+        fault::kOtherClientAwayAtThirdQuery})
     if (Faults::on(away)) return true;
   return false;
 }
@@ -148,6 +149,13 @@ bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const
          (afterCreate && Faults::on(fault::kOtherClientAwayAfterFirstCreate)) ||
          (afterMkdir && Faults::on(fault::kOtherClientAwayAfterFirstMkdir)) ||
          (afterCopy && Faults::on(fault::kOtherClientAwayAfterFirstCopy));
+}
+
+bool FileManager_i::otherClientAwayAtQuery() const {
+  std::lock_guard<std::mutex> guard(awayMutex_);
+  const unsigned long switching = Faults::switchingsOn();
+  if (away_.switching != switching) away_ = AwayCounts{switching};
+  return ++away_.queries == 3 && Faults::on(fault::kOtherClientAwayAtThirdQuery);
 }
 
 void FileManager_i::countFaultCallsSinceSwitching() {
@@ -477,7 +485,13 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
   CORBA::ULongLong size = 0;
   CORBA::ULongLong available = 0;
   bool first = true;
-  for (const auto& m : mountsCopy()) {
+  auto mounts = mountsCopy();
+  // The other client's mount the faults list is summed as well, unless it is away.
+  if (otherClientListed() && !otherClientAwayAtQuery())
+    for (const auto& mount : std::vector<MountTable::Mount>(mounts))
+      if (mount.mountPoint == kDataMountPoint)
+        mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in())});
+  for (const auto& m : mounts) {
     if (CORBA::is_nil(m.fs)) continue;
     CF::Properties asked;
     asked.length(2);

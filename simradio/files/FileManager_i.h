@@ -77,11 +77,14 @@ class FileManager_i : public virtual POA_CF::FileManager {
     unsigned creates = 0;
     unsigned mkdirs = 0;
     unsigned copies = 0;
+    unsigned queries = 0;
     // The exists since the first create, mkdir and copy.
     unsigned existsAfterCreate = 0;
     unsigned existsAfterMkdir = 0;
     unsigned existsAfterCopy = 0;
   };
+  // Whether this query, under the other-client-away faults, comes while /otherClient is away.
+  bool otherClientAwayAtQuery() const;
   mutable std::mutex awayMutex_;
   mutable AwayCounts away_;
   // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates, since a

@@ -126,6 +126,11 @@ uint32_t ApplicationFactoryInterface::create(
     results << CLogMsg::INF << "No verdict on the create: the station's device could not fetch "
             << "the file to load, the radio's file manager having left its call unanswered.\n";
     CommunicationWatch::noteUnansweredThroughServant();
+  } else if (code != 0 && watch.servantStillServing()) {
+    // The radio gave up on the station's device before the device answered it.
+    results << CLogMsg::INF << "No verdict on the create: the radio answered while the station's "
+            << "device was still serving its call.\n";
+    CommunicationWatch::noteUnansweredThroughServant();
   }
   return code;
 }

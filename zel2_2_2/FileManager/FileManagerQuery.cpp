@@ -13,6 +13,8 @@ namespace {
 using Codes = FileManagerStatusTable;
 
 const CORBA::ULongLong kAvailableSpaceTolerance = 1048576;
+// How many times the FileManager's totals are measured before a mismatch is judged.
+const int kMeasurements = 3;
 
 void askFor(CF::Properties& properties, std::initializer_list<const char*> ids) {
   properties.length(static_cast<CORBA::ULong>(ids.size()));
@@ -76,34 +78,58 @@ class FileManagerQuery : public FileMgr {
       if (const uint32_t code = queryOne(properties, id, results)) return code;
     }
     // Other writers of the disks move the file systems' figures while they are read: the
-    // FileManager's are judged against the sums read right before and right after them.
-    Sums before;
-    if (const uint32_t code = sumFileSystems(before, results)) return code;
-    results << CLogMsg::INF << "Set the fileSystemProperties ids to "
-            << "SIZE"
-            << " and "
-            << "AVAILABLE_SPACE"
-            << ".\n";
-    askFor(properties, {"SIZE", "AVAILABLE_SPACE"});
-    results << CLogMsg::INF << "Call query() and verify the property is returned .\n";
-    if (const uint32_t code = query(properties, results)) return code;
-    if (properties.length() != 2) {
-      results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
-              << properties.length() << " properties.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
-      return Codes::kWrongQueryProperties;
-    }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
-    Sums after;
-    if (const uint32_t code = sumFileSystems(after, results)) return code;
+    // FileManager's are judged against the sums read right before and right after them. Another
+    // client's mount may also go and come back between those reads and the FileManager's own, which
+    // then sums a mount less or more: a figure outside the sums is measured again, and judged when
+    // it stays outside.
+    for (int measurement = 1;; ++measurement) {
+      const bool judging = measurement == kMeasurements;
+      Sums before;
+      if (const uint32_t code = sumFileSystems(before, results)) return code;
+      results << CLogMsg::INF << "Set the fileSystemProperties ids to "
+              << "SIZE"
+              << " and "
+              << "AVAILABLE_SPACE"
+              << ".\n";
+      askFor(properties, {"SIZE", "AVAILABLE_SPACE"});
+      results << CLogMsg::INF << "Call query() and verify the property is returned .\n";
+      if (measurement == 1) {
+        if (const uint32_t code = query(properties, results)) return code;
+        if (properties.length() != 2) {
+          results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
+                  << properties.length() << " properties.\n";
+          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
+          return Codes::kWrongQueryProperties;
+        }
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
+      } else if (const uint32_t code = fileManager.query(properties, results)) {
+        // The first answer was judged; a measurement that cannot be made again judges nothing.
+        LogErrorMessage(code, results);
+        return code;
+      } else if (properties.length() != 2) {
+        results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
+                << properties.length() << " properties.\n";
+        return Codes::kWrongQueryProperties;
+      }
+      Sums after;
+      if (const uint32_t code = sumFileSystems(after, results)) return code;
 
-    if (const uint32_t code = checkTotal(properties, "SIZE", before.size, after.size, 0, results))
-      return code;
-    if (const uint32_t code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
-                                         kAvailableSpaceTolerance, results))
-      return code;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
-    return 0;
+      uint32_t code =
+          checkTotal(properties, "SIZE", before.size, after.size, 0, judging, results);
+      if (code == 0)
+        code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
+                          kAvailableSpaceTolerance, judging, results);
+      if (code == 0) {
+        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
+        return 0;
+      }
+      if (judging || !isSumMismatch(code)) return code;
+      results << CLogMsg::INF << "Measuring again: a mount may have come or gone meanwhile.\n";
+    }
+  }
+
+  static bool isSumMismatch(uint32_t code) {
+    return code == Codes::kSizeNotSummed || code == Codes::kAvailableSpaceNotSummed;
   }
 
   // The two properties summed over the FileManager's mounts.
@@ -145,9 +171,10 @@ class FileManagerQuery : public FileMgr {
   }
 
   // The FileManager's total of the property against the sums over its mounts read before and
-  // after it: any value between the two, within tolerance.
+  // after it: any value between the two, within tolerance. A mismatch fails OE0585 when judging,
+  // else it is only said.
   uint32_t checkTotal(const CF::Properties& answer, const char* id, CORBA::ULongLong sumBefore,
-                      CORBA::ULongLong sumAfter, CORBA::ULongLong tolerance,
+                      CORBA::ULongLong sumAfter, CORBA::ULongLong tolerance, bool judging,
                       CResultsString& results) {
     const std::string name = id;
     results << CLogMsg::INF << "Verify the returned " << name
@@ -179,9 +206,14 @@ class FileManagerQuery : public FileMgr {
                                  : " matches the sum of the individual FileSystems.\n");
       return 0;
     }
+    const uint32_t code = tolerance != 0 ? Codes::kAvailableSpaceNotSummed : Codes::kSizeNotSummed;
+    if (!judging) {
+      results << CLogMsg::INF << "The FileManager's reported total for " << name
+              << " is outside the sums of the individual FileSystems read around it.\n";
+      return code;
+    }
     results << CLogMsg::ERR << "The FileManager's reported total for " << name
             << " does NOT match the sum of the individual FileSystems.\n";
-    const uint32_t code = tolerance != 0 ? Codes::kAvailableSpaceNotSummed : Codes::kSizeNotSummed;
     LogErrorMessage(code, results);
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::FAILED);
     return code;

@@ -1,9 +1,27 @@
 #include "Utils/CommunicationWatch.h"
 
+#include <mutex>
+#include <set>
+
 #include "RadioCalls.h"
 
+struct CommunicationWatch::ServingCalls {
+  std::mutex mutex;
+  std::set<unsigned long> numbers;
+  unsigned long next = 0;
+};
+
+CommunicationWatch::ServingCalls& CommunicationWatch::serving() {
+  static ServingCalls calls;
+  return calls;
+}
+
 CommunicationWatch::CommunicationWatch()
-    : start_(counts()), servantUnansweredStart_(servantUnanswered().load()) {}
+    : start_(counts()), servantUnansweredStart_(servantUnanswered().load()), servingStart_([] {
+        ServingCalls& calls = serving();
+        std::lock_guard<std::mutex> lock(calls.mutex);
+        return calls.next;
+      }()) {}
 
 bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
 
@@ -83,4 +101,23 @@ CommunicationWatch::Counts& CommunicationWatch::counts() {
   // Each test runs on one thread; a call the ORB thread makes meanwhile is no call of the test's.
   thread_local Counts seen;
   return seen;
+}
+
+CommunicationWatch::Serving::Serving() {
+  ServingCalls& calls = serving();
+  std::lock_guard<std::mutex> lock(calls.mutex);
+  number_ = calls.next++;
+  calls.numbers.insert(number_);
+}
+
+CommunicationWatch::Serving::~Serving() {
+  ServingCalls& calls = serving();
+  std::lock_guard<std::mutex> lock(calls.mutex);
+  calls.numbers.erase(number_);
+}
+
+bool CommunicationWatch::servantStillServing() const {
+  ServingCalls& calls = serving();
+  std::lock_guard<std::mutex> lock(calls.mutex);
+  return calls.numbers.lower_bound(servingStart_) != calls.numbers.end();
 }

@@ -56,6 +56,22 @@ class CommunicationWatch {
   // unanswered. Watches then take the call for one left unanswered.
   static void noteUnansweredThroughServant();
 
+  // Kept by a station servant around a call of the radio's that may outlast the radio's own
+  // patience (a device loading a file it fetches from the radio).
+  class Serving {
+   public:
+    Serving();
+    ~Serving();
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+
+   private:
+    unsigned long number_;
+  };
+  // A call a station servant began serving since the watch began is still being served: a refusal
+  // the radio answers the test's call with meanwhile may be the radio giving up on the station.
+  bool servantStillServing() const;
+
  private:
   struct Counts {
     unsigned long unanswered = 0;
@@ -68,7 +84,11 @@ class CommunicationWatch {
   };
   static Counts& counts();
   static std::atomic<unsigned long>& servantUnanswered();
+  // The numbers of the calls being served, and the number the next one takes.
+  struct ServingCalls;
+  static ServingCalls& serving();
 
   Counts start_;
   unsigned long servantUnansweredStart_;
+  unsigned long servingStart_;
 };

@@ -328,6 +328,7 @@ void Kivo_Device_i::checkUnlockedState() {
 void Kivo_Device_i::load(CF::FileSystem_ptr fs, const char* fileName,
                          CF::LoadableDevice::LoadType loadKind) {
   ++deploymentCalls_;
+  const CommunicationWatch::Serving serving;
   checkLoadState();
   if (CORBA::is_nil(fs)) throw loadFail("FileSystem to load from was a CORBA::_nil() object.");
   if (loadKind != CF::LoadableDevice::EXECUTABLE) throw CF::LoadableDevice::InvalidLoadKind();
@@ -480,6 +481,7 @@ CF::ExecutableDevice::ProcessID_Type Kivo_Device_i::execute(const char* name,
                                                             const CF::Properties& options,
                                                             const CF::Properties& parameters) {
   ++deploymentCalls_;
+  const CommunicationWatch::Serving serving;
   checkUnlockedState();
   std::string localPath;
   {

@@ -30,6 +30,12 @@ const std::vector<AcceptanceRow> kRows = {
                                   {{"OE0242", UNTESTED}}},
                                  {"CF::FileManager exists 4 raise COMM_FAILURE COMPLETED_NO"})),
                 {"the station's device could not fetch the file to load"}),
+    // The device's fetch answered past the radio's own call time-out: the radio gave up on the
+    // station's device, and its refusal of the create judges nothing (nor the next create's, made
+    // while the device still serves the first load).
+    keepingDcdChannel(underRules({"DeviceApplicationFetchOutlivesRadio", kDevice, kWithLog, {}, 0x70004,
+                                  {{"OE0242", UNTESTED}}},
+                                 {"CF::FileManager exists 4 hold 15000"})),
     // The radio's refusal of a create the registered device should have let it make is judged.
     keepingDcdChannel(underRules({"DeviceApplicationCreateRefused", kDevice, kWithLog, {}, 0x10007,
                                   {{"OE0242", FAILED}}},

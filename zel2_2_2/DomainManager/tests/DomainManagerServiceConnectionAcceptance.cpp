@@ -32,6 +32,12 @@ const std::vector<AcceptanceRow> kRows = {
                                   {{"OE0312", UNTESTED}, {"OE0313", UNTESTED}, {"OE0315", PASSED}}},
                                  {"CF::FileManager exists 7 raise COMM_FAILURE COMPLETED_NO"})),
                 {"the station's device could not fetch the file to load"}),
+    // The same refusal after the radio gave up on the station's device, whose fetch it answered
+    // too late: no verdict.
+    showingOnce(keepingDcdChannel(underRules({"ServiceFirstApplicationFetchOutlivesRadio", kService, kWithLog, {}, 0x4008C,
+                                  {{"OE0315", UNTESTED}}},
+                                 {"CF::FileManager exists 4 hold 15000"})),
+                {"the station's device was still serving its call"}),
     // The radio's refusal of the create its registered service should have let it make is judged.
     keepingDcdChannel(underRules({"ServiceFirstApplicationCreateRefused", kService, kWithLog, {}, 0x4008C,
                                   {{"OE0315", FAILED}}},

@@ -98,6 +98,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    // Another client's mount away at the FileManager's query, listed in the sums read around it:
+    // measured again, the totals match.
+    showingOnce({"QueryOtherClientAwayAtThirdQuery", kQuery, kDomain, {fault::kOtherClientAwayAtThirdQuery}, 0, {{"OE0585", PASSED}, {"OE0586", PASSED}}},
+                {"Measuring again: a mount may have come or gone meanwhile."}),
     // The station's file system mounted, then the mount refused: nothing to query, and the mount
     // does not stay.
     underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
