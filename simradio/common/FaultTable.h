@@ -396,6 +396,10 @@ inline constexpr const char* kOtherClientAwayAtThirdCreate = "otherClientAwayAtT
 inline constexpr const char* kOtherClientAwayAfterFirstCreate = "otherClientAwayAfterFirstCreate";
 inline constexpr const char* kOtherClientAwayAfterFirstMkdir = "otherClientAwayAfterFirstMkdir";
 inline constexpr const char* kOtherClientAwayAfterFirstCopy = "otherClientAwayAfterFirstCopy";
+inline constexpr const char* kManagerMkdirMadeThenRefusedBelowData =
+    "managerMkdirMadeThenRefusedBelowData";
+inline constexpr const char* kOtherClientAwayAtFirstCopy = "otherClientAwayAtFirstCopy";
+inline constexpr const char* kOtherClientAwayAtFirstRemove = "otherClientAwayAtFirstRemove";
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
@@ -1383,12 +1387,20 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientAwayAfterFirstCopy, FaultGroup::Files,
      "(allowed) the same, the first exists below /otherClient after its first copy coming while "
      "it is unmounted"},
+    {fault::kOtherClientAwayAtFirstCopy, FaultGroup::Files,
+     "(allowed) the same, the first copy from a path below /otherClient coming while it is "
+     "unmounted"},
+    {fault::kOtherClientAwayAtFirstRemove, FaultGroup::Files,
+     "(allowed) the same, the first remove below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtThirdQuery, FaultGroup::Files,
      "(allowed) the same, the FileManager's third query since the fault was switched on coming "
      "while it is unmounted (its figures not in the totals)"},
     {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
      "FileManager::exists of a path below a mount other than / answers false on the first, third, "
      "fifth ... call for that path since the fault was switched on"},
+    {fault::kManagerMkdirMadeThenRefusedBelowData, FaultGroup::Files,
+     "FileManager::mkdir below /data makes the directory and then raises FileException "
+     "CF_EEXIST"},
     {fault::kManagerCreateRefusedBelowData, FaultGroup::Files,
      "FileManager::create below /data after the first since the fault was switched on raises "
      "InvalidFileName for a valid name"},

@@ -114,6 +114,7 @@ bool FileManager_i::otherClientListed() {
         fault::kOtherClientAwayAtFirstCreate, fault::kOtherClientAwayAtSecondCreate,
         fault::kOtherClientAwayAtThirdCreate, fault::kOtherClientAwayAfterFirstCreate,
         fault::kOtherClientAwayAfterFirstMkdir, fault::kOtherClientAwayAfterFirstCopy,
+        fault::kOtherClientAwayAtFirstCopy, fault::kOtherClientAwayAtFirstRemove,
         fault::kOtherClientAwayAtThirdQuery})
     if (Faults::on(away)) return true;
   return false;
@@ -129,8 +130,9 @@ bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const
       ++away_.mkdirs;
       return false;
     case Call::copy:
-      ++away_.copies;
-      return false;
+      return ++away_.copies == 1 && Faults::on(fault::kOtherClientAwayAtFirstCopy);
+    case Call::remove:
+      return ++away_.removes == 1 && Faults::on(fault::kOtherClientAwayAtFirstRemove);
     case Call::create: {
       const unsigned count = ++away_.creates;
       return (count == 1 && Faults::on(fault::kOtherClientAwayAtFirstCreate)) ||
@@ -283,7 +285,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
 void FileManager_i::remove(const char* name) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return;
-  const auto target = routeOrRefuse(fileName);
+  const auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::remove));
   passOn([&] { target.fs->remove(target.remainder.c_str()); });
 }
 
@@ -291,9 +293,9 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
   const std::string sourceFileName = taken(sourceName);
   const std::string destinationFileName = taken(destinationName);
   if (!accepted(sourceFileName, false) || !accepted(destinationFileName, false)) return;
-  otherClientAwayNow(sourceFileName, Call::copy);
-  const auto from = routeOrRefuse(sourceFileName);
-  const auto to = routeOrRefuse(destinationFileName);
+  const bool away = otherClientAwayNow(sourceFileName, Call::copy);
+  const auto from = routeOrRefuse(sourceFileName, away);
+  const auto to = routeOrRefuse(destinationFileName, away);
   if (from.mountPoint == to.mountPoint) {
     passOn([&] { from.fs->copy(from.remainder.c_str(), to.remainder.c_str()); });
     return;
@@ -449,6 +451,9 @@ void FileManager_i::mkdir(const char* name) {
   otherClientAwayNow(directoryName, Call::mkdir);
   const auto target = routeOrRefuse(directoryName);
   passOn([&] { target.fs->mkdir(target.remainder.c_str()); });
+  if (Faults::on(fault::kManagerMkdirMadeThenRefusedBelowData) &&
+      target.mountPoint == kDataMountPoint)
+    FileErrors::fileException(CF::CF_EEXIST, "\"" + directoryName + "\" exists");
 }
 
 void FileManager_i::rmdir(const char* name) {

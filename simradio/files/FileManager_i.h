@@ -46,10 +46,10 @@ class FileManager_i : public virtual POA_CF::FileManager {
   std::optional<MountTable::Route> route(const std::string& path,
                                          bool otherClientAway = false) const;
   // Under the other-client-away faults the other client's mount is listed; whether this call
-  // below /otherClient is the one that comes while the mount is away. A mkdir or copy is only
-  // counted: the faults place an exists or a create after them.
+  // below /otherClient is the one that comes while the mount is away. A mkdir is only counted: the
+  // faults place an exists after it.
   static bool otherClientListed();
-  enum class Call { exists, create, mkdir, copy };
+  enum class Call { exists, create, mkdir, copy, remove };
   bool otherClientAwayNow(const std::string& path, Call call) const;
   MountTable::Route routeOrRefuse(const std::string& path, bool otherClientAway = false) const;
   std::vector<MountTable::Mount> mountsCopy() const;
@@ -77,6 +77,7 @@ class FileManager_i : public virtual POA_CF::FileManager {
     unsigned creates = 0;
     unsigned mkdirs = 0;
     unsigned copies = 0;
+    unsigned removes = 0;
     unsigned queries = 0;
     // The exists since the first create, mkdir and copy.
     unsigned existsAfterCreate = 0;

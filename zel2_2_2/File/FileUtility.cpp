@@ -438,8 +438,24 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
     return code;
   }
   if (report) reportRemoval("OE0532", code, watch, results);
-  return finish(code, "OE0532", watch, false, Codes::kRemoveFailed,
-                "Failed call to remove() using fileName '" + fileName + "'.\n", results);
+  const uint32_t status = finish(code, "OE0532", watch, false, Codes::kRemoveFailed,
+                                 "Failed call to remove() using fileName '" + fileName + "'.\n",
+                                 results);
+  if (code == 0 || !refusedByFileSystem(watch)) return status;
+  return unlessMountAway(
+      fileSystem, fileName, Miss::removeRefused,
+      [&] { return removeFile(fileSystem, fileName, fileFlag, results, false) == 0; }, status,
+      results);
+}
+
+uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::string& source,
+                               const std::string& destination, CResultsString& results) {
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.copy(source, destination, results);
+  if (code == 0 || !refusedByFileSystem(watch)) return code;
+  return unlessMountAway(
+      fileSystem, source, Miss::copyRefused,
+      [&] { return fileSystem.copy(source, destination, results) == 0; }, code, results);
 }
 
 uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,

@@ -123,14 +123,19 @@ class FileUtility {
                    CResultsString& results, bool report);
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
+  // copy() as the file system answers it, its refusal checked as a step's (MountAwayCheck); the
+  // caller writes its lines and verdicts.
+  uint32_t copyFile(FileSystemInterface& fileSystem, const std::string& source,
+                    const std::string& destination, CResultsString& results);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                            bool& directoryFlag, CResultsString& results, bool report);
   // Below a FileManager's mount point that another client unmounts and mounts again, one call may
   // reach the file system owning the path: a look answers that the name is not there, a create or
-  // mkdir is refused (its parent is not there). What a step met that way, for the check to tell.
-  enum class Miss { file, directory, createRefused, mkdirRefused };
+  // mkdir is refused (its parent is not there), a remove or a copy is refused (its file is not
+  // there). What a step met that way, for the check to tell.
+  enum class Miss { file, directory, createRefused, mkdirRefused, removeRefused, copyRefused };
   // Whether the mount went and came back while the call was made; again, for a refusal, makes the
-  // file or directory once more (unchecked, unreported) and tells whether it was made. Asked once
+  // call once more (unchecked, unreported) and tells whether it did its work. Asked once
   // for each such answer of a call made through the file system it is set for; when it answers
   // true the step goes on as if the call had found or made what it asked for.
   using MountAwayCheck = std::function<bool(const std::string& name, Miss miss,

@@ -142,14 +142,17 @@ class FileSystemBase : public FileParameterTest {
   static bool wentAndCameBack(FileManagerInterface& fileManager, const std::string& mountPoint,
                               CF::FileSystem_ptr mounted, const std::string& directory,
                               CResultsString& results);
-  static void cameBackWarning(const std::string& directory, const std::string& mountPoint,
+  // name: what the call missed or was refused; held: what the mounted file system holds of it.
+  static void cameBackWarning(const std::string& name, const std::string& held,
+                              FileUtility::Miss miss, const std::string& mountPoint,
                               CResultsString& results);
   // What a call through the FileManager below mountPoint missed (FileUtility::MountAwayCheck),
   // confirmed as the mount's going and coming back, and then said: a file or directory the
   // FileManager did not find is held by the mounted file system and found when asked again; a
-  // refused create or mkdir is made when asked again, in a directory wentAndCameBack finds. A mkdir
+  // refused create or mkdir is made when asked again, in a directory wentAndCameBack finds; a
+  // refused remove or copy is made when asked again, of a file wentAndCameBack finds. A mkdir
   // refused for a directory that is there came after a look that missed it: the directory found
-  // as a missed one is, confirms it.
+  // as a missed one is, and made again once removed, confirms it.
   static bool cameBackFor(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, const std::string& name,
                           FileUtility::Miss miss, const std::function<bool()>& again,

@@ -94,12 +94,37 @@ bool FileSystemBase::wentAndCameBack(FileManagerInterface& fileManager,
   return fileManager.exists(directory, found, results) == 0 && found;
 }
 
-void FileSystemBase::cameBackWarning(const std::string& directory, const std::string& mountPoint,
+void FileSystemBase::cameBackWarning(const std::string& name, const std::string& held,
+                                     FileUtility::Miss miss, const std::string& mountPoint,
                                      CResultsString& results) {
-  results << CLogMsg::WRN << "The FileManager missed \"" << directory
-          << "\", which the file system mounted at " << mountPoint
-          << " holds, and then found it: the mount went and came back meanwhile (another client's"
-             " doing).\n";
+  using Miss = FileUtility::Miss;
+  const char* lead = "The FileManager missed \"";
+  const char* done = "found it";
+  switch (miss) {
+    case Miss::file:
+    case Miss::directory:
+      break;
+    case Miss::createRefused:
+      lead = "The FileManager refused to create \"";
+      done = "created it";
+      break;
+    case Miss::mkdirRefused:
+      lead = "The FileManager refused to make \"";
+      done = "made it";
+      break;
+    case Miss::removeRefused:
+      lead = "The FileManager refused to remove \"";
+      done = "removed it";
+      break;
+    case Miss::copyRefused:
+      lead = "The FileManager refused to copy \"";
+      done = "copied it";
+      break;
+  }
+  results << CLogMsg::WRN << lead << name << "\"";
+  if (held != name) results << " in \"" << held << "\"";
+  results << ", which the file system mounted at " << mountPoint << " holds, and then " << done
+          << ": the mount went and came back meanwhile (another client's doing).\n";
 }
 
 bool FileSystemBase::cameBackFor(FileManagerInterface& fileManager, const std::string& mountPoint,
@@ -107,16 +132,34 @@ bool FileSystemBase::cameBackFor(FileManagerInterface& fileManager, const std::s
                                  FileUtility::Miss miss, const std::function<bool()>& again,
                                  CResultsString& results) {
   using Miss = FileUtility::Miss;
-  // What the mounted file system is asked about: what was missed itself, or the directory the
-  // refused call made its file or directory in.
+  // What the mounted file system is asked about: what was missed or refused itself, or the
+  // directory the refused call made its file or directory in.
   std::string held = name;
-  bool cameBack = miss != Miss::createRefused &&
-                  wentAndCameBack(fileManager, mountPoint, mounted, name, results);
-  if (!cameBack && (miss == Miss::createRefused || miss == Miss::mkdirRefused)) {
-    held = name.substr(0, name.rfind('/'));
-    cameBack = wentAndCameBack(fileManager, mountPoint, mounted, held, results) && again();
+  bool cameBack = false;
+  switch (miss) {
+    case Miss::file:
+    case Miss::directory:
+      cameBack = wentAndCameBack(fileManager, mountPoint, mounted, name, results);
+      break;
+    case Miss::removeRefused:
+    case Miss::copyRefused:
+      cameBack = wentAndCameBack(fileManager, mountPoint, mounted, name, results) && again();
+      break;
+    case Miss::mkdirRefused:
+      // Refused for a directory that is there: a look before it missed the directory. It is
+      // made again once removed, which a FileManager that makes a directory and then refuses
+      // the mkdir does not.
+      if (wentAndCameBack(fileManager, mountPoint, mounted, name, results)) {
+        cameBack = FileUtility::removeEmptyDirectory(fileManager, name) && again();
+        break;
+      }
+      [[fallthrough]];
+    case Miss::createRefused:
+      held = name.substr(0, name.rfind('/'));
+      cameBack = wentAndCameBack(fileManager, mountPoint, mounted, held, results) && again();
+      break;
   }
-  if (cameBack) cameBackWarning(held, mountPoint, results);
+  if (cameBack) cameBackWarning(name, held, miss, mountPoint, results);
   return cameBack;
 }
 

@@ -181,27 +181,35 @@ std::vector<AcceptanceRow> rows() {
   for (const char* away : {fault::kOtherClientAwayAtSecondExists, fault::kOtherClientAwayAtThirdExists, fault::kOtherClientAwayAtSecondCreate})
     rows.push_back({rowName(std::string(kMkdirRmdir) + " " + away), kMkdirRmdir, kDomain, {away}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)});
   // The same at the step's first create, in every test that makes a file below each mount point;
-  // at the look at a file just made; and in copy at its second and third creates (the files it
-  // copies one onto the other), its look at its base directory after the mkdirs, and its look at
-  // the copied directory after the first copy, whose mkdir then finds the directory there. The
-  // mount is passed over on the FileManager's finding, or making, what it missed once asked again.
-  const std::pair<const char*, const char*> awayElsewhere[] = {
-      {kCopy, fault::kOtherClientAwayAtFirstCreate},
-      {kCreateRemove, fault::kOtherClientAwayAtFirstCreate},
-      {kExists, fault::kOtherClientAwayAtFirstCreate},
-      {kList, fault::kOtherClientAwayAtFirstCreate},
-      {kMkdirRmdir, fault::kOtherClientAwayAtFirstCreate},
-      {kCreateRemove, fault::kOtherClientAwayAfterFirstCreate},
-      {kExists, fault::kOtherClientAwayAfterFirstCreate},
-      {kCopy, fault::kOtherClientAwayAfterFirstCreate},
-      {kCopy, fault::kOtherClientAwayAtSecondCreate},
-      {kCopy, fault::kOtherClientAwayAtThirdCreate},
-      {kCopy, fault::kOtherClientAwayAfterFirstMkdir},
-      {kCopy, fault::kOtherClientAwayAfterFirstCopy},
+  // at the look at a file just made; in copy at its second and third creates (the files it copies
+  // one onto the other), its look at its base directory after the mkdirs, its look at the copied
+  // directory after the first copy, whose mkdir then finds the directory there, and its first copy;
+  // and at create remove's remove. The mount is passed over on the FileManager's finding, or
+  // doing, what it missed or refused once asked again; the warning names the call.
+  struct Away {
+    const char* test;
+    const char* fault;
+    const char* said;
   };
-  for (const auto& [test, away] : awayElsewhere)
-    rows.push_back(showingOnce({rowName(std::string(test) + " " + away), test, kDomain, {away}, 0, allPaired(kPairs, test, PASSED)},
-                               {"mounted at /otherClient holds, and then found it"}));
+  const Away awayElsewhere[] = {
+      {kCopy, fault::kOtherClientAwayAtFirstCreate, "and then created it"},
+      {kCreateRemove, fault::kOtherClientAwayAtFirstCreate, "and then created it"},
+      {kExists, fault::kOtherClientAwayAtFirstCreate, "and then created it"},
+      {kList, fault::kOtherClientAwayAtFirstCreate, "and then created it"},
+      {kMkdirRmdir, fault::kOtherClientAwayAtFirstCreate, "and then created it"},
+      {kCreateRemove, fault::kOtherClientAwayAfterFirstCreate, "and then found it"},
+      {kExists, fault::kOtherClientAwayAfterFirstCreate, "and then found it"},
+      {kCopy, fault::kOtherClientAwayAfterFirstCreate, "and then found it"},
+      {kCopy, fault::kOtherClientAwayAtSecondCreate, "and then created it"},
+      {kCopy, fault::kOtherClientAwayAtThirdCreate, "and then created it"},
+      {kCopy, fault::kOtherClientAwayAfterFirstMkdir, "and then found it"},
+      {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then made it"},
+      {kCopy, fault::kOtherClientAwayAtFirstCopy, "and then copied it"},
+      {kCreateRemove, fault::kOtherClientAwayAtFirstRemove, "and then removed it"},
+  };
+  for (const Away& away : awayElsewhere)
+    rows.push_back(showingOnce({rowName(std::string(away.test) + " " + away.fault), away.test, kDomain, {away.fault}, 0, allPaired(kPairs, away.test, PASSED)},
+                               {std::string("mounted at /otherClient holds, ") + away.said}));
   // A FileManager whose exists misses every other time: the first mount may pass for one another
   // client took away and brought back, not a second.
   rows.push_back({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002C, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
@@ -211,6 +219,10 @@ std::vector<AcceptanceRow> rows() {
   // went, and the refusal is judged (copy's verdicts stand on its first copy: it shows in the
   // status).
   rows.push_back({"CopyCreateRefusedBelowData", kCopy, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x11000B, with({{"OE0583", UNTESTED}}, {"OE0535", "OE0582", "OE0734", "OE0735"}, PASSED)});
+  // A FileManager whose mkdir below a mount makes the directory and then refuses as if it were
+  // there: the directory is removed and asked for again before the mount is taken as gone and back,
+  // and this refusal stays.
+  rows.push_back({"MkdirRmdirMkdirMadeThenRefusedBelowData", kMkdirRmdir, kDomain, {fault::kManagerMkdirMadeThenRefusedBelowData}, 0x200E9, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
   // Its create refused below one mount in the mount-name check (the step's create passed): no
   // verdict on the mount names, and the create's code.
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
