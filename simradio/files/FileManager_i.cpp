@@ -153,6 +153,12 @@ bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const
          (afterCopy && Faults::on(fault::kOtherClientAwayAfterFirstCopy));
 }
 
+void FileManager_i::addOtherClientView(std::vector<MountTable::Mount>& mounts) {
+  for (const auto& mount : std::vector<MountTable::Mount>(mounts))
+    if (mount.mountPoint == kDataMountPoint)
+      mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in())});
+}
+
 bool FileManager_i::otherClientAwayAtQuery() const {
   std::lock_guard<std::mutex> guard(awayMutex_);
   const unsigned long switching = Faults::switchingsOn();
@@ -264,10 +270,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   if (Faults::on(fault::kOtherClientUnmountsAtStep) && !mounts.empty() &&
       otherClientGoneAt_ != Faults::switchingsOn())
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
-  if (otherClientListed())
-    for (const auto& mount : std::vector<MountTable::Mount>(mounts))
-      if (mount.mountPoint == kDataMountPoint)
-        mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in())});
+  if (otherClientListed()) addOtherClientView(mounts);
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -492,10 +495,7 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
   bool first = true;
   auto mounts = mountsCopy();
   // The other client's mount the faults list is summed as well, unless it is away.
-  if (otherClientListed() && !otherClientAwayAtQuery())
-    for (const auto& mount : std::vector<MountTable::Mount>(mounts))
-      if (mount.mountPoint == kDataMountPoint)
-        mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mount.fs.in())});
+  if (otherClientListed() && !otherClientAwayAtQuery()) addOtherClientView(mounts);
   for (const auto& m : mounts) {
     if (CORBA::is_nil(m.fs)) continue;
     CF::Properties asked;

@@ -84,6 +84,9 @@ class FileManager_i : public virtual POA_CF::FileManager {
     unsigned existsAfterMkdir = 0;
     unsigned existsAfterCopy = 0;
   };
+  // The other client's mount as the away faults list it: the file system mounted at /data, seen
+  // at /otherClient as well.
+  static void addOtherClientView(std::vector<MountTable::Mount>& mounts);
   // Whether this query, under the other-client-away faults, comes while /otherClient is away.
   bool otherClientAwayAtQuery() const;
   mutable std::mutex awayMutex_;

@@ -93,24 +93,20 @@ class FileManagerQuery : public FileMgr {
               << ".\n";
       askFor(properties, {"SIZE", "AVAILABLE_SPACE"});
       results << CLogMsg::INF << "Call query() and verify the property is returned .\n";
-      if (measurement == 1) {
-        if (const uint32_t code = query(properties, results)) return code;
-        if (properties.length() != 2) {
-          results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
-                  << properties.length() << " properties.\n";
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
-          return Codes::kWrongQueryProperties;
-        }
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
-      } else if (const uint32_t code = fileManager.query(properties, results)) {
-        // The first answer was judged; a measurement that cannot be made again judges nothing.
-        LogErrorMessage(code, results);
+      // The first answer is judged (OE0586); a measurement that cannot be made again judges nothing.
+      const bool first = measurement == 1;
+      if (const uint32_t code =
+              first ? query(properties, results) : fileManager.query(properties, results)) {
+        if (!first) LogErrorMessage(code, results);
         return code;
-      } else if (properties.length() != 2) {
+      }
+      if (properties.length() != 2) {
         results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
                 << properties.length() << " properties.\n";
+        if (first) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
         return Codes::kWrongQueryProperties;
       }
+      if (first) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
       Sums after;
       if (const uint32_t code = sumFileSystems(after, results)) return code;
 
