@@ -42,6 +42,7 @@ const char* const kUsage =
     "                [--events-pid PID]\n"
     "                [--data DIR] [--dtd DIR] [--devices DIR] [--programs DIR] [--waveforms DIR]\n"
     "                [--log yes|no] [--busy] [--vary NAME]... [--variation-scale FRACTION]\n"
+    "                [--late-answer-ms N]\n"
     "                [--fault NAME]...\n";
 
 bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) {
@@ -68,6 +69,8 @@ bool parse(int argc, char** argv, simradio::Radio::Options& options, int& port) 
       options.eventsAddress = value;
     else if (arg == "--events-pid")
       simradio::OwnProcesses::setEventService(std::stol(value));
+    else if (arg == "--late-answer-ms")
+      simradio::CallInterceptor::setLateAnswerMs(static_cast<unsigned>(std::stoul(value)));
     else if (arg == "--data")
       options.dataDirectory = value;
     else if (arg == "--dtd")

@@ -1,5 +1,6 @@
 #include "common/CallInterceptor.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -76,6 +77,8 @@ double now() {
       .count();
 }
 
+std::atomic<unsigned> lateAnswerMs{CallInterceptor::kLateAnswerMs};
+
 // Holds the answer to a client, a value or an exception alike, under the variation lateAnswers.
 // A oneway call has no answer to hold: holding it would only keep the client's later calls on the
 // same connection waiting behind it.
@@ -84,7 +87,7 @@ class LateWhenVaried {
   explicit LateWhenVaried(bool answered) : answered_(answered) {}
   ~LateWhenVaried() {
     if (answered_ && Variations::on(variation::kLateAnswers))
-      std::this_thread::sleep_for(std::chrono::milliseconds(CallInterceptor::kLateAnswerMs));
+      std::this_thread::sleep_for(std::chrono::milliseconds(lateAnswerMs.load()));
   }
   LateWhenVaried(const LateWhenVaried&) = delete;
   LateWhenVaried& operator=(const LateWhenVaried&) = delete;
@@ -139,6 +142,8 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
 }  // namespace
 
 bool CallInterceptor::servingClient() { return clientCall; }
+
+void CallInterceptor::setLateAnswerMs(unsigned milliseconds) { lateAnswerMs = milliseconds; }
 
 void CallInterceptor::install(CORBA::ORB_ptr orb) {
   CORBA::Object_var current = orb->resolve_initial_references("POACurrent");

@@ -21,8 +21,10 @@ class CallInterceptor {
   // True on a thread while it runs a client's call, false in the calls the radio makes to its
   // own servants meanwhile and in those from its own processes.
   static bool servingClient();
-  // Under the variation lateAnswers every answer to a client comes this late.
+  // Under the variation lateAnswers every answer to a client comes this late, unless the radio
+  // was started with another delay (a table's slow radio that must not take minutes).
   static constexpr unsigned kLateAnswerMs = 300;
+  static void setLateAnswerMs(unsigned milliseconds);
 };
 
 }  // namespace simradio

@@ -205,6 +205,10 @@ void RadioLauncher::startRadio() {
     args.push_back("--vary");
     args.push_back(name);
   }
+  if (options_.lateAnswerMs != 0) {
+    args.push_back("--late-answer-ms");
+    args.push_back(std::to_string(options_.lateAnswerMs));
+  }
   if (options_.variationScale != 1) {
     args.push_back("--variation-scale");
     args.push_back(std::to_string(options_.variationScale));

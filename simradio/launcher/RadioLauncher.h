@@ -27,6 +27,8 @@ class RadioLauncher {
     std::vector<std::string> variations;
     // Their periods at this fraction of theirs (simradio --variation-scale).
     double variationScale = 1;
+    // The variation lateAnswers' delay; 0: the radio's own (simradio --late-answer-ms).
+    unsigned lateAnswerMs = 0;
     // The port omniEvents is tried on first; 0, or one that is taken: a free one.
     int eventsPort = 0;
   };

@@ -37,6 +37,7 @@ simradio::RadioLauncher::Options optionsOf(const RadioKind& kind) {
   options.withEvents = kind.withEvents;
   options.busy = kind.working;
   options.variations = kind.variations;
+  options.lateAnswerMs = kind.lateAnswerMs;
   return options;
 }
 

@@ -56,12 +56,14 @@ struct RadioKind {
   bool working = false;
   // Compliant variations on from the radio's start (simradio --vary, simradio/common/Variations.h).
   std::vector<std::string> variations;
+  // The variation lateAnswers' delay in milliseconds; 0: the radio's own.
+  unsigned lateAnswerMs = 0;
 
   bool operator==(const RadioKind& other) const {
     return startFaults == other.startFaults && withLog == other.withLog &&
            withEvents == other.withEvents && context == other.context &&
            callTimeoutMs == other.callTimeoutMs && working == other.working &&
-           variations == other.variations;
+           variations == other.variations && lateAnswerMs == other.lateAnswerMs;
   }
   bool operator!=(const RadioKind& other) const { return !(*this == other); }
 
@@ -111,6 +113,7 @@ struct RadioKind {
     RadioKind plain = *this;
     plain.working = false;
     plain.variations.clear();
+    plain.lateAnswerMs = 0;
     return plain == RadioKind();
   }
 };

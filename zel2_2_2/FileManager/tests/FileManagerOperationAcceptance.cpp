@@ -172,8 +172,11 @@ std::vector<AcceptanceRow> rows() {
   // The same on a slow radio: the other client's mount goes and comes back within a step or a
   // mount-name check below it, whose mkdir then made the mount point's levels on the file system
   // owning the path.
-  rows.push_back({rowName(std::string(kMkdirRmdir) + " other client busy slow radio"), kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED),
-                  RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers})});
+  // Its answers 0.1 s late: a step below a mount still spans several of the other client's
+  // mounts and unmounts, and the test's two hundred calls take seconds, not a minute.
+  RadioKind slow = RadioKind::varied({variation::kOtherFileClient, variation::kReversedSequences, variation::kLateAnswers});
+  slow.lateAnswerMs = 100;
+  rows.push_back({rowName(std::string(kMkdirRmdir) + " other client busy slow radio"), kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED), slow});
   // Another client's mount unmounted for one exists of the step below it and mounted again: the
   // FileManager's answer then came from the file system owning the path, and the mount is passed
   // over, as one that went (the directory's check after mkdir, and after the refused rmdir; the
