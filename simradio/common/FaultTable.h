@@ -400,6 +400,11 @@ inline constexpr const char* kManagerMkdirMadeThenRefusedBelowData =
     "managerMkdirMadeThenRefusedBelowData";
 inline constexpr const char* kOtherClientAwayAtFirstCopy = "otherClientAwayAtFirstCopy";
 inline constexpr const char* kOtherClientAwayAtFirstRemove = "otherClientAwayAtFirstRemove";
+inline constexpr const char* kOtherClientAwayAtFirstOpen = "otherClientAwayAtFirstOpen";
+inline constexpr const char* kManagerCopyRefusedThenNotMadeBelowData =
+    "managerCopyRefusedThenNotMadeBelowData";
+inline constexpr const char* kManagerCopyMadeThenRefusedOnceBelowData =
+    "managerCopyMadeThenRefusedOnceBelowData";
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
@@ -1392,12 +1397,20 @@ inline constexpr FaultInfo kFaultTable[] = {
      "unmounted"},
     {fault::kOtherClientAwayAtFirstRemove, FaultGroup::Files,
      "(allowed) the same, the first remove below /otherClient coming while it is unmounted"},
+    {fault::kOtherClientAwayAtFirstOpen, FaultGroup::Files,
+     "(allowed) the same, the first open below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtThirdQuery, FaultGroup::Files,
      "(allowed) the same, the FileManager's third query since the fault was switched on coming "
      "while it is unmounted (its figures not in the totals)"},
     {fault::kManagerExistsMissesEveryOther, FaultGroup::Files,
      "FileManager::exists of a path below a mount other than / answers false on the first, third, "
      "fifth ... call for that path since the fault was switched on"},
+    {fault::kManagerCopyRefusedThenNotMadeBelowData, FaultGroup::Files,
+     "FileManager::copy from below /data raises FileException CF_EACCES the first time since the "
+     "fault was switched on, and then returns without copying"},
+    {fault::kManagerCopyMadeThenRefusedOnceBelowData, FaultGroup::Files,
+     "FileManager::copy from below /data copies and then raises FileException CF_EIO the first "
+     "time since the fault was switched on"},
     {fault::kManagerMkdirMadeThenRefusedBelowData, FaultGroup::Files,
      "FileManager::mkdir below /data makes the directory and then raises FileException "
      "CF_EEXIST"},

@@ -115,6 +115,7 @@ bool FileManager_i::otherClientListed() {
         fault::kOtherClientAwayAtThirdCreate, fault::kOtherClientAwayAfterFirstCreate,
         fault::kOtherClientAwayAfterFirstMkdir, fault::kOtherClientAwayAfterFirstCopy,
         fault::kOtherClientAwayAtFirstCopy, fault::kOtherClientAwayAtFirstRemove,
+        fault::kOtherClientAwayAtFirstOpen,
         fault::kOtherClientAwayAtThirdQuery})
     if (Faults::on(away)) return true;
   return false;
@@ -133,6 +134,8 @@ bool FileManager_i::otherClientAwayNow(const std::string& path, Call call) const
       return ++away_.copies == 1 && Faults::on(fault::kOtherClientAwayAtFirstCopy);
     case Call::remove:
       return ++away_.removes == 1 && Faults::on(fault::kOtherClientAwayAtFirstRemove);
+    case Call::open:
+      return ++away_.opens == 1 && Faults::on(fault::kOtherClientAwayAtFirstOpen);
     case Call::create: {
       const unsigned count = ++away_.creates;
       return (count == 1 && Faults::on(fault::kOtherClientAwayAtFirstCreate)) ||
@@ -172,6 +175,7 @@ void FileManager_i::countFaultCallsSinceSwitching() {
   faultCallsAt_ = switching;
   existsCalls_.clear();
   createsBelowData_ = 0;
+  copiesBelowData_ = 0;
 }
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
@@ -299,6 +303,24 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
   const bool away = otherClientAwayNow(sourceFileName, Call::copy);
   const auto from = routeOrRefuse(sourceFileName, away);
   const auto to = routeOrRefuse(destinationFileName, away);
+  const bool refusedThenNotMade = Faults::on(fault::kManagerCopyRefusedThenNotMadeBelowData);
+  const bool madeThenRefused = Faults::on(fault::kManagerCopyMadeThenRefusedOnceBelowData);
+  if ((refusedThenNotMade || madeThenRefused) && from.mountPoint == kDataMountPoint) {
+    bool first = false;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      countFaultCallsSinceSwitching();
+      first = copiesBelowData_++ == 0;
+    }
+    if (refusedThenNotMade) {
+      if (first) FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
+      return;
+    }
+    if (first) {
+      passOn([&] { from.fs->copy(from.remainder.c_str(), to.remainder.c_str()); });
+      FileErrors::fileException(CF::CF_EIO, "the FileManager refuses the copy it made");
+    }
+  }
   if (from.mountPoint == to.mountPoint) {
     passOn([&] { from.fs->copy(from.remainder.c_str(), to.remainder.c_str()); });
     return;
@@ -431,7 +453,7 @@ CF::File_ptr FileManager_i::create(const char* name) {
 CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
-  auto target = routeOrRefuse(fileName);
+  auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::open));
   profileFileFaults(target.fs, target.remainder);
   CF::File_var file;
   const bool readOnly = read_Only && !Faults::on(fault::kForwardReadWrite);

@@ -49,7 +49,7 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // below /otherClient is the one that comes while the mount is away. A mkdir is only counted: the
   // faults place an exists after it.
   static bool otherClientListed();
-  enum class Call { exists, create, mkdir, copy, remove };
+  enum class Call { exists, create, mkdir, copy, remove, open };
   bool otherClientAwayNow(const std::string& path, Call call) const;
   MountTable::Route routeOrRefuse(const std::string& path, bool otherClientAway = false) const;
   std::vector<MountTable::Mount> mountsCopy() const;
@@ -78,6 +78,7 @@ class FileManager_i : public virtual POA_CF::FileManager {
     unsigned mkdirs = 0;
     unsigned copies = 0;
     unsigned removes = 0;
+    unsigned opens = 0;
     unsigned queries = 0;
     // The exists since the first create, mkdir and copy.
     unsigned existsAfterCreate = 0;
@@ -91,13 +92,15 @@ class FileManager_i : public virtual POA_CF::FileManager {
   bool otherClientAwayAtQuery() const;
   mutable std::mutex awayMutex_;
   mutable AwayCounts away_;
-  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates, since a
+  // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates and the
+  // copy faults' copies below /data, since a
   // fault was last switched on (the switching they are of), under mutex_: each run of a test meets
   // the fault as the first did.
   void countFaultCallsSinceSwitching();
   unsigned long faultCallsAt_ = 0;
   std::map<std::string, unsigned> existsCalls_;
   unsigned createsBelowData_ = 0;
+  unsigned copiesBelowData_ = 0;
 };
 
 }  // namespace simradio

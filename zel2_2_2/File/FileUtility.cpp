@@ -172,7 +172,10 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
   if (!refused) return status;
   return unlessMountAway(
       fileSystem, directoryName, Miss::mkdirRefused,
-      [&] { return makeDirectory(fileSystem, directoryName, directoryFlag, results, false) == 0; },
+      [&] {
+        return makeDirectory(fileSystem, directoryName, directoryFlag, results, false) == 0 &&
+               shownThere(fileSystem, directoryName);
+      },
       status, results);
 }
 
@@ -244,7 +247,11 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
     if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, watch, results);
     closeQuietly(opened.in());
-    return Codes::kOpenFailed;
+    if (!refusedByFileSystem(watch)) return Codes::kOpenFailed;
+    return unlessMountAway(
+        fileSystem, fileName, Miss::openRefused,
+        [&] { return openFile(fileSystem, file, fileName, readOnly, openFlag, results, false) == 0; },
+        Codes::kOpenFailed, results);
   }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, watch, results);
 
@@ -388,7 +395,7 @@ uint32_t FileUtility::unlessMountAway(const FileSystemInterface& fileSystem,
                                       const std::string& name, Miss miss,
                                       const std::function<bool()>& again, uint32_t code,
                                       CResultsString& results) {
-  if (!awayCheck_ || &fileSystem != awayThrough_ || checkingAway_) return code;
+  if (!checksAway(fileSystem)) return code;
   checkingAway_ = true;
   const bool away = awayCheck_(name, miss, again, results);
   checkingAway_ = false;
@@ -449,13 +456,32 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
 }
 
 uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::string& source,
-                               const std::string& destination, CResultsString& results) {
+                               const std::string& destination, bool destinationAbsent,
+                               CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.copy(source, destination, results);
-  if (code == 0 || !refusedByFileSystem(watch)) return code;
+  if (code == 0 || !refusedByFileSystem(watch) || !checksAway(fileSystem)) return code;
+  // A copy that met the mount away reached a file system without the source and made nothing;
+  // a destination that was not there before and is now was made by the refused copy itself.
+  if (destinationAbsent && shownThere(fileSystem, destination)) return code;
   return unlessMountAway(
       fileSystem, source, Miss::copyRefused,
-      [&] { return fileSystem.copy(source, destination, results) == 0; }, code, results);
+      [&] {
+        return fileSystem.copy(source, destination, results) == 0 &&
+               shownThere(fileSystem, destination);
+      },
+      code, results);
+}
+
+bool FileUtility::shownThere(FileSystemInterface& fileSystem, const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return false;
+  try {
+    return held->exists(name.c_str());
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    return false;
+  }
 }
 
 uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,

@@ -124,16 +124,26 @@ class FileUtility {
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
   // copy() as the file system answers it, its refusal checked as a step's (MountAwayCheck); the
-  // caller writes its lines and verdicts.
+  // caller writes its lines and verdicts. destinationAbsent: the caller saw nothing at
+  // destination before the copy.
   uint32_t copyFile(FileSystemInterface& fileSystem, const std::string& source,
-                    const std::string& destination, CResultsString& results);
+                    const std::string& destination, bool destinationAbsent,
+                    CResultsString& results);
   uint32_t removeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                            bool& directoryFlag, CResultsString& results, bool report);
   // Below a FileManager's mount point that another client unmounts and mounts again, one call may
   // reach the file system owning the path: a look answers that the name is not there, a create or
-  // mkdir is refused (its parent is not there), a remove or a copy is refused (its file is not
-  // there). What a step met that way, for the check to tell.
-  enum class Miss { file, directory, createRefused, mkdirRefused, removeRefused, copyRefused };
+  // mkdir is refused (its parent is not there), a remove, an open or a copy is refused (its file
+  // is not there). What a step met that way, for the check to tell.
+  enum class Miss {
+    file,
+    directory,
+    createRefused,
+    mkdirRefused,
+    removeRefused,
+    openRefused,
+    copyRefused
+  };
   // Whether the mount went and came back while the call was made; again, for a refusal, makes the
   // call once more (unchecked, unreported) and tells whether it did its work. Asked once
   // for each such answer of a call made through the file system it is set for; when it answers
@@ -233,6 +243,13 @@ class FileUtility {
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
 
+  // Whether a check is set for calls through fileSystem (and not running itself).
+  bool checksAway(const FileSystemInterface& fileSystem) const {
+    return awayCheck_ && &fileSystem == awayThrough_ && !checkingAway_;
+  }
+  // Whether exists shows name through fileSystem, unjudged: a call made again is taken as done
+  // only when its work is there. An unanswered look is counted as the caller's and shows nothing.
+  static bool shownThere(FileSystemInterface& fileSystem, const std::string& name);
   // Whether the mount went and came back: 0 then (a refusal made good by again), else code.
   uint32_t unlessMountAway(const FileSystemInterface& fileSystem, const std::string& name,
                            Miss miss, const std::function<bool()>& again, uint32_t code,

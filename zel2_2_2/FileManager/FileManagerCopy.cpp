@@ -177,7 +177,7 @@ class FileManagerCopy : public FileMgr {
       if ((code = deleteAndVerify(destination, isDirectory, results)) != 0) return code;
     }
     results << CLogMsg::INF << "Copy the " << kind << ".\n";
-    if ((code = fileUtility.copyFile(fileManager, source, destination, results)) != 0) {
+    if ((code = fileUtility.copyFile(fileManager, source, destination, true, results)) != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The copy() call was unsuccessful.\n";
       reportPrimaryCall(requirement, code, results);

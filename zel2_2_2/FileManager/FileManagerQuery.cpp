@@ -13,8 +13,10 @@ namespace {
 using Codes = FileManagerStatusTable;
 
 const CORBA::ULongLong kAvailableSpaceTolerance = 1048576;
-// How many times the FileManager's totals are measured before a mismatch is judged.
-const int kMeasurements = 3;
+// How many times the FileManager's totals are measured before a mismatch is judged. A mount
+// another client takes away half the time on a radio answering late is away at the FileManager's
+// own query, and not at the sums read around it, in about one measurement in four.
+const int kMeasurements = 6;
 
 void askFor(CF::Properties& properties, std::initializer_list<const char*> ids) {
   properties.length(static_cast<CORBA::ULong>(ids.size()));

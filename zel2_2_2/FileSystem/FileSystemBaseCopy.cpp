@@ -210,7 +210,7 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;
   }
 
-  if ((code = fileUtility.copyFile(fileSystem, source, destination, results)) != 0) {
+  if ((code = fileUtility.copyFile(fileSystem, source, destination, false, results)) != 0) {
     results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
             << endl;
     reportPrimaryCall("OE0734", code, results);

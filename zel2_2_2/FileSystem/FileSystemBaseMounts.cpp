@@ -116,6 +116,10 @@ void FileSystemBase::cameBackWarning(const std::string& name, const std::string&
       lead = "The FileManager refused to remove \"";
       done = "removed it";
       break;
+    case Miss::openRefused:
+      lead = "The FileManager refused to open \"";
+      done = "opened it";
+      break;
     case Miss::copyRefused:
       lead = "The FileManager refused to copy \"";
       done = "copied it";
@@ -142,6 +146,7 @@ bool FileSystemBase::cameBackFor(FileManagerInterface& fileManager, const std::s
       cameBack = wentAndCameBack(fileManager, mountPoint, mounted, name, results);
       break;
     case Miss::removeRefused:
+    case Miss::openRefused:
     case Miss::copyRefused:
       cameBack = wentAndCameBack(fileManager, mountPoint, mounted, name, results) && again();
       break;

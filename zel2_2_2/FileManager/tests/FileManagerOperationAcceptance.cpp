@@ -209,6 +209,7 @@ std::vector<AcceptanceRow> rows() {
       {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then made it"},
       {kCopy, fault::kOtherClientAwayAtFirstCopy, "and then copied it"},
       {kCreateRemove, fault::kOtherClientAwayAtFirstRemove, "and then removed it"},
+      {kCopy, fault::kOtherClientAwayAtFirstOpen, "and then opened it"},
   };
   for (const Away& away : awayElsewhere)
     rows.push_back(showingOnce({rowName(std::string(away.test) + " " + away.fault), away.test, kDomain, {away.fault}, 0, allPaired(kPairs, away.test, PASSED)},
@@ -226,6 +227,11 @@ std::vector<AcceptanceRow> rows() {
   // there: the directory is removed and asked for again before the mount is taken as gone and back,
   // and this refusal stays.
   rows.push_back({"MkdirRmdirMkdirMadeThenRefusedBelowData", kMkdirRmdir, kDomain, {fault::kManagerMkdirMadeThenRefusedBelowData}, 0x200E9, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
+  // A FileManager whose copy below one mount is refused once and then answers without copying, or
+  // copies and then refuses once: the copy asked again must show its copy, and a refused copy
+  // whose destination is there made it.
+  for (const char* copyFault : {fault::kManagerCopyRefusedThenNotMadeBelowData, fault::kManagerCopyMadeThenRefusedOnceBelowData})
+    rows.push_back({rowName(std::string("Copy ") + copyFault), kCopy, kDomain, {copyFault}, 0x110004, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
   // Its create refused below one mount in the mount-name check (the step's create passed): no
   // verdict on the mount names, and the create's code.
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
