@@ -245,13 +245,22 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
-    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, watch, results);
     closeQuietly(opened.in());
-    if (!refusedByFileSystem(watch)) return Codes::kOpenFailed;
-    return unlessMountAway(
-        fileSystem, fileName, Miss::openRefused,
-        [&] { return openFile(fileSystem, file, fileName, readOnly, openFlag, results, false) == 0; },
-        Codes::kOpenFailed, results);
+    // Judged after the check, whose own calls may go unanswered: no verdict then.
+    const uint32_t status =
+        !refusedByFileSystem(watch)
+            ? Codes::kOpenFailed
+            : unlessMountAway(
+                  fileSystem, fileName, Miss::openRefused,
+                  [&] {
+                    return openFile(fileSystem, file, fileName, readOnly, openFlag, results,
+                                    false) == 0 &&
+                           openedAs(file, fileName);
+                  },
+                  Codes::kOpenFailed, results);
+    if (status != 0 && report)
+      reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, watch, results);
+    return status;
   }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, watch, results);
 
@@ -463,21 +472,47 @@ uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::strin
   if (code == 0 || !refusedByFileSystem(watch) || !checksAway(fileSystem)) return code;
   // A copy that met the mount away reached a file system without the source and made nothing;
   // a destination that was not there before and is now was made by the refused copy itself.
-  if (destinationAbsent && shownThere(fileSystem, destination)) return code;
+  // Only a destination the FileManager says is not there leaves the refusal to the check.
+  if (destinationAbsent && quietLook(fileSystem, destination) != false) return code;
   return unlessMountAway(
       fileSystem, source, Miss::copyRefused,
       [&] {
         return fileSystem.copy(source, destination, results) == 0 &&
-               shownThere(fileSystem, destination);
+               copyShown(fileSystem, source, destination);
       },
       code, results);
 }
 
-bool FileUtility::shownThere(FileSystemInterface& fileSystem, const std::string& name) {
+std::optional<bool> FileUtility::quietLook(FileSystemInterface& fileSystem,
+                                           const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return std::nullopt;
+  try {
+    return static_cast<bool>(held->exists(name.c_str()));
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    return std::nullopt;
+  }
+}
+
+bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) {
+  CResultsString unjudged;
+  std::string name;
+  if (file.fileName(name, unjudged) != 0) return false;
+  const std::string last = fileName.substr(fileName.rfind('/') + 1);
+  return name.size() >= last.size() && name.compare(name.size() - last.size(), last.size(), last) == 0 &&
+         (name.size() == last.size() || name[name.size() - last.size() - 1] == '/');
+}
+
+bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,
+                            const std::string& destination) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return false;
   try {
-    return held->exists(name.c_str());
+    CF::FileSystem::FileInformationSequence_var from = held->list(source.c_str());
+    CF::FileSystem::FileInformationSequence_var to = held->list(destination.c_str());
+    return from->length() == 1 && to->length() == 1 && to[0].kind == CF::FileSystem::PLAIN &&
+           to[0].size == from[0].size;
   } catch (const CORBA::Exception& raised) {
     CommunicationWatch::note(raised);
     return false;

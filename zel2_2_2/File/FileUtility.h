@@ -12,6 +12,7 @@
 // they say).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -247,9 +248,17 @@ class FileUtility {
   bool checksAway(const FileSystemInterface& fileSystem) const {
     return awayCheck_ && &fileSystem == awayThrough_ && !checkingAway_;
   }
-  // Whether exists shows name through fileSystem, unjudged: a call made again is taken as done
-  // only when its work is there. An unanswered look is counted as the caller's and shows nothing.
-  static bool shownThere(FileSystemInterface& fileSystem, const std::string& name);
+  // What exists answers for name through fileSystem, unjudged; none when it raised (an unanswered
+  // look is counted as the caller's). A call made again is taken as done only when its work shows.
+  static std::optional<bool> quietLook(FileSystemInterface& fileSystem, const std::string& name);
+  static bool shownThere(FileSystemInterface& fileSystem, const std::string& name) {
+    return quietLook(fileSystem, name) == true;
+  }
+  // Whether the File's fileName names fileName's file, unjudged: the file opened.
+  static bool openedAs(FileInterface& file, const std::string& fileName);
+  // Whether list shows destination as a file of source's size, unjudged: a copy made.
+  static bool copyShown(FileSystemInterface& fileSystem, const std::string& source,
+                        const std::string& destination);
   // Whether the mount went and came back: 0 then (a refusal made good by again), else code.
   uint32_t unlessMountAway(const FileSystemInterface& fileSystem, const std::string& name,
                            Miss miss, const std::function<bool()>& again, uint32_t code,
