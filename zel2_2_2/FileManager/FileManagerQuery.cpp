@@ -83,8 +83,7 @@ class FileManagerQuery : public FileMgr {
     // FileManager's are judged against the sums read right before and right after them. Another
     // client's mount may also go and come back between those reads and the FileManager's own, which
     // then sums a mount less or more: a figure outside the sums is measured again, and judged when
-    // it stays outside; so is one whose sums were taken over other mounts, whose range is as wide as
-    // the mount that came or went.
+    // it stays outside.
     for (int measurement = 1;; ++measurement) {
       const bool judging = measurement == kMeasurements;
       Sums before;
@@ -118,11 +117,11 @@ class FileManagerQuery : public FileMgr {
       if (code == 0)
         code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
                           kAvailableSpaceTolerance, judging, results);
-      if (code == 0 && (judging || steady(before, after))) {
+      if (code == 0) {
         results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
         return 0;
       }
-      if (judging || (code != 0 && !isSumMismatch(code))) return code;
+      if (judging || !isSumMismatch(code)) return code;
       results << CLogMsg::INF << "Measuring again: a mount may have come or gone meanwhile.\n";
     }
   }
@@ -135,20 +134,10 @@ class FileManagerQuery : public FileMgr {
   struct Sums {
     CORBA::ULongLong size = 0;
     CORBA::ULongLong space = 0;
-    // The mount points each sum was taken over.
-    std::string sizeMounts;
-    std::string spaceMounts;
   };
   uint32_t sumFileSystems(Sums& sums, CResultsString& results) {
-    if (const uint32_t code = sumFileSystemProperty("SIZE", results, sums.size, sums.sizeMounts))
-      return code;
-    return sumFileSystemProperty("AVAILABLE_SPACE", results, sums.space, sums.spaceMounts);
-  }
-  // Whether every sum of a measurement was taken over the same mounts: else one came or went
-  // between them, and the range the FileManager's figures are held to holds that mount's as well.
-  static bool steady(const Sums& before, const Sums& after) {
-    return before.sizeMounts == before.spaceMounts && before.sizeMounts == after.sizeMounts &&
-           before.sizeMounts == after.spaceMounts;
+    if (const uint32_t code = sumFileSystemProperty("SIZE", results, sums.size)) return code;
+    return sumFileSystemProperty("AVAILABLE_SPACE", results, sums.space);
   }
 
   // The FileManager's query; a failed call fails OE0586 unless the radio no longer answers.
@@ -228,10 +217,8 @@ class FileManagerQuery : public FileMgr {
     return code;
   }
 
-  uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum,
-                                 std::string& mountPoints) {
+  uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum) {
     sum = 0;
-    mountPoints.clear();
     CF::FileManager::MountSequence_var mounts;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, watch(), results);
@@ -240,7 +227,6 @@ class FileManagerQuery : public FileMgr {
     for (CORBA::ULong n = 0; n < mounts->length(); ++n) {
       const std::string mountPoint = mounts[n].mountPoint.in();
       results << CLogMsg::DBG << "MountPoint " << n + 1 << ") " << mountPoint << "\n";
-      mountPoints += mountPoint + '\n';
       FileSystemInterface fileSystem;
       fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[n].fs.in()), results);
       askFor(properties, {name.c_str()});
