@@ -28,6 +28,20 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   return code == Codes::kRemovalUnconfirmed ? code : stepCode;
 }
 
+// What ask answers of the file system behind fileSystem, unjudged; none when there is none or the
+// call raised (an unanswered call is counted as the caller's).
+template <typename Answer, typename Ask>
+Answer askQuietly(FileSystemInterface& fileSystem, Answer none, Ask ask) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return none;
+  try {
+    return ask(held.in());
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    return none;
+  }
+}
+
 // The file system's own refusal (a user exception), not one of the ORB's.
 bool refusedByFileSystem(const CommunicationWatch& watch) {
   return watch.raised() && !watch.raisedSystemException();
@@ -485,14 +499,9 @@ uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::strin
 
 std::optional<bool> FileUtility::quietLook(FileSystemInterface& fileSystem,
                                            const std::string& name) {
-  CF::FileSystem_var held = fileSystem.getFileSystem();
-  if (CORBA::is_nil(held.in())) return std::nullopt;
-  try {
-    return static_cast<bool>(held->exists(name.c_str()));
-  } catch (const CORBA::Exception& raised) {
-    CommunicationWatch::note(raised);
-    return std::nullopt;
-  }
+  return askQuietly(fileSystem, std::optional<bool>(), [&](CF::FileSystem_ptr held) {
+    return std::optional<bool>(held->exists(name.c_str()));
+  });
 }
 
 bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) {
@@ -506,17 +515,12 @@ bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) {
 
 bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,
                             const std::string& destination) {
-  CF::FileSystem_var held = fileSystem.getFileSystem();
-  if (CORBA::is_nil(held.in())) return false;
-  try {
+  return askQuietly(fileSystem, false, [&](CF::FileSystem_ptr held) {
     CF::FileSystem::FileInformationSequence_var from = held->list(source.c_str());
     CF::FileSystem::FileInformationSequence_var to = held->list(destination.c_str());
     return from->length() == 1 && to->length() == 1 && to[0].kind == CF::FileSystem::PLAIN &&
            to[0].size == from[0].size;
-  } catch (const CORBA::Exception& raised) {
-    CommunicationWatch::note(raised);
-    return false;
-  }
+  });
 }
 
 uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,

@@ -1,5 +1,7 @@
 // FileSystemBase's looks at the FileManager's mounts: whether a mount is still listed, and what a
 // step below a mount another client took away meanwhile made on the file system owning the path.
+#include <iterator>
+
 #include "Core.h"
 #include "File/FileUtility.h"
 #include "FileManager/FileManagerInterface.h"
@@ -97,37 +99,17 @@ bool FileSystemBase::wentAndCameBack(FileManagerInterface& fileManager,
 void FileSystemBase::cameBackWarning(const std::string& name, const std::string& held,
                                      FileUtility::Miss miss, const std::string& mountPoint,
                                      CResultsString& results) {
-  using Miss = FileUtility::Miss;
-  const char* lead = "The FileManager missed \"";
-  const char* done = "found it";
-  switch (miss) {
-    case Miss::file:
-    case Miss::directory:
-      break;
-    case Miss::createRefused:
-      lead = "The FileManager refused to create \"";
-      done = "created it";
-      break;
-    case Miss::mkdirRefused:
-      lead = "The FileManager refused to make \"";
-      done = "made it";
-      break;
-    case Miss::removeRefused:
-      lead = "The FileManager refused to remove \"";
-      done = "removed it";
-      break;
-    case Miss::openRefused:
-      lead = "The FileManager refused to open \"";
-      done = "opened it";
-      break;
-    case Miss::copyRefused:
-      lead = "The FileManager refused to copy \"";
-      done = "copied it";
-      break;
-  }
-  results << CLogMsg::WRN << lead << name << "\"";
+  // What the FileManager did first and then, by what it was asked (FileUtility::Miss's order).
+  static const char* const kWords[][2] = {
+      {"missed", "found it"},         {"missed", "found it"},   {"refused to create", "created it"},
+      {"refused to make", "made it"}, {"refused to remove", "removed it"},
+      {"refused to open", "opened it"}, {"refused to copy", "copied it"}};
+  static_assert(std::size(kWords) == static_cast<std::size_t>(FileUtility::Miss::copyRefused) + 1,
+                "a pair of words for every miss");
+  const char* const* words = kWords[static_cast<int>(miss)];
+  results << CLogMsg::WRN << "The FileManager " << words[0] << " \"" << name << "\"";
   if (held != name) results << " in \"" << held << "\"";
-  results << ", which the file system mounted at " << mountPoint << " holds, and then " << done
+  results << ", which the file system mounted at " << mountPoint << " holds, and then " << words[1]
           << ": the mount went and came back meanwhile (another client's doing).\n";
 }
 
