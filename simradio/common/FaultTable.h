@@ -405,6 +405,17 @@ inline constexpr const char* kManagerCopyRefusedThenNotMadeBelowData =
     "managerCopyRefusedThenNotMadeBelowData";
 inline constexpr const char* kManagerCopyMadeThenRefusedOnceBelowData =
     "managerCopyMadeThenRefusedOnceBelowData";
+inline constexpr const char* kManagerCopyOntoFileRefusedThenNotMadeBelowData =
+    "managerCopyOntoFileRefusedThenNotMadeBelowData";
+inline constexpr const char* kManagerOpenRefusedOnceBelowData = "managerOpenRefusedOnceBelowData";
+inline constexpr const char* kManagerOpensOtherFileAfterRefusalBelowData =
+    "managerOpensOtherFileAfterRefusalBelowData";
+inline constexpr const char* kManagerOpensSameNameElsewhereAfterRefusalBelowData =
+    "managerOpensSameNameElsewhereAfterRefusalBelowData";
+inline constexpr const char* kManagerExistsRefusedAfterRefusalBelowData =
+    "managerExistsRefusedAfterRefusalBelowData";
+inline constexpr const char* kManagerExistsSilentAfterRefusalBelowData =
+    "managerExistsSilentAfterRefusalBelowData";
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
@@ -1411,6 +1422,24 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerCopyMadeThenRefusedOnceBelowData, FaultGroup::Files,
      "FileManager::copy from below /data copies and then raises FileException CF_EIO the first "
      "time since the fault was switched on"},
+    {fault::kManagerCopyOntoFileRefusedThenNotMadeBelowData, FaultGroup::Files,
+     "FileManager::copy from below /data onto an existing file raises FileException CF_EACCES the "
+     "first time since the fault was switched on, and later copies onto an existing file return "
+     "without copying"},
+    {fault::kManagerOpenRefusedOnceBelowData, FaultGroup::Files,
+     "FileManager::open below /data raises FileException CF_EIO the first time since the fault "
+     "was switched on"},
+    {fault::kManagerOpensOtherFileAfterRefusalBelowData, FaultGroup::Files,
+     "FileManager::open of a file below /data the FileManager refused to open answers a File of "
+     "another plain file in the same directory"},
+    {fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData, FaultGroup::Files,
+     "the same, with a File of a file of the same name in another directory straight below "
+     "/data"},
+    {fault::kManagerExistsRefusedAfterRefusalBelowData, FaultGroup::Files,
+     "the first FileManager::exists of a path below /data the FileManager refused under another "
+     "fault (a copy: its destination; an open: its file) raises BAD_PARAM"},
+    {fault::kManagerExistsSilentAfterRefusalBelowData, FaultGroup::Files,
+     "the same, raising TRANSIENT (COMPLETED_NO): the look goes unanswered"},
     {fault::kManagerMkdirMadeThenRefusedBelowData, FaultGroup::Files,
      "FileManager::mkdir below /data makes the directory and then raises FileException "
      "CF_EEXIST"},

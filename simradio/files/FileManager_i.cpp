@@ -176,6 +176,54 @@ void FileManager_i::countFaultCallsSinceSwitching() {
   existsCalls_.clear();
   createsBelowData_ = 0;
   copiesBelowData_ = 0;
+  copiesOntoFileBelowData_ = 0;
+  opensBelowData_ = 0;
+  refusedBelowData_.clear();
+  opensRefused_.clear();
+}
+
+void FileManager_i::existsAfterRefusal(const std::string& path) {
+  const bool refused = Faults::on(fault::kManagerExistsRefusedAfterRefusalBelowData);
+  const bool silent = Faults::on(fault::kManagerExistsSilentAfterRefusalBelowData);
+  if (!refused && !silent) return;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    countFaultCallsSinceSwitching();
+    if (refusedBelowData_.empty() || refusedBelowData_ != path) return;
+    refusedBelowData_.clear();
+  }
+  if (silent) throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+  throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
+}
+
+std::optional<std::string> FileManager_i::otherFileFor(const std::string& path,
+                                                       const MountTable::Route& target) {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    countFaultCallsSinceSwitching();
+    if (!opensRefused_.count(path)) return std::nullopt;
+  }
+  const std::string& remainder = target.remainder;
+  const std::size_t slash = remainder.rfind('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string directory = remainder.substr(0, slash);
+  const std::string own = remainder.substr(slash + 1);
+  const bool sameName = Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData);
+  CF::FileSystem::FileInformationSequence_var listed;
+  const std::string listedIn = sameName ? std::string() : directory;
+  if (!passOn([&] { listed = target.fs->list((listedIn + "/*").c_str()); })) return std::nullopt;
+  for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+    const std::string name = listed[i].name.in();
+    if (!sameName && listed[i].kind == CF::FileSystem::PLAIN && name != own)
+      return directory + "/" + name;
+    if (sameName && listed[i].kind == CF::FileSystem::DIRECTORY) {
+      const std::string elsewhere = "/" + name + "/" + own;
+      bool there = false;
+      passOn([&] { there = target.fs->exists(elsewhere.c_str()); });
+      if (there && elsewhere != remainder) return elsewhere;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<MountTable::Route> FileManager_i::route(const std::string& path,
@@ -312,6 +360,10 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
       countFaultCallsSinceSwitching();
       first = copiesBelowData_++ == 0;
     }
+    if (first) {
+      std::lock_guard<std::mutex> guard(mutex_);
+      refusedBelowData_ = destinationFileName;
+    }
     if (refusedThenNotMade) {
       if (first) FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
       return;
@@ -319,6 +371,22 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
     if (first) {
       passOn([&] { from.fs->copy(from.remainder.c_str(), to.remainder.c_str()); });
       FileErrors::fileException(CF::CF_EIO, "the FileManager refuses the copy it made");
+    }
+  }
+  if (Faults::on(fault::kManagerCopyOntoFileRefusedThenNotMadeBelowData) &&
+      from.mountPoint == kDataMountPoint) {
+    bool onto = false;
+    passOn([&] { onto = to.fs->exists(to.remainder.c_str()); });
+    if (onto) {
+      bool first = false;
+      {
+        std::lock_guard<std::mutex> guard(mutex_);
+        countFaultCallsSinceSwitching();
+        first = copiesOntoFileBelowData_++ == 0;
+        if (first) refusedBelowData_ = destinationFileName;
+      }
+      if (first) FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
+      return;
     }
   }
   if (from.mountPoint == to.mountPoint) {
@@ -364,6 +432,7 @@ CORBA::Boolean FileManager_i::exists(const char* name) {
   if (!accepted(fileName, false)) return false;
   if (Faults::on(fault::kWfProfileDtdsHidden) && endsWith(fileName, ".dtd")) return false;
   const auto target = route(fileName, otherClientAwayNow(fileName, Call::exists));
+  existsAfterRefusal(fileName);
   if (Faults::on(fault::kManagerExistsMissesEveryOther) && target && target->mountPoint != "/") {
     std::lock_guard<std::mutex> guard(mutex_);
     countFaultCallsSinceSwitching();
@@ -455,9 +524,28 @@ CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   if (!accepted(fileName, false)) return CF::File::_nil();
   auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::open));
   profileFileFaults(target.fs, target.remainder);
+  std::string opened = target.remainder;
+  if (target.mountPoint == kDataMountPoint) {
+    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData)) {
+      bool first = false;
+      {
+        std::lock_guard<std::mutex> guard(mutex_);
+        countFaultCallsSinceSwitching();
+        first = opensBelowData_++ == 0;
+        if (first) {
+          refusedBelowData_ = fileName;
+          opensRefused_.insert(fileName);
+        }
+      }
+      if (first) FileErrors::fileException(CF::CF_EIO, "the FileManager refuses the open");
+    }
+    if (Faults::on(fault::kManagerOpensOtherFileAfterRefusalBelowData) ||
+        Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData))
+      if (const auto other = otherFileFor(fileName, target)) opened = *other;
+  }
   CF::File_var file;
   const bool readOnly = read_Only && !Faults::on(fault::kForwardReadWrite);
-  passOn([&] { file = target.fs->open(target.remainder.c_str(), readOnly); });
+  passOn([&] { file = target.fs->open(opened.c_str(), readOnly); });
   if (CORBA::is_nil(file.in())) return file._retn();
   if (Faults::on(fault::kManagerOpenReturnsNil)) {
     bestEffort("open: closing the file a nil answer leaves behind", [&] { file->close(); });

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "CF.hh"
@@ -101,6 +102,19 @@ class FileManager_i : public virtual POA_CF::FileManager {
   std::map<std::string, unsigned> existsCalls_;
   unsigned createsBelowData_ = 0;
   unsigned copiesBelowData_ = 0;
+  unsigned copiesOntoFileBelowData_ = 0;
+  unsigned opensBelowData_ = 0;
+  // The faults that act after a refusal: the path below /data last refused under a fault (a
+  // copy: its destination; an open: its file), until an exists of it meets its fault, and every
+  // file an open was refused for.
+  std::string refusedBelowData_;
+  std::set<std::string> opensRefused_;
+  // Under the exists faults after a refusal: raises when the path is the one refused.
+  void existsAfterRefusal(const std::string& path);
+  // Under the faults that open another file after a refusal: another plain file in the directory
+  // of a file whose open was refused, or one of its name in another directory straight below the
+  // mount's root; none when there is no such file.
+  std::optional<std::string> otherFileFor(const std::string& path, const MountTable::Route& target);
 };
 
 }  // namespace simradio

@@ -11,6 +11,15 @@
 
 namespace {
 
+// Whether path ends with tail at a boundary of its parts.
+bool endsWithParts(const std::string& path, const std::string& tail) {
+  if (tail.empty() || path.size() < tail.size() ||
+      path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  return path.size() == tail.size() || tail.front() == '/' ||
+         path[path.size() - tail.size() - 1] == '/';
+}
+
 using Codes = FileSystemStatusTable;
 using FileCodes = FileStatusTable;
 
@@ -508,9 +517,9 @@ bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) {
   CResultsString unjudged;
   std::string name;
   if (file.fileName(name, unjudged) != 0) return false;
-  const std::string last = fileName.substr(fileName.rfind('/') + 1);
-  return name.size() >= last.size() && name.compare(name.size() - last.size(), last.size(), last) == 0 &&
-         (name.size() == last.size() || name[name.size() - last.size() - 1] == '/');
+  // A File names its file as the file system it lives on knows it (the path below the mount
+  // point), as the FileManager was asked, or as the host holds it: one name ends the other.
+  return endsWithParts(fileName, name) || endsWithParts(name, fileName);
 }
 
 bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,

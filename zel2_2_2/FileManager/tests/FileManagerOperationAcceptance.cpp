@@ -232,6 +232,19 @@ std::vector<AcceptanceRow> rows() {
   // whose destination is there made it.
   for (const char* copyFault : {fault::kManagerCopyRefusedThenNotMadeBelowData, fault::kManagerCopyMadeThenRefusedOnceBelowData})
     rows.push_back({rowName(std::string("Copy ") + copyFault), kCopy, kDomain, {copyFault}, 0x110004, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
+  // The copy made and then refused, and the FileManager refusing the look at its destination:
+  // only a destination it says is not there leaves the refusal to the check.
+  rows.push_back({"CopyMadeThenRefusedDestinationLookRefused", kCopy, kDomain, {fault::kManagerCopyMadeThenRefusedOnceBelowData, fault::kManagerExistsRefusedAfterRefusalBelowData}, 0x110004, with({{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0734", "OE0735"}, PASSED)});
+  // A copy onto an existing file refused once below one mount, and asked again, answered without
+  // copying: the destination was there before, and only its size shows the copy.
+  rows.push_back({"CopyOntoFileRefusedThenNotMadeBelowData", kCopy, kDomain, {fault::kManagerCopyOntoFileRefusedThenNotMadeBelowData}, 0x110004, allBut(pairedWith(kPairs, kCopy), {{"OE0734", FAILED}})});
+  // An open refused once below one mount and, asked again, answered with a File of another file,
+  // in its directory or of its name elsewhere: the refusal stands.
+  for (const char* other : {fault::kManagerOpensOtherFileAfterRefusalBelowData, fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData})
+    rows.push_back(withSecondary({rowName(std::string("Copy open refused then ") + other), kCopy, kDomain, {fault::kManagerOpenRefusedOnceBelowData, other}, 0x11001B, allPaired(kPairs, kCopy, PASSED)}, {{"OE0552", FAILED}}));
+  // An open refused once below one mount, and the check's look at the file unanswered: no verdict
+  // on the open.
+  rows.push_back(withSecondary({"CopyOpenRefusedLookUnanswered", kCopy, kDomain, {fault::kManagerOpenRefusedOnceBelowData, fault::kManagerExistsSilentAfterRefusalBelowData}, 0x11001B, with({{"OE0535", PASSED}, {"OE0582", PASSED}}, {"OE0583", "OE0734", "OE0735"}, UNTESTED)}, {{"OE0552", UNTESTED}}));
   // Its create refused below one mount in the mount-name check (the step's create passed): no
   // verdict on the mount names, and the create's code.
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
