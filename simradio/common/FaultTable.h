@@ -1433,8 +1433,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::open of a file below /data the FileManager refused to open answers a File of "
      "another plain file in the same directory"},
     {fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData, FaultGroup::Files,
-     "the same, with a File of a file of the same name in another directory straight below "
-     "/data"},
+     "the same, with a File of a copy of the file made at the root of /data (and removed there "
+     "once open)"},
     {fault::kManagerExistsRefusedAfterRefusalBelowData, FaultGroup::Files,
      "the first FileManager::exists of a path below /data the FileManager refused under another "
      "fault (a copy: its destination; an open: its file) raises BAD_PARAM"},

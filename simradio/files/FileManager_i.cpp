@@ -196,8 +196,8 @@ void FileManager_i::existsAfterRefusal(const std::string& path) {
   throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
 }
 
-std::optional<std::string> FileManager_i::otherFileFor(const std::string& path,
-                                                       const MountTable::Route& target) {
+std::optional<FileManager_i::OtherFile> FileManager_i::otherFileFor(
+    const std::string& path, const MountTable::Route& target) {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     countFaultCallsSinceSwitching();
@@ -205,24 +205,20 @@ std::optional<std::string> FileManager_i::otherFileFor(const std::string& path,
   }
   const std::string& remainder = target.remainder;
   const std::size_t slash = remainder.rfind('/');
-  if (slash == std::string::npos) return std::nullopt;
+  if (slash == std::string::npos || slash == 0) return std::nullopt;
   const std::string directory = remainder.substr(0, slash);
   const std::string own = remainder.substr(slash + 1);
-  const bool sameName = Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData);
-  CF::FileSystem::FileInformationSequence_var listed;
-  const std::string listedIn = sameName ? std::string() : directory;
-  if (!passOn([&] { listed = target.fs->list((listedIn + "/*").c_str()); })) return std::nullopt;
-  for (CORBA::ULong i = 0; i < listed->length(); ++i) {
-    const std::string name = listed[i].name.in();
-    if (!sameName && listed[i].kind == CF::FileSystem::PLAIN && name != own)
-      return directory + "/" + name;
-    if (sameName && listed[i].kind == CF::FileSystem::DIRECTORY) {
-      const std::string elsewhere = "/" + name + "/" + own;
-      bool there = false;
-      passOn([&] { there = target.fs->exists(elsewhere.c_str()); });
-      if (there && elsewhere != remainder) return elsewhere;
-    }
+  if (Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData)) {
+    const std::string atRoot = "/" + own;
+    if (!passOn([&] { target.fs->copy(remainder.c_str(), atRoot.c_str()); }))
+      return std::nullopt;
+    return OtherFile{atRoot, true};
   }
+  CF::FileSystem::FileInformationSequence_var listed;
+  if (!passOn([&] { listed = target.fs->list((directory + "/*").c_str()); })) return std::nullopt;
+  for (CORBA::ULong i = 0; i < listed->length(); ++i)
+    if (listed[i].kind == CF::FileSystem::PLAIN && own != listed[i].name.in())
+      return OtherFile{directory + "/" + listed[i].name.in()};
   return std::nullopt;
 }
 
@@ -525,6 +521,7 @@ CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::open));
   profileFileFaults(target.fs, target.remainder);
   std::string opened = target.remainder;
+  bool madeOther = false;
   if (target.mountPoint == kDataMountPoint) {
     if (Faults::on(fault::kManagerOpenRefusedOnceBelowData)) {
       bool first = false;
@@ -541,11 +538,17 @@ CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
     }
     if (Faults::on(fault::kManagerOpensOtherFileAfterRefusalBelowData) ||
         Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData))
-      if (const auto other = otherFileFor(fileName, target)) opened = *other;
+      if (const auto other = otherFileFor(fileName, target)) {
+        opened = other->path;
+        madeOther = other->made;
+      }
   }
   CF::File_var file;
   const bool readOnly = read_Only && !Faults::on(fault::kForwardReadWrite);
   passOn([&] { file = target.fs->open(opened.c_str(), readOnly); });
+  if (madeOther)
+    bestEffort("open: removing the copy opened in place of the file",
+               [&] { target.fs->remove(opened.c_str()); });
   if (CORBA::is_nil(file.in())) return file._retn();
   if (Faults::on(fault::kManagerOpenReturnsNil)) {
     bestEffort("open: closing the file a nil answer leaves behind", [&] { file->close(); });

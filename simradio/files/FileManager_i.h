@@ -111,10 +111,14 @@ class FileManager_i : public virtual POA_CF::FileManager {
   std::set<std::string> opensRefused_;
   // Under the exists faults after a refusal: raises when the path is the one refused.
   void existsAfterRefusal(const std::string& path);
-  // Under the faults that open another file after a refusal: another plain file in the directory
-  // of a file whose open was refused, or one of its name in another directory straight below the
-  // mount's root; none when there is no such file.
-  std::optional<std::string> otherFileFor(const std::string& path, const MountTable::Route& target);
+  // Under the faults that open another file after a refusal, for a file whose open was refused:
+  // another plain file in its directory, or a copy of it made at the mount's root (to be removed
+  // once open); none when there is no such file.
+  struct OtherFile {
+    std::string path;
+    bool made = false;
+  };
+  std::optional<OtherFile> otherFileFor(const std::string& path, const MountTable::Route& target);
 };
 
 }  // namespace simradio

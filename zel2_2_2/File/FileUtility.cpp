@@ -11,15 +11,6 @@
 
 namespace {
 
-// Whether path ends with tail at a boundary of its parts.
-bool endsWithParts(const std::string& path, const std::string& tail) {
-  if (tail.empty() || path.size() < tail.size() ||
-      path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
-    return false;
-  return path.size() == tail.size() || tail.front() == '/' ||
-         path[path.size() - tail.size() - 1] == '/';
-}
-
 using Codes = FileSystemStatusTable;
 using FileCodes = FileStatusTable;
 
@@ -513,13 +504,15 @@ std::optional<bool> FileUtility::quietLook(FileSystemInterface& fileSystem,
   });
 }
 
-bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) {
+bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) const {
   CResultsString unjudged;
   std::string name;
   if (file.fileName(name, unjudged) != 0) return false;
-  // A File names its file as the file system it lives on knows it (the path below the mount
-  // point), as the FileManager was asked, or as the host holds it: one name ends the other.
-  return endsWithParts(fileName, name) || endsWithParts(name, fileName);
+  if (name == fileName) return true;
+  const std::string& mountPoint = awayMountPoint_;
+  if (mountPoint.empty() || mountPoint == "/") return false;
+  return fileName.size() > mountPoint.size() && fileName.compare(0, mountPoint.size(), mountPoint) == 0 &&
+         fileName[mountPoint.size()] == '/' && name == fileName.substr(mountPoint.size());
 }
 
 bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,

@@ -152,16 +152,20 @@ class FileUtility {
   using MountAwayCheck = std::function<bool(const std::string& name, Miss miss,
                                             const std::function<bool()>& again,
                                             CResultsString& results)>;
-  // The check set for its lifetime. Without one every answer is judged as it came.
+  // The check set for its lifetime, for calls below mountPoint. Without one every answer is judged
+  // as it came.
   class MountAwayWatch {
    public:
-    MountAwayWatch(FileUtility& utility, const FileSystemInterface& through, MountAwayCheck check)
+    MountAwayWatch(FileUtility& utility, const FileSystemInterface& through,
+                   const std::string& mountPoint, MountAwayCheck check)
         : utility_(utility) {
       utility_.awayThrough_ = &through;
+      utility_.awayMountPoint_ = mountPoint;
       utility_.awayCheck_ = std::move(check);
     }
     ~MountAwayWatch() {
       utility_.awayThrough_ = nullptr;
+      utility_.awayMountPoint_.clear();
       utility_.awayCheck_ = nullptr;
     }
     MountAwayWatch(const MountAwayWatch&) = delete;
@@ -254,8 +258,9 @@ class FileUtility {
   static bool shownThere(FileSystemInterface& fileSystem, const std::string& name) {
     return quietLook(fileSystem, name) == true;
   }
-  // Whether the File's fileName names fileName's file, unjudged: the file opened.
-  static bool openedAs(FileInterface& file, const std::string& fileName);
+  // Whether the File's fileName names fileName's file, unjudged: the file opened. A File names its
+  // file by the path asked, or by its path on the file system mounted at the check's mount point.
+  bool openedAs(FileInterface& file, const std::string& fileName) const;
   // Whether list shows destination as a file of source's size, unjudged: a copy made.
   static bool copyShown(FileSystemInterface& fileSystem, const std::string& source,
                         const std::string& destination);
@@ -266,6 +271,7 @@ class FileUtility {
 
   std::set<std::string> unconfirmedSaid_;
   const FileSystemInterface* awayThrough_ = nullptr;
+  std::string awayMountPoint_;
   MountAwayCheck awayCheck_;
   // The check's own calls again are never checked.
   bool checkingAway_ = false;

@@ -82,7 +82,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     uint32_t code = 0;
     {
       const FileUtility::MountAwayWatch away(
-          fileUtility, fileManager,
+          fileUtility, fileManager, mountPoint,
           [this](const std::string& name, FileUtility::Miss miss,
                  const std::function<bool()>& again, CResultsString& lines) {
             return missedWhileMountAway(name, miss, again, lines);

@@ -88,7 +88,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
     // The FileManager's own refusal of a file in a directory the mount holds, and the file made
     // when asked again: the mount went and came back meanwhile, and the check goes on with the file.
     const FileUtility::MountAwayWatch away(
-        fileUtility, fileManager,
+        fileUtility, fileManager, mountPoint,
         [&](const std::string& name, FileUtility::Miss miss, const std::function<bool()>& again,
             CResultsString& lines) {
           cameBack = cameBackFor(fileManager, mountPoint, mounted, name, miss, again, lines);
