@@ -487,7 +487,16 @@ uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::strin
   // A copy that met the mount away reached a file system without the source and made nothing;
   // a destination that was not there before and is now was made by the refused copy itself.
   // Only a destination the FileManager says is not there leaves the refusal to the check.
-  if (destinationAbsent && quietLook(fileSystem, destination) != false) return code;
+  if (destinationAbsent) {
+    const std::optional<bool> there = quietLook(fileSystem, destination);
+    if (there == true)
+      results << CLogMsg::INF << "The copy destination '" << destination
+              << "' is there: the refused copy made it.\n";
+    else if (!there)
+      results << CLogMsg::INF << "The FileManager's exists() on the copy destination '"
+              << destination << "' raised: the refusal is not taken for a mount that went.\n";
+    if (there != false) return code;
+  }
   return unlessMountAway(
       fileSystem, source, Miss::copyRefused,
       [&] {

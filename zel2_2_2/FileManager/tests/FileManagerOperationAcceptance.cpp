@@ -233,8 +233,10 @@ std::vector<AcceptanceRow> rows() {
   for (const char* copyFault : {fault::kManagerCopyRefusedThenNotMadeBelowData, fault::kManagerCopyMadeThenRefusedOnceBelowData})
     rows.push_back({rowName(std::string("Copy ") + copyFault), kCopy, kDomain, {copyFault}, 0x110004, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
   // The copy made and then refused, and the FileManager refusing the look at its destination:
-  // only a destination it says is not there leaves the refusal to the check.
-  rows.push_back({"CopyMadeThenRefusedDestinationLookRefused", kCopy, kDomain, {fault::kManagerCopyMadeThenRefusedOnceBelowData, fault::kManagerExistsRefusedAfterRefusalBelowData}, 0x110004, with({{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0734", "OE0735"}, PASSED)});
+  // only a destination it says is not there leaves the refusal to the check, and the look's
+  // refusal is said.
+  rows.push_back(showingOnce({"CopyMadeThenRefusedDestinationLookRefused", kCopy, kDomain, {fault::kManagerCopyMadeThenRefusedOnceBelowData, fault::kManagerExistsRefusedAfterRefusalBelowData}, 0x110004, with({{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0734", "OE0735"}, PASSED)},
+                             {"exists() on the copy destination '/data/target2_2_2/FileManagerTest/kivo_file_copy' raised"}));
   // A copy onto an existing file refused once below one mount, and asked again, answered without
   // copying: the destination was there before, and only its size shows the copy.
   rows.push_back({"CopyOntoFileRefusedThenNotMadeBelowData", kCopy, kDomain, {fault::kManagerCopyOntoFileRefusedThenNotMadeBelowData}, 0x110004, allBut(pairedWith(kPairs, kCopy), {{"OE0734", FAILED}})});
