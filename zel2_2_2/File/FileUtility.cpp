@@ -518,10 +518,12 @@ bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) con
   std::string name;
   if (file.fileName(name, unjudged) != 0) return false;
   if (name == fileName) return true;
+  // Else the path the file system mounted at the mount point knows the file by.
   const std::string& mountPoint = awayMountPoint_;
-  if (mountPoint.empty() || mountPoint == "/") return false;
-  return fileName.size() > mountPoint.size() && fileName.compare(0, mountPoint.size(), mountPoint) == 0 &&
-         fileName[mountPoint.size()] == '/' && name == fileName.substr(mountPoint.size());
+  if (mountPoint.empty() || mountPoint == "/" || fileName.size() <= mountPoint.size() ||
+      fileName.compare(0, mountPoint.size(), mountPoint) != 0 || fileName[mountPoint.size()] != '/')
+    return false;
+  return name == fileName.substr(mountPoint.size());
 }
 
 bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,
