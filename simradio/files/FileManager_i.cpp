@@ -179,7 +179,15 @@ void FileManager_i::countFaultCallsSinceSwitching() {
   copiesOntoFileBelowData_ = 0;
   opensBelowData_ = 0;
   refusedBelowData_.clear();
-  opensRefused_.clear();
+  openRefused_.clear();
+}
+
+bool FileManager_i::refusesFirst(unsigned& calls, const std::string& refused) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  countFaultCallsSinceSwitching();
+  if (calls++ != 0) return false;
+  refusedBelowData_ = refused;
+  return true;
 }
 
 void FileManager_i::existsAfterRefusal(const std::string& path) {
@@ -189,7 +197,7 @@ void FileManager_i::existsAfterRefusal(const std::string& path) {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     countFaultCallsSinceSwitching();
-    if (refusedBelowData_.empty() || refusedBelowData_ != path) return;
+    if (refusedBelowData_ != path) return;
     refusedBelowData_.clear();
   }
   if (silent) throw CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
@@ -201,7 +209,7 @@ std::optional<FileManager_i::OtherFile> FileManager_i::otherFileFor(
   {
     std::lock_guard<std::mutex> guard(mutex_);
     countFaultCallsSinceSwitching();
-    if (!opensRefused_.count(path)) return std::nullopt;
+    if (openRefused_ != path) return std::nullopt;
   }
   const std::string& remainder = target.remainder;
   const std::size_t slash = remainder.rfind('/');
@@ -350,16 +358,7 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
   const bool refusedThenNotMade = Faults::on(fault::kManagerCopyRefusedThenNotMadeBelowData);
   const bool madeThenRefused = Faults::on(fault::kManagerCopyMadeThenRefusedOnceBelowData);
   if ((refusedThenNotMade || madeThenRefused) && from.mountPoint == kDataMountPoint) {
-    bool first = false;
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      countFaultCallsSinceSwitching();
-      first = copiesBelowData_++ == 0;
-    }
-    if (first) {
-      std::lock_guard<std::mutex> guard(mutex_);
-      refusedBelowData_ = destinationFileName;
-    }
+    const bool first = refusesFirst(copiesBelowData_, destinationFileName);
     if (refusedThenNotMade) {
       if (first) FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
       return;
@@ -374,14 +373,8 @@ void FileManager_i::copy(const char* sourceName, const char* destinationName) {
     bool onto = false;
     passOn([&] { onto = to.fs->exists(to.remainder.c_str()); });
     if (onto) {
-      bool first = false;
-      {
-        std::lock_guard<std::mutex> guard(mutex_);
-        countFaultCallsSinceSwitching();
-        first = copiesOntoFileBelowData_++ == 0;
-        if (first) refusedBelowData_ = destinationFileName;
-      }
-      if (first) FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
+      if (refusesFirst(copiesOntoFileBelowData_, destinationFileName))
+        FileErrors::fileException(CF::CF_EACCES, "the FileManager refuses the copy");
       return;
     }
   }
@@ -523,18 +516,13 @@ CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   std::string opened = target.remainder;
   bool madeOther = false;
   if (target.mountPoint == kDataMountPoint) {
-    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData)) {
-      bool first = false;
+    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData) &&
+        refusesFirst(opensBelowData_, fileName)) {
       {
         std::lock_guard<std::mutex> guard(mutex_);
-        countFaultCallsSinceSwitching();
-        first = opensBelowData_++ == 0;
-        if (first) {
-          refusedBelowData_ = fileName;
-          opensRefused_.insert(fileName);
-        }
+        openRefused_ = fileName;
       }
-      if (first) FileErrors::fileException(CF::CF_EIO, "the FileManager refuses the open");
+      FileErrors::fileException(CF::CF_EIO, "the FileManager refuses the open");
     }
     if (Faults::on(fault::kManagerOpensOtherFileAfterRefusalBelowData) ||
         Faults::on(fault::kManagerOpensSameNameElsewhereAfterRefusalBelowData))

@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "CF.hh"
@@ -105,10 +104,13 @@ class FileManager_i : public virtual POA_CF::FileManager {
   unsigned copiesOntoFileBelowData_ = 0;
   unsigned opensBelowData_ = 0;
   // The faults that act after a refusal: the path below /data last refused under a fault (a
-  // copy: its destination; an open: its file), until an exists of it meets its fault, and every
-  // file an open was refused for.
+  // copy: its destination; an open: its file), until an exists of it meets its fault, and the file
+  // an open was refused for.
   std::string refusedBelowData_;
-  std::set<std::string> opensRefused_;
+  std::string openRefused_;
+  // Takes mutex_: whether this call is the first of calls since a fault was switched on, which is
+  // to be refused; its path, refused, is then noted for the faults that act after a refusal.
+  bool refusesFirst(unsigned& calls, const std::string& refused);
   // Under the exists faults after a refusal: raises when the path is the one refused.
   void existsAfterRefusal(const std::string& path);
   // Under the faults that open another file after a refusal, for a file whose open was refused:
