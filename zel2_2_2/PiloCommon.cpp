@@ -6,21 +6,21 @@
 #include <thread>
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "Device/DeviceStatusTable.h"
-#include "DeviceManager/DeviceManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "WaitScale.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 
@@ -280,32 +280,6 @@ uint32_t PiloCommon::checkExpectedStatus(unsigned long expected, unsigned long r
   results << CLogMsg::INF << "Received " << receivedName << " when expecting " << expectedName
           << ".\n";
   return kCoreWrongException;
-}
-
-uint32_t PiloCommon::findDeviceById(CF::DeviceSequence devices, const std::string& deviceId,
-                                    DeviceInterface& device, CResultsString& results) {
-  results << CLogMsg::DBG << "Looking for the Device with ID of " << deviceId << ".\n"
-          << "Number of Devices: " << devices.length() << ".\n";
-  DeviceInterface candidate;
-  for (CORBA::ULong i = 0; i < devices.length(); ++i) {
-    if (candidate.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0) {
-      results << CLogMsg::ERR << "Internal Error: Failed to initialize the Device interface\n";
-      continue;
-    }
-    std::string identifier;
-    if (candidate.identifier(identifier, results) != 0) {
-      results << CLogMsg::ERR << "Failed while accessing the identifier\n";
-      continue;
-    }
-    results << CLogMsg::DBG << i + 1 << ") " << identifier << "\n";
-    if (identifier == deviceId) {
-      device = candidate;
-      results << CLogMsg::DBG << "Found the Device that has the ID: " << deviceId << "\n";
-      return 0;
-    }
-    candidate.uninitialize(results);
-  }
-  return DeviceStatusTable::kNotFound;
 }
 
 uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInterface& device,

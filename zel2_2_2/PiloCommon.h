@@ -31,10 +31,6 @@ class PiloCommon {
   // 0 and the exception's printed name, or 0x10013 for a code that stands for no exception.
   uint32_t getExceptionName(unsigned long status, std::string& name);
 
-  // Initialises device with the first of devices whose identifier is deviceId; 0, or 0x60006
-  // whatever failed on the way. A device that cannot be wrapped or read is passed over.
-  uint32_t findDeviceById(CF::DeviceSequence devices, const std::string& deviceId,
-                          DeviceInterface& device, CResultsString& results);
 
   // Looks through the registered devices of every device manager of the domain; 0 with both
   // wrappers bound, else 0x60006 (also for a domain without device managers) or the code of the

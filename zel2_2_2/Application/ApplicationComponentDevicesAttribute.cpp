@@ -1,8 +1,8 @@
 // The application's componentDevices hold the Resource on the pseudo device and the assembly
 // controller, the ResourceFactory and the Resource on one other device.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 

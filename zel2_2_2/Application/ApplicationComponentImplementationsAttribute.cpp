@@ -1,8 +1,8 @@
 // The application's componentImplementations pair the assembly controller and the ResourceFactory,
 // and the Resource when it is listed, with the implementations their SPDs give.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 

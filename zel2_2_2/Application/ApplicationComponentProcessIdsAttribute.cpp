@@ -1,10 +1,10 @@
 // The application's componentProcessIds give the assembly controller and the ResourceFactory the
 // process ids that the components themselves report.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "ResourceFactory/PwResourceFactoryInterface.h"
+#include "wrappers/PwResourceFactoryInterface.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // configure of a property the assembly controller does not know comes back from the application
 // as the controller's InvalidConfiguration, with its message.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "PropertySet/PropertySetStatusTable.h"
-#include "PropertySet/PseudoModeUtils.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "support/PseudoModeUtils.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // configure of one property the assembly controller knows and one it does not comes back from the
 // application as the controller's PartialConfiguration, naming the unknown one.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

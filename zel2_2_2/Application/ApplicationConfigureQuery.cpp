@@ -1,11 +1,11 @@
 // configure and query go through the application to its assembly controller for every basic
 // property type: eleven properties configured and queried back, twice with different values, so
 // that a stale value cannot pass.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "Core.h"
 #include "PiloCommon.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/StationServant.h"

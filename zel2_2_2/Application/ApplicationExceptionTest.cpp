@@ -1,10 +1,10 @@
 #include "Application/ApplicationExceptionTest.h"
 
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "PiloCommon.h"
-#include "PropertySet/PseudoModeUtils.h"
+#include "support/PseudoModeUtils.h"
 
 ApplicationExceptionTest::ApplicationExceptionTest(const Member& member) : member_(member) {}
 

@@ -9,7 +9,7 @@
 // its own checks of what the exception carries and its own lines at the points of the procedure.
 #include <cstdint>
 
-#include "Application/ApplicationBase.h"
+#include "support/ApplicationBase.h"
 
 class ApplicationExceptionTest : public ApplicationBase {
  public:

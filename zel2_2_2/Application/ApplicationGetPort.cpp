@@ -1,12 +1,12 @@
 // The application passes getPort of its external port on to the assembly controller, with the
 // caller's argument, and answers the controller's port; a port the SAD keeps internal is refused
 // without reaching the controller.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "PiloCommon.h"
-#include "Port/PortSupplierStatusTable.h"
+#include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

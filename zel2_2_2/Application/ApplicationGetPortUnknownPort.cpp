@@ -1,9 +1,9 @@
 // getPort of a port the assembly controller refuses (its PSEUDO_UNKNOWN_PORT mode) comes back from
 // the application as the controller's UnknownPort.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "Port/PortSupplierStatusTable.h"
+#include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The application does not pass initialize on to its assembly controller: the factory initialized
 // the components when it created the application.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 

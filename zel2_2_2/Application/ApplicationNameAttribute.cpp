@@ -1,9 +1,9 @@
 // The application's name is the one it was created under, "PseudoWaveform", exactly. An
 // application the domain lists under another name is found by its profile, the pseudo waveform's
 // SAD, so that a wrong name is judged rather than taken for a missing waveform.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetInterface.h"
+#include "wrappers/PropertySetInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 #include "Utils/PrimaryVerdict.h"
 #include "Utils/RequirementVerdict.h"
 

@@ -2,15 +2,15 @@
 // domain's FileManager, or the SAD's XML itself; a SAD it names follows its DTD with every file it
 // references. The station's file system is mounted for the run, since the SAD was installed from
 // it.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/SadProfileFiles.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/SadProfileFiles.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -1,9 +1,9 @@
 // query of a property the assembly controller does not know comes back from the application as
 // the controller's UnknownProperties, naming that property.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

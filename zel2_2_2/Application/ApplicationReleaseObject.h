@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationBase.h"
+#include "support/ApplicationBase.h"
 #include "Utils/Wait.h"
 #include "CF.hh"
 #include "PseudoWaveform.hh"

@@ -2,17 +2,17 @@
 // PSEUDO_RELEASE_ERROR mode) comes back from the application's releaseObject with its one
 // message, and the application logs the failure as a FAILURE_ALARM. The release uses the
 // PseudoWaveform up.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "LifeCycle/LifeCycleStatusTable.h"
+#include "wrappers/LifeCycleStatusTable.h"
 #include "PiloCommon.h"
-#include "PropertySet/PseudoModeUtils.h"
+#include "support/PseudoModeUtils.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 #include "Utils/PrimaryVerdict.h"
 
 namespace {

@@ -3,15 +3,15 @@
 // on the ORB's thread; the test waits for them, checks them and judges the requirements their
 // merged reports name.
 #include "Application/ApplicationReleaseObject.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
-#include "Application/RequirementReports.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
+#include "support/RequirementReports.h"
 #include "Core.h"
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/Wait.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;

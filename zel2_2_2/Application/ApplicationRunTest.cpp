@@ -1,10 +1,10 @@
 // The application passes runTest on to its assembly controller with the caller's test and values,
 // and answers what the controller answered.
-#include "Application/ApplicationBase.h"
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
+#include "support/ApplicationBase.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

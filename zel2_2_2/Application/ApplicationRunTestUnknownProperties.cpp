@@ -1,11 +1,11 @@
 // runTest refused by the assembly controller (its PSEUDO_UNKNOWN_PROPERTIES mode) comes back from
 // the application as the controller's UnknownProperties, naming the test value sent.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 
 namespace {
 

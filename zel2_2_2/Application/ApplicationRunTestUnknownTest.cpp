@@ -1,10 +1,10 @@
 // runTest refused by the assembly controller (its PSEUDO_UNKNOWN_TEST mode) comes back from the
 // application as the controller's UnknownTest.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 
 namespace {
 

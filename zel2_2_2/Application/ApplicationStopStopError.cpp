@@ -1,9 +1,9 @@
 // A StopError the assembly controller raises (its PSEUDO_STOP_ERROR mode) comes back from the
 // application's stop unchanged, with its error number.
 #include "Application/ApplicationExceptionTest.h"
-#include "Application/PseudoWaveform.h"
+#include "support/PseudoWaveform.h"
 #include "Core.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // create of an application that no device of the radio can run raises CreateApplicationError with
 // an error number of CF::ErrorNumberType.
 #include "ApplicationFactory/ApplicationFactoryCreateErrorTest.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

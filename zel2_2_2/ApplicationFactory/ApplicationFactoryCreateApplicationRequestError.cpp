@@ -1,6 +1,6 @@
 // create with a device assignment that names no device raises CreateApplicationRequestError.
 #include "ApplicationFactory/ApplicationFactoryCreateErrorTest.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

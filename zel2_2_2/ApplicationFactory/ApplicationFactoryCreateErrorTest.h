@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ApplicationFactory/TestAppFac.h"
+#include "support/TestAppFac.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"

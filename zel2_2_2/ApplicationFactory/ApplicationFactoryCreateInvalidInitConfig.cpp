@@ -2,7 +2,7 @@
 // InvalidInitConfiguration naming that property. The station's test device manager is registered
 // for the run: its two devices are the only ones the application can run on.
 #include "ApplicationFactory/ApplicationFactoryCreateErrorTest.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

@@ -2,16 +2,16 @@
 // verification is in ApplicationFactoryCreatePseudoWaveformChecks.cpp.
 #include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
 
-#include "Application/ApplicationStatusTable.h"
-#include "Application/PseudoWaveform.h"
-#include "Application/PseudoWaveformSetup.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/PseudoWaveform.h"
+#include "support/PseudoWaveformSetup.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationFactoryStatusTable;

@@ -13,14 +13,14 @@
 #include <set>
 #include <string>
 
-#include "Application/ApplicationInterface.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "wrappers/ApplicationInterface.h"
+#include "support/TestAppFac.h"
 #include "CLogMsg.h"
-#include "Device/DeviceInterface.h"
+#include "wrappers/DeviceInterface.h"
 #include "PseudoWaveform.hh"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 

@@ -3,19 +3,19 @@
 // which requirements of their creation they saw fulfilled.
 #include <list>
 
-#include "Application/ApplicationBase.h"
-#include "Application/PseudoWaveform.h"
-#include "Application/RequirementReports.h"
+#include "support/ApplicationBase.h"
+#include "support/PseudoWaveform.h"
+#include "support/RequirementReports.h"
 #include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "PropertySet/PropertySetStatusTable.h"
-#include "ResourceFactory/PwResourceFactoryInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/PwResourceFactoryInterface.h"
+#include "Utils/TestTrace.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "eventservice/ObjectEventSeen.h"
+#include "support/ObjectEventSeen.h"
 #include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;

@@ -2,10 +2,10 @@
 // on the device a device assignment names. The station's test device manager gives the radio the
 // only two devices that can run the test application's assembly controller; the application is
 // created freely, then with the device used disabled, then assigned to the other device.
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
+#include "support/TestAppFac.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "Utils/PrimaryVerdict.h"

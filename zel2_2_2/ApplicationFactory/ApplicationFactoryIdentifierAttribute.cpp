@@ -1,7 +1,7 @@
 // The factory of an installed application answers the SAD's softwareassembly id as its identifier.
 // The factory is found by the SAD it was installed from, not by the identifier judged here.
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
+#include "support/TestAppFac.h"
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

@@ -1,11 +1,11 @@
 // The factory of an installed application answers the SAD's softwareassembly name as its name.
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
+#include "support/TestAppFac.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The factory of an installed application answers as its softwareProfile a profile element naming
 // the SAD it was installed from, exactly, or the SAD's XML; a SAD it names follows its DTD with
 // every file it references.
-#include "Application/SadProfileFiles.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "support/SadProfileFiles.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
+#include "support/TestAppFac.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // The device goes through two changes (locked and unlocked, or unlocked and locked) and is set
 // back to the state it had.
 #include "Core.h"
-#include "Device/AggregateDeviceInterface.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/AggregateDeviceInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
 #include "PiloCommon.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"

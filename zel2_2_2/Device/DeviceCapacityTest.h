@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "Utils/RequirementVerdict.h"
 
 class DeviceCapacityTest : public DeviceTestBase {

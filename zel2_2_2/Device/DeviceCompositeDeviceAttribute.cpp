@@ -1,10 +1,10 @@
 // A device that belongs to an aggregate names it as its compositeDevice, a CF::AggregateDevice; a
 // device that does not answers a nil one. The operator says which the device under test is.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

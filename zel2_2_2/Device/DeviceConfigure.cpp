@@ -1,8 +1,8 @@
 // A device's configure takes a new PRODUCER_LOG_LEVEL, which query then answers; the levels it had
 // are put back.
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

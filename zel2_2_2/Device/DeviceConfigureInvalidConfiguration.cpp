@@ -1,6 +1,6 @@
 // A device's configure of an unknown id and a configurable PRF property with a value of another
 // type raises InvalidConfiguration.
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {

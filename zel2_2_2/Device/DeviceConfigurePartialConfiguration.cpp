@@ -1,6 +1,6 @@
 // A device's configure of an unknown id, a valid PRODUCER_LOG_LEVEL and one of another type raises
 // PartialConfiguration naming the two it refused, and keeps the valid levels.
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {

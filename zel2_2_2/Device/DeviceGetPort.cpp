@@ -1,12 +1,12 @@
 // A device's getPort answers every port its SCD describes: a non-nil object for a provides port,
 // a CF::Port for a uses port.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A device's getPort of a name it has no port of raises UnknownPort.
 #include "Core.h"
-#include "Device/DeviceTestBase.h"
-#include "Port/PortSupplierStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

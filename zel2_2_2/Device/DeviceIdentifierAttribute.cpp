@@ -1,9 +1,9 @@
 // The device under test is found among the registered devices by the identifier the operator
 // gives: its identifier attribute is that identifier. A DCE UUID is expected but only warned about.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 

@@ -1,8 +1,8 @@
 // A device's label is the usagename its device manager's DCD gives the device's
 // componentinstantiation; a device the DCD does not instantiate as a device is not judged.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"

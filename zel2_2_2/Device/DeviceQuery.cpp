@@ -1,6 +1,6 @@
 // A device's query with no ids answers every queriable property of its PRF with the PRF's type,
 // and a query of one property answers that property.
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // A device's query of an id it does not know raises UnknownProperties. The test pairs no
 // requirement of its own; the check still reports OE0098.
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/AggregateDeviceInterface.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "PiloCommon.h"
+#include "wrappers/AggregateDeviceInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/DeviceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/Wait.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ class DeviceReleaseObject : public DeviceTestBase {
       }
       DeviceInterface member;
       isChild_ =
-          PiloCommon::instance()->findDeviceById(members.in(), deviceId, member, results) == 0;
+          findDeviceById(members.in(), deviceId, member, results) == 0;
       isParent_ = !isChild_;
       if (isChild_)
         results << CLogMsg::INF << "This Device found in the AggregateDevice devices sequence.\n"

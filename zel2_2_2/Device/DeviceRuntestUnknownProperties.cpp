@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "XMLUtils/TestElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 

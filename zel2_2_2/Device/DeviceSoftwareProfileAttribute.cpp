@@ -5,18 +5,18 @@
 #include <string>
 
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

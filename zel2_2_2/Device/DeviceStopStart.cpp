@@ -1,14 +1,14 @@
 // A device stops (or refuses with StopError and stops once started again), still answers query and
 // configure while stopped, and starts.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "PropertySet/PropertySetInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/PropertySetInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

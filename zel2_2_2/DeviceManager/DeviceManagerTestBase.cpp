@@ -5,15 +5,15 @@
 
 #include "COrbSession.h"
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PseudoDeviceMgr.hh"
 #include "Utils/NamingPathHelper.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

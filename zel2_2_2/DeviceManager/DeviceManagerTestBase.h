@@ -15,9 +15,9 @@
 
 #include "CResultsString.h"
 #include "CosLwLog.hh"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "Log/NewLogBase.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "support/NewLogBase.h"
 #include "StandardEvent.hh"
 #include "Utils/CommunicationWatch.h"
 

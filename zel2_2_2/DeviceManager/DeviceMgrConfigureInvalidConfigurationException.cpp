@@ -2,7 +2,7 @@
 // exception names is only warned about.
 #include "Core.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 

@@ -2,13 +2,13 @@
 // its file system, and the DCD with every profile file it references exists and follows the SCA
 // DTDs; or it is the DCD's XML itself, which names no file to check.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

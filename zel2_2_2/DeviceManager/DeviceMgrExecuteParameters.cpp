@@ -1,10 +1,10 @@
 #include "DeviceManager/DeviceMgrExecuteParameters.h"
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "Utils/CallJudgement.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

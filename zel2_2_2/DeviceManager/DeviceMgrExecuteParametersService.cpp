@@ -1,13 +1,13 @@
 // The device manager hands a service it starts from its DCD its own IOR and the service's name:
 // the PseudoService records what it received in PS_STARTUP_STATUS.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "PropertySet/PropertySetInterface.h"
+#include "wrappers/PropertySetInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

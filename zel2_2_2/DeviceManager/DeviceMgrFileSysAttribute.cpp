@@ -2,9 +2,9 @@
 // "/", are unique and carry no nil file system; every file system name its DCD declares is one of
 // the mount points.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "FileManager/FileManagerInterface.h"
+#include "wrappers/FileManagerInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"

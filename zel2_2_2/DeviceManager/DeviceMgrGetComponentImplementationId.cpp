@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

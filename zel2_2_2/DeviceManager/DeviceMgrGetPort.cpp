@@ -1,7 +1,7 @@
 // getPort answers an object for every port the device manager's SCD declares, provides ports
 // first.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"

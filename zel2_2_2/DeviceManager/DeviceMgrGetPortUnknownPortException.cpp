@@ -1,8 +1,8 @@
 // getPort of a name no device manager declares raises UnknownPort.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "Port/PortSupplierStatusTable.h"
+#include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 

@@ -1,13 +1,13 @@
 #include "DeviceManager/DeviceMgrInvalidObjectReference.h"
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/Kivo_Service_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

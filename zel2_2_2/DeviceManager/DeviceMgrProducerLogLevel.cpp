@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "Log/LogStatusTable.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/LogStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // query with no ids answers every queriable property of the device manager's PRF with its PRF
 // type, and a query of one property answers it.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
 

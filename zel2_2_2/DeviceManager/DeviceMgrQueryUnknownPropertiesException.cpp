@@ -1,11 +1,11 @@
 // query of a property the device manager does not know raises UnknownProperties.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

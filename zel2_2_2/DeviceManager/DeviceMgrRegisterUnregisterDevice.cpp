@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "DeviceManager/OdmEventWatch.h"
-#include "File/FileInterface.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/kivoFileSystemInterface.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/kivoFileSystemInterface.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "PiloCommon.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -24,7 +23,7 @@
 #include "idl/Kivo_Device_i.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 
@@ -201,7 +200,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CF::DeviceSequence_var devices;
     code = deviceManager.registeredDevices(devices.out(), results);
     if (code == 0 &&
-        PiloCommon::instance()->findDeviceById(devices.in(), kDeviceId, found, results) == 0) {
+        findDeviceById(devices.in(), kDeviceId, found, results) == 0) {
       results << CLogMsg::ERR
               << "The DeviceManager unregisterDevice did not removed the Kivo Device from the "
                  "registeredDevices sequence."

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "DeviceManager/OdmEventWatch.h"
 #include "StandardEvent.hh"
@@ -13,7 +13,7 @@
 #include "Utils/CallJudgement.h"
 #include "idl/Kivo_Service_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
-#include "Port/PortInterface.h"
+#include "wrappers/PortInterface.h"
 #include "PsuedoOperationMode.hh"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -19,7 +19,7 @@
 #include "Utils/PutBack.h"
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

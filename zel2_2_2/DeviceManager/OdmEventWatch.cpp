@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "DomainManager/DomainManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "StandardEvent.hh"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "eventservice/RegistrationLeftWarning.h"
+#include "support/RegistrationLeftWarning.h"
 
 OdmEventWatch::OdmEventWatch(DomainManagerInterface& domainManager)
     : domainManager_(domainManager) {}

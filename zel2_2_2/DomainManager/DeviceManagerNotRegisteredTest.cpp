@@ -1,6 +1,6 @@
 #include "DomainManager/DeviceManagerNotRegisteredTest.h"
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/TestStatus.h"
 
 uint32_t DeviceManagerNotRegisteredTest::RunTest(char* params, CResultsString& results) {

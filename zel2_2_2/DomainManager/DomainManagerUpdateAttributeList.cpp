@@ -3,14 +3,14 @@
 // registered, its DCD and the files it names read and validate through the domain's file manager,
 // and its devices and service are found. The device manager is unregistered again on every path.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "Device/DeviceInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

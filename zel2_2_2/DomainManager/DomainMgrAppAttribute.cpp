@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
-#include "Application/ApplicationInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/ApplicationInterface.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

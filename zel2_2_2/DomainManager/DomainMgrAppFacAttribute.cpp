@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The domain manager's configure takes a new PRODUCER_LOG_LEVEL, which query then answers; its DMD
 // is read through the domain's file manager first.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

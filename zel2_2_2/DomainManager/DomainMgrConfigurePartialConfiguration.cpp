@@ -2,10 +2,10 @@
 // so with PartialConfiguration: an id it does not know, a valid PRODUCER_LOG_LEVEL and a second
 // PRODUCER_LOG_LEVEL of another type, which must not undo the first.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 // Each action has a mark of its own, taken just before it, and its record is looked for right
 // after it: the record of the other action can stand in for none of them.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "Log/LogStatusTable.h"
-#include "PropertySet/PropertySetInterface.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/LogStatusTable.h"
+#include "wrappers/PropertySetInterface.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

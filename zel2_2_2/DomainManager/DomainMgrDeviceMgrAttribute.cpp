@@ -1,8 +1,8 @@
 // Every member of the domain manager's deviceManagers attribute is a CF::DeviceManager that
 // answers its identifier and label, and the domain manager logs the read.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

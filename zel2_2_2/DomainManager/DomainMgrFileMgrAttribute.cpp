@@ -2,8 +2,8 @@
 // file system is mounted, as the same object, at /DomainName/DeviceManagerLabel; the domain
 // manager logs the read.
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -1,6 +1,6 @@
 // The domain manager's identifier is not empty and is the id of its DMD.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -19,7 +19,7 @@
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

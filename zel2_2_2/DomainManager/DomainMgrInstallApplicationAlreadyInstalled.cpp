@@ -4,9 +4,9 @@
 // at /kivoFileSystem in install mode.
 #include <string>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -14,7 +14,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/ApplicationFactoryInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InstallationTest.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -20,11 +20,11 @@
 #include "Utils/TestStatus.h"
 #include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "eventservice/ObjectEventSeen.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/ObjectEventSeen.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

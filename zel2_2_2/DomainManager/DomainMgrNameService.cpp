@@ -3,12 +3,12 @@
 // name, and a naming tree that lists completely. The name it sets is the one every later
 // DomainManager test resolves, so a test set runs it first.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "CoreStatusCodes.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

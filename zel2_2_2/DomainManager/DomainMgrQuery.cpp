@@ -1,7 +1,7 @@
 // The domain manager's query with no ids answers at least every queriable property of its PRF,
 // with the PRF's types, and a query of one property answers that property.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 

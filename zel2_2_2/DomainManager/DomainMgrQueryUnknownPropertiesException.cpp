@@ -2,7 +2,7 @@
 #include "Core.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

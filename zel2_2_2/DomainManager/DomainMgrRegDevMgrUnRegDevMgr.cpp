@@ -19,24 +19,24 @@
 #include <vector>
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "Device/DeviceInterface.h"
-#include "Device/DeviceStatusTable.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/UnansweredStep.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "Kivo.hh"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
-#include "eventservice/ObjectEventSeen.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/ObjectEventSeen.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "DomainManager registerDevice InvalidObjectReference": registerDevice of a nil device, and of a
 // valid device with a nil device manager, raises InvalidObjectReference with a message of its own,
 // and the domain manager logs each refusal as a FAILURE_ALARM.
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InvalidObjectRegistrationTest.h"
 #include "TestRegistrar.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"

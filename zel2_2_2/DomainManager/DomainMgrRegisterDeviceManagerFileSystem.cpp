@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

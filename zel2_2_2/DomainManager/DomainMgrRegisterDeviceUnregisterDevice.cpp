@@ -17,29 +17,29 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
-#include "ApplicationFactory/ApplicationFactoryStatusTable.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "eventservice/EventChannelChecker.h"
-#include "eventservice/ObjectEventSeen.h"
+#include "support/EventChannelChecker.h"
+#include "support/ObjectEventSeen.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

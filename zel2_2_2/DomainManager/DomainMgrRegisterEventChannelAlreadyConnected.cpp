@@ -1,11 +1,11 @@
 // "DomainManager registerWithEventChannel AlreadyConnected": a second consumer registering with
 // the incoming channel under the id of a connected one is refused with AlreadyConnected. The
 // test's own connection is always taken back.
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 

@@ -2,7 +2,7 @@
 // channel the domain does not have is refused with InvalidEventChannelName. A registration the
 // domain manager made all the same is taken back.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -3,7 +3,7 @@
 // file manager), each with InvalidObjectReference carrying a message of its own. A connection it
 // made all the same is taken back.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -2,7 +2,7 @@
 // device manager the domain does not know is refused with DeviceManagerNotRegistered and logged as
 // a FAILURE_ALARM.
 #include "DomainManager/DeviceManagerNotRegisteredTest.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

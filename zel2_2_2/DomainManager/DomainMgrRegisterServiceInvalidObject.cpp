@@ -1,7 +1,7 @@
 // "DomainManager registerService InvalidObjectReference": registerService of a nil object, and of
 // a valid service with a nil device manager, raises InvalidObjectReference with a message of its
 // own, and the domain manager logs each refusal as a FAILURE_ALARM.
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/InvalidObjectRegistrationTest.h"
 #include "TestRegistrar.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "Core.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/UnansweredStep.h"
 #include "Kivo.hh"
@@ -28,13 +28,13 @@
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "eventservice/ObjectEventSeen.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/ObjectEventSeen.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/Kivo_Service_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -11,20 +11,20 @@
 // failure included.
 #include <string>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
-#include "FileManager/FileManagerInterface.h"
-#include "FileSystem/kivoFileSystemInterface.h"
+#include "wrappers/FileManagerInterface.h"
+#include "wrappers/kivoFileSystemInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

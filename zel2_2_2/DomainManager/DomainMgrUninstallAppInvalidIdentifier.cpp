@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/ApplicationFactoryInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"

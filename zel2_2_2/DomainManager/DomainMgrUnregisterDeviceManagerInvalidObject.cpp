@@ -1,7 +1,7 @@
 // "DomainManager unregisterDeviceManager InvalidObjectReference": unregisterDeviceManager of a nil
 // reference raises InvalidObjectReference with a message of its own, and the domain manager logs
 // the refusal as a FAILURE_ALARM.
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/NilReferenceTest.h"
 #include "TestRegistrar.h"
 

@@ -1,7 +1,7 @@
 // "DomainManager unregisterFromEventChannel InvalidEventChannelName": unregistering from a channel
 // the domain does not have is refused with InvalidEventChannelName.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 

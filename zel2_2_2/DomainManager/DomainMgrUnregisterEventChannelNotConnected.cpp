@@ -1,7 +1,7 @@
 // "DomainManager unregisterFromEventChannel NotConnected": unregistering an id that never
 // registered with the incoming channel is refused with NotConnected.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 

@@ -1,7 +1,7 @@
 #include "DomainManager/InvalidObjectRegistrationTest.h"
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 

@@ -1,7 +1,7 @@
 #include "DomainManager/NilReferenceTest.h"
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/TestStatus.h"
 
 uint32_t NilReferenceTest::RunTest(char* params, CResultsString& results) {

@@ -1,6 +1,6 @@
 #include "DomainManager/RegisteringComponent.h"
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "Kivo.hh"
 #include "idl/Kivo_Device_i.h"
 #include "idl/Kivo_Service_i.h"

@@ -8,7 +8,7 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 
 class RegisteringComponent {
  public:

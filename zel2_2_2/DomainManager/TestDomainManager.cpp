@@ -1,17 +1,17 @@
 #include "DomainManager/TestDomainManager.h"
 
-#include "Application/ApplicationInterface.h"
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PrimaryVerdict.h"
-#include "FileManager/FileManagerStatusTable.h"
-#include "eventservice/EventChannelChecker.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/FileManagerStatusTable.h"
+#include "support/EventChannelChecker.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

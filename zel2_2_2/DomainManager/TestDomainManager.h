@@ -15,9 +15,9 @@
 
 #include "CResultsString.h"
 #include "CosLwLog.hh"
-#include "DomainManager/AppInstallUtilities.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "Log/NewLogBase.h"
+#include "support/AppInstallUtilities.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "support/NewLogBase.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"

@@ -8,16 +8,16 @@
 // left by an earlier run), the test device manager and its file system.
 #include <string>
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "CoreStatusCodes.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "FileSystem/kivoFileSystemInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/kivoFileSystemInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

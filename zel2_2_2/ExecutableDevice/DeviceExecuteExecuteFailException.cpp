@@ -1,13 +1,13 @@
 // A file that loads but is no program the device can run makes execute raise ExecuteFail, with an
 // error number CF::ErrorNumberType knows. The file is unloaded and the adminState put back.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/PosixErrorUtils.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // execute of a file that was never loaded raises InvalidFileName or InvalidFunction.
 #include "Core.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

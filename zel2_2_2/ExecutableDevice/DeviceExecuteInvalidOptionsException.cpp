@@ -1,9 +1,9 @@
 // execute of the loaded module with option ids no device defines raises InvalidOptions.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 #include "wf/Utils/ZelUtils.h"
 

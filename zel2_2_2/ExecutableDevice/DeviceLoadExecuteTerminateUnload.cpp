@@ -8,18 +8,18 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
 #include "LoadAndExecute.hh"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetInterface.h"
+#include "wrappers/PropertySetInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/Wait.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

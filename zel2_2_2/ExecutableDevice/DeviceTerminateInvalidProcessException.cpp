@@ -1,11 +1,11 @@
 // terminate of a process id the device never started raises InvalidProcess, with an error number
 // CF::ErrorNumberType knows.
 #include "Core.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/PosixErrorUtils.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // terminate of the running module on a LOCKED device raises InvalidState. The module is started
 // bound as KIVO in the station's KIVO context; it is terminated, unloaded and unbound afterwards.
 #include "Core.h"
-#include "Device/DeviceTestBase.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

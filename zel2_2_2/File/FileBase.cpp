@@ -1,7 +1,7 @@
 #include "File/FileBase.h"
 
 #include "Core.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 const std::string FileBase::kTestFile =
     std::string(FileUtility::kTestDirectory) + FileUtility::kTestFileName;

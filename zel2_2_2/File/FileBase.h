@@ -8,9 +8,9 @@
 #include <string>
 
 #include "CResultsString.h"
-#include "File/FileInterface.h"
-#include "File/FileParameterTest.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/FileInterface.h"
+#include "support/FileParameterTest.h"
+#include "wrappers/FileSystemInterface.h"
 #include "Utils/CommunicationWatch.h"
 
 class FileBase : public FileParameterTest {

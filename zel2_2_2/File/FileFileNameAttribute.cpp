@@ -1,7 +1,7 @@
 // The fileName attribute of a File is the path it was created and opened under.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

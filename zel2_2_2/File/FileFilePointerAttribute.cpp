@@ -2,7 +2,7 @@
 // single-octet write and read.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

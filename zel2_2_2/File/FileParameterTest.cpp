@@ -1,4 +1,4 @@
-#include "File/FileParameterTest.h"
+#include "support/FileParameterTest.h"
 
 #include "CoreStatusCodes.h"
 

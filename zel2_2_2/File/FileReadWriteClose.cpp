@@ -2,7 +2,7 @@
 // what it returned and an empty sequence at the end of the file; a closed File is gone.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 

@@ -2,7 +2,7 @@
 // second half, and a write from the middle overwrites from there.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // setFilePointer to one octet past the end of a file raises InvalidFilePointer.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // sizeOf of a written File is the number of octets written.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

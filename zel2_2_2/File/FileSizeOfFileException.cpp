@@ -1,7 +1,7 @@
 // sizeOf of an open File whose file was removed raises FileException with CF_ENOENT.
 #include "Core.h"
 #include "File/FileBase.h"
-#include "File/FileStatusTable.h"
+#include "wrappers/FileStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -2,12 +2,12 @@
 // the source's octets, a copy onto an existing different file replaces it, and a copy over itself
 // is refused.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

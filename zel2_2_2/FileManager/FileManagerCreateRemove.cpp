@@ -1,14 +1,14 @@
 // The FileManager creates and removes a file below each of its mount points: the File it hands
 // back is the file asked for, and the file is gone once removed.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The FileManager answers exists() below each of its mount points: true for a file it created
 // there, false for one that is not there.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // getMounts lists a mounted file system, and every mount point it lists is an absolute name.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

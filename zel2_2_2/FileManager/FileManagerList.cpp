@@ -2,12 +2,12 @@
 // every entry of a known kind, nothing for a name that matches nothing, and refuses a wildcard
 // outside the last part of a pattern.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

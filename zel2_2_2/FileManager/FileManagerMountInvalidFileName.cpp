@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"

@@ -1,6 +1,6 @@
 // Mounting a nil file system raises InvalidFileSystem.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
 

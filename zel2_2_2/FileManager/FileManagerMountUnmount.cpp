@@ -1,10 +1,10 @@
 // A mounted file system is listed under its mount point as the very object mounted, and is gone
 // once unmounted.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

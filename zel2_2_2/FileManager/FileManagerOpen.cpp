@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "File/FileStatusTable.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

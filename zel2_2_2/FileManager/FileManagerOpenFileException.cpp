@@ -1,7 +1,7 @@
 // A FileException the mounted file system raises for open() of a file reaches the caller of the
 // FileManager unchanged, with its error number.
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // query of a property no file system knows raises UnknownFileSystemProperties naming it.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

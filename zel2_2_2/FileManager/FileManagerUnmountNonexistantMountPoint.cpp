@@ -1,6 +1,6 @@
 // Unmounting a mount point that does not exist raises NonExistentMount.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
 

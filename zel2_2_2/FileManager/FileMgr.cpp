@@ -2,10 +2,10 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
-#include "FileManager/FileManagerInterface.h"
-#include "FileSystem/FileSystemBase.h"
+#include "wrappers/FileManagerInterface.h"
+#include "support/FileSystemBase.h"
 #include "KivoFileSystem.hh"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"

@@ -6,8 +6,8 @@
 #include "CoreStatusCodes.h"
 #include "HeldSecondaryVerdicts.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/FileSystemStatusTable.h"
+#include "Utils/TestTrace.h"
 
 bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr mounted,
                              const std::vector<std::string>& levelsMissing,

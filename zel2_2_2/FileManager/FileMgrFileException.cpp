@@ -2,9 +2,9 @@
 // FileException CF_EMFILE, and the FileManager must hand that exception back unchanged.
 #include "Core.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "Utils/CallJudgement.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 uint32_t FileMgr::runFileExceptionTest(char* params, const FileExceptionTest& test,
                                        CResultsString& results) {

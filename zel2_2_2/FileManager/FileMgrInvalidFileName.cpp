@@ -2,14 +2,14 @@
 // InvalidFileName CF_EINVAL and a message of its own, so the message tells whether the FileManager
 // refused a name itself or handed it on; either is right, as long as every name is treated alike.
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/RequirementVerdict.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

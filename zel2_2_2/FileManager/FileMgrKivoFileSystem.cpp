@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Core.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"

@@ -2,7 +2,7 @@
 // exists is shown, as it replaces the file.
 #include "Core.h"
 #include "FileSystem/FileSystemExceptionTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // copy with a destination or a source name that holds an invalid character, or that is not
 // absolute, raises InvalidFileName with CF_EINVAL; copy takes valid names.
-#include "File/FileInterface.h"
+#include "wrappers/FileInterface.h"
 #include "FileSystem/FileSystemInvalidFileNameTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/ValidFileNames.h"
 #include "TestRegistrar.h"
 

@@ -1,7 +1,7 @@
 // create of a file that exists raises FileException CF_EEXIST.
 #include "Core.h"
 #include "FileSystem/FileSystemExceptionTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 

@@ -1,8 +1,8 @@
 // create with a name that holds an invalid character, or that is not absolute, raises
 // InvalidFileName with CF_EINVAL; create takes valid names.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/SingleNameInvalidFileNameTest.h"
 #include "TestRegistrar.h"
 

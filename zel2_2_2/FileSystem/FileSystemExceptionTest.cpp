@@ -1,8 +1,8 @@
 #include "FileSystem/FileSystemExceptionTest.h"
 
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "Utils/CallJudgement.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

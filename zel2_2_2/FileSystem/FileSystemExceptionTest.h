@@ -7,9 +7,9 @@
 #include <string>
 
 #include "CF.hh"
-#include "File/FileInterface.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/FileInterface.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
 
 class FileSystemExceptionTest : public FileSystemBase {
  public:

@@ -1,9 +1,9 @@
 // exists answers true for a file that is there and false for one that is not.
 #include "Core.h"
-#include "File/FileInterface.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "FileSystem/FileSystemInvalidFileNameTest.h"
 
 #include "CoreStatusCodes.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "CF.hh"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/RequirementVerdict.h"
 

@@ -1,7 +1,7 @@
 // list with a pattern that holds an invalid character, that is not absolute, or that has a
 // wildcard outside its last component raises InvalidFileName with CF_EINVAL; list takes valid
 // names.
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/SingleNameInvalidFileNameTest.h"
 #include "TestRegistrar.h"
 

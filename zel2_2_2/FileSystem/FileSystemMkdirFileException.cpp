@@ -1,8 +1,8 @@
 // mkdir of a directory that exists raises FileException CF_EEXIST.
 #include "FileSystem/FileSystemExceptionTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

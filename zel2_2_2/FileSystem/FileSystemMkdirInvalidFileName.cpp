@@ -1,6 +1,6 @@
 // mkdir with a name that holds an invalid character, or that is not absolute, raises
 // InvalidFileName with CF_EINVAL; mkdir takes valid names.
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/SingleNameInvalidFileNameTest.h"
 #include "TestRegistrar.h"
 

@@ -5,11 +5,11 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

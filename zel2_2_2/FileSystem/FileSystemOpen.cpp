@@ -1,10 +1,10 @@
 // open hands out a File at position 0 that a read/write open lets the test write and a read-only
 // open refuses to write.
 #include "CoreStatusCodes.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // open of a file that does not exist raises FileException CF_ENOENT.
 #include "FileSystem/FileSystemExceptionTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // open with a name that holds an invalid character, or that is not absolute, raises
 // InvalidFileName with CF_EINVAL; open takes valid names.
-#include "File/FileInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/SingleNameInvalidFileNameTest.h"
 #include "TestRegistrar.h"
 

@@ -1,8 +1,8 @@
 // query of a property no file system knows raises UnknownFileSystemProperties.
 #include "Core.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

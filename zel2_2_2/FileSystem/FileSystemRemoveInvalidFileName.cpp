@@ -1,6 +1,6 @@
 // remove with a name that holds an invalid character, or that is not absolute, raises
 // InvalidFileName with CF_EINVAL; remove takes valid names.
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/SingleNameInvalidFileNameTest.h"
 #include "TestRegistrar.h"
 

@@ -2,7 +2,7 @@
 // an open file CF_ENOTEMPTY.
 #include "Core.h"
 #include "FileSystem/FileSystemExceptionTest.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/RequirementVerdict.h"

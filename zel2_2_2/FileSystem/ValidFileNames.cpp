@@ -1,12 +1,12 @@
 #include "FileSystem/ValidFileNames.h"
 
-#include "File/FileInterface.h"
-#include "File/FileUtility.h"
-#include "FileSystem/FileSystemBase.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "support/FileUtility.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

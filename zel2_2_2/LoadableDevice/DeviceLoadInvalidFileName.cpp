@@ -1,6 +1,6 @@
 // load of a file the file system given does not hold raises InvalidFileName.
 #include "Core.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "LoadableDevice/MissingFileTest.h"
 #include "TestRegistrar.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/ZelUtils.h"

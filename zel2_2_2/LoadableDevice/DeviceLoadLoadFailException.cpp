@@ -1,15 +1,15 @@
 // load of a file its file system cannot open or read raises LoadFail, with a message and an error
 // number CF::ErrorNumberType knows.
 #include "Core.h"
-#include "Device/DeviceStatusTable.h"
-#include "Device/DeviceTestBase.h"
-#include "FileSystem/kivoFileSystemInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/kivoFileSystemInterface.h"
 #include "KivoFileSystem.hh"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

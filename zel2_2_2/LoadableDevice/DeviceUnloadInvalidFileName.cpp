@@ -1,8 +1,8 @@
 // unload of a file the device never loaded raises InvalidFileName, with an error number
 // CF::ErrorNumberType knows.
 #include "Core.h"
-#include "ExecutableDevice/ExecutableDeviceStatusTable.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "LoadableDevice/MissingFileTest.h"
 #include "TestRegistrar.h"
 #include "Utils/PosixErrorUtils.h"

@@ -1,7 +1,7 @@
 // unload on a LOCKED device raises InvalidState, before the file name is looked at.
 #include "Core.h"
-#include "Device/DeviceTestBase.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "LoadableDevice/MissingFileTest.h"
 
 #include "Core.h"
-#include "FileSystem/FileSystemInterface.h"
-#include "LoadableDevice/LoadableDeviceStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
 
 namespace {
 

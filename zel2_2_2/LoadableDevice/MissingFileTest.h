@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Device/DeviceTestBase.h"
+#include "support/DeviceTestBase.h"
 
 class MissingFileTest : public DeviceTestBase {
  protected:

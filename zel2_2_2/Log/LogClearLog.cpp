@@ -1,13 +1,13 @@
 // clear_log removes every record of the log and changes neither its maximum size nor its log-full
 // flag.
 #include "Core.h"
-#include "Log/LogRecordRules.h"
-#include "Log/LogStatusTable.h"
+#include "support/LogRecordRules.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // destroy of the log service returns without an exception. The test removes the log under test,
 // so it runs only when the operator enables it.
 #include "Core.h"
-#include "Log/LogDelay.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogDelay.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The log's administrative state is set and read back; a locked log can be read but stores no
 // record, and once unlocked it stores records again.
 #include "Core.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "Utils/UnansweredStep.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

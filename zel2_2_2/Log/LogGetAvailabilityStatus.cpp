@@ -1,11 +1,11 @@
 // Locking the log through its administrative state makes its availability status say off duty.
 #include "Core.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

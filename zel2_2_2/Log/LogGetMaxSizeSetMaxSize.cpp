@@ -7,14 +7,14 @@
 #include <string>
 
 #include "Core.h"
-#include "Log/LogRecordRules.h"
-#include "Log/LogStatusTable.h"
+#include "support/LogRecordRules.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "Core.h"
-#include "Log/LogRecordRules.h"
-#include "Log/LogStatusTable.h"
+#include "support/LogRecordRules.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/StagedLogTest.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

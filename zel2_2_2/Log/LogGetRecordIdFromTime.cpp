@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core.h"
-#include "Log/LogRecordRules.h"
-#include "Log/LogStatusTable.h"
+#include "support/LogRecordRules.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -15,7 +15,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "CResultsString.h"
 #include "Log/LogRetrieveByTest.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 

@@ -1,7 +1,7 @@
 // retrieve_records_by_producer_name returns, from currentId on, the records of the producer names
 // asked for and nothing else, and moves currentId and howMany as retrieve_records does.
 #include "Log/LogRetrieveByProducer.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {

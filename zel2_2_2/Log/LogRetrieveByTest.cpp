@@ -6,9 +6,9 @@
 #include <set>
 
 #include "CResultsString.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "Core.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogTestFrame.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

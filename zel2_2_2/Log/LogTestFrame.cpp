@@ -3,8 +3,8 @@
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "Utils/TestStatus.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 const LogParameterLines LogTestFrame::kRetrievingLines = {
     "Error retrieving Log Service name parameter.\n",

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Log/NewLogBase.h"
+#include "support/NewLogBase.h"
 
 class TestStatus;
 

@@ -2,7 +2,7 @@
 // order; a full HALT log refuses a record and says it is full, a full WRAP log overwrites its
 // oldest record instead.
 #include "CResultsString.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
 #include "TestRegistrar.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "CResultsString.h"
-#include "Log/LogStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
 #include "TestRegistrar.h"
 

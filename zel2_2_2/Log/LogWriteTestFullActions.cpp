@@ -1,8 +1,8 @@
 // The HALT and WRAP steps of the writing tests: a log filled nearly full must refuse further
 // records under HALT and say it is full, and under WRAP take the place of its oldest records.
 #include "CResultsString.h"
-#include "Log/LogRecordRules.h"
-#include "Log/LogStatusTable.h"
+#include "support/LogRecordRules.h"
+#include "wrappers/LogStatusTable.h"
 #include "Log/LogWriteTest.h"
 #include "Utils/ResultsPrintUtils.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "CResultsString.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TraceScope.h"
+#include "Utils/TestTrace.h"
 
 const LogParameterLines StagedLogTest::kStagedLines = {
     "Failed to get Log Service Name parameter.\n",

@@ -1,8 +1,8 @@
 #include "NamingService/NamingServiceBase.h"
 
 #include "CResultsString.h"
-#include "NamingService/NamingServiceStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/NamingServiceStatusTable.h"
+#include "Utils/TestTrace.h"
 
 NamingServiceBase::NamingServiceBase() { NamingServiceStatusTable::family.registerRows(); }
 

@@ -6,7 +6,7 @@
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "NamingService/NamingServiceBase.h"
-#include "NamingService/NamingServiceStatusTable.h"
+#include "wrappers/NamingServiceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"

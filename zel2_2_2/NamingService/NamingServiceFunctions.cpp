@@ -8,10 +8,10 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "idl/Kivo_Device_i.h"
 #include "NamingService/NamingServiceBase.h"
-#include "NamingService/NamingServiceStatusTable.h"
+#include "wrappers/NamingServiceStatusTable.h"
 #include "idl/StationServant.h"
 #include "TestRegistrar.h"
 #include "Utils/ResultsPrintUtils.h"

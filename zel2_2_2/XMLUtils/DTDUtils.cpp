@@ -5,14 +5,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "DomainManager/DomainManagerInterface.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileSystemInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/LocalDtdDirectory.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 const char* const kWhitespace = " \n\t\r\f";

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CBaseTest.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "FileManager/FileManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileManagerInterface.h"
 #include "XMLUtils/DTDUtils.h"
 #include "wf/Utils/ReqResultsTally.h"
 

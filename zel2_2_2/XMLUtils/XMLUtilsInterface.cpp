@@ -1,10 +1,10 @@
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 #include <memory>
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "XMLUtils/KivoEnvException.h"
 #include "XMLUtils/ProfileDocument.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"

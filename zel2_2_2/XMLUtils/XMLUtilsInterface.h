@@ -23,7 +23,7 @@
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/TestElement.h"
 #include "XMLUtils/XMLFileType.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 class ProfileDocument;
 

@@ -4,7 +4,7 @@
 
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 // Walks a list from its last entry to its first and erases each entry `gone` picks, writing the

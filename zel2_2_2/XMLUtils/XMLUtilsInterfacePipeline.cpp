@@ -5,7 +5,7 @@
 
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XPathLiteral.h"
 

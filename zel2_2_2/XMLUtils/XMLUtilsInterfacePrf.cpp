@@ -4,7 +4,7 @@
 
 #include "XMLUtils/CfSequence.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
 namespace {

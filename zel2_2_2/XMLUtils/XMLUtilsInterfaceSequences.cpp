@@ -5,7 +5,7 @@
 #include "XMLUtils/CfSequence.h"
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 struct XMLUtilsInterface::Sequences {
   CF::Properties& configurable;

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileSystemInterface.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"

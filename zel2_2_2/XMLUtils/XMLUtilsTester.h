@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CBaseTest.h"
-#include "FileManager/FileManagerInterface.h"
+#include "wrappers/FileManagerInterface.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
 

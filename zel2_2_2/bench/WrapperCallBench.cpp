@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileSystemInterface.h"
 #include "StationHarness.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Core.h"
 #include "PiloCommon.h"
-#include "PropertySet/PseudoModeStatusTable.h"
+#include "wrappers/PseudoModeStatusTable.h"
 #include "PsuedoOperationMode.hh"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "Device/DeviceInterface.h"
-#include "DomainManager/AppInstallUtilities.h"
-#include "PropertySet/PseudoModeUtils.h"
+#include "wrappers/DeviceInterface.h"
+#include "support/AppInstallUtilities.h"
+#include "support/PseudoModeUtils.h"
 
 class EventServiceBase : public CBaseTest, public AppInstallUtilities {
  public:

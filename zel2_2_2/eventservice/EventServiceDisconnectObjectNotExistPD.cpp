@@ -3,7 +3,7 @@
 // disconnect_push_consumer must raise OBJECT_NOT_EXIST.
 #include "TestRegistrar.h"
 #include "eventservice/EventServiceBase.h"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // outgoing channel through the domain manager, the channel calls the consumer's
 // disconnect_push_consumer.
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/Wait.h"
-#include "eventservice/EventChannelChecker.h"
+#include "support/EventChannelChecker.h"
 #include "eventservice/EventServiceBase.h"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 

@@ -3,14 +3,14 @@
 // and take consumers. Both registrations are undone.
 #include "CBaseTest.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "TestRegistrar.h"
-#include "eventservice/EventChannelChecker.h"
-#include "eventservice/RegistrationLeftWarning.h"
+#include "support/EventChannelChecker.h"
+#include "support/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ZelUtils.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "eventservice/EventServiceBase.h"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // OBJECT_NOT_EXIST.
 #include "TestRegistrar.h"
 #include "eventservice/EventServiceBase.h"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // attribute naming a file, and a profile validated with everything it references.
 #include <gtest/gtest.h>
 
-#include "Device/DeviceInterface.h"
-#include "Device/DeviceStatusTable.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "MessageCapture.h"
 #include "PiloCommon.h"
 #include "XMLUtils/tests/XmlRadio.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CResultsString.h"
-#include "Device/DeviceInterface.h"
-#include "DeviceManager/DeviceManagerInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 
 namespace radiodevices {
 

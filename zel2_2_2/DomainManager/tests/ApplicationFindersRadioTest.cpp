@@ -4,7 +4,7 @@
 // the SAD their profile names.
 #include <gtest/gtest.h>
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "MessageCapture.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
 

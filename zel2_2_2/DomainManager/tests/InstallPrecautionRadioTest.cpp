@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "MessageCapture.h"
 #include "wf/Utils/tests/InstalledWaveform.h"
 #include "common/FaultTable.h"

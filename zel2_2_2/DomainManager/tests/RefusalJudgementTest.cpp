@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "CoreStatusCodes.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "MessageCapture.h"
 #include "Utils/ExceptionLadder.h"

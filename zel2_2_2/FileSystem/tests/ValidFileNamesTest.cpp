@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FileSystem/FileSystemInterface.h"
-#include "FileSystem/FileSystemStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "FileSystem/ValidFileNames.h"
-#include "FileSystem/tests/ScriptedFileSystem.h"
+#include "wrappers/tests/ScriptedFileSystem.h"
 
 namespace {
 

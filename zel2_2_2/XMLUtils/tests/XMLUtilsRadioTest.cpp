@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DomainManager/DomainManagerInterface.h"
-#include "DomainManager/DomainManagerStatusTable.h"
-#include "File/FileStatusTable.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
 #include "MessageCapture.h"
 #include "XMLUtils/DTDUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CoreStatusCodes.h"
-#include "FileManager/FileManagerInterface.h"
-#include "FileManager/FileManagerStatusTable.h"
+#include "wrappers/FileManagerInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TempDirectory.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XMLUtilsTester.h"

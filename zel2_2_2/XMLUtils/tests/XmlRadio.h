@@ -13,7 +13,7 @@
 #include <omniORB4/Naming.hh>
 
 #include "CF.hh"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "StationHarness.h"
 #include "XmlTestData.h"
 

@@ -5,9 +5,9 @@
 
 #include "LoopbackOrb.h"
 #include "MessageCapture.h"
-#include "PropertySet/PseudoModeStatusTable.h"
+#include "wrappers/PseudoModeStatusTable.h"
 #include "eventservice/EventServiceBase.h"
-#include "eventservice/EventServiceStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 

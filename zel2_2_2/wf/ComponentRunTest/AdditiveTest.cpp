@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/AppRunTestBase.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestableObject/TestableObjectInterface.h"
+#include "wrappers/TestableObjectInterface.h"
 #include "XMLUtils/TestElement.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
 #include "wf/Utils/ComponentInfo.h"

@@ -7,11 +7,11 @@
 #include <strings.h>
 #include <type_traits>
 
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace CRTUtilities {

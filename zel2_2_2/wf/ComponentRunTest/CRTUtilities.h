@@ -9,7 +9,7 @@
 #include "CF.hh"
 #include "CLogMsg.h"
 #include "CResultsString.h"
-#include "TestableObject/TestableObjectInterface.h"
+#include "wrappers/TestableObjectInterface.h"
 #include "XMLUtils/TestElement.h"
 #include "wf/Utils/ComponentInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 ComponentRunTestBase::ComponentRunTestBase() { ComponentRunTestStatusTable::family.registerRows(); }

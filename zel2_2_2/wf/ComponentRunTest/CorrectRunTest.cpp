@@ -2,14 +2,14 @@
 // test's input values raises nothing and answers exactly the result values the PRF expects.
 
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/RequirementVerdict.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

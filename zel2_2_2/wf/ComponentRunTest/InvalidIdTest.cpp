@@ -1,13 +1,13 @@
 // Each compliant component of the waveform refuses runTest of a test id it does not define, given
 // by the operator, with UnknownTest.
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

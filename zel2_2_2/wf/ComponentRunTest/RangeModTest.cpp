@@ -1,11 +1,11 @@
 // Each compliant component of the waveform, called with one input of each ranged PRF test just
 // above and then just below its range, raises UnknownProperties naming an invalid property.
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/AppRunTestBase.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
 
 namespace {
 

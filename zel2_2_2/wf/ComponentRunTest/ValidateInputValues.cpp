@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "TestRegistrar.h"
-#include "TestableObject/TestableObjectStatusTable.h"
+#include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
-#include "wf/ComponentRunTest/ComponentRunTestStatusTable.h"
-#include "wf/Utils/ZelUtils.h"
+#include "wrappers/ComponentRunTestStatusTable.h"
+#include "Utils/TestTrace.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "LifeCycle/LifeCycleStatusTable.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/LifeCycleStatusTable.h"
 #include "PiloCommon.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
-#include "Application/ApplicationStatusTable.h"
-#include "ApplicationFactory/TestAppFac.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "support/TestAppFac.h"
 #include "CF.hh"
 #include "Core.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/OE/ProducerLogLevelTestBase.h"
 #include "wf/Utils/FileHelper.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

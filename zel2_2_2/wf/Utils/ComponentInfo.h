@@ -7,7 +7,7 @@
 // decided once.
 #include <string>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CResultsString.h"
 
 class ComponentInfo {

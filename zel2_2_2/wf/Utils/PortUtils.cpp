@@ -4,15 +4,15 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CResultsString.h"
 #include "CoreStatusCodes.h"
 #include "PiloCommon.h"
-#include "Port/PortInterface.h"
-#include "Port/PortStatusTable.h"
-#include "Port/PortSupplierStatusTable.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/PortInterface.h"
+#include "wrappers/PortStatusTable.h"
+#include "wrappers/PortSupplierStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
@@ -20,7 +20,7 @@
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/ObjectExistence.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace PortUtils {

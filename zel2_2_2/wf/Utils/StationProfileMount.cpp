@@ -1,6 +1,6 @@
 #include "wf/Utils/StationProfileMount.h"
 
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ZelUtils.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CResultsString.h"
-#include "DomainManager/AppInstallUtilities.h"
+#include "support/AppInstallUtilities.h"
 
 class DomainManagerInterface;
 

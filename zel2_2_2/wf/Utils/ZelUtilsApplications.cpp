@@ -2,22 +2,22 @@
 // components, and the profile files of a component.
 #include <new>
 
-#include "Application/ApplicationInterface.h"
-#include "Application/ApplicationStatusTable.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "Port/PortInterface.h"
-#include "Port/PortStatusTable.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/PortInterface.h"
+#include "wrappers/PortStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
+#include "wrappers/ResourceFactoryInterface.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/FileHelper.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/FileHelper.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
-#include "wf/domainprofile/WaveformDomainStatusTable.h"
+#include "wrappers/WaveformDomainStatusTable.h"
 
 namespace BaseAppUtils {
 

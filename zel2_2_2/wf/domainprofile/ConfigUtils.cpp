@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ComponentInfo.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 
 namespace ConfigUtils {
 

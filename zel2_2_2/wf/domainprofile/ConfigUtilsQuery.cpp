@@ -1,9 +1,9 @@
 // The component's side of the configure and query tests: comparisons of property sets and the
 // queries of the component's own values.
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetStatusTable.h"
-#include "Resource/ResourceInterface.h"
-#include "wf/Utils/TraceScope.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "Utils/TraceScope.h"
 #include "wf/domainprofile/ConfigUtils.h"
 
 namespace ConfigUtils {

@@ -1,7 +1,7 @@
 // The simplesequences a configure test sets: which ones it can see applied, and the other value it
 // sets them to.
 #include "wf/Utils/ComponentInfo.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/domainprofile/ConfigUtils.h"
 
 namespace ConfigUtils {

@@ -2,8 +2,8 @@
 
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

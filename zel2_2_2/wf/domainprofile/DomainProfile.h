@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CBaseTest.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "FileSystem/FileSystemInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileSystemInterface.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/DTDUtils.h"
 #include "XMLUtils/IdValuePair.h"

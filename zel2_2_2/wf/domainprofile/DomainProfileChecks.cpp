@@ -5,7 +5,7 @@
 
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/domainprofile/DomainProfile.h"
 
 namespace {

@@ -1,22 +1,22 @@
 // The identifier of each executable component of a running application is its component
 // instantiation id, ":" and the application's name.
 #include "Core.h"
-#include "Application/ApplicationInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/BaseAppUtils.h"
 #include "wf/Utils/StationProfileMount.h"
-#include "wf/domainprofile/WaveformDomainStatusTable.h"
+#include "wrappers/WaveformDomainStatusTable.h"
 
 namespace {
 

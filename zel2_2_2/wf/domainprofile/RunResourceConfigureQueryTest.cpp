@@ -3,20 +3,20 @@
 #include <vector>
 
 #include "Core.h"
-#include "Application/ApplicationInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PutBack.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/ConfigUtils.h"
-#include "wf/domainprofile/ConfigValueStatusTable.h"
+#include "wrappers/ConfigValueStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
 
 namespace {

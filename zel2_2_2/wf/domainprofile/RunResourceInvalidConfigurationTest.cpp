@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "Core.h"
-#include "Application/ApplicationInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetStatusTable.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/ConfigUtils.h"
-#include "wf/domainprofile/ConfigValueStatusTable.h"
+#include "wrappers/ConfigValueStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Core.h"
-#include "Application/ApplicationInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
-#include "PropertySet/PropertySetStatusTable.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/PrfValue.h"
@@ -22,10 +22,10 @@
 #include "XMLUtils/StructSeqRefData.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wf/Utils/ComponentInfo.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/domainprofile/ConfigUtils.h"
-#include "wf/domainprofile/ConfigValueStatusTable.h"
+#include "wrappers/ConfigValueStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
 
 namespace {

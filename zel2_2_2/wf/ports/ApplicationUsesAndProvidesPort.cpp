@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/StationProfileMount.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -4,12 +4,12 @@
 // application keeps its connections either way. Taking a connection down checks disconnectPort
 // on the way.
 #include "CResultsString.h"
-#include "Port/PortStatusTable.h"
+#include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/ports/ConnectPortTest.h"
 
 namespace {

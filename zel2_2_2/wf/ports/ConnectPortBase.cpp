@@ -1,13 +1,13 @@
 #include "wf/ports/ConnectPortBase.h"
 
 #include "CResultsString.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/ResourceInterface.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/PortUtils.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CF.hh"
-#include "Port/PortInterface.h"
+#include "wrappers/PortInterface.h"
 
 class CResultsString;
 

@@ -4,11 +4,11 @@
 // connection have been accepted. A reconnection that fails leaves a WRN line, not a verdict.
 #include "CResultsString.h"
 #include "PiloCommon.h"
-#include "Port/PortStatusTable.h"
+#include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/ports/ConnectPortTest.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include "CResultsString.h"
 #include "PiloCommon.h"
-#include "Port/PortStatusTable.h"
+#include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/ports/ConnectPortTest.h"
 
 namespace {

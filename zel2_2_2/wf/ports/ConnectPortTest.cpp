@@ -1,10 +1,10 @@
 #include "wf/ports/ConnectPortTest.h"
 
 #include "CResultsString.h"
-#include "Port/PortStatusTable.h"
+#include "wrappers/PortStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

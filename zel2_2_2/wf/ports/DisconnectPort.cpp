@@ -4,15 +4,15 @@
 // has to be made again before the next test.
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
-#include "Application/ApplicationStatusTable.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
-#include "Port/PortInterface.h"
-#include "Port/PortStatusTable.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/PortInterface.h"
+#include "wrappers/PortStatusTable.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
@@ -20,7 +20,7 @@
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ComponentScope.h"
 #include "wf/Utils/StationProfileMount.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "XMLUtils/XMLUtilsInterface.h"
-#include "wf/Utils/TraceScope.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "Utils/TraceScope.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

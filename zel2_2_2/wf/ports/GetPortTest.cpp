@@ -1,12 +1,12 @@
 #include "wf/ports/GetPortTest.h"
 
-#include "Application/ApplicationInterface.h"
-#include "Application/ApplicationStatusTable.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationStatusTable.h"
 #include "CResultsString.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "wf/Utils/StationProfileMount.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // have (one of its SAD ports with "#" added), raises UnknownPort.
 #include "CResultsString.h"
 #include "PiloCommon.h"
-#include "Port/PortSupplierStatusTable.h"
-#include "Resource/ResourceInterface.h"
+#include "wrappers/PortSupplierStatusTable.h"
+#include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/ports/GetPortTest.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // names for it, answers an object that is not nil.
 #include "CResultsString.h"
 #include "CoreStatusCodes.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "wf/Utils/ObjectExistence.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/ports/GetPortTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The identifier of the resource factory the application's SAD names is the factory's reference
 // id, ":" and the application's tag.
 #include "Core.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/ResourceFactoryInterface.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"

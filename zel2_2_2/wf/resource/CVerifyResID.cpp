@@ -1,8 +1,8 @@
 // The identifier of the resource the operator names is its component id, ":" and the application's
 // tag.
 #include "Core.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/VerifyIdentifierBase.h"

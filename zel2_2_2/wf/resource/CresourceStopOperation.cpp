@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "Core.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/SimpleElement.h"
@@ -16,10 +16,10 @@
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/ReqResultsTally.h"
 #include "wf/Utils/ComponentScope.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
-#include "wf/resource/ResourceTestStatusTable.h"
+#include "wrappers/ResourceTestStatusTable.h"
 
 namespace {
 

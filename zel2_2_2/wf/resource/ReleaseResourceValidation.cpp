@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core.h"
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ReqResultsTally.h"

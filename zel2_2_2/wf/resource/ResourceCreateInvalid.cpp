@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "Core.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/ResourceFactoryInterface.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ResourceFactoryBaseClass.h"
-#include "wf/resource/ResourceTestStatusTable.h"
+#include "wrappers/ResourceTestStatusTable.h"
 
 namespace {
 

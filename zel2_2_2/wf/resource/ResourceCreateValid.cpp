@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
+#include "wrappers/ResourceFactoryInterface.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/StationProfileMount.h"

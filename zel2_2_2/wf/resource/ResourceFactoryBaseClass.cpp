@@ -1,8 +1,8 @@
 #include "wf/resource/ResourceFactoryBaseClass.h"
 
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
-#include "wf/resource/ResourceTestStatusTable.h"
+#include "wrappers/ResourceTestStatusTable.h"
 
 ResourceFactoryBaseClass::ResourceFactoryBaseClass() {
   ResourceTestStatusTable::family.registerRows();

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "XMLUtils/SadResourceFactoryData.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 

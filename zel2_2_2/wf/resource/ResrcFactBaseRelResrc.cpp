@@ -1,9 +1,9 @@
 #include "wf/resource/ResrcFactBaseRelResrc.h"
 
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "XMLUtils/XPathLiteral.h"
-#include "wf/Utils/TraceScope.h"
+#include "Utils/TraceScope.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

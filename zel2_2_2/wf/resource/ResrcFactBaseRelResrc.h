@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/ResourceFactoryInterface.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 class ResrcFactBaseRelResrc : public CBaseTest {

@@ -1,6 +1,6 @@
 #include "wf/resource/VerifyIdentifierBase.h"
 
-#include "wf/Utils/UserParamStatusTable.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 #include "wf/resource/ApplicationTag.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Application/ApplicationInterface.h"
+#include "wrappers/ApplicationInterface.h"
 #include "CBaseTest.h"
 #include "CResultsString.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "Utils/CommunicationWatch.h"
 
 class VerifyIdentifierBase : public CBaseTest {

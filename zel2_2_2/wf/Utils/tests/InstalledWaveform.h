@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "Application/ApplicationInterface.h"
-#include "ApplicationFactory/ApplicationFactoryInterface.h"
-#include "DomainManager/DomainManagerInterface.h"
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
+#include "wrappers/DomainManagerInterface.h"
 #include "StationHarness.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"

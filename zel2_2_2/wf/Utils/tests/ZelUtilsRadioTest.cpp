@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Application/ApplicationStatusTable.h"
-#include "DomainManager/DomainManagerStatusTable.h"
+#include "wrappers/ApplicationStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
-#include "Port/PortInterface.h"
-#include "Port/PortStatusTable.h"
-#include "Resource/ResourceInterface.h"
-#include "Resource/ResourceStatusTable.h"
-#include "ResourceFactory/ResourceFactoryInterface.h"
-#include "ResourceFactory/ResourceFactoryStatusTable.h"
+#include "wrappers/PortInterface.h"
+#include "wrappers/PortStatusTable.h"
+#include "wrappers/ResourceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
+#include "wrappers/ResourceFactoryInterface.h"
+#include "wrappers/ResourceFactoryStatusTable.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/ComponentInfo.h"
 #include "wf/Utils/tests/InstalledWaveform.h"

@@ -8,7 +8,7 @@
 #include "Core.h"
 #include "LoopbackOrb.h"
 #include "MessageCapture.h"
-#include "wf/Utils/UserParamStatusTable.h"
+#include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "XMLUtils/PrfValue.h"
 #include "wf/domainprofile/BaseAppUtils.h"
 #include "wf/domainprofile/ConfigUtils.h"
-#include "wf/domainprofile/WaveformDomainStatusTable.h"
+#include "wrappers/WaveformDomainStatusTable.h"
 
 namespace {
 

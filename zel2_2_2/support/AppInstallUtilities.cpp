@@ -1,0 +1,418 @@
+#include "support/AppInstallUtilities.h"
+
+#include <cstdlib>
+
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationFactoryStatusTable.h"
+#include "Core.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileManagerInterface.h"
+#include "wrappers/FileManagerStatusTable.h"
+#include "Kivo.hh"
+#include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
+#include "XMLUtils/ProfilePath.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+// The verdict of the call whose wrapper returned status, from what the radio did with it since
+// the watch began: an unanswered call judges nothing.
+void secondary(CResultsString& results, const char* requirement, uint32_t status,
+               const CommunicationWatch& watch) {
+  CallJudgement::report(results, requirement, CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+// The domain's FileManager, its read reported as OE0210.
+uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInterface& fileManager,
+                           CResultsString& results) {
+  CF::FileManager_var reference;
+  const CommunicationWatch readWatch;
+  const uint32_t status = domainManager.fileMgr(reference, results);
+  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  return fileManager.initializeInterface(reference.in(), results);
+}
+
+bool contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+void append(CF::StringSequence& files, const std::string& name) {
+  const CORBA::ULong at = files.length();
+  files.length(at + 1);
+  files[at] = name.c_str();
+}
+
+// Appends the local file names of the profile at path; 0 or the reader's code.
+// The local files `profile` names, each resolved against the profile itself: an SPD's SCD and
+// PRF lie beside the SPD, wherever the SAD found it.
+uint32_t appendLocalFiles(const std::string& profile, CF::StringSequence& files,
+                          CResultsString& results) {
+  XMLUtilsInterface xml;
+  CF::StringSequence_var names = new CF::StringSequence;
+  const uint32_t status = xml.getLocalFileNames(profile, names, results);
+  for (CORBA::ULong i = 0; i < names->length(); ++i) {
+    std::string path;
+    if (const uint32_t refused = ProfilePath::resolveChecked(profile, names[i].in(), path, results))
+      return refused;
+    append(files, path);
+  }
+  return status;
+}
+
+}  // namespace
+
+AppInstallUtilities::AppInstallUtilities() = default;
+
+AppInstallUtilities::~AppInstallUtilities() {
+  // A test that ended early may have left its servants on the radio; they go with the helper.
+  if (!testDeviceManager_ && !fileSystemServant_) return;
+  CResultsString results;
+  retireTestDeviceManager(results);
+  retireFileSystem(fileSystemServant_, results);
+}
+
+void AppInstallUtilities::setDomainManagerInterface(const DomainManagerInterface& domainManager) {
+  domainManager_ = domainManager;
+}
+
+uint32_t AppInstallUtilities::createKivoFileSystem(bool mount, CResultsString& results) {
+  return createKivoFileSystem(mount, fileSystemServant_, kivoFileSystem_, results);
+}
+
+uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
+                                                   station::Active<Kivo_FileSystem_i>& servant,
+                                                   kivoFileSystemInterface& fileSystem,
+                                                   CResultsString& results) {
+  const char* root = std::getenv("KIVO_FS_DIRECTORY");
+  station::Active<Kivo_FileSystem_i> created;
+  try {
+    created = station::activate(new Kivo_FileSystem_i(root));
+  } catch (const CF::InvalidFileName&) {
+    // The servant wrote why: KIVO_FS_DIRECTORY unset, missing or not absolute.
+    return Codes::kNoKivoFileSystem;
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::DBG << "The Kivo FileSystem could not be activated: " << e._name() << "\n";
+    return Codes::kNoKivoFileSystem;
+  }
+  retireFileSystem(servant, results);
+  servant = std::move(created);
+  KivoFileSystem::FileSystem_var reference = servant.reference<KivoFileSystem::FileSystem>();
+  results << CLogMsg::DBG << "Created Kivo FileSystem whose root starts at " << root << ".\n";
+  if (CORBA::is_nil(reference.in())) return Codes::kNoCorbaObject;
+
+  if (mount) {
+    FileManagerInterface fileManager;
+    if (const uint32_t status = domainFileManager(domainManager_, fileManager, results))
+      return status;
+    const CommunicationWatch watch;
+    uint32_t status = fileManager.mount(KivoFileSystem::FileSystem::_duplicate(reference.in()),
+                                        kMountPoint, results);
+    if (status == FileManagerStatusTable::kMountPointAlreadyExists) {
+      // A mount left by an earlier run: replaced.
+      status = fileManager.unmount(kMountPoint, results);
+      if (status == 0)
+        status = fileManager.mount(KivoFileSystem::FileSystem::_duplicate(reference.in()),
+                                   kMountPoint, results);
+    } else {
+      secondary(results, "OE0573", status, watch);
+    }
+    mountTaken_ = status == 0;
+    if (status != 0) return status;
+  }
+  fileSystem.initializeInterface(reference._retn(), results);
+  return 0;
+}
+
+uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount, CResultsString& results) {
+  return cleanupKivoFileSystem(unmount, fileSystemServant_, kivoFileSystem_, results);
+}
+
+uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
+                                                    station::Active<Kivo_FileSystem_i>& servant,
+                                                    kivoFileSystemInterface& fileSystem,
+                                                    CResultsString& results) {
+  results << CLogMsg::DBG << "Attempting to cleanup the Kivo FileSystem.  Ignore any errors.\n";
+  uint32_t status = 0;
+  if (unmount) {
+    FileManagerInterface fileManager;
+    status = domainFileManager(domainManager_, fileManager, results);
+    if (status == 0) {
+      const CommunicationWatch watch;
+      status = fileManager.unmount(kMountPoint, results);
+      // A mount never taken, or whose call went unanswered, may well not be there.
+      if (mountTaken_ || status != FileManagerStatusTable::kNonExistentMount)
+        secondary(results, "OE0578", status, watch);
+      mountTaken_ = false;
+    }
+    // The callers go on whatever this returns: what stays on the radio is said here. A radio
+    // that answers there is no such mount has none left.
+    if (status != 0 && status != FileManagerStatusTable::kNonExistentMount)
+      results << CLogMsg::WRN << "The station's file system may stay mounted on the radio at "
+              << kMountPoint << ": it could not be unmounted.\n";
+  }
+  fileSystem.uninitialize(results);
+  servant.deactivate();
+  return status;
+}
+
+uint32_t AppInstallUtilities::setInstallAppMode(kivoFileSystemInterface& fileSystem,
+                                                CResultsString& results) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = "FS_OPERATION_MODE";
+  properties[0].value <<= KivoFileSystem::FS_INSTALL_APP_MODE;
+  return fileSystem.configure(properties, results);
+}
+
+uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
+                                                            bool doRegister,
+                                                            const std::string& dcdPath,
+                                                            CResultsString& results) {
+  return registerKivoTestDeviceManager(deviceManager, doRegister, dcdPath, 0, results);
+}
+
+uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
+                                                            bool doRegister,
+                                                            const std::string& dcdPath, int mode,
+                                                            CResultsString& results) {
+  const std::string dcd = dcdPath.empty() ? kDefaultDcdPath : dcdPath;
+  registration_ = CallJudgement::Answer::NotMade;
+  const uint32_t created = createKivoFileSystem(false, results);
+  CF::FileSystem_var fileSystem = kivoFileSystem_.getKivoFileSystem();
+  uint32_t status = 0;
+  if (created == 0) {
+    retireTestDeviceManager(results);
+    try {
+      testDeviceManager_ =
+          Kivo_DeviceMgr_i::create(kTestDeviceManagerLabel, dcd, mode, fileSystem.in());
+    } catch (const Kivo::KivoDeviceManagerCreateException& e) {
+      results << CLogMsg::ERR << "Message from DeviceManager: " << e.msg.in() << ".\n";
+      status = Codes::kNoTestDeviceManager;
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::DBG << "The KivoTestDeviceManager could not be made: " << e._name()
+              << "\n";
+      status = Codes::kNoTestDeviceManager;
+    }
+  }
+  if (!testDeviceManager_) return Codes::kNoTestDeviceManager;
+  if (status != 0) return status;
+
+  deviceManager = testDeviceManager_.reference<CF::DeviceManager>();
+  if (CORBA::is_nil(deviceManager.in())) return Codes::kNoCorbaObject;
+  if (!doRegister) return 0;
+
+  // Its identifier is read from the DCD through the station's file system.
+  DeviceManagerInterface registered;
+  const CommunicationWatch lookupWatch;
+  status = domainManager_.findDeviceManager(dcd, registered,
+                                            CF::FileSystem::_duplicate(fileSystem.in()), results);
+  if (status == 0) {
+    // Left by an earlier run under the same identifier: it goes first.
+    results << CLogMsg::DBG << "A DeviceManager with the identifier of " << dcd
+            << " is registered already; unregistering it.\n";
+    status = domainManager_.unregisterDeviceManager(registered.getDeviceManager(), results);
+    if (status == 0) status = Codes::kDeviceManagerNotFound;
+  }
+  if (status != Codes::kDeviceManagerNotFound) {
+    // The code returned names the lookup; what the radio did with it is said here.
+    const CallJudgement::Answer answer = CallJudgement::answerOf(status, lookupWatch);
+    results << CLogMsg::ERR << "No DeviceManager registered under the identifier of " << dcd
+            << " could be ruled out: "
+            << (answer == CallJudgement::Answer::Unanswered
+                    ? "the radio did not answer"
+                    : answer == CallJudgement::Answer::NotMade ? "the station failed before the call"
+                                                               : "the radio refused the call")
+            << ".\n";
+    LogErrorMessage(status, results);
+    return Codes::kTestDeviceManagerLookupFailed;
+  }
+  const CommunicationWatch watch;
+  status = domainManager_.registerDeviceManager(CF::DeviceManager::_duplicate(deviceManager.in()),
+                                                results);
+  registration_ = CallJudgement::answerOf(status, watch);
+  return status;
+}
+
+uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_var& deviceManager,
+                                                              CResultsString& results) {
+  results << CLogMsg::DBG
+          << "Attempting to unregister the Kivo Test DeviceManager.  Ignore any errors.\n";
+  const uint32_t unregistered = domainManager_.unregisterDeviceManager(
+      CF::DeviceManager::_duplicate(deviceManager.in()), results);
+  if (unregistered == 0)
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0273", CLogMsg::PASSED);
+  testDeviceManager_.deactivate();
+  const uint32_t cleaned = cleanupKivoFileSystem(false, results);
+  return unregistered != 0 ? unregistered : cleaned;
+}
+
+uint32_t AppInstallUtilities::withdrawTestDeviceManager(CResultsString& results) {
+  uint32_t status = 0;
+  if (testDeviceManager_ && registration_ != CallJudgement::Answer::NotMade) {
+    CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    status = domainManager_.deviceManagers(managers.out(), results);
+    if (status == 0 && lists(managers.in(), ours.in(), results)) {
+      results << CLogMsg::INF << "The DomainManager lists the " << kTestDeviceManagerLabel
+              << " though its registration did not return; unregistering it.\n";
+      status = domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()),
+                                                      results);
+    }
+  }
+  testDeviceManager_.deactivate();
+  const uint32_t cleaned = cleanupKivoFileSystem(false, results);
+  return status != 0 ? status : cleaned;
+}
+
+uint32_t AppInstallUtilities::collectLocalFileNames(std::string sadPath, CF::StringSequence& files,
+                                                    CResultsString& results) {
+  append(files, sadPath);
+  uint32_t status = appendLocalFiles(sadPath, files, results);
+  // The SPDs the SAD names first, then the SCDs they name in turn.
+  for (const char* followed : {".spd.xml", ".scd.xml"}) {
+    const CORBA::ULong present = files.length();
+    for (CORBA::ULong i = 0; i < present && status == 0; ++i) {
+      const std::string name = files[i].in();
+      results << CLogMsg::DBG << "File #" << i << " " << name << ".\n";
+      if (contains(name, followed)) status = appendLocalFiles(name, files, results);
+    }
+  }
+  return status;
+}
+
+void AppInstallUtilities::pushStatus(unsigned long code) {
+  if (code == 0) return;
+  statusList_.push_back(code);
+  CResultsString results;
+  LogErrorMessage(code, results);
+}
+
+uint32_t AppInstallUtilities::releaseAndUninstall(const std::string& applicationId,
+                                                  ApplicationInterface& application,
+                                                  unsigned long installStatus) {
+  // Nothing was installed when the installation was refused.
+  if (installStatus == Codes::kInvalidFileName || installStatus == Codes::kInvalidProfile) return 0;
+  CResultsString results;
+  uint32_t status = 0;
+  // A failed create made no application.
+  if (installStatus != ApplicationFactoryStatusTable::kCreateApplicationError) {
+    results << CLogMsg::INF << "Releasing the application object.\n";
+    status = application.releaseObject(results);
+    if (status != 0) results << CLogMsg::WRN << "Unable to release the application object.\n";
+  }
+  results << CLogMsg::INF << "Uninstall application id " << applicationId << ".\n";
+  PiloCommon::instance()->sleep(500);
+  status = domainManager_.uninstallApplication(applicationId, results);
+  if (status != 0) results << CLogMsg::WRN << "Unable to uninstall application.\n";
+  return status;
+}
+
+uint32_t AppInstallUtilities::findApplicationDevice(ApplicationInterface& application,
+                                                    DeviceInterface& device,
+                                                    CORBA::ULong& processId) {
+  CResultsString results;
+  CF::DeviceAssignmentSequence_var devices;
+  if (const uint32_t status = application.componentDevices(devices.out(), results)) return status;
+  CF::Application::ComponentProcessIdSequence_var processIds;
+  if (const uint32_t status = application.componentProcessIds(processIds.out(), results))
+    return status;
+  if (devices->length() == 0 || processIds->length() == 0) {
+    results << CLogMsg::ERR << "The application names no device or process of its components.\n";
+    return Codes::kDeviceNotFound;
+  }
+  if (const uint32_t status =
+          domainManager_.findDevice(devices[0].assignedDeviceId.in(), device, results))
+    return status;
+  processId = processIds[0].processId;
+  return 0;
+}
+
+uint32_t AppInstallUtilities::queryTestDeviceState(
+    DeviceInterface& device, const std::string& fileName, CORBA::ULong processId,
+    CORBA::Boolean& fileLoaded, CORBA::Boolean& processExists, CResultsString& results) {
+  CF::Properties properties;
+  properties.length(2);
+  properties[0].id = "KIVO_TEST_DEVICE_PROCESS_EXISTS";
+  properties[0].value <<= processId;
+  properties[1].id = "KIVO_TEST_DEVICE_FILE_LOADED";
+  properties[1].value <<= fileName.c_str();
+  if (const uint32_t status = device.query(properties, results)) return status;
+  if (properties.length() != 2 ||
+      !(properties[0].value >>= CORBA::Any::to_boolean(processExists)) ||
+      !(properties[1].value >>= CORBA::Any::to_boolean(fileLoaded)))
+    return kCoreAnyExtractionFailed;
+  results << CLogMsg::INF << "Process Exists returned " << static_cast<unsigned char>(processExists)
+          << ".\n"
+          << "Loaded File Exists returned " << static_cast<unsigned char>(fileLoaded) << ".\n";
+  return 0;
+}
+
+uint32_t AppInstallUtilities::getExecutableFileName(ApplicationInterface& application,
+                                                    std::string& executableName) {
+  CResultsString results;
+  std::string profile;
+  if (const uint32_t status = application.profile(profile, results)) return status;
+  XMLUtilsInterface xml;
+  std::string sadPath;
+  if (const uint32_t status = xml.getFileNameFromProfile(profile, sadPath, results)) return status;
+  CF::StringSequence files;
+  if (const uint32_t status = collectLocalFileNames(sadPath, files, results)) return status;
+  for (CORBA::ULong i = 0; i < files.length(); ++i) {
+    if (!contains(files[i].in(), ".exe")) continue;
+    executableName = files[i].in();
+    return 0;
+  }
+  return Codes::kNoExecutableFileName;
+}
+
+void AppInstallUtilities::retireFileSystem(station::Active<Kivo_FileSystem_i>& servant,
+                                           CResultsString& results) {
+  if (!servant) return;
+  CORBA::Object_var ours = servant.reference();
+  FileManagerInterface fileManager;
+  CF::FileManager::MountSequence_var mounts;
+  if (domainFileManager(domainManager_, fileManager, results) == 0 &&
+      fileManager.getMounts(mounts.out(), results) == 0) {
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+      if (std::string(mounts[i].mountPoint.in()) != kMountPoint) continue;
+      try {
+        if (mounts[i].fs->_is_equivalent(ours.in())) fileManager.unmount(kMountPoint, results);
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::DBG << "The mount at " << kMountPoint
+                << " could not be compared with the Kivo FileSystem: " << e._name() << "\n";
+      }
+    }
+  }
+  servant.deactivate();
+}
+
+void AppInstallUtilities::retireTestDeviceManager(CResultsString& results) {
+  if (!testDeviceManager_) return;
+  CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  if (domainManager_.deviceManagers(managers.out(), results) == 0 &&
+      lists(managers.in(), ours.in(), results))
+    domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()), results);
+  testDeviceManager_.deactivate();
+}
+
+bool AppInstallUtilities::lists(const CF::DomainManager::DeviceManagerSequence& managers,
+                                CF::DeviceManager_ptr ours, CResultsString& results) {
+  for (CORBA::ULong i = 0; i < managers.length(); ++i) {
+    try {
+      if (managers[i]->_is_equivalent(ours)) return true;
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::DBG << "A registered DeviceManager could not be compared: " << e._name()
+              << "\n";
+    }
+  }
+  return false;
+}

@@ -1,0 +1,395 @@
+#include "support/DeviceTestBase.h"
+
+#include "Core.h"
+#include "CoreStatusCodes.h"
+#include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
+#include "PiloCommon.h"
+#include "XMLUtils/ProfilePath.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "idl/Kivo_FileSystem_i.h"
+#include "wf/Utils/ZelUtils.h"
+
+namespace {
+
+using Codes = DeviceStatusTable;
+using LoadableCodes = LoadableDeviceStatusTable;
+
+const char* adminStateName(CF::Device::AdminType state) {
+  switch (state) {
+    case CF::Device::LOCKED:
+      return "LOCKED";
+    case CF::Device::UNLOCKED:
+      return "UNLOCKED";
+    default:
+      return "SHUTTING_DOWN";
+  }
+}
+
+}  // namespace
+
+DeviceTestBase::DeviceTestBase() { DeviceStatusTable::family.registerRows(); }
+
+DeviceTestBase::~DeviceTestBase() = default;
+
+uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::string deviceId,
+                                         CResultsString& results) {
+  if (domainManager.initializeInterface(results) != 0) {
+    results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
+    return DomainManagerStatusTable::kNotInitialized;
+  }
+  uint32_t status = 0;
+  if (deviceManagerId == ZelUtils::kEmptyParam) {
+    status = PiloCommon::instance()->findDeviceInDomain(deviceId, device, deviceManager, results);
+  } else {
+    results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
+    if ((status = domainManager.findDeviceManager(deviceManagerId, deviceManager, results)) != 0)
+      return status;
+    results << CLogMsg::DBG
+            << "Use the generic findDevice utility to obtain the Device object under test.\n";
+    status = deviceManager.findDevice(deviceId, device, results);
+  }
+  if (status != 0) return status;
+  deviceFound_ = true;
+
+  // The narrows ask the device itself. One it does not answer leaves the device unwrapped as that
+  // kind: the tests that need it then say so; the others go on, and the operator learns why.
+  CF::Device_var found = device.getDevice();
+  const auto narrowed = [&](const char* kind, auto narrow) {
+    try {
+      narrow();
+    } catch (const CORBA::Exception& e) {
+      CommunicationWatch::noteRaised();
+      results << CLogMsg::WRN << "Asking the Device whether it is a " << kind << " raised "
+              << e._name() << ": it is not used as one.\n";
+    }
+  };
+  narrowed("CF::LoadableDevice", [&] {
+    CF::LoadableDevice_var loadable = CF::LoadableDevice::_narrow(found.in());
+    if (!CORBA::is_nil(loadable)) loadableDevice.initializeInterface(loadable._retn(), results);
+  });
+  narrowed("CF::ExecutableDevice", [&] {
+    CF::ExecutableDevice_var executable = CF::ExecutableDevice::_narrow(found.in());
+    if (!CORBA::is_nil(executable))
+      executableDevice.initializeInterface(executable._retn(), results);
+  });
+  return 0;
+}
+
+uint32_t DeviceTestBase::getPRFPathName(std::string& prfPath, CResultsString& results) {
+  results << CLogMsg::INF << "Use the device object to access the softwareProfile attribute.\n";
+  std::string spdPath;
+  if (const uint32_t status = getSoftwareProfileSpdPath(spdPath, results)) return status;
+  results << CLogMsg::INF
+          << "Extract the Properties Descriptor file from the Software Package Descriptor file ("
+          << spdPath << ").\n";
+  XMLUtilsInterface xml;
+  std::string name;
+  const uint32_t read = xml.getSoftPkgPropertyfileLocalfile(spdPath, name, results);
+  if (read == kXmlZeroEntries) {
+    LogWarningMessage(Codes::kNoPropertyFile, results);
+    return Codes::kNoPropertyFile;
+  }
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR
+            << "Extracting PRF file name from the CF::DeviceManagers SPD returned "
+               "an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, name, prfPath, results))
+    return status;
+  results << CLogMsg::DBG << "Property Descriptor file = " << prfPath << ".\n";
+  return 0;
+}
+
+uint32_t DeviceTestBase::getSCDPathName(std::string& scdPath, CResultsString& results) {
+  std::string spdPath;
+  if (const uint32_t status = getSoftwareProfileSpdPath(spdPath, results)) return status;
+  results << CLogMsg::INF
+          << "Extract the Software Component Descriptor file from the Software Package Descriptor "
+             "file.\n";
+  XMLUtilsInterface xml;
+  std::string name;
+  const uint32_t read = xml.getSoftPkgDescriptorLocalfile(spdPath, name, results);
+  if (read == kXmlZeroEntries) {
+    LogWarningMessage(Codes::kNoDescriptorFile, results);
+    return Codes::kNoDescriptorFile;
+  }
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR
+            << "Extracting SCD file name from the CF::DeviceManagers SPD returned "
+               "an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, name, scdPath, results))
+    return status;
+  results << CLogMsg::DBG << "Software Component Descriptor file = " << scdPath << ".\n";
+  return 0;
+}
+
+uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results) {
+  if (!deviceFound_) {
+    results << CLogMsg::ERR << "The Device Interface has not been initialized.\n";
+    return Codes::kNotInitialized;
+  }
+  std::string profile;
+  const CommunicationWatch watch;
+  const uint32_t read = device.softwareProfile(profile, results);
+  if (read != 0) {
+    LogErrorMessage(read, results);
+    results << CLogMsg::ERR << "Error obtaining the device's softwareProfile attribute.\n";
+  }
+  CallJudgement::report(results, "OE0401", CallJudgement::returnVerdict(read, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (read != 0) return read;
+  results << CLogMsg::INF
+          << "Extract the Software Package Descriptor file from the "
+             "softwareProfile.\n";
+  XMLUtilsInterface xml;
+  std::string spdName;
+  if (const uint32_t status = xml.getSPDFileNameFromProfileAttribute(profile, spdName, results)) {
+    LogErrorMessage(status, results);
+    results
+        << CLogMsg::ERR
+        << "Extracting SPD file name from the CF::Device's softwareProfile returned an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  std::string mountPoint;
+  if (const uint32_t status = deviceManager.getDomainMountPoint(mountPoint, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
+    return Codes::kPiloUtilityFailed;
+  }
+  spdPath = mountPoint + spdName;
+  return 0;
+}
+
+uint32_t DeviceTestBase::verifyUsageState(CF::Device::UsageType state, CResultsString& results) {
+  results << CLogMsg::INF << "Verifying the usageState is correct.\n";
+  if (state == CF::Device::IDLE || state == CF::Device::ACTIVE || state == CF::Device::BUSY) {
+    results << CLogMsg::DBG << "The usageState is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The usageState is incorrect.\n";
+  return Codes::kUsageStateIncorrect;
+}
+
+uint32_t DeviceTestBase::verifyOperationalState(CF::Device::OperationalType state,
+                                                CResultsString& results) {
+  results << CLogMsg::INF << "Verifying the operationalState is correct.\n";
+  if (state == CF::Device::ENABLED || state == CF::Device::DISABLED) {
+    results << CLogMsg::DBG << "The operationalState is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The operationalState is incorrect.\n";
+  return Codes::kOperationalStateIncorrect;
+}
+
+uint32_t DeviceTestBase::verifyLabel(const std::string& expected, const std::string& received,
+                                     CResultsString& results) {
+  results << CLogMsg::INF << "Verifying correct label is retrieved.\n";
+  if (received == expected) {
+    results << CLogMsg::DBG << "The label is correct.\n";
+    return 0;
+  }
+  results << CLogMsg::ERR << "The label is incorrect.\n";
+  results << CLogMsg::DBG << "Expected label: " << expected << "\n"
+          << "Received label: " << received << "\n";
+  return Codes::kLabelIncorrect;
+}
+
+// ---- Steps several tests share -----------------------------------------------------------------
+
+uint32_t DeviceTestBase::readDeviceIdentifiers(char* params, std::string& deviceManagerId,
+                                               std::string& deviceId,
+                                               const char* deviceManagerMissing,
+                                               const char* deviceMissing, CResultsString& results) {
+  if (getStringParameter(deviceManagerId, params) != 0)
+    results << CLogMsg::ERR << deviceManagerMissing;
+  const uint32_t status = getStringParameter(deviceId, nullptr);
+  if (status != 0) results << CLogMsg::ERR << deviceMissing;
+  return status;
+}
+
+uint32_t DeviceTestBase::readDeviceParameters(char* params, std::string& deviceManagerId,
+                                              std::string& deviceId, const char* unexpectedLine,
+                                              CResultsString& results) {
+  if (const uint32_t status =
+          readDeviceIdentifiers(params, deviceManagerId, deviceId,
+                                "Error retrieving DeviceManager Identifier parameter \n",
+                                "Error retrieving Device Identifier parameter\n", results))
+    return status;
+  return checkNoMoreParameters(unexpectedLine, results);
+}
+
+uint32_t DeviceTestBase::checkNoMoreParameters(const char* message, CResultsString& results,
+                                               bool atErrorLevel) {
+  if (checkParameterEnd(nullptr)) return 0;
+  if (atErrorLevel) results << CLogMsg::ERR;
+  results << message;
+  return kCoreTooManyParameters;
+}
+
+uint32_t DeviceTestBase::findDeviceOrAbort(const std::string& deviceManagerId,
+                                           const std::string& deviceId, CResultsString& results) {
+  const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
+  if (status == 0) return 0;
+  LogErrorMessage(status, results);
+  results << CLogMsg::ERR << "Test Objects were not found.\n";
+  return Codes::kTestAborted;
+}
+
+uint32_t DeviceTestBase::requireEnabled(CResultsString& results) {
+  results << CLogMsg::INF << "Verify the Device is ENABLED.\n";
+  CF::Device::OperationalType state = CF::Device::ENABLED;
+  const CommunicationWatch watch;
+  const uint32_t read = device.operationalState(state, results);
+  if (read != 0) {
+    // A device that answers the read of its own state with an exception breaks the attribute's
+    // requirement; the state is still unknown, so the test goes on and judges its calls as they
+    // come.
+    const CallJudgement::Verdict answered = CallJudgement::returnVerdict(read, watch, results);
+    if (answered == CallJudgement::Verdict::None) return read;
+    CallJudgement::report(results, "OE0395", answered, CLogMsg::SECONDARY_REQUIREMENT);
+    results << CLogMsg::WRN
+            << "The Device's operationalState could not be read: the test goes on as if it were "
+               "ENABLED.\n";
+    return 0;
+  }
+  if (state != CF::Device::DISABLED) return 0;
+  results << CLogMsg::ERR << "The Device is DISABLED: it refuses the calls this test judges.\n";
+  LogErrorMessage(Codes::kDeviceDisabled, results);
+  return Codes::kDeviceDisabled;
+}
+
+uint32_t DeviceTestBase::findEnabledDeviceOrAbort(const std::string& deviceManagerId,
+                                                  const std::string& deviceId,
+                                                  CResultsString& results) {
+  if (const uint32_t status = findDeviceOrAbort(deviceManagerId, deviceId, results)) return status;
+  return requireEnabled(results);
+}
+
+uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack& putBack,
+                                          const char* line, CResultsString& results,
+                                          const bool* gone) {
+  // Left at `wanted` when the state could not be read: then nothing was asked of the device.
+  CF::Device::AdminType before = wanted;
+  const uint32_t status = device.setAdminStateAndWait(wanted, before, results);
+  if (before != wanted)
+    putBack.add([this, before, wanted, line, gone, &results] {
+      return gone && *gone ? 0 : restoreAdminState(before, wanted, line, results);
+    });
+  if (status == 0) return 0;
+  results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
+          << " state.  This test can not continue.\n";
+  return LoadableCodes::kAdminStateNotChanged;
+}
+
+void DeviceTestBase::reportFailedOnce(const char* requirement, CResultsString& results) {
+  if (failedReported_.insert(requirement).second)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+}
+
+uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
+                                           CF::Device::AdminType left, const char* line,
+                                           CResultsString& results) {
+  results << CLogMsg::INF << line;
+  const CommunicationWatch watch;
+  const uint32_t status = device.setAdminState(saved, results);
+  if (status != 0) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Unable to restore the adminState to it's original state.\n";
+  }
+  if (status != 0 && watch.unanswered()) {
+    adminStateUnsettled_ = true;
+    results << CLogMsg::WRN << "The Device may be left " << adminStateName(left)
+            << ": setting its adminState back to " << adminStateName(saved)
+            << " went unanswered.\n";
+  } else if (status != 0 && !CallJudgement::mayHaveRun(status, watch)) {
+    // Refused before it ran: the device did not take the command and stays as the test set it.
+    adminStateUnsettled_ = true;
+    results << CLogMsg::WRN << "The Device is left " << adminStateName(left)
+            << ": setting its adminState back to " << adminStateName(saved)
+            << " was refused.\n";
+  }
+  CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return status;
+}
+
+uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,
+                                             const std::string& deviceId,
+                                             const StateAttribute& attribute,
+                                             CResultsString& results) {
+  if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Test Objects were not found.\n";
+    LogErrorMessage(Codes::kTestAborted, results);
+    return attribute.readFailed;
+  }
+  results << CLogMsg::INF << "Testing the Device " << attribute.name << " Attribute.\n"
+          << "Retrieve the Device's " << attribute.name << ".\n";
+  const CommunicationWatch watch;
+  if (const uint32_t status = attribute.read(results)) {
+    LogErrorMessage(status, results);
+    if (CallJudgement::valueRefused(watch)) {
+      // The device answered with a value its type does not have.
+      results << CLogMsg::ERR << "The " << attribute.name
+              << " the Device answered is none of its type's values.\n";
+      LogErrorMessage(attribute.incorrect, results);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement, CLogMsg::FAILED);
+      return attribute.incorrect;
+    }
+    CallJudgement::report(results, attribute.requirement,
+                          CallJudgement::returnVerdict(status, watch, results));
+    return attribute.readFailed;
+  }
+  const uint32_t status = attribute.verify(results);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement,
+                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return status;
+}
+
+uint32_t DeviceTestBase::runPropertySetCheck(const std::string& deviceManagerId,
+                                             const std::string& deviceId,
+                                             const PropertySetCheck& check,
+                                             CResultsString& results) {
+  results << CLogMsg::INF << "Finding Test Objects.\n";
+  if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Test Objects were not found.\n";
+    if (check.configureTest) LogErrorMessage(Codes::kTestAborted, results);
+    return Codes::kTestAborted;
+  }
+  for (const char* line : check.lines) results << CLogMsg::INF << line;
+  std::string prfPath;
+  uint32_t status = check.needsPrf ? getPRFPathName(prfPath, results) : 0;
+  if (status == Codes::kNoPropertyFile) {
+    results << CLogMsg::WRN << "No Properties Descriptor file defined for the device.\n";
+    return 0;
+  }
+  if (status == 0) {
+    results << CLogMsg::INF << check.lastLine;
+    status = check.check(prfPath, results);
+  }
+  if (status != 0 && check.configureTest) LogErrorMessage(status, results);
+  return status;
+}
+
+DeviceTestBase::Refusal DeviceTestBase::judgeRefusal(uint32_t expected, uint32_t received,
+                                                     const CommunicationWatch& watch,
+                                                     const char* requirement,
+                                                     CResultsString& results) {
+  Refusal refusal;
+  refusal.verdict = CallJudgement::refusalVerdict(expected, received, watch, results);
+  CallJudgement::report(results, requirement, refusal.verdict);
+  refusal.status = refusal.verdict == CallJudgement::Verdict::None
+                       ? received
+                       : PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  return refusal;
+}

@@ -1,0 +1,266 @@
+#pragma once
+// The base of every test of the radio's Devices, LoadableDevices and ExecutableDevices: the
+// device under test as the two leading parameters name it (its device manager and its
+// identifier), wrapped as far as it narrows; the event consumer the adminState tests register on
+// "IDM_Channel"; the station's file system a loadable device loads from; and the steps several
+// tests share: the device's PRF and SCD paths, the value checks, the load type its PRF allows, a
+// load that steps down through the load types, the judging of a StateChangeEvent, and the
+// naming-service name the load-and-execute module binds itself under.
+//
+// A test calls findTestObjects first; every other step needs the device it found.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <omniORB4/Naming.hh>
+
+#include "CBaseTest.h"
+#include "CF.hh"
+#include "CLogMsg.h"
+#include "CResultsString.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/ExecutableDeviceInterface.h"
+#include "wrappers/LoadableDeviceInterface.h"
+#include "StandardEvent.hh"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/PutBack.h"
+#include "idl/StationServant.h"
+
+class KivoEvent_PushConsumer_i;
+class Kivo_FileSystem_i;
+
+class DeviceTestBase : public CBaseTest {
+ public:
+  // The verdicts of one judged StateChangeEvent: OE0390 and its five criteria.
+  struct StateChangeVerdicts {
+    CLogMsg::EReqStatus event = CLogMsg::UNTESTED;       // OE0390
+    CLogMsg::EReqStatus producerId = CLogMsg::UNTESTED;  // OE0390-C087
+    CLogMsg::EReqStatus sourceId = CLogMsg::UNTESTED;    // OE0390-C088
+    CLogMsg::EReqStatus category = CLogMsg::UNTESTED;    // OE0390-C089
+    CLogMsg::EReqStatus fromState = CLogMsg::UNTESTED;   // OE0390-C090
+    CLogMsg::EReqStatus toState = CLogMsg::UNTESTED;     // OE0390-C091
+  };
+
+  DeviceTestBase();
+  ~DeviceTestBase() override;
+
+  // "Empty Param" looks through every device manager of the domain; an id beginning with "/" is
+  // the path of the manager's DCD. On 0 the domain manager, device manager and device wrappers are
+  // bound, and the loadable and executable ones as far as the device narrows. 0x40001, or the
+  // lookup's code (0x4004A, 0x60006 ...).
+  uint32_t findTestObjects(std::string deviceManagerId, std::string deviceId,
+                           CResultsString& results);
+  // The absolute paths, in the domain, of the PRF and SCD the device's SPD names. 0x6002C / 0x6002D
+  // when the SPD names none (written as a warning), 0x60003, 0x60008, 0x60009, or the read's code.
+  uint32_t getPRFPathName(std::string& prfPath, CResultsString& results);
+  uint32_t getSCDPathName(std::string& scdPath, CResultsString& results);
+
+  uint32_t verifyUsageState(CF::Device::UsageType state, CResultsString& results);
+  uint32_t verifyOperationalState(CF::Device::OperationalType state, CResultsString& results);
+  uint32_t verifyLabel(const std::string& expected, const std::string& received,
+                       CResultsString& results);
+
+  // Lowers loadType to the smallest load type the PRF's allocation property propertyId lists.
+  // 0x160014 for "Empty Param", 0x16000C when the PRF has no such property, 0x16000D when its
+  // type is none of string, ulong, long, ushort, short.
+  uint32_t getLoadType(std::string propertyId, CF::LoadableDevice::LoadType& loadType,
+                       CResultsString& results);
+  // The load types the PRF's allocation property propertyId lists, in its order; the codes of
+  // getLoadType.
+  uint32_t listedLoadTypes(const std::string& propertyId,
+                           std::vector<CF::LoadableDevice::LoadType>& listed,
+                           CResultsString& results);
+  // Loads fileName from the station's file system, starting at loadType and stepping down on
+  // InvalidLoadKind; loadType is left at the kind last tried. 0x16000E when every kind was
+  // refused, 0x60029 without a file system, else the load's code.
+  uint32_t loadWithSupportedLoadType(CF::LoadableDevice::LoadType& loadType,
+                                     const std::string& fileName, CResultsString& results);
+  // Waits until the device's StateChangeEvent from expectedFromState to expectedToState came, or
+  // the consumer's delay passed, then judges that event, or the device's first when none has those
+  // states; only the event judged is consumed. Other producers' events are passed over; one about
+  // the device under another producerId fails OE0390-C087. FAILED verdicts are reported here,
+  // PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
+  uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
+                                   StateChangeVerdicts& verdicts, CResultsString& results);
+  // Loads fileName from fileSystem, starting at loadKind and stepping up on InvalidLoadKind;
+  // loadKind is left at the kind last tried. 0x16000E when even EXECUTABLE was refused, else the
+  // load's code, with the exception's error number and message.
+  uint32_t loadSteppingUp(CF::FileSystem_ptr fileSystem, const std::string& fileName,
+                          CF::LoadableDevice::LoadType& loadKind, CF::ErrorNumberType& errorNumber,
+                          std::string& message, CResultsString& results);
+  // Binds the context "KIVO" at the naming root (one already bound is taken) and makes the name
+  // KIVO/LaE_<host> the module binds under, unbinding one an earlier run left.
+  uint32_t createLoadAndExecuteName(CosNaming::Name& name, CosNaming::NamingContext_var& context,
+                                    CResultsString& results);
+
+ protected:
+  // ---- Steps several tests share ---------------------------------------------------------------
+
+  // The two leading parameters, with the messages the test writes when one is missing (ERR, as
+  // given, line end included); 0 or the getter's code. A missing device manager id is empty and
+  // the reading goes on.
+  uint32_t readDeviceIdentifiers(char* params, std::string& deviceManagerId, std::string& deviceId,
+                                 const char* deviceManagerMissing, const char* deviceMissing,
+                                 CResultsString& results);
+  // The two identifiers with the messages most tests write, then the end of the parameters; 0,
+  // the getter's code, or 0x1000B after unexpectedLine.
+  uint32_t readDeviceParameters(char* params, std::string& deviceManagerId, std::string& deviceId,
+                                const char* unexpectedLine, CResultsString& results);
+  // The test's end of parameters: 0, or 0x1000B after `message` (at ERR unless atErrorLevel is
+  // false).
+  uint32_t checkNoMoreParameters(const char* message, CResultsString& results,
+                                 bool atErrorLevel = true);
+  // findTestObjects with the failure the tests write: its code's text, "Test Objects were not
+  // found." and 0x60007.
+  uint32_t findDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
+                             CResultsString& results);
+  // For a test whose steps need the device to serve its calls: a DISABLED device refuses them all
+  // with InvalidState, so the test cannot go on (0x60045, no verdict). 0 when the device answers
+  // ENABLED, or answers the read otherwise: an exception fails OE0395 (secondary) and says nothing
+  // of the state, so a warning says the test goes on and its calls are judged as they come. The
+  // read's code when it went unanswered.
+  uint32_t requireEnabled(CResultsString& results);
+  // findDeviceOrAbort, then requireEnabled.
+  uint32_t findEnabledDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,
+                                    CResultsString& results);
+  // Sets the adminState and waits for it. Once the device has been asked to change, putBack holds
+  // the state read before (restoreAdminState with `line` on every exit of the test), unless
+  // `gone` points at true by then: a device released meanwhile has no state to put back. On
+  // failure the "can not continue" line and 0x16000B.
+  uint32_t changeAdminState(CF::Device::AdminType wanted, PutBack& putBack, const char* line,
+                            CResultsString& results, const bool* gone = nullptr);
+  // A primary FAILED, sent the first time the run fails the requirement only: a test that checks
+  // a requirement more than once gives it one verdict.
+  void reportFailedOnce(const char* requirement, CResultsString& results);
+  // Sets the adminState back to `saved` from `left`, the state the test set, with the tests'
+  // lines; OE0387 secondary on the answer. Left unanswered, or refused before it ran, a warning
+  // names `left` as the state the device may stay in, and adminStateUnsettled() holds from then on.
+  uint32_t restoreAdminState(CF::Device::AdminType saved, CF::Device::AdminType left,
+                             const char* line, CResultsString& results);
+  // A put-back of the adminState went unanswered or was refused before it ran: the device may
+  // still be in the state the test set, and an InvalidState it answers later may be its due.
+  bool adminStateUnsettled() const { return adminStateUnsettled_; }
+
+  // A state attribute's test: find the device, read the attribute, check its value. A device not
+  // found or a read that failed gives readFailed (the first after the lookup's own code and
+  // 0x60007's text); the requirement fails when the device answered the read with an exception,
+  // and with `incorrect` when it answered a value outside the attribute's type.
+  struct StateAttribute {
+    const char* name;  // "operationalState", "usageState"
+    const char* requirement;
+    uint32_t readFailed;
+    uint32_t incorrect;
+    std::function<uint32_t(CResultsString&)> read;    // into the test's own variable
+    std::function<uint32_t(CResultsString&)> verify;  // the value read
+  };
+  uint32_t checkStateAttribute(const std::string& deviceManagerId, const std::string& deviceId,
+                               const StateAttribute& attribute, CResultsString& results);
+
+  // A PropertySet check of the support layer run on the device: find it, write the lines, read
+  // the PRF path when the check needs it (an SPD without one only warns: 0 and no check), run the
+  // check. The configure tests write the status text of a failure themselves.
+  struct PropertySetCheck {
+    bool configureTest;
+    std::vector<const char*> lines;  // INF, before the PRF path is read
+    const char* lastLine;            // INF, before the check
+    bool needsPrf;
+    std::function<uint32_t(const std::string& prfPath, CResultsString&)> check;
+  };
+  uint32_t runPropertySetCheck(const std::string& deviceManagerId, const std::string& deviceId,
+                               const PropertySetCheck& check, CResultsString& results);
+
+  // A call that must raise the exception coded `expected`, judged by CallJudgement: the verdict
+  // is reported on `requirement` (primary), and the test's code is 0 when the exception came,
+  // checkExpectedStatus's code when the radio answered otherwise, the call's own code when it did
+  // not answer (or sent what our ORB refused).
+  struct Refusal {
+    CallJudgement::Verdict verdict = CallJudgement::Verdict::None;
+    uint32_t status = 0;
+    bool raised() const { return verdict == CallJudgement::Verdict::Passed; }
+    bool answeredOtherwise() const { return verdict == CallJudgement::Verdict::Failed; }
+  };
+  Refusal judgeRefusal(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                       const char* requirement, CResultsString& results);
+
+  // The IDM consumer's reference, activated on first use.
+  KivoEvent_PushConsumer_i& idmConsumer();
+  // Unregisters an earlier run's connection, waits the delay, registers; once more on failure.
+  // 0 or 0x60015.
+  uint32_t registerWithIdmChannel(uint32_t delaySeconds, CResultsString& results);
+  void unregisterFromIdmChannel(CResultsString& results);
+
+  // A file system over KIVO_FS_DIRECTORY, kept in loadFileSystem; nil when none can be made.
+  CF::FileSystem_ptr makeLoadFileSystem(CResultsString& results);
+  // Unbinds KIVO/<second> and then KIVO itself, destroying the context; nothing is reported.
+  // Nothing is done when the context was never made.
+  void removeLoadAndExecuteName(const CosNaming::Name& name, CosNaming::NamingContext_var& context,
+                                CResultsString& results);
+
+  // ---- The executable device's module -----------------------------------------------------------
+
+  // Unsigned long properties in the order given: execute options and parameters.
+  static CF::Properties ulongProperties(
+      std::initializer_list<std::pair<const char*, CORBA::ULong>> properties);
+  // "PRIORITY" 70, "STACK_SIZE" 250000: what the module runs with.
+  static CF::Properties moduleOptions();
+  // The load path of a file of the module's directory.
+  static std::string modulePath(const std::string& fileName);
+  // Unloads fileName until the device refuses, each call judging OE0434 (secondary): a file
+  // loaded before the test is gone after it. A device that never refuses is given up on after a
+  // few calls: 0x160012; one that leaves an unload unanswered ends it with the call's code; one
+  // that refuses with another exception than InvalidFileName is warned of, and the test goes on.
+  uint32_t unloadUntilRefused(const std::string& fileName, CResultsString& results);
+  // The tests' load of the module: loadWithSupportedLoadType from EXECUTABLE down, OE0426
+  // (secondary) on its outcome.
+  uint32_t loadModule(CF::LoadableDevice::LoadType& loadType, const std::string& loadPath,
+                      CResultsString& results);
+  // The four leading parameters of the tests on a loaded module: the two identifiers, the load-type
+  // property id and the module's file name; 0, the last getter's code, or 0x1000B.
+  uint32_t readModuleParameters(char* params, std::string& deviceManagerId, std::string& deviceId,
+                                std::string& loadTypeId, std::string& fileName,
+                                CResultsString& results);
+  // The verdict on the PRF's load types, from getLoadType's code: FAILED when the profile was
+  // read and does not give them, no verdict when the device left a call of the reading unanswered.
+  static CallJudgement::Verdict loadTypeVerdict(uint32_t status, const CommunicationWatch& watch,
+                                                CResultsString& results);
+  // getLoadType judged as OE0427 (secondary); none given is only warned about. 0 or its code.
+  uint32_t determineLoadType(const std::string& loadTypeId, CF::LoadableDevice::LoadType& loadType,
+                             CResultsString& results);
+  // Unloads the module the test loaded: 0, or 0x160012 when the device refused.
+  uint32_t finalUnload(const std::string& fileName, CResultsString& results);
+  // Terminates a process a call that should have been refused started; its outcome is ignored.
+  void terminateStarted(CF::ExecutableDevice::ProcessID_Type processId, const char* line,
+                        CResultsString& results);
+
+  DomainManagerInterface domainManager;
+  DeviceManagerInterface deviceManager;
+  DeviceInterface device;
+  LoadableDeviceInterface loadableDevice;
+  ExecutableDeviceInterface executableDevice;
+  station::Active<Kivo_FileSystem_i> loadFileSystem;
+  StandardEvent::StateChangeType expectedFromState = StandardEvent::LOCKED;
+  StandardEvent::StateChangeType expectedToState = StandardEvent::LOCKED;
+  CORBA::Object_var consumerReference;
+
+  static constexpr const char* kIdmRegistrationId = "TestIDMPushConsumer";
+  static constexpr const char* kIdmChannel = "IDM_Channel";
+  static constexpr const char* kInvalidPropertyId = "KIVO_INVALID_PROPERTY";
+  static constexpr const char* kLoadAndExecuteDirectory = "/target2_2_2/KivoLoadAndExecute";
+
+ private:
+  // The SPD's path in the domain: the device manager's mount point and the softwareProfile's file.
+  uint32_t getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results);
+
+  bool deviceFound_ = false;
+  std::set<std::string> failedReported_;
+  bool adminStateUnsettled_ = false;
+  station::Active<KivoEvent_PushConsumer_i> idmConsumer_;
+  bool idmRegistered_ = false;
+};

@@ -1,0 +1,136 @@
+// The base's steps around the load-and-execute module: its options, its path, loading it, and
+// clearing up after it.
+#include "Core.h"
+#include "support/DeviceTestBase.h"
+#include "wrappers/LoadableDeviceStatusTable.h"
+
+namespace {
+
+using LoadableCodes = LoadableDeviceStatusTable;
+
+// A device that takes every unload of a file never loaded would keep the loop going for ever.
+const int kMaxUnloads = 10;
+
+}  // namespace
+
+CF::Properties DeviceTestBase::ulongProperties(
+    std::initializer_list<std::pair<const char*, CORBA::ULong>> properties) {
+  CF::Properties list;
+  list.length(static_cast<CORBA::ULong>(properties.size()));
+  CORBA::ULong i = 0;
+  for (const auto& [id, value] : properties) {
+    list[i].id = id;
+    list[i].value <<= value;
+    ++i;
+  }
+  return list;
+}
+
+CF::Properties DeviceTestBase::moduleOptions() {
+  return ulongProperties({{"PRIORITY", 70}, {"STACK_SIZE", 250000}});
+}
+
+std::string DeviceTestBase::modulePath(const std::string& fileName) {
+  return std::string(kLoadAndExecuteDirectory) + "/" + fileName;
+}
+
+uint32_t DeviceTestBase::unloadUntilRefused(const std::string& fileName, CResultsString& results) {
+  for (int calls = 0; calls < kMaxUnloads; ++calls) {
+    CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+    std::string message;
+    const CommunicationWatch watch;
+    const uint32_t status = loadableDevice.unload(fileName, errorNumber, message, results);
+    // A device that did not answer says nothing of what it holds: the test cannot go on.
+    if (status != 0 && !CallJudgement::answered(status, watch)) return status;
+    // Only InvalidFileName says the file is not held; another exception leaves that unknown.
+    if (status != 0 && status != LoadableCodes::kInvalidFileName) {
+      results << CLogMsg::WRN << "The Device refused the unload of " << fileName
+              << " with another exception than InvalidFileName: whether it still holds the file "
+                 "is not known.\n";
+      return 0;
+    }
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
+                      status == 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    if (status != 0) return 0;
+  }
+  results << CLogMsg::ERR << "The Device kept unloading " << fileName << " after " << kMaxUnloads
+          << " calls.\n";
+  LogErrorMessage(LoadableCodes::kModuleNotUnloaded, results);
+  return LoadableCodes::kModuleNotUnloaded;
+}
+
+uint32_t DeviceTestBase::loadModule(CF::LoadableDevice::LoadType& loadType,
+                                    const std::string& loadPath, CResultsString& results) {
+  results << CLogMsg::INF << "Call load with " << loadPath << " as the filename input parameter.\n";
+  const CommunicationWatch watch;
+  const uint32_t status = loadWithSupportedLoadType(loadType, loadPath, results);
+  if (status != 0) LogErrorMessage(status, results);
+  CallJudgement::report(results, "OE0426", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return status;
+}
+
+void DeviceTestBase::terminateStarted(CF::ExecutableDevice::ProcessID_Type processId,
+                                      const char* line, CResultsString& results) {
+  results << CLogMsg::DBG << line;
+  executableDevice.terminate(processId, results);
+  results << CResultsString::DECIMAL_BASE;
+}
+
+uint32_t DeviceTestBase::readModuleParameters(char* params, std::string& deviceManagerId,
+                                              std::string& deviceId, std::string& loadTypeId,
+                                              std::string& fileName, CResultsString& results) {
+  const struct {
+    std::string* value;
+    const char* missing;
+  } fields[] = {{&deviceManagerId, "Error retrieving DeviceManager Identifier\n"},
+                {&deviceId, "Error retrieving Device Identifier\n"},
+                {&loadTypeId, "Error retrieving Alocation Load type\n"},
+                {&fileName, "Error retrieving Load FileName\n"}};
+  uint32_t status = 0;
+  char* text = params;
+  for (const auto& field : fields) {
+    status = getStringParameter(*field.value, text);
+    text = nullptr;
+    if (status != 0) results << CLogMsg::ERR << field.missing;
+  }
+  if (status != 0) return status;
+  return checkNoMoreParameters("Unexpected parameters\n", results);
+}
+
+uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
+                                           CF::LoadableDevice::LoadType& loadType,
+                                           CResultsString& results) {
+  results << CLogMsg::INF << "Determine the loadType from xml.\n";
+  const CommunicationWatch watch;
+  const uint32_t status = getLoadType(loadTypeId, loadType, results);
+  if (status == LoadableCodes::kNoLoadTypeProperty) {
+    LogWarningMessage(status, results);
+    return 0;
+  }
+  if (status != 0) LogErrorMessage(status, results);
+  CallJudgement::report(results, "OE0427", loadTypeVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return status;
+}
+
+CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
+                                                       const CommunicationWatch& watch,
+                                                       CResultsString& results) {
+  if (status == 0) return CallJudgement::Verdict::Passed;
+  // The profile is read through the device: one it did not hand over tells nothing of it.
+  if (watch.unanswered()) {
+    results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return CallJudgement::Verdict::None;
+  }
+  return CallJudgement::Verdict::Failed;
+}
+
+uint32_t DeviceTestBase::finalUnload(const std::string& fileName, CResultsString& results) {
+  results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
+  const uint32_t status = loadableDevice.unload(fileName, results);
+  if (status == 0) return 0;
+  LogErrorMessage(status, results);
+  results << CLogMsg::ERR << "Unloading of the Kivo LoadAndExecute Module failed.\n";
+  return LoadableCodes::kModuleNotUnloaded;
+}

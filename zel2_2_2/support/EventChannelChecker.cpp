@@ -1,0 +1,570 @@
+#include "support/EventChannelChecker.h"
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+#include "Core.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wrappers/EventServiceStatusTable.h"
+#include "support/RegistrationLeftWarning.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+
+namespace {
+
+using Codes = EventServiceStatusTable;
+
+const char* categoryName(StandardEvent::SourceCategoryType category) {
+  switch (category) {
+    case StandardEvent::DEVICE_MANAGER:
+      return "DEVICE_MANAGER";
+    case StandardEvent::DEVICE:
+      return "DEVICE";
+    case StandardEvent::APPLICATION_FACTORY:
+      return "APPLICATION_FACTORY";
+    case StandardEvent::APPLICATION:
+      return "APPLICATION";
+    case StandardEvent::SERVICE:
+      return "SERVICE";
+    default:
+      return "NOT A SOURCECATEGORYTYPE!";
+  }
+}
+
+// A connection an earlier run left under the id is undone, and the connection made again: its
+// consumer is gone with the test that made it, and this test's takes its place.
+uint32_t connectAfresh(const std::function<uint32_t()>& connect,
+                       const std::function<uint32_t()>& disconnect, CResultsString& results,
+                       const std::function<void(CResultsString&)>& leftOver = nullptr) {
+  const uint32_t code = connect();
+  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
+  if (leftOver)
+    leftOver(results);
+  else
+    results << CLogMsg::DBG << "A registration left under the same id is undone first.\n";
+  disconnect();
+  return connect();
+}
+
+std::string hostName() {
+  char name[151] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return std::string();
+  return name;
+}
+
+// One event of the queue, read and compared; its lines are written once the event whose fields
+// give the verdicts has been chosen.
+struct EvaluatedEvent {
+  bool wantedType = false;
+  std::string producerId, sourceId, sourceName;
+  StandardEvent::SourceCategoryType sourceCategory = StandardEvent::DEVICE_MANAGER;
+  CORBA::Object_var sourceObject;
+  bool producerMatched = false, sourceIdMatched = false, sourceNameMatched = false,
+       sourceObjectMatched = false, categoryMatched = false;
+  // The station had no object to compare: the reference is not the event's to fail.
+  bool sourceObjectUnknown = false;
+
+  bool exact(bool added) const {
+    return producerMatched && sourceIdMatched && sourceNameMatched && categoryMatched &&
+           (!added || sourceObjectMatched || sourceObjectUnknown);
+  }
+  // An event about the object the check expects, by its id or its reference: only such an event
+  // says anything of how the radio described that object.
+  bool aboutExpectedSource() const { return sourceIdMatched || sourceObjectMatched; }
+  int matchedFields() const {
+    return producerMatched + sourceIdMatched + sourceNameMatched + sourceObjectMatched +
+           categoryMatched;
+  }
+};
+
+// The requirement ids by position; a short list has been refused before these are read.
+struct Requirements {
+  std::string whole, producer, sourceId, sourceName, sourceObject, category;
+};
+
+Requirements requirementsOf(const std::list<std::string>& list, bool added) {
+  std::vector<std::string> ids(list.begin(), list.end());
+  ids.resize(6);
+  return added ? Requirements{ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]}
+               : Requirements{ids[0], ids[1], ids[2], ids[3], "", ids[4]};
+}
+
+// Writes the lines of one event. Only the chosen event reports its fields and fails them; for
+// another event a mismatch is information.
+class EventWriter {
+ public:
+  EventWriter(CResultsString& results, bool chosen) : results_(results), chosen_(chosen) {}
+
+  void heading(const char* title) {
+    results_ << CLogMsg::INF << "\n----------------< " << title << " ------------------------\n";
+  }
+
+  template <class Write>
+  void field(bool matched, uint32_t code, const std::string& requirement, Write write) {
+    if (!matched && chosen_) LogErrorMessage(code, results_);
+    results_ << (matched || !chosen_ ? CLogMsg::INF : CLogMsg::ERR);
+    write(results_);
+    report(requirement, matched ? CLogMsg::PASSED : CLogMsg::FAILED);
+  }
+
+  void report(const std::string& requirement, CLogMsg::EReqStatus status) {
+    if (chosen_) results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+  }
+  CLogMsg::ELevel failureLevel(CLogMsg::ELevel level) const {
+    return chosen_ ? level : CLogMsg::INF;
+  }
+
+ private:
+  CResultsString& results_;
+  bool chosen_;
+};
+
+}  // namespace
+
+EventChannelChecker::EventChannelChecker() { EventServiceStatusTable::family.registerRows(); }
+
+EventChannelChecker::~EventChannelChecker() = default;
+
+uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
+                                           CResultsString& results) {
+  odmConnectionId_ = "KivoTestODM";
+  registrationReached_ = false;
+  const uint32_t code =
+      connectToEventChannel(consumer, odmConsumer_, odmConnectionId_, "ODM_Channel", results);
+  odmReached_ = odmReached_ || registrationReached_;
+  return code;
+}
+
+uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer,
+                                                     CResultsString& results) {
+  uint32_t code = connectToODM(consumer, results);
+  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
+  results << CLogMsg::WRN << "An earlier run left its connection to the ODM channel; it is "
+          << "replaced.\n";
+  disconnectFromODM(results);
+  return connectToODM(consumer, results);
+}
+
+uint32_t EventChannelChecker::connectToIDM(KivoEvent_PushConsumer_i* consumer,
+                                           CResultsString& results) {
+  idmConnectionId_ = "KivoTestIDM";
+  registrationReached_ = false;
+  const uint32_t code =
+      connectToEventChannel(consumer, idmConsumer_, idmConnectionId_, "IDM_Channel", results);
+  idmReached_ = idmReached_ || registrationReached_;
+  return code;
+}
+
+uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* consumer,
+                                                    CORBA::Object_var& consumerReference,
+                                                    std::string& connectionId,
+                                                    std::string channelName,
+                                                    CResultsString& results) {
+  uint32_t code = domainManager_.initializeInterface(results);
+  if (code == 0) {
+    connectionId += "--" + hostName();
+    try {
+      if (consumer == nullptr) throw CORBA::BAD_PARAM();
+      KivoEvent::PushConsumer_var reference = consumer->_this();
+      consumerReference = CORBA::Object::_duplicate(reference.in());
+    } catch (...) {
+      code = Codes::kNoPushConsumer;
+      LogErrorMessage(code, results);
+    }
+  }
+  if (!CORBA::is_nil(consumerReference)) {
+    // Lets an event the radio sent just before arrive first; the events themselves are not used.
+    try {
+      KivoEvent::PushConsumer_var pushConsumer =
+          KivoEvent::PushConsumer::_narrow(consumerReference.in());
+      if (!CORBA::is_nil(pushConsumer)) KivoEvent::anySeq_var ignored = pushConsumer->getEvents();
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::INF << "The event consumer did not answer getEvents: " << e._name()
+              << ".\n";
+    }
+  }
+  registrationReached_ = registrationReached_ || code == 0;
+  if (code == 0)
+    code = domainManager_.registerWithEventChannel(
+        CORBA::Object::_duplicate(consumerReference.in()), connectionId, channelName, results);
+  return code;
+}
+
+uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results,
+                                             const std::function<void(CResultsString&)>& leftOver) {
+  return connectAfresh([&] { return connectToODM(consumer, results); },
+                       [&] { return disconnectFromODM(results); }, results, leftOver);
+}
+
+uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
+                                             CResultsString& results) {
+  return connectAfresh([&] { return connectToIDM(consumer, results); },
+                       [&] { return disconnectFromIDM(results); }, results);
+}
+
+uint32_t EventChannelChecker::disconnectFromODM(CResultsString& results) {
+  return disconnectFromEventChannel(odmConnectionId_, "ODM_Channel", results);
+}
+
+uint32_t EventChannelChecker::disconnectFromIDM(CResultsString& results) {
+  return disconnectFromEventChannel(idmConnectionId_, "IDM_Channel", results);
+}
+
+uint32_t EventChannelChecker::disconnectFromEventChannel(const std::string& connectionId,
+                                                         const std::string& channelName,
+                                                         CResultsString& results) {
+  if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
+  return domainManager_.unregisterFromEventChannel(connectionId, channelName, results);
+}
+
+uint32_t EventChannelChecker::undoODM(CResultsString& results) {
+  return undo(odmReached_, &EventChannelChecker::disconnectFromODM, "ODM_Channel",
+              odmConnectionId_, results);
+}
+
+uint32_t EventChannelChecker::undoIDM(CResultsString& results) {
+  return undo(idmReached_, &EventChannelChecker::disconnectFromIDM, "IDM_Channel",
+              idmConnectionId_, results);
+}
+
+uint32_t EventChannelChecker::undo(bool& reached, Disconnect disconnect, const char* channelName,
+                                   const std::string& connectionId, CResultsString& results) {
+  if (!reached) return 0;
+  reached = false;
+  const uint32_t code = (this->*disconnect)(results);
+  if (code != 0 && code != DomainManagerStatusTable::kNotConnected)
+    warnRegistrationLeft(results, channelName, connectionId);
+  return code;
+}
+
+uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsString& results) {
+  if (!producerIdRead_.empty()) {
+    producerId = producerIdRead_;
+    return 0;
+  }
+  if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
+  std::string dmdFileName;
+  if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results)) return code;
+  XMLUtilsInterface xml;
+  std::string id;
+  if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
+    return code;
+  producerId = producerIdRead_ = id;
+  return 0;
+}
+
+std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
+  std::string producerId;
+  if (getProducerId(producerId, results) == 0) return producerId;
+  // The check reads it again and judges nothing without it; a wait that took any producer's
+  // event is said all the same, as the check's read may then succeed.
+  results << CLogMsg::WRN << "The DomainManager's producer id could not be read from its DMD: "
+          << "the wait for its event ends on an event of any producer.\n";
+  return std::string();
+}
+
+uint32_t EventChannelChecker::validateObjectAddedEventRecord(
+    const KivoEvent::anySeq& events, const std::string& sourceId, const std::string& sourceName,
+    CORBA::Object_var sourceObject, StandardEvent::SourceCategoryType sourceCategory,
+    const std::list<std::string>& requirements, CResultsString& results) {
+  std::string producerId;
+  if (const uint32_t code = getProducerId(producerId, results)) {
+    results << CLogMsg::ERR
+            << "KIVO could not retrive the DomainManager's (ProducerId) DCE ID #.\n";
+    return code;
+  }
+  results << CLogMsg::INF << "KIVO retrived the DomainManager's (ProducerId) DCE ID #.\n";
+  return validateObjectAddedEventRecord(events, producerId, sourceId, sourceName, sourceObject,
+                                        sourceCategory, requirements, results);
+}
+
+uint32_t EventChannelChecker::validateObjectAddedEventRecord(
+    const KivoEvent::anySeq& events, const std::string& producerId, const std::string& sourceId,
+    const std::string& sourceName, CORBA::Object_var sourceObject,
+    StandardEvent::SourceCategoryType sourceCategory, const std::list<std::string>& requirements,
+    CResultsString& results) {
+  expectedProducerId_ = producerId;
+  expectedSourceId_ = sourceId;
+  expectedSourceName_ = sourceName;
+  expectedSourceObject_ = sourceObject;
+  expectedSourceCategory_ = sourceCategory;
+  mode_ = kAdded;
+  return validateEventRecords(events, requirements, results);
+}
+
+uint32_t EventChannelChecker::validateObjectRemovedEventRecord(
+    const KivoEvent::anySeq& events, const std::string& sourceId, const std::string& sourceName,
+    StandardEvent::SourceCategoryType sourceCategory, const std::list<std::string>& requirements,
+    CResultsString& results) {
+  std::string producerId;
+  if (const uint32_t code = getProducerId(producerId, results)) {
+    results << CLogMsg::ERR
+            << "KIVO could not retrive the DomainManager's (ProducerId) DCE ID #.\n";
+    return code;
+  }
+  return validateObjectRemovedEventRecord(events, producerId, sourceId, sourceName, sourceCategory,
+                                          requirements, results);
+}
+
+uint32_t EventChannelChecker::validateObjectRemovedEventRecord(
+    const KivoEvent::anySeq& events, const std::string& producerId, const std::string& sourceId,
+    const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
+    const std::list<std::string>& requirements, CResultsString& results) {
+  results << CLogMsg::INF << "KIVO retrived the DomainManager's (ProducerId) DCE ID #.\n";
+  expectedProducerId_ = producerId;
+  expectedSourceId_ = sourceId;
+  expectedSourceName_ = sourceName;
+  expectedSourceObject_ = CORBA::Object::_nil();
+  expectedSourceCategory_ = sourceCategory;
+  mode_ = kRemoved;
+  return validateEventRecords(events, requirements, results);
+}
+
+uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& events,
+                                                   const std::list<std::string>& requirements,
+                                                   CResultsString& results) {
+  const bool added = mode_ == kAdded;
+  const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
+  // The failure tail: the code's text and, when the list names it, the whole check FAILED.
+  const auto fail = [&](uint32_t code) {
+    LogErrorMessage(code, results);
+    if (!requirements.empty())
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements.front(), CLogMsg::FAILED);
+    return code;
+  };
+
+  if (requirements.size() < (added ? 6u : 5u)) {
+    if (!requirements.empty()) results << CLogMsg::ERR << requirements.front() << endl;
+    if (added && !requirements.empty())
+      results << CLogMsg::ERR << "validateObjectAddedEventRecord not called"
+              << " due to the number of items is less than 6 in the list." << endl;
+    return fail(Codes::kRequirementListShort);
+  }
+  const Requirements ids = requirementsOf(requirements, added);
+
+  const std::size_t count = events.length();
+  if (count == 0) {
+    results << CLogMsg::ERR
+            << "KIVO has detected that there is NO information for the Event Type.\n";
+    return fail(Codes::kNoEvents);
+  }
+  results << CLogMsg::INF << "There are " << count << " ODM Event Type msgs in the ODM/IDM Que.\n";
+
+  // Read and compare every event first.
+  std::vector<EvaluatedEvent> evaluated(count);
+  std::size_t wantedCount = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    EvaluatedEvent& event = evaluated[i];
+    const CORBA::Any& any = events[static_cast<CORBA::ULong>(i)];
+    if (added) {
+      const StandardEvent::DomainManagementObjectAddedEventType* received = nullptr;
+      if (!(any >>= received) || received == nullptr) continue;
+      event.producerId = received->producerId.in();
+      event.sourceId = received->sourceId.in();
+      event.sourceName = received->sourceName.in();
+      event.sourceCategory = received->sourceCategory;
+      event.sourceObject = CORBA::Object::_duplicate(received->sourceIOR.in());
+    } else {
+      const StandardEvent::DomainManagementObjectRemovedEventType* received = nullptr;
+      if (!(any >>= received) || received == nullptr) continue;
+      event.producerId = received->producerId.in();
+      event.sourceId = received->sourceId.in();
+      event.sourceName = received->sourceName.in();
+      event.sourceCategory = received->sourceCategory;
+    }
+    event.wantedType = true;
+    ++wantedCount;
+    event.producerMatched = event.producerId == expectedProducerId_;
+    event.sourceIdMatched = event.sourceId == expectedSourceId_;
+    event.sourceNameMatched = event.sourceName == expectedSourceName_;
+    event.categoryMatched = event.sourceCategory == expectedSourceCategory_;
+    event.sourceObjectUnknown = CORBA::is_nil(expectedSourceObject_);
+    if (added && !CORBA::is_nil(expectedSourceObject_) && !CORBA::is_nil(event.sourceObject)) {
+      try {
+        event.sourceObjectMatched = expectedSourceObject_->_is_equivalent(event.sourceObject);
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::INF << "Comparing the source object references raised " << e._name()
+                << ".\n";
+      }
+    }
+  }
+
+  // The event whose fields give the verdicts.
+  const auto firstWanted = [&](auto holds) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (evaluated[i].wantedType && holds(evaluated[i])) return i;
+    return count;
+  };
+  std::size_t chosen = firstWanted([&](const EvaluatedEvent& e) { return e.exact(added); });
+  if (chosen == count)
+    chosen =
+        firstWanted([](const EvaluatedEvent& e) { return e.sourceIdMatched && e.categoryMatched; });
+  if (chosen == count) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (evaluated[i].wantedType && evaluated[i].aboutExpectedSource() &&
+          (chosen == count || evaluated[i].matchedFields() > evaluated[chosen].matchedFields()))
+        chosen = i;
+  }
+  // Another object's event judges nothing of this one: without an event about it, only the whole
+  // check fails.
+  if (chosen == count && wantedCount > 0)
+    results << CLogMsg::ERR << "None of the events is about the source " << expectedSourceId_
+            << ".\n";
+
+  bool found = false;
+  int chosenQuality = 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    const EvaluatedEvent& event = evaluated[i];
+    results << CLogMsg::INF << "\n-------------------------------------------------\n"
+            << "Evaluating ODM/IDM Event Type msg number = " << (i + 1) << " of " << count
+            << " Event messages.\n";
+    if (!event.wantedType) {
+      results << CLogMsg::INF << "ODM/IDM Event Type msg number = " << (i + 1) << " of " << count
+              << " does NOT match the event message KIVO is searching for.\n";
+    } else {
+      const bool isChosen = i == chosen;
+      EventWriter write(results, isChosen);
+
+      write.heading("Evaluting Producer ID>");
+      write.field(
+          event.producerMatched, Codes::kIncorrectProducerId, ids.producer, [&](CResultsString& r) {
+            if (event.producerMatched)
+              r << "The expected Producer Id (DomainManager's DCE#) :  " << expectedProducerId_
+                << "\nmatches the ODM's EventType Producer Id:  " << event.producerId << "\n";
+            else
+              r << "Expecting DomainManager's DCE# (Producer Id) of:  " << expectedProducerId_
+                << "\nHowever, the ODM EventType msg retireved a Producer Id of:  "
+                << event.producerId << "\n";
+          });
+
+      write.heading("Evaluting Source ID>");
+      write.field(
+          event.sourceIdMatched, Codes::kIncorrectSourceId, ids.sourceId, [&](CResultsString& r) {
+            if (event.sourceIdMatched)
+              r << "The expected Source Id (KIVO's Device or Service DCE#) :  " << expectedSourceId_
+                << "\nmatches the ODM's EventType Source Id:  " << event.sourceId << ".\n";
+            else
+              r << "Expecting KIVO's Device or Service Source Id (DCE#) of :  " << expectedSourceId_
+                << ". However, KIVO retrieve a Source Id from the ODM/IDM's EventType of: "
+                << event.sourceId << ".\n";
+          });
+
+      write.heading("Evaluting Source Name >");
+      write.field(event.sourceNameMatched, Codes::kIncorrectSourceName, ids.sourceName,
+                  [&](CResultsString& r) {
+                    if (event.sourceNameMatched)
+                      r << "KIVO matched a Source Name (=usageName) of = " << expectedSourceName_
+                        << "\nthat matches the ODM/IDM EventType message, SourceName of = "
+                        << event.sourceName << "\n";
+                    else
+                      r << "KIVO expected a Source Name (usageName) of:  " << expectedSourceName_
+                        << ".\nHowever, from the ODM/IDM EventType message, KIVO retreive a "
+                           "SourceName of: "
+                        << event.sourceName << ".\n";
+                  });
+
+      if (added) {
+        write.heading("Evaluting Source IOR >");
+        const bool expectedNil = CORBA::is_nil(expectedSourceObject_);
+        const bool receivedNil = CORBA::is_nil(event.sourceObject);
+        if (expectedNil) {
+          results << CLogMsg::INF << "KIVO Source Object is NIL. \n";
+          write.report(ids.sourceObject, CLogMsg::UNTESTED);
+        }
+        if (receivedNil) {
+          results << CLogMsg::INF << "ODM/IDM EventType SourceIOR is NIL.\n";
+          write.report(ids.sourceObject, CLogMsg::UNTESTED);
+        }
+        if (!expectedNil && !receivedNil) {
+          results << CLogMsg::INF
+                  << "KIVO's will compare KIVO's source object IOR of : " << expectedSourceObject_
+                  << "to that of the ODM/IDM Source IOR EventType of : " << event.sourceObject;
+          if (event.sourceObjectMatched) {
+            results << CLogMsg::INF
+                    << "KIVO's Source Reference IOR matches the ODM/IDM EventType Source "
+                       "Reference IOR.\n";
+            write.report(ids.sourceObject, CLogMsg::PASSED);
+          } else {
+            results << write.failureLevel(CLogMsg::WRN)
+                    << "KIVO's source object IOR Reference of =" << expectedSourceObject_
+                    << "\ndoes NOT equate to the Source IOR Reference of the ODM/IDM EventType of ="
+                    << event.sourceObject
+                    << "\nHowever, that does NOT imply the References are NOT equal to the "
+                       "Objects.\n";
+            write.report(ids.sourceObject, CLogMsg::UNTESTED);
+          }
+        }
+      }
+
+      write.heading("Evaluting CategoryType >");
+      write.field(event.categoryMatched, Codes::kIncorrectSourceCategory, ids.category,
+                  [&](CResultsString& r) {
+                    if (event.categoryMatched)
+                      r << "KIVO's Source Category of = " << categoryName(expectedSourceCategory_)
+                        << "\nmatches the Source Category of the ODM/IDM EventType msg = "
+                        << categoryName(event.sourceCategory) << "\n";
+                    else
+                      r << "KIVO expected a Source Category of = "
+                        << categoryName(expectedSourceCategory_)
+                        << "\nHowever, KIVO read from the ODM/IDM EventType msg a Source Category "
+                           "of : "
+                        << categoryName(event.sourceCategory) << ".\n";
+                  });
+
+      results << CLogMsg::INF
+              << "-------------< Overall status for this Event msg >-------------.\n";
+      int quality = 3;
+      if (event.exact(added)) {
+        results << CLogMsg::INF
+                << "Exact KIVO msg match to ODM/IDM Event Type msg. SourceIOR matches.\n";
+        quality = 0;
+        found = true;
+      } else if (added && event.producerMatched && event.sourceIdMatched &&
+                 event.sourceNameMatched && event.categoryMatched) {
+        results << CLogMsg::INF
+                << "Possible KIVO msg match to ODM/IDM Event Type msg. However, SourceIOR is "
+                   "undetermined.\n";
+        quality = 1;
+      } else {
+        results << write.failureLevel(CLogMsg::ERR)
+                << "There are no KIVO msg matches to ODM/IDM Event Type msg. Requirements "
+                   "failed\n";
+      }
+      if (isChosen) chosenQuality = quality;
+    }
+    results << CLogMsg::INF << "End of evaluating Event Msg number " << (i + 1) << " of " << count
+            << " ODM/IDM Event messages.\n"
+            << "\n-------------------------------------------------\n";
+  }
+
+  // This validation's own source-object flag: the chosen event's.
+  const bool sourceObjectFlag = added && chosen < count && evaluated[chosen].sourceObjectMatched;
+  if (!sourceObjectFlag && wantedCount == 0) {
+    results << CLogMsg::ERR
+            << "KIVO is unable to locate the corresponding EVENT in the list of EVENTs from the "
+               "ODM/IDM.\n";
+    return fail(noneMatched);
+  }
+  if (!sourceObjectFlag && wantedCount >= 2) {
+    results << CLogMsg::INF << "KIVO found " << wantedCount
+            << " SIMILAR events in the ODM/IDM Event Channel messages Que out of " << count
+            << " total events.\n";
+  } else if (sourceObjectFlag && chosenQuality == 0) {
+    results << CLogMsg::INF << "KIVO located and successfully compared KIVO's device information \n"
+            << "to the ODM/IDM Event Channel's DomainManagementObjectAddedType msg \n"
+            << "and has determined there is an EXACT match.\n";
+  } else {
+    results << CLogMsg::INF
+            << "KIVO extracted information from the ODM/IDM Event Channel via the "
+               "DomainManagementObjectAddedType msg.\n";
+  }
+  if (found) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED);
+    return 0;
+  }
+  return fail(noneMatched);
+}

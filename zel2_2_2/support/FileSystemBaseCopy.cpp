@@ -1,0 +1,224 @@
+// The copy procedures of FileSystemBase: a copy over itself is refused, a copy holds exactly its
+// source's octets, and a copy onto an existing different file replaces it.
+#include "Core.h"
+#include "wrappers/FileInterface.h"
+#include "support/FileSystemBase.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
+#include "Utils/TestTrace.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+
+}  // namespace
+
+uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
+                                             const std::string& fileName, CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::VerifyCopyException", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Copying file \"" << fileName << "\" over itself.\n";
+  CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+  std::string message;
+  const CommunicationWatch watch;
+  const uint32_t received = fileSystem.copy(fileName, fileName, errorNumber, message, results);
+  bool judged = true;
+  uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFileName, received, watch,
+                                                      judged, results);
+  if (judged && code != 0 && received != Codes::kInvalidFileName && !answers(results)) {
+    judged = false;
+    code = received;
+  }
+  if (judged) {
+    if (code == 0) results << CLogMsg::INF << "exception message '" << message << "'\n";
+    reportPrimary("OE0735", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    if (code != 0) code = Codes::kCopyFailed;
+  }
+  ZelUtils::traceExiting("FileSystemBase::VerifyCopyException", __FILE__, __LINE__, results);
+  return code;
+}
+
+uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
+                                               const std::string& fileName,
+                                               const CF::OctetSequence& expected,
+                                               const char* requirement, bool& contentMatches,
+                                               CResultsString& results) {
+  ZelUtils::traceEntering("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
+  FileInterface file;
+  bool open = false;
+  const auto mismatch = [&]() {
+    contentMatches = false;
+    reportPrimary(requirement, CLogMsg::FAILED, results);
+    return Codes::kCopyFailed;
+  };
+  const auto compared = [&]() -> uint32_t {
+    const bool readOnly = true;
+    if (const uint32_t code =
+            fileUtility.openFile(fileSystem, file, fileName, readOnly, open, results, true))
+      return code;
+    results << CLogMsg::DBG << "Call sizeOf() on " << fileName << ".\n";
+    CORBA::ULong size = 0;
+    const CommunicationWatch sized;
+    const uint32_t sizeCode = file.sizeOf(size, results);
+    if (sizeCode != 0) {
+      LogErrorMessage(sizeCode, results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized, results);
+      if (sized.unanswered()) {
+        contentMatches = false;
+        results << CLogMsg::ERR
+                << "Unable to verify file was correctly copied because sizeOf() failed.\n";
+        return Codes::kCopyFailed;
+      }
+    }
+    // The copy is judged by what it holds, read one octet past what it must hold so that a longer
+    // copy shows: the size sizeOf answers is sizeOf's own requirement.
+    const CORBA::ULong asked = expected.length() + 1;
+    results << CLogMsg::INF << "Call read() on " << fileName << ".\n";
+    CF::OctetSequence_var data;
+    const CommunicationWatch read;
+    const uint32_t code = file.read(data.out(), asked, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, read, results);
+    if (code != 0) {
+      contentMatches = false;
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR
+              << "Unable to verify file was correctly copied because read() failed.\n";
+      return Codes::kCopyFailed;
+    }
+    // A read that stopped short of what it asked reached the end: the file holds what it gave.
+    if (sizeCode == 0 && data->length() < asked) {
+      const bool sizeHeld = size == data->length();
+      if (!sizeHeld)
+        results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for " << fileName
+                << ", which holds " << data->length() << " octets.\n";
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520",
+                        sizeHeld ? CLogMsg::PASSED : CLogMsg::FAILED);
+    }
+    if (data->length() != expected.length()) {
+      results << CLogMsg::ERR
+              << "The copy destination file does not hold as many octets as the source file.\n"
+              << "Expected to read " << expected.length() << " octets, but received "
+              << data->length() << " octets.\n";
+      return mismatch();
+    }
+    for (CORBA::ULong i = 0; i < data->length(); ++i)
+      if (data[i] != expected[i]) {
+        results << CLogMsg::ERR
+                << "File was not correctly copied, destination file contents does not match the "
+                   "source file\n"
+                << "Octet at zero-based location " << i << " was " << static_cast<unsigned>(data[i])
+                << " expected " << static_cast<unsigned>(expected[i]) << ".\n";
+        return mismatch();
+      }
+    return 0;
+  };
+  const uint32_t code = compared();
+  const uint32_t closed = fileUtility.closeFile(fileSystem, file, open, results, true);
+  ZelUtils::traceExiting("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
+  return code != 0 ? code : closed;
+}
+
+uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
+    FileSystemInterface& fileSystem, const std::string& sourceDirectory,
+    const std::string& destinationDirectory, CResultsString& results, bool* keptFile) {
+  ZelUtils::traceEntering("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__,
+                          __LINE__, results);
+  const std::string source = sourceDirectory + kCopyFileName;
+  const std::string destination = destinationDirectory + kCopyFileName;
+  // A directory that was not there is made for the copy and removed after it.
+  struct Directory {
+    const std::string& name;
+    const char* missing;
+    bool made = false;
+  } directories[] = {{sourceDirectory, "Source directory does not exist: "},
+                     {destinationDirectory, "Destination directory does not exist:  "}};
+  uint32_t code = 0;
+  for (Directory& directory : directories) {
+    bool found = false;
+    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found)) {
+      results << CLogMsg::INF << directory.missing << directory.name << endl;
+      code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
+    }
+  }
+  bool made[2] = {};
+  bool createUnanswered = false;
+  if (code == 0)
+    code = copyOntoExisting(fileSystem, source, destination, made, createUnanswered, results);
+
+  // Both files go by the names they were made with, whatever exists would say of them. A file the
+  // radio would not remove keeps its directory, and so may a create left unanswered: their rmdir
+  // judges nothing then.
+  fileUtility.removeFile(fileSystem, source, made[0], results, true);
+  fileUtility.removeFile(fileSystem, destination, made[1], results, true);
+  const bool emptied = !made[0] && !made[1] && !createUnanswered;
+  if (keptFile != nullptr && !emptied) *keptFile = true;
+  for (auto it = std::rbegin(directories); it != std::rend(directories); ++it)
+    fileUtility.removeDirectory(fileSystem, it->name, it->made, results, emptied);
+  ZelUtils::traceExiting("FileSystemBase::VerifyFileSystemCopyUnidenticalfiles", __FILE__, __LINE__,
+                         results);
+  return code;
+}
+
+uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
+                                          const std::string& source, const std::string& destination,
+                                          bool (&made)[2], bool& createUnanswered,
+                                          CResultsString& results) {
+  FileInterface file;
+  bool open = false;
+  CF::OctetSequence data;
+  const std::pair<const std::string&, const char*> files[] = {
+      {source, "Failed to create source file:  "},
+      {destination, "Failed to create destination file:  "}};
+  for (int i = 0; i < 2; ++i) {
+    const CommunicationWatch created;
+    if (fileUtility.createFile(fileSystem, file, files[i].first, made[i], open, results, true) !=
+        0) {
+      results << CLogMsg::ERR << files[i].second << files[i].first << endl;
+      // One left unanswered may still make its file after any removal: the directory's rmdir
+      // judges nothing then, and the test's clean-up takes the directory by its name.
+      createUnanswered = created.unanswered();
+      if (!made[i] && !createUnanswered)
+        FileUtility::removeIfMade(fileSystem, files[i].first, created, results);
+      fileUtility.closeFile(fileSystem, file, open, results, true);
+      return Codes::kCopyFailed;
+    }
+    fileUtility.closeFile(fileSystem, file, open, results, true);
+  }
+  const bool readWrite = false;
+  uint32_t code = fileUtility.openFile(fileSystem, file, source, readWrite, open, results, true);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Failed to open the source file:  " << source << endl;
+    return code;
+  }
+  code = fileUtility.writeFile(file, data, results, true);
+  fileUtility.closeFile(fileSystem, file, open, results, true);
+  if (code != 0) {
+    results << CLogMsg::ERR << "Failed to write data to the source file:  " << source << endl;
+    return code;
+  }
+  for (const auto& [name, label] :
+       {std::pair<const std::string&, const char*>{source, "Source file:  "},
+        {destination, "Destination file:  "}}) {
+    CORBA::ULong size = 0;
+    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0) {
+      // The size is only shown; a refusal is sizeOf's own failure.
+      const CommunicationWatch sized;
+      if (const uint32_t sizeCode = file.sizeOf(size, results))
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized,
+                                results);
+    }
+    fileUtility.closeFile(fileSystem, file, open, results, true);
+    results << CLogMsg::INF << label << name << " with size:  " << size << endl;
+  }
+
+  if ((code = fileUtility.copyFile(fileSystem, source, destination, false, results)) != 0) {
+    results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
+            << endl;
+    reportPrimaryCall("OE0734", code, results);
+    return code;
+  }
+  // A mismatch fails OE0734 there; a copy that cannot be read back leaves it unjudged.
+  bool contentMatches = true;
+  code = compareSizeAndContent(fileSystem, destination, data, "OE0734", contentMatches, results);
+  if (code == 0) reportPrimary("OE0734", CLogMsg::PASSED, results);
+  return code;
+}

@@ -1,0 +1,551 @@
+#include "support/FileUtility.h"
+
+#include "Core.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileStatusTable.h"
+#include "wrappers/FileSystemInterface.h"
+#include "wrappers/FileSystemStatusTable.h"
+#include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/PosixErrorUtils.h"
+
+namespace {
+
+using Codes = FileSystemStatusTable;
+using FileCodes = FileStatusTable;
+
+// The verdict on the call when reporting; on a failed call the wrapper code's text, the step's
+// own line and code.
+uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch& watch,
+                bool report, uint32_t stepCode, const std::string& failureLine,
+                CResultsString& results) {
+  if (report)
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, watch, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << failureLine;
+  // A removal nobody could confirm is no failure of the step: its callers must tell the two apart.
+  return code == Codes::kRemovalUnconfirmed ? code : stepCode;
+}
+
+// What ask answers of the file system behind fileSystem, unjudged; none when there is none or the
+// call raised (an unanswered call is counted as the caller's).
+template <typename Answer, typename Ask>
+Answer askQuietly(FileSystemInterface& fileSystem, Answer none, Ask ask) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return none;
+  try {
+    return ask(held.in());
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    return none;
+  }
+}
+
+// The file system's own refusal (a user exception), not one of the ORB's.
+bool refusedByFileSystem(const CommunicationWatch& watch) {
+  return watch.raised() && !watch.raisedSystemException();
+}
+
+}  // namespace
+
+void FileUtility::closeQuietly(CF::File_ptr file) {
+  if (CORBA::is_nil(file)) return;
+  try {
+    file->close();
+  } catch (const CORBA::Exception&) {
+    // Already closed, or gone with its radio: nothing is left open either way.
+  }
+}
+
+FileUtility::FileUtility() {
+  FileSystemStatusTable::family.registerRows();
+  FileStatusTable::family.registerRows();
+}
+
+FileUtility::~FileUtility() = default;
+
+void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
+                             const CommunicationWatch& watch, CResultsString& results) {
+  if (code != 0 && watch.unanswered()) {
+    results << CLogMsg::ERR << "The radio no longer answers; " << requirement
+            << " cannot be judged.\n";
+    return;
+  }
+  if (code == FileSystemStatusTable::kRemovalUnconfirmed) {
+    sayUnconfirmed(requirement, results);
+    return;
+  }
+  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+void FileUtility::sayUnconfirmed(const char* requirement, CResultsString& results) {
+  // What exists answered in place of a yes or no is exists' own answer, and a wrong one.
+  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+  results << CLogMsg::INF << "No verdict on " << requirement
+          << ": whether the removal took is not known.\n";
+}
+
+void FileUtility::reportRemoval(const char* requirement, uint32_t code,
+                                const CommunicationWatch& watch, CResultsString& results) {
+  if (code != FileSystemStatusTable::kRemovalUnconfirmed || watch.unanswered()) {
+    reportCall(CLogMsg::SECONDARY_REQUIREMENT, requirement, code, watch, results);
+    return;
+  }
+  // A file system whose exists cannot confirm one removal cannot confirm the next: said once.
+  if (unconfirmedSaid_.insert(requirement).second) sayUnconfirmed(requirement, results);
+}
+
+uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
+                                             const CommunicationWatch& watch, bool& judged,
+                                             CResultsString& results) {
+  judged = true;
+  const uint32_t code = PiloCommon::instance()->checkExpectedStatus(expected, received, results);
+  // The received code may be the wrapper's own finding on what the radio answered (a remove that
+  // returned and left its file): only the radio's silence, or an answer our ORB could not read,
+  // leaves the exception unjudged.
+  if (code != 0 && watch.unanswered()) {
+    results << CLogMsg::ERR << "The radio no longer answers; the exception cannot be judged.\n";
+    judged = false;
+    return received;
+  }
+  if (code != 0 && watch.refusedOnReceipt()) {
+    results << CLogMsg::INF << "No verdict on the exception: its value was refused on receipt.\n";
+    judged = false;
+    return received;
+  }
+  return code;
+}
+
+uint32_t FileUtility::errorNumberRefused(const char* exceptionName, uint32_t failureCode,
+                                         CResultsString& results) {
+  LogErrorMessage(failureCode, results);
+  results << CLogMsg::ERR << "Error number returned with the " << exceptionName
+          << " exception was not valid: our ORB refused it on receipt, beyond "
+             "CF::ErrorNumberType.\n";
+  return failureCode;
+}
+
+uint32_t FileUtility::getFileSystem(FileSystemInterface& fileSystem, const std::string& identifier,
+                                    const std::string& mountPoint, CResultsString& results) {
+  results << CLogMsg::INF
+          << "Obtain a valid FileSystem object reference for testing using the provided "
+             "identifier and mountPoint.\n";
+  const uint32_t code = locateFileSystem(fileSystem, identifier, mountPoint, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Failed to get the FileSystem object reference.\n";
+  return Codes::kNoFileSystemForTest;
+}
+
+void FileUtility::fillTestData(CF::OctetSequence& data) {
+  data.length(kTestDataLength);
+  for (CORBA::ULong n = 0; n < kTestDataLength; ++n) data[n] = static_cast<CORBA::Octet>(n);
+}
+
+uint32_t FileUtility::checkErrorNumber(CF::ErrorNumberType received, CF::ErrorNumberType expected,
+                                       const ErrorNumberTexts& texts, uint32_t failureCode,
+                                       CResultsString& results) {
+  const PosixErrorUtils names;
+  std::string receivedName;
+  if (const uint32_t code = names.getErrorName(received, receivedName)) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Error number returned with the " << texts.exceptionName
+            << " exception was not valid.\n";
+    return failureCode;
+  }
+  std::string expectedName;
+  names.getErrorName(expected, expectedName);
+  if (received == CF::CF_NOTSET) {
+    results << CLogMsg::ERR << "The error number returned with the " << texts.exceptionName
+            << " exception was not set (" << receivedName << ").\n";
+    return failureCode;
+  }
+  if (received == expected)
+    results << CLogMsg::DBG << "Returned error number " << receivedName << ".\n";
+  else
+    results << CLogMsg::WRN << texts.mismatchLead << receivedName << texts.mismatchMiddle
+            << expectedName << ".\n";
+  return 0;
+}
+
+uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
+                                    const std::string& directoryName, bool& directoryFlag,
+                                    CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Call mkdir() to create a directory using the directory '"
+          << directoryName << "'.\n";
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.mkdir(directoryName, results);
+  const bool refused = code != 0 && refusedByFileSystem(watch);
+  if (code == 0) directoryFlag = true;
+  const uint32_t status = finish(code, "OE0560", watch, report, Codes::kMkdirFailed,
+                                 "Failed to make a directory.\n", results);
+  // A refusal after the directory was made, or a call left unanswered, may have left it.
+  if (code != 0 && CallJudgement::mayHaveRun(code, watch))
+    removeIfMade(fileSystem, directoryName, watch, results);
+  if (!refused) return status;
+  return unlessMountAway(
+      fileSystem, directoryName, Miss::mkdirRefused,
+      [&] {
+        return makeDirectory(fileSystem, directoryName, directoryFlag, results, false) == 0 &&
+               shownThere(fileSystem, directoryName);
+      },
+      status, results);
+}
+
+uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                 const std::string& fileName, bool& fileFlag, bool& openFlag,
+                                 CResultsString& results, bool report) {
+  CF::File_var created;
+  return createFile(fileSystem, file, fileName, created, fileFlag, openFlag, results, report);
+}
+
+uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface& file,
+                                 const std::string& fileName, CF::File_var& fileReference,
+                                 bool& fileFlag, bool& openFlag, CResultsString& results,
+                                 bool report) {
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.create(fileReference, fileName, results);
+  if (code != 0) {
+    const bool refused = refusedByFileSystem(watch);
+    const uint32_t status =
+        finish(code, "OE0547", watch, report, Codes::kCreateFailed,
+               "Kivo failed to create the file using the filename of = " + fileName + ".\n",
+               results);
+    // A refusal after the file was made, or a call left unanswered, may have left it.
+    if (CallJudgement::mayHaveRun(code, watch)) removeIfMade(fileSystem, fileName, watch, results);
+    if (!refused) return status;
+    return unlessMountAway(fileSystem, fileName, Miss::createRefused,
+                           [&] {
+                             return createFile(fileSystem, file, fileName, fileReference, fileFlag,
+                                               openFlag, results, false) == 0;
+                           },
+                           status, results);
+  }
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, watch, results);
+  results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
+          << fileName << " \n\n";
+  if (!report) {
+    results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
+    if (CORBA::is_nil(fileReference.in())) {
+      results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
+      return Codes::kCreateReturnedNoFile;
+    }
+  }
+  fileFlag = true;
+  openFlag = true;
+  const uint32_t initialized =
+      file.initializeInterface(CF::File::_duplicate(fileReference.in()), results);
+  if (initialized != 0) {
+    LogErrorMessage(initialized, results);
+    results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
+    return Codes::kFileInterfaceFailed;
+  }
+  return 0;
+}
+
+uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& file,
+                               const std::string& fileName, const bool& readOnly, bool& openFlag,
+                               CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Call open() fileName \"" << fileName << "\" with read_Only set to "
+          << (readOnly ? "true" : "false") << ".\n";
+  CF::File_var opened;
+  const CommunicationWatch watch;
+  uint32_t code = fileSystem.open(opened, fileName, readOnly, results);
+  // The wrapper names a nil File or a File not at its start as a failed open; here the open
+  // worked, and the nil or the pointer is judged by the requirement it breaks.
+  if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
+  if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
+    closeQuietly(opened.in());
+    // Judged after the check, whose own calls may go unanswered: no verdict then.
+    const uint32_t status =
+        !refusedByFileSystem(watch)
+            ? Codes::kOpenFailed
+            : unlessMountAway(
+                  fileSystem, fileName, Miss::openRefused,
+                  [&] {
+                    return openFile(fileSystem, file, fileName, readOnly, openFlag, results,
+                                    false) == 0 &&
+                           openedAs(file, fileName);
+                  },
+                  Codes::kOpenFailed, results);
+    if (status != 0 && report)
+      reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", code, watch, results);
+    return status;
+  }
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0552", 0, watch, results);
+
+  results << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
+  const bool nil = CORBA::is_nil(opened.in());
+  if (nil) results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
+  if (report)
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0556",
+                      nil ? CLogMsg::FAILED : CLogMsg::PASSED);
+  if (nil) return Codes::kOpenReturnedNoFile;
+
+  results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n";
+  bool atStart = false;
+  try {
+    results << CLogMsg::DBG << "File pointer is " << opened->filePointer() << "." << endl;
+    atStart = opened->filePointer() == 0;
+  } catch (const CORBA::Exception& raised) {
+    // A File that cannot tell its pointer is judged as one whose pointer is not at the start,
+    // unless the call went unanswered.
+    CommunicationWatch::noteRaised();
+    if (CommunicationWatch::isUnanswered(raised)) {
+      results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
+      return Codes::kFilePointerNotZero;
+    }
+  }
+  if (!atStart) {
+    results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
+    if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::FAILED);
+    closeQuietly(opened.in());
+    return Codes::kFilePointerNotZero;
+  }
+  if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::PASSED);
+
+  openFlag = true;
+  results << CLogMsg::INF << "Initializing the interface.\n";
+  if (file.initializeInterface(CF::File::_duplicate(opened.in()), results) != 0) {
+    results << CLogMsg::ERR << "Failed to initialize the File interface.\n";
+    return Codes::kFileInterfaceFailed;
+  }
+  return 0;
+}
+
+uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
+                                CResultsString& results, bool report) {
+  fillTestData(data);
+  const CommunicationWatch watch;
+  const uint32_t code = file.write(data, results);
+  return finish(code, "OE0516", watch, report, FileCodes::kWriteFailed, "Failed call to write().\n",
+                results);
+}
+
+uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool& openFlag,
+                                CResultsString& results, bool report) {
+  if (!openFlag) return 0;
+  results << CLogMsg::INF << "Call close() on the File.\n";
+  const bool again = closesUnanswered_.count(&file) != 0;
+  const CommunicationWatch watch;
+  const uint32_t code = file.close(results);
+  if (code == 0) {
+    openFlag = false;
+    closesUnanswered_.erase(&file);
+  } else if (watch.unanswered()) {
+    closesUnanswered_.insert(&file);
+    if (again)
+      results << CLogMsg::WRN << "The File may stay open on the radio: its close went unanswered "
+                                 "twice.\n";
+  } else if (again) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::INF << "No verdict on OE0523: the close asked before went unanswered, "
+                               "and may have closed the File since.\n";
+    openFlag = false;
+    closesUnanswered_.erase(&file);
+    return 0;
+  }
+  return finish(code, "OE0523", watch, report, FileCodes::kClosedFileUsable,
+                "Failed call to close().\n", results);
+}
+
+uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
+                                      const ExistsCheck& check, Expect expect,
+                                      CResultsString& results, bool report) {
+  results << CLogMsg::INF << check.verifyLine << name << "'.\n";
+  bool found = false;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  if (code != 0)
+    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
+                  std::string(check.failedCall) + name + "'.\n", results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  if (found == (expect == Expect::present)) return 0;
+  results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
+  return check.wrongAnswerCode;
+}
+
+uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
+                                       CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the File was created by calling exists() on the the fileName '",
+      "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
+      Codes::kFileForTestMissing};
+  const uint32_t code =
+      verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
+  if (code != Codes::kFileForTestMissing) return code;
+  return unlessMountAway(fileSystem, fileName, Miss::file, nullptr, code, results);
+}
+
+uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
+                                        const std::string& fileName, CResultsString& results,
+                                        bool report) {
+  static const ExistsCheck check = {
+      "Verify that the File was removed by calling exists() on the the fileName '",
+      "Call to exists() failed with the fileName '", "File '", "' currently exists.\n",
+      Codes::kFileStillExists};
+  return verifyExistence(fileSystem, fileName, check, Expect::absent, results, report);
+}
+
+uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
+                                            const std::string& directoryName,
+                                            CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the directory was created by calling exists() on the directoryName '",
+      "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
+      Codes::kDirectoryMissing};
+  const uint32_t code =
+      verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
+  if (code != Codes::kDirectoryMissing) return code;
+  return unlessMountAway(fileSystem, directoryName, Miss::directory, nullptr, code, results);
+}
+
+uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
+                                             const std::string& directoryName,
+                                             CResultsString& results, bool report) {
+  static const ExistsCheck check = {
+      "Verify that the directory was removed by calling exists() on the the directoryName '",
+      "Call to exists() failed with the directoryName '", "Directory '", "' currently exists.\n",
+      Codes::kDirectoryStillExists};
+  return verifyExistence(fileSystem, directoryName, check, Expect::absent, results, report);
+}
+
+uint32_t FileUtility::unlessMountAway(const FileSystemInterface& fileSystem,
+                                      const std::string& name, Miss miss,
+                                      const std::function<bool()>& again, uint32_t code,
+                                      CResultsString& results) {
+  if (!checksAway(fileSystem)) return code;
+  checkingAway_ = true;
+  const bool away = awayCheck_(name, miss, again, results);
+  checkingAway_ = false;
+  return away ? 0 : code;
+}
+
+uint32_t FileUtility::lookFor(FileSystemInterface& fileSystem, const std::string& name,
+                              bool& found, CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Look for '" << name << "' by calling exists().\n";
+  found = false;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  if (code != 0)
+    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
+                  "Call to exists() failed with the name '" + name + "'.\n", results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
+  return 0;
+}
+
+uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 bool& fileFlag, CResultsString& results, bool report) {
+  if (!fileFlag) return 0;
+  results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
+          << "'.\n";
+  const bool again = removalsUnanswered_.count(fileName) != 0;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.remove(fileName, results);
+  if (code == 0) {
+    fileFlag = false;
+    removalsUnanswered_.erase(fileName);
+  } else if (watch.unanswered()) {
+    removalsUnanswered_.insert(fileName);
+  } else if (again) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::INF << "No verdict on OE0532: the removal asked before went unanswered, "
+                               "and may have removed the file since.\n";
+    bool found = true;
+    const CommunicationWatch existsWatch;
+    if (fileSystem.exists(fileName, found, results) == 0 && !found) {
+      fileFlag = false;
+      removalsUnanswered_.erase(fileName);
+      return 0;
+    }
+    if (!existsWatch.unanswered())
+      results << CLogMsg::ERR << "Failed call to remove() using fileName '" << fileName << "'.\n";
+    return code;
+  }
+  if (report) reportRemoval("OE0532", code, watch, results);
+  const uint32_t status = finish(code, "OE0532", watch, false, Codes::kRemoveFailed,
+                                 "Failed call to remove() using fileName '" + fileName + "'.\n",
+                                 results);
+  if (code == 0 || !refusedByFileSystem(watch)) return status;
+  return unlessMountAway(
+      fileSystem, fileName, Miss::removeRefused,
+      [&] { return removeFile(fileSystem, fileName, fileFlag, results, false) == 0; }, status,
+      results);
+}
+
+uint32_t FileUtility::copyFile(FileSystemInterface& fileSystem, const std::string& source,
+                               const std::string& destination, bool destinationAbsent,
+                               CResultsString& results) {
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.copy(source, destination, results);
+  if (code == 0 || !refusedByFileSystem(watch) || !checksAway(fileSystem)) return code;
+  // A copy that met the mount away reached a file system without the source and made nothing;
+  // a destination that was not there before and is now was made by the refused copy itself.
+  // Only a destination the FileManager says is not there leaves the refusal to the check.
+  if (destinationAbsent) {
+    const std::optional<bool> there = quietLook(fileSystem, destination);
+    if (there == true)
+      results << CLogMsg::INF << "The copy destination '" << destination
+              << "' is there: the refused copy made it.\n";
+    else if (!there)
+      results << CLogMsg::INF << "The FileManager's exists() on the copy destination '"
+              << destination << "' raised: the refusal is not taken for a mount that went.\n";
+    if (there != false) return code;
+  }
+  return unlessMountAway(
+      fileSystem, source, Miss::copyRefused,
+      [&] {
+        return fileSystem.copy(source, destination, results) == 0 &&
+               copyShown(fileSystem, source, destination);
+      },
+      code, results);
+}
+
+std::optional<bool> FileUtility::quietLook(FileSystemInterface& fileSystem,
+                                           const std::string& name) {
+  return askQuietly(fileSystem, std::optional<bool>(), [&](CF::FileSystem_ptr held) {
+    return std::optional<bool>(held->exists(name.c_str()));
+  });
+}
+
+bool FileUtility::openedAs(FileInterface& file, const std::string& fileName) const {
+  CResultsString unjudged;
+  std::string name;
+  if (file.fileName(name, unjudged) != 0) return false;
+  if (name == fileName) return true;
+  // Else the path the file system mounted at the mount point knows the file by.
+  const std::string& mountPoint = awayMountPoint_;
+  if (mountPoint.empty() || mountPoint == "/" || fileName.size() <= mountPoint.size() ||
+      fileName.compare(0, mountPoint.size(), mountPoint) != 0 || fileName[mountPoint.size()] != '/')
+    return false;
+  return name == fileName.substr(mountPoint.size());
+}
+
+bool FileUtility::copyShown(FileSystemInterface& fileSystem, const std::string& source,
+                            const std::string& destination) {
+  return askQuietly(fileSystem, false, [&](CF::FileSystem_ptr held) {
+    CF::FileSystem::FileInformationSequence_var from = held->list(source.c_str());
+    CF::FileSystem::FileInformationSequence_var to = held->list(destination.c_str());
+    return from->length() == 1 && to->length() == 1 && to[0].kind == CF::FileSystem::PLAIN &&
+           to[0].size == from[0].size;
+  });
+}
+
+uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
+                                      const std::string& directoryName, bool& directoryFlag,
+                                      CResultsString& results, bool report) {
+  if (!directoryFlag) return 0;
+  results << CLogMsg::INF << "Remove the directory by calling rmdir() on the directoryName "
+          << directoryName << ".\n";
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.rmdir(directoryName, results);
+  if (code == 0) directoryFlag = false;
+  if (report) reportRemoval("OE0564", code, watch, results);
+  return finish(code, "OE0564", watch, false, Codes::kRmdirFailed, "Failed call to rmdir().\n",
+                results);
+}

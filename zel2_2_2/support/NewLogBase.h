@@ -1,0 +1,338 @@
+#pragma once
+// The base of every test that checks the radio's log: the log tests themselves and the test bases
+// whose tests check that the Core Framework writes log records. It finds the log service, prepares
+// the log for a test (unlocked, WRAP, room enough) and puts back what it changed, writes test
+// records and fills the log, and finds and checks the record an operation under test must write.
+//
+// A deriving test calls getLogInterface with the names and delay from its parameters ("Empty
+// Param" for a name not given), then initLogService, its own steps, and resetLogToPretestConditions
+// at the end. To check that an operation logged: findNextLogRecord before it, then
+// validateLogRecordGeneric with that id, which it advances.
+//
+// Operations without a CResultsString write into one of their own; its lines reach the log at once.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CBaseTest.h"
+#include "CResultsString.h"
+#include "CaseInsensitiveString.h"
+#include "CosLwLog.hh"
+#include "wrappers/LogServiceEntry.h"
+#include "wrappers/LogAdminInterface.h"
+#include "wrappers/LogConsumerInterface.h"
+#include "wrappers/LogProducerInterface.h"
+#include "Utils/CommunicationWatch.h"
+
+class PropertySetInterface;
+class TestStatus;
+
+class NewLogBase : public CBaseTest {
+ public:
+  // The six leading parameters of the tests that check the records the radio writes.
+  struct LogServiceParameters {
+    bool present = false;
+    std::string logName;
+    std::string logAdminName;
+    std::string logProducerName;
+    std::string logConsumerName;
+    unsigned long delay = 0;
+  };
+
+  NewLogBase();
+  ~NewLogBase() override;
+
+  // ---- Finding the log service
+
+  // By the Log's name (one object serving all three roles), else by the three names, else from
+  // the log services the DMD names. 0 when all three wrappers are ready; otherwise the last
+  // failure's code, whose text the caller writes (the earlier failures' are written here).
+  uint32_t getLogInterface(const std::string& logName, const std::string& adminName,
+                           const std::string& producerName, const std::string& consumerName,
+                           unsigned long delaySeconds);
+  // Fills the holders still nil from the DMD's list: a whole Log first, else one entry per role.
+  void getNeededServices(std::vector<LogServiceEntry>& services, CosLwLog::Log_var& log,
+                         CosLwLog::LogAdministrator_var& admin, CosLwLog::LogProducer_var& producer,
+                         CosLwLog::LogConsumer_var& consumer);
+  // The first entry of that kind, or nullptr.
+  static const LogServiceEntry* findServiceOfKind(const std::vector<LogServiceEntry>& services,
+                                                  int kind);
+  // Readies the three wrappers; failures as getLogInterface's.
+  uint32_t initInterfaces(CosLwLog::LogAdministrator_var admin, CosLwLog::LogProducer_var producer,
+                          CosLwLog::LogConsumer_var consumer, unsigned long delaySeconds);
+  void setDelay(unsigned long seconds, TestStatus& status);
+
+  // ---- Preparing the log and putting it back
+
+  // Unlocked, available, WRAP, at least testMaxSize; each setting found is saved first.
+  uint32_t initLogService(CResultsString& results);
+  uint32_t setRequiredMaxSize(CResultsString& results);
+  // Finds and readies the log service (getLogInterface, initLogService), then has `producer` log
+  // FAILURE_ALARM and ADMINISTRATIVE_EVENT. Saves nothing: what it changed is the caller's to put
+  // back.
+  uint32_t prepareLogServiceFor(PropertySetInterface& producer, const std::string& logName,
+                                const std::string& logAdminName, const std::string& logProducerName,
+                                const std::string& logConsumerName, unsigned long logServiceDelay,
+                                CResultsString& results);
+  // Puts back each saved setting that differs, or that can no longer be read: a log left LOCKED
+  // or on HALT would hold every later log test of the run. A setting that was never saved is left
+  // alone.
+  void resetLogToPretestConditions();
+  // Reads the Log, LogAdmin, LogProducer and LogConsumer names that follow the log service's
+  // present flag in a test's parameters, with an ERR line for each one missing; a missing
+  // LogConsumer name, the last, ends the reading with its code.
+  uint32_t readLogServiceNames(std::string& logName, std::string& logAdminName,
+                               std::string& logProducerName, std::string& logConsumerName,
+                               CResultsString& results);
+
+  // ---- Pass-through operations (0x3004E, 0x3004F or 0x30050 while the wrapper is not ready)
+
+  uint32_t setMaxSize(CORBA::ULongLong size, CResultsString& results);
+  uint32_t setLogFullAction(CosLwLog::LogFullAction action, CResultsString& results);
+  uint32_t setAdministrativeState(CosLwLog::AdministrativeState state, CResultsString& results);
+  uint32_t clearLog(CResultsString& results);
+  uint32_t destroy(CResultsString& results);
+  uint32_t writeRecords(CosLwLog::ProducerLogRecordSequence records, CResultsString& results);
+  uint32_t writeRecord(CosLwLog::ProducerLogRecord record, CResultsString& results);
+  uint32_t getRecordIdFromTime(const CosLwLog::LogTime& fromTime, CosLwLog::RecordId& id,
+                               CResultsString& results);
+  uint32_t retrieveRecords(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                           CosLwLog::LogRecordSequence_var& records, CResultsString& results);
+  uint32_t retrieveRecordsByLevel(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                  CosLwLog::LogLevelSequence levels,
+                                  CosLwLog::LogRecordSequence_var& records,
+                                  CResultsString& results);
+  uint32_t retrieveRecordsByProducerName(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                         CosLwLog::StringSeq names,
+                                         CosLwLog::LogRecordSequence_var& records,
+                                         CResultsString& results);
+  uint32_t retrieveRecordsByProducerId(CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
+                                       CosLwLog::StringSeq ids,
+                                       CosLwLog::LogRecordSequence_var& records,
+                                       CResultsString& results);
+  uint32_t getMaxSize(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t getCurrentSize(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t getNumRecords(CORBA::ULongLong& count, CResultsString& results);
+  uint32_t getLogFullAction(CosLwLog::LogFullAction& action, CResultsString& results);
+  uint32_t getAvailabilityStatus(CosLwLog::AvailabilityStatus& status, CResultsString& results);
+  // The same for a read that expects what the test's own setting brings: the delay ends as soon as
+  // the log shows a status that `expected` accepts, and the read is made then.
+  uint32_t getAvailabilityStatusOnceShown(
+      const std::function<bool(const CosLwLog::AvailabilityStatus&)>& expected,
+      CosLwLog::AvailabilityStatus& status, CResultsString& results);
+  uint32_t getAdministrativeState(CosLwLog::AdministrativeState& state, CResultsString& results);
+  uint32_t getOperationalState(CosLwLog::OperationalState& state, CResultsString& results);
+
+  // ---- Test records
+
+  // The values of the next test record: the test's producer, level 10 and buildLogData's text.
+  virtual void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
+                                     CosLwLog::LogLevel& level, std::string& logData,
+                                     CResultsString& results);
+  // A record of the values buildTestRecordValues gives next.
+  CosLwLog::ProducerLogRecord buildTestRecord(CResultsString& results);
+  // get_n_records, then get_current_size; a failed read is written at ERR and its status returned.
+  uint32_t getNumRecordsAndCurrentSize(CORBA::ULongLong& count, CORBA::ULongLong& size,
+                                       CResultsString& results);
+  // The same in the other order, for the reading after a record measured: read count, size before
+  // it and size, count after it, a record of another producer stored between the readings always
+  // shows in the counts.
+  uint32_t getCurrentSizeAndNumRecords(CORBA::ULongLong& size, CORBA::ULongLong& count,
+                                       CResultsString& results);
+  // The maximum size the test needs, given the size of one record: testMaxSize.
+  virtual CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord);
+  // "This is a test message at level <name><nnnn>", numbered across the process from 1.
+  void buildLogData(std::string& logData, CosLwLog::LogLevel level);
+  uint32_t writeLogRecord(std::string recordProducerId, std::string recordProducerName,
+                          CosLwLog::LogLevel level, const std::string& logData);
+  // One record per text; 0x3000A when the write fails.
+  uint32_t writeLogRecords(std::string recordProducerId, std::string recordProducerName,
+                           CosLwLog::LogLevel level, const std::vector<std::string>& logData);
+  // Writes test records until the log's current size reaches target. 0x3003F when the log does
+  // not grow by what a record adds, or the target is not reached within the passes it should take.
+  uint32_t fillLog(CORBA::ULongLong target, CResultsString& results);
+  // The growth of the log's size by one test record; 0 when ten attempts could not tell.
+  uint32_t determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results);
+  uint32_t ensureMaxSizeLargeEnough(CResultsString& results);
+  uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // The id the next record written will get, as get_record_id_from_time answers it past the last
+  // record and the log's records bear it out; 0x30058 when they do not (checkNextRecordId).
+  uint32_t getLastRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // Whether the log bears out nextId as the id of its next record: the id of a record it holds
+  // (another producer wrote meanwhile), or the id retrieve_records keeps after the last record.
+  // 0x30058 with an ERR line naming the id when it does not; 0 when the log's answers cannot tell;
+  // the call's status when the log left a call unanswered.
+  uint32_t checkNextRecordId(CosLwLog::RecordId nextId, CResultsString& results);
+  // 0x30058 when the log's next record id, read again now, is not borne out: records missing
+  // since a mark taken from it were looked for from a wrong id, which judges nothing of the writes.
+  uint32_t recheckNextRecordId(CResultsString& results);
+  // The id the next record will get with the log's record count and current size at that id: read
+  // between two readings of the id that agree, so that no record another producer wrote in
+  // between is counted but not past the id. After five disagreeing tries, the last reading.
+  struct Mark {
+    CosLwLog::RecordId nextId = 0;
+    CORBA::ULongLong count = 0;
+    CORBA::ULongLong size = 0;
+  };
+  uint32_t markLog(Mark& mark, CResultsString& results);
+  // Every record of the log; records stays empty for an empty log.
+  uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
+  // Every record from the id on, to the end of the log, read in batches: what was written since
+  // the mark the id is. 0x30047 when the log's answers do not walk forwards.
+  uint32_t retrieveRecordsSince(CosLwLog::RecordId fromId, CosLwLog::LogRecordSequence& records,
+                                CResultsString& results);
+  // Every record the log holds, from its first on. A log that wraps while others write may drop
+  // its first record before it is read: the reading is then made again, up to three times.
+  uint32_t retrieveWholeLog(CosLwLog::LogRecordSequence& records, CResultsString& results);
+  // Whether the log holds a record that is not the test's own (texts: every text the test wrote
+  // since it last cleared the log): another producer wrote meanwhile, so a check of what the log
+  // holds is to be made again rather than judged. False when the log could not be read: the check
+  // then stands as it was made.
+  bool othersWrote(const std::set<std::string>& texts, CResultsString& results);
+  uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
+
+  // Whether a call that returned status was answered by the log: 0, or a failure the log itself
+  // gave. A log that no longer answers at all (COMM_FAILURE, TRANSIENT, TIMEOUT) has told nothing,
+  // and its failure is never a verdict; nor is any failure once a call of the test on the log's
+  // service went unanswered, even if the log answers again.
+  bool logAnswered(uint32_t status) const;
+
+  // ---- Checking a record
+
+  // One search of the records written since a mark, through any of the three wrappers: the log
+  // delay is waited once, before its first query (LogDelay::Search).
+  LogDelay::Search searchOfNewRecords() {
+    return LogDelay::Search{&logAdmin.delay(), &logProducer.delay(), &logConsumer.delay()};
+  }
+  uint32_t findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results);
+  // Searches the records written since startId for one of that producer id and level whose log
+  // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId
+  // moves past the last record examined. 0x30022 no new record, 0x30021 none matched, 0x30023 an
+  // empty producer name, 0x30024 another producer name (exactProducerName), 0x30025 a record time
+  // more than 120 s from timeOfAction (0.0: not checked); the log's own code when it could not be
+  // read.
+  uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId,
+                                    const std::vector<std::string>& keywords,
+                                    const std::string& expectedProducerId,
+                                    const std::string& expectedProducerName,
+                                    CosLwLog::LogLevel level, bool exactProducerName,
+                                    double timeOfAction);
+  uint32_t validateLogRecordGeneric(CosLwLog::RecordId& startId, const std::string& keyword,
+                                    const std::string& expectedProducerId,
+                                    const std::string& expectedProducerName,
+                                    CosLwLog::LogLevel level, bool exactProducerName,
+                                    double timeOfAction);
+  // Who writes the record a test looks for, read before its mark is taken: a call to the
+  // producer between the mark and the search could itself be the record found.
+  struct Producer {
+    std::string name;
+    std::string identifier;
+  };
+  // validateLogRecordGeneric for that producer, without the exact-name and time checks.
+  uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
+                               const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
+  // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
+  // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
+  // code is a log that could not be searched, which judges nothing.
+  static bool recordFound(uint32_t code);
+  static bool noRecordFound(uint32_t code);
+  static bool searchMade(uint32_t code) { return recordFound(code) || noRecordFound(code); }
+  // The record the last search that found one matched, as the log answered it (time stamp and id
+  // included).
+  const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
+  // Reports OE0012 (secondary) on the producer id of the record.
+  bool validateLogRecord(const CosLwLog::LogRecord& record,
+                         const std::vector<std::string>& keywords,
+                         const std::string& expectedProducerId, CosLwLog::LogLevel level);
+  bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
+                     CResultsString& results);
+  // What a search's wait saw, each look read straight from the log with nothing reported: whether
+  // the log showed what the search waits for at the last look (or answered a look with an
+  // exception, which the search's own call then judges), and the status of a look the log left
+  // unanswered (0 when it answered every one). A search stops at an unanswered look with its
+  // status, as it would at its own unanswered call, and judges nothing.
+  struct Shown {
+    bool shown = false;
+    uint32_t unanswered = 0;
+  };
+  // The search's wait (LogDelay::Search::waitUntil) until the log shows a record since startId
+  // that the search would match.
+  Shown waitUntilMatchingRecordShown(LogDelay::Search& search, CResultsString& results,
+                                     CosLwLog::RecordId startId,
+                                     const std::vector<std::string>& keywords,
+                                     const std::string& expectedProducerId,
+                                     CosLwLog::LogLevel level);
+  // The same until the log counts at least `atLeast` records and shows every record whose log
+  // data is one of `texts`, among those from fromId on (from its first record when none is
+  // given), and, given `sizeAbove`, its size is above it (a log may count a record before its
+  // size shows it). By their texts, not by the count alone: a record of another producer that
+  // shows first must not end the wait before the test's own.
+  Shown waitUntilRecordsShown(LogDelay::Search& search, CResultsString& results,
+                              std::optional<CosLwLog::RecordId> fromId,
+                              const std::vector<std::string>& texts, CORBA::ULongLong atLeast,
+                              std::optional<CORBA::ULongLong> sizeAbove = std::nullopt);
+
+ protected:
+  static constexpr CosLwLog::LogLevel kFailureAlarm = 2;
+  static constexpr CosLwLog::LogLevel kAdministrativeEvent = 8;
+  // Reads the log-service parameters in order, writing an ERR line for each that is missing.
+  // 0x10009 when the LogConsumer name or the delay is missing (the delay is then not read); the
+  // caller checks the parameter end itself.
+  // presentMissing: the line for a missing first field, as the test names it.
+  uint32_t readLogServiceParameters(char* params, LogServiceParameters& parameters,
+                                    CResultsString& results,
+                                    const char* presentMissing = kLogServicePresentMissing);
+  // The same, then 0x1000B when a further parameter follows: written with its status text, or as
+  // extraMessage at ERR when one is given.
+  uint32_t readLogTestParameters(char* params, LogServiceParameters& parameters,
+                                 CResultsString& results, const char* extraMessage = nullptr,
+                                 const char* presentMissing = kLogServicePresentMissing);
+  // The line for a missing first log-service parameter: the installation and same-identifier
+  // tests' wording, and the attribute, fileMgr and PRODUCER_LOG_LEVEL tests'.
+  static constexpr const char* kLogServicePresentMissing =
+      "Error retrieving LogService Present parameter.\n";
+  static constexpr const char* kLogServicePresentParameterMissing =
+      "Error retrieving logServicePresent parameter.\n";
+
+  LogAdminInterface logAdmin;
+  LogProducerInterface logProducer;
+  LogConsumerInterface logConsumer;
+  bool adminReady = false;
+  bool producerReady = false;
+  bool consumerReady = false;
+  bool offDuty = false;
+  std::string producerId = "DCE:12345678-3001-1000-8000-00A0C9E780D8";
+  std::string producerName = "KIVO_TEST_NAME";
+  CosLwLog::AdministrativeState testAdminState = CosLwLog::unlocked;
+  CosLwLog::LogFullAction testFullAction = CosLwLog::WRAP;
+  CORBA::ULongLong testMaxSize = 30000;
+  // What initLogService and setRequiredMaxSize found, and whether they got to read it.
+  CosLwLog::AdministrativeState savedAdminState = CosLwLog::unlocked;
+  CosLwLog::LogFullAction savedFullAction = CosLwLog::WRAP;
+  CORBA::ULongLong savedMaxSize = 0;
+  bool adminStateSaved = false;
+  bool fullActionSaved = false;
+  bool maxSizeSaved = false;
+
+  // The search's wait until look holds in the log's consumer; a consumer not ready ends it at once.
+  Shown waitUntilShown(LogDelay::Search& search, CResultsString& results,
+                       const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
+  // The same through a fixed wait of the test's own, up to operatorWait (scaled), in place of the
+  // log delay.
+  Shown waitUntilShown(std::chrono::milliseconds operatorWait, CResultsString& results,
+                       const std::function<bool(CosLwLog::LogConsumer_ptr)>& look);
+
+ private:
+  // look in the log's consumer as a wait's look: an exception ends the wait, an unanswered one
+  // kept in seen with its status.
+  std::function<bool()> watchedLook(const std::function<bool(CosLwLog::LogConsumer_ptr)>& look,
+                                    Shown& seen, CResultsString& results);
+
+  // The calls left unanswered since the log service was looked up, on the test's thread.
+  std::optional<CommunicationWatch> communication_;
+  CosLwLog::LogRecord lastRecordFound_;
+};

@@ -1,0 +1,60 @@
+#include "support/ObjectEventSeen.h"
+
+namespace ObjectEventSeen {
+
+namespace {
+
+struct Expected {
+  std::string producerId, sourceId, sourceName;
+  StandardEvent::SourceCategoryType sourceCategory;
+
+  template <typename Event>
+  bool matches(const Event& event) const {
+    return (producerId.empty() || producerId == event.producerId.in()) &&
+           sourceId == event.sourceId.in() && sourceName == event.sourceName.in() &&
+           sourceCategory == event.sourceCategory;
+  }
+};
+
+// A reference that cannot be compared is not the one expected.
+bool equivalent(CORBA::Object_ptr expected, CORBA::Object_ptr received) {
+  if (CORBA::is_nil(expected)) return true;
+  if (CORBA::is_nil(received)) return false;
+  try {
+    return expected->_is_equivalent(received);
+  } catch (const CORBA::Exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Seen added(const std::string& producerId, const std::string& sourceId,
+           const std::string& sourceName, CORBA::Object_ptr sourceObject,
+           StandardEvent::SourceCategoryType sourceCategory) {
+  const Expected expected{producerId, sourceId, sourceName, sourceCategory};
+  CORBA::Object_var object = CORBA::Object::_duplicate(sourceObject);
+  return [expected, object](const std::vector<CORBA::Any>& events) {
+    for (const CORBA::Any& any : events) {
+      const StandardEvent::DomainManagementObjectAddedEventType* event = nullptr;
+      if ((any >>= event) && event != nullptr && expected.matches(*event) &&
+          equivalent(object.in(), event->sourceIOR.in()))
+        return true;
+    }
+    return false;
+  };
+}
+
+Seen removed(const std::string& producerId, const std::string& sourceId,
+             const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory) {
+  const Expected expected{producerId, sourceId, sourceName, sourceCategory};
+  return [expected](const std::vector<CORBA::Any>& events) {
+    for (const CORBA::Any& any : events) {
+      const StandardEvent::DomainManagementObjectRemovedEventType* event = nullptr;
+      if ((any >>= event) && event != nullptr && expected.matches(*event)) return true;
+    }
+    return false;
+  };
+}
+
+}  // namespace ObjectEventSeen

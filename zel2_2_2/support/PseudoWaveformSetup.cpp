@@ -1,0 +1,116 @@
+#include "support/PseudoWaveformSetup.h"
+
+#include <chrono>
+
+#include "wrappers/ApplicationInterface.h"
+#include "support/PseudoWaveform.h"
+#include "Application/ReleasedApplication.h"
+#include "wrappers/ApplicationFactoryInterface.h"
+#include "Core.h"
+#include "support/AppInstallUtilities.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/Wait.h"
+
+std::string PseudoWaveformSetup::profile() {
+  return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
+         pseudo_waveform::kSadFile;
+}
+
+CF::Properties PseudoWaveformSetup::initialConfiguration() {
+  CF::Properties configuration;
+  configuration.length(1);
+  configuration[0].id = pseudo_waveform::kWriteOnly;
+  configuration[0].value <<= static_cast<CORBA::ULong>(pseudo_waveform::kWriteOnlyAtCreate);
+  return configuration;
+}
+
+uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
+                                             ApplicationInterface& application,
+                                             uint32_t stillRunning, CResultsString& results,
+                                             bool* noneRunning) {
+  results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
+  // "Not found" shows that none runs only when every call of the search was answered as asked:
+  // the search passes over an application whose name it could not read.
+  const auto shownNone = [&](uint32_t found, const CommunicationWatch& watch) {
+    if (noneRunning)
+      *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
+                     !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
+    return found != 0;
+  };
+  const CommunicationWatch first;
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results),
+          first))
+    return 0;
+  results << CLogMsg::INF
+          << "PseudoWaveform has already been created attempting to release waveform." << endl;
+  const CF::Application_var released = application.getApplication();
+  application.releaseObject(results);
+  results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
+          << endl;
+  // Over as soon as the application's object is gone and the domain no longer lists it; the looks
+  // judge nothing (a name read of an entry the domain has yet to drop would). The one judged
+  // search follows, as after the whole 10 seconds.
+  const CF::DomainManager_var domain = domainManager.getDomainManager();
+  Wait::until(std::chrono::seconds(10), [&] {
+    return ReleasedApplication::objectGone(released.in()) &&
+           !ReleasedApplication::listed(domain.in(), released.in());
+  });
+  ApplicationInterface stillThere;
+  const CommunicationWatch again;
+  if (shownNone(
+          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results),
+          again))
+    return 0;
+  results << CLogMsg::ERR
+          << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "
+             "needs to be stopped before this test can run.";
+  return stillRunning;
+}
+
+uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, bool& installed,
+                                      CResultsString& results) {
+  results << CLogMsg::INF << "Determining if the PseudoWaveform ApplicationFactory already exist\n";
+  ApplicationFactoryInterface existing;
+  if (domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results) == 0) {
+    results << CLogMsg::WRN << "PseudoWaveform already installed on the Core Framework.\n"
+            << "Proceeding to create Pseudo Waveform with the existing ApplicationFactory.\n";
+    return 0;
+  }
+  const std::string sad = profile();
+  results << CLogMsg::INF << "Installing waveform with the profile:  " << sad << ".\n";
+  domainManager.uninstallIfInstalled(sad, results);
+  const CommunicationWatch watch;
+  const uint32_t code = domainManager.installApplication(sad, results, false);
+  CallJudgement::report(results, "OE0259", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (code != 0) {
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "Failed to install the PseudoWaveform.\n";
+    return code;
+  }
+  installed = true;
+  return 0;
+}
+
+uint32_t PseudoWaveformSetup::findFactory(DomainManagerInterface& domainManager,
+                                          ApplicationFactoryInterface& factory,
+                                          CResultsString& results) {
+  const uint32_t byProfile = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
+  if (byProfile != DomainManagerStatusTable::kApplicationFactoryNotFound) return byProfile;
+  results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+  return domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
+}
+
+uint32_t PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
+                                        CResultsString& results) {
+  const uint32_t code = domainManager.uninstallApplication(pseudo_waveform::kFactoryId, results);
+  if (code == 0) return 0;
+  LogErrorMessage(code, results);
+  results << CLogMsg::ERR << "Failure occured while cleaning up and removing ApplicationFactory "
+          << pseudo_waveform::kFactoryName << "\n";
+  return code;
+}

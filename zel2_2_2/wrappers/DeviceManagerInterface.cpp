@@ -1,0 +1,384 @@
+#include "wrappers/DeviceManagerInterface.h"
+
+#include <utility>
+
+#include "Core.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/ExceptionOuts.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/ProfilePath.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+using Codes = DeviceManagerStatusTable;
+
+const WrapperFamily kFamily = {
+    DeviceManagerStatusTable::family,
+    RegisterFamily::first,
+    {CLogMsg::DBG, "Overwriting previous instance of the DeviceManager interface.\n"},
+    {{CLogMsg::INF, "A nil CORBA object was passed to the DeviceManager initializeInterface.\n"},
+     {CLogMsg::INF, nullptr}},
+    Codes::kNilObject,
+    {CLogMsg::DBG, "DeviceManagerInterface initialized successfully.\n"},
+    Codes::kNotInitialized,
+    {CLogMsg::DBG, "The DeviceManagerInterface has not been initialized.\n"},
+    CLogMsg::DBG,
+    {0, nullptr},
+    {0, nullptr},
+    OutParameters::keep,
+};
+
+// "<operation> operation raised InvalidObjectReference exception.\n" and the id and message on
+// one line; the message copied out.
+ExceptionRow invalidObjectReference(const char* operation, const ExceptionOuts& outs) {
+  return on<CF::InvalidObjectReference>(
+      Codes::kInvalidObjectReference,
+      [operation, outs](const CF::InvalidObjectReference& raised, CResultsString& results) {
+        *outs.message = raised.msg.in();
+        results << operation << " operation raised InvalidObjectReference exception.\n"
+                << "InvalidObjectReference exception ID: " << raised._rep_id()
+                << ", message: " << raised.msg.in() << "\n";
+      });
+}
+
+// A device manager that has gone away, told apart from other failures.
+template <class E>
+ExceptionRow gone(uint32_t code) {
+  return on<E>(code, [](const E& raised, CResultsString& results) { results << raised; });
+}
+
+// "The <kind>PathName: <path>\n", or "Invalid <kind>PathName.\n" for an empty one.
+void printPath(const char* kind, const std::string& path, CResultsString& results) {
+  if (path.empty())
+    results << CLogMsg::DBG << "Invalid " << kind << "PathName.\n";
+  else
+    results << CLogMsg::DBG << "The " << kind << "PathName: " << path << "\n";
+}
+
+// A profile's file name holds the domain's mount point already when it begins with the domain's
+// name as its first component; one in which the name only appears (/nodes/RadioNode.dcd.xml in
+// the domain Radio) still needs it. Without a domain name there is nothing to put in front.
+bool holdsDomainMountPoint(const std::string& fileName, const std::string& domainName) {
+  if (domainName.empty()) return true;
+  const std::string mountPoint = "/" + domainName + "/";
+  return fileName.compare(0, mountPoint.size(), mountPoint) == 0;
+}
+
+// "The retrieved <name> is <value>\n", or "No <name>.\n" for an empty one.
+void printText(const char* name, const std::string& value, CResultsString& results) {
+  if (value.empty())
+    results << "No " << name << ".\n";
+  else
+    results << "The retrieved " << name << " is " << value << "\n";
+}
+
+}  // namespace
+
+DeviceManagerInterface::DeviceManagerInterface() : deviceManager_(kFamily) {}
+
+uint32_t DeviceManagerInterface::initializeInterface(CF::DeviceManager_var deviceManager,
+                                                     CResultsString& results) {
+  return deviceManager_.initialize(
+      deviceManager.in(), results,
+      {{"Failed to initialize the DeviceManager interface because the PortSupplier interface "
+        "initialization failed.\n",
+        [&](CResultsString& r) {
+          return PortSupplierInterface::initializeInterface(
+              CF::PortSupplier::_duplicate(deviceManager.in()), r);
+        }},
+       {"Failed to initialize the DeviceManager interface because the PropertySet interface "
+        "initialization failed.\n",
+        [&](CResultsString& r) {
+          return PropertySetInterface::initializeInterface(
+              CF::PropertySet::_duplicate(deviceManager.in()), r);
+        }}});
+}
+
+void DeviceManagerInterface::uninitialize(CResultsString results) {
+  deviceManager_.uninitialize(results);
+}
+
+CF::DeviceManager_ptr DeviceManagerInterface::getDeviceManager() const {
+  return deviceManager_.duplicate();
+}
+
+uint32_t DeviceManagerInterface::nullifyObjectReference(CResultsString&) {
+  deviceManager_.release();
+  return 0;
+}
+
+uint32_t DeviceManagerInterface::deviceConfigurationProfile(std::string& profile,
+                                                            CResultsString& results) {
+  return deviceManager_.call(results)
+      .trace("Retrieving DeviceManager's deviceConfigurationProfile\n")
+      .run([&] {
+        CORBA::String_var value = deviceManager_->deviceConfigurationProfile();
+        profile = value.in();
+        printText("deviceConfigurationProfile", profile, results);
+      });
+}
+
+uint32_t DeviceManagerInterface::fileSys(CF::FileSystem_var& fileSystem, CResultsString& results) {
+  return deviceManager_.call(results).trace("Retrieving DeviceManager's fileSys\n").run([&] {
+    fileSystem = deviceManager_->fileSys();
+    if (!CORBA::is_nil(fileSystem.in())) return 0u;
+    results << "The fileSys is nil.\n";
+    return Codes::kFileSysNil;
+  });
+}
+
+uint32_t DeviceManagerInterface::identifier(std::string& identifier, CResultsString& results) {
+  return deviceManager_.call(results).trace("Retrieving DeviceManager's identifier\n").run([&] {
+    CORBA::String_var value = deviceManager_->identifier();
+    identifier = value.in();
+    printText("identifier", identifier, results);
+  });
+}
+
+uint32_t DeviceManagerInterface::label(std::string& label, CResultsString& results) {
+  return deviceManager_.call(results)
+      .trace("Retrieving DeviceManager's label\n")
+      .run(
+          [&] {
+            CORBA::String_var value = deviceManager_->label();
+            label = value.in();
+            printText("label", label, results);
+          },
+          {gone<CORBA::OBJECT_NOT_EXIST>(Codes::kObjectNotExist),
+           gone<CORBA::TRANSIENT>(Codes::kTransient)});
+}
+
+uint32_t DeviceManagerInterface::registeredDevices(CF::DeviceSequence_out devices,
+                                                   CResultsString& results) {
+  return deviceManager_.call(results)
+      .trace("Retrieving DeviceManager's registeredDevices\n")
+      .run([&] {
+        devices = deviceManager_->registeredDevices();
+        results << "The retrieved registeredDevices are \n" << *devices.ptr();
+      });
+}
+
+uint32_t DeviceManagerInterface::registeredServices(CF::DeviceManager::ServiceSequence_out services,
+                                                    CResultsString& results) {
+  return deviceManager_.call(results)
+      .trace("Retrieving DeviceManager's registeredServices\n")
+      .run([&] {
+        services = deviceManager_->registeredServices();
+        results << "The retrieved registeredServices are \n" << *services.ptr() << "\n";
+      });
+}
+
+uint32_t DeviceManagerInterface::registerDevice(CF::Device_var device, CResultsString& results) {
+  std::string scratch;
+  return registerDevice(std::move(device), scratch, results);
+}
+
+uint32_t DeviceManagerInterface::registerDevice(CF::Device_var device, std::string& message,
+                                                CResultsString& results) {
+  const ExceptionOuts outs(message);
+  return deviceManager_.call(results)
+      .trace([&](CResultsString& trace) {
+        trace << "Calling registerDevice with a device's ID is " << device << "\n";
+      })
+      .run([&] { deviceManager_->registerDevice(device.in()); },
+           {invalidObjectReference("registerDevice", outs)});
+}
+
+uint32_t DeviceManagerInterface::unregisterDevice(CF::Device_var device, CResultsString& results) {
+  std::string scratch;
+  return unregisterDevice(std::move(device), scratch, results);
+}
+
+uint32_t DeviceManagerInterface::unregisterDevice(CF::Device_var device, std::string& message,
+                                                  CResultsString& results) {
+  const ExceptionOuts outs(message);
+  return deviceManager_.call(results)
+      .trace([&](CResultsString& trace) {
+        trace << "Calling unregisterDevice with a device's ID is " << device << "\n";
+      })
+      .run([&] { deviceManager_->unregisterDevice(device.in()); },
+           {invalidObjectReference("unregisterDevice", outs)});
+}
+
+uint32_t DeviceManagerInterface::registerService(CORBA::Object_var service, std::string name,
+                                                 CResultsString& results) {
+  std::string scratch;
+  return registerService(std::move(service), std::move(name), scratch, results);
+}
+
+uint32_t DeviceManagerInterface::registerService(CORBA::Object_var service, std::string name,
+                                                 std::string& message, CResultsString& results) {
+  const ExceptionOuts outs(message);
+  return deviceManager_.call(results)
+      .trace("Calling registerService with the service name " + name + "\n")
+      .run([&] { deviceManager_->registerService(service.in(), name.c_str()); },
+           {invalidObjectReference("registerService", outs)});
+}
+
+uint32_t DeviceManagerInterface::unregisterService(CORBA::Object_var service, std::string name,
+                                                   CResultsString& results) {
+  std::string scratch;
+  return unregisterService(std::move(service), std::move(name), scratch, results);
+}
+
+uint32_t DeviceManagerInterface::unregisterService(CORBA::Object_var service, std::string name,
+                                                   std::string& message, CResultsString& results) {
+  const ExceptionOuts outs(message);
+  return deviceManager_.call(results)
+      .trace("Calling unregisterService with the service name is " + name + "\n")
+      .run([&] { deviceManager_->unregisterService(service.in(), name.c_str()); },
+           {invalidObjectReference("unregisterService", outs)});
+}
+
+uint32_t DeviceManagerInterface::shutdown(CResultsString& results) {
+  return deviceManager_.call(results).run([&] { deviceManager_->shutdown(); });
+}
+
+uint32_t DeviceManagerInterface::getComponentImplementationId(std::string componentInstantiationId,
+                                                              std::string& implementationId,
+                                                              CResultsString& results) {
+  return deviceManager_.call(results)
+      .trace("Calling getComponentImplementationId with the ID is " + componentInstantiationId +
+             "\n")
+      .run([&] {
+        CORBA::String_var value =
+            deviceManager_->getComponentImplementationId(componentInstantiationId.c_str());
+        implementationId = value.in();
+        printText("componentImplementationId", implementationId, results);
+      });
+}
+
+uint32_t DeviceManagerInterface::findDevice(const std::string& deviceId, DeviceInterface& device,
+                                            CResultsString& results) {
+  CF::DeviceSequence_var devices;
+  if (const uint32_t code = registeredDevices(devices.out(), results)) return code;
+  return findDeviceById(devices.in(), deviceId, device, results);
+}
+
+uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Object_var& service,
+                                             CResultsString& results) {
+  service = CORBA::Object::_nil();
+  return deviceManager_.call(results).run([&] {
+    results << "Searching for the service name: " << name << "\n";
+    CF::DeviceManager::ServiceSequence_var services;
+    const CommunicationWatch watch;
+    const uint32_t read = registeredServices(services.out(), results);
+    CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (read == 0) {
+      results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
+      // Every entry is looked at: of several services under one name, the last one is taken.
+      for (CORBA::ULong i = 0; i < services->length(); ++i) {
+        const CF::DeviceManager::ServiceType& entry = services[i];
+        results << i + 1 << ") " << entry.serviceName.in() << ".\n";
+        if (name == entry.serviceName.in())
+          service = CORBA::Object::_duplicate(entry.serviceObject.in());
+      }
+    }
+    if (!CORBA::is_nil(service.in())) return 0u;
+    results << CLogMsg::DBG << "No service found with the name " << name << ".\n";
+    return Codes::kServiceNotFound;
+  });
+}
+
+uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
+                                                     CResultsString& results) {
+  return deviceManager_.call(results).run([&] {
+    const std::string domainName = OrbContext();
+    results << "Building DomainManager MountPoint for DeviceManager.\n"
+            << "DomainName component is " << domainName << ".\n";
+    mountPoint = "/" + domainName + "/";
+    std::string hostName;
+    const CommunicationWatch watch;
+    const uint32_t read = label(hostName, results);
+    CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (read != 0) {
+      mountPoint.clear();
+      return read;
+    }
+    results << CLogMsg::DBG << "HostName component is " << hostName << ".\n";
+    mountPoint += hostName;
+    return 0u;
+  });
+}
+
+uint32_t DeviceManagerInterface::getDCDPathName(std::string& path, CResultsString& results) {
+  return deviceManager_.call(results).run([&] {
+    std::string profile;
+    const CommunicationWatch watch;
+    const uint32_t read = deviceConfigurationProfile(profile, results);
+    CallJudgement::report(results, "OE0470", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (read != 0) return read;
+    XMLUtilsInterface xml;
+    std::string fileName;
+    if (xml.getDCDFileNameFromProfileAttribute(profile, fileName, results) != 0) {
+      results << CLogMsg::ERR
+              << "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
+                 "returned an error.\n";
+      return Codes::kXmlUtilityFailed;
+    }
+    std::string mountPoint;
+    if (getDomainMountPoint(mountPoint, results) != 0) {
+      results << CLogMsg::ERR
+              << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
+      return Codes::kPiloUtilityFailed;
+    }
+    if (holdsDomainMountPoint(fileName, OrbContext())) {
+      results << CLogMsg::WRN << "DeviceManager's profile contains the DomainName mountpoint.\n";
+      path = fileName;
+    } else {
+      path = mountPoint + fileName;
+    }
+    printPath("dcd", path, results);
+    return 0u;
+  });
+}
+
+uint32_t DeviceManagerInterface::getSPDPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getDCDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getDeviceManagerSoftPkgName), "spd",
+      "Extracting SPD file name from the CF::DeviceManagers DCD returned an error.\n", path,
+      results);
+}
+
+uint32_t DeviceManagerInterface::getPRFPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getSPDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getSoftPkgPropertyfileLocalfile), "prf",
+      "Extracting PRF file name from the CF::DeviceManagers SPD returned an error.\n", path,
+      results);
+}
+
+uint32_t DeviceManagerInterface::getSCDPathName(std::string& path, CResultsString& results) {
+  return getChildPathName(
+      &DeviceManagerInterface::getSPDPathName,
+      static_cast<FileNameReader>(&XMLUtilsInterface::getSoftPkgDescriptorLocalfile), "scd",
+      "Extracting SCD file name from the CF::DeviceManagers SPD returned an error.\n", path,
+      results);
+}
+
+// The file a parent profile names, beside the parent.
+uint32_t DeviceManagerInterface::getChildPathName(PathLookup parent, FileNameReader read,
+                                                  const char* kind, const char* failure,
+                                                  std::string& path, CResultsString& results) {
+  return deviceManager_.call(results).run([&] {
+    std::string parentPath;
+    if (const uint32_t code = (this->*parent)(parentPath, results)) return code;
+    XMLUtilsInterface xml;
+    std::string fileName;
+    if ((xml.*read)(parentPath, fileName, results) != 0) {
+      results << CLogMsg::ERR << failure;
+      return Codes::kXmlUtilityFailed;
+    }
+    if (const uint32_t code = ProfilePath::resolveChecked(parentPath, fileName, path, results))
+      return code;
+    printPath(kind, path, results);
+    return 0u;
+  });
+}

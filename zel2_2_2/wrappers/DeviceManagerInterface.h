@@ -1,0 +1,86 @@
+#pragma once
+// Wrapper of one CF::DeviceManager of the radio: its attributes, the registration of devices and
+// services, getComponentImplementationId and shutdown, and the lookups built on them: one of its
+// devices by identifier, one of its services by name, its mount point in the domain, and the paths
+// of its DCD and of its own SPD, PRF and SCD. Its PortSupplier and PropertySet parts are its bases,
+// so tests call getPort, configure and query on it directly. Assignable: the copy holds duplicates
+// of every reference.
+#include <cstdint>
+#include <string>
+
+#include "CF.hh"
+#include "CResultsString.h"
+#include "wrappers/PortSupplierInterface.h"
+#include "wrappers/PropertySetInterface.h"
+#include "Utils/WrappedObject.h"
+
+class DeviceInterface;
+class XMLUtilsInterface;
+
+class DeviceManagerInterface : public PortSupplierInterface, public PropertySetInterface {
+ public:
+  DeviceManagerInterface();
+
+  // Takes the reference over.
+  uint32_t initializeInterface(CF::DeviceManager_var deviceManager, CResultsString& results);
+  void uninitialize(CResultsString results);
+  // A duplicate of the held reference (nil after nullifyObjectReference); the caller releases it.
+  CF::DeviceManager_ptr getDeviceManager() const;
+  // Lets the reference go but stays initialised, so the next call meets a stale device manager.
+  uint32_t nullifyObjectReference(CResultsString& results);
+
+  uint32_t deviceConfigurationProfile(std::string& profile, CResultsString& results);
+  // A nil file system is 0x50011.
+  uint32_t fileSys(CF::FileSystem_var& fileSystem, CResultsString& results);
+  uint32_t identifier(std::string& identifier, CResultsString& results);
+  // A device manager that is gone answers 0x50050 (OBJECT_NOT_EXIST) or 0x50051 (TRANSIENT).
+  uint32_t label(std::string& label, CResultsString& results);
+  uint32_t registeredDevices(CF::DeviceSequence_out devices, CResultsString& results);
+  uint32_t registeredServices(CF::DeviceManager::ServiceSequence_out services,
+                              CResultsString& results);
+
+  // The registrations take their object over. The worker forms hand back InvalidObjectReference's
+  // message; otherwise message keeps what the caller put there.
+  uint32_t registerDevice(CF::Device_var device, CResultsString& results);
+  uint32_t registerDevice(CF::Device_var device, std::string& message, CResultsString& results);
+  uint32_t unregisterDevice(CF::Device_var device, CResultsString& results);
+  uint32_t unregisterDevice(CF::Device_var device, std::string& message, CResultsString& results);
+  uint32_t registerService(CORBA::Object_var service, std::string name, CResultsString& results);
+  uint32_t registerService(CORBA::Object_var service, std::string name, std::string& message,
+                           CResultsString& results);
+  uint32_t unregisterService(CORBA::Object_var service, std::string name, CResultsString& results);
+  uint32_t unregisterService(CORBA::Object_var service, std::string name, std::string& message,
+                             CResultsString& results);
+  uint32_t shutdown(CResultsString& results);
+  uint32_t getComponentImplementationId(std::string componentInstantiationId,
+                                        std::string& implementationId, CResultsString& results);
+
+  // Initialises device with the registered device whose identifier is deviceId; 0x60006 when none.
+  uint32_t findDevice(const std::string& deviceId, DeviceInterface& device,
+                      CResultsString& results);
+  // The last registered service of that name (exact); 0x5000C when none, also when the services
+  // could not be read. Reports OE0472 on the read, as the radio answered it: nothing when it went
+  // unanswered.
+  uint32_t findService(const std::string& name, CORBA::Object_var& service,
+                       CResultsString& results);
+  // "/" + the domain name (the ORB context) + "/" + the label; "" when the label cannot be read.
+  // Reports OE0468 on the label's read.
+  uint32_t getDomainMountPoint(std::string& mountPoint, CResultsString& results);
+  // The DCD's path in the domain: the profile's file name behind the mount point, unless it
+  // begins with the domain's name already (reports OE0470 on the profile's read). Then the device
+  // manager's own SPD beside the DCD, and its PRF and SCD beside the SPD, as their profiles name
+  // them; each lookup repeats the ones it stands on.
+  uint32_t getDCDPathName(std::string& path, CResultsString& results);
+  uint32_t getSPDPathName(std::string& path, CResultsString& results);
+  uint32_t getPRFPathName(std::string& path, CResultsString& results);
+  uint32_t getSCDPathName(std::string& path, CResultsString& results);
+
+ private:
+  using PathLookup = uint32_t (DeviceManagerInterface::*)(std::string&, CResultsString&);
+  using FileNameReader = uint32_t (XMLUtilsInterface::*)(const std::string&, std::string&,
+                                                         CResultsString&);
+  uint32_t getChildPathName(PathLookup parent, FileNameReader read, const char* kind,
+                            const char* failure, std::string& path, CResultsString& results);
+
+  WrappedObject<CF::DeviceManager> deviceManager_;
+};

@@ -1,0 +1,811 @@
+// The operations of DomainManagerInterface through which tests reach the domain's profile and the
+// naming service.
+#include <functional>
+
+#include "wrappers/ApplicationInterface.h"
+#include "wrappers/ApplicationFactoryInterface.h"
+#include "Core.h"
+#include "CosLwLog.hh"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileInterface.h"
+#include "wrappers/FileStatusTable.h"
+#include "wrappers/FileManagerInterface.h"
+#include "wrappers/FileSystemInterface.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/NamingPathHelper.h"
+#include "Utils/ResultsPrintUtils.h"
+#include "XMLUtils/ProfilePath.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "Utils/TestTrace.h"
+
+namespace {
+
+using Codes = DomainManagerStatusTable;
+
+// A naming service nests contexts as deep as its users bind them, and may bind a context inside
+// itself; the walk stops below this depth.
+constexpr int kDeepestNamingLevel = 32;
+// Bindings read from one context in one call, and the most calls that read one context's rest.
+constexpr CORBA::ULong kBindingsPerCall = 100;
+constexpr int kMostIteratorCalls = 1000;
+
+uint32_t notInitialized(CResultsString& results) {
+  results << CLogMsg::DBG << "DomainManagerInterface has not been initialized.\n";
+  return Codes::kNotInitialized;
+}
+
+void appendBindings(CosNaming::BindingList& all, const CosNaming::BindingList& more) {
+  const CORBA::ULong start = all.length();
+  all.length(start + more.length());
+  for (CORBA::ULong i = 0; i < more.length(); ++i) all[start + i] = more[i];
+}
+
+// Reads what the iterator holds after the first bindings of a list, then destroys the iterator so
+// that the naming service can free it. False when the context held more than the walk reads.
+bool drainIterator(CosNaming::BindingIterator_ptr iterator, CosNaming::BindingList& bindings,
+                   CResultsString& results) {
+  if (CORBA::is_nil(iterator)) return true;
+  bool complete = false;
+  for (int call = 0; call < kMostIteratorCalls; ++call) {
+    CosNaming::BindingList_var more;
+    if (!iterator->next_n(kBindingsPerCall, more.out())) {
+      complete = true;
+      break;
+    }
+    appendBindings(bindings, more.in());
+  }
+  try {
+    iterator->destroy();
+  } catch (const CORBA::Exception& e) {
+    results << CLogMsg::WRN
+            << "The naming service's binding iterator could not be destroyed: " << e._name()
+            << ".\n";
+  }
+  return complete;
+}
+
+// "-> Entering" and "<- Exiting" with the operation's name.
+class Traced {
+ public:
+  Traced(const char* operation, int line, CResultsString& results)
+      : operation_(operation), results_(results) {
+    ZelUtils::traceEntering(operation_, __FILE__, line, results_);
+  }
+  ~Traced() { ZelUtils::traceExiting(operation_, __FILE__, __LINE__, results_); }
+
+ private:
+  const char* operation_;
+  CResultsString& results_;
+};
+
+}  // namespace
+
+// ---- Finders
+
+uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
+                                                   DeviceManagerInterface& deviceManager,
+                                                   CResultsString& results) {
+  return findDeviceManager(id, deviceManager, CF::FileSystem::_nil(), results);
+}
+
+uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
+                                                   DeviceManagerInterface& deviceManager,
+                                                   CF::FileSystem_var fileSystem,
+                                                   CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  std::string wanted = id;
+  if (!id.empty() && id[0] == '/') {
+    XMLUtilsInterface xml;
+    if (const uint32_t status = xml.getDeviceConfigurationId(id, wanted, fileSystem.in(), results))
+      return status;
+  }
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << wanted << "\n"
+          << "The DomainManager contains " << count << " DeviceManagers\n";
+  // A manager whose identifier went unanswered may be the one looked for: then it is not known
+  // to be missing.
+  uint32_t unanswered = 0;
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    std::string identifier;
+    const CommunicationWatch watch;
+    const uint32_t read = deviceManager.identifier(identifier, results);
+    if (read == 0 && identifier == wanted) {
+      results << CLogMsg::DBG << "Found DeviceManager #: " << i << "at index " << i << "\n";
+      return 0;
+    }
+    results << CLogMsg::DBG << "Could NOT find DeviceManager #: " << i << " of " << count << "\n";
+    CallJudgement::warnPassedOver(
+        results, "DeviceManager " + std::to_string(i + 1) + " of " + std::to_string(count),
+        "identifier", read, watch);
+    if (read != 0 && watch.unanswered() && unanswered == 0) unanswered = read;
+  }
+  if (unanswered != 0) {
+    deviceManager.uninitialize(results);
+    return unanswered;
+  }
+  results << CLogMsg::INF
+          << "The specified DeviceManager was not found in the DomainManager's sequence\n";
+  deviceManager.uninitialize(results);
+  return Codes::kDeviceManagerNotFound;
+}
+
+uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceInterface& device,
+                                            CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "Looking for Device with ID of " << deviceId << "\n"
+          << "The DomainManager contains " << count << " DeviceManagers\n";
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    DeviceManagerInterface deviceManager;
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    if (deviceManager.findDevice(deviceId, device, results) == 0) {
+      results << CLogMsg::DBG << "Found Device under DeviceManager at index " << i << "\n";
+      return 0;
+    }
+  }
+  results << CLogMsg::INF
+          << "The specified Device was not found under the DomainManager's DeviceManagers\n";
+  device.uninitialize(results);
+  return Codes::kDeviceNotFound;
+}
+
+namespace {
+
+// What the finders of applications and application factories share: walk the domain's sequence,
+// bind the caller's wrapper to each element in turn, read the element's identity and stop at the
+// first that matches.
+template <class Wrapper>
+struct Search {
+  const char* initFailure;
+  const char* identityRequirement;
+  std::function<uint32_t(Wrapper&, std::string&, CResultsString&)> readIdentity;
+  std::function<bool(const std::string&)> matches;
+  bool foundLine;
+};
+
+template <class Wrapper, class Sequence, class Element>
+bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wrapper>& search,
+                    CResultsString& results) {
+  for (CORBA::ULong i = 0; i < elements.length(); ++i) {
+    if (wrapper.initializeInterface(Element::_duplicate(elements[i]), results) != 0) {
+      results << CLogMsg::INF << search.initFailure;
+      continue;
+    }
+    std::string identity;
+    const CommunicationWatch watch;
+    const uint32_t status = search.readIdentity(wrapper, identity, results);
+    // The identity of another element says nothing of the one looked for; a read the radio
+    // refused does, an unanswered one does not.
+    if (status != 0 && CallJudgement::answered(status, watch))
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
+                        CLogMsg::FAILED);
+    CallJudgement::warnPassedOver(results,
+                                  "Entry " + std::to_string(i + 1) + " of " +
+                                      std::to_string(elements.length()) + " of the domain's list",
+                                  "identity", status, watch);
+    if (status == 0 && search.matches(identity)) {
+      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
+                        CLogMsg::PASSED);
+      if (search.foundLine)
+        results << CLogMsg::DBG << "Found ApplicationFactory at index " << i << ".\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+// The SAD a software profile names: a profile element's file name, or the text itself when it is
+// a bare file name.
+std::string sadOfProfile(const std::string& profile, CResultsString& results) {
+  const auto start = profile.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos || profile[start] != '<') return profile;
+  XMLUtilsInterface xml;
+  std::string fileName;
+  return xml.getFileNameFromProfile(profile, fileName, results) == 0 ? fileName : profile;
+}
+
+}  // namespace
+
+uint32_t DomainManagerInterface::findApplication(const std::string& name,
+                                                 ApplicationInterface& application,
+                                                 CResultsString& results) {
+  return findRunning(
+      "Looking for Application with the name '" + name + "' in the Domain Manager\n",
+      "The specified Application, '" + name + "' was not found in the DomainManager's sequence.\n",
+      "OE0122",
+      [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
+      [&name](const std::string& n) { return n == name; }, application, results);
+}
+
+uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& softwareProfile,
+                                                          ApplicationInterface& application,
+                                                          CResultsString& results) {
+  // A profile element naming the SAD and the SAD's file name are the same profile.
+  const std::string wanted = sadOfProfile(softwareProfile, results);
+  return findRunning(
+      "Looking for Application with the Profile " + softwareProfile + "\n",
+      "No Application with the Profile " + softwareProfile +
+          " was found in the DomainManager's sequence.\n",
+      "OE0121",
+      [](ApplicationInterface& a, std::string& p, CResultsString& r) { return a.profile(p, r); },
+      [&wanted, &results](const std::string& p) { return sadOfProfile(p, results) == wanted; },
+      application, results);
+}
+
+uint32_t DomainManagerInterface::findRunning(
+    const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
+    std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
+    std::function<bool(const std::string&)> matches, ApplicationInterface& application,
+    CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::ApplicationSequence_var running;
+  const CommunicationWatch readWatch;
+  const uint32_t status = applications(running.out(), results);
+  CallJudgement::report(results, "OE0206", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
+          << " Applications\n";
+  const Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
+                                               identityRequirement, std::move(read),
+                                               std::move(matches), false};
+  if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
+          running.in(), application, search, results))
+    return 0;
+  results << CLogMsg::INF << notFound << "Will uninitialize the application interface\n";
+  application.uninitialize(results);
+  return Codes::kApplicationNotFound;
+}
+
+uint32_t DomainManagerInterface::findApplicationFactory(const std::string& name,
+                                                        ApplicationFactoryInterface& factory,
+                                                        CResultsString& results) {
+  return findFactory(
+      "Looking for ApplicationFactory with the Name " + name + "\n",
+      "Failed to initialize Application interface\n", "OE0153",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.name(v, r);
+      },
+      [&name](const std::string& v) { return v == name; }, factory, results);
+}
+
+uint32_t DomainManagerInterface::findApplicationFactoryById(const std::string& identifier,
+                                                            ApplicationFactoryInterface& factory,
+                                                            CResultsString& results) {
+  return findFactory(
+      "Looking for ApplicationFactory with the Id " + identifier + "\n",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0155",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.identifier(v, r);
+      },
+      [&identifier](const std::string& v) { return v == identifier; }, factory, results);
+}
+
+uint32_t DomainManagerInterface::findApplicationFactoryByProfile(
+    const std::string& softwareProfile, ApplicationFactoryInterface& factory,
+    CResultsString& results) {
+  // A profile element naming the SAD and the SAD's bare file name are the same profile.
+  const std::string wanted = sadOfProfile(softwareProfile, results);
+  return findFactory(
+      "Looking for ApplicationFactory with the Profile " + softwareProfile + "\n",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0154",
+      [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
+        return f.softwareProfile(v, r);
+      },
+      [&wanted, &results](const std::string& v) { return sadOfProfile(v, results) == wanted; },
+      factory, results);
+}
+
+uint32_t DomainManagerInterface::getApplicationFactoryIdentifier(const std::string& softwareProfile,
+                                                                 std::string& identifier,
+                                                                 CResultsString& results) {
+  ApplicationFactoryInterface factory;
+  if (const uint32_t status = findApplicationFactoryByProfile(softwareProfile, factory, results))
+    return status;
+  return factory.identifier(identifier, results);
+}
+
+uint32_t DomainManagerInterface::findFactory(
+    const std::string& lookingFor, const char* initFailure, const char* identityRequirement,
+    std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
+    std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
+    CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  CF::DomainManager::ApplicationFactorySequence_var factories;
+  const CommunicationWatch watch;
+  const uint32_t status = applicationFactories(factories.out(), results);
+  CallJudgement::report(results, "OE0208", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
+          << " Application Factories.\n";
+  const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement,
+                                                      std::move(read), std::move(matches), true};
+  if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
+                     CF::ApplicationFactory>(factories.in(), factory, search, results))
+    return 0;
+  factory.uninitialize(results);
+  results << CLogMsg::INF
+          << "The specified ApplicationFactory was not found in the DomainManager's sequence.\n";
+  return Codes::kApplicationFactoryNotFound;
+}
+
+uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var& service,
+                                             CResultsString& results) {
+  if (!domainManager_.initialized()) {
+    notInitialized(results);
+    return Codes::kServiceNotFound;
+  }
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch readWatch;
+  const uint32_t status = deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return Codes::kServiceNotFound;
+  const CORBA::ULong count = managers->length();
+  results << CLogMsg::DBG << "The DomainManager contains " << count << " DeviceManagers\n";
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    DeviceManagerInterface deviceManager;
+    if (deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) !=
+        0) {
+      results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
+      continue;
+    }
+    CORBA::Object_var found;
+    if (deviceManager.findService(name, found, results) == 0) {
+      service = found._retn();
+      return 0;
+    }
+  }
+  return Codes::kServiceNotFound;
+}
+
+namespace {
+
+// The interfaces a log service may offer, in the order they are tried.
+struct LogNarrowing {
+  const char* attempt;
+  const char* found;
+  int kind;
+  CORBA::Object_ptr (*narrow)(CORBA::Object_ptr);
+};
+
+template <class Interface>
+CORBA::Object_ptr narrowTo(CORBA::Object_ptr object) {
+  return Interface::_narrow(object);
+}
+
+const LogNarrowing kLogNarrowings[] = {
+    {"Try to narrow to Log service.", "Found a Log service.", LogServiceEntry::kLog,
+     narrowTo<CosLwLog::Log>},
+    {"Try to narrow to LogAdmin service.", "Found a LogAdmin service.",
+     LogServiceEntry::kLogAdministrator, narrowTo<CosLwLog::LogAdministrator>},
+    {"Try to narrow to LogProducer service.", "Found a LogProducer service.",
+     LogServiceEntry::kLogProducer, narrowTo<CosLwLog::LogProducer>},
+    {"Try to narrow to LogConsumer service.", "Found a LogConsumer service.",
+     LogServiceEntry::kLogConsumer, narrowTo<CosLwLog::LogConsumer>},
+};
+
+}  // namespace
+
+uint32_t DomainManagerInterface::findDMDLogServices(std::vector<LogServiceEntry>& services,
+                                                    CResultsString& results) {
+  const Traced traced("DomainManagerInterface::findDMDLogServices", __LINE__, results);
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::INF << "Getting DMD file name." << endl;
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) {
+    results << CLogMsg::ERR << "Unable to get DMD file name." << endl;
+    return status;
+  }
+  results << CLogMsg::INF << "Getting list of DomainManager's services." << endl;
+  XMLUtilsInterface xml;
+  CF::StringSequence_var names;
+  if (const uint32_t status =
+          xml.getLogTypeDomainFinders("DOMAIN_MGR", dmdFileName, names, results)) {
+    results << CLogMsg::ERR << "Unable to get names of log services." << endl;
+    return status;
+  }
+  for (CORBA::ULong i = 0; names.operator->() != nullptr && i < names->length(); ++i) {
+    const std::string name = names[i].in();
+    results << CLogMsg::INF << "Trying to find service <" << name << ">." << endl;
+    CORBA::Object_var service;
+    if (findService(name, service, results) != 0) {
+      results << CLogMsg::WRN << "Cannot find service <" << name << "> specified in the DMD."
+              << endl;
+      continue;
+    }
+    for (const LogNarrowing& narrowing : kLogNarrowings) {
+      results << CLogMsg::INF << narrowing.attempt << endl;
+      CORBA::Object_var narrowed;
+      try {
+        narrowed = narrowing.narrow(service.in());
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::INF << "The narrow raised " << e._name() << ".\n";
+      }
+      if (CORBA::is_nil(narrowed)) continue;
+      results << CLogMsg::INF << narrowing.found << endl;
+      LogServiceEntry entry;
+      entry.name = name;
+      entry.object = narrowed._retn();
+      entry.kind = narrowing.kind;
+      services.push_back(entry);
+      break;
+    }
+  }
+  return 0;
+}
+
+// ---- Files
+
+uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
+                                                CF::FileSystem_var& fileSystem,
+                                                CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::DBG << "Searching for the fileSystem associated with the mountPoint "
+          << mountPoint << ".\n"
+          << "Looking in DomainManager's fileMgr.\n";
+  CF::FileManager_var fileManager;
+  const CommunicationWatch readWatch;
+  const uint32_t status = fileMgr(fileManager, results);
+  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  FileManagerInterface files(fileManager.in(), results);
+  FileSystemInterface mounted;
+  if (const uint32_t found = files.getFileSystem(mountPoint, mounted, results)) return found;
+  fileSystem = mounted.getFileSystem();
+  return 0;
+}
+
+uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::string& contents,
+                                          CF::FileSystem_var fileSystem, CResultsString& results) {
+  // Each call's verdict from what the radio did with it since its watch began: an unanswered
+  // call judges nothing.
+  const auto report = [&results](const char* requirement, CallJudgement::Verdict verdict) {
+    CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
+  };
+  const auto returned = [&results](uint32_t status, const CommunicationWatch& watch) {
+    return CallJudgement::returnVerdict(status, watch, results);
+  };
+
+  FileSystemInterface files;
+  uint32_t status = 0;
+  if (!CORBA::is_nil(fileSystem)) {
+    if ((status = files.initializeInterface(fileSystem, results)) != 0) return status;
+  } else {
+    // Only the domain's FileManager needs the domain manager: a file system of the caller's is
+    // read without one (the station's servants read their own profiles so, with no domain known).
+    if (!domainManager_.initialized()) return notInitialized(results);
+    results << CLogMsg::DBG << "Finding FileManager from DomainManager\n";
+    CF::FileManager_var fileManager;
+    const CommunicationWatch readWatch;
+    status = fileMgr(fileManager, results);
+    CallJudgement::report(results, "OE0210",
+                          CallJudgement::returnVerdict(status, readWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (status != 0) return status;
+    results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
+    if ((status = files.initializeInterface(CF::FileSystem::_duplicate(fileManager.in()),
+                                            results)) != 0) {
+      results << CLogMsg::INF << "Unable to Initialize the FileManager Interface\n";
+      return status;
+    }
+  }
+
+  results << CLogMsg::DBG << "Calling fileSystemInterface.exists(" << fileName << ")\n";
+  bool found = false;
+  const CommunicationWatch existsWatch;
+  if ((status = files.exists(fileName, found, results)) != 0) {
+    report("OE0538", returned(status, existsWatch));
+    return status;
+  }
+  report("OE0538", CallJudgement::Verdict::Passed);
+  report("OE0539", CallJudgement::Verdict::Passed);
+  if (!found) return Codes::kFileDoesNotExist;
+
+  results << CLogMsg::DBG << "Open File: " << fileName << "\n";
+  CF::File_var opened;
+  const CommunicationWatch openWatch;
+  status = files.open(opened, fileName, true, results);
+  if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
+  report("OE0552", returned(status, openWatch));
+  if (status != 0) return status;
+
+  results << CLogMsg::DBG << "Initialize the File Interface\n";
+  FileInterface file;
+  if ((status = file.initializeInterface(CF::File::_duplicate(opened.in()), results)) != 0) {
+    results << CLogMsg::INF << "Unable to Initialize the File Interface\n";
+  }
+  CORBA::ULong size = 0;
+  if (status == 0) {
+    const CommunicationWatch sizeWatch;
+    status = file.sizeOf(size, results);
+    if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
+    report("OE0520", returned(status, sizeWatch));
+  }
+  if (status == 0) {
+    results << CLogMsg::DBG << "Read File: " << fileName << "\n";
+    CF::OctetSequence_var data;
+    const CommunicationWatch readWatch;
+    status = file.read(data.out(), size, results);
+    // A read that returns less than the file holds would hand on a truncated file.
+    const bool whole = status == 0 && data->length() == size;
+    if (status == 0 && !whole) {
+      results << CLogMsg::INF << "Read " << data->length() << " of " << size << " octets of "
+              << fileName << ".\n";
+    }
+    const CallJudgement::Verdict readVerdict =
+        status == 0 ? CallJudgement::verdictOf(whole) : returned(status, readWatch);
+    if (status == 0 && !whole) status = FileStatusTable::kReadWrongCount;
+    if (status != 0) results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
+    report("OE0511", readVerdict);
+    if (status == 0) contents.append(reinterpret_cast<const char*>(data->get_buffer()), data->length());
+  }
+  if (status == 0) {
+    results << CLogMsg::DBG << "Close File: " << fileName << "\n";
+    const CommunicationWatch closeWatch;
+    status = file.close(results);
+    if (status != 0) results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
+    report("OE0523", returned(status, closeWatch));
+  } else {
+    // Whatever failed after the open, the file is not left open on the radio.
+    results << CLogMsg::DBG << "Close File: " << fileName << "\n";
+    try {
+      opened->close();
+    } catch (const CORBA::Exception& e) {
+      results << CLogMsg::INF << "Closing " << fileName << " raised " << e._name() << ".\n";
+    }
+  }
+  return status;
+}
+
+// ---- The domain's profile
+
+uint32_t DomainManagerInterface::getDMDFileName(std::string& dmdFileName, CResultsString& results) {
+  std::string profile;
+  const CommunicationWatch watch;
+  const uint32_t status = domainManagerProfile(profile, results);
+  CallJudgement::report(results, "OE0212", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0) return status;
+  XMLUtilsInterface xml;
+  return xml.getFileNameFromProfile(profile, dmdFileName, results);
+}
+
+uint32_t DomainManagerInterface::getDMDIdentifier(std::string& id, CResultsString& results) {
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) return status;
+  XMLUtilsInterface xml;
+  std::string found;
+  if (const uint32_t status = xml.getDomainManagerConfigurationId(dmdFileName, found, results))
+    return status;
+  id = found;
+  return 0;
+}
+
+uint32_t DomainManagerInterface::findDomainNameInXML(std::string& domainName,
+                                                     CResultsString& results) {
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Enter DomainManagerInterface::findDomainNameInXML.\n";
+  std::string dmdFileName;
+  uint32_t status = getDMDFileName(dmdFileName, results);
+  if (status == 0) {
+    XMLUtilsInterface xml;
+    std::string name;
+    status = xml.getDomainManagerConfigurationName(dmdFileName, name, results);
+    if (status == 0) {
+      results << CLogMsg::DBG << "Found Domain Name " << name << ".\n";
+      domainName = name;
+    }
+  }
+  ZelUtils::traceExit(__FILE__, __LINE__, results);
+  results << CLogMsg::DBG << "Exit DomainManagerInterface::findDomainNameInXML.\n";
+  return status;
+}
+
+uint32_t DomainManagerInterface::getPropertyFileName(std::string& propertyFilePath,
+                                                     CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::INF << "Obtain the domainManagerProfile attribute.\n";
+  std::string dmdFileName;
+  if (const uint32_t status = getDMDFileName(dmdFileName, results)) return status;
+
+  // Each file is named relative to the file that names it: the SPD to the DMD, the PRF to the SPD.
+  XMLUtilsInterface xml;
+  results << CLogMsg::INF << "Find the SPD file name within the DTD.\n";
+  std::string spdName, spdPath;
+  if (const uint32_t status = xml.getDomainManagerSoftPkgName(dmdFileName, spdName, results))
+    return status;
+  if (const uint32_t status = ProfilePath::resolveChecked(dmdFileName, spdName, spdPath, results))
+    return status;
+  results << CLogMsg::INF << "Find the properties file name within the SPD.\n";
+  std::string propertyFileName, path;
+  if (const uint32_t status =
+          xml.getSoftPkgPropertyfileLocalfile(spdPath, propertyFileName, results))
+    return status;
+  if (const uint32_t status = ProfilePath::resolveChecked(spdPath, propertyFileName, path, results))
+    return status;
+  propertyFilePath = path;
+  results << CLogMsg::DBG << "Full path to the property file is " << propertyFilePath << ".\n";
+  return 0;
+}
+
+// ---- The naming service
+
+uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  results << CLogMsg::DBG << "Dumping contents of name service.\n";
+  CosNaming::BindingList_var bindings;
+  bool complete = true;
+  try {
+    CosNaming::BindingIterator_var iterator;
+    NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
+    complete = drainIterator(iterator.in(), bindings.inout(), results);
+  } catch (...) {
+    CommunicationWatch::noteRaised();
+    results << CLogMsg::WRN << "Naming Service does not support list." << endl;
+    results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
+            << "you will need to find another method to retrieve accurate information from the "
+               "Naming Service."
+            << endl;
+    return 0;
+  }
+  uint32_t status = listNamingServiceLevel("", CosNaming::Name(), bindings.in(), 0, results);
+  if (!complete) {
+    results << CLogMsg::ERR << "The root naming context holds more bindings than are listed.\n";
+    status = Codes::kNamingListFailed;
+  }
+  return status;
+}
+
+uint32_t DomainManagerInterface::listNamingServiceLevel(std::string parentPath,
+                                                        CosNaming::BindingList_var bindings,
+                                                        CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  // The parent's name, for resolving exactly the bindings listed under it.
+  CosNaming::Name parentName;
+  NamingPathHelper(parentPath).getName(parentName);
+  const CosNaming::BindingList none;
+  return listNamingServiceLevel(parentPath, parentName,
+                                bindings.operator->() ? bindings.in() : none, 0, results);
+}
+
+uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& parentPath,
+                                                        const CosNaming::Name& parentName,
+                                                        const CosNaming::BindingList& bindings,
+                                                        int depth, CResultsString& results) {
+  const Traced traced("DomainManagerInterface::listNamingServiceLevel", __LINE__, results);
+  uint32_t status = 0;
+  const auto keepFirst = [&status](uint32_t code) {
+    if (status == 0) status = code;
+  };
+  for (CORBA::ULong b = 0; b < bindings.length(); ++b) {
+    const CosNaming::Name& bindingName = bindings[b].binding_name;
+    for (CORBA::ULong c = 0; c < bindingName.length(); ++c) {
+      const CosNaming::NameComponent& component = bindingName[c];
+      if (std::string(component.id.in()).empty()) {
+        results << CLogMsg::ERR << "Context name is empty.\n";
+        status = Codes::kEmptyContextName;
+        continue;
+      }
+      std::string path = parentPath;
+      keepFirst(checkContext(component, path, results));
+      results << CLogMsg::INF << "set context to " << path << ".\n";
+      // The name is the parent's and this component as they are: an id holding '/' or '.' is
+      // resolved as bound, not as the path text would parse.
+      CosNaming::Name name = parentName;
+      name.length(name.length() + 1);
+      name[name.length() - 1] = component;
+
+      results << CLogMsg::DBG << "Attempting to resolve " << name << ".\n";
+      CORBA::Object_var object;
+      try {
+        object = NameServiceResolve(name);
+      } catch (...) {
+        CommunicationWatch::noteRaised();
+        results << CLogMsg::WRN << "NameServiceResolve failed on " << name << "\n";
+        status = Codes::kNamedDomainManagerNotFound;
+      }
+      if (CORBA::is_nil(object)) {
+        results << CLogMsg::ERR << "An error occurred while attempting to resolve " << name
+                << ".\n";
+        status = Codes::kNamedDomainManagerNotFound;
+        continue;
+      }
+
+      results << CLogMsg::DBG << "Calling CosNaming::NamingContext::_narrow() on " << path
+              << " Name Component.\n";
+      CosNaming::NamingContext_var nextLevelContext;
+      try {
+        nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
+      } catch (...) {
+        CommunicationWatch::noteRaised();
+        results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
+                << "CosNaming::NamingContext component \n";
+      }
+      if (CORBA::is_nil(nextLevelContext)) {
+        results << CLogMsg::DBG << "nextLevelContext is nil.\n";
+        continue;
+      }
+      if (depth + 1 >= kDeepestNamingLevel) {
+        results << CLogMsg::ERR << "The naming context " << path << " lies deeper than "
+                << kDeepestNamingLevel << " levels; it is not listed.\n";
+        status = Codes::kNamingListFailed;
+        continue;
+      }
+      CosNaming::BindingList_var nextBindings;
+      bool complete = true;
+      try {
+        CosNaming::BindingIterator_var iterator;
+        nextLevelContext->list(kBindingsPerCall, nextBindings.out(), iterator.out());
+        complete = drainIterator(iterator.in(), nextBindings.inout(), results);
+      } catch (...) {
+        CommunicationWatch::noteRaised();
+        results << CLogMsg::ERR
+                << "An exception occured when attempting to retrieve a Naming Service listing."
+                << endl;
+        status = Codes::kNamingListFailed;
+        continue;
+      }
+      results << CLogMsg::DBG << "Recursivly check sub NamingComponents.\n";
+      keepFirst(listNamingServiceLevel(path, name, nextBindings.in(), depth + 1, results));
+      if (!complete) {
+        results << CLogMsg::ERR << "The naming context " << path
+                << " holds more bindings than are listed.\n";
+        status = Codes::kNamingListFailed;
+      }
+    }
+  }
+  return status;
+}
+
+uint32_t DomainManagerInterface::checkContext(const CosNaming::NameComponent& component,
+                                              std::string& path, CResultsString& results) {
+  const Traced traced("DomainManagerInterface::checkContext", __LINE__, results);
+  const std::string id = component.id.in();
+  const std::string kind = component.kind.in();
+  uint32_t status = 0;
+  path += "/" + id;
+  if (!kind.empty()) {
+    path += "." + kind;
+    results << CLogMsg::ERR << "Context " << id << " contains a kind field of " << kind << ".\n";
+    status = Codes::kNameComponentWithKind;
+  }
+  results << CLogMsg::DBG << "Context Name:  " << path << "\n";
+  for (const std::string* part : {&id, &kind}) {
+    for (const std::string separator : {"/", "."}) {
+      if (part->find(separator) == std::string::npos) continue;
+      results << CLogMsg::WRN << "Binding " << *part << " contains a " << separator
+              << " character.\n";
+      results << CLogMsg::WRN << "The " << separator << " character is a name context parser "
+              << " and should not be included in a name.\n";
+    }
+  }
+  return status;
+}

@@ -1,0 +1,319 @@
+// The PRODUCER_LOG_LEVEL procedures of PropertySetInterface: the property's value is a
+// CosLwLog::LogLevelSequence, the levels the component sends to the log.
+#include "Core.h"
+#include "wrappers/PropertySetInterface.h"
+#include "wrappers/PropertySetStatusTable.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+
+namespace {
+
+using Codes = PropertySetStatusTable;
+using Levels = CosLwLog::LogLevelSequence;
+
+void report(CResultsString& results, const char* requirement, CLogMsg::EReqType type,
+            uint32_t status) {
+  results.ReportReq(type, requirement, status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+}
+
+void secondary(CResultsString& results, const char* requirement, uint32_t status) {
+  report(results, requirement, CLogMsg::SECONDARY_REQUIREMENT, status);
+}
+
+void primary(CResultsString& results, const char* requirement, uint32_t status) {
+  report(results, requirement, CLogMsg::PRIMARY_REQUIREMENT, status);
+}
+
+// What the radio did with one query or configure, judged once for every requirement that rests on
+// it: an unanswered call shows nothing of the component and gives none of them a verdict.
+CallJudgement::Verdict stepVerdict(uint32_t status, const CommunicationWatch& watch,
+                                   CResultsString& results) {
+  return CallJudgement::returnVerdict(status, watch, results);
+}
+
+void secondary(CResultsString& results, const char* requirement, CallJudgement::Verdict verdict) {
+  CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+CF::Properties logLevelProperty(const CORBA::Any& value) {
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = PropertySetInterface::kProducerLogLevelId;
+  properties[0].value = value;
+  return properties;
+}
+
+void notLevelSequence(CResultsString& results) {
+  results << CLogMsg::ERR << "The query value returned for "
+          << PropertySetInterface::kProducerLogLevelId << " was not a LogLevelSequence\n";
+}
+
+void writeLevels(CResultsString& results, const char* lead, const Levels& levels,
+                 const char* tail) {
+  for (CORBA::ULong i = 0; i < levels.length(); ++i)
+    results << CLogMsg::DBG << lead << levels[i] << tail;
+}
+
+// The lines before the nine levels are configured: what was active, what will be.
+void announceNewLevels(CResultsString& results, const Levels& saved, Levels& fresh) {
+  results << CLogMsg::DBG << "Starting setting of PRODUCER_LOG_LEVEL\n";
+  writeLevels(results, "PRODUCER_LOG_LEVEL ", saved, " was active.\n");
+  PropertySetInterface::buildAllLogLevels(saved, fresh);
+  results << CLogMsg::DBG << "New setting of PRODUCER_LOG_LEVEL\n";
+  writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", fresh, " to active.\n");
+}
+
+}  // namespace
+
+CF::Properties PropertySetInterface::producerLogLevelProperty(const Levels& levels) {
+  CORBA::Any value;
+  value <<= levels;
+  return logLevelProperty(value);
+}
+
+CF::Properties PropertySetInterface::producerLogLevelRequest() {
+  CORBA::Any zero;
+  zero <<= CORBA::ULong(0);
+  return logLevelProperty(zero);
+}
+
+bool PropertySetInterface::extractProducerLogLevels(const CF::Properties& answer, Levels& levels) {
+  const Levels* extracted = nullptr;
+  if (answer.length() == 0 || !(answer[0].value >>= extracted)) return false;
+  levels = *extracted;
+  return true;
+}
+
+void PropertySetInterface::buildAllLogLevels(const CosLwLog::LogLevelSequence&,
+                                             CosLwLog::LogLevelSequence& levels) {
+  levels.length(9);
+  for (CORBA::ULong i = 0; i < 9; ++i) levels[i] = static_cast<CosLwLog::LogLevel>(i + 1);
+}
+
+uint32_t PropertySetInterface::compareLogLevels(const CosLwLog::LogLevelSequence& received,
+                                                const CosLwLog::LogLevelSequence& expected) {
+  CResultsString results;
+  if (received.length() != expected.length()) {
+    results << CLogMsg::ERR << "Expecting " << expected.length()
+            << " LogLevels to be returned and received " << received.length() << " LogLevels.\n";
+    return Codes::kLogLevelsSize;
+  }
+  bool missing = false;
+  for (CORBA::ULong i = 0; i < expected.length(); ++i) {
+    results << CLogMsg::DBG << "Checking for level " << expected[i] << ".\n";
+    bool found = false;
+    for (CORBA::ULong j = 0; j < received.length() && !found; ++j)
+      found = received[j] == expected[i];
+    if (!found) {
+      missing = true;
+      results << CLogMsg::ERR << "Match not found in compared sequence.\n";
+    }
+  }
+  return missing ? Codes::kLogLevelsNotSet : 0;
+}
+
+uint32_t PropertySetInterface::configureTest(CResultsString& results) {
+  results << CLogMsg::INF
+          << "Calling query for PRODUCER_LOG_LEVEL to store the original settings.\n";
+  CF::Properties answer = producerLogLevelRequest();
+  const CommunicationWatch firstWatch;
+  const uint32_t first = query(answer, results);
+  const CallJudgement::Verdict firstAnswered = stepVerdict(first, firstWatch, results);
+  secondary(results, "OE0096", firstAnswered);
+  secondary(results, "OE0747", firstAnswered);
+  if (first != 0) {
+    LogErrorMessage(first, results);
+    results << CLogMsg::WRN
+            << "PRODUCER_LOG_LEVEL not supported, unable to perform configure test.\n";
+    return Codes::kNoProducerLogLevel;
+  }
+  Levels saved;
+  if (!extractProducerLogLevels(answer, saved)) {
+    secondary(results, "OE0747", Codes::kExtractionFailed);
+    notLevelSequence(results);
+    return Codes::kExtractionFailed;
+  }
+  secondary(results, "OE0747", 0);
+
+  results << CLogMsg::INF << "Calling configure for PRODUCER_LOG_LEVEL to modify settings.\n";
+  Levels fresh;
+  announceNewLevels(results, saved, fresh);
+
+  // Once the saved levels are known they go back, whatever happens here.
+  bool failedOE0091 = false;
+  const uint32_t result = [&]() -> uint32_t {
+    const CommunicationWatch configureWatch;
+    const uint32_t configured = configure(producerLogLevelProperty(fresh), results);
+    secondary(results, "OE0747", stepVerdict(configured, configureWatch, results));
+    if (configured != 0) return configured;
+    results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
+    CF::Properties check = producerLogLevelRequest();
+    const CommunicationWatch queryWatch;
+    const uint32_t queried = query(check, results);
+    const CallJudgement::Verdict queryAnswered = stepVerdict(queried, queryWatch, results);
+    secondary(results, "OE0096", queryAnswered);
+    secondary(results, "OE0747", queryAnswered);
+    if (queried != 0) return queried;
+    Levels received;
+    if (!extractProducerLogLevels(check, received)) {
+      secondary(results, "OE0747", Codes::kExtractionFailed);
+      notLevelSequence(results);
+      return Codes::kExtractionFailed;
+    }
+    secondary(results, "OE0747", 0);
+    writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
+    const uint32_t compared = compareLogLevels(received, fresh);
+    if (compared != 0)
+      results << CLogMsg::ERR << "Configure did not use the values from configProperties\n";
+    primary(results, "OE0091", compared);
+    failedOE0091 = compared != 0;
+    return compared;
+  }();
+
+  results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
+          << " values.\n";
+  // A restore that worked does not pass OE0091 once the comparison failed it.
+  const CommunicationWatch restoreWatch;
+  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
+  const CallJudgement::Verdict restoreAnswered = stepVerdict(restored, restoreWatch, results);
+  if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restoreAnswered);
+  // Levels left changed on the radio are a failure of their own.
+  return result != 0 ? result : restored;
+}
+
+uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsString& results) {
+  results << CLogMsg::INF
+          << "Calling query for PRODUCER_LOG_LEVEL to store the original settings.\n";
+  CORBA::Any longZero;
+  longZero <<= CORBA::Long(0);
+  CF::Properties answer = logLevelProperty(longZero);
+  const CommunicationWatch firstWatch;
+  const uint32_t first = query(answer, results);
+  secondary(results, "OE0096", stepVerdict(first, firstWatch, results));
+  if (first == Codes::kUnknownProperties) return Codes::kNoProducerLogLevel;
+  if (first != 0) return first;
+  Levels saved;
+  if (!extractProducerLogLevels(answer, saved)) {
+    secondary(results, "OE0097", Codes::kExtractionFailed);
+    notLevelSequence(results);
+    return Codes::kExtractionFailed;
+  }
+  secondary(results, "OE0097", 0);
+  Levels fresh;
+  announceNewLevels(results, saved, fresh);
+
+  results << CLogMsg::INF
+          << "Calling configure with an ID the component does not know, a valid "
+             "PRODUCER_LOG_LEVEL, and a PRODUCER_LOG_LEVEL with an incorrect data type.\n"
+          << "Expecting a PartialConfiguration exception.\n";
+  CF::Properties mixed;
+  mixed.length(3);
+  mixed[0].id = kInvalidPropertyId;
+  mixed[0].value <<= CORBA::Long(0);
+  mixed[1].id = kProducerLogLevelId;
+  mixed[1].value <<= fresh;
+  mixed[2].id = kProducerLogLevelId;
+  mixed[2].value <<= CORBA::Long(100);
+  CF::Properties invalid;
+  const CommunicationWatch watch;
+  const uint32_t configured = configure(mixed, invalid, results);
+  if (configured != Codes::kPartialConfiguration)
+    return judgeRefusal(configured, watch, Codes::kPartialConfiguration,
+                        Codes::kPartialConfigureAccepted, Codes::kPartialConfigureWrongException,
+                        "OE0093", results);
+  results << CLogMsg::INF << "Received the PartialConfiguration exception as expected.\n";
+  if (invalid.length() == 2) {
+    const std::string one = invalid[0].id.in();
+    const std::string two = invalid[1].id.in();
+    if ((one == kInvalidPropertyId && two == kProducerLogLevelId) ||
+        (one == kProducerLogLevelId && two == kInvalidPropertyId)) {
+      results << CLogMsg::DBG << "InvalidProperties contains the correct IDs.\n";
+    } else {
+      results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct IDs.\n"
+              << "Expected: " << kInvalidPropertyId << " and " << kProducerLogLevelId
+              << " (order does not matter).\n"
+              << "Received: " << one << " and " << two << ".\n";
+    }
+  } else {
+    results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct number of items.\n"
+            << "Expected 2 items. However received " << invalid.length() << ".\n";
+  }
+
+  results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
+  CF::Properties check = logLevelProperty(CORBA::Any());
+  // A check that could not be made gives no verdict, and its code rather than a pass.
+  const CommunicationWatch queryWatch;
+  const uint32_t queried = query(check, results);
+  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
+  if (queried == 0) {
+    Levels received;
+    if (!extractProducerLogLevels(check, received)) {
+      secondary(results, "OE0097", Codes::kExtractionFailed);
+      notLevelSequence(results);
+      return Codes::kExtractionFailed;
+    }
+    secondary(results, "OE0097", 0);
+    writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
+    const uint32_t compared = compareLogLevels(received, fresh);
+    primary(results, "OE0093", compared);
+    if (compared != 0) return compared;
+  }
+  results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
+          << " values.\n";
+  const CommunicationWatch restoreWatch;
+  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
+  secondary(results, "OE0091", stepVerdict(restored, restoreWatch, results));
+  return queried != 0 ? queried : restored;
+}
+
+uint32_t PropertySetInterface::queryProducerLogLevels(Levels& levels, CResultsString& results) {
+  CF::Properties answer = producerLogLevelRequest();
+  if (const uint32_t queried = query(answer, results)) return queried;
+  if (extractProducerLogLevels(answer, levels)) return 0;
+  notLevelSequence(results);
+  return Codes::kExtractionFailed;
+}
+
+uint32_t PropertySetInterface::addProducerLogLevel(CORBA::UShort level, CResultsString& results) {
+  return setProducerLogLevel(level, 0, results);
+}
+
+uint32_t PropertySetInterface::removeProducerLogLevel(CORBA::UShort level,
+                                                      CResultsString& results) {
+  return setProducerLogLevel(level, 1, results);
+}
+
+uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode,
+                                                   CResultsString& results) {
+  results << CLogMsg::INF << "Calling query to find PRODUCER_LOG_LEVEL.\n";
+  CF::Properties answer = producerLogLevelRequest();
+  // A call left unanswered shows nothing of the component's query or configure.
+  const CommunicationWatch queryWatch;
+  const uint32_t queried = query(answer, results);
+  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
+  if (queried != 0) return queried;
+  Levels levels;
+  if (!extractProducerLogLevels(answer, levels)) return Codes::kExtractionFailed;
+
+  bool found = false;
+  for (CORBA::ULong i = 0; i < levels.length() && !found; ++i) {
+    results << CLogMsg::DBG << "Query PRODUCER_LOG_LEVEL " << levels[i] << " are active.\n";
+    if (levels[i] != level) continue;
+    found = true;
+    if (mode == 1) {
+      for (CORBA::ULong j = i; j + 1 < levels.length(); ++j) levels[j] = levels[j + 1];
+      levels.length(levels.length() - 1);
+    }
+  }
+  if (mode == 0 && !found) {
+    levels.length(levels.length() + 1);
+    levels[levels.length() - 1] = level;
+  } else if (!(mode == 1 && found)) {
+    return 0;  // already as wanted
+  }
+  writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", levels, " are active.\n");
+  const CommunicationWatch configureWatch;
+  const uint32_t configured = configure(producerLogLevelProperty(levels), results);
+  secondary(results, "OE0091", stepVerdict(configured, configureWatch, results));
+  return configured;
+}
