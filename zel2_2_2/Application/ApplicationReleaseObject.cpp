@@ -6,7 +6,7 @@
 
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
-#include "Application/ReleasedApplication.h"
+#include "support/ReleasedApplication.h"
 #include "support/RequirementReports.h"
 #include "Core.h"
 #include "RadioCalls.h"

@@ -4,7 +4,7 @@
 
 #include "wrappers/ApplicationInterface.h"
 #include "support/PseudoWaveform.h"
-#include "Application/ReleasedApplication.h"
+#include "support/ReleasedApplication.h"
 #include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "support/AppInstallUtilities.h"

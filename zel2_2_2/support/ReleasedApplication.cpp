@@ -1,4 +1,4 @@
-#include "Application/ReleasedApplication.h"
+#include "support/ReleasedApplication.h"
 
 #include "Utils/CommunicationWatch.h"
 
