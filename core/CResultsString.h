@@ -10,6 +10,7 @@
 
 #include "CLogMsg.h"
 #include "CaseInsensitiveString.h"
+#include "VerdictBasis.h"
 
 class CResultsString {
  public:
@@ -39,6 +40,9 @@ class CResultsString {
   // current test. UNTESTED is dropped.
   void ReportReq(CLogMsg::EReqType type, const std::string& requirement,
                  CLogMsg::EReqStatus status);
+  // The same, with the calls the verdict rests on (VerdictBasis.h).
+  void ReportReq(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status,
+                 const VerdictBasis& basis);
   // The same; an UNTESTED PRIMARY requirement's reason is kept for the line the end of the run
   // writes about every requirement that got no verdict ("a call went unanswered").
   void ReportReq(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CLogMsg.h"
+#include "VerdictBasis.h"
 
 class HeldSecondaryVerdicts {
  public:
@@ -24,12 +25,14 @@ class HeldSecondaryVerdicts {
   void drop();
 
   // Whether a hold of this thread took the verdict; CResultsString's, before it sends one.
-  static bool take(const std::string& requirement, CLogMsg::EReqStatus status);
+  static bool take(const std::string& requirement, CLogMsg::EReqStatus status,
+                   const VerdictBasis& basis = VerdictBasis());
 
  private:
   struct Held {
     std::string requirement;
     CLogMsg::EReqStatus status;
+    VerdictBasis basis;
   };
   std::vector<Held> held_;
   HeldSecondaryVerdicts* outer_;

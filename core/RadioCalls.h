@@ -5,7 +5,11 @@
 // show what a call made it do, so it runs from that call: a look that comes the whole delay after
 // it has nothing left to wait for.
 #include <chrono>
+#include <cstddef>
 #include <optional>
+#include <vector>
+
+#include "VerdictBasis.h"
 
 namespace RadioCalls {
 
@@ -29,5 +33,17 @@ Clock::duration leftOf(Clock::duration whole);
 // Counts a call as if it had gone to the radio now: also for the end of a call no reply marks (a
 // oneway call, a call left unanswered, which the radio may still carry out).
 void noteCall(const char* operation);
+
+// The calls of the test under way, in the order the station sent them: each is counted from the
+// test's start, on every thread, per interface and operation (RadioCall::nth), as the radio counts
+// the calls it receives; a verdict names those its check judged. The count begins afresh at
+// beginTest; before the first test, calls are not kept.
+void beginTest();
+// How many calls the test has sent so far: a mark to take the calls made after it.
+std::size_t sentInTest();
+// The calls this thread sent since the mark, in order.
+std::vector<RadioCall> sentSince(std::size_t mark);
+// Counts a call as the interceptor does: its target's repository id and its operation.
+void noteSent(const char* repositoryId, const char* operation);
 
 }  // namespace RadioCalls

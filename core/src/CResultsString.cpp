@@ -51,11 +51,17 @@ void CResultsString::Clear() { m_message.clear(); }
 
 void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requirement,
                                CLogMsg::EReqStatus status) {
+  ReportReq(type, requirement, status, VerdictBasis());
+}
+
+void CResultsString::ReportReq(CLogMsg::EReqType type, const std::string& requirement,
+                               CLogMsg::EReqStatus status, const VerdictBasis& basis) {
   if (status == CLogMsg::UNTESTED) return;
-  if (type == CLogMsg::SECONDARY_REQUIREMENT && HeldSecondaryVerdicts::take(requirement, status))
+  if (type == CLogMsg::SECONDARY_REQUIREMENT && HeldSecondaryVerdicts::take(requirement, status, basis))
     return;
   if (!RunVerdicts::admit(type, requirement, status)) return;
-  CLogMsg* message = CoreCreateReqMsg(type, requirement, status);
+  CLogReqMsg* message = CoreCreateReqMsg(type, requirement, status);
+  message->m_basis = basis;
   if (type == CLogMsg::PRIMARY_REQUIREMENT) testReqIncrUsageForCurrentTest(requirement);
   CoreSendMsg(message);
 }

@@ -21,15 +21,17 @@ void HeldSecondaryVerdicts::send() {
   innermost = outer_;
   CResultsString results;
   for (const Held& verdict : held_)
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, verdict.requirement, verdict.status);
+    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, verdict.requirement, verdict.status,
+                      verdict.basis);
   innermost = self;
   held_.clear();
 }
 
 void HeldSecondaryVerdicts::drop() { held_.clear(); }
 
-bool HeldSecondaryVerdicts::take(const std::string& requirement, CLogMsg::EReqStatus status) {
+bool HeldSecondaryVerdicts::take(const std::string& requirement, CLogMsg::EReqStatus status,
+                                 const VerdictBasis& basis) {
   if (!innermost) return false;
-  innermost->held_.push_back({requirement, status});
+  innermost->held_.push_back({requirement, status, basis});
   return true;
 }

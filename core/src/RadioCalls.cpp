@@ -1,6 +1,12 @@
 #include "RadioCalls.h"
 
 #include <omniORB4/CORBA.h>
+// The target of a request is known only to the GIOP client stream the interceptor is handed.
+#include <omniORB4/internal/giopStream.h>
+#include <omniORB4/internal/giopStrand.h>
+#include <omniORB4/internal/giopRope.h>
+#include <omniORB4/internal/GIOP_C.h>
+#include <omniORB4/omniIOR.h>
 #include <omniORB4/omniInterceptors.h>
 
 #include <algorithm>
@@ -8,7 +14,10 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -38,6 +47,54 @@ CORBA::Boolean stamp(Info& info) {
   return true;
 }
 
+// The target's type as its reference names it; a reference made from an address alone (corbaloc)
+// names none in its IOR, and then the type the station narrowed it to stands for it.
+const char* targetType(omni::GIOP_C& stream) {
+  const omniIOR* ior = stream.ior();
+  if (ior != nullptr && ior->repositoryID() != nullptr && *ior->repositoryID() != '\0')
+    return ior->repositoryID();
+  omniCallDescriptor* call = stream.calldescriptor();
+  if (call == nullptr || call->objref() == nullptr) return nullptr;
+  omniObjRef* reference = call->objref();
+  if (*reference->_mostDerivedRepoId() != '\0') return reference->_mostDerivedRepoId();
+  return reference->_localServantTarget();
+}
+
+CORBA::Boolean requestSent(omni::omniInterceptors::clientSendRequest_T::info_T& info) {
+  RadioCalls::noteSent(targetType(info.giop_c), info.operation());
+  return stamp(info);
+}
+
+// "IDL:omg.org/CosNaming/NamingContextExt:1.0" -> "CosNaming::NamingContextExt", as the radio names
+// the interfaces of the calls it receives.
+std::string scopedName(const char* repositoryId) {
+  std::string name = repositoryId != nullptr ? repositoryId : "";
+  if (name.compare(0, 4, "IDL:") == 0) name.erase(0, 4);
+  const std::size_t version = name.rfind(':');
+  if (version != std::string::npos) name.erase(version);
+  if (name.compare(0, 8, "omg.org/") == 0) name.erase(0, 8);
+  std::string out;
+  for (const char c : name) out += c == '/' ? std::string("::") : std::string(1, c);
+  return out.empty() ? std::string("?") : out;
+}
+
+struct SentCall {
+  RadioCall call;
+  std::thread::id thread;
+};
+
+struct TestCalls {
+  std::mutex mutex;
+  bool inTest = false;
+  std::vector<SentCall> sent;
+  std::map<std::pair<std::string, std::string>, unsigned long> counts;
+};
+
+TestCalls& testCalls() {
+  static TestCalls calls;
+  return calls;
+}
+
 }  // namespace
 
 namespace RadioCalls {
@@ -47,7 +104,7 @@ void start() {
   static std::mutex adding;
   const std::lock_guard<std::mutex> lock(adding);
   omni::omniInterceptors* interceptors = omniORB::getInterceptors();
-  const auto onSend = stamp<omni::omniInterceptors::clientSendRequest_T::info_T>;
+  const auto onSend = requestSent;
   // A record may be written while the call runs: its end counts too.
   const auto onReply = stamp<omni::omniInterceptors::clientReceiveReply_T::info_T>;
   interceptors->clientSendRequest.remove(onSend);
@@ -87,6 +144,39 @@ void noteCall(const char* operation) {
   Clock::rep last = lastCall.load();
   while (last < now && !lastCall.compare_exchange_weak(last, now)) {
   }
+}
+
+void beginTest() {
+  TestCalls& calls = testCalls();
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  calls.inTest = true;
+  calls.sent.clear();
+  calls.counts.clear();
+}
+
+std::size_t sentInTest() {
+  TestCalls& calls = testCalls();
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  return calls.sent.size();
+}
+
+std::vector<RadioCall> sentSince(std::size_t mark) {
+  TestCalls& calls = testCalls();
+  const std::thread::id self = std::this_thread::get_id();
+  std::vector<RadioCall> out;
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  for (std::size_t i = mark; i < calls.sent.size(); ++i)
+    if (calls.sent[i].thread == self) out.push_back(calls.sent[i].call);
+  return out;
+}
+
+void noteSent(const char* repositoryId, const char* operation) {
+  TestCalls& calls = testCalls();
+  RadioCall call{scopedName(repositoryId), operation != nullptr ? operation : "", 0};
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  if (!calls.inTest) return;
+  call.nth = ++calls.counts[{call.interface, call.operation}];
+  calls.sent.push_back({std::move(call), std::this_thread::get_id()});
 }
 
 }  // namespace RadioCalls

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Core.h"
+#include "RadioCalls.h"
 #include "RunVerdicts.h"
 
 const char* const kNoVerdictLine = "Requirements with no verdict: ";
@@ -88,6 +89,7 @@ bool runTest(const char* testName, const char* libraryName, const char* params,
         std::memcpy(copy.get(), params ? params : "", length + 1);
         CBaseTest* test = nullptr;
         const RunVerdicts::Scope run;
+        RadioCalls::beginTest();
         try {
           setTestName(testName);
           const std::string key = std::string(libraryName ? libraryName : "") + " - " + testName;

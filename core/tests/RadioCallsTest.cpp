@@ -4,7 +4,10 @@
 
 #include <thread>
 
+#include <omniORB4/Naming.hh>
+
 #include "LoopbackOrb.h"
+#include "OmniNamesServer.h"
 
 namespace {
 
@@ -52,6 +55,55 @@ TEST(RadioCallsTest, TheDelayRunsFromTheLastCallThatMayWrite) {
   RadioCalls::noteCall("retrieve_records");
   EXPECT_EQ(called, *RadioCalls::lastThatMayWrite());
   EXPECT_EQ(RadioCalls::Clock::duration::zero(), RadioCalls::leftOf(40ms));
+}
+
+TEST(RadioCallsTest, ATestsCallsAreCountedPerInterfaceAndOperationOnEveryThread) {
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");  // before any test: not kept
+  RadioCalls::beginTest();
+  EXPECT_EQ(0u, RadioCalls::sentInTest());
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  const std::size_t mark = RadioCalls::sentInTest();
+  std::thread([] { RadioCalls::noteSent("IDL:CF/File:1.0", "read"); }).join();
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  RadioCalls::noteSent("IDL:CF/ExecutableDevice:1.0", "read");
+  RadioCalls::noteSent("IDL:omg.org/CosNaming/NamingContextExt:1.0", "resolve");
+
+  const std::vector<RadioCall> since = RadioCalls::sentSince(mark);
+  const std::vector<RadioCall> expected = {{"CF::File", "read", 3},
+                                           {"CF::ExecutableDevice", "read", 1},
+                                           {"CosNaming::NamingContextExt", "resolve", 1}};
+  EXPECT_EQ(expected, since);
+
+  RadioCalls::beginTest();
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  EXPECT_EQ((std::vector<RadioCall>{{"CF::File", "read", 1}}), RadioCalls::sentSince(0));
+}
+
+TEST(RadioCallsTest, TheInterceptorNamesTheCallsThatLeaveForAnotherProcess) {
+  OmniNamesServer naming;
+  ASSERT_TRUE(naming.running());
+  CORBA::ORB_ptr orb = LoopbackOrb::instance().orb();
+  RadioCalls::start();
+  RadioCalls::beginTest();
+  CORBA::Object_var object = orb->string_to_object(naming.corbaloc().c_str());
+  CosNaming::NamingContext_var root = CosNaming::NamingContext::_narrow(object);
+  ASSERT_FALSE(CORBA::is_nil(root));
+  const std::size_t mark = RadioCalls::sentInTest();
+  CosNaming::Name name;
+  name.length(1);
+  name[0].id = CORBA::string_dup("nothing here");
+  for (int i = 0; i < 2; ++i) {
+    try {
+      CORBA::Object_var found = root->resolve(name);
+    } catch (const CosNaming::NamingContext::NotFound&) {
+    }
+  }
+  const std::vector<RadioCall> since = RadioCalls::sentSince(mark);
+  ASSERT_EQ(2u, since.size());
+  // A reference made from an address names no type: the one the station narrowed it to stands.
+  EXPECT_EQ("CosNaming::NamingContext", since[1].interface);
+  EXPECT_EQ("resolve", since[1].operation);
+  EXPECT_EQ(since[0].nth + 1, since[1].nth);
 }
 
 }  // namespace

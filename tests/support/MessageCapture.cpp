@@ -19,7 +19,7 @@ MessageCapture::Messages MessageCapture::split(
     if (auto* line = dynamic_cast<CLogResultMsg*>(message.get()))
       out.lines.push_back({line->m_level, line->m_text});
     else if (auto* req = dynamic_cast<CLogReqMsg*>(message.get()))
-      out.verdicts.push_back({req->m_reqType, req->m_reqText, req->m_reqStatus});
+      out.verdicts.push_back({req->m_reqType, req->m_reqText, req->m_reqStatus, req->m_basis});
   }
   return out;
 }
@@ -60,6 +60,8 @@ std::ostream& operator<<(std::ostream& out, const MessageCapture::Line& line) {
 }
 
 std::ostream& operator<<(std::ostream& out, const MessageCapture::Verdict& verdict) {
-  return out << CLogMsg::reqTypeName(verdict.type) << " " << verdict.requirement << " "
-             << CLogMsg::reqStatusName(verdict.status);
+  out << CLogMsg::reqTypeName(verdict.type) << " " << verdict.requirement << " "
+      << CLogMsg::reqStatusName(verdict.status);
+  if (verdict.basis.named()) out << " [" << verdict.basis.text() << "]";
+  return out;
 }

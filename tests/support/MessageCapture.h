@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CLogMsg.h"
+#include "VerdictBasis.h"
 
 class MessageCapture {
  public:
@@ -21,6 +22,8 @@ class MessageCapture {
     CLogMsg::EReqType type;
     std::string requirement;
     CLogMsg::EReqStatus status;
+    // What the verdict rests on; verdicts compare without it.
+    VerdictBasis basis = VerdictBasis();
     bool operator==(const Verdict& other) const {
       return type == other.type && requirement == other.requirement && status == other.status;
     }

@@ -158,16 +158,18 @@ TestDomainManager::Refusal TestDomainManager::refusalOf(uint32_t expected, uint3
   // Writes what came back; a code of the same exception under another name counts as it.
   const bool sameException =
       PiloCommon::instance()->checkExpectedStatus(expected, received, results) == 0;
-  if (sameException && !watch.unanswered()) return {CallJudgement::Verdict::Passed, 0};
-  switch (CallJudgement::refusalVerdict(expected, received, watch, results)) {
-    case CallJudgement::Verdict::Passed:
-      return {CallJudgement::Verdict::Passed, 0};
-    case CallJudgement::Verdict::Failed:
-      return {CallJudgement::Verdict::Failed, received == 0 ? notRaised : otherException};
-    case CallJudgement::Verdict::None:
+  using Verdict = CallJudgement::Verdict;
+  if (sameException && !watch.unanswered()) return {Verdict::Passed.restsOn(watch), 0};
+  const Verdict verdict = CallJudgement::refusalVerdict(expected, received, watch, results);
+  switch (verdict.kind()) {
+    case Verdict::Kind::Passed:
+      return {verdict, 0};
+    case Verdict::Kind::Failed:
+      return {verdict, received == 0 ? notRaised : otherException};
+    case Verdict::Kind::None:
       break;
   }
-  return {CallJudgement::Verdict::None, received};
+  return {verdict, received};
 }
 
 uint32_t TestDomainManager::judgeRefusal(const std::vector<const char*>& requirements,

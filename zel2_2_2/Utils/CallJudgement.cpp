@@ -35,8 +35,10 @@ bool mayHaveRun(uint32_t code, const CommunicationWatch& watch) {
   }
 }
 
-Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
-                       CResultsString& results) {
+namespace {
+
+Verdict refusal(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                CResultsString& results) {
   // The expected code stands for the radio's own exception, whoever caught it.
   if (received == expected && !watch.unanswered()) return Verdict::Passed;
   switch (answerOf(received, watch)) {
@@ -55,7 +57,8 @@ Verdict refusalVerdict(uint32_t expected, uint32_t received, const Communication
   return Verdict::None;
 }
 
-Verdict returnVerdict(uint32_t received, const CommunicationWatch& watch, CResultsString& results) {
+Verdict normalReturn(uint32_t received, const CommunicationWatch& watch,
+                     CResultsString& results) {
   switch (answerOf(received, watch)) {
     case Answer::Returned:
       return Verdict::Passed;
@@ -71,10 +74,25 @@ Verdict returnVerdict(uint32_t received, const CommunicationWatch& watch, CResul
   return Verdict::None;
 }
 
-Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool held) {
+Verdict value(uint32_t received, const CommunicationWatch& watch, bool held) {
   if (watch.refusedOnReceipt()) return Verdict::Failed;
   if (answerOf(received, watch) != Answer::Returned) return Verdict::None;
   return verdictOf(held);
+}
+
+}  // namespace
+
+Verdict refusalVerdict(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
+                       CResultsString& results) {
+  return refusal(expected, received, watch, results).restsOn(watch);
+}
+
+Verdict returnVerdict(uint32_t received, const CommunicationWatch& watch, CResultsString& results) {
+  return normalReturn(received, watch, results).restsOn(watch);
+}
+
+Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool held) {
+  return value(received, watch, held).restsOn(watch);
 }
 
 void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
@@ -94,11 +112,12 @@ void warnPassedOver(CResultsString& results, const std::string& element, const c
   results << level;
 }
 
-void report(CResultsString& results, const char* requirement, Verdict verdict,
+void report(CResultsString& results, const char* requirement, const Verdict& verdict,
             CLogMsg::EReqType type) {
   if (verdict == Verdict::None) return;
   results.ReportReq(type, requirement,
-                    verdict == Verdict::Passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+                    verdict == Verdict::Passed ? CLogMsg::PASSED : CLogMsg::FAILED,
+                    verdict.basis());
 }
 
 }  // namespace CallJudgement

@@ -12,15 +12,19 @@
 // status code, which several exceptions share, and never from a later _non_existent: a radio slower
 // than the call time-out still answers that.
 //
+// A verdict names the calls it rests on: those the watch of the judged call saw this thread send.
+//
 //   const CommunicationWatch watch;
 //   const uint32_t code = fileSystem.remove(name, results);
 //   report(results, "OE0544", refusalVerdict(kInvalidFileName, code, watch, results));
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "CLogMsg.h"
 #include "CResultsString.h"
 #include "Utils/CommunicationWatch.h"
+#include "VerdictBasis.h"
 
 namespace CallJudgement {
 
@@ -51,7 +55,42 @@ inline bool answered(uint32_t code, const CommunicationWatch& watch) {
 // NO) and a call never made did nothing.
 bool mayHaveRun(uint32_t code, const CommunicationWatch& watch);
 
-enum class Verdict { None, Passed, Failed };
+// PASSED, FAILED or no verdict, with the calls it rests on. Verdicts compare by their kind alone.
+class Verdict {
+ public:
+  enum class Kind { None, Passed, Failed };
+  static const Verdict None;
+  static const Verdict Passed;
+  static const Verdict Failed;
+
+  Verdict() = default;
+  explicit Verdict(Kind kind, VerdictBasis basis = VerdictBasis())
+      : kind_(kind), basis_(std::move(basis)) {}
+
+  Kind kind() const { return kind_; }
+  const VerdictBasis& basis() const { return basis_; }
+  // The same verdict, resting also on the calls this thread sent since the watch began.
+  Verdict restsOn(const CommunicationWatch& watch) const { return restsOn(watch.calls()); }
+  Verdict restsOn(const VerdictBasis& more) const {
+    Verdict out = *this;
+    out.basis_.add(more);
+    return out;
+  }
+  // The same verdict, on a requirement about something the station works out itself.
+  Verdict restsOnNoCall(std::string why) const {
+    return restsOn(VerdictBasis::onNoCall(std::move(why)));
+  }
+
+  bool operator==(const Verdict& other) const { return kind_ == other.kind_; }
+  bool operator!=(const Verdict& other) const { return kind_ != other.kind_; }
+
+ private:
+  Kind kind_ = Kind::None;
+  VerdictBasis basis_;
+};
+inline const Verdict Verdict::None{Verdict::Kind::None};
+inline const Verdict Verdict::Passed{Verdict::Kind::Passed};
+inline const Verdict Verdict::Failed{Verdict::Kind::Failed};
 
 // A check that the call raises the exception coded `expected`: PASSED when it came; FAILED on a
 // normal return or any other exception the radio answered with; no verdict when the call went
@@ -70,9 +109,11 @@ Verdict valueVerdict(uint32_t received, const CommunicationWatch& watch, bool he
 // Whether our ORB refused a value of the radio's answer: the requirement on that value fails.
 inline bool valueRefused(const CommunicationWatch& watch) { return watch.refusedOnReceipt(); }
 
-// Sends the verdict; None sends nothing, so Core reports a primary requirement UNTESTED.
-void report(CResultsString& results, const char* requirement, Verdict verdict,
+// Sends the verdict with the calls it rests on; None sends nothing, so Core reports a primary
+// requirement UNTESTED.
+void report(CResultsString& results, const char* requirement, const Verdict& verdict,
             CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
+// A comparison of the station's own that held or not; it rests on no call until told which.
 inline Verdict verdictOf(bool held) { return held ? Verdict::Passed : Verdict::Failed; }
 
 // A lookup that passes over an element whose identity it could not read: when the radio refused

@@ -21,7 +21,14 @@ CommunicationWatch::CommunicationWatch()
         ServingCalls& calls = serving();
         std::lock_guard<std::mutex> lock(calls.mutex);
         return calls.next;
-      }()) {}
+      }()),
+      sentStart_(RadioCalls::sentInTest()) {}
+
+VerdictBasis CommunicationWatch::calls() const {
+  VerdictBasis basis;
+  basis.calls = RadioCalls::sentSince(sentStart_);
+  return basis;
+}
 
 bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
 

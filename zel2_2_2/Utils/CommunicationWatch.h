@@ -17,6 +17,9 @@
 #include <omniORB4/CORBA.h>
 
 #include <atomic>
+#include <cstddef>
+
+#include "VerdictBasis.h"
 
 class CommunicationWatch {
  public:
@@ -39,6 +42,10 @@ class CommunicationWatch {
   // station's fetching the file it is to load) went unanswered since the watch began, on whatever
   // thread: what the radio answered the test's call may then be the servant's failure.
   bool servantCallUnanswered() const;
+
+  // The calls this thread sent to the radio since the watch began: what a verdict judged from them
+  // rests on.
+  VerdictBasis calls() const;
 
   // The four system exceptions that leave a call unanswered.
   static bool isUnanswered(const CORBA::Exception& raised);
@@ -91,4 +98,5 @@ class CommunicationWatch {
   Counts start_;
   unsigned long servantUnansweredStart_;
   unsigned long servingStart_;
+  std::size_t sentStart_;
 };

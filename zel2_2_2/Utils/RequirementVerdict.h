@@ -5,6 +5,7 @@
 //    takes it back;
 //  - no verdict when no check was made (a failed precondition), or when a call the requirement
 //    depends on went unanswered before any check failed: Core then reports it UNTESTED.
+// It rests on the calls of every check it was given.
 #include "CResultsString.h"
 #include "Utils/CallJudgement.h"
 
@@ -18,23 +19,30 @@ class RequirementVerdict {
   void unanswered() {
     if (state_ != kFailed) state_ = kUnanswered;
   }
-  void add(CallJudgement::Verdict verdict) {
+  void add(const CallJudgement::Verdict& verdict) {
     if (verdict == CallJudgement::Verdict::Passed) passed();
     if (verdict == CallJudgement::Verdict::Failed) failed();
+    basis_.add(verdict.basis());
   }
   // The check held or not; a judgement that gave no verdict counts as an unanswered call.
-  void judged(CallJudgement::Verdict verdict) {
-    if (verdict == CallJudgement::Verdict::None)
+  void judged(const CallJudgement::Verdict& verdict) {
+    if (verdict == CallJudgement::Verdict::None) {
       unanswered();
-    else
+      basis_.add(verdict.basis());
+    } else {
       add(verdict);
+    }
   }
+  // A check made by hand (passed(), failed()) rests on the calls this thread sent since the watch
+  // began.
+  void restsOn(const CommunicationWatch& watch) { basis_.add(watch.calls()); }
   bool isFailed() const { return state_ == kFailed; }
   bool isPassed() const { return state_ == kPassed; }
   CallJudgement::Verdict verdict() const {
-    return state_ == kPassed   ? CallJudgement::Verdict::Passed
-           : state_ == kFailed ? CallJudgement::Verdict::Failed
-                               : CallJudgement::Verdict::None;
+    const CallJudgement::Verdict::Kind kind = state_ == kPassed   ? CallJudgement::Verdict::Kind::Passed
+                                              : state_ == kFailed ? CallJudgement::Verdict::Kind::Failed
+                                                                  : CallJudgement::Verdict::Kind::None;
+    return CallJudgement::Verdict(kind, basis_);
   }
   void report(CResultsString& results, const char* requirement,
               CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT) const {
@@ -43,4 +51,5 @@ class RequirementVerdict {
 
  private:
   enum { kNone, kPassed, kFailed, kUnanswered } state_ = kNone;
+  VerdictBasis basis_;
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "CF.hh"
 #include "CoreStatusCodes.h"
 #include "MessageCapture.h"
+#include "RadioCalls.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
@@ -182,9 +184,39 @@ TEST(CallJudgementTest, ARequirementsVerdictOverItsChecks) {
   };
   for (const auto& row : rows) {
     RequirementVerdict verdict;
-    for (const Verdict check : row.checks) verdict.judged(check);
+    for (const Verdict& check : row.checks) verdict.judged(check);
     EXPECT_EQ(verdict.verdict(), row.verdict) << ::testing::PrintToString(row.checks.size());
   }
+}
+
+// A verdict names the calls its watch saw this thread send, whatever the judgement made of them;
+// a requirement over several checks rests on all of theirs, and the verdict sent carries them.
+TEST(CallJudgementTest, AVerdictRestsOnTheCallsItsWatchSaw) {
+  RadioCalls::beginTest();
+  RadioCalls::noteSent("IDL:CF/FileSystem:1.0", "exists");  // before the watch
+  CResultsString results;
+  const CommunicationWatch removeWatch;
+  RadioCalls::noteSent("IDL:CF/FileSystem:1.0", "remove");
+  std::thread([] { RadioCalls::noteSent("IDL:CF/FileSystem:1.0", "remove"); }).join();
+  const Verdict refused = refusalVerdict(kExpected, kExpected, removeWatch, results);
+  EXPECT_EQ("CF::FileSystem remove #1", refused.basis().text());
+  EXPECT_EQ("CF::FileSystem remove #1", returnVerdict(0, removeWatch, results).basis().text());
+
+  const CommunicationWatch readWatch;
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  const Verdict read = valueVerdict(0, readWatch, false);
+  EXPECT_EQ("CF::File read #1", read.basis().text());
+  EXPECT_EQ("no call: computed", verdictOf(true).restsOnNoCall("computed").basis().text());
+
+  RequirementVerdict requirement;
+  requirement.judged(refused);
+  requirement.judged(read);
+  MessageCapture capture;
+  requirement.report(results, "R1");
+  const std::vector<MessageCapture::Verdict> sent = capture.take().verdicts;
+  ASSERT_EQ(1u, sent.size());
+  EXPECT_EQ(CLogMsg::FAILED, sent[0].status);
+  EXPECT_EQ("CF::FileSystem remove #1; CF::File read #1", sent[0].basis.text());
 }
 
 }  // namespace

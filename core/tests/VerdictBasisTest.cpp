@@ -1,0 +1,48 @@
+// A verdict's basis in the form the harness and the sweep read back: the calls it rests on, or why
+// it rests on none.
+#include "VerdictBasis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VerdictBasisTest, ItsTextReadsBackAsTheSameBasis) {
+  VerdictBasis calls;
+  calls.add(RadioCall{"CF::FileSystem", "remove", 1});
+  calls.add(RadioCall{"CF::File", "_get_fileName", 12});
+  const VerdictBasis cases[] = {VerdictBasis(), calls, VerdictBasis::onNoCall("a profile's DTD")};
+  const char* const texts[] = {"", "CF::FileSystem remove #1; CF::File _get_fileName #12",
+                               "no call: a profile's DTD"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(texts[i], cases[i].text());
+    const VerdictBasis back = VerdictBasis::parse(cases[i].text());
+    EXPECT_EQ(cases[i].calls, back.calls) << texts[i];
+    EXPECT_EQ(cases[i].noCall, back.noCall) << texts[i];
+  }
+}
+
+TEST(VerdictBasisTest, TextsThatNameNoCallWellReadAsNothing) {
+  for (const char* text : {"CF::FileSystem remove", "CF::FileSystem remove #", "remove #1",
+                           "CF::FileSystem remove #1x", "CF::FileSystem remove #1;"}) {
+    const VerdictBasis basis = VerdictBasis::parse(text);
+    EXPECT_FALSE(basis.named()) << text;
+  }
+}
+
+TEST(VerdictBasisTest, AddingKeepsEachCallOnceInOrderAndCallsOutweighNoCall) {
+  VerdictBasis basis = VerdictBasis::onNoCall("computed");
+  VerdictBasis more;
+  more.add(RadioCall{"CF::Device", "_get_adminState", 2});
+  more.add(RadioCall{"CF::Device", "_get_adminState", 1});
+  basis.add(more);
+  basis.add(more);
+  EXPECT_EQ("CF::Device _get_adminState #2; CF::Device _get_adminState #1", basis.text());
+
+  VerdictBasis none;
+  none.add(VerdictBasis::onNoCall("computed"));
+  EXPECT_EQ("no call: computed", none.text());
+  none.add(more);
+  EXPECT_TRUE(none.noCall.empty());
+}
+
+}  // namespace
