@@ -1471,11 +1471,11 @@ inline constexpr FaultInfo kFaultTable[] = {
      "File::write stores all but the last octet it is given and moves filePointer by the whole "
      "length"},
     {fault::kManagerDropsLatestMountOnceListed, FaultGroup::Files,
-     "the FileManager unmounts the mount made last by itself, right after the first getMounts "
-     "answer that lists it once the fault is on"},
+     "the FileManager unmounts by itself the mount a client made last while the fault is on, right "
+     "after the first getMounts answer that lists it"},
     {fault::kOtherClientUnmountsLatestMountOnceListed, FaultGroup::Files,
-     "(allowed) another client unmounts the mount made last right after the first getMounts "
-     "answer that lists it once the fault is on"},
+     "(allowed) another client unmounts the mount a client made last while the fault is on, right "
+     "after the first getMounts answer that lists it"},
     {fault::kManagerListsFilesAsDirectories, FaultGroup::Files,
      "FileManager::list answers every plain file's kind as DIRECTORY"},
     {fault::kManagerListsMountPointsAsDirectories, FaultGroup::Files,

@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <map>
 
 #include "common/AnswerOrder.h"
@@ -325,6 +326,9 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
   if (table_.contains(name) && !Faults::on(fault::kDuplicateMountAllowed))
     throw CF::FileManager::MountPointAlreadyExists();
   table_.add(name, file_System);
+  if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed))
+    droppedOnceListed_ = name;
 }
 
 void FileManager_i::unmount(const char* mountPoint) {
@@ -339,7 +343,6 @@ void FileManager_i::unmount(const char* mountPoint) {
 
 CF::FileManager::MountSequence* FileManager_i::getMounts() {
   auto mounts = mountsCopy();
-  const std::string latest = mounts.empty() ? std::string() : mounts.back().mountPoint;
   if (Faults::on(fault::kMountsListedTwice)) {
     const auto once = mounts;
     mounts.insert(mounts.end(), once.begin(), once.end());
@@ -367,12 +370,16 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   inAnswerOrder(*result);
   // The latest mount goes right after an answer that listed it, the FileManager's own doing or
   // another client's.
-  const unsigned long switching = Faults::switchingsOn();
-  if ((Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
-       Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed)) &&
-      !latest.empty() && latestDroppedAt_.exchange(switching) != switching) {
+  if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed)) {
     std::lock_guard<std::mutex> guard(mutex_);
-    table_.remove(latest);
+    const bool listed = std::any_of(mounts.begin(), mounts.end(), [&](const auto& mount) {
+      return mount.mountPoint == droppedOnceListed_;
+    });
+    if (!droppedOnceListed_.empty() && listed) {
+      table_.remove(droppedOnceListed_);
+      droppedOnceListed_.clear();
+    }
   }
   return result;
 }

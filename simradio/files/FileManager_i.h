@@ -96,8 +96,9 @@ class FileManager_i : public virtual POA_CF::FileManager {
   bool otherClientFlickeringMounted(bool reading);
   std::atomic<unsigned long> flickerAt_{0};
   std::atomic<unsigned> flickerReads_{0};
-  // The switching under which the drop-latest-mount faults last took the latest mount away.
-  std::atomic<unsigned long> latestDroppedAt_{0};
+  // Under the drop-latest-mount faults, the mount a client made last while one was on, until an
+  // answer of getMounts lists it and it goes; under mutex_.
+  std::string droppedOnceListed_;
   // The list faults that bend the kinds and names of what a list found.
   static void listFaults(const std::string& pattern, CF::FileSystem::FileInformationSequence& found);
   mutable std::mutex awayMutex_;

@@ -547,13 +547,15 @@ const FaultCase kCases[] = {
      }},
     {fault::kManagerDropsLatestMountOnceListed,
      [](Radio& r) {
+       r.fm->mount("/kivo_mountPoint3", r.f());
        const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
-       return listed() == 2 && listed() == 2;
+       return listed() == 3 && listed() == 3;
      }},
     {fault::kOtherClientUnmountsLatestMountOnceListed,
      [](Radio& r) {
+       r.fm->mount("/kivo_mountPoint3", r.f());
        const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
-       return listed() == 2 && listed() == 2;
+       return listed() == 3 && listed() == 3;
      }},
     {fault::kManagerListsFilesAsDirectories,
      [](Radio& r) {
