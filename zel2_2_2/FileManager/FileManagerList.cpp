@@ -71,11 +71,10 @@ class FileManagerList : public FileMgr {
     bool open = false;
     uint32_t code =
         fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
-    if (code == 0) {
-      CF::OctetSequence data;
-      fileUtility.writeFile(file, data, results, true);
-    }
-    fileUtility.closeFile(fileManager, file, open, results, true);
+    CF::OctetSequence data;
+    const bool wrote = code == 0 && fileUtility.writeFile(file, data, results, true) == 0;
+    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote)
+      fileUtility.judgeWrite(fileManager, fileName, data, CLogMsg::SECONDARY_REQUIREMENT, results);
     // Without the file there is nothing its listing could show.
     if (code != 0) {
       verdict = CLogMsg::UNTESTED;

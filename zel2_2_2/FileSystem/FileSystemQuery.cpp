@@ -85,14 +85,16 @@ class FileSystemQuery : public FileSystemBase {
           ask(fileSystem, {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE}, both, results);
     }
 
-    if (status == 0) {
-      FileUtility::clearLeftovers(fileSystem, {directory}, results);
-      status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
-    }
+    if (status == 0)
+      status =
+          fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
     // Other writers of the disk move the figure too: the space must go down across one of the
-    // test's writes, each judged from a figure read right before it.
+    // test's writes below every reading before it. A write across which the disk was still, and
+    // the space did not go down, fails; one across which the disk moved too much to tell is tried
+    // again with another file.
     bool wentDown = false;
-    for (int attempt = 1; status == 0 && !wentDown && attempt <= kAttempts; ++attempt) {
+    bool stayed = false;
+    for (int attempt = 1; status == 0 && !wentDown && !stayed && attempt <= kAttempts; ++attempt) {
       std::string fileName = directory + FileUtility::kTestFileName;
       if (attempt > 1) {
         fileName += std::to_string(attempt);
@@ -162,13 +164,17 @@ class FileSystemQuery : public FileSystemBase {
       for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
       const CommunicationWatch watch;
       status = file.write(data, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
+      if (status != 0)
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
     }
     if (status == 0) {
       results << CLogMsg::INF << "Attempt to force a flush of File to disk.\n";
       status = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
     }
     if (status != 0) return status;
+    CORBA::ULong held = kDataLength;
+    fileUtility.judgeWrite(fileSystem, fileName, kDataLength, held, CLogMsg::SECONDARY_REQUIREMENT,
+                           results);
     results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
     PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
                                   1000);

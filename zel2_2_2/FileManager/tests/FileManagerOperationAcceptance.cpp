@@ -70,6 +70,9 @@ std::vector<AcceptanceRow> rows() {
     // holds.
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
+    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // once it is closed; the copies are judged against what their source holds.
+    withSecondary({"CopyWriteDropsLastOctet", kCopy, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and what the test made
     // is removed all the same.
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},

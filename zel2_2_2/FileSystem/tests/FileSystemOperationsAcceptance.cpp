@@ -189,6 +189,24 @@ std::vector<AcceptanceRow> rows() {
                                           " after aborted run"),
                       call.test, call.params, {fault::kLeftoverOfAbortedRun}, 0,
                       allPaired(kPairs, call.test, PASSED)});
+  // What an aborted run left that the radio will not let go: the clearing says so, and the mkdir
+  // that meets it judges nothing.
+  for (const TestCall& call : calls())
+    if (call.test != kMkdirRmdir && call.test != kUnknown)
+      rows.push_back(warningOnce(
+          withSecondary(
+              keepingFiles(
+                  {acceptance::rowName(call.test.substr(std::string("FileSystem ").size()) +
+                                       " leftover kept"),
+                   call.test,
+                   call.params,
+                   {fault::kLeftoverOfAbortedRun, fault::kRemoveKeepsTestFile},
+                   0x11002B,
+                   call.test == kQuery
+                       ? std::vector<ExpectedVerdict>{{"OE0567", UNTESTED}, {"OE0568", PASSED}}
+                       : allPaired(kPairs, call.test, UNTESTED)}),
+              {{"OE0560", UNTESTED}}),
+          {"\"/kivo_testDirectory\", left over from an earlier run, could not be removed"}));
   addRadiosUnlikeOurs(rows, calls(), kPairs);
   return rows;
 }
