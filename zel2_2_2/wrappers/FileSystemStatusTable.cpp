@@ -104,6 +104,9 @@ constexpr StatusRow kRows[] = {
     {FileSystemStatusTable::kRemovedNonEmptyDirectory, "Removed a directory that was not empty."},
     {FileSystemStatusTable::kRemovalUnconfirmed,
      "FileSystem removal returned, but whether its target went is not known."},
+    {FileSystemStatusTable::kAvailableSpaceKeptMoving,
+     "FileSystem available space kept moving with other writers of the disk: whether a write "
+     "lowers it is not judged."},
 };
 
 }  // namespace

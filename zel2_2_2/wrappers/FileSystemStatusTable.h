@@ -58,6 +58,9 @@ class FileSystemStatusTable {
   static constexpr uint32_t kRemovedNonEmptyDirectory = 0x11003E;
   // remove or rmdir returned, and exists would not tell whether the target went: no verdict.
   static constexpr uint32_t kRemovalUnconfirmed = 0x11003F;
+  // The available space moved with other writers of the disk beyond the readings around each
+  // figure, at every write: whether a write lowers it is not judged.
+  static constexpr uint32_t kAvailableSpaceKeptMoving = 0x110040;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

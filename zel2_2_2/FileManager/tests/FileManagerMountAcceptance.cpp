@@ -107,6 +107,13 @@ std::vector<AcceptanceRow> rows() {
     underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
                {"CF::FileManager mount first raise NO_MEMORY COMPLETED_YES"}),
     {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    // Another client's mount comes and goes at every read of the mounts: no measurement reads one
+    // set of mounts, and the totals are not judged.
+    showingOnce({"QueryOtherClientMountFlickers", kQuery, kDomain, {fault::kOtherClientMountFlickers}, 0x2013C, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                {"The FileManager's mounts kept changing while its totals were measured"}),
+    // The second mount gone once listed: the measurement that saw it go judges nothing, the next
+    // one judges the totals, and its unmount finds nothing to judge.
+    withSecondary({"QueryLatestMountDropped", kQuery, kDomain, {fault::kManagerDropsLatestMountOnceListed}, 0, {{"OE0585", PASSED}, {"OE0586", PASSED}}}, {{"SCA578", PASSED}}),
     {"QueryWrongCount", kQuery, kDomain, {fault::kWrongCount}, 0x200E5, {{"OE0586", FAILED}, {"OE0585", UNTESTED}}},
     {"QueryOfDeviceManager", kQuery, kDeviceManager},
     // Another writer frees space for a moment while the FileManager and its file systems are
