@@ -123,6 +123,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
     {"ListWildcardAccepted", kList, kDomain, {fault::kDropInvalidName}, 0x2013B, {{"OE0736", FAILED}, {"OE0582", FAILED}}},
+    // The entries listed are judged by their names and kinds: the test's file listed as a
+    // directory, /data listed as a directory, and /data left out of the root.
+    {"ListFilesAsDirectories", kList, kDomain, {fault::kManagerListsFilesAsDirectories}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0582", FAILED}, {"OE0542", UNTESTED}, {"OE0543", UNTESTED}, {"OE0583", UNTESTED}}},
+    {"ListMountPointsAsDirectories", kList, kDomain, {fault::kManagerListsMountPointsAsDirectories}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // The test's file written short: the write fails, as the file's size shows, and the listing of
+    // the file stands.
+    givingSecondary({"ListWriteDropsLastOctet", kList, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kList, PASSED)}, {{"OE0516", FAILED}}),
+    {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
