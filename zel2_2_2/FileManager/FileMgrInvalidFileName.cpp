@@ -80,9 +80,12 @@ void FileMgr::removeTaken(const std::vector<std::string>& names, CResultsString&
     if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
       results << CLogMsg::INF << "Removed " << path
               << ", made by a call that should have been refused.\n";
-    if (cleanUp.unanswered())
+    else if (cleanUp.unanswered())
       results << CLogMsg::WRN << "The radio no longer answers: \"" << path
               << "\" may be left on it.\n";
+    else if (FileUtility::mayHold(fileManager, path))
+      results << CLogMsg::WRN << "\"" << path << "\", made by a call that should have been "
+              << "refused, may be left on the radio: its removal was refused.\n";
   }
 }
 

@@ -249,6 +249,9 @@ class FileUtility {
   // unanswered, or the removal refused).
   static void removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
                            const CommunicationWatch& call, CResultsString& results);
+  // Whether list may show something at name: false only when list answers that nothing is there,
+  // made as removeTree makes its calls. Nothing is judged.
+  static bool mayHold(FileSystemInterface& fileSystem, const std::string& name);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
   // nothing.
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);

@@ -203,6 +203,11 @@ void FileUtility::removeIfMade(FileSystemInterface& fileSystem, const std::strin
           << ".\n";
 }
 
+bool FileUtility::mayHold(FileSystemInterface& fileSystem, const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  return !CORBA::is_nil(held.in()) && Removal(held.in()).mayHold(name);
+}
+
 bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return false;

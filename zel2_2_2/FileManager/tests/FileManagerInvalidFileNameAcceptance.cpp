@@ -66,6 +66,19 @@ std::vector<AcceptanceRow> rows() {
          {{operation.requirement, UNTESTED}, {"OE0739", UNTESTED}, {"OE0599", FAILED}}},
         {"OE0599"}));
   }
+  // The name that is not absolute taken, and its removal refused: what may stay is named.
+  rows.push_back(keeping(
+      warningOnce(underRules({"CreateNonAbsoluteTakenNotRemovable",
+                              testOf(kOperations[1]),
+                              kDomain,
+                              {fault::kManagerTakesNonAbsolute},
+                              kOperations[1].notRaised,
+                              {{"OE0551", FAILED}, {"OE0739", PASSED}, {"OE0599", UNTESTED}}},
+                             {"CF::FileManager remove every raise NO_PERMISSION COMPLETED_NO",
+                              "CF::FileManager rmdir every raise NO_PERMISSION COMPLETED_NO"}),
+                  {"\"/kivo_fileName\", made by a call that should have been refused, may be left "
+                   "on the radio"}),
+      {"file="}));
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }
