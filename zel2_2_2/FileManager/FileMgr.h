@@ -152,6 +152,7 @@ class FileMgr : public FileSystemBase {
     const char* sourceFile;    // the test's own, for its traces; null: none
     const char* extraMessage;  // ERR, for a parameter too many
     const char* requirement;   // the operation's own
+    uint32_t notRaised;        // the status of a name the operation did not refuse
     const char* pieces[2];     // the third and fourth pieces of the opening line
     bool directory;            // names are directory names
     bool withWildcards;        // the set holds '*' and '?'

@@ -155,7 +155,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
         outcome.handedBack.failed();
         outcome.unrefused += character;
       }
-      outcome.failStatus = Codes::kInvalidFileNameNotRaised;
+      outcome.failStatus = test.notRaised;
       return Refusal::notRefused;
     }
     outcome.operation.passed();
@@ -185,7 +185,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
                                : posix.buildInvalidFileNameNoWildcards(i, name, results);
     if (built != 0) {
       LogErrorMessage(built, results);
-      status = Codes::kInvalidFileNameNotRaised;
+      status = Codes::kInvalidFileNameNotBuilt;
       results << CLogMsg::ERR << "Failed to build an invalid filename for the exception test.\n";
       break;
     }

@@ -92,7 +92,7 @@ constexpr StatusRow kRows[] = {
     {FileSystemStatusTable::kFileExceptionErrorNumberNotSet,
      "FileSystem failed to indicate an ErrorNumberType value for the FileException exception."},
     {0x110036, "FileSystem failed to indicate an error message for the FileException exception."},
-    {0x110037,
+    {FileSystemStatusTable::kInvalidFileNameNotBuilt,
      "FileSystem failed to build an invalidFileName for the pattern due to an index was out of "
      "range."},
     {0x110038, "FileSystem list failed to use the pattern specified."},

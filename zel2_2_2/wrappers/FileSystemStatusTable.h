@@ -51,6 +51,7 @@ class FileSystemStatusTable {
   static constexpr uint32_t kPathLength1024Unsupported = 0x110031;
   static constexpr uint32_t kInvalidFileNameErrorNumberNotSet = 0x110033;
   static constexpr uint32_t kFileExceptionErrorNumberNotSet = 0x110035;
+  static constexpr uint32_t kInvalidFileNameNotBuilt = 0x110037;
   static constexpr uint32_t kFilePointerNotZero = 0x110039;
   static constexpr uint32_t kCannotUnmount = 0x11003A;
   static constexpr uint32_t kUnknownFileType = 0x11003B;

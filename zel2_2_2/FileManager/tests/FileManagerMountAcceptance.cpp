@@ -95,7 +95,7 @@ std::vector<AcceptanceRow> rows() {
     {"NonExistentMountUnmounted", kNonExistentMount, kDomain, {fault::kUnmountUnknownSilently}, 0x10011, {{"OE0579", FAILED}}},
 
     {"MountInvalidFileNameCompliant", kMountInvalidFileName, kDomain},
-    {"MountInvalidFileNameAccepted", kMountInvalidFileName, kDomain, {fault::kMountInvalidNameAccepted}, 0x11001A,
+    {"MountInvalidFileNameAccepted", kMountInvalidFileName, kDomain, {fault::kMountInvalidNameAccepted}, 0x20146,
      {{"OE0574", FAILED}, {"OE0575", FAILED}, {"OE0599", UNTESTED}}},
     {"MountInvalidFileNameErrnoNotSet", kMountInvalidFileName, kDomain, {fault::kMountErrnoNotSet}, 0x110033,
      {{"OE0574", PASSED}, {"OE0575", PASSED}, {"OE0599", FAILED}}},
