@@ -98,6 +98,12 @@ void DeviceManagerNode::nameExecutableDeviceTypes(const fs::path& directory) {
   }
 }
 
+Device_i* DeviceManagerNode::device(const std::string& label) {
+  for (auto& device : devices_)
+    if (device.activation().active() && device->usageName() == label) return device.get();
+  return nullptr;
+}
+
 CF::DeviceManager_ptr DeviceManagerNode::reference() const {
   return CF::DeviceManager::_duplicate(reference_);
 }

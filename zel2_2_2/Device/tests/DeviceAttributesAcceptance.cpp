@@ -86,8 +86,20 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0390", FAILED}, {"OE0390-C090", FAILED}, {"OE0388", FAILED}, {"OE0390-C091", UNTESTED}}}, {"OE0390-C090"}),
     {"AdminStateIgnored", kAdminState, kGppAdminState, {fault::kDeviceAdminStateIgnored}, 0x60031,
      {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", FAILED}}},
-    {"AdminStateChildNotLocked", kAdminState, kGppAdminState, {fault::kAggregateListsItself}, 0x60042,
+    // The devices a device's SHUTTING_DOWN waits for are its own aggregated devices, never those
+    // beside it in the aggregate that holds it: a device that aggregates nothing has none.
+    {"AdminStateAggregateListsItself", kAdminState, kGppAdminState, {fault::kAggregateListsItself}},
+    {"AdminStateMemberBesideUnlocked", kAdminState, kGppAdminState, {}, 0, all(kAdminStatePairs, PASSED),
+     RadioKind::startedWith(fault::kAggregateHoldsFpga)},
+    {"AdminStateParentOfTwo", kAdminState, kChassisAdminState, {}, 0, all(kAdminStatePairs, PASSED),
+     RadioKind::startedWith(fault::kAggregateHoldsFpga)},
+    {"AdminStateParentLeavesMembers", kAdminState, kChassisAdminState, {fault::kAggregateLockLeavesMembers}, 0x60042,
      adminStateWith({{"OE0388", FAILED}})},
+    // A member whose own attribute shows its LOCKED late, after its event said so: its lag is its
+    // own, not the aggregate's.
+    warningOnce({"AdminStateParentMemberShownLate", kAdminState, kChassisAdminState, {fault::kMemberAdminStateShownLate}, 0,
+                 all(kAdminStatePairs, PASSED)},
+                {"its adminState attribute still reads"}),
     // Each wait judges the event it awaits among those that came.
     {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
     {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},
