@@ -206,9 +206,12 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
   if (Faults::on(fault::kDevMgrDevicesListDead)) {
     // A reference made for no servant: every call on it raises OBJECT_NOT_EXIST.
-    CORBA::Object_var dead = poa_->create_reference(CF::Device::_PD_repoId);
+    if (CORBA::is_nil(deadDevice_)) {
+      CORBA::Object_var dead = poa_->create_reference(CF::Device::_PD_repoId);
+      deadDevice_ = CF::Device::_narrow(dead.in());
+    }
     result->length(result->length() + 1);
-    result[result->length() - 1] = CF::Device::_narrow(dead.in());
+    result[result->length() - 1] = CF::Device::_duplicate(deadDevice_);
   }
   inAnswerOrder(result.inout());
   return result._retn();

@@ -111,6 +111,8 @@ class DeviceManagerServant : public virtual Skeleton {
   bool shutDown_ = false;
   // An unregisterDevice happened since registeredDevices was last read.
   bool unregisteredSinceRead_ = false;
+  // Under devMgrDevicesListDead: the one entry whose object does not exist, the same at every read.
+  CF::Device_var deadDevice_;
   // Its ports live as long as it does; their objects end with it.
   std::mutex endLock_;  // the ports' handles; never held with mutex_
   std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;

@@ -9,6 +9,8 @@
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/FileManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "PseudoDeviceMgr.hh"
 #include "Utils/NamingPathHelper.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -366,6 +368,25 @@ uint32_t DeviceManagerTestBase::locateDcd(const std::string& dcdId, std::string&
           << " below the domain's mount points " << domainMounts << "...: nothing to compare "
           << "with.\n";
   return Codes::kDcdNotFound;
+}
+
+unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,
+                                            CResultsString& results) {
+  unsigned dead = 0;
+  for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+    if (CORBA::is_nil(devices[i])) continue;
+    DeviceInterface device;
+    if (device.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0) continue;
+    std::string identifier;
+    const CommunicationWatch watch;
+    if (device.identifier(identifier, results) == ResourceStatusTable::kObjectNotExist &&
+        watch.raised()) {
+      results << CLogMsg::ERR << "The Device object at zero-based position " << i
+              << " of the registeredDevices does not exist.\n";
+      ++dead;
+    }
+  }
+  return dead;
 }
 
 void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqType type,

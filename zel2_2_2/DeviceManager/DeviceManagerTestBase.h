@@ -142,6 +142,10 @@ class DeviceManagerTestBase : public NewLogBase {
   // 0x50061 with a line when no such DCD is found.
   uint32_t locateDcd(const std::string& dcdId, std::string& dcdPath, CResultsString& results);
 
+  // The entries of a registeredDevices answer whose object does not exist: asked its identifier,
+  // each answers OBJECT_NOT_EXIST. Each is named in an ERR line.
+  unsigned deadEntries(const CF::DeviceSequence& devices, CResultsString& results);
+
   // Every DCD entry must be named by a reported entry; each is counted once, however many
   // reported entries name it. Entries equal to `skipped` take part in nothing. 0 or the code.
   // `listSound` false: the list itself holds an entry that is none (an object that does not
