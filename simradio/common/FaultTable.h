@@ -634,6 +634,7 @@ inline constexpr const char* kDevMgrDevicesListDead = "devMgrDevicesListDead";
 inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
 inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
 inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
+inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1975,6 +1976,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kMemberAdminStateShownLate, FaultGroup::Devices,
      "a device that belongs to an aggregate shows a change of its adminState in the attribute only "
      "2 seconds (scaled) after it made it and sent its StateChangeEvent"},
+    {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
+     "DCD places, valid and present, but another device's) as its own"},
 };
 
 }  // namespace simradio

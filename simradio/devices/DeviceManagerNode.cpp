@@ -120,6 +120,7 @@ std::vector<std::string> DeviceManagerNode::holdings() {
 void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
   manager_->setDomainManager(domainManager);
   domainManager->registerDeviceManager(reference_);
+  manager_->registered();
 
   const std::string root = (fs::path(options_.stateDirectory) / options_.name / "fs").string();
   const DeviceConfiguration config =

@@ -76,6 +76,11 @@ void DeviceManagerServant<Skeleton>::setDomainManager(CF::DomainManager_ptr doma
 }
 
 template <class Skeleton>
+void DeviceManagerServant<Skeleton>::registered() {
+  registered_ = true;
+}
+
+template <class Skeleton>
 CF::DomainManager_ptr DeviceManagerServant<Skeleton>::domainManager() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return CF::DomainManager::_duplicate(domainManager_);
@@ -187,7 +192,7 @@ template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::label() {
   if (Faults::on(fault::kDevMgrLabelNotDcdName))
     return CORBA::string_dup(withCase(settings_.label, ::toupper).c_str());
-  if (Faults::on(fault::kDevMgrLabelOtherManager))
+  if (Faults::on(fault::kDevMgrLabelOtherManager) && registered_)
     return CORBA::string_dup(settings_.label == kExecManagerLabel ? kBasicManagerLabel
                                                                   : kExecManagerLabel);
   return CORBA::string_dup(settings_.label.c_str());

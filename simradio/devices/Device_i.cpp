@@ -271,6 +271,17 @@ char* Device_i::identifier() {
 }
 
 char* Device_i::softwareProfile() {
+  if (Faults::on(fault::kDeviceSpdOfAggregate)) {
+    CF::AggregateDevice_var composite;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      composite = CF::AggregateDevice::_duplicate(composite_);
+    }
+    CF::Device_var aggregate = CF::Device::_nil();
+    const Faults::Suspended own;
+    if (!CORBA::is_nil(composite)) aggregate = CF::Device::_narrow(composite.in());
+    if (!CORBA::is_nil(aggregate)) return aggregate->softwareProfile();
+  }
   // The faults name a file beside the device's own SPD.
   std::string spd = settings_.softwareProfile;
   std::string other;

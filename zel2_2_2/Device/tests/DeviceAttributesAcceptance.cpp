@@ -178,9 +178,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
     {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
      {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
+    // A valid SPD the DCD places, but for another device: the SPD is compared with the one the DCD
+    // places for the device the operator named, not found through the SPD the device names.
+    {"ProfileOfAggregate", kProfile, gpp(), {fault::kDeviceSpdOfAggregate}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     // The DCD that names the device package is not read: the package is neither found nor missing.
     underRules({"ProfileDcdUnanswered", kProfile, gpp(), {}, 0x10007,
                 {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile 2 raise TRANSIENT COMPLETED_NO"}),
+    // The DCD that tells the device's own SPD is not read: the SPD named is not judged.
+    underRules({"ProfileOwnSpdDcdUnanswered", kProfile, gpp(), {}, 0x10007,
+                {{"OE0401", UNTESTED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
                {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
     // The device manager's file system holds the SPD: the domain's is not needed, and is warned of.
     warningOnce(underRules({"ProfileFileMgrRefused", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
