@@ -168,5 +168,5 @@ std::string RunProgress::Text(const Snapshot& snapshot) {
   if (!snapshot.rough()) return text + ", about " + ClockText(*snapshot.left) + " left";
   return text + ", roughly " + ClockText(*snapshot.left) + " left (a rough estimate: " +
          std::to_string(snapshot.untimedLeft) + " of the " + std::to_string(snapshot.testsLeft) +
-         " tests left were never timed)";
+         " tests left " + (snapshot.untimedLeft == 1 ? "was" : "were") + " never timed)";
 }
