@@ -265,10 +265,10 @@ int HeadlessRun::Execute() {
     return NotStarted("the test set " + testSet + " does not load: " +
                       (host.errors.empty() ? std::string("no tree") : OneLine(host.errors)));
   CSectionNode* root = CTestSession::GetInstance()->GetRoot();
-  std::vector<const CTestNode*> named;
   const bool byName = !arguments_.tests.empty() || !arguments_.exclude.empty();
   if (byName) {
-    named = TestSelection::Apply(*root, arguments_.tests, arguments_.exclude);
+    const std::vector<TestSelection::Kept> named = TestSelection::Apply(
+        *root, arguments_.tests, arguments_.exclude, !options.disableDependencies);
     const std::string condition =
         (arguments_.tests.empty() ? std::string() : "--tests \"" + arguments_.tests + "\"") +
         (arguments_.tests.empty() || arguments_.exclude.empty() ? "" : " and ") +
@@ -278,9 +278,10 @@ int HeadlessRun::Execute() {
       return NotStarted("no test that " + testSet + " selects is named by " + condition +
                         " (the names are matched as regular expressions, case counts)");
     out_ << "kivo-run: " << named.size() << " of the tests " << testSet << " selects, named by "
-         << condition << ":" << std::endl;
-    for (const CTestNode* test : named)
-      out_ << "  " << SectionOf(*test) << ": " << test->GetName() << std::endl;
+         << condition << " or needed by them:" << std::endl;
+    for (const TestSelection::Kept& kept : named)
+      out_ << "  " << SectionOf(*kept.test) << ": " << kept.test->GetName()
+           << (kept.named ? "" : " (a test named depends on it)") << std::endl;
   }
   const PromptAnswers::Outcome prompts = PromptAnswers::Apply(*root, arguments_.answers);
   if (!prompts.ready()) {
