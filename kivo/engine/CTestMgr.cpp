@@ -76,6 +76,8 @@ bool CTestMgr::PrepareRun(const std::optional<std::string>& context,
     EndRun();
     return false;
   }
+  // A run's first pass reads the devices' states; a pass after a pause goes on with that reading.
+  if (m_orbReady && !m_census) m_census = DeviceCensus::Take();
   return true;
 }
 
@@ -89,7 +91,6 @@ bool CTestMgr::InitOrb(const std::optional<std::string>& context, const std::str
   const std::string contextText = context.value_or(std::string());
   if (OrbInitialize(contextText.c_str(), options.data(), results, status)) {
     m_orbReady = true;
-    m_census = DeviceCensus::Take();
   } else {
     m_failureInRun = true;
     m_orbReady = false;

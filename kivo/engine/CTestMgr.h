@@ -73,7 +73,7 @@ class CTestMgr {
   void ErrorBox(const std::string& text);
 
   bool m_orbReady = false;
-  // The devices' states read when the run's ORB started, compared at its end.
+  // The devices' states read when the run began, compared at its end.
   std::optional<DeviceCensus::Reading> m_census;
   bool m_pausedAtPauseNode = false;
   bool m_promptingOff = false;
