@@ -12,6 +12,7 @@
 #include "ServantLifetime.h"
 #include "common/BestEffort.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "devices/LoadAndExecute_i.h"
 #include "devices/ProcessTable.h"
 
@@ -97,7 +98,7 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
   const long startParent = ::getppid();
   const char* announced = std::getenv(ProcessTable::kDeviceProcessVariable);
   const bool contextNarrows = !CORBA::is_nil(context);
-  sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
+  sca::ActiveServant<LoadAndExecute_i> module = serve(
       poa.in(), new LoadAndExecute_i(
                     poa,
                     [=] {
