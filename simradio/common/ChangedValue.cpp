@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include <omniORB4/dynAny.h>
 
@@ -197,13 +199,11 @@ bool walkBoth(DA::DynAny_ptr ours, DA::DynAny_ptr theirs, const AtBoth& at) {
   return false;
 }
 
-bool sameValue(const CORBA::Any& a, const CORBA::Any& b) {
-  cdrMemoryStream left;
-  cdrMemoryStream right;
-  a.NP_marshalDataOnly(left);
-  b.NP_marshalDataOnly(right);
-  return left.bufSize() == right.bufSize() &&
-         std::memcmp(left.bufPtr(), right.bufPtr(), left.bufSize()) == 0;
+// A value as its octets on the wire: two values of one type are the same when these are.
+std::string octetsOf(const CORBA::Any& value) {
+  cdrMemoryStream stream;
+  value.NP_marshalDataOnly(stream);
+  return std::string(static_cast<const char*>(stream.bufPtr()), stream.bufSize());
 }
 
 bool stepNumber(DA::DynAny_ptr node, int step) {
@@ -252,16 +252,19 @@ bool dropEntry(DA::DynAny_ptr node) {
 bool repeatEntry(DA::DynAny_ptr node) {
   if (kindOf(node) != CORBA::tk_sequence) return false;
   DA::DynSequence_var sequence = DA::DynSequence::_narrow(node);
-  DA::AnySeq_var entries = sequence->get_elements();
-  const CORBA::ULong length = entries->length();
+  const CORBA::ULong length = sequence->get_length();
   if (length == 0) return false;
-  entries->length(length + 1);
-  entries[length] = entries[static_cast<CORBA::ULong>(0)];
+  sequence->seek(0);
+  DA::DynAny_var first = sequence->current_component();
+  DA::DynAny_var repeated = first->copy();
   try {
-    sequence->set_elements(entries.in());
+    sequence->set_length(length + 1);
   } catch (const DA::DynAny::InvalidValue&) {  // a bounded sequence already full
     return false;
   }
+  sequence->seek(static_cast<CORBA::Long>(length));
+  DA::DynAny_var added = sequence->current_component();
+  added->assign(repeated);
   return true;
 }
 
@@ -271,17 +274,16 @@ bool addOtherEntry(DA::DynAny_ptr ours, DA::DynAny_ptr theirs) {
   DA::DynSequence_var theirSequence = DA::DynSequence::_narrow(theirs);
   DA::AnySeq_var ourEntries = ourSequence->get_elements();
   DA::AnySeq_var theirEntries = theirSequence->get_elements();
+  std::set<std::string> held;
+  for (CORBA::ULong i = 0; i < ourEntries->length(); ++i) held.insert(octetsOf(ourEntries[i]));
   for (CORBA::ULong i = 0; i < theirEntries->length(); ++i) {
-    bool held = false;
-    for (CORBA::ULong j = 0; j < ourEntries->length() && !held; ++j)
-      held = sameValue(theirEntries[i], ourEntries[j]);
-    if (held) continue;
+    if (held.count(octetsOf(theirEntries[i])) != 0) continue;
     const CORBA::ULong length = ourEntries->length();
     ourEntries->length(length + 1);
     ourEntries[length] = theirEntries[i];
     try {
       ourSequence->set_elements(ourEntries.in());
-    } catch (const DA::DynAny::InvalidValue&) {
+    } catch (const DA::DynAny::InvalidValue&) {  // a bounded sequence already full
       return false;
     }
     return true;

@@ -1,7 +1,8 @@
 # An omniidl back-end: writes the C++ table of the operations' types of every interface the IDL
 # declares (common/OperationTypes.h), which the radio's answer changes read and change answers by.
 #
-#   omniidl -p simradio/idl -boperationtypes -Wbout=FILE -Wbsystem=OMNIORB_IDL_DIR ... ServedInterfaces.idl
+#   omniidl -p simradio/idl -boperationtypes -Wbout=FILE -Wbsystem=OMNIORB_IDL_DIR \
+#           -I... ServedInterfaces.idl
 #
 # For each interface (its own operations and attributes and those it inherits): the operation's
 # name on the wire, whether it is oneway, the TypeCodes of its return value and of its out and
