@@ -24,16 +24,6 @@ constexpr KindWord kKinds[] = {
     {Kind::Value, "value"},
 };
 
-std::string valueWords() {
-  std::string words;
-  for (auto change = ChangedValue::Change::DropEntry;;
-       change = static_cast<ChangedValue::Change>(static_cast<int>(change) + 1)) {
-    words += ChangedValue::word(change);
-    if (change == ChangedValue::Change::ExceptionOtherId) return words;
-    words += ", ";
-  }
-}
-
 }  // namespace
 
 std::optional<AnswerChange> AnswerChange::parse(const std::vector<std::string>& words,
@@ -48,7 +38,7 @@ std::optional<AnswerChange> AnswerChange::parse(const std::vector<std::string>& 
   }
   change.kind = kind->kind;
   if (words.size() != (change.kind == Kind::Value ? 2u : 1u)) {
-    why = change.kind == Kind::Value ? "value takes one CHANGE: " + valueWords()
+    why = change.kind == Kind::Value ? "value takes one CHANGE: " + ChangedValue::words()
                                      : std::string(kind->word) + " takes nothing after it";
     return std::nullopt;
   }
@@ -67,7 +57,7 @@ std::optional<AnswerChange> AnswerChange::parse(const std::vector<std::string>& 
       break;
     case Kind::Value:
       if (!ChangedValue::fromWord(words[1], change.value)) {
-        why = "a value CHANGE is one of " + valueWords() + ", not " + words[1];
+        why = "a value CHANGE is one of " + ChangedValue::words() + ", not " + words[1];
         return std::nullopt;
       }
       if (!ChangedValue::mayApply(change.value, type)) {

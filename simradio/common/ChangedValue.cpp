@@ -378,6 +378,12 @@ bool ChangedValue::fromWord(const std::string& word, Change& change) {
   return false;
 }
 
+std::string ChangedValue::words() {
+  std::string out;
+  for (const Word& w : kWords) out += (out.empty() ? "" : ", ") + std::string(w.word);
+  return out;
+}
+
 bool ChangedValue::mayApply(Change change, const OperationType& type) {
   if (change != Change::ExceptionOtherId)
     for (CORBA::TypeCode_ptr result : type.results)
@@ -450,7 +456,8 @@ void ChangedValue::carryOut(ServedCall& call) const {
     call.keepArguments();
     try {
       theirs = answerOf(call, other.get());
-    } catch (const CORBA::SystemException&) {
+    } catch (...) {
+      // The other object's failure is not the client's answer: there is nothing to take from it.
     }
     call.restoreArguments();
     if (!theirs) return call.run();

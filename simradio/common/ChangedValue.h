@@ -46,6 +46,8 @@ class ChangedValue {
   // The change's word, and back; false for a word that names none.
   static const char* word(Change change);
   static bool fromWord(const std::string& word, Change& change);
+  // Every change's word, comma-separated.
+  static std::string words();
   // Whether the operation's answer, by its types, can hold a value the change acts on (an any can
   // hold every kind).
   static bool mayApply(Change change, const OperationType& type);
