@@ -10,6 +10,7 @@
 
 #include "common/CallRecord.h"
 #include "common/CallRules.h"
+#include "common/DisallowedReply.h"
 #include "common/OldAnswers.h"
 #include "common/OperationTypes.h"
 #include "common/OwnProcesses.h"
@@ -159,6 +160,14 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
     rule.answer.carryOut(served);
     return;
   }
+  if (rule.action == CallRule::Action::DisallowedValue) {
+    // An exception the operation raises reaches the client as it is: the rule did not act.
+    served.run();
+    if (served.type() == nullptr || served.type()->results.empty()) return;
+    DisallowedReply::arm(served.type()->results.front());
+    served.markActed();
+    return;
+  }
   served.markActed();
   if (rule.action == CallRule::Action::Raise && !rule.completed)
     SystemExceptions::raise(rule.exception, CORBA::COMPLETED_NO);
@@ -191,6 +200,7 @@ void CallInterceptor::install(CORBA::ORB_ptr orb) {
   poaCurrent = PortableServer::Current::_narrow(current);
   omniORB::getInterceptors()->serverReceiveRequest.add(&received);
   omniORB::getInterceptors()->invokeLocalCall.add(&intercept);
+  DisallowedReply::install();
 }
 
 }  // namespace simradio

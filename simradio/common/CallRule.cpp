@@ -36,7 +36,7 @@ bool parseCalls(const std::vector<std::string>& words, CallRule& rule, std::stri
 }  // namespace
 
 std::optional<CallRule> CallRule::parse(const std::vector<std::string>& words, std::string& why) {
-  if (words.size() < 5) {
+  if (words.size() < 4) {
     why = "a rule is INTERFACE OPERATION WHICH ACTION";
     return std::nullopt;
   }
@@ -61,7 +61,21 @@ std::optional<CallRule> CallRule::parse(const std::vector<std::string>& words, s
     rule.holdMs = std::stoul(words[4]);
     return rule;
   }
-  why = "an action is raise EXCEPTION COMPLETED_NO|COMPLETED_YES or hold MS";
+  if (words[3] == kDisallowedValue && words.size() == 4) {
+    rule.action = Action::DisallowedValue;
+    const OperationType* type = OperationTypes::find(rule.interface, rule.operation);
+    if (type == nullptr) {
+      why = "no operation " + rule.operation + " of an interface " + rule.interface +
+            " the radio serves";
+      return std::nullopt;
+    }
+    if (type->results.empty()) {
+      why = rule.operation + " answers no value";
+      return std::nullopt;
+    }
+    return rule;
+  }
+  why = "an action is raise EXCEPTION COMPLETED_NO|COMPLETED_YES, hold MS or disallowed-value";
   return std::nullopt;
 }
 
@@ -94,6 +108,7 @@ std::string CallRule::text() const {
   if (action == Action::Raise)
     return out + " raise " + exception + (completed ? " COMPLETED_YES" : " COMPLETED_NO");
   if (action == Action::Answer) return out + " " + answer.text();
+  if (action == Action::DisallowedValue) return out + " " + kDisallowedValue;
   return out + " hold " + std::to_string(holdMs);
 }
 

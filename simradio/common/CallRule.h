@@ -2,13 +2,17 @@
 // What the radio does to a client's calls of one operation, set by a control line:
 //   rule INTERFACE OPERATION WHICH raise EXCEPTION COMPLETED_NO|COMPLETED_YES
 //   rule INTERFACE OPERATION WHICH hold MS
+//   rule INTERFACE OPERATION WHICH disallowed-value
 //   answer INTERFACE OPERATION WHICH CHANGE
 // INTERFACE is an IDL interface by its scoped name ("CF::FileSystem"); a servant of an interface
 // derived from it matches too. OPERATION is the operation as the ORB names it on the wire: an
 // attribute is read as "_get_<name>" and written as "_set_<name>". WHICH is "first", "every", or a
 // number: the n-th matching call from the rule's setting on.
 // COMPLETED_NO raises before the operation runs; COMPLETED_YES lets it run and raises in place of
-// its answer. "hold" lets the operation run and gives its answer MS milliseconds late. An answer
+// its answer. "hold" lets the operation run and gives its answer MS milliseconds late.
+// "disallowed-value" lets the operation run and, when it returns normally, answers with a first
+// value the IDL does not allow (common/DisallowedReply.h), which the client's ORB refuses on
+// receipt; the operation must answer a value (common/OperationTypes.h). An answer
 // line changes the answer (common/AnswerChange.h); its operation must be one of the radio's
 // interfaces' (common/OperationTypes.h).
 #include <optional>
@@ -20,7 +24,8 @@
 namespace simradio {
 
 struct CallRule {
-  enum class Action { Raise, Hold, Answer };
+  static constexpr const char* kDisallowedValue = "disallowed-value";
+  enum class Action { Raise, Hold, DisallowedValue, Answer };
 
   std::string interface;
   std::string operation;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "RadioStationSupport.h"
@@ -76,6 +77,65 @@ TEST_F(RadioCallRulesTest, ARaisedRuleActsOnTheCallsItSelectsBeforeOrAfterTheOpe
       EXPECT_EQ(c.removes[i].second, !fs->exists(name.c_str())) << "remove " << i;
     }
   }
+}
+
+TEST_F(RadioCallRulesTest, ADisallowedValueRuleAnswersWhatTheClientsOrbRefusesAfterTheOperationRan) {
+  CF::DomainManager_var dm = domainManager();
+  CF::Device_var device = gpp();
+  CF::DeviceManager_var exec = registeredManager(dm, "ExecDevMgr");
+  CF::FileSystem_var fs = dataFileSystem();
+  makeFile(fs, "/present");
+  struct Case {
+    const char* rule;  // the words after "rule"
+    std::function<void()> call;
+  };
+  // One of each kind the reply's first value may be: an enumeration, a string, a sequence, an
+  // object reference, and a boolean, whose every value is allowed.
+  const Case cases[] = {
+      {"CF::Device _get_adminState first disallowed-value", [&] { device->adminState(); }},
+      {"CF::DomainManager _get_identifier first disallowed-value",
+       [&] { CORBA::String_var id = dm->identifier(); }},
+      {"CF::DeviceManager _get_registeredDevices first disallowed-value",
+       [&] { CF::DeviceSequence_var devices = exec->registeredDevices(); }},
+      {"CF::DomainManager _get_fileMgr first disallowed-value",
+       [&] { CF::FileManager_var fm = dm->fileMgr(); }},
+      {"CF::FileSystem exists first disallowed-value", [&] { fs->exists("/present"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    radio().clearRules();
+    radio().clearRecord();
+    radio().addRule(c.rule);
+    std::string raised;
+    CORBA::CompletionStatus completion = CORBA::COMPLETED_MAYBE;
+    try {
+      c.call();
+    } catch (const CORBA::SystemException& e) {
+      raised = e._name();
+      completion = e.completed();
+    }
+    EXPECT_EQ("MARSHAL", raised);
+    EXPECT_EQ(CORBA::COMPLETED_YES, completion);
+    EXPECT_EQ("", exceptionRaisedBy(c.call));
+    const auto calls = radio().received();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ(1u, calls.front().rule);
+    EXPECT_FALSE(calls.front().notActed);
+  }
+
+  // The operation ran: the file it made is there.
+  radio().clearRules();
+  radio().addRule("CF::FileSystem create first disallowed-value");
+  EXPECT_EQ("MARSHAL", exceptionRaisedBy([&] { CF::File_var file = fs->create("/made"); }));
+  EXPECT_TRUE(fs->exists("/made"));
+  // An exception the operation raises is its answer: the rule does not act on it.
+  radio().clearRules();
+  radio().clearRecord();
+  radio().addRule("CF::FileSystem open first disallowed-value");
+  EXPECT_EQ("FileException", exceptionRaisedBy([&] { CF::File_var file = fs->open("/absent", true); }));
+  const auto calls = radio().received();
+  ASSERT_EQ(1u, calls.size());
+  EXPECT_TRUE(calls.front().notActed);
 }
 
 TEST_F(RadioCallRulesTest, ARuleOnAnInterfaceCatchesItsDerivedInterfacesAttributesByTheirWireNames) {
@@ -205,6 +265,13 @@ TEST(CallRuleTest, ALineIsReadIntoItsRuleOrRefusedWithWhy) {
       {{"CF::File", "read", "every", "raise", "BAD_PARAM", "COMPLETED_MAYBE"}, std::nullopt},
       {{"CF::File", "read", "every", "raise", "BAD_PARAM"}, std::nullopt},
       {{"CF::File", "read", "every", "hold"}, std::nullopt},
+      {{"CF::File", "read", "every", "disallowed-value"}, "CF::File read every disallowed-value"},
+      {{"CF::Device", "_get_adminState", "2", "disallowed-value"},
+       "CF::Device _get_adminState 2 disallowed-value"},
+      // An operation that answers no value, and one the radio does not serve.
+      {{"CF::FileSystem", "remove", "first", "disallowed-value"}, std::nullopt},
+      {{"CF::Nothing", "read", "first", "disallowed-value"}, std::nullopt},
+      {{"CF::File", "read", "first", "disallowed-value", "x"}, std::nullopt},
   };
   for (const Case& c : cases) {
     std::string why;

@@ -1,77 +1,279 @@
 #include "SweepJudge.h"
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace {
 
-std::set<std::string> with(const SweepRun& run, CLogMsg::EReqStatus status) {
-  std::set<std::string> requirements;
-  for (const auto& [requirement, given] : run.verdicts)
-    if (given == status) requirements.insert(requirement);
-  return requirements;
-}
+using Outcome = SweepJudge::Outcome;
+constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 char letter(const SweepRun& run, const std::string& requirement) {
   const auto it = run.verdicts.find(requirement);
-  if (it == run.verdicts.end()) return '-';
-  return it->second == CLogMsg::PASSED ? 'P' : it->second == CLogMsg::FAILED ? 'F' : 'U';
+  return it == run.verdicts.end() ? 'U' : SweepRun::letter(it->second);
 }
 
-SweepJudge::Judgement broken(std::string text) {
-  return {SweepJudge::Outcome::Broken, std::move(text)};
+SweepJudge::Judgement broken(std::string text) { return {Outcome::Broken, std::move(text)}; }
+
+// The first of the ruled calls the basis names, or nullptr.
+const RadioCall* ruledIn(const VerdictBasis& basis, const SweepRun& run) {
+  for (const RadioCall& call : basis.calls)
+    if (std::find(run.ruled.begin(), run.ruled.end(), call) != run.ruled.end()) return &call;
+  return nullptr;
+}
+
+std::set<std::string> primaryRequirements(const SweepRun& plain, const SweepRun& run) {
+  std::set<std::string> requirements;
+  for (const auto& [requirement, status] : plain.verdicts) requirements.insert(requirement);
+  for (const auto& [requirement, status] : run.verdicts) requirements.insert(requirement);
+  return requirements;
+}
+
+// Where each call of the plain run came in its record.
+class PlainPlaces {
+ public:
+  explicit PlainPlaces(const SweepRun& plain) {
+    std::map<std::size_t, unsigned long> counts;
+    for (std::size_t place = 0; place < plain.order.size(); ++place) {
+      const std::size_t pair = plain.order[place];
+      if (pair >= plain.calls.size()) continue;
+      const SweepRun::Call& call = plain.calls[pair];
+      places_[{call.interface, call.operation, ++counts[pair]}] = place;
+    }
+  }
+  // kNowhere when the plain run did not make the call.
+  std::size_t of(const RadioCall& call) const {
+    const auto it = places_.find({call.interface, call.operation, call.nth});
+    return it == places_.end() ? kNowhere : it->second;
+  }
+
+ private:
+  std::map<std::tuple<std::string, std::string, unsigned long>, std::size_t> places_;
+};
+
+// "CF::FileSystem remove" -> "remove"; "_get_adminState" -> "adminState".
+std::string operationWord(const std::string& operation) {
+  if (operation.compare(0, 5, "_get_") == 0 || operation.compare(0, 5, "_set_") == 0)
+    return operation.substr(5);
+  if (!operation.empty() && operation[0] == '_') return operation.substr(1);
+  return operation;
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the text holds the word, not as part of a longer one.
+bool holdsWord(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at == 0 || !wordChar(text[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool after = end >= text.size() || !wordChar(text[end]);
+    if (before && after) return true;
+  }
+  return false;
+}
+
+// An object id of the record in hexadecimal, as text where the id is one (a file's path, a
+// component's name); empty otherwise.
+std::string objectName(const std::string& hex) {
+  if (hex.size() < 6 || hex.size() % 2 != 0) return std::string();
+  std::string text;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int c = std::stoi(hex.substr(i, 2), nullptr, 16);
+    if (c == 0 && i + 2 == hex.size()) break;
+    if (c < 0x20 || c > 0x7e) return std::string();
+    text += static_cast<char>(c);
+  }
+  return text.size() >= 3 ? text : std::string();
+}
+
+// A WRN or ERR line of the run that the plain run does not hold, naming the ruled operation or an
+// object a ruled call was made on.
+bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
+  const std::set<std::string> plainLines(plain.warnings.begin(), plain.warnings.end());
+  const std::string word = lower(operationWord(run.operation));
+  std::vector<std::string> objects;
+  for (const auto& id : run.ruledObjects) {
+    const std::string name = objectName(id);
+    if (!name.empty()) objects.push_back(name);
+  }
+  for (const auto& line : run.warnings) {
+    if (plainLines.count(line)) continue;
+    if (!word.empty() && holdsWord(lower(line), word)) return true;
+    for (const auto& object : objects)
+      if (line.find(object) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool anyRestsOnRuled(const SweepRun& verdicts, const SweepRun& run) {
+  for (const auto& given : verdicts.given)
+    if (ruledIn(given.basis, run) != nullptr) return true;
+  return false;
+}
+
+std::string cleanUpBroken(const char* kind, const SweepRun& run) {
+  return std::string(kind) + ": a clean-up call left status 0 and no new WRN or ERR line names " +
+         operationWord(run.operation) + " or its object";
+}
+
+std::string basisWords(const VerdictBasis& basis) {
+  if (!basis.calls.empty()) return "on " + basis.text();
+  if (!basis.noCall.empty()) return "on the station's own work (" + basis.noCall + ")";
+  return "on no call named";
+}
+
+std::string verdictName(const SweepRun::Given& given) {
+  return (given.primary ? "" : "secondary ") + given.requirement;
+}
+
+SweepJudge::Judgement unanswered(const SweepRun& plain, const SweepRun& run) {
+  for (const auto& given : run.given)
+    if (const RadioCall* call = ruledIn(given.basis, run))
+      return broken("unanswered: " + verdictName(given) + " " + SweepRun::letter(given.status) +
+                    " resting on the unanswered call " + call->text());
+  const PlainPlaces places(plain);
+  std::size_t first = kNowhere;
+  for (const RadioCall& call : run.ruled) first = std::min(first, places.of(call));
+  for (const auto& requirement : primaryRequirements(plain, run)) {
+    const char before = letter(plain, requirement);
+    const char now = letter(run, requirement);
+    const VerdictBasis basis = plain.basisOf(requirement);
+    const RadioCall* onRuled = ruledIn(basis, run);
+    const std::string change = requirement + " " + before + "->" + now;
+    if (onRuled != nullptr) {
+      if (now != 'U')
+        return broken("unanswered: " + change + ", though its plain verdict rests on the unanswered call " +
+                      onRuled->text());
+      continue;
+    }
+    if (before == now) continue;
+    if (now == 'P') return broken("unanswered: " + requirement + " PASSED, which the plain run did not pass");
+    if (now == 'F') return broken("unanswered: " + requirement + " FAILED " + basisWords(run.basisOf(requirement)));
+    // No verdict where the plain run gave one: only for a step the silence skipped.
+    if (!basis.named())
+      return broken("unanswered: " + change + ", and its plain verdict names no call");
+    if (basis.calls.empty()) continue;  // the station's own work, whose step was skipped
+    bool later = false;
+    for (const RadioCall& call : basis.calls) {
+      const std::size_t place = places.of(call);
+      later = later || place == kNowhere || (first != kNowhere && place > first);
+    }
+    if (!later)
+      return broken("unanswered: " + change +
+                    ", though its plain verdict rests only on calls before the unanswered one");
+  }
+  for (const auto& requirement : run.secondaryFailed)
+    if (!plain.secondaryFailed.count(requirement))
+      return broken("unanswered: secondary " + requirement + " FAILED");
+  if (run.status != 0) return {Outcome::Held, "held"};
+  if (anyRestsOnRuled(plain, run))
+    return broken("unanswered: status 0, though verdicts of the plain run rest on the call");
+  if (!newLineNamesTheCall(plain, run)) return broken(cleanUpBroken("unanswered", run));
+  return {Outcome::CleanUp, "held: clean-up call"};
+}
+
+SweepJudge::Judgement refused(const SweepRun& plain, const SweepRun& run) {
+  if (run.saidUnanswered) return broken("refused: reported as an unanswered call");
+  for (const auto& given : run.given)
+    if (given.status == CLogMsg::PASSED)
+      if (const RadioCall* call = ruledIn(given.basis, run))
+        return broken("refused: " + verdictName(given) + " PASSED resting on the refused call " +
+                      call->text());
+  // The requirements resting on the refused call; whether one of them, or a secondary verdict
+  // resting on it, FAILED.
+  std::vector<std::string> resting;
+  bool judged = false;
+  for (const auto& requirement : primaryRequirements(plain, run)) {
+    if (ruledIn(plain.basisOf(requirement), run) == nullptr &&
+        ruledIn(run.basisOf(requirement), run) == nullptr)
+      continue;
+    resting.push_back(requirement);
+    judged = judged || letter(run, requirement) == 'F';
+  }
+  bool secondaryResting = false;
+  for (const auto& given : run.given)
+    if (!given.primary && ruledIn(given.basis, run) != nullptr) {
+      secondaryResting = true;
+      judged = judged || given.status == CLogMsg::FAILED;
+    }
+  for (const auto& given : plain.given)
+    secondaryResting = secondaryResting || (!given.primary && ruledIn(given.basis, run) != nullptr);
+  if (!judged)
+    for (const auto& requirement : resting)
+      return broken("refused: " + requirement + " " + letter(plain, requirement) + "->" +
+                    letter(run, requirement) + ", and nothing resting on the refused call FAILED");
+  for (const auto& given : run.given) {
+    if (given.status != CLogMsg::FAILED || ruledIn(given.basis, run) != nullptr) continue;
+    if (!given.primary && plain.secondaryFailed.count(given.requirement)) continue;
+    if (given.basis.calls.empty())
+      return broken("refused: " + verdictName(given) + " FAILED " + basisWords(given.basis));
+    return broken("refused: " + verdictName(given) +
+                  " FAILED resting only on calls answered as in the plain run: " +
+                  given.basis.text());
+  }
+  for (const auto& requirement : primaryRequirements(plain, run))
+    if (letter(run, requirement) == 'P' && letter(plain, requirement) != 'P')
+      return broken("refused: " + requirement + " PASSED, which the plain run did not pass");
+  if (!resting.empty() || secondaryResting || run.status != 0) return {Outcome::Held, "held"};
+  if (!newLineNamesTheCall(plain, run)) return broken(cleanUpBroken("refused", run));
+  return {Outcome::CleanUp, "held: clean-up call"};
+}
+
+SweepJudge::Judgement variation(const SweepRun& plain, const SweepRun& run) {
+  for (const auto& requirement : run.secondaryFailed)
+    if (!plain.secondaryFailed.count(requirement))
+      return broken("variation: secondary " + requirement + " FAILED");
+  std::string changes;
+  for (const auto& requirement : primaryRequirements(plain, run))
+    if (letter(plain, requirement) != letter(run, requirement))
+      changes += (changes.empty() ? "" : ", ") + requirement + " " + letter(plain, requirement) +
+                 "->" + letter(run, requirement);
+  if (!changes.empty()) return broken("variation: verdicts other than the plain run's: " + changes);
+  return {Outcome::Held, "held"};
 }
 
 }  // namespace
 
 SweepJudge::Judgement SweepJudge::judge(const SweepRun& plain, const SweepRun& run) {
   if (!run.error.empty()) return {Outcome::NotRun, "no run: " + run.error};
+  if (!run.notApplicable.empty())
+    return {Outcome::NotApplicable, "not applicable: " + run.notApplicable};
   if (run.kind == SweepRun::Kind::Plain) return {Outcome::Held, "plain"};
-  // A secondary verdict FAILED that the plain run did not give.
-  std::string newlyFailedSecondary;
-  for (const auto& requirement : run.secondaryFailed)
-    if (!plain.secondaryFailed.count(requirement) && newlyFailedSecondary.empty())
-      newlyFailedSecondary = requirement;
+  Judgement judgement{Outcome::Held, "held"};
   if (run.kind == SweepRun::Kind::Variation) {
-    if (!newlyFailedSecondary.empty())
-      return broken("variation: secondary " + newlyFailedSecondary + " FAILED");
-    std::set<std::string> requirements;
-    for (const auto& [requirement, status] : plain.verdicts) requirements.insert(requirement);
-    for (const auto& [requirement, status] : run.verdicts) requirements.insert(requirement);
-    std::string changes;
-    for (const auto& requirement : requirements)
-      if (letter(plain, requirement) != letter(run, requirement))
-        changes += (changes.empty() ? "" : ", ") + requirement + " " + letter(plain, requirement) +
-                   "->" + letter(run, requirement);
-    if (!changes.empty()) return broken("variation: verdicts other than the plain run's: " + changes);
-    return {Outcome::Held, "held"};
+    judgement = variation(plain, run);
+  } else if (run.matched == 0 || run.ruled.empty()) {
+    return {Outcome::NotMet, "not met: the rule acted on no call"};
+  } else {
+    judgement = run.kind == SweepRun::Kind::Unanswered ? unanswered(plain, run) : refused(plain, run);
   }
-  if (run.matched == 0) return {Outcome::NotMet, "not met: the rule matched no call"};
+  if (run.intermittent && judgement.outcome == Outcome::Broken)
+    return {Outcome::Intermittent,
+            "intermittent: " + judgement.text + "; made again on a radio reset, it held"};
+  return judgement;
+}
 
-  const std::set<std::string> passedPlainly = with(plain, CLogMsg::PASSED);
-  const std::set<std::string> passed = with(run, CLogMsg::PASSED);
-  bool everyCheckRan = true;
-  for (const auto& requirement : passedPlainly) everyCheckRan = everyCheckRan && passed.count(requirement);
-
-  if (run.kind == SweepRun::Kind::Unanswered) {
-    const std::set<std::string> failed = with(run, CLogMsg::FAILED);
-    if (!failed.empty()) return broken("unanswered: " + *failed.begin() + " FAILED");
-    if (!newlyFailedSecondary.empty())
-      return broken("unanswered: secondary " + newlyFailedSecondary + " FAILED");
-    for (const auto& requirement : passed)
-      if (!passedPlainly.count(requirement))
-        return broken("unanswered: " + requirement + " PASSED, which the plain run did not pass");
-    if (run.status != 0) return {Outcome::Held, "held"};
-    if (!everyCheckRan) return broken("unanswered: status 0 with checks left unmade");
-    if (!run.warned) return broken("unanswered: a clean-up call left status 0 and no WRN or ERR line");
-    return {Outcome::CleanUp, "held: clean-up call"};
-  }
-
-  if (run.saidUnanswered) return broken("refused: reported as an unanswered call");
-  // A refusal a secondary verdict judged is judged.
-  const bool everyPassed = !run.verdicts.empty() && passed.size() == run.verdicts.size() &&
-                           newlyFailedSecondary.empty();
-  if (!everyPassed) return {Outcome::Held, "held"};
-  if (!run.warned)
-    return broken("refused: every requirement PASSED and no WRN or ERR line");
-  return {Outcome::CleanUp, "held: clean-up call"};
+std::string SweepJudge::resting(const SweepRun& plain, const SweepRun& run) {
+  if (run.ruled.empty()) return std::string();
+  std::string out;
+  for (const auto& requirement : primaryRequirements(plain, run))
+    if (ruledIn(plain.basisOf(requirement), run) != nullptr ||
+        ruledIn(run.basisOf(requirement), run) != nullptr)
+      out += (out.empty() ? "" : ", ") + requirement + " " + letter(plain, requirement) + "->" +
+             letter(run, requirement);
+  std::set<std::string> secondaries;
+  for (const auto& given : run.given)
+    if (!given.primary && ruledIn(given.basis, run) != nullptr)
+      secondaries.insert(given.requirement + " " + SweepRun::letter(given.status));
+  for (const auto& secondary : secondaries) out += (out.empty() ? "" : ", ") + ("secondary " + secondary);
+  return out.empty() ? "none" : out;
 }

@@ -1,25 +1,38 @@
 #pragma once
-// The rules a run of the sweep is held to, against the plain run of its test:
-//  - unanswered (the call raised TRANSIENT or COMM_FAILURE, or its answer came past the call
-//    time-out), on the first call or on every call: no requirement FAILED; nothing PASSED that the
-//    plain run did not pass; a non-zero status, unless the call was a clean-up call (every check of
-//    the plain run still PASSED), which leaves a WRN or ERR line about what was left;
-//  - refused (a system exception the radio answered with): never reported as an unanswered call;
-//    never every requirement PASSED, unless the call was a clean-up call, which leaves a WRN or ERR
-//    line about what was left;
-//  - a compliant variation: the plain run's verdicts.
-// A rule that matched no call leaves the run as plain: it is not judged.
+// The rules a run of the sweep is held to, against the plain run of its test. X is the call, or
+// the calls, the rule acted on (the radio's record marks them); a verdict rests on X when the calls
+// it names include it (VerdictBasis).
+//  - unanswered X (TRANSIENT, COMM_FAILURE, or the answer held past the call time-out):
+//    no verdict, primary or secondary, rests on X; every requirement whose plain verdict rests on X
+//    gets none; every other requirement keeps its plain verdict, or gets none when its plain
+//    verdict rests on a call after X (or on the station's own work) that X's silence skipped;
+//    no secondary FAILED the plain run did not give; a non-zero status, or, when no verdict of the
+//    plain run rests on X (a clean-up call), a WRN or ERR line the plain run does not hold that
+//    names X's operation or the object it was called on;
+//  - refused X (a system exception before or after the operation ran, or a value the station's
+//    ORB refuses on receipt): no verdict resting on X PASSED; of the requirements resting on X
+//    (in the plain run or in this one) one at least FAILED, and the others FAILED or got none;
+//    no verdict FAILED that does not rest on X (nor one the plain run gave resting on nothing
+//    that could tell); nothing PASSED that the plain run did not pass; no line calls a call
+//    unanswered; a clean-up call as above;
+//  - a compliant variation: the plain run's verdicts, and no secondary FAILED the plain run did
+//    not give.
+// A rule that acted on no call is not met, and its run is not judged. A verdict whose basis names
+// nothing cannot be held to X: where a rule needs to know what it rests on, it breaks the rule.
 #include <string>
 
 #include "SweepRun.h"
 
 class SweepJudge {
  public:
-  enum class Outcome { Held, CleanUp, NotMet, Broken, NotRun };
+  enum class Outcome { Held, CleanUp, NotMet, Broken, Intermittent, NotApplicable, NotRun };
   struct Judgement {
     Outcome outcome;
     std::string text;  // "held", or the rule broken and how
   };
 
   static Judgement judge(const SweepRun& plain, const SweepRun& run);
+  // The requirements resting on the ruled calls, in the plain run or in this one, and what each
+  // became: "OE0544 P->F, secondary OE0012 F"; "none" when no verdict rests on them.
+  static std::string resting(const SweepRun& plain, const SweepRun& run);
 };

@@ -11,8 +11,21 @@ const std::vector<std::string>& unansweredForms() {
   return forms;
 }
 
-const char* const kRefusals[] = {"BAD_PARAM", "NO_IMPLEMENT", "INV_OBJREF", "NO_PERMISSION",
-                                 "DATA_CONVERSION"};
+// Refused before the operation runs.
+const char* const kRefusals[] = {"BAD_PARAM",     "NO_IMPLEMENT",    "INV_OBJREF",
+                                 "NO_PERMISSION", "DATA_CONVERSION", "OBJECT_NOT_EXIST"};
+// The exceptions raised after the operation ran go round the first five.
+constexpr std::size_t kAfterRunning = 5;
+
+std::string before(std::size_t turn) {
+  return std::string("raise ") + kRefusals[turn % std::size(kRefusals)] + " COMPLETED_NO";
+}
+
+std::string afterRunning(std::size_t turn) {
+  return std::string("raise ") + kRefusals[turn % kAfterRunning] + " COMPLETED_YES";
+}
+
+const char* const kDisallowedValue = "disallowed-value";
 
 }  // namespace
 
@@ -31,19 +44,38 @@ std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>&
     if (endsOnly && i != 0 && i + 1 != calls.size()) continue;
     const SweepRun::Call& call = calls[i];
     if (oneway(call.operation)) continue;
-    std::vector<std::string> whichCalls = {"first", "every"};
-    if (call.count > 1) whichCalls.push_back(std::to_string(call.count));
+    const auto add = [&](SweepRun::Kind kind, const std::string& which, const std::string& action) {
+      runs.push_back({kind, call.interface, call.operation, which, action});
+    };
+    const auto unanswered = [&](std::size_t turn) {
+      return unansweredForms()[turn % unansweredForms().size()];
+    };
+    // Each pair meets the rotating forms from its own place in turn: its first, every, last and
+    // other calls meet different ones.
+    const std::size_t turn = 4 * i;
+    add(SweepRun::Kind::Unanswered, "first", unanswered(turn));
+    for (std::size_t form = 0; form < std::size(kRefusals); ++form)
+      add(SweepRun::Kind::Refused, "first", before(form));
+    add(SweepRun::Kind::Refused, "first", afterRunning(turn));
+    add(SweepRun::Kind::Refused, "first", kDisallowedValue);
+    add(SweepRun::Kind::Unanswered, "every", unanswered(turn + 1));
+    add(SweepRun::Kind::Refused, "every", afterRunning(turn + 1));
+    add(SweepRun::Kind::Refused, "every", before(std::size(kRefusals) - 1));
+    add(SweepRun::Kind::Refused, "every", kDisallowedValue);
+    std::vector<unsigned long> others;
+    if (call.count > 1) others.push_back(call.count);
     // A test that probes first reaches its step, the second call, only with the probe answered.
-    if (call.count > 2) whichCalls.push_back("2");
-    for (std::size_t w = 0; w < whichCalls.size(); ++w) {
-      // Each pair meets the forms from its own place in turn: its first, every and last calls
-      // meet different ones.
-      const std::size_t turn = 2 * i + w;
-      runs.push_back({SweepRun::Kind::Unanswered, call.interface, call.operation, whichCalls[w],
-                      unansweredForms()[turn % unansweredForms().size()]});
-      runs.push_back({SweepRun::Kind::Refused, call.interface, call.operation, whichCalls[w],
-                      std::string("raise ") + kRefusals[turn % std::size(kRefusals)] +
-                          " COMPLETED_NO"});
+    if (call.count > 2) others.push_back(2);
+    for (std::size_t k = 0; k < others.size(); ++k) {
+      add(SweepRun::Kind::Unanswered, std::to_string(others[k]), unanswered(turn + 2 + k));
+      add(SweepRun::Kind::Refused, std::to_string(others[k]), before(turn + 2 + k));
+    }
+    for (unsigned long nth = 3; nth < call.count; ++nth) {
+      if (nth % 2 == 1)
+        add(SweepRun::Kind::Unanswered, std::to_string(nth), unanswered(turn + nth));
+      else
+        add(SweepRun::Kind::Refused, std::to_string(nth),
+            nth % 4 == 0 ? before(turn + nth) : afterRunning(turn + nth));
     }
   }
   return runs;

@@ -1,11 +1,18 @@
 #pragma once
-// The rule runs of a test, from the calls its plain run made: for each (interface, operation), and
-// for the first call and for every call, one run that leaves it unanswered and one that refuses
-// it; for an operation called more than once, the same on its last call, which a test reaches
-// only when the calls before it were answered; for one called more than twice, on its second
-// call too, the step of a test that probes first. The forms go round so that the sweep as a whole
-// meets each: unanswered as TRANSIENT, COMM_FAILURE, or the answer held past the station's call
-// time-out; refused as BAD_PARAM, NO_IMPLEMENT, INV_OBJREF, NO_PERMISSION and DATA_CONVERSION.
+// The rule runs of a test, from the calls its plain run made. For each (interface, operation):
+//  - its first call: left unanswered once, and refused in every form: BAD_PARAM, NO_IMPLEMENT,
+//    INV_OBJREF, NO_PERMISSION, DATA_CONVERSION and OBJECT_NOT_EXIST before the operation runs, a
+//    system exception after it ran (COMPLETED_YES), and a value the station's ORB refuses on
+//    receipt (the radio's disallowed-value, for an operation that answers a value);
+//  - every call: left unanswered, and refused after running, with OBJECT_NOT_EXIST, and with a
+//    disallowed value;
+//  - for an operation called more than once, its last call, which a test reaches only when the
+//    calls before it were answered; for one called more than twice, its second call too, the step
+//    of a test that probes first: each left unanswered and refused;
+//  - for one called more than three times, each call between its second and its last, once,
+//    left unanswered and refused in turn.
+// Where one form stands for several the forms go round, so that the sweep as a whole meets each:
+// unanswered as TRANSIENT, COMM_FAILURE, or the answer held past the station's call time-out.
 #include <string>
 #include <utility>
 #include <vector>

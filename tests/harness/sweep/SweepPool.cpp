@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -47,10 +48,10 @@ std::size_t claimed(const std::string& directory) {
 
 }  // namespace
 
-std::vector<SweepRun> SweepPool::run(const std::string& program,
-                                     const std::vector<EngineRun::SelectedTest>& tests,
-                                     const std::vector<SweepJob>& jobs, unsigned workers,
-                                     const std::string& directory) {
+SweepPool::Result SweepPool::run(const std::string& program,
+                                 const std::vector<EngineRun::SelectedTest>& tests,
+                                 const std::vector<SweepJob>& jobs, unsigned workers,
+                                 const std::string& directory) {
   fs::create_directories(directory + "/claims");
   writeTests(directory + "/tests.tsv", tests);
   {
@@ -61,6 +62,7 @@ std::vector<SweepRun> SweepPool::run(const std::string& program,
       std::count_if(jobs.begin(), jobs.end(), [](const SweepJob& job) { return job.mostlyWaits(); }));
   const unsigned waitingWorkers = std::min(workers, waiting);
   std::vector<pid_t> children;
+  std::map<unsigned, std::string> ended;  // the workers that ended otherwise, and how
   for (unsigned index = 0; index < workers + waitingWorkers; ++index) {
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot start a worker");
@@ -88,13 +90,19 @@ std::vector<SweepRun> SweepPool::run(const std::string& program,
   std::size_t running = children.size();
   while (running > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (pid_t& pid : children) {
+    for (unsigned index = 0; index < children.size(); ++index) {
+      pid_t& pid = children[index];
       if (pid <= 0) continue;
       int status = 0;
       if (::waitpid(pid, &status, WNOHANG) == pid) {
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-          std::cerr << "a worker ended with status " << status << " (see its log in "
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+          const std::string how = WIFSIGNALED(status)
+                                      ? "signal " + std::to_string(WTERMSIG(status))
+                                      : "status " + std::to_string(WEXITSTATUS(status));
+          ended[index] = how;
+          std::cerr << "worker " << index << " ended with " << how << " (see its log in "
                     << directory << ")\n";
+        }
         pid = -1;
         --running;
       }
@@ -107,7 +115,27 @@ std::vector<SweepRun> SweepPool::run(const std::string& program,
                 << std::endl;
     }
   }
-  return runs(directory);
+  Result result{runs(directory), unfinished(directory, jobs)};
+  for (auto& test : result.unswept) {
+    const auto how = ended.find(static_cast<unsigned>(std::stoul(test.why)));
+    test.why = "worker " + test.why + " ended " +
+               (how == ended.end() ? std::string("before its runs") : "with " + how->second) +
+               " on it";
+  }
+  return result;
+}
+
+std::vector<SweepTable::Unswept> SweepPool::unfinished(const std::string& directory,
+                                                       const std::vector<SweepJob>& jobs) {
+  std::vector<SweepTable::Unswept> out;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    std::ifstream in(directory + "/claims/" + std::to_string(i));
+    std::string worker, done;
+    if (!(in >> worker)) continue;
+    if (in >> done && done == "done") continue;
+    out.push_back({jobs[i].test, worker});
+  }
+  return out;
 }
 
 std::vector<EngineRun::SelectedTest> SweepPool::tests(const std::string& directory) {
@@ -140,8 +168,12 @@ int SweepPool::work(const std::string& directory, unsigned index, bool waitingOn
     const std::string claim = directory + "/claims/" + std::to_string(i);
     const int fd = ::open(claim.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) continue;
+    const std::string mine = std::to_string(index) + "\n";
+    const bool claimed = ::write(fd, mine.data(), mine.size()) == static_cast<ssize_t>(mine.size());
     ::close(fd);
+    if (!claimed) throw std::runtime_error("cannot write the claim " + claim);
     worker.run(jobs[i], [&out](const SweepRun& run) { out << run.line() << '\n' << std::flush; });
+    std::ofstream(claim, std::ios::app) << "done\n";
   }
   return 0;
 }

@@ -5,17 +5,8 @@
 
 namespace {
 
-char letter(CLogMsg::EReqStatus status) {
-  switch (status) {
-    case CLogMsg::PASSED:
-      return 'P';
-    case CLogMsg::FAILED:
-      return 'F';
-    case CLogMsg::UNTESTED:
-      return 'U';
-  }
-  return '?';
-}
+// Separates the entries of a field that holds texts of the station's (verdicts' bases, lines).
+constexpr char kEntry = '\x1f';
 
 CLogMsg::EReqStatus statusOf(char c) {
   return c == 'P' ? CLogMsg::PASSED : c == 'F' ? CLogMsg::FAILED : CLogMsg::UNTESTED;
@@ -30,14 +21,66 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
-// Tabs and newlines never appear in what a run records but an error text; they are blanked.
+// Tabs, newlines and the entry separator are blanked in the texts a run records.
 std::string flat(std::string text) {
   for (char& c : text)
-    if (c == '\t' || c == '\n') c = ' ';
+    if (c == '\t' || c == '\n' || c == '\r' || c == kEntry) c = ' ';
   return text;
 }
 
+std::string entries(const std::vector<std::string>& texts) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) out += (i == 0 ? "" : std::string(1, kEntry)) + flat(texts[i]);
+  return out;
+}
+
+std::vector<std::string> entriesOf(const std::string& field) {
+  return field.empty() ? std::vector<std::string>() : split(field, kEntry);
+}
+
+// "p OE0544 F CF::FileSystem remove #1; ..." for a primary verdict, "s ..." for a secondary one.
+std::string givenText(const SweepRun::Given& given) {
+  return std::string(given.primary ? "p " : "s ") + given.requirement + " " +
+         SweepRun::letter(given.status) + " " + given.basis.text();
+}
+
+SweepRun::Given givenOf(const std::string& text) {
+  std::istringstream in(text);
+  std::string kind, requirement, letter;
+  in >> kind >> requirement >> letter;
+  std::string basis;
+  std::getline(in, basis);
+  if (!basis.empty() && basis[0] == ' ') basis.erase(0, 1);
+  if (kind.empty() || requirement.empty() || letter.size() != 1)
+    throw std::runtime_error("not a verdict of a sweep run: " + text);
+  SweepRun::Given given;
+  given.primary = kind == "p";
+  given.requirement = requirement;
+  given.status = statusOf(letter[0]);
+  given.basis = VerdictBasis::parse(basis);
+  return given;
+}
+
 }  // namespace
+
+char SweepRun::letter(CLogMsg::EReqStatus status) {
+  switch (status) {
+    case CLogMsg::PASSED:
+      return 'P';
+    case CLogMsg::FAILED:
+      return 'F';
+    case CLogMsg::UNTESTED:
+      return 'U';
+  }
+  return '?';
+}
+
+VerdictBasis SweepRun::basisOf(const std::string& requirement) const {
+  VerdictBasis basis;
+  for (const Given& verdict : given)
+    if (verdict.primary && verdict.requirement == requirement) basis.add(verdict.basis);
+  return basis;
+}
 
 const char* SweepRun::kindName(Kind kind) {
   switch (kind) {
@@ -56,7 +99,7 @@ const char* SweepRun::kindName(Kind kind) {
 std::string SweepRun::verdictText(const std::map<std::string, CLogMsg::EReqStatus>& verdicts) {
   std::string text;
   for (const auto& [requirement, status] : verdicts)
-    text += (text.empty() ? "" : " ") + requirement + ":" + letter(status);
+    text += (text.empty() ? "" : " ") + requirement + ":" + SweepRun::letter(status);
   return text;
 }
 
@@ -75,13 +118,26 @@ std::string SweepRun::line() const {
     out << (first ? "" : " ") << requirement;
     first = false;
   }
+  std::vector<std::string> givenTexts, orderTexts;
+  for (const Given& verdict : given) givenTexts.push_back(givenText(verdict));
+  for (const std::size_t place : order) orderTexts.push_back(std::to_string(place));
+  VerdictBasis ruledCalls;
+  ruledCalls.calls = ruled;
+  std::string objects, places;
+  for (const auto& object : ruledObjects) objects += (objects.empty() ? "" : " ") + object;
+  for (const auto& place : orderTexts) places += (places.empty() ? "" : " ") + place;
+  out << '\t' << entries(givenTexts) << '\t' << ruledCalls.text() << '\t' << objects << '\t'
+      << places << '\t' << entries(warnings) << '\t' << intermittent << '\t'
+      << flat(notApplicable);
   return out.str();
 }
 
 SweepRun SweepRun::fromLine(const std::string& line) {
   const std::vector<std::string> f = split(line, '\t');
-  // Fourteen fields: a run written before secondary verdicts were kept.
-  if (f.size() != 14 && f.size() != 15) throw std::runtime_error("not a sweep run: " + line);
+  // Fourteen fields: a run written before secondary verdicts were kept; fifteen, before verdicts
+  // named the calls they rest on.
+  if (f.size() != 14 && f.size() != 15 && f.size() != 22)
+    throw std::runtime_error("not a sweep run: " + line);
   SweepRun run;
   run.test = std::stoul(f[0]);
   run.kind = static_cast<Kind>(std::stoi(f[1]));
@@ -112,5 +168,16 @@ SweepRun SweepRun::fromLine(const std::string& line) {
   if (f.size() == 15)
     for (const auto& requirement : split(f[14], ' '))
       if (!requirement.empty()) run.secondaryFailed.insert(requirement);
+  if (f.size() == 22) {
+    for (const auto& text : entriesOf(f[15])) run.given.push_back(givenOf(text));
+    run.ruled = VerdictBasis::parse(f[16]).calls;
+    for (const auto& object : split(f[17], ' '))
+      if (!object.empty()) run.ruledObjects.push_back(object);
+    for (const auto& place : split(f[18], ' '))
+      if (!place.empty()) run.order.push_back(std::stoul(place));
+    run.warnings = entriesOf(f[19]);
+    run.intermittent = f[20] == "1";
+    run.notApplicable = f[21];
+  }
   return run;
 }

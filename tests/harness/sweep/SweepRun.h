@@ -1,6 +1,8 @@
 #pragma once
 // What one run of the sweep gave: the test, the kind of run and its rule, and what the station
-// made of it. Workers write one line per run; the sweep reads them back to judge them.
+// made of it: its verdicts with the calls each rests on, its status and warnings, and the calls the
+// rule acted on by the radio's record. Workers write one line per run; the sweep reads them back to
+// judge them.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,23 +11,25 @@
 #include <vector>
 
 #include "CLogMsg.h"
+#include "VerdictBasis.h"
 
 struct SweepRun {
   enum class Kind { Plain, Unanswered, Refused, Variation };
 
   std::size_t test = 0;  // its place in the sweep's list of tests
   Kind kind = Kind::Plain;
-  // The ruled call (Unanswered, Refused): the servant's interface and the operation.
+  // The ruled call (Unanswered, Refused): the pair's interface, as a rule names it, and the
+  // operation.
   std::string interface;
   std::string operation;
   // "first" or "every" for a rule; the variations' names, joined by "+", for a variation.
   std::string which;
-  // The rule's action ("raise TRANSIENT COMPLETED_NO", "hold 2500").
+  // The rule's action ("raise TRANSIENT COMPLETED_NO", "hold 2500", "disallowed-value").
   std::string action;
-  // The calls the rule matched.
+  // The calls the rule acted on, as the radio's record marks them.
   unsigned long matched = 0;
   uint32_t status = 0;
-  // The last primary verdict of each requirement.
+  // The last primary verdict of each requirement (UNTESTED for one the test gave none).
   std::map<std::string, CLogMsg::EReqStatus> verdicts;
   // The requirements a secondary verdict FAILED: a judgement of the radio's answer as much as a
   // primary one.
@@ -50,11 +54,39 @@ struct SweepRun {
   // Why the run could not be made (the radio would not start); empty when it was.
   std::string error;
 
+  // A verdict the test gave, primary or secondary, with what it rests on. The UNTESTED verdicts
+  // Core adds at the end of a run for the requirements that got none are not among them.
+  struct Given {
+    std::string requirement;
+    bool primary = true;
+    CLogMsg::EReqStatus status = CLogMsg::UNTESTED;
+    VerdictBasis basis;
+  };
+  std::vector<Given> given;
+  // The calls the rule acted on, each as the station names a call: the record's interface (the
+  // servant's most derived), the operation, and which call of the pair in the run's record it was.
+  std::vector<RadioCall> ruled;
+  // The objects those calls were made on, as the record names them (the object id in hex).
+  std::vector<std::string> ruledObjects;
+  // Plain: every call of the record in order, each as its pair's place in `calls`.
+  std::vector<std::size_t> order;
+  // The texts of the WRN and ERR lines.
+  std::vector<std::string> warnings;
+  // The run broke a rule; made again on a radio reset and prepared anew, it held.
+  bool intermittent = false;
+  // The radio refused the rule for this operation, and why (a disallowed value for an operation
+  // that answers none): no run was made.
+  std::string notApplicable;
+
+  // The calls the test's primary verdicts on the requirement rest on.
+  VerdictBasis basisOf(const std::string& requirement) const;
+
   // One line, tab-separated, without a newline; fromLine reads it back.
   std::string line() const;
   static SweepRun fromLine(const std::string& line);
 
   static const char* kindName(Kind kind);
+  static char letter(CLogMsg::EReqStatus status);
   // "REQ:P REQ:U ...", in the requirements' order.
   static std::string verdictText(const std::map<std::string, CLogMsg::EReqStatus>& verdicts);
 };

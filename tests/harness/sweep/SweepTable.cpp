@@ -22,8 +22,14 @@ std::string kindText(const SweepRun& run) {
   }
   // "raise TRANSIENT COMPLETED_NO" -> "TRANSIENT"; "hold 2500" -> "held 2500 ms".
   std::string form = run.action;
-  if (form.compare(0, 6, "raise ") == 0) form = form.substr(6, form.find(' ', 6) - 6);
-  else if (form.compare(0, 5, "hold ") == 0) form = "held " + form.substr(5) + " ms";
+  if (form.compare(0, 6, "raise ") == 0) {
+    const bool ran = form.find("COMPLETED_YES") != std::string::npos;
+    form = form.substr(6, form.find(' ', 6) - 6) + (ran ? " after running" : "");
+  } else if (form.compare(0, 5, "hold ") == 0) {
+    form = "held " + form.substr(5) + " ms";
+  } else if (form == "disallowed-value") {
+    form = "disallowed value";
+  }
   // "first", "every", or "call N" for the N-th.
   const bool numbered = !run.which.empty() && std::isdigit(static_cast<unsigned char>(run.which[0]));
   return std::string(SweepRun::kindName(run.kind)) + " " + (numbered ? "call " : "") + run.which +
@@ -54,8 +60,12 @@ std::string SweepTable::groupOf(const EngineRun::SelectedTest& test) {
 }
 
 SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
-                       const std::vector<SweepRun>& runs, const KnownBreaks& known) {
+                       const std::vector<SweepRun>& runs, const KnownBreaks& known,
+                       std::vector<Unswept> unswept) {
   const std::map<std::size_t, const SweepRun*> plain = plainRuns(runs);
+  for (const auto& test : unswept)
+    unswept_.push_back(tests[test.test].name + " (place " + std::to_string(test.test + 1) +
+                       ": " + test.why + ")");
 
   for (const auto& run : runs) {
     const auto found = plain.find(run.test);
@@ -63,6 +73,7 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     Row row;
     row.group = groupOf(tests[run.test]);
     row.test = tests[run.test].name;
+    row.place = run.test + 1;
     row.call = run.interface.empty() ? std::string() : run.interface + " " + run.operation;
     row.kind = kindText(run);
     row.kindName = SweepRun::kindName(run.kind);
@@ -95,7 +106,12 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     const SweepJudge::Judgement judgement = SweepJudge::judge(base, run);
     row.outcome = judgement.outcome;
     row.rule = judgement.text;
-    row.known = row.outcome == SweepJudge::Outcome::Broken &&
+    VerdictBasis ruled;
+    ruled.calls = run.ruled;
+    row.ruled = ruled.text();
+    row.resting = SweepJudge::resting(base, run);
+    row.known = (row.outcome == SweepJudge::Outcome::Broken ||
+                 row.outcome == SweepJudge::Outcome::Intermittent) &&
                 known.contains(row.test, row.call, row.kind, row.rule);
     rows_.push_back(std::move(row));
   }
@@ -104,22 +120,24 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
 void SweepTable::write(const std::string& path) const {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write the table " + path);
-  out << "group\ttest\tinterface and operation\tkind\tplain verdicts\tverdicts\trule\tstatus\t"
-         "calls ruled\tseconds\n";
+  out << "group\ttest\tplace\tinterface and operation\tkind\tcalls ruled\tresting on them\t"
+         "plain verdicts\tverdicts\trule\tstatus\tseconds\n";
   for (const auto& row : rows_) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", row.seconds);
-    out << row.group << '\t' << row.test << '\t' << row.call << '\t' << row.kind << '\t'
-        << row.plainVerdicts << '\t' << row.verdicts << '\t'
-        << (row.known ? "known break: " : "") << row.rule << '\t' << hex(row.status) << '\t'
-        << row.matched << '\t' << seconds << '\n';
+    out << row.group << '\t' << row.test << '\t' << row.place << '\t' << row.call << '\t'
+        << row.kind << '\t' << row.ruled << '\t' << row.resting << '\t' << row.plainVerdicts
+        << '\t' << row.verdicts << '\t' << (row.known ? "known break: " : "") << row.rule << '\t'
+        << hex(row.status) << '\t' << seconds << '\n';
   }
 }
 
 std::size_t SweepTable::unexpected() const {
-  std::size_t count = 0;
+  std::size_t count = unswept_.size();
   for (const auto& row : rows_)
-    if ((row.outcome == SweepJudge::Outcome::Broken && !row.known) ||
+    if (((row.outcome == SweepJudge::Outcome::Broken ||
+          row.outcome == SweepJudge::Outcome::Intermittent) &&
+         !row.known) ||
         row.outcome == SweepJudge::Outcome::NotRun)
       ++count;
   return count;
@@ -127,13 +145,17 @@ std::size_t SweepTable::unexpected() const {
 
 void SweepTable::printTotals(std::ostream& out) const {
   std::size_t runs = 0, plainRuns = 0, notSwept = 0, notRun = 0, notMet = 0, broken = 0,
-              known = 0;
+              known = 0, intermittent = 0, notApplicable = 0;
   double seconds = 0;
-  std::set<std::pair<std::string, std::string>> covered;
+  std::set<std::pair<std::size_t, std::string>> covered;
   std::map<std::string, std::map<std::string, std::size_t>> brokenByGroup;
   std::map<std::string, std::set<std::string>> cleanUps;
   std::vector<std::string> notSweptTests;
   for (const auto& row : rows_) {
+    if (row.outcome == SweepJudge::Outcome::NotApplicable) {
+      ++notApplicable;
+      continue;
+    }
     ++runs;
     seconds += row.seconds;
     if (row.kindName == "plain") {
@@ -148,9 +170,11 @@ void SweepTable::printTotals(std::ostream& out) const {
     if (row.outcome == SweepJudge::Outcome::NotMet) ++notMet;
     if (!row.call.empty() && row.outcome != SweepJudge::Outcome::NotMet &&
         row.outcome != SweepJudge::Outcome::NotRun)
-      covered.insert({row.test, row.call});
+      covered.insert({row.place, row.call});
     if (row.outcome == SweepJudge::Outcome::CleanUp) cleanUps[row.test].insert(row.call);
-    if (row.outcome == SweepJudge::Outcome::Broken) {
+    if (row.outcome == SweepJudge::Outcome::Intermittent) ++intermittent;
+    if (row.outcome == SweepJudge::Outcome::Broken ||
+        row.outcome == SweepJudge::Outcome::Intermittent) {
       ++broken;
       if (row.known) ++known;
       ++brokenByGroup[row.group][row.kindName];
@@ -158,11 +182,14 @@ void SweepTable::printTotals(std::ostream& out) const {
   }
   out << "runs made: " << runs << " (" << plainRuns << " plain, " << notSwept
       << " of them not swept), " << notRun << " not made, " << notMet
-      << " whose rule matched no call\n";
+      << " whose rule acted on no call; " << notApplicable
+      << " rules the radio refused for their operation (a disallowed value where none is "
+         "answered)\n";
   out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
       << " the passing plain runs recorded (and " << onewayPairs_
       << " oneway ones, which get no rule runs)\n";
-  out << "rules broken: " << broken << " (" << known << " known)\n";
+  out << "rules broken: " << broken << " (" << known << " known, " << intermittent
+      << " of them intermittent: broken once, held when made again)\n";
   for (const auto& [group, kinds] : brokenByGroup) {
     out << "  " << group << ":";
     for (const auto& [kind, count] : kinds) out << " " << kind << " " << count;
@@ -177,6 +204,7 @@ void SweepTable::printTotals(std::ostream& out) const {
     }
   }
   for (const auto& test : notSweptTests) out << "not swept: " << test << "\n";
+  for (const auto& test : unswept_) out << "not swept: " << test << "\n";
   char mean[32];
   std::snprintf(mean, sizeof mean, "%.2f", runs == 0 ? 0.0 : seconds / static_cast<double>(runs));
   out << "test time in runs: " << static_cast<long>(seconds) << " s, " << mean << " s a run\n";

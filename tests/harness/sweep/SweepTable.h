@@ -1,7 +1,8 @@
 #pragma once
-// The sweep's table: a row per run (group, test, interface and operation, kind, the plain run's
-// verdicts, the run's verdicts, the rule held or which rule broke, status), written as a
-// tab-separated file, and its totals.
+// The sweep's table: a row per run (group, test and its place in the set, interface and operation,
+// kind, the calls the rule acted on, the requirements resting on them and what they became, the
+// plain run's verdicts, the run's verdicts, the rule held or which rule broke, status), written as
+// a tab-separated file, and its totals.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -18,7 +19,10 @@ class SweepTable {
   struct Row {
     std::string group;
     std::string test;
+    std::size_t place = 0;  // the test's place in the set, from 1: a test may be there twice
     std::string call;  // "CF::FileSystem remove"; empty for a plain run or a variation
+    std::string ruled;    // the calls the rule acted on: "CF::FileSystem remove #1"
+    std::string resting;  // the requirements resting on them: "OE0544 P->F"
     std::string kind;  // "plain", "unanswered first TRANSIENT", "variation lateAnswers" ...
     std::string kindName;  // "plain", "unanswered", "refused", "variation"
     std::string plainVerdicts;
@@ -31,13 +35,20 @@ class SweepTable {
     bool known = false;  // a broken rule the known breaks list
   };
 
+  // A test the sweep could not sweep whole: the worker on it ended before its runs did.
+  struct Unswept {
+    std::size_t test;
+    std::string why;
+  };
+
   SweepTable(const std::vector<EngineRun::SelectedTest>& tests, const std::vector<SweepRun>& runs,
-             const KnownBreaks& known);
+             const KnownBreaks& known, std::vector<Unswept> unswept = {});
 
   // Throws std::runtime_error when the file cannot be written.
   void write(const std::string& path) const;
   void printTotals(std::ostream& out) const;
-  // Broken rules the known breaks do not list, and runs that could not be made.
+  // Broken rules and intermittent ones the known breaks do not list, runs that could not be made,
+  // and tests a worker left unswept.
   std::size_t unexpected() const;
 
   static std::string groupOf(const EngineRun::SelectedTest& test);
@@ -46,6 +57,7 @@ class SweepTable {
 
  private:
   std::vector<Row> rows_;
+  std::vector<std::string> unswept_;
   // The (test, interface, operation) triples the passing plain runs recorded.
   std::size_t recordedPairs_ = 0;
   std::size_t onewayPairs_ = 0;

@@ -33,13 +33,6 @@ bool saysUnanswered(const std::string& text) {
   return false;
 }
 
-// The calls a rule matched, from the radio's "rules" reply with one rule in force.
-unsigned long matchedBy(const std::string& reply) {
-  const std::string mark = "matched%20";
-  const auto at = reply.rfind(mark);
-  return at == std::string::npos ? 0 : std::stoul(reply.substr(at + mark.size()));
-}
-
 // Variations::atStart without the radio's library: the table is all it reads.
 bool actsAtStart(const std::string& name) {
   for (const auto& info : simradio::kVariationTable)
@@ -70,6 +63,13 @@ SweepRun unmade(SweepRun run) {
   run.calls.clear();
   run.warned = run.saidUnanswered = false;
   run.error.clear();
+  run.given.clear();
+  run.ruled.clear();
+  run.ruledObjects.clear();
+  run.order.clear();
+  run.warnings.clear();
+  run.intermittent = false;
+  run.notApplicable.clear();
   return run;
 }
 
@@ -130,14 +130,24 @@ void SweepWorker::startAfresh() {
   prepared_ = false;
 }
 
-SweepRun SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
-                                const std::string& rule, const std::string& variation) {
-  // A rule that matched no call met a test that ended before it: most often at what an earlier
+std::vector<SweepRun> SweepWorker::confirmed(const SweepRun& plain, const SweepRun& run,
+                                             const std::string& rule,
+                                             const std::string& variation) {
+  // A rule that acted on no call met a test that ended before it: most often at what an earlier
   // run left that the holdings do not show (a port still connected), so it is made again too.
   const SweepJudge::Outcome outcome = SweepJudge::judge(plain, run).outcome;
-  if (outcome != SweepJudge::Outcome::Broken && outcome != SweepJudge::Outcome::NotMet) return run;
+  if (outcome != SweepJudge::Outcome::Broken && outcome != SweepJudge::Outcome::NotMet)
+    return {run};
   startAfresh();
-  return runOnce(unmade(run), rule, variation);
+  const SweepRun again = runOnce(unmade(run), rule, variation);
+  if (outcome == SweepJudge::Outcome::NotMet) return {again};
+  const SweepJudge::Outcome second = SweepJudge::judge(plain, again).outcome;
+  if (second == SweepJudge::Outcome::Broken || second == SweepJudge::Outcome::NotRun)
+    return {again};
+  // Broken once and held once: both stand, the first marked so.
+  SweepRun first = run;
+  first.intermittent = true;
+  return {first, again};
 }
 
 void SweepWorker::again(const SweepRun& asked,
@@ -190,15 +200,34 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     useRadio(variations_);
     prepare();
     simradio::RadioLauncher& radio = harness_->radio();
-    if (!rule.empty()) radio.addRule(rule);
+    if (!rule.empty()) {
+      // The radio refuses a rule its operation cannot meet (a disallowed value for an operation
+      // that answers none): there is no run to make.
+      const std::string reply = radio.command("rule " + rule);
+      if (reply.compare(0, 6, "error ") == 0) {
+        run.notApplicable = reply.substr(6);
+        return run;
+      }
+      if (reply != "ok") throw std::runtime_error("simradio rule " + rule + ": " + reply);
+    }
     if (!variation.empty()) radio.vary(variation, true);
     radio.clearRecord();
     const auto start = std::chrono::steady_clock::now();
     const StationHarness::TestRun result = harness_->runTest(test.name, test.parameters);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto received = radio.received();
     if (!rule.empty()) {
-      run.matched = matchedBy(radio.command("rules"));
       radio.clearRules();
+      // The calls the rule acted on, each counted as the station counts its calls: which call of
+      // its interface and operation it was in the run.
+      std::map<std::pair<std::string, std::string>, unsigned long> counts;
+      for (const auto& call : received) {
+        const unsigned long nth = ++counts[{call.interface, call.operation}];
+        if (call.rule == 0 || call.notActed) continue;
+        run.ruled.push_back({call.interface, call.operation, nth});
+        run.ruledObjects.push_back(call.object);
+      }
+      run.matched = run.ruled.size();
       // A held call goes on in the radio past the station's time-out: once it ends, what it does
       // (a port disconnected, a file removed) must not fall into the next run.
       if (run.matched != 0 && run.action.compare(0, 5, "hold ") == 0)
@@ -207,11 +236,13 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     }
     if (!variation.empty()) radio.vary(variation, false);
     if (run.kind == SweepRun::Kind::Plain) {
-      const auto received = radio.received();
-      std::set<std::pair<std::string, std::string>> seen;
-      for (const auto& call : received)
-        if (seen.insert({call.interface, call.operation}).second)
-          run.calls.push_back({call.interface, call.operation, 0});
+      std::map<std::pair<std::string, std::string>, std::size_t> places;
+      for (const auto& call : received) {
+        const auto [found, first] =
+            places.insert({{call.interface, call.operation}, run.calls.size()});
+        if (first) run.calls.push_back({call.interface, call.operation, 0});
+        run.order.push_back(found->second);
+      }
       // Counted as a rule on the pair counts them: on the servants of derived interfaces too.
       std::map<std::pair<std::string, std::string>, bool> derived;
       for (auto& pair : run.calls)
@@ -223,15 +254,23 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
         }
     }
     run.status = result.status;
-    for (const auto& verdict : result.verdicts)
-      if (verdict.type == CLogMsg::PRIMARY_REQUIREMENT)
-        run.verdicts[verdict.requirement] = verdict.status;
-      else if (verdict.status == CLogMsg::FAILED)
-        run.secondaryFailed.insert(verdict.requirement);
+    for (const auto& verdict : result.verdicts) {
+      const bool primary = verdict.type == CLogMsg::PRIMARY_REQUIREMENT;
+      if (primary) run.verdicts[verdict.requirement] = verdict.status;
+      else if (verdict.status == CLogMsg::FAILED) run.secondaryFailed.insert(verdict.requirement);
+      // Core's closing UNTESTED verdicts are no verdicts the test gave.
+      if (verdict.status != CLogMsg::UNTESTED)
+        run.given.push_back({verdict.requirement, primary, verdict.status, verdict.basis});
+    }
     lastLines_.clear();
     for (const auto& line : result.lines) {
       lastLines_.push_back(std::string(CLogMsg::levelName(line.level)) + " " + line.text);
-      run.warned = run.warned || line.level == CLogMsg::WRN || line.level == CLogMsg::ERR;
+      if (line.level == CLogMsg::WRN || line.level == CLogMsg::ERR) {
+        run.warned = true;
+        std::string text = line.text;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        run.warnings.push_back(text);
+      }
       run.saidUnanswered = run.saidUnanswered || saysUnanswered(line.text);
     }
     if (radio.holdings() != baseline_) {
@@ -285,13 +324,16 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
       ruled.operation = planned.operation;
       ruled.which = planned.which;
       ruled.action = planned.action;
-      emit(confirmed(plain, runOnce(ruled, planned.rule(), ""), planned.rule(), ""));
+      for (const SweepRun& made : confirmed(plain, runOnce(ruled, planned.rule(), ""),
+                                            planned.rule(), ""))
+        emit(made);
     }
   }
   for (const auto& variation : job.runtimeVariations) {
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = variation;
-    emit(confirmed(plain, runOnce(varied, "", variation), "", variation));
+    for (const SweepRun& made : confirmed(plain, runOnce(varied, "", variation), "", variation))
+      emit(made);
   }
 }

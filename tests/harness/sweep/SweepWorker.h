@@ -4,7 +4,8 @@
 //
 // A test may leave the radio otherwise in what its holdings do not show (a port of the
 // PseudoWaveform left disconnected): a run that breaks a rule is made again on a radio reset and
-// prepared anew, and that run counts; a run on a radio started with variations always starts so.
+// prepared anew; when that one holds, both runs stand, the first marked intermittent. A run on a
+// radio started with variations always starts so.
 //
 // Before each run the radio is prepared as the acceptance tables prepare theirs: the naming test
 // sets the DomainManager's path, the PseudoWaveform is created unless an application runs, and the
@@ -51,9 +52,10 @@ class SweepWorker {
   // The test's run with the rule (words after "rule") or the run-time variation in force, if any.
   SweepRun runOnce(SweepRun run, const std::string& rule, const std::string& variation);
   // The run, made again on a radio reset and prepared anew when it broke a rule against the plain
-  // run or its rule matched no call.
-  SweepRun confirmed(const SweepRun& plain, const SweepRun& run, const std::string& rule,
-                     const std::string& variation);
+  // run or its rule acted on no call: the second run; or both, the first marked intermittent,
+  // when the first broke a rule and the second held.
+  std::vector<SweepRun> confirmed(const SweepRun& plain, const SweepRun& run,
+                                  const std::string& rule, const std::string& variation);
   void again(const SweepRun& asked, const std::function<void(const SweepRun&)>& emit);
 
   std::vector<EngineRun::SelectedTest> tests_;
