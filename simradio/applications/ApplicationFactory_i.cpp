@@ -8,6 +8,7 @@
 #include "applications/ApplicationDeployer.h"
 #include "applications/Application_i.h"
 #include "common/Faults.h"
+#include "common/ServedObjects.h"
 #include "events/DomainEvents.h"
 
 namespace simradio {
@@ -114,7 +115,7 @@ CF::Application_ptr ApplicationFactory_i::create(
     write(kFailureAlarm, "create: could not create " + applicationName + ": " + e.msg.in());
     throw;
   }
-  sca::ActiveServant<Application_i> application = sca::activate(
+  sca::ActiveServant<Application_i> application = serve(
       context_.poa.in(), new Application_i(context_, profile_, std::move(deployed), released_));
   CF::Application_var reference = application.reference<CF::Application>();
   adopt_(std::move(application));

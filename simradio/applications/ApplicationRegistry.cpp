@@ -6,6 +6,7 @@
 
 #include "common/Faults.h"
 #include "common/Lateness.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -30,7 +31,7 @@ ApplicationRegistry::~ApplicationRegistry() { reset(); }
 
 CF::ApplicationFactory_ptr ApplicationRegistry::add(
     std::shared_ptr<const ApplicationProfile> profile) {
-  sca::ActiveServant<ApplicationFactory_i> factory = sca::activate(
+  sca::ActiveServant<ApplicationFactory_i> factory = serve(
       context_.poa.in(),
       new ApplicationFactory_i(
           context_, std::move(profile),

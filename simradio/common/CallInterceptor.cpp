@@ -10,8 +10,11 @@
 
 #include "common/CallRecord.h"
 #include "common/CallRules.h"
+#include "common/OldAnswers.h"
+#include "common/OperationTypes.h"
 #include "common/OwnProcesses.h"
 #include "common/RepositoryIds.h"
+#include "common/ServedCall.h"
 #include "common/SystemExceptions.h"
 #include "common/Variations.h"
 
@@ -72,6 +75,17 @@ std::string objectId() {
   return out;
 }
 
+// The called object among all the radio serves: its id is its POA's alone.
+std::string objectName(const std::string& id) {
+  try {
+    PortableServer::POA_var poa = poaCurrent->get_POA();
+    CORBA::String_var name = poa->the_name();
+    return std::string(name.in()) + "/" + id;
+  } catch (const CORBA::Exception&) {
+    return id;
+  }
+}
+
 double now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -96,6 +110,22 @@ class LateWhenVaried {
   const bool answered_;
 };
 
+// Marks the call in the record, once it is served, with the rule that selected it and whether it
+// acted.
+class Marked {
+ public:
+  Marked(std::uint64_t number, unsigned long rule, const ServedCall& served)
+      : number_(number), rule_(rule), served_(served) {}
+  ~Marked() { CallRecord::mark(number_, rule_, served_.acted()); }
+  Marked(const Marked&) = delete;
+  Marked& operator=(const Marked&) = delete;
+
+ private:
+  const std::uint64_t number_;
+  const unsigned long rule_;
+  const ServedCall& served_;
+};
+
 CORBA::Boolean received(_OMNI_NS(omniInterceptors)::serverReceiveRequest_T::info_T& info) {
   const char* peer = info.peeraddress();
   const char* mine = info.myaddress();
@@ -111,32 +141,43 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
     return;
   }
   const std::string operation = call->op();
-  CallRecord::add({now(), scopedName(servant->_mostDerivedRepoId()), operation, objectId()});
-  const std::optional<CallRule> rule = CallRules::match(
+  const std::string object = objectId();
+  const std::uint64_t number =
+      CallRecord::add({now(), scopedName(servant->_mostDerivedRepoId()), operation, object});
+  const CallRules::Match match = CallRules::match(
       operation, [servant](const std::string& scoped) { return implements(servant, scoped); });
   const LateWhenVaried late(!call->is_oneway());
-  if (!rule) {
+  if (!match.rule && !match.keepsAnswer) {
     call->interceptedCall(servant);
     return;
   }
-  if (rule->action == CallRule::Action::Raise && !rule->completed)
-    SystemExceptions::raise(rule->exception, CORBA::COMPLETED_NO);
-  if (rule->action == CallRule::Action::Raise) {
+  ServedCall served(call, servant, OperationTypes::of(servant, operation), objectName(object));
+  if (!match.rule) return OldAnswers::keepAnswerOf(served);
+  const CallRule& rule = *match.rule;
+  const Marked marked(number, match.place, served);
+  if (rule.action == CallRule::Action::Answer) {
+    rule.answer.carryOut(served);
+    return;
+  }
+  served.markActed();
+  if (rule.action == CallRule::Action::Raise && !rule.completed)
+    SystemExceptions::raise(rule.exception, CORBA::COMPLETED_NO);
+  if (rule.action == CallRule::Action::Raise) {
     // The operation ran; whatever it answered, the client gets the exception in its place.
     try {
-      call->interceptedCall(servant);
+      served.run();
     } catch (...) {
     }
-    SystemExceptions::raise(rule->exception, CORBA::COMPLETED_YES);
+    SystemExceptions::raise(rule.exception, CORBA::COMPLETED_YES);
   }
   // An exception is the operation's answer as much as a value: it is held alike.
   try {
-    call->interceptedCall(servant);
+    served.run();
   } catch (...) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(rule->holdMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(rule.holdMs));
     throw;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(rule->holdMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(rule.holdMs));
 }
 
 }  // namespace

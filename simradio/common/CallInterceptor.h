@@ -4,7 +4,8 @@
 // runs the operation itself, so that it can act before it and after it.
 //
 // Only calls that came over the wire from a process other than the radio's own are a client's:
-// those are recorded (common/CallRecord.h) and meet the call rules (common/CallRules.h). What the
+// those are recorded (common/CallRecord.h) and meet the call rules (common/CallRules.h), answer
+// changes among them (common/AnswerChange.h), which carry the call out otherwise. What the
 // radio calls on its own servants in its own process (the DomainManager asking a Device for
 // capacity during create, a FileManager handing a path on to its file system), or from its other
 // processes (common/OwnProcesses.h: omniEvents pushing to a device's consumer), is the radio's own

@@ -1,5 +1,7 @@
 #include "common/CallRules.h"
 
+#include "common/OldAnswers.h"
+
 namespace simradio {
 
 std::mutex& CallRules::lock() {
@@ -18,8 +20,11 @@ void CallRules::add(const CallRule& rule) {
 }
 
 void CallRules::clear() {
-  std::lock_guard<std::mutex> guard(lock());
-  rules().clear();
+  {
+    std::lock_guard<std::mutex> guard(lock());
+    rules().clear();
+  }
+  OldAnswers::clear();
 }
 
 std::vector<std::string> CallRules::texts() {
@@ -30,14 +35,21 @@ std::vector<std::string> CallRules::texts() {
   return out;
 }
 
-std::optional<CallRule> CallRules::match(
-    const std::string& operation, const std::function<bool(const std::string&)>& implements) {
+CallRules::Match CallRules::match(const std::string& operation,
+                                  const std::function<bool(const std::string&)>& implements) {
   std::lock_guard<std::mutex> guard(lock());
-  std::optional<CallRule> chosen;
-  for (Counted& counted : rules()) {
+  Match chosen;
+  for (std::size_t i = 0; i < rules().size(); ++i) {
+    Counted& counted = rules()[i];
     if (counted.rule.operation != operation || !implements(counted.rule.interface)) continue;
     ++counted.matched;
-    if (!chosen && counted.rule.selects(counted.matched)) chosen = counted.rule;
+    if (counted.rule.action == CallRule::Action::Answer &&
+        counted.rule.answer.kind == AnswerChange::Kind::OldAnswer)
+      chosen.keepsAnswer = true;
+    if (!chosen.rule && counted.rule.selects(counted.matched)) {
+      chosen.rule = counted.rule;
+      chosen.place = i + 1;
+    }
   }
   return chosen;
 }

@@ -10,6 +10,7 @@
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 
+#include "common/ServedObjects.h"
 #include "devices/CompositeDevice_i.h"
 #include "devices/DeviceFactory.h"
 #include "devices/ExecutableDevice_i.h"
@@ -47,11 +48,11 @@ DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(opti
   files_ = std::make_unique<FileTree>(root, options_.name + ":");
   files_->markStart();
   PortableServer::POA_ptr poa = options_.context.poa.in();
-  fileSystem_ = sca::activate(poa, new FileSystem_i(poa, root, kCapacity));
+  fileSystem_ = serve(poa, new FileSystem_i(poa, root, kCapacity));
   CF::FileSystem_var fileSys = fileSystem_.reference<CF::FileSystem>();
   std::string prefix;
   if (options_.fileSysIsFileManager) {
-    fileManager_ = sca::activate(poa, new FileManager_i(poa));
+    fileManager_ = serve(poa, new FileManager_i(poa));
     CF::FileManager_var manager = fileManager_.reference<CF::FileManager>();
     manager->mount(kFileManagerMount, fileSys);
     // Its root is the same file system, so that paths right below the device manager's mount point
@@ -64,8 +65,7 @@ DeviceManagerNode::DeviceManagerNode(const NodeOptions& options) : options_(opti
   dcdPath_ = prefix + "/dev/" + dcdName;
   const DeviceConfiguration config = DeviceFactory::read(root + "/dev/" + dcdName, dcdPath_);
   identifier_ = config.manager.identifier;
-  manager_ =
-      sca::activate(poa, new DeviceManager_i(config.manager, poa, fileSys, options_.context.log));
+  manager_ = serve(poa, new DeviceManager_i(config.manager, poa, fileSys, options_.context.log));
   manager_.keep();
   reference_ = manager_.reference<CF::DeviceManager>();
 }
@@ -148,7 +148,7 @@ void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
         std::find(options_.lockedAtStart.begin(), options_.lockedAtStart.end(),
                   component.settings.label) != options_.lockedAtStart.end())
       made->startLocked();
-    sca::ActiveServant<Device_i> device = sca::activate(options_.context.poa.in(), made);
+    sca::ActiveServant<Device_i> device = serve(options_.context.poa.in(), made);
     CF::AggregateDevice_var aggregate;
     CompositeDevice_i* parent = nullptr;
     if (!component.parentId.empty()) {

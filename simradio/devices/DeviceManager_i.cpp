@@ -8,6 +8,7 @@
 #include "common/BestEffort.h"
 #include "common/AnswerOrder.h"
 #include "common/Faults.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -47,8 +48,7 @@ DeviceManagerServant<Skeleton>::DeviceManagerServant(const DeviceManagerSettings
       log_(std::move(log), settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()) {
   auto addPort = [this](const std::string& name, const std::string& repoId) {
-    sca::ActiveServant<DevicePort_i> port =
-        sca::activate(poa_.in(), new DevicePort_i(poa_, name, repoId));
+    sca::ActiveServant<DevicePort_i> port = serve(poa_.in(), new DevicePort_i(poa_, name, repoId));
     port.keep();
     ports_[name] = std::move(port);
   };

@@ -8,6 +8,7 @@
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
 #include "common/Lateness.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -39,7 +40,7 @@ Device_i::Device_i(const DeviceSettings& settings, const DeviceContext& context)
   auto addPort = [this](const std::string& name, const std::string& repoId) {
     // The device keeps its ports whole for as long as it lives; their objects end with its own.
     sca::ActiveServant<DevicePort_i> port =
-        sca::activate(context_.poa.in(), new DevicePort_i(context_.poa, name, repoId));
+        serve(context_.poa.in(), new DevicePort_i(context_.poa, name, repoId));
     port.keep();
     CORBA::Object_var reference = port.reference();
     offerPort(name, reference);

@@ -14,6 +14,7 @@
 #include "ServantLifetime.h"
 #include "common/BestEffort.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "common/TcpSockets.h"
 #include "devices/LoadAndExecute_i.h"
 #include "devices/ProcessTable.h"
@@ -128,7 +129,7 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
     return holdsAnySocket(parent, deviceSockets) ? ParentServesDevice::Yes
                                                  : ParentServesDevice::No;
   };
-  sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
+  sca::ActiveServant<LoadAndExecute_i> module = serve(
       poa.in(), new LoadAndExecute_i(
                     poa,
                     [=] {

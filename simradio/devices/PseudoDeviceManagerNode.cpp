@@ -7,6 +7,7 @@
 
 #include "common/Faults.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "devices/PseudoComponentIds.h"
 #include "devices/PseudoCompositeDevice_i.h"
 #include "devices/PseudoDeviceManager_i.h"
@@ -149,10 +150,10 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
   generation->config = DeviceFactory::read(generation->root + kDcdPath, kDcdPath);
 
   PortableServer::POA_ptr poa = options_.context.poa.in();
-  generation->fileSystem = sca::activate(poa, new FileSystem_i(poa, generation->root, kCapacity));
+  generation->fileSystem = serve(poa, new FileSystem_i(poa, generation->root, kCapacity));
   CF::FileSystem_var fileSys = generation->fileSystem.reference<CF::FileSystem>();
   std::weak_ptr<Generation> weak = generation;
-  generation->manager = sca::activate(
+  generation->manager = serve(
       poa, new PseudoDeviceManager_i(
                generation->config.manager, poa, fileSys, options_.context.log,
                [this, weak](CF::DomainManager_ptr domain) { return establish(weak, domain); }));
@@ -351,7 +352,7 @@ void PseudoDeviceManagerNode::startDevice(Generation& generation, const PlacedCo
   PseudoDevice_i* made = component.kind == "PseudoCompositeDevice"
                              ? new PseudoCompositeDevice_i(settings, options_.context, setup)
                              : new PseudoDevice_i(settings, options_.context, setup);
-  sca::ActiveServant<PseudoDevice_i> device = sca::activate(options_.context.poa.in(), made);
+  sca::ActiveServant<PseudoDevice_i> device = serve(options_.context.poa.in(), made);
   device.keep();
   device->attach(generation.reference, aggregate);
   CF::Device_var reference = device.reference<CF::Device>();
@@ -382,8 +383,8 @@ void PseudoDeviceManagerNode::startService(Generation& generation, const PlacedC
       parameters[PseudoStartupStatus::kServiceName] =
           Faults::on(fault::kPdmWrongServiceName) ? name + "_" : name;
     }
-    sca::ActiveServant<PseudoService_i> service = sca::activate(
-        options_.context.poa.in(), new PseudoService_i(options_.context.poa, parameters));
+    sca::ActiveServant<PseudoService_i> service =
+        serve(options_.context.poa.in(), new PseudoService_i(options_.context.poa, parameters));
     object = service.reference();
     std::lock_guard<std::mutex> guard(generation.mutex);
     generation.services.push_back(std::move(service));

@@ -7,6 +7,7 @@
 
 #include "ServantLifetime.h"
 #include "common/BestEffort.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -79,8 +80,7 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr PseudoEventChannelTests::connectedSu
 unsigned long PseudoEventChannelTests::pushReachesConsumer() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
   const std::string marker = nextMarker();
-  sca::ActiveServant<MarkerConsumer> consumer =
-      sca::activate(poa_.in(), new MarkerConsumer(poa_, marker));
+  sca::ActiveServant<MarkerConsumer> consumer = serve(poa_.in(), new MarkerConsumer(poa_, marker));
   unsigned long outcome = kChannelFailed;
   CosEventChannelAdmin::ProxyPushSupplier_var supplierProxy;
   CosEventChannelAdmin::ProxyPushConsumer_var consumerProxy;
@@ -106,7 +106,7 @@ unsigned long PseudoEventChannelTests::pushReachesConsumer() {
 
 unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
-  sca::ActiveServant<QuietSupplier> supplier = sca::activate(poa_.in(), new QuietSupplier(poa_));
+  sca::ActiveServant<QuietSupplier> supplier = serve(poa_.in(), new QuietSupplier(poa_));
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
     proxy = connectedSupplierProxy(supplier.reference<CosEventComm::PushSupplier>());
@@ -126,7 +126,7 @@ unsigned long PseudoEventChannelTests::secondDisconnectObjectNotExist() {
 
 unsigned long PseudoEventChannelTests::pushAfterDisconnectRefused() {
   if (CORBA::is_nil(channel_)) return kNoChannel;
-  sca::ActiveServant<QuietSupplier> supplier = sca::activate(poa_.in(), new QuietSupplier(poa_));
+  sca::ActiveServant<QuietSupplier> supplier = serve(poa_.in(), new QuietSupplier(poa_));
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   try {
     proxy = connectedSupplierProxy(supplier.reference<CosEventComm::PushSupplier>());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "applications/ApplicationContext.h"
+#include "common/ServedObjects.h"
 #include "waveform/AssemblyController_i.h"
 #include "waveform/UsesPort_i.h"
 #include "waveform/WaveformIds.h"
@@ -124,12 +125,11 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
     logStore_ = std::make_shared<LogRecordStore>();
   }
 
-  dataFs_ = sca::activate(
-      poa_.in(),
-      new FileSystem_i(poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(),
-                       kFileSystemCapacity));
-  rootFs_ = sca::activate(poa_.in(), new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity));
-  fileManager_ = sca::activate(poa_.in(), new FileManager_i(poa_));
+  dataFs_ = serve(poa_.in(), new FileSystem_i(
+                                 poa_, (fs::path(options_.stateDirectory) / "fs" / "data").string(),
+                                 kFileSystemCapacity));
+  rootFs_ = serve(poa_.in(), new FileSystem_i(poa_, rootDir.string(), kFileSystemCapacity));
+  fileManager_ = serve(poa_.in(), new FileManager_i(poa_));
   fileManagerRef_ = fileManager_.reference<CF::FileManager>();
   CF::FileSystem_var dataRef = dataFs_.reference<CF::FileSystem>();
   CF::FileSystem_var rootRef = rootFs_.reference<CF::FileSystem>();
@@ -156,9 +156,8 @@ Radio::Radio(CORBA::ORB_ptr orb, const Options& options)
   settings.name = profile.name();
   settings.domain = options_.domain;
   settings.profileFileName = std::string(kProfileDirectory) + "/" + kDmdFile;
-  domainManager_ = sca::activate(
-      poa_.in(),
-      new DomainManager_i(settings, poa_, fileManagerRef_, logStore_, outgoing_, *registrations_));
+  domainManager_ = serve(poa_.in(), new DomainManager_i(settings, poa_, fileManagerRef_, logStore_,
+                                                        outgoing_, *registrations_));
   domainManagerRef_ = domainManager_.reference<CF::DomainManager>();
 
   bindNames();

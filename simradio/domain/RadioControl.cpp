@@ -110,6 +110,14 @@ std::string RadioControl::handle(const std::string& line) {
     CallRules::add(*rule);
     return "ok";
   }
+  if (command == "answer") {
+    std::string why;
+    const std::optional<CallRule> rule =
+        CallRule::parseAnswer(std::vector<std::string>(words.begin() + 1, words.end()), why);
+    if (!rule) return "error " + why;
+    CallRules::add(*rule);
+    return "ok";
+  }
   if (command == "rules" && words.size() == 2 && words[1] == "clear") {
     CallRules::clear();
     return "ok";

@@ -15,12 +15,15 @@
 //                                            creates the radio's own ResourceWaveform
 //   vary on|off <name>    -> "ok"            switch a compliant variation (common/Variations.h)
 //   variations            -> "ok a b ..."    the variations switched on
-//   rule <words>          -> "ok"            a call rule (common/CallRule.h) added to those in force
-//   rules clear           -> "ok"            no call rule in force
-//   rules                 -> "ok r1 r2 ..."  the rules in force with the calls each matched,
+//   rule <words>          -> "ok"            a call rule (common/CallRule.h) added to those in
+//   force answer <words>        -> "ok"            an answer change, a call rule of its own kind,
+//   likewise rules clear           -> "ok"            no call rule in force rules -> "ok r1 r2 ..."
+//   the rules in force with the calls each matched,
 //                                            blanks written %20
 //   record                -> "ok c1 c2 ..."  every client call received since the record was
-//                                            cleared: "time,interface,operation,object" each
+//                                            cleared: "time,interface,operation,object" each,
+//                                            ",rule-N" or ",rule-N-not-acted" after it when the
+//                                            N-th rule in force selected it
 //   record clear          -> "ok"
 //   quit                  -> "ok"            then the radio shuts down
 // Anything else answers "error <reason>".

@@ -1,6 +1,7 @@
 #include "events/ConsumerAdmin_i.h"
 
 #include "ServantLifetime.h"
+#include "common/ServedObjects.h"
 #include "events/ProxyPushSupplier_i.h"
 
 namespace simradio {
@@ -14,7 +15,7 @@ CosEventChannelAdmin::ProxyPushSupplier_ptr ConsumerAdmin_i::obtain_push_supplie
   CosEventChannelAdmin::ProxyPushSupplier_var inner = inner_->obtain_push_supplier();
   sca::ActiveServant<ProxyPushSupplier_i> proxy;
   try {
-    proxy = sca::activate(poa_.in(), new ProxyPushSupplier_i(poa_, inner));
+    proxy = serve(poa_.in(), new ProxyPushSupplier_i(poa_, inner));
   } catch (const CORBA::UserException&) {
     // The channel's POA is going away with the channel.
     throw CORBA::OBJECT_NOT_EXIST();

@@ -3,6 +3,7 @@
 #include <COS/CosLifeCycle.hh>
 
 #include "common/BestEffort.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -58,7 +59,7 @@ CosEventChannelAdmin::EventChannel_ptr DomainEventChannels::create(const std::st
   auto* front = new EventChannel_i(poa_, name, inner);
   PortableServer::POA_var own = front->poa();
   Channel made;
-  made.servant = sca::activate(own.in(), front);
+  made.servant = serve(own.in(), front);
   // Kept: a client's destroy takes the front's POA, and the front with it.
   made.servant.keep();
   made.reference = made.servant.reference<CosEventChannelAdmin::EventChannel>();

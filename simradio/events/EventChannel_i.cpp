@@ -4,6 +4,7 @@
 
 #include "ServantLifetime.h"
 #include "common/BestEffort.h"
+#include "common/ServedObjects.h"
 #include "events/ConsumerAdmin_i.h"
 #include "events/SupplierAdmin_i.h"
 
@@ -20,7 +21,7 @@ std::string poaName(const std::string& channel) {
 // An admin of the channel: active in the channel's POA for as long as the POA is.
 template <class Interface, class Servant>
 typename Interface::_ptr_type activateAdmin(PortableServer::POA_ptr poa, Servant* created) {
-  sca::ActiveServant<Servant> admin = sca::activate(poa, created);
+  sca::ActiveServant<Servant> admin = serve(poa, created);
   typename Interface::_var_type reference = admin.template reference<Interface>();
   admin.release();
   return reference._retn();

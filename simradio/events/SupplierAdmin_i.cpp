@@ -1,6 +1,7 @@
 #include "events/SupplierAdmin_i.h"
 
 #include "ServantLifetime.h"
+#include "common/ServedObjects.h"
 #include "events/ProxyPushConsumer_i.h"
 
 namespace simradio {
@@ -14,7 +15,7 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr SupplierAdmin_i::obtain_push_consume
   CosEventChannelAdmin::ProxyPushConsumer_var inner = inner_->obtain_push_consumer();
   sca::ActiveServant<ProxyPushConsumer_i> proxy;
   try {
-    proxy = sca::activate(poa_.in(), new ProxyPushConsumer_i(poa_, inner));
+    proxy = serve(poa_.in(), new ProxyPushConsumer_i(poa_, inner));
   } catch (const CORBA::UserException&) {
     // The channel's POA is going away with the channel.
     throw CORBA::OBJECT_NOT_EXIST();

@@ -17,6 +17,7 @@
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "files/FileErrors.h"
 #include "files/FileNameRules.h"
 #include "files/FileSpace.h"
@@ -141,7 +142,7 @@ CORBA::ULongLong FileSystem_i::otherWritersOctets() {
 CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
                                   const std::string& hostPath, bool readOnly,
                                   CORBA::ULong pointer) {
-  sca::ActiveServant<File_i> file = sca::activate(
+  sca::ActiveServant<File_i> file = serve(
       poa_.in(),
       new File_i(poa_, openFiles_, space_, {fileName, hostPath, descriptor, readOnly, pointer}));
   CF::File_var reference = file.reference<CF::File>();

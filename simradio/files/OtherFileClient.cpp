@@ -4,6 +4,7 @@
 
 #include "common/BestEffort.h"
 #include "common/Faults.h"
+#include "common/ServedObjects.h"
 
 namespace simradio {
 
@@ -21,7 +22,7 @@ std::string prepared(const std::string& directory) {
 OtherFileClient::OtherFileClient(PortableServer::POA_ptr poa, CF::FileManager_ptr fileManager,
                                  const std::string& directory, std::chrono::milliseconds period)
     : fileManager_(CF::FileManager::_duplicate(fileManager)),
-      fileSystem_(sca::activate(poa, new FileSystem_i(poa, prepared(directory), kCapacity))),
+      fileSystem_(serve(poa, new FileSystem_i(poa, prepared(directory), kCapacity))),
       fileSystemRef_(fileSystem_.reference<CF::FileSystem>()),
       worker_(period, [this](unsigned long n) { step(n); }) {}
 

@@ -346,6 +346,11 @@ void RadioLauncher::addRule(const std::string& rule) {
   if (reply != "ok") throw std::runtime_error("simradio rule " + rule + ": " + reply);
 }
 
+void RadioLauncher::addAnswer(const std::string& change) {
+  const std::string reply = command("answer " + change);
+  if (reply != "ok") throw std::runtime_error("simradio answer " + change + ": " + reply);
+}
+
 void RadioLauncher::clearRules() {
   const std::string reply = command("rules clear");
   if (reply != "ok") throw std::runtime_error("simradio rules clear: " + reply);
@@ -360,8 +365,25 @@ std::vector<RadioLauncher::ReceivedCall> RadioLauncher::received() {
     std::vector<std::string> fields;
     std::istringstream parts(word);
     for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
-    if (fields.size() != 4) throw std::runtime_error("simradio record: " + word);
-    calls.push_back({std::stod(fields[0]), fields[1], fields[2], fields[3]});
+    if (fields.size() != 4 && fields.size() != 5)
+      throw std::runtime_error("simradio record: " + word);
+    ReceivedCall call{std::stod(fields[0]), fields[1], fields[2], fields[3]};
+    if (fields.size() == 5) {
+      // "rule-N", or "rule-N-not-acted"
+      const std::string mark = "rule-";
+      const std::string notActed = "-not-acted";
+      std::string place = fields[4];
+      if (place.compare(0, mark.size(), mark) != 0)
+        throw std::runtime_error("simradio record: " + word);
+      place.erase(0, mark.size());
+      if (place.size() > notActed.size() &&
+          place.compare(place.size() - notActed.size(), notActed.size(), notActed) == 0) {
+        call.notActed = true;
+        place.erase(place.size() - notActed.size());
+      }
+      call.rule = std::stoul(place);
+    }
+    calls.push_back(call);
   }
   return calls;
 }

@@ -73,9 +73,14 @@ class RadioLauncher {
     std::string interface;  // "CF::ExecutableDevice"
     std::string operation;  // "_get_adminState"
     std::string object;
+    // The rule that selected the call by its place among those in force (from 1), 0 when none.
+    unsigned long rule = 0;
+    bool notActed = false;  // the rule, an answer change, left the call unchanged
   };
   // A call rule, the words after "rule" (simradio/common/CallRule.h); throws as above.
   void addRule(const std::string& rule);
+  // An answer change, the words after "answer" (simradio/common/AnswerChange.h), as a call rule.
+  void addAnswer(const std::string& change);
   void clearRules();
   // The calls received since the record was last cleared, in order; throws as above.
   std::vector<ReceivedCall> received();

@@ -1,6 +1,7 @@
 #include "log/LogService.h"
 
 #include "common/Faults.h"
+#include "common/ServedObjects.h"
 #include "log/Log_i.h"
 #include "log/OtherProducer.h"
 #include "log/ScaLog_i.h"
@@ -51,9 +52,9 @@ LogService::~LogService() {
 void LogService::activateFaces() {
   // A face a client just destroyed frees its id once that call has returned; activation waits.
   if (!log_.activation().active())
-    log_ = sca::activate(poa_.in(), oid_.in(), new Log_i(store_, poa_, recordsSettings_));
+    log_ = serve(poa_.in(), oid_.in(), new Log_i(store_, poa_, recordsSettings_));
   if (!scaLog_.activation().active())
-    scaLog_ = sca::activate(poa_.in(), scaOid_.in(), new ScaLog_i(store_, poa_));
+    scaLog_ = serve(poa_.in(), scaOid_.in(), new ScaLog_i(store_, poa_));
 }
 
 CosLwLog::Log_ptr LogService::reference() const {

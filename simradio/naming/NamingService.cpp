@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ServedObjects.h"
 #include "naming/BindingIterator_i.h"
 #include "naming/NamingContext_i.h"
 
@@ -49,7 +50,7 @@ NamingService::~NamingService() {
 void NamingService::activateRoot() {
   // The root's own destroy may have freed the key a moment ago; activation waits for that call.
   sca::ActiveServant<NamingContext_i> root =
-      sca::activate(insPoa_.in(), rootId_.in(), new NamingContext_i(*this, insPoa_, true));
+      serve(insPoa_.in(), rootId_.in(), new NamingContext_i(*this, insPoa_, true));
   // Kept: a reset empties the root context even after a client destroyed it.
   root.keep();
   std::lock_guard<std::mutex> guard(mutex_);
@@ -80,7 +81,7 @@ void NamingService::reset() {
 
 CosNaming::NamingContext_ptr NamingService::createContext() {
   sca::ActiveServant<NamingContext_i> context =
-      sca::activate(rootPoa_.in(), new NamingContext_i(*this, rootPoa_, false));
+      serve(rootPoa_.in(), new NamingContext_i(*this, rootPoa_, false));
   CosNaming::NamingContext_var reference = context.reference<CosNaming::NamingContext>();
   std::lock_guard<std::mutex> guard(mutex_);
   contexts_.push_back(std::move(context));
@@ -89,7 +90,7 @@ CosNaming::NamingContext_ptr NamingService::createContext() {
 
 CosNaming::BindingIterator_ptr NamingService::createIterator(CosNaming::BindingList rest) {
   sca::ActiveServant<BindingIterator_i> iterator =
-      sca::activate(rootPoa_.in(), new BindingIterator_i(*this, rootPoa_, std::move(rest)));
+      serve(rootPoa_.in(), new BindingIterator_i(*this, rootPoa_, std::move(rest)));
   CosNaming::BindingIterator_var reference = iterator.reference<CosNaming::BindingIterator>();
   std::lock_guard<std::mutex> guard(mutex_);
   iterators_.push_back(std::move(iterator));

@@ -173,6 +173,16 @@ TEST_F(RadioCallRulesTest, TheRecordHoldsEveryClientCallInOrderUntilCleared) {
   EXPECT_EQ("CF::ExecutableDevice", calls.back().interface);
   EXPECT_EQ("_get_adminState", calls.back().operation);
   EXPECT_NE(calls.front().object, calls.back().object);
+  EXPECT_EQ(0u, calls.front().rule);
+  EXPECT_EQ(0u, calls.back().rule);
+  // A call a rule acted on names the rule by its place among those in force.
+  radio().addRule("CF::DomainManager _get_profile every hold 1");
+  radio().addRule("CF::Device _get_adminState first raise NO_IMPLEMENT COMPLETED_NO");
+  EXPECT_EQ("NO_IMPLEMENT", exceptionRaisedBy([&] { device->adminState(); }));
+  const auto ruled = radio().received();
+  ASSERT_EQ(3u, ruled.size());
+  EXPECT_EQ(2u, ruled.back().rule);
+  EXPECT_FALSE(ruled.back().notActed);
   radio().clearRecord();
   EXPECT_TRUE(radio().received().empty());
 }

@@ -6,6 +6,7 @@
 #include "common/Faults.h"
 #include "common/PropertyValue.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "log/ProducerLogLevel.h"
 #include "waveform/LiveRegistry.h"
 #include "waveform/PrfTestRun.h"
@@ -45,8 +46,8 @@ AssemblyController_i::AssemblyController_i(const ComponentLaunch& launch)
       launch_(launch),
       store_(launch.properties),
       hub_(std::make_shared<ShutdownReportHub>()),
-      usesPort_(sca::activate(
-          launch.poa, new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
+      usesPort_(serve(launch.poa,
+                      new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
                                      nullptr, nullptr, kControllerUsesPortCapacity))),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding) {
   usesPort_.keep();
@@ -428,10 +429,9 @@ void AssemblyController_i::query(CF::Properties& configProperties) {
 }
 
 CORBA::Object_ptr AssemblyController_i::goneUsesPort() const {
-  sca::ActiveServant<UsesPort_i> port = sca::activate(
-      launch_.poa,
-      new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"), nullptr,
-                     nullptr, kControllerUsesPortCapacity));
+  sca::ActiveServant<UsesPort_i> port = serve(
+      launch_.poa, new UsesPort_i(acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
+                                  nullptr, nullptr, kControllerUsesPortCapacity));
   CORBA::Object_ptr reference = port.reference();
   port.deactivate();
   return reference;

@@ -1,12 +1,14 @@
 #include "waveform/BoundComponent.h"
 
+#include "common/ServedObjects.h"
+
 namespace simradio::waveform {
 
 BoundComponent::BoundComponent(const ComponentLaunch& launch, const std::string& portName,
                                PortConnections::Acceptor accepts)
     : ResourceOperations(launch.identifier),
       binding_(launch.orb, launch.namingContextIor, launch.nameBinding),
-      port_(sca::activate(launch.poa.in(), new UsesPort_i(std::move(accepts), nullptr, nullptr))) {
+      port_(serve(launch.poa.in(), new UsesPort_i(std::move(accepts), nullptr, nullptr))) {
   port_.keep();
   CORBA::Object_var port = port_.reference();
   offerPort(portName, port);

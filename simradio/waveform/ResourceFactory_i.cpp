@@ -3,6 +3,7 @@
 
 #include "common/Faults.h"
 #include "common/Sequences.h"
+#include "common/ServedObjects.h"
 #include "waveform/PropertyIds.h"
 #include "waveform/RequirementReport.h"
 #include "waveform/Resource_i.h"
@@ -82,8 +83,8 @@ CF::Resource_ptr ResourceFactory_i::createResource(const char* resourceId, const
       return known->second.resource->reference<CF::Resource>();
     }
   }
-  auto made = std::make_shared<sca::ActiveServant<Resource_i>>(sca::activate(
-      launch_.poa.in(), new Resource_i(launch_.poa, id, launch_.madeProperties, route_)));
+  auto made = std::make_shared<sca::ActiveServant<Resource_i>>(
+      serve(launch_.poa.in(), new Resource_i(launch_.poa, id, launch_.madeProperties, route_)));
   made->keep();
   CF::Resource_var reference = made->reference<CF::Resource>();
   Made previous;

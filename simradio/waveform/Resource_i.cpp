@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include "common/Faults.h"
+#include "common/ServedObjects.h"
 #include "waveform/AssemblyController_i.h"
 #include "waveform/PrfTestRun.h"
 #include "waveform/PropertyIds.h"
@@ -30,14 +31,14 @@ Resource_i::Resource_i(PortableServer::POA_ptr poa, std::string identifier,
       route_(std::move(route)),
       properties_(properties),
       store_(properties),
-      controllerPort_(sca::activate(
+      controllerPort_(serve(
           poa, new UsesPort_i(
                    acceptInterface("IDL:PseudoWaveform/AssemblyController:1.0"),
                    [this](CORBA::Object_ptr connection, const std::string&) {
                      controllerConnected(connection);
                    },
                    [this](CORBA::Object_ptr, const std::string&) { controllerDisconnected(); }))),
-      stringPort_(sca::activate(poa, new StringConsumer_i)) {
+      stringPort_(serve(poa, new StringConsumer_i)) {
   controllerPort_.keep();
   stringPort_.keep();
   CORBA::Object_var controllerPort = controllerPort_.reference();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ServantLifetime.h"
+#include "common/ServedObjects.h"
 #include "waveform/AssemblyController_i.h"
 #include "waveform/ComponentLaunch.h"
 #include "waveform/ResourceFactory_i.h"
@@ -27,7 +28,7 @@ CORBA::ULong nextProcessId() {
 template <class Component>
 std::function<void()> run(PortableServer::POA_ptr poa, Component* made,
                           CORBA::Object_var& reference) {
-  auto component = std::make_shared<sca::ActiveServant<Component>>(sca::activate(poa, made));
+  auto component = std::make_shared<sca::ActiveServant<Component>>(serve(poa, made));
   component->keep();
   reference = component->reference();
   return [component] { (*component)->terminate(); };

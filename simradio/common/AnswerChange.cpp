@@ -1,0 +1,103 @@
+#include "common/AnswerChange.h"
+
+#include "common/CarriedOutTwice.h"
+#include "common/OldAnswers.h"
+#include "common/ServedCall.h"
+#include "common/ServedObjects.h"
+
+namespace simradio {
+
+namespace {
+
+using Kind = AnswerChange::Kind;
+
+struct KindWord {
+  Kind kind;
+  const char* word;
+};
+
+constexpr KindWord kKinds[] = {
+    {Kind::AnotherObject, "another-object"},
+    {Kind::OldAnswer, "old-answer"},
+    {Kind::NotCarriedOut, "not-carried-out"},
+    {Kind::Twice, "twice"},
+    {Kind::Value, "value"},
+};
+
+}  // namespace
+
+std::optional<AnswerChange> AnswerChange::parse(const std::vector<std::string>& words,
+                                                const OperationType& type, std::string& why) {
+  AnswerChange change;
+  const KindWord* kind = nullptr;
+  for (const KindWord& k : kKinds)
+    if (!words.empty() && words[0] == k.word) kind = &k;
+  if (kind == nullptr) {
+    why = "a change is another-object, old-answer, not-carried-out, twice or value CHANGE";
+    return std::nullopt;
+  }
+  change.kind = kind->kind;
+  if (words.size() != (change.kind == Kind::Value ? 2u : 1u)) {
+    why = change.kind == Kind::Value ? "value takes one CHANGE: " + ChangedValue::words()
+                                     : std::string(kind->word) + " takes nothing after it";
+    return std::nullopt;
+  }
+  switch (change.kind) {
+    case Kind::OldAnswer:
+      if (type.results.empty()) {
+        why = std::string(type.name) + " has no result to answer as before";
+        return std::nullopt;
+      }
+      break;
+    case Kind::NotCarriedOut:
+      if (!type.results.empty()) {
+        why = std::string(type.name) + " has a result: not-carried-out is for one without";
+        return std::nullopt;
+      }
+      break;
+    case Kind::Value:
+      if (!ChangedValue::fromWord(words[1], change.value)) {
+        why = "a value CHANGE is one of " + ChangedValue::words() + ", not " + words[1];
+        return std::nullopt;
+      }
+      if (!ChangedValue::mayApply(change.value, type)) {
+        why = std::string(type.name) + "'s answer holds no value " + words[1] + " acts on";
+        return std::nullopt;
+      }
+      break;
+    default:
+      break;
+  }
+  return change;
+}
+
+std::string AnswerChange::text() const {
+  for (const KindWord& k : kKinds)
+    if (k.kind == kind)
+      return kind == Kind::Value ? std::string(k.word) + " " + ChangedValue::word(value) : k.word;
+  return "?";
+}
+
+void AnswerChange::carryOut(ServedCall& call) const {
+  switch (kind) {
+    case Kind::AnotherObject: {
+      const ServedObjects::Held other = ServedObjects::another(call.servant());
+      if (!other) return call.run();
+      call.markActed();
+      return call.runOn(other.get());
+    }
+    case Kind::OldAnswer:
+      return OldAnswers::carryOut(call);
+    case Kind::NotCarriedOut:
+      if (call.type() == nullptr || !call.type()->results.empty()) return call.run();
+      call.markActed();
+      return;
+    case Kind::Twice:
+      return CarriedOutTwice::carryOut(call);
+    case Kind::Value:
+      if (call.type() == nullptr) return call.run();
+      return ChangedValue(value).carryOut(call);
+  }
+}
+
+}  // namespace simradio

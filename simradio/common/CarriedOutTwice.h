@@ -1,0 +1,15 @@
+#pragma once
+// The answer change "twice" (common/AnswerChange.h): the operation runs twice on the arguments the
+// call came with, and the client gets the first run's answer, a value or an exception alike; the
+// second run's is dropped. A write written twice, a registration made twice, that the client was
+// told of once.
+namespace simradio {
+
+class ServedCall;
+
+class CarriedOutTwice {
+ public:
+  static void carryOut(ServedCall& call);
+};
+
+}  // namespace simradio
