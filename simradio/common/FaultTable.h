@@ -627,6 +627,17 @@ inline constexpr const char* kOdmObjectAddedLate = "odmObjectAddedLate";
 inline constexpr const char* kOdmRemovedWrongCategory = "odmRemovedWrongCategory";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
+// The DomainManager's lists, events and exceptions, and the Applications' attributes, answered in
+// the right form with the wrong content.
+inline constexpr const char* kAppProfileNamesOtherSad = "appProfileNamesOtherSad";
+inline constexpr const char* kAppDevicesOnPlainDevice = "appDevicesOnPlainDevice";
+inline constexpr const char* kAppDevicesOnUnregisteredDevice = "appDevicesOnUnregisteredDevice";
+inline constexpr const char* kIdmRegistrationOnOdm = "idmRegistrationOnOdm";
+inline constexpr const char* kDmRefusedListNamesUnsent = "dmRefusedListNamesUnsent";
+inline constexpr const char* kDmRefusedListReordered = "dmRefusedListReordered";
+inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersListedLate";
+inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
+inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1011,8 +1022,7 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the DomainManager's configure with valid and invalid properties takes the valid ones and "
      "raises InvalidConfiguration, not PartialConfiguration"},
     {fault::kDmPartialListsFirstOnly, FaultGroup::Domain,
-     "(allowed) the DomainManager's PartialConfiguration lists only the first property it "
-     "refused"},
+     "the DomainManager's PartialConfiguration lists only the first property it refused"},
     {fault::kDmQueryAllEmpty, FaultGroup::Domain,
      "the DomainManager's query with no ids answers no properties"},
     {fault::kDmQueryAllExtraProperty, FaultGroup::Domain,
@@ -1949,6 +1959,34 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingDomainManagerUnanswered, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises TRANSIENT, as a naming "
      "service that cannot be reached"},
+    // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered
+    // in the right form with the wrong content.
+    {fault::kAppProfileNamesOtherSad, FaultGroup::Applications,
+     "Application::profile names the SAD of another installed application (valid and present), "
+     "not the one it was created from"},
+    {fault::kAppDevicesOnPlainDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a registered Device that is no ExecutableDevice"},
+    {fault::kAppDevicesOnUnregisteredDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a device identifier no registered device has"},
+    {fault::kIdmRegistrationOnOdm, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on IDM_Channel connects it to ODM_Channel"},
+    {fault::kDmRefusedListNamesUnsent, FaultGroup::Domain,
+     "the DomainManager's InvalidConfiguration and PartialConfiguration name ids it was not sent "
+     "in place of the properties it refused"},
+    {fault::kDmRefusedListReordered, FaultGroup::Domain,
+     "(allowed) the DomainManager's InvalidConfiguration and PartialConfiguration list the "
+     "properties it refused in the reverse order"},
+    {fault::kDmDeviceManagersListedLate, FaultGroup::Domain,
+     "(allowed) registerDeviceManager returns before the DeviceManager is listed: deviceManagers "
+     "shows it 0.6 s later"},
+    {fault::kDmDeviceManagersUnlistedLate, FaultGroup::Domain,
+     "(allowed) unregisterDeviceManager returns before the DeviceManager leaves the list: "
+     "deviceManagers still shows it for 0.6 s"},
+    {fault::kDmEventProducerIdLowerCase, FaultGroup::Domain,
+     "the DomainManager's ObjectAdded and ObjectRemoved events carry its identifier in lower case "
+     "as producerId"},
 };
 
 }  // namespace simradio
