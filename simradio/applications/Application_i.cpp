@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include <set>
+#include <vector>
 
 #include "applications/ApplicationDeployer.h"
 #include "common/BestEffort.h"
@@ -9,6 +10,7 @@
 #include "common/LateAnswer.h"
 #include "common/Sequences.h"
 #include "events/DomainEvents.h"
+#include "waveform/WaveformIds.h"
 
 namespace simradio {
 
@@ -151,10 +153,15 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 char* Application_i::profile() {
   if (Faults::on(fault::kAppProfileNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
-  if (Faults::on(fault::kAppProfileNamesOtherSad) && context_.installedSads) {
-    for (const std::string& installed : context_.installedSads())
-      if (installed != profile_->sadPath) {
-        sad = installed;
+  if (Faults::on(fault::kAppProfileNamesOtherSad)) {
+    // Another installed application's SAD, else the radio's own waveform's, which its file
+    // system holds whether or not it is installed.
+    std::vector<std::string> others;
+    if (context_.installedSads) others = context_.installedSads();
+    others.push_back(waveform::kResourceWaveformProfile);
+    for (const std::string& other : others)
+      if (other != profile_->sadPath) {
+        sad = other;
         break;
       }
   }
@@ -242,6 +249,14 @@ void Application_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
 void Application_i::configure(const CF::Properties& configProperties) {
   refuseWhileStopped();
   CF::Resource_var c = controller();
+  if (Faults::on(fault::kAppPartialListAltered)) {
+    try {
+      c->configure(configProperties);
+    } catch (const CF::PropertySet::PartialConfiguration&) {
+      throw CF::PropertySet::PartialConfiguration(configProperties);
+    }
+    return;
+  }
   passOn([&] { c->configure(configProperties); });
 }
 

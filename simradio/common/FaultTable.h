@@ -638,6 +638,7 @@ inline constexpr const char* kDmRefusedListReordered = "dmRefusedListReordered";
 inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersListedLate";
 inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
 inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
+inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1962,8 +1963,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered
     // in the right form with the wrong content.
     {fault::kAppProfileNamesOtherSad, FaultGroup::Applications,
-     "Application::profile names the SAD of another installed application (valid and present), "
-     "not the one it was created from"},
+     "Application::profile names the SAD of another application (an installed one's, else the "
+     "ResourceWaveform's), valid and present, not the one it was created from"},
     {fault::kAppDevicesOnPlainDevice, FaultGroup::Applications,
      "Application::componentDevices assigns the components it runs (assembly controller, "
      "ResourceFactory, Resource) to a registered Device that is no ExecutableDevice"},
@@ -1987,6 +1988,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDmEventProducerIdLowerCase, FaultGroup::Domain,
      "the DomainManager's ObjectAdded and ObjectRemoved events carry its identifier in lower case "
      "as producerId"},
+    {fault::kAppPartialListAltered, FaultGroup::Applications,
+     "Application::configure passes the assembly controller's PartialConfiguration on naming every "
+     "property it was sent, not only those the controller refused"},
 };
 
 }  // namespace simradio
