@@ -93,7 +93,7 @@ std::vector<AcceptanceRow> rows() {
     {"RegisterUnregisterNoAddedEvent", kRegisterUnregister, "", {fault::kNoObjectAddedEvent}, 0x4008D,
      allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}})},
     // The event of the installation is the DomainManager's, and the line says what did not match.
-    showingOnce({"RegisterUnregisterProducerIdLowerCase", kRegisterUnregister, "", {fault::kDmEventProducerIdLowerCase}, 0x4008D,
+    showingOnce({"RegisterUnregisterProducerIdLowerCase", kRegisterUnregister, "", {fault::kDmEventProducerIdLowerCase}, 0x1E0004,
                  allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}})},
                 {"came with the producerId"}),
     // A consumer registered with IDM_Channel but connected to ODM_Channel.
