@@ -32,7 +32,7 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"OE0291-C066", UNTESTED}})}),
     // The DomainManager's events name it in lower case: every producerId check fails, and the
     // line of the replaced device's event says that the producerId did not match.
-    showingOnce(keepingDcdChannel({"DeviceEventProducerIdLowerCase", kDevice, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E0004,
+    showingOnce(keepingDcdChannel({"DeviceEventProducerIdLowerCase", kDevice, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E000B,
                                    allBut(kPairs, {{"OE0717", FAILED}, {"OE0249", FAILED}, {"OE0249-C047", FAILED},
                                                    {"OE0291", FAILED}, {"OE0291-C063", FAILED}})}),
                 {"came with the producerId"}),
