@@ -627,6 +627,14 @@ inline constexpr const char* kOdmObjectAddedLate = "odmObjectAddedLate";
 inline constexpr const char* kOdmRemovedWrongCategory = "odmRemovedWrongCategory";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
+// Device managers and devices as the sixth review's radios showed them.
+inline constexpr const char* kDevMgrLabelOtherManager = "devMgrLabelOtherManager";
+inline constexpr const char* kDevMgrIdentifierOtherId = "devMgrIdentifierOtherId";
+inline constexpr const char* kDevMgrDevicesListDead = "devMgrDevicesListDead";
+inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
+inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
+inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
+inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
 // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered in
 // the right form with the wrong content.
 inline constexpr const char* kAppProfileNamesOtherSad = "appProfileNamesOtherSad";
@@ -1960,6 +1968,28 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingDomainManagerUnanswered, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises TRANSIENT, as a naming "
      "service that cannot be reached"},
+    // Device managers and devices as the sixth review's radios showed them.
+    {fault::kDevMgrLabelOtherManager, FaultGroup::Devices,
+     "a device manager's label answers another of the radio's device managers' names (ExecDevMgr "
+     "answers BasicDevMgr, every other ExecDevMgr); it registered, and is mounted, under its own"},
+    {fault::kDevMgrIdentifierOtherId, FaultGroup::Devices,
+     "a device manager's identifier answers a UUID other than its DCD's id (the id's last digit "
+     "changed)"},
+    {fault::kDevMgrDevicesListDead, FaultGroup::Devices,
+     "a device manager's registeredDevices also lists a device whose object does not exist (it "
+     "answers OBJECT_NOT_EXIST)"},
+    {fault::kAggregateHoldsFpga, FaultGroup::Devices,
+     "(allowed) (at start) the Chassis aggregates BasicDevMgr's FPGA beside its GPP: its devices "
+     "lists both, and the FPGA's compositeDevice is the Chassis"},
+    {fault::kAggregateLockLeavesMembers, FaultGroup::Devices,
+     "an AggregateDevice set to LOCKED passes through SHUTTING_DOWN to LOCKED without locking its "
+     "members"},
+    {fault::kMemberAdminStateShownLate, FaultGroup::Devices,
+     "a device that belongs to an aggregate shows a change of its adminState in the attribute only "
+     "2 seconds (scaled) after it made it and sent its StateChangeEvent"},
+    {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
+     "DCD places, valid and present, but another device's) as its own"},
     // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered
     // in the right form with the wrong content.
     {fault::kAppProfileNamesOtherSad, FaultGroup::Applications,
