@@ -648,6 +648,18 @@ inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
 inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
 inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
 inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
+// The DomainManager's lists, events and exceptions, and the Applications' attributes, answered in
+// the right form with the wrong content.
+inline constexpr const char* kAppProfileNamesOtherSad = "appProfileNamesOtherSad";
+inline constexpr const char* kAppDevicesOnPlainDevice = "appDevicesOnPlainDevice";
+inline constexpr const char* kAppDevicesOnUnregisteredDevice = "appDevicesOnUnregisteredDevice";
+inline constexpr const char* kIdmRegistrationOnOdm = "idmRegistrationOnOdm";
+inline constexpr const char* kDmRefusedListNamesUnsent = "dmRefusedListNamesUnsent";
+inline constexpr const char* kDmRefusedListReordered = "dmRefusedListReordered";
+inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersListedLate";
+inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
+inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
+inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1032,8 +1044,7 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the DomainManager's configure with valid and invalid properties takes the valid ones and "
      "raises InvalidConfiguration, not PartialConfiguration"},
     {fault::kDmPartialListsFirstOnly, FaultGroup::Domain,
-     "(allowed) the DomainManager's PartialConfiguration lists only the first property it "
-     "refused"},
+     "the DomainManager's PartialConfiguration lists only the first property it refused"},
     {fault::kDmQueryAllEmpty, FaultGroup::Domain,
      "the DomainManager's query with no ids answers no properties"},
     {fault::kDmQueryAllExtraProperty, FaultGroup::Domain,
@@ -2022,6 +2033,37 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
      "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
      "DCD places, valid and present, but another device's) as its own"},
+    // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered
+    // in the right form with the wrong content.
+    {fault::kAppProfileNamesOtherSad, FaultGroup::Applications,
+     "Application::profile names the SAD of another application (an installed one's, else the "
+     "ResourceWaveform's), valid and present, not the one it was created from"},
+    {fault::kAppDevicesOnPlainDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a registered Device that is no ExecutableDevice"},
+    {fault::kAppDevicesOnUnregisteredDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a device identifier no registered device has"},
+    {fault::kIdmRegistrationOnOdm, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on IDM_Channel connects it to ODM_Channel"},
+    {fault::kDmRefusedListNamesUnsent, FaultGroup::Domain,
+     "the DomainManager's InvalidConfiguration and PartialConfiguration name ids it was not sent "
+     "in place of the properties it refused"},
+    {fault::kDmRefusedListReordered, FaultGroup::Domain,
+     "(allowed) the DomainManager's InvalidConfiguration and PartialConfiguration list the "
+     "properties it refused in the reverse order"},
+    {fault::kDmDeviceManagersListedLate, FaultGroup::Domain,
+     "(allowed) registerDeviceManager returns before the DeviceManager is listed: deviceManagers "
+     "shows it 0.6 s later"},
+    {fault::kDmDeviceManagersUnlistedLate, FaultGroup::Domain,
+     "(allowed) unregisterDeviceManager returns before the DeviceManager leaves the list: "
+     "deviceManagers still shows it for 0.6 s"},
+    {fault::kDmEventProducerIdLowerCase, FaultGroup::Domain,
+     "the DomainManager's ObjectAdded and ObjectRemoved events carry its identifier in lower case "
+     "as producerId"},
+    {fault::kAppPartialListAltered, FaultGroup::Applications,
+     "Application::configure passes the assembly controller's PartialConfiguration on naming every "
+     "property it was sent, not only those the controller refused"},
 };
 
 }  // namespace simradio
