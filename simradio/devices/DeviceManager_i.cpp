@@ -18,6 +18,7 @@ const uint16_t kAdministrativeEvent = 8;
 // Beside the pseudo device manager's DCD: the same DCD naming an SPD that does not exist.
 const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
 const char* const kAbsoluteSpdDcd = "DeviceManagerAbsoluteSpd.dcd.xml";
+const char* const kDescriptionFirstDcd = "DeviceManagerDescriptionFirst.dcd.xml";
 
 std::string withCase(std::string text, int (*change)(int)) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -157,6 +158,8 @@ char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
     file = file.substr(0, file.find_last_of('/') + 1) + kMissingSpdDcd;
   else if (Faults::on(fault::kDevMgrDcdAbsoluteSpdNames))
     file = file.substr(0, file.find_last_of('/') + 1) + kAbsoluteSpdDcd;
+  else if (Faults::on(fault::kDevMgrSpdDescriptionFirst))
+    file = file.substr(0, file.find_last_of('/') + 1) + kDescriptionFirstDcd;
   if (Faults::on(fault::kDevMgrProfileBareFileName)) return CORBA::string_dup(file.c_str());
   const std::string element = "<profile filename=\"" + file + "\" type=\"DCD\"/>";
   return CORBA::string_dup(element.c_str());
