@@ -28,8 +28,26 @@ fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "$program is a desktop program and needs a display (DISPLAY is not set)." >&2
-  echo "Without one, tools/${program,,}-screenshot.sh runs it under Xvfb and saves a picture." >&2
+  if [ "$program" = Kivo ]; then
+    echo "Without one, tools/run-headless.sh runs the default test set against the simulated" >&2
+    echo "radio with no window (kivo-run: a line per test, reports in station/)." >&2
+  else
+    echo "Without one, tools/vistrel-screenshot.sh runs it under Xvfb and saves a picture." >&2
+  fi
   exit 1
+fi
+
+# The first start builds for a while before anything else shows: say so, and roughly how long.
+# The figure: the processor time a build of these programs takes from nothing (some 690 compiler
+# and linker runs of about 10 s each, without a compiler cache), shared by the cores, and a minute
+# for the rest.
+first_build_cpu_minutes=120
+if [ ! -x "build/bin/$program" ] || [ ! -x build/simradio/simradio-launch ]; then
+  cores=$(nproc)
+  minutes=$(( (first_build_cpu_minutes + cores - 1) / cores + 1 ))
+  echo "First start: building $program and the simulated radio once, about $minutes minutes on" \
+    "this machine's $cores cores (more while other work loads it); then $program starts."
+  echo "Later starts build only what changed."
 fi
 
 tools/install-packages.sh
@@ -77,8 +95,12 @@ for ((tenths = 0; tenths < 600; tenths++)); do
   sleep 0.1
 done
 if [[ $ready != "simradio ready "* ]]; then
-  echo "The simulated radio did not start; its last lines ($run/radio-errors.log):" >&2
-  tail -n 5 "$run/radio-errors.log" >&2
+  # Its first line names the cause; a usage text or the launcher's summary may follow it.
+  echo "The simulated radio did not start: $(head -n 1 "$run/radio-errors.log")" >&2
+  if grep -q "unknown fault" "$run/radio-errors.log"; then
+    echo "Its faults are named in simradio/README.md (table \"Faults\")." >&2
+  fi
+  echo "All it wrote: $run/radio-errors.log" >&2
   exit 1
 fi
 naming=$(awk '{print $3}' <<<"$ready")

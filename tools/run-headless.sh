@@ -37,6 +37,8 @@ export KIVO_FS_DIRECTORY=$station
 export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$station/config}
 
 log=$station/simradio-headless.log
+# What this start writes to the radio's log begins past what earlier starts left there.
+before=$(stat -c %s "$log" 2>/dev/null || echo 0)
 # A session of its own keeps the terminal's Ctrl-C from the radio: kivo-run stops after the test
 # under way, whose put-back needs the radio still there.
 coproc RADIO { exec setsid "$build/simradio/simradio-launch" "${radio_args[@]}" 2>>"$log"; }
@@ -46,7 +48,13 @@ stop_radio() {
   wait "$radio_pid" 2>/dev/null || true
 }
 trap stop_radio EXIT
-read -r -t 60 ready <&"${RADIO[0]}" || { echo "The simulated radio did not start (see $log)." >&2; exit 3; }
+if ! read -r -t 60 ready <&"${RADIO[0]}"; then
+  stop_radio
+  # The radio's first line names the cause; a usage text or the launcher's summary follows it.
+  cause=$(tail -c +"$((before + 1))" "$log" | head -n 1)
+  echo "exit 3: the simulated radio did not start: ${cause:-it wrote nothing within 60 s} (all it wrote: $log)" >&2
+  exit 3
+fi
 naming=$(awk '{print $3}' <<<"$ready")
 # What the radio prints after its ready line goes to its log, so that a full pipe never holds it.
 exec {radio_out}<&"${RADIO[0]}"

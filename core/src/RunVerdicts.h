@@ -18,8 +18,10 @@ struct Scope {
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
 };
-// Whether the verdict may be sent; records a FAILED.
+// Whether the verdict may be sent; records a FAILED, and a primary PASSED or FAILED as judged.
 bool admit(CLogMsg::EReqType type, const std::string& requirement, CLogMsg::EReqStatus status);
+// Whether the run gave the requirement a primary PASSED or FAILED.
+bool judged(const std::string& requirement);
 // Why the run gives a requirement no verdict; the first reason given in a run stands.
 void noteUntested(const std::string& requirement, const std::string& reason);
 // The reason noted in this run, or empty.

@@ -2,9 +2,11 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <set>
 
 #include "Core.h"
 #include "RunVerdicts.h"
+#include "TestWithoutVerdict.h"
 
 const char* const kNoVerdictLine = "Requirements with no verdict: ";
 
@@ -13,20 +15,23 @@ std::mutex g_testNameMutex;
 std::string g_currentTestName;
 
 // Every requirement the test left without a verdict ends UNTESTED, and one warning names them all
-// with the reasons the test gave, so that a reader of the log never has to guess why.
+// with the reasons the test gave, so that a reader of the log never has to guess why. A requirement
+// that got a PASSED or FAILED in the run has its verdict, however the map counted it.
 void sweepUntested(const std::string& testName, CResultsString& results) {
   const int count = testReqGetNumReqNames(testName);
   std::string unjudged;
+  std::set<std::string> swept;
   for (int i = 0; i < count; ++i) {
     std::string requirement;
     int usage = 0;
     testReqGetUsageByIndex(testName, i, requirement, usage);
-    if (usage == 0) {
+    if (!swept.insert(requirement).second) continue;
+    if (usage == 0 && !RunVerdicts::judged(requirement)) {
       CoreSendMsg(CoreCreateReqMsg(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED));
       const std::string reason = RunVerdicts::untestedReason(requirement);
       unjudged += (unjudged.empty() ? "" : "; ") + requirement;
       if (!reason.empty()) unjudged += " (" + reason + ")";
-    } else if (usage != 1) {
+    } else if (usage > 1) {
       results << CLogMsg::DBG << requirement << " usage: " << usage << "\n";
     }
   }
@@ -57,6 +62,34 @@ bool factoryTestNameCheck(const std::string& testKey) {
 }
 
 void clearAllTests() { CTestFactory::instance()->clear(); }
+
+void endTestWithoutVerdict(const char* testName, const char* params, const std::string& reason,
+                           CResultsString& results, uint32_t& status) {
+  try {
+    status = kCoreMissingParameter;
+    results = "";
+    results.SetStatusCode(status);
+    const std::string name = testName ? testName : "";
+    setTestName(name);
+    results << CLogMsg::INF << name << " (" << (params ? params : "") << ")\n";
+    results << CLogMsg::ERR << reason << "\n";
+    {
+      const RunVerdicts::Scope run;
+      for (int i = 0, count = testReqGetNumReqNames(name); i < count; ++i) {
+        std::string requirement;
+        int usage = 0;
+        testReqGetUsageByIndex(name, i, requirement, usage);
+        RunVerdicts::noteUntested(requirement, "the test was not run");
+      }
+      sweepUntested(name, results);
+    }
+    results << CLogMsg::INF << "Test Failed with status: " << CResultsString::HEX_BASE << status
+            << "\n";
+    results.SetIntegerBase(CResultsString::DECIMAL_BASE);
+  } catch (...) {
+    // Only a log callback that throws gets here; like runTest, this never lets an exception out.
+  }
+}
 
 const char* CoreVersion() { return "Core Version 2.3.1"; }
 

@@ -10,6 +10,7 @@
 #include "Core.h"
 #include "MessageCapture.h"
 #include "TempDirectory.h"
+#include "TestWithoutVerdict.h"
 
 namespace {
 using Line = MessageCapture::Line;
@@ -205,6 +206,10 @@ TEST_F(RunTestTest, TheNoVerdictLineGivesTheReasonsOfThisRun) {
       {"(U)", "AP0072 (first); AP0073", {untested72, untested73}},
       {"(uU)", "AP0072 (second); AP0073", {untested72, untested73}},
       {"(UP)", "AP0073", {{P, "AP0072", CLogMsg::PASSED}, untested73}},
+      // A FAILED given before the step that gave no verdict is the requirement's verdict.
+      {"(FU)", "AP0073", {{P, "AP0072", CLogMsg::FAILED}, untested73}},
+      {"(PFu)", "AP0073", {{P, "AP0072", CLogMsg::PASSED}, {P, "AP0072", CLogMsg::FAILED},
+                           untested73}},
       {"(s)", "AP0072; AP0073", {untested72, untested73}},
       // The reason of the run before is not this run's.
       {"()", "AP0072; AP0073", {untested72, untested73}},
@@ -220,6 +225,51 @@ TEST_F(RunTestTest, TheNoVerdictLineGivesTheReasonsOfThisRun) {
     // The reason travels in the line only: the UNTESTED verdicts are still the sweep's.
     EXPECT_EQ(capture.verdicts(), row.sent);
   }
+}
+
+// A requirement the test's map holds twice is one requirement: once judged, it is not among those
+// with no verdict, and once not, it is named once.
+TEST_F(RunTestTest, ARequirementListedTwiceIsSweptOnce) {
+  const Verdict untested72{P, "AP0072", CLogMsg::UNTESTED};
+  const struct {
+    const char* given;
+    const char* line;
+    std::vector<Verdict> sent;
+  } rows[] = {
+      {"(F)", "AP0073", {{P, "AP0072", CLogMsg::FAILED}, {P, "AP0073", CLogMsg::UNTESTED}}},
+      {"(P)", "AP0073", {{P, "AP0072", CLogMsg::PASSED}, {P, "AP0073", CLogMsg::UNTESTED}}},
+      {"(U)", "AP0072 (first); AP0073", {untested72, {P, "AP0073", CLogMsg::UNTESTED}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.given);
+    capture.clear();
+    EXPECT_TRUE(run("Requirement Listed Twice Test", row.given));
+    std::vector<std::string> warnings;
+    for (const auto& line : capture.lines())
+      if (line.level == CLogMsg::WRN) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, std::vector<std::string>{kNoVerdictLine + std::string(row.line)});
+    EXPECT_EQ(capture.verdicts(), row.sent);
+  }
+}
+
+// A test the test manager does not run (a name it needs was answered empty) ends as a run without a
+// verdict ends: its requirements UNTESTED, the reason at ERR, the status of a missing parameter.
+TEST_F(RunTestTest, ATestEndedWithoutRunningGivesNoVerdict) {
+  resetReqUsage("Reporting Test");
+  endTestWithoutVerdict("Reporting Test", "(Empty Param)", "The prompt VAR_X was answered empty.",
+                        results, status);
+  EXPECT_EQ(status, kCoreMissingParameter);
+  const std::vector<Line> expected = {
+      {CLogMsg::INF, "Reporting Test ((Empty Param))"},
+      {CLogMsg::ERR, "The prompt VAR_X was answered empty."},
+      {CLogMsg::WRN, kNoVerdictLine + std::string("AP0072 (the test was not run); AP0073 (the "
+                                                  "test was not run)")},
+      {CLogMsg::INF, "Test Failed with status: 0x00010009"},
+  };
+  EXPECT_EQ(capture.lines(), expected);
+  EXPECT_EQ(capture.verdicts(), (std::vector<Verdict>{{P, "AP0072", CLogMsg::UNTESTED},
+                                                      {P, "AP0073", CLogMsg::UNTESTED}}));
+  EXPECT_EQ(currentTestName(), "Reporting Test");
 }
 
 // A requirement found FAILED in a run is never reported PASSED later in it; each run starts afresh.

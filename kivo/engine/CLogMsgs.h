@@ -18,6 +18,8 @@ class CLogMsgs {
   void SetCursor(int cursor);
   int GetCursor() const { return cursor_; }
   size_t Size() const { return entries_.size(); }
+  // The entry at index (below Size()), whatever the cursor.
+  const std::string& At(size_t index) const { return entries_[index]; }
 
  private:
   std::vector<std::string> entries_;

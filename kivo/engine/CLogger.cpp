@@ -148,6 +148,11 @@ void CLogger::EmptyWindow() {
   if (display_.emptied) display_.emptied();
 }
 
+void CLogger::EmptyWindowAndFile() {
+  std::ofstream(logFilePath_, std::ios::out | std::ios::trunc | std::ios::binary);
+  EmptyWindow();
+}
+
 std::string CLogger::RtfDocument() const {
   // The fragments' colour table, without the group brace that each fragment opens for itself.
   return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "

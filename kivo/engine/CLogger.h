@@ -57,6 +57,9 @@ class CLogger {
   void AppendText(const std::string& text);
   // Empties the window (not the store, not log.txt).
   void EmptyWindow();
+  // Empties the window and log.txt, before the store is shown again from its start: log.txt is what
+  // the window shows, once.
+  void EmptyWindowAndFile();
   void SetColours(const CMessageColors& colors);
   // Remembers the level; direct: "Filter Level set to %s\n\n".
   void ShowFilterLevel(const std::string& level);

@@ -26,12 +26,17 @@ CConfigNode* CPromptNode::FindNodeReverse(const std::string&, CConfigNode*) {
   throw KivoError("CPromptNode::FindNodeReverse():  Not valid call.");
 }
 
+bool CPromptNode::IsEmptyValue(const std::string& value) {
+  return value.empty() || value == "Empty Param" || value == "(Empty String)";
+}
+
 void CPromptNode::WriteXml(XmlElement& parent) const {
   XmlElement element{"prompt", {}, {}};
   if (m_default == "Empty Param" || m_default == "(Empty String)")
     element.Add("default", "");
   else if (!m_default.empty() && m_default != "(No Default)")
     element.Add("default", m_default);
+  if (m_emptyRefused) element.Add("empty", "refused");
   element.Add("statement", m_statement);
   element.Add("variable", m_name);
   parent.children.push_back(std::move(element));

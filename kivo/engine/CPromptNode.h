@@ -37,6 +37,13 @@ class CPromptNode : public CLeafNode {
   void SetMustAsk(bool flag) { m_mustAsk = flag; }
   bool GetAnswered() const { return m_answered; }
   void SetAnswered(bool flag) { m_answered = flag; }
+  // The variable names an object the tests need (a name, a directory, a mount point): an empty
+  // answer gives them nothing to look up, so a test that takes it ends without a verdict, and a
+  // headless run does not start. The test set's attribute empty="refused".
+  bool GetEmptyRefused() const { return m_emptyRefused; }
+  void SetEmptyRefused(bool refused) { m_emptyRefused = refused; }
+  // Whether a value is what an empty answer becomes ("", or the "Empty Param" of an empty default).
+  static bool IsEmptyValue(const std::string& value);
 
  private:
   std::string m_statement;
@@ -45,4 +52,5 @@ class CPromptNode : public CLeafNode {
   int m_showMode = SYSTEM_DEFAULT;
   bool m_mustAsk = true;
   bool m_answered = false;
+  bool m_emptyRefused = false;
 };

@@ -36,12 +36,13 @@ CTestCtrlDoc::CTestCtrlDoc(DocumentHost& host, std::unique_ptr<QSettings> store)
       m_fsDirectory(KivoPaths::FsDirectory()),
       m_settings(m_fsDirectory),
       m_logger(m_fsDirectory, [this](const std::string& text) { AddLogText(text); }) {
+  TestTimes times;
   if (m_store) {
     m_settings.ReadSettings(*m_store);
-    TestTimes times;
     times.Load(*m_store);
-    m_progress.SetTimes(std::move(times));
   }
+  times.LoadShipped(m_fsDirectory + "/XML");
+  m_progress.SetTimes(std::move(times));
   m_logger.SetColours(m_settings.colors);
   m_worker = std::make_unique<CTaskMgr>(this);
   PostRunOptions();
@@ -312,6 +313,16 @@ bool CTestCtrlDoc::SaveRequirementsResults(const std::string& path) {
 }
 
 void CTestCtrlDoc::DisplayTestSummary() {
+  // A line per test: shown one by one, a long run's summary held the window for many seconds
+  // after its last test. The pump shows the lines in batches once they are all stored.
+  m_logHeld = true;
+  struct Release {
+    CTestCtrlDoc& document;
+    ~Release() {
+      document.m_logHeld = false;
+      document.PumpLog();
+    }
+  } release{*this};
   CTestSession* session = CTestSession::GetInstance();
   session->ResetLoops();
   int executed = 0, passed = 0, failed = 0;
@@ -444,7 +455,13 @@ bool CTestCtrlDoc::WriteGeneralInfo(const std::string& path) {
 
 void CTestCtrlDoc::AddLogText(const std::string& text) {
   m_log.Add(text);
-  PumpLog();
+  if (!m_logHeld) PumpLog();
+}
+
+void CTestCtrlDoc::ShowLogAgain() {
+  m_pump.DiscardBatch();
+  m_logger.EmptyWindowAndFile();
+  m_log.SetCursor(0);
 }
 
 void CTestCtrlDoc::PumpLog() {

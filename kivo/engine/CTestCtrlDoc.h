@@ -80,6 +80,9 @@ class CTestCtrlDoc : public RunnerDocument {
   void AddLogText(const std::string& text);
   void AddLogLine(const std::string& text) { AddLogText(text); }
   void PumpLog();
+  // Shows the stored log again from its start (after a change of the filter level): the window
+  // and log.txt are emptied, and a batch still waiting is dropped, so that each holds the log once.
+  void ShowLogAgain();
   void AddRequirementMessage(CLogReqMsg& message);
   void ShowError(const std::string& text);
 
@@ -150,6 +153,8 @@ class CTestCtrlDoc : public RunnerDocument {
   GeneralInfoRecord m_generalInfoRecord;
   CLogMsgs m_log;
   CLogPump m_pump;
+  // While the run's summary is written, its lines are stored and shown together afterwards.
+  bool m_logHeld = false;
   CLogger m_logger;
   CReqTreeModel m_requirements;
   COrbInitState m_orbState;

@@ -275,6 +275,7 @@ CConfigNode* CTestDataXml::ReadTest(const DOMNode* element, CConfigNode* parent)
 
 CConfigNode* CTestDataXml::ReadPrompt(const DOMNode* element, CConfigNode* parent) {
   std::string variable, statement, defaultValue;
+  bool emptyRefused = false;
   ForEachAttribute(element, [&](const std::string& attribute, const std::string& value) {
     if (attribute == "variable")
       variable = value;
@@ -282,6 +283,8 @@ CConfigNode* CTestDataXml::ReadPrompt(const DOMNode* element, CConfigNode* paren
       statement = value;
     else if (attribute == "default")
       defaultValue = value.empty() ? "Empty Param" : value;
+    else if (attribute == "empty" && (value == "refused" || value == "allowed"))
+      emptyRefused = value == "refused";
     else
       Fail(NotExpected(attribute, value, "Prompt Node"));
   });
@@ -289,6 +292,7 @@ CConfigNode* CTestDataXml::ReadPrompt(const DOMNode* element, CConfigNode* paren
     CPromptNode* prompt = CTestSession::GetInstance()->AddChildPrompt(parent, nullptr, variable,
                                                                       statement, defaultValue);
     prompt->SetCheckState(CConfigNode::SELECTED);
+    prompt->SetEmptyRefused(emptyRefused);
     return prompt;
   } catch (const KivoError& error) {
     Fail(error.what());

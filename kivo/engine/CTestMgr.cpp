@@ -1,5 +1,6 @@
 #include "CTestMgr.h"
 
+#include <algorithm>
 #include <cctype>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "KivoError.h"
 #include "RunProgress.h"
 #include "RunnerDocument.h"
+#include "TestWithoutVerdict.h"
 #include "ViewMessage.h"
 
 VariableSpan FindVariable(const std::string& text, size_t from) {
@@ -74,6 +76,8 @@ bool CTestMgr::PrepareRun(const std::optional<std::string>& context,
     EndRun();
     return false;
   }
+  // A run's first pass reads the devices' states; a pass after a pause goes on with that reading.
+  if (m_orbReady && !m_census) m_census = DeviceCensus::Take();
   return true;
 }
 
@@ -105,9 +109,16 @@ void CTestMgr::FinishPass(bool waiting) {
 
 RunProgress* CTestMgr::Progress() const { return m_document ? m_document->Progress() : nullptr; }
 
+std::string CTestMgr::DevicesLeft() {
+  if (!m_census) return {};
+  const DeviceCensus::Reading start = std::move(*m_census);
+  m_census.reset();
+  return DeviceCensus::Differences(start, DeviceCensus::Take());
+}
+
 void CTestMgr::EndRun() {
   if (RunProgress* progress = Progress()) progress->RunEnded(RunProgress::Clock::now());
-  Post(ViewMessage::RunComplete(m_failureInRun));
+  Post(ViewMessage::RunComplete(m_failureInRun, DevicesLeft()));
   m_failureInRun = m_running = m_endOfTree = false;
 }
 
@@ -122,7 +133,7 @@ void CTestMgr::Pause() {
 void CTestMgr::Abort() {
   MarkNextTest(CConfigNode::NOT_RUN);
   if (RunProgress* progress = Progress()) progress->RunEnded(RunProgress::Clock::now());
-  Post(ViewMessage::RunComplete(m_failureInRun));
+  Post(ViewMessage::RunComplete(m_failureInRun, DevicesLeft()));
   m_lastTestFailed = m_pausedAtPauseNode = m_failureInRun = m_promptPending = m_stopRequested =
       false;
   m_endOfTree = m_running = false;
@@ -204,12 +215,14 @@ void CTestMgr::RunTestNode(CConfigNode* node) {
   if (parameters.find("VAR_") == std::string::npos) return RunOneTest(test, parameters);
 
   bool aborted = false;
-  const std::optional<std::string> substituted = GetNewParams(test, parameters, aborted);
+  std::vector<const CPromptNode*> emptyNames;
+  const std::optional<std::string> substituted =
+      GetNewParams(test, parameters, aborted, emptyNames);
   if (aborted) {
     test->SetStatus(CConfigNode::NOT_RUN);
     Post(ViewMessage::NodeStatusChanged());
   } else if (substituted) {
-    RunOneTest(test, *substituted);
+    RunOneTest(test, *substituted, emptyNames);
   } else {
     Post(ViewMessage::UndefinedVariable(test->GetName(), parameters));
     m_stopRequested = true;
@@ -219,15 +232,16 @@ void CTestMgr::RunTestNode(CConfigNode* node) {
 }
 
 std::optional<std::string> CTestMgr::GetNewParams(CTestNode* test, const std::string& text,
-                                                  bool& aborted) {
+                                                  bool& aborted,
+                                                  std::vector<const CPromptNode*>& emptyNames) {
   std::string result = text;
   size_t from = 0;
   for (;;) {
     const VariableSpan span = FindVariable(result, from);
     if (span.length == 0) return result;
     std::string value;
-    const bool found =
-        FindPromptValue(test, result.substr(span.position, span.length), value, aborted);
+    const bool found = FindPromptValue(test, result.substr(span.position, span.length), value,
+                                       aborted, emptyNames);
     if (aborted || !found) return std::nullopt;
     result.replace(span.position, span.length, value);
     // Searching on after the value keeps a value that names its own variable from looping.
@@ -236,7 +250,7 @@ std::optional<std::string> CTestMgr::GetNewParams(CTestNode* test, const std::st
 }
 
 bool CTestMgr::FindPromptValue(CTestNode* test, const std::string& name, std::string& value,
-                               bool& aborted) {
+                               bool& aborted, std::vector<const CPromptNode*>& emptyNames) {
   aborted = false;
   CSectionNode* section = test->GetParent();
   CConfigNode* found = section ? section->FindNodeReverse(name, test) : nullptr;
@@ -255,7 +269,11 @@ bool CTestMgr::FindPromptValue(CTestNode* test, const std::string& name, std::st
     }
   }
   if (found->GetNodeType() != CConfigNode::PROMPT) return false;
-  value = static_cast<CPromptNode*>(found)->GetValue();
+  const auto* prompt = static_cast<CPromptNode*>(found);
+  value = prompt->GetValue();
+  if (prompt->GetEmptyRefused() && CPromptNode::IsEmptyValue(value) &&
+      std::find(emptyNames.begin(), emptyNames.end(), prompt) == emptyNames.end())
+    emptyNames.push_back(prompt);
   if (value.empty()) value = "Empty Param";
   return true;
 }
@@ -320,7 +338,8 @@ void CTestMgr::PromptResults(const std::optional<std::string>& answer, uint32_t 
   m_promptPending = false;
 }
 
-void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
+void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters,
+                          const std::vector<const CPromptNode*>& emptyNames) {
   CResultsString results;
   NotifySectionLooping();
   if (test->GetLoopCount() != 1) {
@@ -333,13 +352,18 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
   RunProgress* progress = Progress();
   if (progress) progress->TestStarted(*test, RunProgress::Clock::now());
   uint32_t status = 0;
-  const bool passed = runTest(test->GetName().c_str(), test->GetLibraryName().c_str(),
-                              parameters.c_str(), results, status);
+  bool passed = false;
+  if (emptyNames.empty())
+    passed = runTest(test->GetName().c_str(), test->GetLibraryName().c_str(), parameters.c_str(),
+                     results, status);
+  else
+    endTestWithoutVerdict(test->GetName().c_str(), parameters.c_str(), EmptyNamesLine(emptyNames),
+                          results, status);
   // The STATUS line stands right after the test's own lines, not a delay later.
   const WallTime ended = std::chrono::system_clock::now();
   std::this_thread::sleep_for(scaledWait(m_testDelay));
   // The pause after the test is part of what it costs a run.
-  if (progress) progress->TestEnded(*test, RunProgress::Clock::now());
+  if (progress) progress->TestEnded(*test, RunProgress::Clock::now(), RanItsCourse(*test, status));
   if (passed) {
     test->SetStatus(CConfigNode::PASSED);
   } else {
@@ -348,6 +372,27 @@ void CTestMgr::RunOneTest(CTestNode* test, const std::string& parameters) {
     test->SetStatus(CConfigNode::FAILED);
   }
   Post(ViewMessage::TestResult(status, results.Message(), ended));
+}
+
+std::string CTestMgr::EmptyNamesLine(const std::vector<const CPromptNode*>& prompts) {
+  std::string named;
+  for (const CPromptNode* prompt : prompts)
+    named += (named.empty() ? "" : "; ") + prompt->GetName() + " (" + prompt->GetStatement() + ")";
+  return "The test needs a name where it was given none: " +
+         std::string(prompts.size() == 1 ? "the prompt " : "the prompts ") + named +
+         (prompts.size() == 1 ? " was" : " were") +
+         " answered with an empty value. Answer it with the name and run the test again.";
+}
+
+bool CTestMgr::RanItsCourse(const CTestNode& test, uint32_t status) {
+  if (status == 0) return true;
+  const int requirements = testReqGetNumReqNames(test.GetName());
+  for (int i = 0; i < requirements; ++i) {
+    std::string requirement;
+    int usage = 0;
+    if (testReqGetUsageByIndex(test.GetName(), i, requirement, usage) && usage > 0) return true;
+  }
+  return false;
 }
 
 void CTestMgr::NotifySectionLooping() {

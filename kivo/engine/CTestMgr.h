@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "DeviceCensus.h"
 
 class CConfigNode;
 class CPromptNode;
@@ -43,14 +46,26 @@ class CTestMgr {
   bool InitOrb(const std::optional<std::string>& context, const std::string& orbOptions);
   void RunNode();
   void RunTestNode(CConfigNode* node);
-  void RunOneTest(CTestNode* test, const std::string& parameters);
+  // emptyNames: the prompts of empty="refused" the test takes an empty value from; then the test
+  // is not run, and ends without a verdict with a line naming them.
+  void RunOneTest(CTestNode* test, const std::string& parameters,
+                  const std::vector<const CPromptNode*>& emptyNames = {});
   bool RunPauseNode();
   void RunPromptNode(CConfigNode* node);
-  std::optional<std::string> GetNewParams(CTestNode* test, const std::string& text, bool& aborted);
-  bool FindPromptValue(CTestNode* test, const std::string& name, std::string& value, bool& aborted);
+  // emptyNames: each prompt of empty="refused" whose value is empty.
+  std::optional<std::string> GetNewParams(CTestNode* test, const std::string& text, bool& aborted,
+                                          std::vector<const CPromptNode*>& emptyNames);
+  bool FindPromptValue(CTestNode* test, const std::string& name, std::string& value, bool& aborted,
+                       std::vector<const CPromptNode*>& emptyNames);
   CTestNode* NextTestNode();
   void MarkNextTest(int status);
   void NotifySectionLooping();
+  // The test ended with status 0 or gave a requirement a verdict: its time is a time of its own,
+  // not one of a test cut short by a failed precondition.
+  static bool RanItsCourse(const CTestNode& test, uint32_t status);
+  // The census line for the run's end (DeviceCensus::Differences), once per run.
+  std::string DevicesLeft();
+  static std::string EmptyNamesLine(const std::vector<const CPromptNode*>& prompts);
   void FinishPass(bool waiting);
   void EndRun();
   RunProgress* Progress() const;
@@ -58,6 +73,8 @@ class CTestMgr {
   void ErrorBox(const std::string& text);
 
   bool m_orbReady = false;
+  // The devices' states read when the run began, compared at its end.
+  std::optional<DeviceCensus::Reading> m_census;
   bool m_pausedAtPauseNode = false;
   bool m_promptingOff = false;
   bool m_pauseNodesSkipped = false;

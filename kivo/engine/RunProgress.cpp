@@ -22,6 +22,13 @@ void planSection(const CSectionNode& section, std::vector<const CTestNode*>& int
     }
 }
 
+// What the pace of a run counts before any of its own tests: a minute of tests that took exactly
+// their time, so that the first tests of a run move the estimate by what they weigh, not at once.
+constexpr std::chrono::seconds kPacePrior{60};
+// A pace beyond these says more about a test than about the radio.
+constexpr double kSlowestPace = 4.0;
+constexpr double kFastestPace = 0.25;
+
 }  // namespace
 
 void RunProgress::Plan(const CSectionNode* root, Clock::time_point now) {
@@ -34,6 +41,8 @@ void RunProgress::Plan(const CSectionNode* root, Clock::time_point now) {
   next_ = 0;
   running_ = nullptr;
   runningName_.clear();
+  runningExpected_.reset();
+  paceTook_ = paceExpected_ = Clock::duration::zero();
   runStart_ = runEnd_ = testStart_ = now;
 }
 
@@ -49,15 +58,23 @@ void RunProgress::TestStarted(const CTestNode& test, Clock::time_point now) {
   next_ = at + 1;
   running_ = &test;
   runningName_ = test.GetName();
+  runningExpected_ = times_.Find(plan_[at].key);
   testStart_ = now;
 }
 
-void RunProgress::TestEnded(const CTestNode& test, Clock::time_point now) {
+void RunProgress::TestEnded(const CTestNode& test, Clock::time_point now, bool ranItsCourse) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (running_ != &test) return;
-  times_.Record(plan_[next_ - 1].key, now - testStart_);
+  const Clock::duration took = now - testStart_;
+  const std::string& key = plan_[next_ - 1].key;
+  if (ranItsCourse || !times_.Find(key)) times_.Record(key, took);
+  if (ranItsCourse && runningExpected_) {
+    paceTook_ += took;
+    paceExpected_ += *runningExpected_;
+  }
   running_ = nullptr;
   runningName_.clear();
+  runningExpected_.reset();
 }
 
 void RunProgress::RunEnded(Clock::time_point now) {
@@ -69,7 +86,7 @@ void RunProgress::RunEnded(Clock::time_point now) {
   runEnd_ = now;
 }
 
-std::optional<RunProgress::Clock::duration> RunProgress::Estimate(Clock::time_point now) const {
+void RunProgress::Estimate(Clock::time_point now, Snapshot& snapshot) const {
   Clock::duration known{};
   long timed = 0;
   for (const Planned& planned : plan_)
@@ -77,18 +94,27 @@ std::optional<RunProgress::Clock::duration> RunProgress::Estimate(Clock::time_po
       known += *took;
       ++timed;
     }
-  if (timed == 0) return std::nullopt;
+  const std::size_t first = running_ ? next_ - 1 : next_;
+  snapshot.testsLeft = plan_.size() - first;
+  for (std::size_t i = first; i < plan_.size(); ++i)
+    if (!times_.Find(plan_[i].key)) ++snapshot.untimedLeft;
+  if (timed == 0) return;
   const Clock::duration mean = known / timed;
-  Clock::duration left{};
+  Clock::duration rest{};
   for (std::size_t i = next_; i < plan_.size(); ++i)
-    left += times_.Find(plan_[i].key).value_or(mean);
+    rest += times_.Find(plan_[i].key).value_or(mean);
   if (running_) {
-    // The test under way counts with what it has still to take; one that overran counts nothing.
-    const Clock::duration expected = times_.Find(plan_[next_ - 1].key).value_or(mean);
+    // The test under way counts what it has still to take; once past its time, what it has
+    // overrun, once more.
+    const Clock::duration expected = runningExpected_.value_or(mean);
     const Clock::duration spent = now - testStart_;
-    if (expected > spent) left += expected - spent;
+    rest += expected > spent ? expected - spent : spent - expected;
   }
-  return left;
+  const double pace = std::clamp(
+      std::chrono::duration<double>(paceTook_ + kPacePrior).count() /
+          std::chrono::duration<double>(paceExpected_ + kPacePrior).count(),
+      kFastestPace, kSlowestPace);
+  snapshot.left = std::chrono::duration_cast<Clock::duration>(rest * pace);
 }
 
 RunProgress::Snapshot RunProgress::Take(Clock::time_point now) const {
@@ -100,7 +126,10 @@ RunProgress::Snapshot RunProgress::Take(Clock::time_point now) const {
   snapshot.test = running_;
   snapshot.testName = runningName_;
   snapshot.elapsed = (underWay_ ? now : runEnd_) - runStart_;
-  snapshot.left = underWay_ ? Estimate(now) : Clock::duration::zero();
+  if (underWay_)
+    Estimate(now, snapshot);
+  else
+    snapshot.left = Clock::duration::zero();
   return snapshot;
 }
 
@@ -136,5 +165,8 @@ std::string RunProgress::Text(const Snapshot& snapshot) {
   text += ", elapsed " + ClockText(snapshot.elapsed);
   if (!snapshot.underWay) return text + ", run ended";
   if (!snapshot.left) return text + ", no estimate before a test has ended";
-  return text + ", about " + ClockText(*snapshot.left) + " left";
+  if (!snapshot.rough()) return text + ", about " + ClockText(*snapshot.left) + " left";
+  return text + ", roughly " + ClockText(*snapshot.left) + " left (a rough estimate: " +
+         std::to_string(snapshot.untimedLeft) + " of the " + std::to_string(snapshot.testsLeft) +
+         " tests left " + (snapshot.untimedLeft == 1 ? "was" : "were") + " never timed)";
 }

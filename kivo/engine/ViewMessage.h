@@ -66,9 +66,11 @@ struct UndefinedVariable {
 struct Prompt {
   PromptRequest request;
 };
-// 1374: true when a test or the ORB start-up failed during the run.
+// 1374: true when a test or the ORB start-up failed during the run; the line naming the devices
+// the run leaves in another state than it found them, or empty (DeviceCensus).
 struct RunComplete {
   bool failed = false;
+  std::string devicesLeft;
 };
 // 1376: the pass under way and the number of passes.
 struct TestLooping {
@@ -116,8 +118,9 @@ class ViewMessage {
   }
   static ViewMessage FailurePause() { return {ViewMessageId::WM_VIEW_FAILURE_PAUSE, {}}; }
   static ViewMessage PauseNode() { return {ViewMessageId::WM_VIEW_PAUSE_NODE, {}}; }
-  static ViewMessage RunComplete(bool failed) {
-    return {ViewMessageId::WM_VIEW_RUN_COMPLETE, ViewPayload::RunComplete{failed}};
+  static ViewMessage RunComplete(bool failed, std::string devicesLeft = std::string()) {
+    return {ViewMessageId::WM_VIEW_RUN_COMPLETE,
+            ViewPayload::RunComplete{failed, std::move(devicesLeft)}};
   }
   static ViewMessage Paused() { return {ViewMessageId::WM_VIEW_PAUSED, {}}; }
   static ViewMessage TestLooping(std::string name, uint32_t loopIndex, uint32_t loopCount) {

@@ -93,7 +93,10 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
   ViewMessageHandler::Ui ui;
   ui.refreshTree = [this] { RefreshTree(); };
   ui.runPrompt = [this](RunTimePromptForm& form) { return runPrompt(form); };
-  ui.requirementsChanged = [this] { treeView->requirementsTree->Sync(); };
+  // A verdict marks the requirements tree stale; it is brought up to date twice a second and at
+  // each refresh of the test tree. Brought up to date at every verdict, it kept the window a long
+  // way behind the run, and a run's end showed that much later.
+  ui.requirementsChanged = [this] { requirementsStale_ = true; };
   ui.wait = [](std::chrono::milliseconds delay) {
     QEventLoop loop;
     QTimer::singleShot(delay, &loop, &QEventLoop::quit);
@@ -145,6 +148,10 @@ CMainFrame::CMainFrame(Prompter* prompter, std::unique_ptr<QSettings> store)
 }
 
 void CMainFrame::ShowProgress() {
+  if (requirementsStale_) {
+    requirementsStale_ = false;
+    treeView->requirementsTree->Sync();
+  }
   const RunProgress::Snapshot snapshot = doc_->Progress()->Take(RunProgress::Clock::now());
   if (snapshot.underWay && !runShown_) treeView->testTree->RunStarted();
   runShown_ = snapshot.underWay;
@@ -337,6 +344,7 @@ void CMainFrame::ShowError(const std::string& text) {
 
 void CMainFrame::RefreshTree() {
   treeView->testTree->RefreshAll();
+  requirementsStale_ = false;
   treeView->requirementsTree->Sync();
 }
 

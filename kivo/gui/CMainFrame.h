@@ -87,6 +87,8 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void UpdateOptionPanes();
   // The run's progress in the status bar and the test under way marked in the tree.
   void ShowProgress();
+  // A verdict came since the requirements tree was last brought up to date.
+  bool requirementsStale_ = false;
 
   QtPrompter operatorPrompter_;
   Prompter* prompter_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fills a station directory with what Kivo reads: XML test sets and general-information files,
-# their DTDs, the SCA 2.2.2 DTDs and the help pages. Files the operator may have changed (test
-# sets, .gix) are copied only when missing; DTDs and help pages are always refreshed.
+# their DTDs, the SCA 2.2.2 DTDs, the test times the station ships and the help pages. Files the
+# operator may have changed (test sets, .gix) are copied only when missing; DTDs, times and help
+# pages are always refreshed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 station=${1:?usage: prepare-station.sh DIRECTORY}
@@ -19,7 +20,7 @@ for dir in kivo/XML zel2_2_2/XML; do
   [ -d "$top/$dir" ] || continue
   copy_missing "$top/$dir" "*.tfx" "$station/XML"
   copy_missing "$top/$dir" "*.gix" "$station/XML"
-  for f in "$top/$dir"/*.dtd; do [ -e "$f" ] && cp "$f" "$station/XML/"; done
+  for f in "$top/$dir"/*.dtd "$top/$dir"/*.times; do [ -e "$f" ] && cp "$f" "$station/XML/"; done
 done
 if [ -d "$top/zel2_2_2/XML/dtd/2_2_2" ]; then
   cp -r "$top/zel2_2_2/XML/dtd/2_2_2/." "$station/XML/dtd/2_2_2/"

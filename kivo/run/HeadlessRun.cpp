@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "CLogMsgs.h"
 #include "CLogReqMsg.h"
 #include "CLogResultMsg.h"
 #include "COrbOptions.h"
@@ -28,6 +30,7 @@
 #include "Prompter.h"
 #include "RunRecord.h"
 #include "StationVersions.h"
+#include "TestSelection.h"
 #include "ViewMessageHandler.h"
 #include "ViewSink.h"
 
@@ -141,6 +144,42 @@ std::string OneLine(const std::vector<std::string>& errors) {
   return line.empty() || line.back() != ' ' ? line : line.substr(0, line.size() - 1);
 }
 
+// Every entry of the document's log, at every level, written as it comes: the log the filter of
+// log.txt leaves out is kept whole beside it.
+class FullLog {
+ public:
+  explicit FullLog(const std::string& path) : path_(path), file_(path, std::ios::trunc) {}
+  const std::string& Path() const { return path_; }
+  bool Good() const { return static_cast<bool>(file_); }
+  void CatchUp(const CLogMsgs& store) {
+    for (; written_ < store.Size(); ++written_) file_ << store.At(written_);
+    file_.flush();
+  }
+
+ private:
+  std::string path_;
+  std::ofstream file_;
+  std::size_t written_ = 0;
+};
+
+// Why the ORB's start failed, in the operator's words: a naming address where nothing answered
+// is the usual cause (no radio, or another host or port).
+std::string OrbStartFailure(const std::string& address, const std::vector<std::string>& errors) {
+  std::string why;
+  bool unanswered = false;
+  for (const auto& line : errors) {
+    why += (why.empty() ? "" : "; ") + line;
+    for (const char* name : {"TRANSIENT", "COMM_FAILURE", "TIMEOUT", "NO_RESPONSE"})
+      unanswered = unanswered || line.find(name) != std::string::npos;
+  }
+  if (unanswered)
+    return "nothing answered at the naming address " + address +
+           ": check that the radio runs, that its naming service listens on that host and port, "
+           "and that --naming (or the .gix's end point) gives them (" +
+           why + ")";
+  return "the ORB did not start against " + address + (why.empty() ? "" : ": " + why);
+}
+
 const char* SignalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
 
 // The document works on a copy of Kivo's settings: the run reads them (filter level, colours,
@@ -226,18 +265,44 @@ int HeadlessRun::Execute() {
     return NotStarted("the test set " + testSet + " does not load: " +
                       (host.errors.empty() ? std::string("no tree") : OneLine(host.errors)));
   CSectionNode* root = CTestSession::GetInstance()->GetRoot();
+  const bool byName = !arguments_.tests.empty() || !arguments_.exclude.empty();
+  if (byName) {
+    const std::vector<TestSelection::Kept> named = TestSelection::Apply(
+        *root, arguments_.tests, arguments_.exclude, !options.disableDependencies);
+    const std::string condition =
+        (arguments_.tests.empty() ? std::string() : "--tests \"" + arguments_.tests + "\"") +
+        (arguments_.tests.empty() || arguments_.exclude.empty() ? "" : " and ") +
+        (arguments_.exclude.empty() ? std::string()
+                                    : "--exclude \"" + arguments_.exclude + "\"");
+    if (named.empty())
+      return NotStarted("no test that " + testSet + " selects is named by " + condition +
+                        " (the names are matched as regular expressions, case counts)");
+    out_ << "kivo-run: " << named.size() << " of the tests " << testSet << " selects, named by "
+         << condition << " or needed by them:" << std::endl;
+    for (const TestSelection::Kept& kept : named)
+      out_ << "  " << SectionOf(*kept.test) << ": " << kept.test->GetName()
+           << (kept.named ? "" : " (a test named depends on it)") << std::endl;
+  }
   const PromptAnswers::Outcome prompts = PromptAnswers::Apply(*root, arguments_.answers);
   if (!prompts.ready()) {
     std::string why;
     for (const auto& prompt : prompts.unanswered)
       why += "\n  prompt without an answer or a default (give --set): " + prompt;
+    for (const auto& prompt : prompts.empty)
+      why += "\n  prompt that needs a name, answered with an empty value (give --set): " + prompt;
     for (const auto& variable : prompts.undefined)
       why += "\n  variable that no prompt defines: " + variable;
     for (const auto& variable : prompts.unknown)
       why += "\n  --set of a variable that no prompt of the test set holds: " + variable;
     return NotStarted("prompts left unanswered:" + why);
   }
+  const std::string directory =
+      arguments_.reportDirectory.empty() ? document.FsDirectory() : arguments_.reportDirectory;
+  std::error_code failed;
+  fs::create_directories(directory, failed);
+  FullLog fullLog(directory + "/log-full.txt");
   document.Logger().WriteGeneralInfoHeader(info, StationVersions::collect(document.LibraryNames()));
+  fullLog.CatchUp(document.LogStore());
 
   ViewMessageHandler::Ui ui;
   ui.runPrompt = [this](RunTimePromptForm& form) {
@@ -261,6 +326,7 @@ int HeadlessRun::Execute() {
   std::vector<std::string> orbErrors;
   bool inOrbStart = false;
   bool stopping = false;
+  std::string devicesLeft;
   Clock::time_point lastLine = Clock::now();
   for (bool ended = false; !ended;) {
     if (const int signal = s_stopSignal.load(); signal != 0 && !stopping) {
@@ -290,6 +356,7 @@ int HeadlessRun::Execute() {
       }
       case ViewMessageId::WM_VIEW_LOG_MESSAGE: {
         const CLogMsg* logged = message.payload<ViewPayload::LogMessage>().message.get();
+        if (logged) record.Logged(logged->getMsgText());
         if (const auto* line = dynamic_cast<const CLogResultMsg*>(logged)) {
           record.Line(line->m_level, line->m_text);
           if (inOrbStart && line->m_level == CLogMsg::ERR) orbErrors.push_back(line->m_text);
@@ -310,34 +377,29 @@ int HeadlessRun::Execute() {
         break;
       case ViewMessageId::WM_VIEW_RUN_COMPLETE:
         ended = true;
+        devicesLeft = message.payload<ViewPayload::RunComplete>().devicesLeft;
         break;
       default:
         break;
     }
     handler.Handle(message);
+    fullLog.CatchUp(document.LogStore());
   }
   // Lines an ORB thread posted after the run's end still belong in log.txt.
   while (const std::optional<Posted> late = view.Next(std::chrono::milliseconds(0)))
     handler.Handle(late->message);
+  fullLog.CatchUp(document.LogStore());
 
   {
     const std::unique_ptr<QSettings> kivo = CSettings::OpenStore();
     progress.Times().Save(*kivo);
   }
-  if (orbFailed) {
-    std::string why;
-    for (const auto& line : orbErrors) why += (why.empty() ? "" : "; ") + line;
-    return NotStarted("the ORB did not start against " +
-                      (info.useEndPoint ? info.endpoint : std::string("the naming service")) +
-                      (why.empty() ? std::string() : ": " + why));
-  }
+  if (orbFailed)
+    return NotStarted(OrbStartFailure(
+        info.useEndPoint ? info.endpoint : std::string("of the ORB's options"), orbErrors));
   for (const CTestNode* test : progress.Remaining())
     record.NotRun(SectionOf(*test), test->GetName(), test->GetParameters());
 
-  const std::string directory =
-      arguments_.reportDirectory.empty() ? document.FsDirectory() : arguments_.reportDirectory;
-  std::error_code failed;
-  fs::create_directories(directory, failed);
   bool written = document.SaveLogResults(directory + "/test_log.rtf") &&
                  document.SaveRequirementsResults(directory + "/test_req.rtf");
   const fs::path log = document.Logger().LogFilePath();
@@ -345,7 +407,8 @@ int HeadlessRun::Execute() {
   std::error_code notThere;
   if (!fs::equivalent(log, copy, notThere))
     fs::copy_file(log, copy, fs::copy_options::overwrite_existing, failed);
-  written = written && !failed;
+  written = written && !failed && fullLog.Good();
+  if (!fullLog.Good()) host.errors.push_back("cannot write " + fullLog.Path());
   try {
     JUnitReport::Write(directory + "/junit.xml", record, fs::path(testSet).filename().string());
   } catch (const KivoError& error) {
@@ -356,6 +419,7 @@ int HeadlessRun::Execute() {
   out_ << "reports in " << directory << (written ? "" : " (not all of them, see above)")
        << std::endl;
   if (stopping) out_ << "the run was stopped by " << SignalName(s_stopSignal) << std::endl;
+  if (!devicesLeft.empty()) out_ << devicesLeft << std::endl;
   out_ << record.ExitLine() << std::endl;
   return record.Exit();
 }

@@ -105,6 +105,10 @@ std::string TestCase(const RunRecord::Test& test) {
     case RunRecord::Outcome::Passed:
       break;
     case RunRecord::Outcome::Failed:
+      // What explains the failure first, then every line of the test: the values that did not
+      // hold are often logged below the ERR level.
+      if (!test.lines.empty())
+        details.push_back("\nThe test's lines, every level:\n" + Joined(test.lines, "\n"));
       xml += "      <failure type=\"FAILED\" message=" +
              Attribute("FAILED: " + Joined(test.requirementsAt(CLogMsg::FAILED), ", ") + "; " +
                        StatusText(test.status)) +

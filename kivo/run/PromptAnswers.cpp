@@ -75,14 +75,21 @@ PromptAnswers::Outcome PromptAnswers::Apply(
     std::string fallback = prompt->GetDefault();
     if (fallback == "(No Default)") fallback.clear();
     if (fallback == "(Empty String)") fallback = "Empty Param";
+    const std::string named = prompt->GetName() + " (" + prompt->GetStatement() + ")";
     if (answer != given.end()) {
       value = answer->second;
     } else if (prompt->GetAnswered()) {
+      if (prompt->GetEmptyRefused() && CPromptNode::IsEmptyValue(prompt->GetValue()))
+        outcome.empty.push_back(named);
       continue;
     } else if (!fallback.empty()) {
       value = fallback;
     } else {
-      outcome.unanswered.push_back(prompt->GetName() + " (" + prompt->GetStatement() + ")");
+      outcome.unanswered.push_back(named);
+      continue;
+    }
+    if (prompt->GetEmptyRefused() && CPromptNode::IsEmptyValue(value)) {
+      outcome.empty.push_back(named);
       continue;
     }
     prompt->SetValue(value);

@@ -1,13 +1,19 @@
 #include "RunArguments.h"
 
+#include <regex>
+
 const char* const RunArguments::kUsage =
     "usage: kivo-run [TESTSET.tfx] (--gix FILE | --naming REFERENCE --domain NAME)\n"
-    "                [--set VARIABLE=VALUE]... [--report-dir DIRECTORY]\n"
+    "                [--tests REGEX] [--exclude REGEX] [--set VARIABLE=VALUE]...\n"
+    "                [--report-dir DIRECTORY]\n"
     "Runs the selected tests of the test set against the radio the general information names,\n"
-    "without a window. A prompt takes the value --set gives its variable, else its default.\n"
-    "log.txt is written in the station directory (KIVO_FS_DIRECTORY); the report directory (the\n"
-    "station directory unless given) gets a copy of it, test_log.rtf, test_req.rtf and junit.xml,\n"
-    "and kivo-run-output.txt: what the station's servants write to standard output.\n"
+    "without a window. --tests keeps of them those whose names REGEX matches (anywhere in the\n"
+    "name, case counts), --exclude leaves out those it matches; the tests kept are listed first.\n"
+    "A prompt takes the value --set gives its variable, else its default.\n"
+    "log.txt is written in the station directory (KIVO_FS_DIRECTORY) at Kivo's log filter; the\n"
+    "report directory (the station directory unless given) gets a copy of it, log-full.txt (every\n"
+    "line, at every level), test_log.rtf, test_req.rtf, junit.xml and kivo-run-output.txt: what\n"
+    "the station's servants write to standard output.\n"
     "Exit status: 0 every test passed, 1 a requirement FAILED, 2 none failed but a test ended\n"
     "without a verdict, 3 the run could not start.\n";
 
@@ -21,7 +27,8 @@ std::string RunArguments::Parse(const std::vector<std::string>& arguments, RunAr
     }
     const bool takesValue = argument == "--gix" || argument == "--naming" ||
                             argument == "--domain" || argument == "--set" ||
-                            argument == "--report-dir";
+                            argument == "--report-dir" || argument == "--tests" ||
+                            argument == "--exclude";
     if (takesValue) {
       if (i + 1 == arguments.size()) return argument + " needs a value";
       const std::string& value = arguments[++i];
@@ -33,6 +40,14 @@ std::string RunArguments::Parse(const std::vector<std::string>& arguments, RunAr
         parsed.domain = value;
       } else if (argument == "--report-dir") {
         parsed.reportDirectory = value;
+      } else if (argument == "--tests" || argument == "--exclude") {
+        try {
+          std::regex checked(value);
+        } catch (const std::regex_error& error) {
+          return argument + " takes a regular expression; \"" + value + "\" is none (" +
+                 error.what() + ")";
+        }
+        (argument == "--tests" ? parsed.tests : parsed.exclude) = value;
       } else {
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos || equals == 0)

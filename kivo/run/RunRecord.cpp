@@ -46,6 +46,13 @@ void RunRecord::Line(CLogMsg::ELevel level, const std::string& text) {
     test->noVerdictLine = text;
 }
 
+void RunRecord::Logged(const std::string& line) {
+  Test* test = Current();
+  if (!test) return;
+  test->lines.push_back(!line.empty() && line.back() == '\n' ? line.substr(0, line.size() - 1)
+                                                             : line);
+}
+
 void RunRecord::Verdict(CLogMsg::EReqType type, const std::string& requirements,
                         CLogMsg::EReqStatus status) {
   Test* test = Current();

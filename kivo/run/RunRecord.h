@@ -1,7 +1,7 @@
 #pragma once
 // What a headless run keeps of each test, from what the worker tells the view: its section, name
 // and parameters, its status, its primary verdicts, its ERR lines and the line naming what got no
-// verdict, and its time. It decides each test's outcome and the run's exit status.
+// verdict, every line it logged (at every level, as the whole log holds it), and its time. It decides each test's outcome and the run's exit status.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -31,6 +31,7 @@ class RunRecord {
     std::vector<std::pair<std::string, CLogMsg::EReqStatus>> verdicts;
     std::vector<std::string> errors;
     std::string noVerdictLine;
+    std::vector<std::string> lines;
     Clock::duration took{};
 
     Outcome outcome() const;
@@ -43,6 +44,8 @@ class RunRecord {
 
   void Started(std::string section, std::string name, std::string parameters, Clock::time_point at);
   void Line(CLogMsg::ELevel level, const std::string& text);
+  // A line of the test as the log shows it (its time and level, or its verdict), whatever its level.
+  void Logged(const std::string& line);
   // requirements: one id, or a list as a test may give it.
   void Verdict(CLogMsg::EReqType type, const std::string& requirements, CLogMsg::EReqStatus status);
   void Ended(uint32_t status, Clock::time_point at);

@@ -1,6 +1,7 @@
 // The default test set asks every prompt it holds before its first test: an operator who answers
 // them at the start can leave the run to itself. The station run.sh prepares answers every prompt
-// the set's selected tests need, so that its run asks none. Tests added to the set later keep to
+// the set's selected tests need (the log service's names among them, so that the Log tests need
+// not look in the DMD and say so), so that its run asks none. Tests added to the set later keep to
 // this.
 #include <gtest/gtest.h>
 
@@ -82,6 +83,9 @@ TEST(DefaultTestSetPrompts, TheSimulatedRadiosAnswersCoverEveryPromptTheSelected
     EXPECT_TRUE(use.prompt->GetAnswered())
         << use.prompt->GetName() << ", which " << use.firstTest->GetName() << " needs";
     EXPECT_EQ(use.prompt->GetShowMode(), CPromptNode::ONCE_FOR_ALL_RUNS) << use.prompt->GetName();
+    if (use.prompt->GetEmptyRefused()) {
+      EXPECT_FALSE(CPromptNode::IsEmptyValue(use.prompt->GetValue())) << use.prompt->GetName();
+    }
   }
   CTestSession::GetInstance()->DeleteRoot();
 }

@@ -1,12 +1,15 @@
 // The run's progress: its plan follows the session's own walk (loops, unselected nodes), its
-// estimate comes from the tests' past times or the mean of those known, and the times survive
-// the settings file.
+// estimate comes from the tests' past times, the shipped ones or the mean of those known, scaled
+// by the run's pace, and the times survive the settings file and the shipped file's form.
 #include <gtest/gtest.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CSectionNode.h"
@@ -99,13 +102,97 @@ TEST_F(RunProgressTest, TheEstimateAddsPastTimesAndTheMeanOfThemForTestsNeverTim
   EXPECT_EQ(progress.Take(start).left, Clock::duration(seconds(10 + 30 + 20)));
   progress.TestStarted(*a, start);
   EXPECT_EQ(progress.Take(start + seconds(4)).left, Clock::duration(seconds(6 + 30 + 20)));
-  // A test that overruns its past time adds nothing of its own.
-  EXPECT_EQ(progress.Take(start + seconds(15)).left, Clock::duration(seconds(30 + 20)));
+  // A test that overruns its past time counts its overrun once more: the estimate grows with it.
+  EXPECT_EQ(progress.Take(start + seconds(10)).left, Clock::duration(seconds(30 + 20)));
+  EXPECT_EQ(progress.Take(start + seconds(15)).left, Clock::duration(seconds(5 + 30 + 20)));
+  EXPECT_EQ(progress.Take(start + seconds(25)).left, Clock::duration(seconds(15 + 30 + 20)));
 
   progress.RunEnded(start + seconds(15));
   const RunProgress::Snapshot ended = progress.Take(start + seconds(99));
   EXPECT_FALSE(ended.underWay);
   EXPECT_EQ(ended.elapsed, Clock::duration(seconds(15)));
+}
+
+// The times shipped with the station stand for the tests it never timed; its own replace them. A
+// test cut short (no status 0 and no verdict) replaces no time, and is kept only for a test no time
+// stands for.
+TEST_F(RunProgressTest, ShippedTimesStandUntilTheStationsOwnAndShortRunsReplaceNone) {
+  CTestNode* a = Test(root, "A");
+  CTestNode* b = Test(root, "B");
+  CTestNode* c = Test(root, "C");
+  TestTimes times;
+  times.AddShipped({{TestTimes::KeyOf(*a), seconds(50)}, {TestTimes::KeyOf(*b), seconds(20)}});
+  RunProgress progress;
+  progress.SetTimes(times);
+  progress.Plan(root, start);
+  // C, never timed, counts as the mean of A and B.
+  EXPECT_EQ(progress.Take(start).left, Clock::duration(seconds(50 + 20 + 35)));
+
+  progress.TestStarted(*a, start);
+  progress.TestEnded(*a, start + seconds(1), false);  // a failed precondition
+  progress.TestStarted(*b, start + seconds(1));
+  progress.TestEnded(*b, start + seconds(31), true);
+  progress.TestStarted(*c, start + seconds(31));
+  progress.TestEnded(*c, start + seconds(32), false);
+  const TestTimes after = progress.Times();
+  EXPECT_EQ(after.Find(TestTimes::KeyOf(*a)), Clock::duration(seconds(50)));
+  EXPECT_FALSE(after.HasOwn(TestTimes::KeyOf(*a)));
+  EXPECT_EQ(after.Find(TestTimes::KeyOf(*b)), Clock::duration(seconds(30)));
+  EXPECT_TRUE(after.HasOwn(TestTimes::KeyOf(*b)));
+  EXPECT_EQ(after.Find(TestTimes::KeyOf(*c)), Clock::duration(seconds(1)));
+
+  // An own time is not replaced by a test cut short either.
+  progress.Plan(root, start);
+  progress.TestStarted(*b, start);
+  progress.TestEnded(*b, start + seconds(2), false);
+  EXPECT_EQ(progress.Times().Find(TestTimes::KeyOf(*b)), Clock::duration(seconds(30)));
+}
+
+// The rest is scaled by how this run's tests kept to their times, weighed against a minute of tests
+// that kept to them, so that a slower radio is estimated by what it does.
+TEST_F(RunProgressTest, TheRestFollowsThePaceOfTheRun) {
+  std::vector<CTestNode*> tests;
+  TestTimes times;
+  std::vector<TestTimes::Timed> shipped;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    tests.push_back(Test(root, name));
+    shipped.emplace_back(TestTimes::KeyOf(*tests.back()), seconds(60));
+  }
+  times.AddShipped(shipped);
+  RunProgress progress;
+  progress.SetTimes(times);
+  progress.Plan(root, start);
+  // A and B take twice their times: (240 + 60) / (120 + 60) of the two left.
+  progress.TestStarted(*tests[0], start);
+  progress.TestEnded(*tests[0], start + seconds(120));
+  progress.TestStarted(*tests[1], start + seconds(120));
+  progress.TestEnded(*tests[1], start + seconds(240));
+  EXPECT_EQ(progress.Take(start + seconds(240)).left, Clock::duration(seconds(200)));
+  // A test cut short says nothing of the pace.
+  progress.TestStarted(*tests[2], start + seconds(240));
+  progress.TestEnded(*tests[2], start + seconds(241), false);
+  EXPECT_EQ(progress.Take(start + seconds(241)).left, Clock::duration(seconds(100)));
+}
+
+TEST_F(RunProgressTest, AnEstimateFromFewTimesSaysItIsRough) {
+  CTestNode* a = Test(root, "A");
+  for (const char* name : {"B", "C", "D"}) Test(root, name);
+  RunProgress progress;
+  progress.Plan(root, start);
+  progress.TestStarted(*a, start);
+  progress.TestEnded(*a, start + seconds(10));
+  const RunProgress::Snapshot first = progress.Take(start + seconds(10));
+  EXPECT_EQ(first.testsLeft, 3u);
+  EXPECT_EQ(first.untimedLeft, 3u);
+  EXPECT_TRUE(first.rough());
+  EXPECT_EQ(RunProgress::Text(first),
+            "Test 1 of 4, elapsed 0:00:10, roughly 0:00:30 left (a rough estimate: 3 of the 3 "
+            "tests left were never timed)");
+  // Once no more than a quarter of the tests left are guessed, the estimate stands as it is.
+  RunProgress::Snapshot most = first;
+  most.testsLeft = 4;
+  most.untimedLeft = 1;
+  EXPECT_FALSE(most.rough());
 }
 
 TEST_F(RunProgressTest, TheTextSaysWhereTheRunIs) {
@@ -155,6 +242,33 @@ TEST_F(RunProgressTest, TimesSurviveTheSettingsFileWhateverTheParametersHold) {
   again.Load(store);
   EXPECT_FALSE(again.Find(TestTimes::KeyOf(*odd)).has_value());
   EXPECT_EQ(again.Find("lib - Other ()"), Clock::duration(seconds(3)));
+}
+
+// The shipped times' file: written in run order and read back whatever the key holds; lines of
+// another form, comments among them, are passed over; every *.times file of the directory counts.
+TEST_F(RunProgressTest, TimesFilesReadBackAsWritten) {
+  const std::vector<TestTimes::Timed> written = {
+      {"Zel2_2_2 - Log ClearLog (VAR_LOG_NAME, 10)", std::chrono::milliseconds(51234)},
+      {"lib - Odd\tName ", std::chrono::milliseconds(0)},
+  };
+  std::stringstream text;
+  TestTimes::WriteLines(text, written);
+  text << "# a comment\n12x\tnot a number\n\tno number\n7\n";
+  EXPECT_EQ(TestTimes::ReadLines(text), written);
+
+  QTemporaryDir directory;
+  for (const auto& [name, line] : {std::pair{"a.times", "1000\tone\n2000\ttwo\n"},
+                                   std::pair{"b.times", "3000\ttwo\n"},
+                                   std::pair{"c.txt", "4000\tthree\n"}}) {
+    std::ofstream file(directory.filePath(name).toStdString());
+    file << line;
+  }
+  TestTimes shipped;
+  shipped.LoadShipped(directory.path().toStdString());
+  EXPECT_EQ(shipped.Find("one"), Clock::duration(seconds(1)));
+  EXPECT_EQ(shipped.Find("two"), Clock::duration(seconds(3)));
+  EXPECT_FALSE(shipped.Find("three").has_value());
+  EXPECT_FALSE(shipped.HasOwn("one"));
 }
 
 }  // namespace

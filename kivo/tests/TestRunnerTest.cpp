@@ -2,6 +2,7 @@
 // the window messages they post recorded in order. Tests come from the fixture library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -290,6 +291,33 @@ TEST_F(TestRunner, AnEmptyAnswerIsEmptyParamAndKeepingItMarksTheSetChanged) {
   Run();
   Finish({"1374"});
   EXPECT_TRUE(Logged("params=(VAR_X,VAR_X)"));
+}
+
+// A prompt that names something the test looks up (empty="refused"), answered empty: the test is
+// not run, it ends without a verdict with a line naming the prompt, and the run goes on.
+TEST_F(TestRunner, ANameAnsweredEmptyEndsItsTestWithoutAVerdict) {
+  CPromptNode* name = session->AddChildPrompt(root, nullptr, "VAR_NAME", "Name?", "");
+  name->SetShowMode(CPromptNode::EVERY_TEST);
+  name->SetEmptyRefused(true);
+  CTestNode* echo = Test(root, "Echo Test", "(VAR_NAME)");
+  Test(root, "Pass Test");
+  view.Script({{std::string()}});
+  Run();
+  const Events events = Finish({"1374"});
+  for (const char* event : {"1363 Echo Test (Empty Param)", "1364 0x10009", "1363 Pass Test ()",
+                            "1364 0x0", "1374 1"})
+    EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+  EXPECT_FALSE(Logged("params=(Empty Param)"));
+  EXPECT_TRUE(Logged("The test needs a name where it was given none: the prompt VAR_NAME (Name?) "
+                     "was answered with an empty value. Answer it with the name and run the test "
+                     "again."));
+  EXPECT_EQ(echo->GetErrorCode(), kCoreMissingParameter);
+
+  // A name given runs it.
+  view.Script({{std::string("radio")}});
+  Run();
+  Finish({"1374"});
+  EXPECT_TRUE(Logged("params=(radio)"));
 }
 
 TEST_F(TestRunner, CancellingAPromptAbortsTheRun) {

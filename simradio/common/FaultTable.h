@@ -419,6 +419,19 @@ inline constexpr const char* kManagerExistsSilentAfterRefusalBelowData =
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
+// The file tests: answers of the right form with the wrong content, and busy disks and mounts.
+inline constexpr const char* kOtherClientMountFlickers = "otherClientMountFlickers";
+inline constexpr const char* kRemoveShownAfterDelay = "removeShownAfterDelay";
+inline constexpr const char* kWriteDropsLastOctet = "writeDropsLastOctet";
+inline constexpr const char* kManagerDropsLatestMountOnceListed = "managerDropsLatestMountOnceListed";
+inline constexpr const char* kOtherClientUnmountsLatestMountOnceListed =
+    "otherClientUnmountsLatestMountOnceListed";
+inline constexpr const char* kManagerListsFilesAsDirectories = "managerListsFilesAsDirectories";
+inline constexpr const char* kManagerListsMountPointsAsDirectories =
+    "managerListsMountPointsAsDirectories";
+inline constexpr const char* kManagerRootListOmitsData = "managerRootListOmitsData";
+inline constexpr const char* kNonAbsoluteTakenWhenMaking = "nonAbsoluteTakenWhenMaking";
+inline constexpr const char* kOtherWriterFillsAndEmpties = "otherWriterFillsAndEmpties";
 // The DomainManager tests of registrations, event channels and restored factories.
 inline constexpr const char* kUnregisterLeavesConsumerConnected =
     "unregisterLeavesConsumerConnected";
@@ -635,6 +648,14 @@ inline constexpr const char* kOdmObjectAddedLate = "odmObjectAddedLate";
 inline constexpr const char* kOdmRemovedWrongCategory = "odmRemovedWrongCategory";
 inline constexpr const char* kNamingDomainManagerNotFound = "namingDomainManagerNotFound";
 inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManagerUnanswered";
+// Device managers and devices as the sixth review's radios showed them.
+inline constexpr const char* kDevMgrLabelOtherManager = "devMgrLabelOtherManager";
+inline constexpr const char* kDevMgrIdentifierOtherId = "devMgrIdentifierOtherId";
+inline constexpr const char* kDevMgrDevicesListDead = "devMgrDevicesListDead";
+inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
+inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
+inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
+inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1454,6 +1475,36 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerCreateRefusedBelowData, FaultGroup::Files,
      "FileManager::create below /data after the first since the fault was switched on raises "
      "InvalidFileName for a valid name"},
+    {fault::kOtherClientMountFlickers, FaultGroup::Files,
+     "(allowed) another client's mount at /otherClient (the file system mounted at /data stands "
+     "in for its own) comes and goes at every getMounts once the fault is on: it is mounted for "
+     "the first answer, unmounted for the second, and so on; the FileManager's query sums it while "
+     "it is mounted"},
+    {fault::kRemoveShownAfterDelay, FaultGroup::Files,
+     "FileSystem::remove returns at once and the file goes 6 s later, past the station's removal "
+     "delay"},
+    {fault::kWriteDropsLastOctet, FaultGroup::Files,
+     "File::write stores all but the last octet it is given and moves filePointer by the whole "
+     "length"},
+    {fault::kManagerDropsLatestMountOnceListed, FaultGroup::Files,
+     "the FileManager unmounts by itself the mount a client made last while the fault is on, right "
+     "after the first getMounts answer that lists it"},
+    {fault::kOtherClientUnmountsLatestMountOnceListed, FaultGroup::Files,
+     "(allowed) another client unmounts the mount a client made last while the fault is on, right "
+     "after the first getMounts answer that lists it"},
+    {fault::kManagerListsFilesAsDirectories, FaultGroup::Files,
+     "FileManager::list answers every plain file's kind as DIRECTORY"},
+    {fault::kManagerListsMountPointsAsDirectories, FaultGroup::Files,
+     "FileManager::list answers a mount point's kind as DIRECTORY, not FILE_SYSTEM"},
+    {fault::kManagerRootListOmitsData, FaultGroup::Files,
+     "FileManager::list of \"/*\" leaves out \"data\""},
+    {fault::kNonAbsoluteTakenWhenMaking, FaultGroup::Files,
+     "file systems take a name without a leading '/' as the same name below '/' in create, mkdir "
+     "and copy, and refuse it with InvalidFileName in every other operation"},
+    {fault::kOtherWriterFillsAndEmpties, FaultGroup::Files,
+     "(allowed) another writer of a file system's disk fills 2 MiB of it and empties them again in "
+     "turn: every other AVAILABLE_SPACE answer once the fault is on (the first, the third ...) is "
+     "2 MiB below the others"},
     // the DomainManager tests of registrations, event channels and restored factories
     {fault::kUnregisterLeavesConsumerConnected, FaultGroup::Events,
      "unregisterFromEventChannel forgets the registration but leaves its consumer connected: no "
@@ -1978,6 +2029,28 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingDomainManagerUnanswered, FaultGroup::Naming,
      "the naming service's resolve of the DomainManager's binding raises TRANSIENT, as a naming "
      "service that cannot be reached"},
+    // Device managers and devices as the sixth review's radios showed them.
+    {fault::kDevMgrLabelOtherManager, FaultGroup::Devices,
+     "a device manager's label answers another of the radio's device managers' names (ExecDevMgr "
+     "answers BasicDevMgr, every other ExecDevMgr); it registered, and is mounted, under its own"},
+    {fault::kDevMgrIdentifierOtherId, FaultGroup::Devices,
+     "a device manager's identifier answers a UUID other than its DCD's id (the id's last digit "
+     "changed)"},
+    {fault::kDevMgrDevicesListDead, FaultGroup::Devices,
+     "a device manager's registeredDevices also lists a device whose object does not exist (it "
+     "answers OBJECT_NOT_EXIST)"},
+    {fault::kAggregateHoldsFpga, FaultGroup::Devices,
+     "(allowed) (at start) the Chassis aggregates BasicDevMgr's FPGA beside its GPP: its devices "
+     "lists both, and the FPGA's compositeDevice is the Chassis"},
+    {fault::kAggregateLockLeavesMembers, FaultGroup::Devices,
+     "an AggregateDevice set to LOCKED passes through SHUTTING_DOWN to LOCKED without locking its "
+     "members"},
+    {fault::kMemberAdminStateShownLate, FaultGroup::Devices,
+     "a device that belongs to an aggregate shows a change of its adminState in the attribute only "
+     "2 seconds (scaled) after it made it and sent its StateChangeEvent"},
+    {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
+     "DCD places, valid and present, but another device's) as its own"},
 };
 
 }  // namespace simradio

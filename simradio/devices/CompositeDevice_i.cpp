@@ -45,6 +45,7 @@ std::vector<CF::Device_var> CompositeDevice_i::members() const {
 }
 
 void CompositeDevice_i::lockMembers() {
+  if (Faults::on(fault::kAggregateLockLeavesMembers)) return;
   // A member that cannot be reached is not kept from being locked by us.
   std::vector<CF::Device_var> locked;
   for (auto& member : members())

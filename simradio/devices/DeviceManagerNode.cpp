@@ -98,6 +98,12 @@ void DeviceManagerNode::nameExecutableDeviceTypes(const fs::path& directory) {
   }
 }
 
+Device_i* DeviceManagerNode::device(const std::string& label) {
+  for (auto& device : devices_)
+    if (device.activation().active() && device->usageName() == label) return device.get();
+  return nullptr;
+}
+
 CF::DeviceManager_ptr DeviceManagerNode::reference() const {
   return CF::DeviceManager::_duplicate(reference_);
 }
@@ -114,6 +120,7 @@ std::vector<std::string> DeviceManagerNode::holdings() {
 void DeviceManagerNode::start(CF::DomainManager_ptr domainManager) {
   manager_->setDomainManager(domainManager);
   domainManager->registerDeviceManager(reference_);
+  manager_->registered();
 
   const std::string root = (fs::path(options_.stateDirectory) / options_.name / "fs").string();
   const DeviceConfiguration config =

@@ -57,6 +57,8 @@ class DeviceManagerNode {
   std::vector<std::string> holdings();
   DeviceManager_i& servant() { return *manager_.get(); }
   const std::string& identifier() const { return identifier_; }
+  // The started device its DCD names by that usage name, or null.
+  Device_i* device(const std::string& label);
 
  private:
   void prepareFileSystem();

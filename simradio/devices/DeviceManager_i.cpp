@@ -19,6 +19,9 @@ const uint16_t kAdministrativeEvent = 8;
 const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
 const char* const kAbsoluteSpdDcd = "DeviceManagerAbsoluteSpd.dcd.xml";
 const char* const kDescriptionFirstDcd = "DeviceManagerDescriptionFirst.dcd.xml";
+// The radio's two device managers, by the names their DCDs give them.
+const char* const kExecManagerLabel = "ExecDevMgr";
+const char* const kBasicManagerLabel = "BasicDevMgr";
 
 std::string withCase(std::string text, int (*change)(int)) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -71,6 +74,11 @@ template <class Skeleton>
 void DeviceManagerServant<Skeleton>::setDomainManager(CF::DomainManager_ptr domainManager) {
   std::lock_guard<std::mutex> guard(mutex_);
   domainManager_ = CF::DomainManager::_duplicate(domainManager);
+}
+
+template <class Skeleton>
+void DeviceManagerServant<Skeleton>::registered() {
+  registered_ = true;
 }
 
 template <class Skeleton>
@@ -175,6 +183,11 @@ template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::identifier() {
   if (Faults::on(fault::kDevMgrIdentifierNotDcdId))
     return CORBA::string_dup(withCase(settings_.identifier, ::tolower).c_str());
+  if (Faults::on(fault::kDevMgrIdentifierOtherId) && !settings_.identifier.empty()) {
+    std::string other = settings_.identifier;
+    other.back() = other.back() == '0' ? '1' : '0';
+    return CORBA::string_dup(other.c_str());
+  }
   return CORBA::string_dup(settings_.identifier.c_str());
 }
 
@@ -182,6 +195,9 @@ template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::label() {
   if (Faults::on(fault::kDevMgrLabelNotDcdName))
     return CORBA::string_dup(withCase(settings_.label, ::toupper).c_str());
+  if (Faults::on(fault::kDevMgrLabelOtherManager) && registered_)
+    return CORBA::string_dup(settings_.label == kExecManagerLabel ? kBasicManagerLabel
+                                                                  : kExecManagerLabel);
   return CORBA::string_dup(settings_.label.c_str());
 }
 
@@ -196,6 +212,15 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::Device::_duplicate(devices_[i].reference);
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
+  if (Faults::on(fault::kDevMgrDevicesListDead)) {
+    // A reference made for no servant: every call on it raises OBJECT_NOT_EXIST.
+    if (CORBA::is_nil(deadDevice_)) {
+      CORBA::Object_var dead = poa_->create_reference(CF::Device::_PD_repoId);
+      deadDevice_ = CF::Device::_narrow(dead.in());
+    }
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::Device::_duplicate(deadDevice_);
+  }
   inAnswerOrder(result.inout());
   return result._retn();
 }

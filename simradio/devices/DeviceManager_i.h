@@ -9,6 +9,7 @@
 // One template serves the radio's own device managers (POA_CF::DeviceManager)
 // and the pseudo device manager (POA_PseudoDeviceMgr::DeviceMgr, a
 // DeviceManager with one more operation).
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -70,6 +71,9 @@ class DeviceManagerServant : public virtual Skeleton {
   void activated(const sca::Activation& self);
   // The domain it registers its devices and services with (nil: none yet).
   void setDomainManager(CF::DomainManager_ptr domainManager);
+  // The domain took its registration: from then on devMgrLabelOtherManager acts, so that the
+  // manager registers, and is mounted, under its own label.
+  void registered();
   CF::DomainManager_ptr domainManager() const;
   // Called once a shutdown has finished, outside any lock.
   void onShutdown(std::function<void()> done);
@@ -111,6 +115,9 @@ class DeviceManagerServant : public virtual Skeleton {
   bool shutDown_ = false;
   // An unregisterDevice happened since registeredDevices was last read.
   bool unregisteredSinceRead_ = false;
+  // Under devMgrDevicesListDead: the one entry whose object does not exist, the same at every read.
+  CF::Device_var deadDevice_;
+  std::atomic<bool> registered_{false};
   // Its ports live as long as it does; their objects end with it.
   std::mutex endLock_;  // the ports' handles; never held with mutex_
   std::map<std::string, sca::ActiveServant<DevicePort_i>> ports_;

@@ -160,9 +160,13 @@ void Device_i::setAdminStateQuietly(CF::Device::AdminType state) {
 CF::Device::AdminType Device_i::adminState() {
   refuseWhenReleased();
   if (Faults::on(fault::kDeviceAdminStateLate)) answerLate();
-  if (Faults::on(fault::kDeviceAdminStateShownLate)) {
+  const bool shownLate = Faults::on(fault::kDeviceAdminStateShownLate);
+  const bool memberShownLate = Faults::on(fault::kMemberAdminStateShownLate);
+  if (shownLate || memberShownLate) {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (std::chrono::steady_clock::now() < shownAfter_) return shownBefore_;
+    if ((shownLate || !CORBA::is_nil(composite_)) &&
+        std::chrono::steady_clock::now() < shownAfter_)
+      return shownBefore_;
   }
   return currentAdminState();
 }
@@ -174,7 +178,9 @@ void Device_i::adminState(CF::Device::AdminType state) {
   if (Faults::on(fault::kDeviceAdminStateIgnored)) return;
   const CF::Device::AdminType from = currentAdminState();
   if (from == state) return;
-  if (Faults::on(fault::kDeviceAdminStateShownLate)) {
+  {
+    // Noted on every change: the aggregate's own locking of a member is the radio's doing, under
+    // no fault, and the member's reads show its lag all the same.
     std::lock_guard<std::mutex> guard(mutex_);
     shownBefore_ = from;
     shownAfter_ = std::chrono::steady_clock::now() + late(kAdminStateShownLate);
@@ -265,6 +271,17 @@ char* Device_i::identifier() {
 }
 
 char* Device_i::softwareProfile() {
+  if (Faults::on(fault::kDeviceSpdOfAggregate)) {
+    CF::AggregateDevice_var composite;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      composite = CF::AggregateDevice::_duplicate(composite_);
+    }
+    CF::Device_var aggregate = CF::Device::_nil();
+    const Faults::Suspended own;
+    if (!CORBA::is_nil(composite)) aggregate = CF::Device::_narrow(composite.in());
+    if (!CORBA::is_nil(aggregate)) return aggregate->softwareProfile();
+  }
   // The faults name a file beside the device's own SPD.
   std::string spd = settings_.softwareProfile;
   std::string other;

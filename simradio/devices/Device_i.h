@@ -71,6 +71,7 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   PortableServer::POA_ptr _default_POA() override;
 
   const std::string& id() const { return settings_.identifier; }
+  const std::string& usageName() const { return settings_.label; }
   bool released() const;
   // Before it is registered: the device starts LOCKED, as an operator's device may, and that is
   // the adminState its holdings measure against.
@@ -118,8 +119,9 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
  private:
   mutable std::mutex mutex_;
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
-  // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate, which
-  // shows a new state this long after its event.
+  // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate (and, for a
+  // member of an aggregate, memberAdminStateShownLate), which show a new state this long after its
+  // event.
   static constexpr std::chrono::milliseconds kAdminStateShownLate{2000};
   CF::Device::AdminType shownBefore_ = CF::Device::UNLOCKED;
   std::chrono::steady_clock::time_point shownAfter_{};

@@ -6,12 +6,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include <omniORB4/Naming.hh>
 
+#include "PublishedPort.h"
 #include "ServantLifetime.h"
 #include "common/BestEffort.h"
 #include "common/Sequences.h"
+#include "common/TcpSockets.h"
 #include "devices/LoadAndExecute_i.h"
 #include "devices/ProcessTable.h"
 
@@ -25,16 +28,35 @@ std::map<std::string, std::string> pairs(const std::vector<std::string>& argumen
   return out;
 }
 
+// /proc's state of a listening TCP socket.
+const char* const kListening = "0A";
+
 void add(LoadAndExecute::ReqReportSeq& report, const char* requirement, bool passed) {
   LoadAndExecute::ReqReport& entry = appendNew(report);
   entry.req = requirement;
   entry.state = passed ? LoadAndExecute::PASSED_REQ : LoadAndExecute::FAILED_REQ;
 }
 
+// The sockets of this machine that listen where the device's reference says it is served.
+std::set<std::string> deviceListeningSockets(CORBA::ORB_ptr orb, const std::string& ior) {
+  std::set<std::string> sockets;
+  bestEffort("reading the device's reference", [&] {
+    CORBA::Object_var device = orb->string_to_object(ior.c_str());
+    const int port = CORBA::is_nil(device) ? 0 : sca::publishedPort(device.in());
+    if (port <= 0) return;
+    for (const TcpSocket& socket : tcpSockets())
+      if (socket.localPort == port && socket.state == kListening) sockets.insert(socket.inode);
+  });
+  return sockets;
+}
+
 }  // namespace
 
-bool LoadAndExecuteProgram::startedByDevice(long startParent, long parent, const char* announced) {
+bool LoadAndExecuteProgram::startedByDevice(long startParent, long parent, const char* announced,
+                                            ParentServesDevice servesDevice) {
   if (parent <= 0) return false;
+  if (!announced && servesDevice != ParentServesDevice::Unknown)
+    return servesDevice == ParentServesDevice::Yes;
   if (!announced) return parent != 1 && parent == startParent;
   char* end = nullptr;
   errno = 0;
@@ -97,12 +119,23 @@ int LoadAndExecuteProgram::run(int argc, char** argv) {
   const long startParent = ::getppid();
   const char* announced = std::getenv(ProcessTable::kDeviceProcessVariable);
   const bool contextNarrows = !CORBA::is_nil(context);
+  auto device = parameters.find(kDeviceIor);
+  const std::set<std::string> deviceSockets =
+      device == parameters.end() ? std::set<std::string>()
+                                 : deviceListeningSockets(orb.in(), device->second);
+  const auto servesDevice = [deviceSockets](long parent) {
+    if (deviceSockets.empty()) return ParentServesDevice::Unknown;
+    return holdsAnySocket(parent, deviceSockets) ? ParentServesDevice::Yes
+                                                 : ParentServesDevice::No;
+  };
   sca::ActiveServant<LoadAndExecute_i> module = sca::activate(
       poa.in(), new LoadAndExecute_i(
                     poa,
                     [=] {
-                      return requirements(arguments, contextNarrows, canBind,
-                                          startedByDevice(startParent, ::getppid(), announced));
+                      const long parent = ::getppid();
+                      return requirements(
+                          arguments, contextNarrows, canBind,
+                          startedByDevice(startParent, parent, announced, servesDevice(parent)));
                     },
                     static_cast<CORBA::ULong>(::getpid())));
   CORBA::Object_var reference = module.reference();

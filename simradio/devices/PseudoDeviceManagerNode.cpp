@@ -262,6 +262,7 @@ CORBA::ULong PseudoDeviceManagerNode::establish(const std::weak_ptr<Generation>&
   generation->manager->setDomainManager(target);
   try {
     target->registerDeviceManager(generation->reference);
+    generation->manager->registered();
   } catch (const CORBA::UserException&) {
     // registerPseudoDeviceManager declares no user exception.
     throw CORBA::BAD_INV_ORDER();

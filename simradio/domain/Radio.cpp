@@ -15,6 +15,7 @@
 #include "common/Faults.h"
 #include "common/Variations.h"
 #include "devices/DeviceManagerNode.h"
+#include "devices/Device_i.h"
 #include "devices/PseudoDeviceManagerNode.h"
 #include "domain/DomainManager_i.h"
 #include "domain/DomainProfile.h"
@@ -49,6 +50,9 @@ const char* const kDmdFile = "DomainManager.dmd.xml";
 const char* const kBusyProducerId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
 const char* const kBusyProducerName = "Antenna";
 const char* const kLockedWhenBusy = "FPGA";
+// Under aggregateHoldsFpga: ExecDevMgr's aggregate and BasicDevMgr's device it takes in.
+const char* const kAggregatingChassis = "Chassis";
+const char* const kAggregatedFpga = "FPGA";
 // Under the variation lockedDevices: BasicDevMgr's devices, which no waveform runs on.
 const std::vector<std::string> kLockedWhenVaried = {"Antenna", "FPGA"};
 // Under the variation otherLogSettings.
@@ -321,12 +325,27 @@ void Radio::startDeviceManagers() {
     nodes_.push_back(std::make_unique<DeviceManagerNode>(node));
     nodes_.back()->start(domainManagerRef_);
   }
+  if (Faults::on(fault::kAggregateHoldsFpga)) aggregateFpgaInChassis();
   CosLwLog::Log_var log = log_ ? log_->reference() : CosLwLog::Log::_nil();
   CosNaming::NamingContextExt_var root = naming_->root();
   pseudoNode_ = PseudoDeviceManagerNode::startInRadio(
       poa_, domainManagerRef_, root, options_.eventsAddress.empty() ? nullptr : channels_.get(),
       incoming_, logStore_, log, options_.devicesDirectory, options_.dtdDirectory,
       (state / "pseudo").string());
+}
+
+void Radio::aggregateFpgaInChassis() {
+  Device_i* chassis = nodes_.front()->device(kAggregatingChassis);
+  Device_i* fpga = nodes_.back()->device(kAggregatedFpga);
+  if (!chassis || !fpga) return;
+  CF::Device_var chassisRef = chassis->reference();
+  CF::AggregateDevice_var aggregate = CF::AggregateDevice::_narrow(chassisRef);
+  CF::DeviceManager_var basicManager = nodes_.back()->reference();
+  fpga->attach(basicManager, aggregate);
+  CF::Device_var fpgaRef = fpga->reference();
+  // The radio's own doing, as the DCD's compositepartofdevice is.
+  const Faults::Suspended own;
+  aggregate->addDevice(fpgaRef);
 }
 
 void Radio::stopDeviceManagers() {

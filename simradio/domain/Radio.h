@@ -121,6 +121,8 @@ class Radio {
   void attachApplications();
   void startDeviceManagers();
   void stopDeviceManagers();
+  // Under aggregateHoldsFpga: the Chassis takes BasicDevMgr's FPGA in beside its GPP.
+  void aggregateFpgaInChassis();
   // Starts and stops the other producers and clients as the variations in force say.
   void applyVariations();
   void stopVariations();

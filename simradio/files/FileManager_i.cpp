@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <map>
 
 #include "common/AnswerOrder.h"
@@ -169,6 +170,32 @@ bool FileManager_i::otherClientAwayAtQuery() const {
   return ++away_.queries == 3 && Faults::on(fault::kOtherClientAwayAtThirdQuery);
 }
 
+bool FileManager_i::otherClientFlickeringMounted(bool reading) {
+  if (!Faults::on(fault::kOtherClientMountFlickers)) return false;
+  const unsigned long switching = Faults::switchingsOn();
+  if (flickerAt_.exchange(switching) != switching) flickerReads_ = 0;
+  const unsigned reads = reading ? ++flickerReads_ : flickerReads_.load();
+  return reads % 2 == 1;
+}
+
+void FileManager_i::listFaults(const std::string& pattern,
+                               CF::FileSystem::FileInformationSequence& found) {
+  CORBA::ULong kept = 0;
+  for (CORBA::ULong i = 0; i < found.length(); ++i) {
+    CF::FileSystem::FileInformationType entry = found[i];
+    if (pattern == "/*" && std::string(entry.name.in()) == "data" &&
+        Faults::on(fault::kManagerRootListOmitsData))
+      continue;
+    if (entry.kind == CF::FileSystem::PLAIN && Faults::on(fault::kManagerListsFilesAsDirectories))
+      entry.kind = CF::FileSystem::DIRECTORY;
+    if (entry.kind == CF::FileSystem::FILE_SYSTEM &&
+        Faults::on(fault::kManagerListsMountPointsAsDirectories))
+      entry.kind = CF::FileSystem::DIRECTORY;
+    found[kept++] = entry;
+  }
+  found.length(kept);
+}
+
 void FileManager_i::countFaultCallsSinceSwitching() {
   const unsigned long switching = Faults::switchingsOn();
   if (faultCallsAt_ == switching) return;
@@ -299,6 +326,9 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
   if (table_.contains(name) && !Faults::on(fault::kDuplicateMountAllowed))
     throw CF::FileManager::MountPointAlreadyExists();
   table_.add(name, file_System);
+  if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed))
+    droppedOnceListed_ = name;
 }
 
 void FileManager_i::unmount(const char* mountPoint) {
@@ -326,7 +356,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   if (Faults::on(fault::kOtherClientUnmountsAtStep) && !mounts.empty() &&
       otherClientGoneAt_ != Faults::switchingsOn())
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
-  if (otherClientListed()) addOtherClientView(mounts);
+  if (otherClientListed() || otherClientFlickeringMounted(true)) addOtherClientView(mounts);
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -338,6 +368,19 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
       (*result)[i].fs = CF::FileSystem::_duplicate(mounts[i].fs.in());
   }
   inAnswerOrder(*result);
+  // The latest mount goes right after an answer that listed it, the FileManager's own doing or
+  // another client's.
+  if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed)) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const bool listed = std::any_of(mounts.begin(), mounts.end(), [&](const auto& mount) {
+      return mount.mountPoint == droppedOnceListed_;
+    });
+    if (!droppedOnceListed_.empty() && listed) {
+      table_.remove(droppedOnceListed_);
+      droppedOnceListed_.clear();
+    }
+  }
   return result;
 }
 
@@ -445,6 +488,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
     CF::FileSystem::FileInformationSequence_var listed;
     if (!passOn([&] { listed = target.fs->list(target.remainder.c_str()); }))
       return new CF::FileSystem::FileInformationSequence;
+    listFaults(named, listed.inout());
     inAnswerOrder(listed.inout());
     return listed._retn();
   }
@@ -486,6 +530,7 @@ CF::FileSystem::FileInformationSequence* FileManager_i::list(const char* asked) 
   result->length(static_cast<CORBA::ULong>(found.size()));
   CORBA::ULong i = 0;
   for (auto& entry : found) (*result)[i++] = entry.second;
+  listFaults(named, *result);
   inAnswerOrder(*result);
   return result;
 }
@@ -596,7 +641,8 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
   bool first = true;
   auto mounts = mountsCopy();
   // The other client's mount the faults list is summed as well, unless it is away.
-  if (otherClientListed() && !otherClientAwayAtQuery()) addOtherClientView(mounts);
+  if ((otherClientListed() && !otherClientAwayAtQuery()) || otherClientFlickeringMounted(false))
+    addOtherClientView(mounts);
   for (const auto& m : mounts) {
     if (CORBA::is_nil(m.fs)) continue;
     CF::Properties asked;

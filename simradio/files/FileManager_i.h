@@ -90,6 +90,17 @@ class FileManager_i : public virtual POA_CF::FileManager {
   static void addOtherClientView(std::vector<MountTable::Mount>& mounts);
   // Whether this query, under the other-client-away faults, comes while /otherClient is away.
   bool otherClientAwayAtQuery() const;
+  // Under otherClientMountFlickers, whether the other client's mount is there now; a getMounts
+  // (reading) mounts or unmounts it first, in turn, from the first since the fault was switched
+  // on.
+  bool otherClientFlickeringMounted(bool reading);
+  std::atomic<unsigned long> flickerAt_{0};
+  std::atomic<unsigned> flickerReads_{0};
+  // Under the drop-latest-mount faults, the mount a client made last while one was on, until an
+  // answer of getMounts lists it and it goes; under mutex_.
+  std::string droppedOnceListed_;
+  // The list faults that bend the kinds and names of what a list found.
+  static void listFaults(const std::string& pattern, CF::FileSystem::FileInformationSequence& found);
   mutable std::mutex awayMutex_;
   mutable AwayCounts away_;
   // managerExistsMissesEveryOther's calls by path, managerCreateRefusedBelowData's creates and the

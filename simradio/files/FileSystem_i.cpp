@@ -103,13 +103,13 @@ void FileSystem_i::plantLeftoverOfAbortedRun() const {
     std::ofstream(file) << "left by an aborted run\n";
 }
 
-void FileSystem_i::removeLate(const std::string& hostPath) {
-  constexpr std::chrono::seconds kLate{1};
+void FileSystem_i::removeLate(const std::string& hostPath,
+                              std::chrono::steady_clock::duration late) {
   struct stat info {};
   if (::lstat(hostPath.c_str(), &info) != 0) return;
   std::lock_guard<std::mutex> guard(lateRemovalsMutex_);
   lateRemovals_.push_back(
-      {hostPath, info.st_dev, info.st_ino, std::chrono::steady_clock::now() + kLate});
+      {hostPath, info.st_dev, info.st_ino, std::chrono::steady_clock::now() + late});
 }
 
 void FileSystem_i::removeWhatIsDue() const {
@@ -128,10 +128,14 @@ void FileSystem_i::removeWhatIsDue() const {
 
 CORBA::ULongLong FileSystem_i::otherWritersOctets() {
   constexpr CORBA::ULongLong kOtherWriters = 2ull * 1024 * 1024;
-  if (!Faults::on(fault::kOtherWriterFreesSpaceBriefly)) return 0;
+  const bool freesBriefly = Faults::on(fault::kOtherWriterFreesSpaceBriefly);
+  const bool fillsAndEmpties = Faults::on(fault::kOtherWriterFillsAndEmpties);
+  if (!freesBriefly && !fillsAndEmpties) return 0;
   const unsigned long switching = Faults::switchingsOn();
   if (spaceAnswersSince_.exchange(switching) != switching) spaceAnswers_ = 0;
-  return ++spaceAnswers_ == 3 ? 0 : kOtherWriters;
+  const unsigned answer = ++spaceAnswers_;
+  if (freesBriefly) return answer == 3 ? 0 : kOtherWriters;
+  return answer % 2 == 1 ? kOtherWriters : 0;
 }
 
 CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
@@ -147,11 +151,13 @@ CF::File_ptr FileSystem_i::opened(int descriptor, const std::string& fileName,
 
 void FileSystem_i::closeAllFiles() { openFiles_->closeAll(); }
 
-std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern) const {
+std::vector<std::string> FileSystem_i::components(const std::string& name, bool pattern,
+                                                  bool making) const {
   plantLeftoverOfAbortedRun();
   removeWhatIsDue();
-  const bool relativeAccepted =
-      Faults::on(fault::kAcceptNonAbsolute) || Faults::on(fault::kAcceptNonAbsoluteExceptExists);
+  const bool relativeAccepted = Faults::on(fault::kAcceptNonAbsolute) ||
+                                Faults::on(fault::kAcceptNonAbsoluteExceptExists) ||
+                                (making && Faults::on(fault::kNonAbsoluteTakenWhenMaking));
   const CF::ErrorNumberType einval =
       Faults::on(fault::kInvalidNameErrnoNotSet) ? CF::CF_NOTSET : CF::CF_EINVAL;
   const CF::ErrorNumberType toolong =
@@ -218,12 +224,16 @@ void FileSystem_i::remove(const char* fileName) {
     removeLate(path);
     return;
   }
+  if (Faults::on(fault::kRemoveShownAfterDelay)) {
+    removeLate(path, std::chrono::seconds(6));
+    return;
+  }
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
 }
 
 void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileName) {
-  const auto source = components(sourceFileName, false);
-  const auto destination = components(destinationFileName, false);
+  const auto source = components(sourceFileName, false, true);
+  const auto destination = components(destinationFileName, false, true);
   if (source == destination) {
     if (Faults::on(fault::kCopyOverSelfAllowed)) return;
     FileErrors::invalidFileName(CF::CF_EINVAL,
@@ -346,7 +356,7 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
 }
 
 CF::File_ptr FileSystem_i::create(const char* fileName) {
-  const auto parts = components(fileName, false);
+  const auto parts = components(fileName, false, true);
   const std::string path = hostPath(parts, fileName);
   if (parts.empty()) FileErrors::fileException(CF::CF_EEXIST, "\"/\" exists");
   const int flags = Faults::on(fault::kCreateExistingAllowed) ? O_RDWR | O_CREAT | O_TRUNC
@@ -390,7 +400,7 @@ CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) 
 }
 
 void FileSystem_i::mkdir(const char* directoryName) {
-  const auto parts = components(directoryName, false);
+  const auto parts = components(directoryName, false, true);
   const std::string path = hostPath(parts, directoryName);
   const Kind kind = kindOf(path);
   if (kind == Kind::Directory && Faults::on(fault::kMkdirExistingAllowed)) return;

@@ -49,20 +49,23 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
   CORBA::Boolean _dispatch(omniCallHandle& handle) override;
 
  private:
-  // The components of `name` under the name rules; raises InvalidFileName.
-  std::vector<std::string> components(const std::string& name, bool pattern) const;
+  // The components of `name` under the name rules; raises InvalidFileName. making: the call makes
+  // what it names (create, mkdir, copy).
+  std::vector<std::string> components(const std::string& name, bool pattern,
+                                      bool making = false) const;
   // The host path of `name`; raises FileException where a link would be followed.
   std::string hostPath(const std::vector<std::string>& components, const std::string& name) const;
 
   // Under its fault, what an aborted run of a file test left, made once each time the fault is
   // switched on, before the first call that names a file.
   void plantLeftoverOfAbortedRun() const;
-  // Under its fault, a removal takes effect a second after remove returned: the file goes once a
+  // Under its faults, a removal takes effect `late` after remove returned: the file goes once a
   // call that names a file comes after that, and only while its name still leads to the same file.
-  void removeLate(const std::string& hostPath);
+  void removeLate(const std::string& hostPath,
+                  std::chrono::steady_clock::duration late = std::chrono::seconds(1));
   void removeWhatIsDue() const;
-  // The octets another writer of the disk holds under its fault, by the AVAILABLE_SPACE answers
-  // given since the fault was switched on: all but the third.
+  // The octets another writer of the disk holds under its faults, by the AVAILABLE_SPACE answers
+  // given since the fault was switched on: all but the third, or every other one.
   CORBA::ULongLong otherWritersOctets();
 
   PortableServer::POA_var poa_;

@@ -129,15 +129,18 @@ void File_i::write(const CF::OctetSequence& data) {
     ioException(CF::CF_EIO, "cannot write " + fileName_ + ": the file system refuses every write");
   const off_t offset = Faults::on(fault::kWriteAppends) ? hostSize() : static_cast<off_t>(pointer_);
   const off_t end = offset + static_cast<off_t>(data.length());
+  CORBA::ULong stored = data.length();
+  if (stored > 0 && Faults::on(fault::kWriteDropsLastOctet)) --stored;
   if (end > kMaxSize)
     ioException(CF::CF_EFBIG,
                 "cannot write " + std::to_string(data.length()) + " octets at " +
                     std::to_string(offset) + " of " + fileName_ +
                     ": a file ends at 4 GiB - 1, the farthest a file pointer reaches");
-  const bool fits = space_->grow(descriptor_, end, [&] {
-    for (CORBA::ULong done = 0; done < data.length();) {
+  const off_t storedEnd = offset + static_cast<off_t>(stored);
+  const bool fits = space_->grow(descriptor_, storedEnd, [&] {
+    for (CORBA::ULong done = 0; done < stored;) {
       const ssize_t n =
-          ::pwrite(descriptor_, data.get_buffer() + done, data.length() - done, offset + done);
+          ::pwrite(descriptor_, data.get_buffer() + done, stored - done, offset + done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0)
         ioException(FileErrors::fromErrno(errno),

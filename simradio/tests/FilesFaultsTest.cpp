@@ -528,6 +528,66 @@ const FaultCase kCases[] = {
        const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
        return listed() == 2 && listed() == 2;
      }},
+    {fault::kOtherClientMountFlickers,
+     [](Radio& r) {
+       r.fm->mount("/data", r.f());
+       const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
+       return listed() == 3 && listed() == 3;
+     }},
+    {fault::kRemoveShownAfterDelay,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       r.f()->remove("/f");
+       return !r.f()->exists("/f");
+     }},
+    {fault::kWriteDropsLastOctet,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return readFile(r.f(), "/f") == bytes(octets(4));
+     }},
+    {fault::kManagerDropsLatestMountOnceListed,
+     [](Radio& r) {
+       r.fm->mount("/kivo_mountPoint3", r.f());
+       const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
+       return listed() == 3 && listed() == 3;
+     }},
+    {fault::kOtherClientUnmountsLatestMountOnceListed,
+     [](Radio& r) {
+       r.fm->mount("/kivo_mountPoint3", r.f());
+       const auto listed = [&] { return CF::FileManager::MountSequence_var(r.fm->getMounts())->length(); };
+       return listed() == 3 && listed() == 3;
+     }},
+    {fault::kManagerListsFilesAsDirectories,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       CF::FileSystem::FileInformationSequence_var listed = r.fm->list("/kivo_mountPoint/f");
+       return listed->length() == 1 && listed[0].kind == CF::FileSystem::PLAIN;
+     }},
+    {fault::kManagerListsMountPointsAsDirectories,
+     [](Radio& r) {
+       CF::FileSystem::FileInformationSequence_var listed = r.fm->list("/*");
+       return listed->length() == 2 && listed[0].kind == CF::FileSystem::FILE_SYSTEM &&
+              listed[1].kind == CF::FileSystem::FILE_SYSTEM;
+     }},
+    {fault::kManagerRootListOmitsData,
+     [](Radio& r) {
+       r.fm->mount("/data", r.f());
+       CF::FileSystem::FileInformationSequence_var listed = r.fm->list("/*");
+       return listed->length() == 3;
+     }},
+    {fault::kNonAbsoluteTakenWhenMaking,
+     [](Radio& r) {
+       return raises<CF::InvalidFileName>([&] { CF::File_var(r.f()->create("relative")); }) &&
+              raises<CF::InvalidFileName>([&] { r.f()->mkdir("relative"); });
+     }},
+    {fault::kOtherWriterFillsAndEmpties,
+     [](Radio& r) {
+       CF::Properties first = ask({"AVAILABLE_SPACE"});
+       CF::Properties second = ask({"AVAILABLE_SPACE"});
+       r.f()->query(first);
+       r.f()->query(second);
+       return value(first, "AVAILABLE_SPACE") == value(second, "AVAILABLE_SPACE");
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

@@ -191,5 +191,34 @@ TEST(PseudoLoadAndExecuteVerdicts, AModuleIsItsDevicesWhenItsParentIsTheDeviceIt
   }
 }
 
+// Told which device it runs for, the module knows its device's process by the socket it serves
+// the device on: a process that took it in since it started, or from the start, is none.
+TEST(PseudoLoadAndExecuteVerdicts, AModuleIsItsDevicesWhenItsParentServesTheDevice) {
+  using Serves = LoadAndExecuteProgram::ParentServesDevice;
+  const struct {
+    const char* what;
+    long startParent;
+    long parent;
+    const char* announced;
+    Serves serves;
+    bool startedByDevice;
+  } cases[] = {
+      {"a device's child", 4242, 4242, nullptr, Serves::Yes, true},
+      {"the child of a device that is process 1, in a container", 1, 1, nullptr, Serves::Yes,
+       true},
+      {"started detached, a subreaper's child from the start", 4300, 4300, nullptr, Serves::No,
+       false},
+      {"orphaned", 4242, 1, nullptr, Serves::No, false},
+      {"the device's announcement decides", 4242, 4242, "4242", Serves::No, true},
+      {"the device's socket not seen: its parent as it started", 4242, 4242, nullptr,
+       Serves::Unknown, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.startedByDevice, LoadAndExecuteProgram::startedByDevice(
+                                     c.startParent, c.parent, c.announced, c.serves));
+  }
+}
+
 }  // namespace
 }  // namespace simradio::test

@@ -22,6 +22,7 @@
 #include "CTestSession.h"
 #include "DocumentHost.h"
 #include "TempDirectory.h"
+#include "TestTimes.h"
 #include "ViewSink.h"
 
 namespace {
@@ -64,8 +65,9 @@ class View : public ViewSink {
         const auto& start = message.payload<ViewPayload::TestStart>();
         // The ORB's start-up comes before the run has a node (asking for one would move it on).
         const bool orb = result_.tests.empty() && start.name == "orbInit";
-        result_.tests.push_back(
-            {start.name, start.parameters, 0, orb ? std::string() : runningSection(), {}});
+        result_.tests.push_back({start.name, start.parameters, 0,
+                                 orb ? std::string() : runningSection(), {},
+                                 orb ? std::string() : runningKey()});
         started_ = std::chrono::steady_clock::now();
         break;
       }
@@ -86,6 +88,7 @@ class View : public ViewSink {
       }
       case ViewMessageId::WM_VIEW_RUN_COMPLETE:
         result_.failed = message.payload<ViewPayload::RunComplete>().failed;
+        result_.devicesLeft = message.payload<ViewPayload::RunComplete>().devicesLeft;
         ended_ = true;
         break;
       case ViewMessageId::WM_VIEW_PAUSED:
@@ -127,6 +130,14 @@ class View : public ViewSink {
          section = section->GetParent())
       path = section->GetName() + (path.empty() ? "" : "/" + path);
     return path;
+  }
+
+  static std::string runningKey() {
+    CConfigNode* node = nullptr;
+    if (CTestSession::GetInstance()->GetCurrentNode(node) || !node ||
+        node->GetNodeType() != CConfigNode::TEST)
+      return {};
+    return TestTimes::KeyOf(*static_cast<const CTestNode*>(node));
   }
 
   CTaskMgr& worker_;

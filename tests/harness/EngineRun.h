@@ -21,6 +21,8 @@ class EngineRun {
     // The sections that hold the test, outermost first, joined by "/".
     std::string section;
     std::chrono::steady_clock::duration elapsed{};
+    // As the station keeps the test's time (TestTimes::KeyOf); empty for the ORB start-up.
+    std::string timesKey;
   };
   struct Prompt {
     std::string variable;
@@ -36,6 +38,8 @@ class EngineRun {
     bool completed = false;
     // The run-complete message said a test or the ORB start-up failed.
     bool failed = false;
+    // Its line naming the devices the run left otherwise than it found them (DeviceCensus).
+    std::string devicesLeft;
     // In run order; the ORB start-up comes first as "orbInit".
     std::vector<TestResult> tests;
     std::vector<Prompt> prompts;

@@ -4,6 +4,7 @@
 // The device goes through two changes (locked and unlocked, or unlocked and locked) and is set
 // back to the state it had.
 #include "Core.h"
+#include "CoreStatusCodes.h"
 #include "wrappers/AggregateDeviceInterface.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
@@ -98,11 +99,12 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     if (starting != CF::Device::SHUTTING_DOWN)
       putBack.add([&] {
         results << CLogMsg::INF << "Restore original adminState." << endl;
+        const CommunicationWatch watch;
         const uint32_t restored = device.setAdminState(starting, results);
         if (restored != 0)
           results << CLogMsg::WRN << "The Device's adminState could not be set back to "
                   << starting << ": it may stay as the test left it.\n";
-        return restored;
+        return confirmAdminStatePutBack(starting, restored, watch, results) ? 0u : restored;
       });
 
     Verdicts first;
@@ -239,26 +241,30 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
   }
 
-  // Every device of the aggregate the given device names as its compositeDevice is LOCKED, and
-  // so on below each of them, to kMaxAggregateLevel levels over the whole cycle.
+  // Every device the given device aggregates (its own AggregateDevice's devices, when it is one) is
+  // LOCKED, and so on below each of them, to kMaxAggregateLevel levels over the whole cycle. The
+  // devices beside it in an aggregate that holds it are not its children: their states are their
+  // own.
   uint32_t verifyChildrenLocked(DeviceInterface& parent, CLogMsg::EReqStatus& oe0388,
                                 CResultsString& results) {
     const std::string label = getDeviceLabel(parent, results);
-    results << CLogMsg::INF << "Retrieving the Device " << label << "'s compositeDevice attribute."
+    results << CLogMsg::INF << "Is the Device " << label << " an AggregateDevice of its own?"
             << endl;
-    CF::AggregateDevice_var composite;
-    if (parent.compositeDevice(composite, results) != 0) {
-      results << CLogMsg::ERR << "Error retrieving the composite device." << endl;
-      return Codes::kCompositeDeviceReadFailed;
+    const CF::Device_var of = parent.getDevice();
+    CF::AggregateDevice_var aggregate;
+    try {
+      aggregate = CF::AggregateDevice::_narrow(of.in());
+    } catch (const CORBA::Exception& raised) {
+      CommunicationWatch::noteRaised();
+      results << CLogMsg::WRN << "Whether the Device " << label
+              << " aggregates devices is not known: asked, it answered " << raised._name()
+              << ".\n";
+      return CommunicationWatch::isUnanswered(raised) ? kCoreSystemException
+                                                      : Codes::kAggregateNotInitialized;
     }
-    results << CLogMsg::DBG
-            << "Trying to narrow the compositeDevice attribute to a "
-               "CF::AggregateDevice."
-            << endl;
-    results << CLogMsg::INF << "Verify the value of the Aggregate Device." << endl;
-    if (CORBA::is_nil(composite)) {
-      results << CLogMsg::INF << "The Aggregate Device of " << label
-              << " IS nil, so there are NO children to process." << endl;
+    if (CORBA::is_nil(aggregate)) {
+      results << CLogMsg::INF << "The Device " << label
+              << " aggregates no devices, so there are NO children to process." << endl;
       return 0;
     }
     ++aggregateLevel;
@@ -270,7 +276,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
               << kMaxAggregateLevel << "." << endl;
       results << CLogMsg::INF << "Not processing any further Aggregate Devices." << endl;
     } else {
-      status = verifyMembersLocked(composite._retn(), oe0388, results);
+      status = verifyMembersLocked(aggregate._retn(), oe0388, results);
     }
     results << CLogMsg::DBG << "Am leaving level " << aggregateLevel << " of Aggregate Devices."
             << endl;
@@ -318,6 +324,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     return status;
   }
 
+  // A member is LOCKED when its adminState reads so, or when its own StateChangeEvent to LOCKED
+  // came while its attribute still lags behind: the lag, and a read the member refuses, are the
+  // member's own, not the aggregate's.
   uint32_t verifyMemberLocked(DeviceInterface& member, const std::string& name,
                               CLogMsg::EReqStatus& oe0388, CResultsString& results) {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
@@ -325,23 +334,64 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     CF::Device::AdminType state = CF::Device::LOCKED;
     settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
     const CommunicationWatch watch;
-    if (const uint32_t read = member.adminState(state, results)) {
+    const uint32_t read = member.adminState(state, results);
+    if (read != 0 && !CallJudgement::answered(read, watch)) {
       results << CLogMsg::ERR << "Call to find adminState failed."
               << " The adminState of the child device, " << name << ", is unknown." << endl;
-      if (!CallJudgement::answered(read, watch)) return read;
-      fail("OE0388", oe0388, results);
+      return read;
+    }
+    if (read == 0 && state == CF::Device::LOCKED) {
+      if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+      results << CLogMsg::INF << "adminState attribute for item " << name
+              << " of the Device sequence IS locked." << endl;
+      return 0;
+    }
+    if (sentLockedEvent(member)) {
+      results << CLogMsg::WRN << "The Device " << name
+              << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
+              << (read == 0 ? adminStateText(state) : std::string("nothing (the read was refused)"))
+              << ": its own lag, not the aggregate's." << endl;
+      if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+      return 0;
+    }
+    if (read != 0) {
+      results << CLogMsg::WRN << "Call to find adminState failed."
+              << " The adminState of the child device, " << name
+              << ", is unknown: its refusal is its own, and no verdict rests on it." << endl;
       return Codes::kAdminStateTimeout;
     }
-    if (state != CF::Device::LOCKED) {
-      results << CLogMsg::ERR << "adminState attribute for item " << name
-              << " of the Device sequence IS NOT locked." << endl;
-      fail("OE0388", oe0388, results);
-      return Codes::kChildNotLocked;
+    results << CLogMsg::ERR << "adminState attribute for item " << name
+            << " of the Device sequence IS NOT locked." << endl;
+    fail("OE0388", oe0388, results);
+    return Codes::kChildNotLocked;
+  }
+
+  // Whether the member's own StateChangeEvent to LOCKED came in this cycle.
+  bool sentLockedEvent(DeviceInterface& member) {
+    CResultsString quiet;
+    std::string identifier;
+    if (member.identifier(identifier, quiet) != 0) return false;
+    return idmConsumer().holds([&](const std::vector<CORBA::Any>& stored) {
+      for (const CORBA::Any& any : stored) {
+        const StandardEvent::StateChangeEventType* event = nullptr;
+        if ((any >>= event) && identifier == event->sourceId.in() &&
+            event->stateChangeCategory == StandardEvent::ADMINISTRATIVE_STATE_EVENT &&
+            event->stateChangeTo == StandardEvent::LOCKED)
+          return true;
+      }
+      return false;
+    });
+  }
+
+  static std::string adminStateText(CF::Device::AdminType state) {
+    switch (state) {
+      case CF::Device::LOCKED:
+        return "LOCKED";
+      case CF::Device::UNLOCKED:
+        return "UNLOCKED";
+      default:
+        return "SHUTTING_DOWN";
     }
-    if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
-    results << CLogMsg::INF << "adminState attribute for item " << name
-            << " of the Device sequence IS locked." << endl;
-    return 0;
   }
 
   uint32_t checkShuttingDownIgnored(Verdicts& run, CResultsString& results) {

@@ -116,32 +116,38 @@ class DeviceReleaseObject : public DeviceTestBase {
       results << CLogMsg::ERR << "Failed to access the AggregateDevice attribute of the Device.\n";
       return read;
     }
+    // The aggregate that holds the device, which it must leave, and the aggregate it is itself,
+    // whose devices go with it: a device may be either, both, or neither. One that names itself as
+    // its compositeDevice is held by no other.
     AggregateDeviceInterface aggregate;
     CF::DeviceSequence_var members;
-    if (!CORBA::is_nil(composite)) {
+    const CF::Device_var self = device.getDevice();
+    if (!CORBA::is_nil(composite) && !composite->_is_equivalent(self.in())) {
       results << CLogMsg::INF << "This is part of a CompositeDevice.\n";
       if (const uint32_t status = aggregate.initializeAggregateDevice(composite._retn(), results)) {
         LogErrorMessage(status, results);
         return status;
       }
-      if (const uint32_t status = readMembers(aggregate, members, results)) {
+      CF::DeviceSequence_var held;
+      if (const uint32_t status = readMembers(aggregate, held, results)) {
         results << CLogMsg::ERR << "Failed to access the AggregateDevice devices sequence.\n";
         return status;
       }
-      DeviceInterface member;
-      isChild_ =
-          findDeviceById(members.in(), deviceId, member, results) == 0;
-      isParent_ = !isChild_;
+      isChild_ = lists(held.in(), self.in());
       if (isChild_)
         results << CLogMsg::INF << "This Device found in the AggregateDevice devices sequence.\n"
                 << "Aggregated Device should be removed from the sequence when it is released.\n";
       else
-        results << CLogMsg::INF
-                << "This Device not found in the AggregateDevice devices sequence - it is the "
-                   "parent.\n"
-                << "The AggregateDevice object should not be valid after this Device is "
-                   "released.\n";
+        results << CLogMsg::WRN << "This Device is not in the devices of the AggregateDevice it "
+                                   "names as its compositeDevice: its leaving is not judged.\n";
     }
+    if (const uint32_t status = readOwnMembers(self.in(), members, results)) return status;
+    isParent_ = !CORBA::is_nil(ownAggregate_);
+    if (isParent_)
+      results << CLogMsg::INF << "This Device is an AggregateDevice of " << members->length()
+              << " device(s).\n"
+              << "The AggregateDevice object should not be valid after this Device is "
+                 "released.\n";
 
     results << CLogMsg::INF << "Set the device to the UNLOCKED state.\n";
     // Until the device is released, a way out puts its adminState back; a released device has
@@ -183,9 +189,8 @@ class DeviceReleaseObject : public DeviceTestBase {
     if (secondWait == 0) summary = checkUnusableAfterLocked(summary, results);
     if (isChild_) {
       if (const uint32_t status = checkLeftAggregate(aggregate, summary, results)) return status;
-    } else if (isParent_) {
-      summary = checkParentTookMembers(aggregate, members.in(), summary, results);
     }
+    if (isParent_) summary = checkParentTookMembers(members.in(), summary, results);
     summary = checkUnregistered(summary, results);
     summary = checkReleasedObject(summary, results);
     return secondWait != 0 ? secondWait : summary;
@@ -199,6 +204,7 @@ class DeviceReleaseObject : public DeviceTestBase {
     const CF::Device_var released = device.getDevice();
     const CF::DeviceManager_var manager = deviceManager.getDeviceManager();
     const CF::AggregateDevice_var composite = aggregate.getAggregateDevice();
+    const CF::AggregateDevice_var own = CF::AggregateDevice::_duplicate(ownAggregate_.in());
     Wait::untilWithin(idmConsumer().wholeWaitLeft(), [&] {
       try {
         if (objectGone(released.in()) == Gone::No) return false;
@@ -211,7 +217,7 @@ class DeviceReleaseObject : public DeviceTestBase {
           if (lists(now.in(), released.in())) return false;
         }
         if (isParent_) {
-          if (objectGone(composite.in()) == Gone::No) return false;
+          if (objectGone(own.in()) == Gone::No) return false;
           for (CORBA::ULong i = 0; i < members.length(); ++i)
             if (objectGone(members[i]) == Gone::No) return false;
         }
@@ -288,14 +294,48 @@ class DeviceReleaseObject : public DeviceTestBase {
     return 0;
   }
 
-  uint32_t checkParentTookMembers(AggregateDeviceInterface& aggregate,
-                                  const CF::DeviceSequence& members, uint32_t summary,
+  // The device as an AggregateDevice of its own, and its devices: nil when it is none. 0, or the
+  // code of a devices read the aggregate refused or left unanswered.
+  uint32_t readOwnMembers(CF::Device_ptr self, CF::DeviceSequence_var& members,
+                          CResultsString& results) {
+    members = new CF::DeviceSequence;
+    try {
+      ownAggregate_ = CF::AggregateDevice::_narrow(self);
+    } catch (const CORBA::Exception& raised) {
+      CommunicationWatch::noteRaised();
+      results << CLogMsg::WRN << "Whether the Device aggregates devices is not known: asked, it "
+                                 "answered "
+              << raised._name() << "; what it takes with it is not judged.\n";
+      return 0;
+    }
+    if (CORBA::is_nil(ownAggregate_)) return 0;
+    AggregateDeviceInterface own;
+    if (const uint32_t status =
+            own.initializeAggregateDevice(CF::AggregateDevice::_duplicate(ownAggregate_), results)) {
+      LogErrorMessage(status, results);
+      return status;
+    }
+    if (const uint32_t status = readMembers(own, members, results)) {
+      results << CLogMsg::ERR << "Failed to access the AggregateDevice devices sequence.\n";
+      return status;
+    }
+    // An aggregate that lists itself is not its own member: its release is judged as the device's.
+    CF::DeviceSequence_var others = new CF::DeviceSequence;
+    for (CORBA::ULong i = 0; i < members->length(); ++i)
+      if (CORBA::is_nil(members[i]) || !members[i]->_is_equivalent(self)) {
+        others->length(others->length() + 1);
+        others[others->length() - 1] = CF::Device::_duplicate(members[i]);
+      }
+    members = others;
+    return 0;
+  }
+
+  uint32_t checkParentTookMembers(const CF::DeviceSequence& members, uint32_t summary,
                                   CResultsString& results) {
     uint32_t parentStatus = 0;
     bool judged = true;
     results << CLogMsg::INF << "Verify the AggregateDevice object is no longer valid.\n";
-    const CF::AggregateDevice_var released = aggregate.getAggregateDevice();
-    const Gone aggregateGone = objectGone(released.in());
+    const Gone aggregateGone = objectGone(ownAggregate_.in());
     if (aggregateGone == Gone::Yes) {
       results << CLogMsg::DBG << "AggregateDevice object is no longer valid.\n";
     } else if (aggregateGone == Gone::No) {
@@ -364,6 +404,7 @@ class DeviceReleaseObject : public DeviceTestBase {
 
   bool isChild_ = false;
   bool isParent_ = false;
+  CF::AggregateDevice_var ownAggregate_;
 };
 
 const TestRegistrar<DeviceReleaseObject> reg(kTestName, {"OE0076", "OE0418", "OE0419", "OE0420",

@@ -122,6 +122,18 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
       results << CLogMsg::ERR << "Error validating the Device softwareProfile attribute.\n";
       status.push(Codes::kNotAProfileElement);
     }
+    // The SPD named must be the one the DCD places for the device the operator named: one that
+    // exists and validates, but is another device's, is not the device's profile.
+    if (0 == status && isProfileElement) {
+      const CommunicationWatch ownWatch;
+      const uint32_t own = checkOwnSpd(deviceId, spdFileName, results);
+      if (own != 0 && ownWatch.unanswered()) {
+        results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+        status.push(own);
+        return;
+      }
+      if (own == Codes::kSpdNotDevices) status.push(own);
+    }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0401",
                       0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
     // The profile's XML itself, which SCA allows, names no files whose form and presence the two
@@ -186,6 +198,55 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
             << endl;
     profileFileSystem_ = CF::FileSystem::_duplicate(domainFileSystem);
     return 0;
+  }
+
+  // 0x60046 when the SPD named is one the DCD places for another device than the one the operator
+  // named; 0 otherwise (an SPD the DCD places for no device is OE0626's to find, and a DCD that
+  // places no such device, or cannot be read, is not compared with); the code of a read that went
+  // unanswered.
+  uint32_t checkOwnSpd(const std::string& deviceId, const std::string& spdPath,
+                       CResultsString& results) {
+    std::string dcdProfile;
+    if (const uint32_t code = deviceManager.deviceConfigurationProfile(dcdProfile, results))
+      return code;
+    XMLUtilsInterface xml;
+    std::string dcdPath;
+    if (const uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results)) return code;
+    CF::Properties placements;
+    if (const uint32_t code = xml.getComponentInstantiationIdsandComponentFileRefs(
+            dcdPath, placements, profileFileSystem_.in(), results))
+      return code;
+    // A placement's componentfileref comes before its instantiations.
+    std::string fileRef;
+    std::string lastRef;
+    for (CORBA::ULong i = 0; i < placements.length() && fileRef.empty(); ++i) {
+      const char* value = nullptr;
+      if (!(placements[i].value >>= value) || !value) continue;
+      if (std::string(placements[i].id.in()) == "refid") lastRef = value;
+      else if (std::string(placements[i].id.in()) == "id" && deviceId == value) fileRef = lastRef;
+    }
+    if (fileRef.empty()) {
+      results << CLogMsg::DBG << "The DCD places no Device " << deviceId
+              << ": the SPD named is not compared with it.\n";
+      return 0;
+    }
+    CF::Properties files;
+    if (const uint32_t code =
+            xml.getDeviceConfigurationComponentFiles(dcdPath, files, profileFileSystem_.in(), results))
+      return code;
+    const std::string named = beside(dcdPath, spdPath);
+    std::string placed;
+    bool namedIsPlaced = false;
+    for (CORBA::ULong i = 0; i < files.length(); ++i) {
+      const char* name = nullptr;
+      if (!(files[i].value >>= name) || !name) continue;
+      if (fileRef == files[i].id.in()) placed = beside(dcdPath, name);
+      namedIsPlaced = namedIsPlaced || named == beside(dcdPath, name);
+    }
+    if (placed.empty() || placed == named || !namedIsPlaced) return 0;
+    results << CLogMsg::ERR << "The Device's softwareProfile names " << spdPath
+            << ", but its DCD places " << placed << " for the Device " << deviceId << ".\n";
+    return Codes::kSpdNotDevices;
   }
 
   // The PRF and SCD the SPD names, and the DPD the DCD gives the device's component file, exist.

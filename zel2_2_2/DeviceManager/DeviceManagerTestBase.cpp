@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "COrbSession.h"
 #include "Core.h"
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/FileManagerInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "PseudoDeviceMgr.hh"
 #include "Utils/NamingPathHelper.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -14,6 +18,7 @@
 #include "idl/StationServant.h"
 #include "Utils/TraceScope.h"
 #include "Utils/TestTrace.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -311,6 +316,79 @@ uint32_t DeviceManagerTestBase::openTest(const std::string& deviceManagerId,
   return Codes::kTestAborted;
 }
 
+uint32_t DeviceManagerTestBase::locateDcd(const std::string& dcdId, std::string& dcdPath,
+                                          CResultsString& results) {
+  const Traced traced("locateDcd", results, __LINE__);
+  std::string profile;
+  const CommunicationWatch watch;
+  uint32_t code = deviceManager.deviceConfigurationProfile(profile, results);
+  CallJudgement::report(results, "OE0470", CallJudgement::returnVerdict(code, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (code != 0) return code;
+  XMLUtilsInterface xml;
+  std::string fileName;
+  if (xml.getDCDFileNameFromProfileAttribute(profile, fileName, results) != 0) {
+    results << CLogMsg::ERR
+            << "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
+               "returned an error.\n";
+    return Codes::kXmlUtilityFailed;
+  }
+  if (fileName.empty() || fileName[0] != '/') fileName.insert(0, "/");
+  const std::string domainMounts = "/" + OrbContext() + "/";
+  std::vector<std::string> candidates;
+  FileManagerInterface fileManager;
+  if (fileName.compare(0, domainMounts.size(), domainMounts) == 0) {
+    candidates.push_back(fileName);
+  } else {
+    CF::FileManager::MountSequence_var mounts;
+    if ((code = fileManager.initializeInterface(results)) != 0 ||
+        (code = fileManager.getMounts(mounts.out(), results)) != 0) {
+      results << CLogMsg::ERR << "The domain's mounts, below which the DCD is looked for, could "
+                                 "not be read.\n";
+      return code;
+    }
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+      const std::string mountPoint =
+          FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
+      if (mountPoint.compare(0, domainMounts.size(), domainMounts) == 0)
+        candidates.push_back(mountPoint + fileName);
+    }
+  }
+  for (const std::string& candidate : candidates) {
+    if (!fileManager.isInitialized() && fileManager.initializeInterface(results) != 0) break;
+    bool found = false;
+    if (fileManager.exists(candidate, found, results) != 0 || !found) continue;
+    std::string id;
+    if (xml.getDeviceConfigurationId(candidate, id, results) != 0 || id != dcdId) continue;
+    results << CLogMsg::DBG << "The DCD with the id " << dcdId << " is " << candidate << "\n";
+    dcdPath = candidate;
+    return 0;
+  }
+  results << CLogMsg::ERR << "No DCD with the id " << dcdId << " was found as " << fileName
+          << " below the domain's mount points " << domainMounts << "...: nothing to compare "
+          << "with.\n";
+  return Codes::kDcdNotFound;
+}
+
+unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,
+                                            CResultsString& results) {
+  unsigned dead = 0;
+  for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+    if (CORBA::is_nil(devices[i])) continue;
+    DeviceInterface device;
+    if (device.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0) continue;
+    std::string identifier;
+    const CommunicationWatch watch;
+    if (device.identifier(identifier, results) == ResourceStatusTable::kObjectNotExist &&
+        watch.raised()) {
+      results << CLogMsg::ERR << "The Device object at zero-based position " << i
+              << " of the registeredDevices does not exist.\n";
+      ++dead;
+    }
+  }
+  return dead;
+}
+
 void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqType type,
                                          const char* requirement, uint32_t code,
                                          const CommunicationWatch& watch) {
@@ -328,7 +406,7 @@ void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const cha
 uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& reported,
                                              const CF::StringSequence& dcd,
                                              const std::string& skipped, const DcdMatchTexts& texts,
-                                             CResultsString& results) {
+                                             CResultsString& results, bool listSound) {
   results << CLogMsg::INF << texts.compare;
   std::set<CORBA::ULong> matched;
   for (std::size_t k = 0; k < reported.size(); ++k) {
@@ -350,6 +428,7 @@ uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& rep
   }
   if (dcd.length() == 0) {
     results << CLogMsg::WRN << texts.noneInDcd;
+    if (!listSound) CallJudgement::report(results, texts.requirement, CallJudgement::Verdict::Failed);
     return 0;
   }
   const bool all = matched.size() == dcd.length();
@@ -357,8 +436,7 @@ uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& rep
     results << CLogMsg::INF << texts.allMatched;
   else
     results << CLogMsg::ERR << texts.someUnmatched;
-  const CLogMsg::EReqStatus verdict = all ? CLogMsg::PASSED : CLogMsg::FAILED;
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", verdict);
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, texts.requirement, verdict);
+  CallJudgement::report(results, "OE0474", CallJudgement::verdictOf(all));
+  CallJudgement::report(results, texts.requirement, CallJudgement::verdictOf(all && listSound));
   return all ? 0 : texts.mismatch;
 }

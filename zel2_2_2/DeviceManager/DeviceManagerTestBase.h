@@ -135,11 +135,24 @@ class DeviceManagerTestBase : public NewLogBase {
   void reportEventJudged(CResultsString& results, const char* requirement, uint32_t code,
                          const CommunicationWatch& watch);
 
+  // The path, in the domain, of the DCD of the device manager under test, found without its
+  // label: the file its profile names, looked for below each of the domain's mount points
+  // ("/<domain>/..."), whose deviceconfiguration id is dcdId; a profile that already names such a
+  // path is taken as it is. 0; the profile's code (OE0470 secondary), 0x50036, the mounts' code, or
+  // 0x50061 with a line when no such DCD is found.
+  uint32_t locateDcd(const std::string& dcdId, std::string& dcdPath, CResultsString& results);
+
+  // The entries of a registeredDevices answer whose object does not exist: asked its identifier,
+  // each answers OBJECT_NOT_EXIST. Each is named in an ERR line.
+  unsigned deadEntries(const CF::DeviceSequence& devices, CResultsString& results);
+
   // Every DCD entry must be named by a reported entry; each is counted once, however many
   // reported entries name it. Entries equal to `skipped` take part in nothing. 0 or the code.
+  // `listSound` false: the list itself holds an entry that is none (an object that does not
+  // exist), which fails the attribute's requirement whatever the match gives OE0474.
   uint32_t matchWithDcd(const std::vector<std::string>& reported, const CF::StringSequence& dcd,
                         const std::string& skipped, const DcdMatchTexts& texts,
-                        CResultsString& results);
+                        CResultsString& results, bool listSound = true);
 
   DomainManagerInterface domainManager;
   DeviceManagerInterface deviceManager;

@@ -7,6 +7,7 @@
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     }
     results << CLogMsg::INF << "Accessing the DomainManager's DeviceManagers Sequence.\n";
     uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+    // The identifier under test cannot be the only way to the device manager: one that answers
+    // another than its DCD's is found by its label and profile, which lead to the DCD.
+    if (code == DomainManagerStatusTable::kDeviceManagerNotFound)
+      code = findByDcd(deviceManagerId, results);
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound) {
       results << CLogMsg::ERR
               << "The specified Identifier DID NOT match a DeviceManager in the DomainManager's "
@@ -49,7 +54,11 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     }
     if (code != 0) return code;
     std::string identifier;
-    if ((code = deviceManager.identifier(identifier, results)) != 0) return code;
+    const CommunicationWatch watch;
+    if ((code = deviceManager.identifier(identifier, results)) != 0) {
+      CallJudgement::report(results, "OE0467", CallJudgement::returnVerdict(code, watch, results));
+      return code;
+    }
     results << CLogMsg::DBG
             << "The specified Identifier MATCHED a DeviceManager in the DomainManager's "
                "sequence\n";
@@ -62,23 +71,56 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
         (code = xml.getDeviceConfigurationId(dcdPath, dcdId, results)) != 0) {
       LogErrorMessage(code, results);
       status = Codes::kXmlUtilityFailed;
-    } else if (identifier == dcdId) {
-      results << CLogMsg::INF
-              << "The DeviceManager's Identifier matches the deviceConfiguration Id from the "
-                 "DCD.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0467", CLogMsg::PASSED);
     } else {
-      results << CLogMsg::ERR
-              << "The DeviceManager's Identifier does not match the deviceConfiguration Id from "
-                 "the DCD.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0467", CLogMsg::FAILED);
-      status = Codes::kIdentifierMismatch;
+      const bool equal = identifier == dcdId;
+      if (equal) {
+        results << CLogMsg::INF
+                << "The DeviceManager's Identifier matches the deviceConfiguration Id from the "
+                   "DCD.\n";
+      } else {
+        results << CLogMsg::ERR
+                << "The DeviceManager's Identifier does not match the deviceConfiguration Id from "
+                   "the DCD.\n"
+                << "The identifier answered is " << identifier << "; the DCD " << dcdPath
+                << " has the id " << dcdId << ".\n";
+        status = Codes::kIdentifierMismatch;
+      }
+      for (const char* requirement : {"OE0474", "OE0467"})
+        CallJudgement::report(results, requirement, CallJudgement::verdictOf(equal));
     }
     // Informational: SCA asks for a DCE UUID, but neither requirement does.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
     return status;
+  }
+
+  // The device manager whose DCD, found by its label and profile, has the id the operator gave
+  // (or is the DCD the operator named): 0 with deviceManager bound to it, 0x4004A when none has.
+  uint32_t findByDcd(const std::string& deviceManagerId, CResultsString& results) {
+    XMLUtilsInterface xml;
+    std::string wanted = deviceManagerId;
+    if (!wanted.empty() && wanted[0] == '/') {
+      if (const uint32_t code = xml.getDeviceConfigurationId(deviceManagerId, wanted, results))
+        return code;
+    }
+    results << CLogMsg::INF << "Looking for the DeviceManager whose DCD has the id " << wanted
+            << ", by each DeviceManager's label and profile.\n";
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
+    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+      DeviceManagerInterface candidate;
+      if (candidate.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
+        continue;
+      std::string dcdPath;
+      std::string dcdId;
+      if (candidate.getDCDPathName(dcdPath, results) != 0 ||
+          xml.getDeviceConfigurationId(dcdPath, dcdId, results) != 0 || dcdId != wanted)
+        continue;
+      results << CLogMsg::INF << "DeviceManager " << i + 1 << " of the domain has the DCD "
+              << dcdPath << ", whose id is " << wanted << ".\n";
+      deviceManager = candidate;
+      return 0;
+    }
+    return DomainManagerStatusTable::kDeviceManagerNotFound;
   }
 };
 

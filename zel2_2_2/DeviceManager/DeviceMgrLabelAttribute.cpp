@@ -5,6 +5,7 @@
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -36,23 +37,28 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "\n";
       return code;
     }
-    // The label is read first: the DCD's path is found through it (the domain's mount point of
-    // the device manager's file system), so a refused label must be judged before it is used.
     results << CLogMsg::INF << "Accessing the CF DeviceManager's label attribute."
             << "\n";
     std::string label;
     const CommunicationWatch watch;
-    if ((code = deviceManager.label(label, results)) != 0) {
+    code = deviceManager.label(label, results);
+    if (code != 0) {
       results << CLogMsg::ERR << "label attribute failed on the CF::DeviceManager"
               << "\n";
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0468", code, watch);
+      CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(code, watch, results));
       return Codes::kLabelFailed;
     }
+    // The DCD the label is compared with is found from what the station knows of the device
+    // manager besides its label: the DCD the operator named, or the identifier the manager was
+    // found by and the file its profile names, below the domain's mount points. A DCD found
+    // through the label under test would hold whatever the label names.
     results << CLogMsg::INF
             << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
             << "\n";
-    std::string dcdPath;
-    deviceManager.getDCDPathName(dcdPath, results);
+    std::string dcdPath = deviceManagerId;
+    if ((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
+        (code = locateDcd(deviceManagerId, dcdPath, results)) != 0)
+      return code;
     results << CLogMsg::INF
             << "Accessing the name attribute of the deviceconfiguration element from DCD file."
             << "\n";
@@ -72,11 +78,11 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "The DeviceManager's label attribute matches the name from the DCD.\n";
     else
       results << CLogMsg::ERR
-              << "The DeviceManager's label attribute did not matche the name from the DCD.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474",
-                      equal ? CLogMsg::PASSED : CLogMsg::FAILED);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0468",
-                      equal ? CLogMsg::PASSED : CLogMsg::FAILED);
+              << "The DeviceManager's label attribute did not matche the name from the DCD.\n"
+              << "The label answered is " << label << "; the DCD " << dcdPath << " names "
+              << dcdName << ".\n";
+    for (const char* requirement : {"OE0474", "OE0468"})
+      CallJudgement::report(results, requirement, CallJudgement::verdictOf(equal));
     return equal ? 0 : Codes::kLabelMismatch;
   }
 };

@@ -283,7 +283,11 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CF::DeviceSequence_var before;
     const CommunicationWatch watch;
     uint32_t code = deviceManager.registeredDevices(before.out(), results);
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
+    // The list is judged by its entries as the registeredDevices test judges it: one whose object
+    // does not exist is no registered device.
+    const uint32_t listed =
+        code == 0 && deadEntries(before.in(), results) != 0 ? Codes::kDeadDeviceListed : code;
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", listed, watch);
     if (code == 0) code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
     if (code != 0) {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
@@ -294,6 +298,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CF::DeviceSequence_var after;
     code = deviceManager.registeredDevices(after.out(), results);
     if (code == 0 && !sameDevices(before.in(), after.in())) code = Codes::kRegisterDeviceFailed;
+    if (code == 0) code = listed;
     reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
     keepCheck(code);
   }

@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/ResourceStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -87,12 +88,20 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       return Codes::kRegisteredDevicesEmpty;
     }
     uint32_t unreadable = 0;
+    unsigned dead = 0;
     const CommunicationWatch identifying;
-    const std::vector<std::string> identifiers = readIdentifiers(devices.in(), unreadable, results);
+    const std::vector<std::string> identifiers =
+        readIdentifiers(devices.in(), unreadable, dead, results);
     // Devices that could not tell because the radio stopped answering judge nothing.
     if (unreadable != 0 && identifying.unanswered()) return unreadable;
     checkIdentifiers(identifiers, results);
-    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results);
+    // An entry whose object does not exist is no registered device, whatever DCD devices the
+    // others name: the list's own requirement fails, the DCD match stands as it is.
+    if (dead != 0)
+      results << CLogMsg::ERR << "The registeredDevices attribute lists " << dead
+              << " Device object(s) that do not exist.\n";
+    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, dead == 0);
+    if (code == 0 && dead != 0) code = Codes::kDeadDeviceListed;
     return code != 0 ? code : unreadable;
   }
 
@@ -100,7 +109,7 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
   // Each device's identifier, the placeholder for a nil device or one that cannot tell; the code
   // of the last that could not.
   std::vector<std::string> readIdentifiers(const CF::DeviceSequence& devices, uint32_t& unreadable,
-                                           CResultsString& results) {
+                                           unsigned& dead, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify the Device objects aren't nil and retrieve the identifiers.\n";
     std::vector<std::string> identifiers;
@@ -114,12 +123,21 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       DeviceInterface device;
       device.initializeInterface(CF::Device::_duplicate(devices[i]), results);
       std::string identifier;
+      const CommunicationWatch watch;
       if (const uint32_t code = device.identifier(identifier, results)) {
         identifiers.push_back(kPlaceholder);
         results << CLogMsg::ERR << "Could not retrieve identifier of Device at zero-based position "
                 << i << "in the sequence.\n";
         LogErrorMessage(code, results);
-        unreadable = code;
+        // OBJECT_NOT_EXIST is the answer for the entry itself: there is no such object. A device
+        // that refuses its identifier otherwise is a live device, and its refusal its own.
+        if (code == ResourceStatusTable::kObjectNotExist && watch.raised()) {
+          results << CLogMsg::ERR << "The Device object at zero-based position " << i
+                  << " of the registeredDevices does not exist.\n";
+          ++dead;
+        } else {
+          unreadable = code;
+        }
         continue;
       }
       identifiers.push_back(identifier);

@@ -157,6 +157,13 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     if (!CORBA::is_nil(context_)) ior = OrbObjectToString(CORBA::Object::_duplicate(context_));
     parameters[1].id = "LAE_NAMING_CONTEXT_IOR";
     parameters[1].value <<= ior.c_str();
+    // The module tells its device's process from a process that took it in (init, a session
+    // manager, a container's init) by the device's object, which only the device's process serves.
+    CF::Device_var executing = device.getDevice();
+    parameters.length(3);
+    parameters[2].id = "LAE_DEVICE_IOR";
+    parameters[2].value <<=
+        CORBA::is_nil(executing) ? "" : OrbObjectToString(CORBA::Object::_duplicate(executing)).c_str();
     return parameters;
   }
 

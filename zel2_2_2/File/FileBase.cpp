@@ -24,16 +24,6 @@ uint32_t FileBase::runFileTest(char* params, CResultsString& results, const Body
   return code;
 }
 
-uint32_t FileBase::makeAndVerifyDirectory(FileSystemInterface& fileSystem,
-                                          const std::string& directoryName, bool& directoryFlag,
-                                          CResultsString& results) {
-  if (directoryFlag) return 0;
-  const uint32_t code =
-      fileUtility.makeDirectory(fileSystem, directoryName, directoryFlag, results, true);
-  return code != 0 ? code
-                   : fileUtility.verifyDirectoryExists(fileSystem, directoryName, results, true);
-}
-
 uint32_t FileBase::createAndVerifyFile(FileSystemInterface& fileSystem, FileInterface& file,
                                        const std::string& fileName, bool& fileFlag, bool& openFlag,
                                        CResultsString& results) {
@@ -62,8 +52,11 @@ uint32_t FileBase::removeAndVerifyDirectory(FileSystemInterface& fileSystem,
 
 uint32_t FileBase::prepareWorkingDirectory(FileSystemInterface& fileSystem,
                                            FileUtility::StepFlags& flags, CResultsString& results) {
-  FileUtility::clearLeftovers(fileSystem, {FileUtility::kTestDirectory}, results);
-  return makeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory, results);
+  const uint32_t code = fileUtility.makeWorkingDirectory(fileSystem, FileUtility::kTestDirectory,
+                                                         flags.directory, results, true);
+  return code != 0 ? code
+                   : fileUtility.verifyDirectoryExists(fileSystem, FileUtility::kTestDirectory,
+                                                       results, true);
 }
 
 void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,

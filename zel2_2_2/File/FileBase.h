@@ -25,8 +25,6 @@ class FileBase : public FileParameterTest {
   uint32_t runFileTest(char* params, CResultsString& results, const Body& body,
                        const char* tracedFile = nullptr);
 
-  uint32_t makeAndVerifyDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
-                                  bool& directoryFlag, CResultsString& results);
   uint32_t createAndVerifyFile(FileSystemInterface& fileSystem, FileInterface& file,
                                const std::string& fileName, bool& fileFlag, bool& openFlag,
                                CResultsString& results);

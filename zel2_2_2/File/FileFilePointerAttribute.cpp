@@ -61,6 +61,13 @@ class FileFilePointerAttribute : public FileBase {
       if (advancePassed) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::PASSED);
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+    // The reads follow what the writes stored: a write that stored less leaves them nothing sure
+    // to follow, and fails alone.
+    if (!status.failed()) {
+      CORBA::ULong held = kOctets;
+      status.keep(fileUtility.judgeWrite(fileSystem, kTestFile, kOctets, held,
+                                         CLogMsg::SECONDARY_REQUIREMENT, results));
+    }
 
     const bool readOnly = true;
     if (!status.failed())
@@ -99,7 +106,6 @@ class FileFilePointerAttribute : public FileBase {
                                "OE0516", Codes::kWriteFailed, results));
         return;
       }
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", CLogMsg::PASSED);
       CORBA::ULong pointer = 0;
       if ((code = file.filePointer(pointer, results)) != 0) {
         pointerPassed = advancePassed = false;

@@ -32,8 +32,11 @@ class FileReadWriteClose : public FileBase {
     Run run;
     if (status.keep(fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results)) == 0 &&
         status.keep(prepareWorkingDirectory(fileSystem, flags, results)) == 0 &&
-        status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0)
+        status.keep(createAndWriteFile(fileSystem, file, flags.file, run, results)) == 0) {
+      // A write that stored less fails; the reads are judged against what the file holds.
+      status.keep(run.stored);
       readAndClose(fileSystem, file, run, status, results);
+    }
     // Each step closed what it opened.
     status.keep(removeTestFileAndDirectory(fileSystem, flags, results));
     return status.code();
@@ -43,7 +46,9 @@ class FileReadWriteClose : public FileBase {
   // What the steps of one run share: the data written, the two read checks' pass flags, and
   // whether the test may go on after a failed read pass (no close has failed).
   struct Run {
+    // What the write was given, cut to what the file holds once closed.
     CF::OctetSequence written;
+    uint32_t stored = 0;        // the write's judgement on what the file holds
     bool readPassed = true;     // OE0511
     bool contentPassed = true;  // OE0513
     // A PASSED needs a check that was made and held.
@@ -64,9 +69,9 @@ class FileReadWriteClose : public FileBase {
     if (!goesOn(readAndVerifyData(fileSystem, file, true, run, results))) return;
     const uint32_t second = readAndVerifyData(fileSystem, file, false, run, results);
     if (run.readPassed && run.readChecked)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed);
     if (run.contentPassed && run.contentChecked)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0513", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Passed);
     if (second != 0) {
       status.keep(second);
       results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
@@ -89,11 +94,15 @@ class FileReadWriteClose : public FileBase {
         LogErrorMessage(Codes::kWriteFailed, results);
         results << CLogMsg::ERR << "Failed call to write().\n";
         code = Codes::kWriteFailed;
+        FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, watch_, results);
       }
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, watch_, results);
       status.keep(code);
     }
     status.keep(closeOwnFile(fileSystem, file, open, run, results));
+    // The write returned: what it stored shows in what the closed file holds.
+    if (!status.failed())
+      run.stored = fileUtility.judgeWrite(fileSystem, kTestFile, run.written,
+                                          CLogMsg::PRIMARY_REQUIREMENT, results);
     return status.code();
   }
 
@@ -214,8 +223,7 @@ class FileReadWriteClose : public FileBase {
               << "The number of octets read from file does not match the number written.\n"
               << CLogMsg::DBG << "Number read: " << data->length()
               << "; Number written: " << run.written.length() << "\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
-                      whole ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole));
     return whole ? 0 : Codes::kReadNotToEndOfFile;
   }
 
@@ -230,8 +238,7 @@ class FileReadWriteClose : public FileBase {
     if (!empty)
       results << CLogMsg::ERR << "The returned octet sequence was not empty.\n"
               << CLogMsg::DBG << "Number read: " << data->length() << "; Number expected: 0\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0514",
-                      empty ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0514", CallJudgement::verdictOf(empty));
     return empty ? 0 : Codes::kReadNotEmptyAtEndOfFile;
   }
 
@@ -240,7 +247,8 @@ class FileReadWriteClose : public FileBase {
     if (code != 0)
       return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
                         "OE0525", Codes::kSetFilePointerFailed, results);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed,
+                          CLogMsg::SECONDARY_REQUIREMENT);
     return 0;
   }
 

@@ -1,17 +1,19 @@
 // setFilePointer moves the pointer within a written file: a read from the middle returns the
-// second half, and a write from the middle overwrites from there.
+// second half, and a write from the middle overwrites from there. What each write stored is taken
+// from what the closed file holds: a write that stored less fails the write, not the seek.
+#include <algorithm>
+
 #include "Core.h"
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
 using Codes = FileStatusTable;
 
 const CORBA::ULong kHalf = FileUtility::kTestDataLength / 2;
-// The first half of the test data followed by all of it.
-const CORBA::ULong kRewrittenLength = 3 * FileUtility::kTestDataLength / 2;
 
 class FileSetFilePointer : public FileBase {
  public:
@@ -30,24 +32,39 @@ class FileSetFilePointer : public FileBase {
     FileUtility::StepFlags flags;
     FileUtility::FirstFailure status;
     CF::OctetSequence written;
+    CF::OctetSequence rewritten;
     const std::string createLine = "Call create() with a fileName of '" + kTestFile + "'.\n";
     if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
                                    results)) == 0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
-      if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0 &&
+      status.keep(fileUtility.writeFile(file, written, results, true));
+      status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+      // The seeks work in what the file holds.
+      if (!status.failed())
+        fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
+                               results);
+      const bool readWrite = false;
+      if (!status.failed() &&
+          status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open,
+                                           results, true)) == 0 &&
           status.keep(seekToMiddle(file, results)) == 0 &&
           status.keep(readSecondHalf(file, written, results)) == 0 &&
           status.keep(seekToMiddle(file, results)) == 0) {
         results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
-        status.keep(fileUtility.writeFile(file, written, results, true));
+        status.keep(fileUtility.writeFile(file, rewritten, results, true));
       }
       status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+      // The file holds the first half of the first write, then what the second stored.
+      CORBA::ULong held = kHalf + rewritten.length();
+      if (!status.failed())
+        fileUtility.judgeWrite(fileSystem, kTestFile, held, held, CLogMsg::SECONDARY_REQUIREMENT,
+                               results);
       const bool readOnly = true;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0 &&
-          status.keep(checkRewrittenSize(file, results)) == 0)
-        status.keep(checkRewrittenData(file, written, results));
+          status.keep(checkRewrittenSize(file, held, results)) == 0)
+        status.keep(checkRewrittenData(file, held, results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
@@ -72,7 +89,7 @@ class FileSetFilePointer : public FileBase {
       return failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                         nullptr, Codes::kFilePointerFailed, results);
     if (pointer == kHalf) return 0;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
     results << CLogMsg::ERR << "FilePointer attribute not set to the correct position.\n"
             << CLogMsg::DBG << "FilePointer attribute is " << pointer << ", expected position is "
             << kHalf << "\n";
@@ -98,8 +115,8 @@ class FileSetFilePointer : public FileBase {
     if (data.length() != length) {
       results << CLogMsg::ERR << "Expected to read " << length << " octets, but received "
               << data.length() << " octets.\n"
-              << "The problem may be with write, read, or setFilePointer.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+              << "The problem may be with read or setFilePointer.\n";
+      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
       return Codes::kReadWrongLength;
     }
     for (CORBA::ULong i = 0, j = from; i < length; ++i, ++j) {
@@ -107,29 +124,31 @@ class FileSetFilePointer : public FileBase {
       if (data[i] == written[j]) continue;
       results << CLogMsg::ERR << "Data read from file does not match the data written.\n"
               << "This implies that setFilePointer did not seek to the correct position.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
       return Codes::kSetFilePointerWrongPosition;
     }
     return 0;
   }
 
+  // written: what the file holds.
   uint32_t readSecondHalf(FileInterface& file, const CF::OctetSequence& written,
                           CResultsString& results) {
+    const CORBA::ULong rest = written.length() > kHalf ? written.length() - kHalf : 0;
     results << CLogMsg::INF
             << "Call read() on the File with length set to the size of all the data written, "
             << written.length() << " octets.\n"
-            << CLogMsg::DBG << "Expecting to only read " << written.length() - kHalf
-            << " octets.\n";
+            << CLogMsg::DBG << "Expecting to only read " << rest << " octets.\n";
     CF::OctetSequence_var data;
     if (const uint32_t code = readOctets(file, written.length(), data, results)) return code;
     results << CLogMsg::INF
             << "Verify that the read data is equal to the second half of the generic test data.\n";
-    return compare(data.in(), written, kHalf, kHalf, kHalf, results);
+    return compare(data.in(), written, rest, kHalf, rest, results);
   }
 
-  uint32_t checkRewrittenSize(FileInterface& file, CResultsString& results) {
-    results << CLogMsg::INF
-            << "Call sizeOf() and verify the file is 1.5 times the size of the generic data.\n";
+  uint32_t checkRewrittenSize(FileInterface& file, CORBA::ULong expected, CResultsString& results) {
+    results << CLogMsg::INF << "Call sizeOf() and verify the file holds " << expected
+            << " octets, the first half of the generic data followed by what the second write "
+               "stored.\n";
     CORBA::ULong size = 0;
     const uint32_t code = file.sizeOf(size, results);
     if (code != 0) {
@@ -137,38 +156,39 @@ class FileSetFilePointer : public FileBase {
       return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
                         Codes::kSizeOfFailed, results);
     }
-    if (size == kRewrittenLength) {
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", CLogMsg::PASSED);
+    if (size == expected) {
+      CallJudgement::report(results, "OE0520", CallJudgement::Verdict::Passed,
+                            CLogMsg::SECONDARY_REQUIREMENT);
       return 0;
     }
     // A size answered wrong is sizeOf's fault, not the seek's: what the file holds decides.
     CORBA::ULong held = 0;
     bool toTheEnd = false;
-    if (const uint32_t read = octetsHeld(file, held, toTheEnd, results)) return read;
+    if (const uint32_t read = octetsHeld(file, expected, held, toTheEnd, results)) return read;
     const bool sizeHeld = !toTheEnd || size == held;
     if (!sizeHeld)
       results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for a file that holds "
               << held << " octets.\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520",
-                      sizeHeld ? CLogMsg::PASSED : CLogMsg::FAILED);
-    if (held == kRewrittenLength && toTheEnd) return 0;
+    CallJudgement::report(results, "OE0520", CallJudgement::verdictOf(sizeHeld),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (held == expected && toTheEnd) return 0;
     results << CLogMsg::ERR
             << "The size of the File does not match the amount data written to the File.\n"
             << "This implies that seeking to the middle of the File before the second write did "
                "not work.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
     return Codes::kSizeOfWrong;
   }
 
   // The octets the file holds, read from its start one past the length it must have, the pointer
   // set back to the start after; toTheEnd: the read stopped short, at the end of the file.
-  uint32_t octetsHeld(FileInterface& file, CORBA::ULong& held, bool& toTheEnd,
-                      CResultsString& results) {
+  uint32_t octetsHeld(FileInterface& file, CORBA::ULong expected, CORBA::ULong& held,
+                      bool& toTheEnd, CResultsString& results) {
     results << CLogMsg::INF << "Read the File to its end to learn how many octets it holds.\n";
     CF::OctetSequence_var data;
-    if (const uint32_t code = readOctets(file, kRewrittenLength + 1, data, results)) return code;
+    if (const uint32_t code = readOctets(file, expected + 1, data, results)) return code;
     held = data->length();
-    toTheEnd = held <= kRewrittenLength;
+    toTheEnd = held <= expected;
     const uint32_t code = file.setFilePointer(0, results);
     if (code != 0)
       return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
@@ -176,18 +196,22 @@ class FileSetFilePointer : public FileBase {
     return 0;
   }
 
-  uint32_t checkRewrittenData(FileInterface& file, const CF::OctetSequence& written,
-                              CResultsString& results) {
+  // The file holds `length` octets: the first half of the generic test data, then what the second
+  // write stored of it.
+  uint32_t checkRewrittenData(FileInterface& file, CORBA::ULong held, CResultsString& results) {
+    const CORBA::ULong length = std::min(held, kHalf + FileUtility::kTestDataLength);
     results << CLogMsg::INF
-            << "Call read() on the File with the length set to the length of the file ("
-            << kRewrittenLength << ").\n";
+            << "Call read() on the File with the length set to the length of the file (" << length
+            << ").\n";
     CF::OctetSequence_var data;
-    if (const uint32_t code = readOctets(file, kRewrittenLength, data, results)) return code;
+    if (const uint32_t code = readOctets(file, length, data, results)) return code;
     results << CLogMsg::INF
             << "Verify that the read data is equal to the first half of the generic test data, "
                "followed by the complete set of generic test data.\n";
-    const uint32_t code = compare(data.in(), written, kRewrittenLength, 0, kHalf, results);
-    if (code == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+    CF::OctetSequence generic;
+    FileUtility::fillTestData(generic);
+    const uint32_t code = compare(data.in(), generic, length, 0, kHalf, results);
+    if (code == 0) CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed);
     return code;
   }
 };

@@ -1,8 +1,10 @@
-// sizeOf of a written File is the number of octets written.
+// sizeOf of a written File is the number of octets it holds, as list shows the closed file's
+// size: a write that stored less fails the write, not sizeOf.
 #include "Core.h"
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -26,36 +28,48 @@ class FileSizeOf : public FileBase {
     CF::OctetSequence written;
     const std::string createLine =
         "Call create() with a fileName of '" + kTestFile + "' in the working directory\n";
+    bool sized = false;
+    CORBA::ULong size = 0;
     if (status.keep(createTestFile(fileSystem, file, identifier, mountPoint, createLine, flags,
                                    results)) == 0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
       if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0)
-        status.keep(checkSize(file, written.length(), results));
+        sized = status.keep(askSize(file, size, results)) == 0;
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
     // A second close, of a closed File or of none, may fail: it is only logged.
     file.close(results);
+    // sizeOf answers what the file holds, which the closed file's size shows: a write that stored
+    // less fails the write alone.
+    if (sized) {
+      fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
+                             results);
+      status.keep(checkSize(size, written.length(), results));
+    }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
 
  private:
-  uint32_t checkSize(FileInterface& file, CORBA::ULong expected, CResultsString& results) {
+  uint32_t askSize(FileInterface& file, CORBA::ULong& size, CResultsString& results) {
     results << CLogMsg::INF << "Call sizeOf() on the open File.\n";
-    CORBA::ULong size = 0;
     const uint32_t code = file.sizeOf(size, results);
     if (code != 0)
       return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0520",
                         Codes::kSizeOfFailed, results);
+    return 0;
+  }
+
+  // The size sizeOf answered against what the file holds.
+  uint32_t checkSize(CORBA::ULong size, CORBA::ULong expected, CResultsString& results) {
     results << CLogMsg::INF << "Verify that the size returned value is equal to the number of "
-            << "octets written (" << expected << ").\n";
-    if (size == expected) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0520", CLogMsg::PASSED);
-      return 0;
-    }
-    results << CLogMsg::ERR << "The file size is not equal to the length of the data written.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0520", CLogMsg::FAILED);
-    return Codes::kSizeOfWrong;
+            << "octets the file holds (" << expected << ").\n";
+    const bool held = size == expected;
+    if (!held)
+      results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for a file that holds "
+              << expected << ".\n";
+    CallJudgement::report(results, "OE0520", CallJudgement::verdictOf(held));
+    return held ? 0 : Codes::kSizeOfWrong;
   }
 };
 

@@ -100,8 +100,9 @@ class FileManagerCopy : public FileMgr {
       return code;
     }
     CF::OctetSequence data;
-    fileUtility.writeFile(file, data, results, true);
-    fileUtility.closeFile(fileManager, file, open, results, true);
+    const bool wrote = fileUtility.writeFile(file, data, results, true) == 0;
+    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote)
+      fileUtility.judgeWrite(fileManager, source, data, CLogMsg::SECONDARY_REQUIREMENT, results);
 
     results << CLogMsg::INF
             << "Verify that files can be copied within the same directory by calling copy() with "

@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -16,6 +17,7 @@ class FileManagerCopyInvalidFileName : public FileMgr {
         __FILE__,
         "Unexpected parameters in list.\n",
         "OE0537",
+        FileManagerStatusTable::kCopyNoInvalidFileName,
         {"array by calling copy() with legal sourceFileName and a destinationFileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
         false,

@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -15,6 +16,7 @@ class FileManagerCreateInvalidFileName : public FileMgr {
         __FILE__,
         "Unexpected parameters in list.\n",
         "OE0551",
+        FileManagerStatusTable::kCreateNoInvalidFileName,
         {"array by calling create() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
         false,

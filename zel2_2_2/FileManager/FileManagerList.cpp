@@ -1,6 +1,7 @@
-// The FileManager lists below each of its mount points: a file by its name, its own root with
-// every entry of a known kind, nothing for a name that matches nothing, and refuses a wildcard
-// outside the last part of a pattern.
+// The FileManager lists below each of its mount points: the test's file by its name as a plain
+// file, its own root with every entry of a known kind, the mount point's own level as a file system
+// and the test's directory at the root as a directory, nothing for a name that matches nothing,
+// and refuses a wildcard outside the last part of a pattern.
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileManagerStatusTable.h"
@@ -14,6 +15,29 @@ namespace {
 using Codes = FileManagerStatusTable;
 
 const char* const kListRequirements[] = {"OE0528", "OE0542", "OE0543"};
+
+const char* kindName(CF::FileSystem::FileType kind) {
+  switch (kind) {
+    case CF::FileSystem::PLAIN:
+      return "PLAIN";
+    case CF::FileSystem::DIRECTORY:
+      return "DIRECTORY";
+    case CF::FileSystem::FILE_SYSTEM:
+      return "FILE_SYSTEM";
+    default:
+      return "of no known kind";
+  }
+}
+
+// The last component of a path.
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Whether an entry of a listing names what path names: by its last component, or by path itself.
+bool names(const CF::FileSystem::FileInformationType& entry, const std::string& path) {
+  std::string name = entry.name.in();
+  if (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name == baseName(path) || name == path;
+}
 
 class FileManagerList : public FileMgr {
  public:
@@ -53,7 +77,7 @@ class FileManagerList : public FileMgr {
     if (stoppedAt == Preparation::existsFailed) code = FileSystemStatusTable::kExistsFailed;
     if (stoppedAt == Preparation::removalFailed) verdict = CLogMsg::UNTESTED;
     if (code == 0) code = listFile(fileName, verdict, results);
-    if (code == 0) code = listRoot(mountPoint, results);
+    if (code == 0) code = listRoot(mountPoint, directory, results);
     if (code == 0) code = verifyWildcard(mountPoint, results);
     if (code == 0) code = verifyZeroLength(mountPoint, results);
     removeTestTree(directory, results);
@@ -71,11 +95,10 @@ class FileManagerList : public FileMgr {
     bool open = false;
     uint32_t code =
         fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
-    if (code == 0) {
-      CF::OctetSequence data;
-      fileUtility.writeFile(file, data, results, true);
-    }
-    fileUtility.closeFile(fileManager, file, open, results, true);
+    CF::OctetSequence data;
+    const bool wrote = code == 0 && fileUtility.writeFile(file, data, results, true) == 0;
+    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote)
+      fileUtility.judgeWrite(fileManager, fileName, data, CLogMsg::SECONDARY_REQUIREMENT, results);
     // Without the file there is nothing its listing could show.
     if (code != 0) {
       verdict = CLogMsg::UNTESTED;
@@ -98,6 +121,14 @@ class FileManagerList : public FileMgr {
       reportPrimary("OE0528", CLogMsg::FAILED, results);
       return Codes::kListIncorrect;
     }
+    // The entry is the test's own file: its name, and a plain file's kind.
+    if (!names(listed[0], fileName) || listed[0].kind != CF::FileSystem::PLAIN) {
+      results << CLogMsg::ERR << "list() of " << fileName << " answered \"" << listed[0].name.in()
+              << "\", " << kindName(listed[0].kind) << ", for the plain file \""
+              << baseName(fileName) << "\" the test made.\n";
+      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      return Codes::kListIncorrect;
+    }
     results << CLogMsg::INF
             << "The list call was successful this means that call was correctly passed to the "
                "FileSystem.\n";
@@ -105,8 +136,11 @@ class FileManagerList : public FileMgr {
     return 0;
   }
 
-  // The FileManager's own root lists the mount points, every entry of a known kind.
-  uint32_t listRoot(const std::string& mountPoint, CResultsString& results) {
+  // The FileManager's own root lists the mount points, every entry of a known kind; among them
+  // what the station knows is there: a mount point one level below the root as a file system, and
+  // the test's directory, when the mount is the root itself, as a directory.
+  uint32_t listRoot(const std::string& mountPoint, const std::string& directory,
+                    CResultsString& results) {
     results << CLogMsg::INF << "Call list() using the file name: "
             << "/*"
             << ".\n";
@@ -132,10 +166,38 @@ class FileManagerList : public FileMgr {
                 << " is not one of the following file types: PLAIN, DIRECTORY, OR "
                    "FILE_SYSTEM.\n";
     }
+    if (known) known = listsOwn(listed.in(), mountPoint, directory, results);
     if (known) results << CLogMsg::INF << "List calls were successful.\n";
     for (const char* requirement : kListRequirements)
       reportPrimary(requirement, known ? CLogMsg::PASSED : CLogMsg::FAILED, results);
     return known ? 0 : Codes::kListIncorrect;
+  }
+
+  // Whether the root's listing holds the step's own entry: the mount point's level as a file
+  // system when it lies right below the root, the test's directory when the mount is the root.
+  bool listsOwn(const CF::FileSystem::FileInformationSequence& listed,
+                const std::string& mountPoint, const std::string& directory,
+                CResultsString& results) {
+    std::string own;
+    CF::FileSystem::FileType kind = CF::FileSystem::DIRECTORY;
+    if (mountPoint == "/") {
+      own = directory;
+    } else if (mountPoint.rfind('/') == 0) {
+      own = mountPoint;
+      kind = CF::FileSystem::FILE_SYSTEM;
+    } else {
+      return true;  // a deeper mount point's levels need not show at the root
+    }
+    for (CORBA::ULong i = 0; i < listed.length(); ++i) {
+      if (!names(listed[i], own)) continue;
+      if (listed[i].kind == kind) return true;
+      results << CLogMsg::ERR << "The item " << listed[i].name.in() << " is listed as "
+              << kindName(listed[i].kind) << ", not as " << kindName(kind) << ".\n";
+      return false;
+    }
+    results << CLogMsg::ERR << "The list of \"/*\" does not show " << baseName(own) << " ("
+            << kindName(kind) << ").\n";
+    return false;
   }
 
   // A wildcard before the last '/' of a pattern is refused with InvalidFileName (OE0736).

@@ -2,6 +2,7 @@
 // directory name, or is not absolute, with InvalidFileName CF_EINVAL, raised by itself or handed
 // back from the mounted file system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -13,6 +14,7 @@ class FileManagerListInvalidFileName : public FileMgr {
         nullptr,
         "Unexpected parameters in list.\n",
         "OE0545",
+        FileManagerStatusTable::kListNoInvalidFileName,
         {"array by calling list() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
         false,

@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -15,6 +16,7 @@ class FileManagerMkdirInvalidFileName : public FileMgr {
         nullptr,
         "Unexpected parameters in mkdir.\n",
         "OE0563",
+        FileManagerStatusTable::kMkdirNoInvalidFileName,
         {"array by calling mkdir() with a directoryName of ",
          "'/kivo_directory_X' (where X represents one of the defined "},
         true,

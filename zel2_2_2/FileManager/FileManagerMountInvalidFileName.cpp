@@ -128,7 +128,7 @@ class FileManagerMountInvalidFileName : public FileMgr {
       outcome.everyName.failed();
       if (character) outcome.accepted += character;
       outcome.errorNumbers.unanswered();
-      outcome.notRejected = Codes::kInvalidFileNameNotRaised;
+      outcome.notRejected = FileManagerStatusTable::kMountNoInvalidFileName;
       // A mount the FileManager took goes again.
       if (unmountedStillListed(mountPoint, results)) {
         results << CLogMsg::INF << "Unmount the mounted FileSystem.\n";

@@ -4,6 +4,7 @@
 #include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -105,23 +106,34 @@ class FileManagerMountUnmount : public FileMgr {
                 << "This completes : "
                 << "OE0573"
                 << "\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::PASSED);
+        CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Passed);
         return 0;
       }
       results << CLogMsg::ERR << "Found the Kivo FileSystem, but it contains the wrong object.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Failed);
       return Codes::kMountNotVerified;
     }
     results << CLogMsg::ERR << "Did not find the Kivo FileSystem.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Failed);
     return Codes::kMountNotVerified;
   }
 
-  // OE0578: once unmounted, the mount is no longer listed. mounted stays set while it is.
+  // OE0578: once unmounted, the mount is no longer listed. mounted stays set while it is. The
+  // unmount's answer is judged against the mounts listed right before it: a mount the FileManager
+  // or another client took away meanwhile leaves NonExistentMount the right answer, and nothing
+  // to judge.
   uint32_t unmountAndVerify(Servant& servant, bool& mounted, CResultsString& results) {
+    const bool listed = stillMounted(fileManager, kMountPoint, CF::FileSystem::_nil(),
+                                     UnreadMounts::listed, results);
     results << CLogMsg::INF << "Unmounting Kivo FileSystem from FileManager mount point "
             << kMountPoint << "\n";
     const uint32_t code = fileManager.unmount(kMountPoint, results);
+    if (code == Codes::kNonExistentMount && !listed) {
+      goneBeforeUnmount(kMountPoint, "OE0578", results);
+      servant.deactivate();
+      mounted = false;
+      return Codes::kMountGoneBeforeUnmount;
+    }
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
@@ -139,7 +151,7 @@ class FileManagerMountUnmount : public FileMgr {
       if (FileManagerInterface::isMountPoint(mountPoint.c_str(), kMountPoint, &results)) {
         results << CLogMsg::ERR
                 << "ERROR: Found the Kivo FileSystem after it should have been unmounted.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Failed);
         return Codes::kKivoFileSystemNotUnmounted;
       }
       results << CLogMsg::INF
@@ -147,7 +159,7 @@ class FileManagerMountUnmount : public FileMgr {
     }
     mounted = false;
     results << CLogMsg::INF << "Kivo FileSystem has been removed from the FileManager.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Passed);
     return 0;
   }
 };

@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 
@@ -14,6 +15,7 @@ class FileManagerOpenInvalidFileName : public FileMgr {
         nullptr,
         "Unexpected parameters in list.\n",
         "OE0559",
+        FileManagerStatusTable::kOpenNoInvalidFileName,
         {"array by calling open() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
         false,

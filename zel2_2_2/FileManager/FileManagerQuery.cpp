@@ -2,11 +2,14 @@
 // sums of the same properties over every file system mounted on it, as they stand between the
 // sums read right before and right after its answer.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Core.h"
 #include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -83,7 +86,9 @@ class FileManagerQuery : public FileMgr {
     // FileManager's are judged against the sums read right before and right after them. Another
     // client's mount may also go and come back between those reads and the FileManager's own, which
     // then sums a mount less or more: a figure outside the sums is measured again, and judged when
-    // it stays outside.
+    // it stays outside. A measurement whose reads of the mounts do not list one set of mounts
+    // summed other mounts than each other: it judges nothing.
+    int changing = 0;
     for (int measurement = 1;; ++measurement) {
       const bool judging = measurement == kMeasurements;
       Sums before;
@@ -105,12 +110,25 @@ class FileManagerQuery : public FileMgr {
       if (properties.length() != 2) {
         results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
                 << properties.length() << " properties.\n";
-        if (first) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
+        if (first) CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed);
         return Codes::kWrongQueryProperties;
       }
-      if (first) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::PASSED);
+      if (first) CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Passed);
       Sums after;
       if (const uint32_t code = sumFileSystems(after, results)) return code;
+      if (!before.sameMounts(after)) {
+        ++changing;
+        if (judging) {
+          results << CLogMsg::WRN << "The FileManager's mounts kept changing while its totals were "
+                  << "measured: " << changing << " of " << kMeasurements
+                  << " measurements read other mounts from one read of getMounts() to the next, "
+                     "the last among them. OE0585 is not judged.\n";
+          return Codes::kMountsKeptChanging;
+        }
+        results << CLogMsg::INF << "The FileManager's mounts changed while they were read: "
+                << "measuring again.\n";
+        continue;
+      }
 
       uint32_t code =
           checkTotal(properties, "SIZE", before.size, after.size, 0, judging, results);
@@ -118,7 +136,7 @@ class FileManagerQuery : public FileMgr {
         code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
                           kAvailableSpaceTolerance, judging, results);
       if (code == 0) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::PASSED);
+        CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Passed);
         return 0;
       }
       if (judging || !isSumMismatch(code)) return code;
@@ -130,14 +148,24 @@ class FileManagerQuery : public FileMgr {
     return code == Codes::kSizeNotSummed || code == Codes::kAvailableSpaceNotSummed;
   }
 
-  // The two properties summed over the FileManager's mounts.
+  // The two properties summed over the FileManager's mounts, with the mount points each read of
+  // the mounts listed.
   struct Sums {
     CORBA::ULongLong size = 0;
     CORBA::ULongLong space = 0;
+    std::vector<std::string> sizeMounts;
+    std::vector<std::string> spaceMounts;
+
+    // Whether every read of the mounts, these and other's, listed the same mount points.
+    bool sameMounts(const Sums& other) const {
+      return sizeMounts == spaceMounts && other.sizeMounts == other.spaceMounts &&
+             sizeMounts == other.sizeMounts;
+    }
   };
   uint32_t sumFileSystems(Sums& sums, CResultsString& results) {
-    if (const uint32_t code = sumFileSystemProperty("SIZE", results, sums.size)) return code;
-    return sumFileSystemProperty("AVAILABLE_SPACE", results, sums.space);
+    if (const uint32_t code = sumFileSystemProperty("SIZE", results, sums.size, sums.sizeMounts))
+      return code;
+    return sumFileSystemProperty("AVAILABLE_SPACE", results, sums.space, sums.spaceMounts);
   }
 
   // The FileManager's query; a failed call fails OE0586 unless the radio no longer answers.
@@ -164,7 +192,7 @@ class FileManagerQuery : public FileMgr {
     } else {
       return 0;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed);
     return Codes::kWrongQueryProperties;
   }
 
@@ -213,16 +241,22 @@ class FileManagerQuery : public FileMgr {
     results << CLogMsg::ERR << "The FileManager's reported total for " << name
             << " does NOT match the sum of the individual FileSystems.\n";
     LogErrorMessage(code, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0585", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Failed);
     return code;
   }
 
-  uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum) {
+  // The property summed over the mounts one read of getMounts lists; listed: their mount points,
+  // sorted.
+  uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum,
+                                 std::vector<std::string>& listed) {
     sum = 0;
+    listed.clear();
     CF::FileManager::MountSequence_var mounts;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, watch(), results);
     if (code != 0) return code;
+    for (CORBA::ULong n = 0; n < mounts->length(); ++n) listed.push_back(mounts[n].mountPoint.in());
+    std::sort(listed.begin(), listed.end());
     CF::Properties properties;
     for (CORBA::ULong n = 0; n < mounts->length(); ++n) {
       const std::string mountPoint = mounts[n].mountPoint.in();

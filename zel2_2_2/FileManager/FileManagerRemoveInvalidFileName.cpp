@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -13,6 +14,7 @@ class FileManagerRemoveInvalidFileName : public FileMgr {
         nullptr,
         "Unexpected parameters in remove.\n",
         "OE0533",
+        FileManagerStatusTable::kRemoveNoInvalidFileName,
         {"array by calling remove() with a fileName of ",
          "'/kivo_fileName_X' (where X represents one of the defined "},
         false,

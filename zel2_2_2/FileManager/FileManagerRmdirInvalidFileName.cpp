@@ -2,6 +2,7 @@
 // absolute, with InvalidFileName CF_EINVAL, raised by itself or handed back from the mounted file
 // system, alike for every invalid character.
 #include "FileManager/FileMgr.h"
+#include "wrappers/FileManagerStatusTable.h"
 #include "TestRegistrar.h"
 
 namespace {
@@ -13,6 +14,7 @@ class FileManagerRmdirInvalidFileName : public FileMgr {
         nullptr,
         "Unexpected parameters in rmdir.\n",
         "OE0566",
+        FileManagerStatusTable::kRmdirNoInvalidFileName,
         {"array by calling rmdir() with a directoryName of ",
          "'/kivo_directory_X' (where X represents one of the defined "},
         true,

@@ -62,10 +62,15 @@ class FileMgr : public FileSystemBase {
   // may have been made; what cannot be taken back is named in a WRN line. Nothing is judged.
   void takeBackMount(const std::string& mountPoint, CResultsString& results);
   // Unmounts mountPoint (secondary requirement SCA578), again while the FileManager still lists
-  // it, and ends the servant when one is given. 0, 0x20052 when an unmount failed, or 0x20054 when
-  // the mount stays listed.
+  // it, and ends the servant when one is given. The unmount is judged against the mounts listed
+  // right before it: NonExistentMount for a mount no longer listed then is right, and judges
+  // nothing. 0, 0x20052 when an unmount failed, or 0x20054 when the mount stays listed.
   uint32_t unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                  CResultsString& results);
+  // The line for an unmount answered NonExistentMount after the mounts listed right before it
+  // had lost mountPoint: requirement is not judged.
+  static void goneBeforeUnmount(const std::string& mountPoint, const char* requirement,
+                                CResultsString& results);
   // The station's file system mounted at kMountPoint and set to the mode (modeName for the line
   // before); a mode that cannot be set writes its line, and the caller still unmounts.
   uint32_t mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,
@@ -147,6 +152,7 @@ class FileMgr : public FileSystemBase {
     const char* sourceFile;    // the test's own, for its traces; null: none
     const char* extraMessage;  // ERR, for a parameter too many
     const char* requirement;   // the operation's own
+    uint32_t notRaised;        // the status of a name the operation did not refuse
     const char* pieces[2];     // the third and fourth pieces of the opening line
     bool directory;            // names are directory names
     bool withWildcards;        // the set holds '*' and '?'

@@ -80,9 +80,12 @@ void FileMgr::removeTaken(const std::vector<std::string>& names, CResultsString&
     if (!cleanUp.unanswered() && FileUtility::removeTree(fileManager, path))
       results << CLogMsg::INF << "Removed " << path
               << ", made by a call that should have been refused.\n";
-    if (cleanUp.unanswered())
+    else if (cleanUp.unanswered())
       results << CLogMsg::WRN << "The radio no longer answers: \"" << path
               << "\" may be left on it.\n";
+    else if (FileUtility::mayHold(fileManager, path))
+      results << CLogMsg::WRN << "\"" << path << "\", made by a call that should have been "
+              << "refused, may be left on the radio: its removal was refused.\n";
   }
 }
 
@@ -152,7 +155,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
         outcome.handedBack.failed();
         outcome.unrefused += character;
       }
-      outcome.failStatus = Codes::kInvalidFileNameNotRaised;
+      outcome.failStatus = test.notRaised;
       return Refusal::notRefused;
     }
     outcome.operation.passed();
@@ -182,7 +185,7 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
                                : posix.buildInvalidFileNameNoWildcards(i, name, results);
     if (built != 0) {
       LogErrorMessage(built, results);
-      status = Codes::kInvalidFileNameNotRaised;
+      status = Codes::kInvalidFileNameNotBuilt;
       results << CLogMsg::ERR << "Failed to build an invalid filename for the exception test.\n";
       break;
     }

@@ -76,9 +76,16 @@ void FileMgr::takeBackMount(const std::string& mountPoint, CResultsString& resul
 
 uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                         CResultsString& results) {
+  const bool listedBefore =
+      stillMounted(fileManager, mountPoint, CF::FileSystem::_nil(), UnreadMounts::listed, results);
   results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
           << mountPoint << "\n";
   uint32_t code = fileManager.unmount(mountPoint, results);
+  if (code == Codes::kNonExistentMount && !listedBefore) {
+    goneBeforeUnmount(mountPoint, "SCA578", results);
+    if (servant) servant->deactivate();
+    return 0;
+  }
   FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, watch(), results);
   bool listed = code == 0 && unmountedStillListed(mountPoint, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
@@ -101,6 +108,14 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   }
   if (servant) servant->deactivate();
   return code;
+}
+
+void FileMgr::goneBeforeUnmount(const std::string& mountPoint, const char* requirement,
+                                CResultsString& results) {
+  results << CLogMsg::INF << mountPoint
+          << " was gone before its unmount: the FileManager no longer listed it, taken away by "
+             "the FileManager itself or by another client, and NonExistentMount is right. "
+          << requirement << " is not judged.\n";
 }
 
 uint32_t FileMgr::mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,

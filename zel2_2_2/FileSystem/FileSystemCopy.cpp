@@ -44,9 +44,8 @@ class FileSystemCopy : public FileSystemBase {
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false, fileKept = false;
     CF::OctetSequence data;
-    FileUtility::clearLeftovers(fileSystem, {directory}, results);
     uint32_t status =
-        fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+        fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0)
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
     if (status == 0) {
@@ -70,6 +69,10 @@ class FileSystemCopy : public FileSystemBase {
         }
         const uint32_t reclosed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
         if (status == 0) status = reclosed;
+        // The copies are judged against what the source holds, a write that stored less failing
+        // alone.
+        if (status == 0)
+          fileUtility.judgeWrite(fileSystem, source, data, CLogMsg::SECONDARY_REQUIREMENT, results);
       }
       if (status == 0) {
         results << CLogMsg::INF << "Copy the test file by calling copy() with '" << source

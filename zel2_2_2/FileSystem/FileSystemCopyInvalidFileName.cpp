@@ -158,9 +158,9 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
   void removeMade(const std::string& name, const char* line, CResultsString& results) {
     results << CLogMsg::INF << line;
     // A file system that took a name that is not absolute may refuse to say whether it is there:
-    // the file goes by that name alone.
+    // the file goes by that name alone, and a WRN names it when it may stay.
     if (name.empty() || name[0] != '/') {
-      FileUtility::removeTree(fileSystem, name);
+      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
       return;
     }
     bool made = true;

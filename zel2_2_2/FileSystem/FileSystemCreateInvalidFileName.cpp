@@ -64,9 +64,9 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
             << (nonAbsolute ? "Remove the file by calling remove().\n"
                             : "Remove the created file.\n");
     // A file system that took a name that is not absolute may refuse to say whether it is there:
-    // the file goes by that name alone.
+    // the file goes by that name alone, and a WRN names it when it may stay.
     if (nonAbsolute) {
-      FileUtility::removeTree(fileSystem, name);
+      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
       return;
     }
     bool made = true;

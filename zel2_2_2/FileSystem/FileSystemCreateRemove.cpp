@@ -55,10 +55,9 @@ class FileSystemCreateRemove : public FileSystemBase {
     const std::string directory = FileUtility::kTestDirectory;
     Run run;
     run.status = fileUtility.getFileSystem(run.fileSystem, identifier, mountPoint, results);
-    if (run.status == 0) FileUtility::clearLeftovers(run.fileSystem, {directory}, results);
     if (run.status == 0)
-      run.status =
-          fileUtility.makeDirectory(run.fileSystem, directory, run.directoryFlag, results, true);
+      run.status = fileUtility.makeWorkingDirectory(run.fileSystem, directory, run.directoryFlag,
+                                                    results, true);
     if (run.status == 0)
       run.status = fileUtility.verifyDirectoryExists(run.fileSystem, directory, results, true);
 

@@ -23,9 +23,8 @@ uint32_t FileSystemExceptionTest::RunTest(char* params, CResultsString& results)
 }
 
 uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
-  FileUtility::clearLeftovers(fileSystem, {directory()}, results);
   uint32_t status =
-      fileUtility.makeDirectory(fileSystem, directory(), directoryFlag_, results, true);
+      fileUtility.makeWorkingDirectory(fileSystem, directory(), directoryFlag_, results, true);
   if (status == 0)
     status = fileUtility.verifyDirectoryExists(fileSystem, directory(), results, true);
   return status;

@@ -32,8 +32,7 @@ class FileSystemExists : public FileSystemBase {
     uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
     if (status != 0) return status;
 
-    FileUtility::clearLeftovers(fileSystem, {directory}, results);
-    status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
+    status = fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0) {
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
       // A call that failed says nothing of what exists would have answered.

@@ -37,11 +37,16 @@ class FileSystemMkdirInvalidFileName : public SingleNameInvalidFileNameTest {
   // quietly.
   void undoTaken(const std::string& name, bool nonAbsolute, bool returned,
                  CResultsString& results) override {
-    // A file system that took a name that is not absolute may refuse to say whether it is there:
-    // the directory goes by that name alone.
-    if (!returned || nonAbsolute) {
-      if (returned) results << CLogMsg::INF << "Remove the created directory.\n";
+    // Another exception in place of InvalidFileName may have made nothing: its name goes quietly.
+    if (!returned) {
       FileUtility::removeTree(fileSystem, name);
+      return;
+    }
+    // A file system that took a name that is not absolute may refuse to say whether it is there:
+    // the directory goes by that name alone, and a WRN names it when it may stay.
+    if (nonAbsolute) {
+      results << CLogMsg::INF << "Remove the created directory.\n";
+      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
       return;
     }
     results << CLogMsg::INF << "Remove the created directory.\n";

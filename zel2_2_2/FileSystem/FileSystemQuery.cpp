@@ -1,6 +1,8 @@
 // query answers SIZE and AVAILABLE_SPACE, alone and together, with values that are not 0, and
-// the available space goes down once a file of 32768 octets is written: across one of a few such
-// writes, for other writers of the disk move it too.
+// the available space goes down once a file of 32768 octets is written. Other writers of the disk
+// move it too: each figure around a write is read between readings taken right before and right
+// after it, and a write is judged only where the disk's own movement cannot account for what the
+// figures show.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -23,6 +25,15 @@ using Codes = FileSystemStatusTable;
 constexpr CORBA::ULong kDataLength = 0x8000;
 // Writes the available space may have to follow before the test gives up on it.
 constexpr int kAttempts = 3;
+
+// The available space as one figure and the readings right before and right after it: the lowest
+// and the highest of the three.
+struct Window {
+  CORBA::ULongLong low = 0;
+  CORBA::ULongLong high = 0;
+  // Nothing moved the disk while the three were read.
+  bool still() const { return low == high; }
+};
 
 // The values a query answered, by id, as far as they could be read.
 struct Answer {
@@ -85,14 +96,16 @@ class FileSystemQuery : public FileSystemBase {
           ask(fileSystem, {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE}, both, results);
     }
 
-    if (status == 0) {
-      FileUtility::clearLeftovers(fileSystem, {directory}, results);
-      status = fileUtility.makeDirectory(fileSystem, directory, directoryFlag, results, true);
-    }
+    if (status == 0)
+      status =
+          fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
     // Other writers of the disk move the figure too: the space must go down across one of the
-    // test's writes, each judged from a figure read right before it.
+    // test's writes below every reading before it. A write across which the disk was still, and
+    // the space did not go down, fails; one across which the disk moved too much to tell is tried
+    // again with another file.
     bool wentDown = false;
-    for (int attempt = 1; status == 0 && !wentDown && attempt <= kAttempts; ++attempt) {
+    bool stayed = false;
+    for (int attempt = 1; status == 0 && !wentDown && !stayed && attempt <= kAttempts; ++attempt) {
       std::string fileName = directory + FileUtility::kTestFileName;
       if (attempt > 1) {
         fileName += std::to_string(attempt);
@@ -101,30 +114,37 @@ class FileSystemQuery : public FileSystemBase {
                    "another file and look again.\n";
       }
       files.push_back({fileName, false});
-      CORBA::ULongLong before = 0;
-      status = readAvailableSpace(fileSystem, before, results);
+      Window before;
+      status = readWindow(fileSystem, before, results);
       if (status == 0)
         status = writeAndReopen(fileSystem, file, fileName, files.back().second, openFlag, delay,
                                 results);
-      CORBA::ULongLong after = 0;
-      if (status == 0) status = readAvailableSpace(fileSystem, after, results);
+      Window after;
+      if (status == 0) status = readWindow(fileSystem, after, results);
       if (status == 0) {
         results << CLogMsg::INF << "Verify that the available space decreased.\n";
-        wentDown = after < before;
+        wentDown = after.high < before.low;
+        stayed = !wentDown && before.still() && after.still();
         if (!wentDown)
-          results << CLogMsg::DBG << "Initial available space:  " << before
-                  << "\nFinal available space:  " << after << "\n";
+          results << CLogMsg::DBG << "Initial available space:  " << before.low << " to "
+                  << before.high << "\nFinal available space:  " << after.low << " to "
+                  << after.high << "\n";
       }
       const uint32_t closed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
       if (status == 0) status = closed;
     }
     if (status == 0 && wentDown) {
       space_.passed();
-    } else if (status == 0) {
+    } else if (status == 0 && stayed) {
       results << CLogMsg::ERR
               << "The available space did not decrease when a file was created and data was "
                  "written to it.\n";
       status = failed(results);
+    } else if (status == 0) {
+      results << CLogMsg::WRN << "The available space kept moving with other writers of the disk "
+              << "beyond the readings around each figure, across each of " << kAttempts
+              << " writes: whether a write lowers it is not judged.\n";
+      status = Codes::kAvailableSpaceKeptMoving;
     }
 
     // Tried even after a call went unanswered: a late answer usually means a slow radio, and the
@@ -162,13 +182,17 @@ class FileSystemQuery : public FileSystemBase {
       for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
       const CommunicationWatch watch;
       status = file.write(data, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
+      if (status != 0)
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
     }
     if (status == 0) {
       results << CLogMsg::INF << "Attempt to force a flush of File to disk.\n";
       status = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
     }
     if (status != 0) return status;
+    CORBA::ULong held = kDataLength;
+    fileUtility.judgeWrite(fileSystem, fileName, kDataLength, held, CLogMsg::SECONDARY_REQUIREMENT,
+                           results);
     results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
     PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
                                   1000);
@@ -234,6 +258,16 @@ class FileSystemQuery : public FileSystemBase {
       return failed(results);
     }
     return status;
+  }
+
+  // A figure of the available space with a reading right before and right after it.
+  uint32_t readWindow(FileSystemInterface& fileSystem, Window& window, CResultsString& results) {
+    CORBA::ULongLong read[3] = {};
+    for (CORBA::ULongLong& space : read)
+      if (const uint32_t code = readAvailableSpace(fileSystem, space, results)) return code;
+    window.low = *std::min_element(std::begin(read), std::end(read));
+    window.high = *std::max_element(std::begin(read), std::end(read));
+    return 0;
   }
 
   // The AVAILABLE_SPACE the file system answers now; a query that fails or leaves it out fails

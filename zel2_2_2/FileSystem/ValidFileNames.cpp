@@ -183,6 +183,9 @@ void ValidFileNames::removeAccepted(FileSystemInterface& fileSystem, const std::
   // goes as the test made it, and each level above it that is left empty.
   if (FileUtility::removeTree(fileSystem, name))
     results << CLogMsg::INF << "Removed " << name << "\n";
+  else if (FileUtility::mayHold(fileSystem, name))
+    results << CLogMsg::WRN << "\"" << name << "\", which the file system took, may be left on "
+            << "the radio: its removal by that name was refused.\n";
   std::string level = name;
   for (std::size_t slash = level.rfind('/'); slash != std::string::npos && slash > 0;
        slash = level.rfind('/')) {

@@ -12,11 +12,15 @@
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_FileSystem_i.h"
 #include "wf/Utils/ZelUtils.h"
+#include "Utils/Wait.h"
 
 namespace {
 
 using Codes = DeviceStatusTable;
 using LoadableCodes = LoadableDeviceStatusTable;
+
+// How long a device set back is looked at before the state it shows is taken.
+constexpr std::chrono::seconds kPutBackSettling{2};
 
 const char* adminStateName(CF::Device::AdminType state) {
   switch (state) {
@@ -304,22 +308,51 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
   if (status != 0) {
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Unable to restore the adminState to it's original state.\n";
-  }
-  if (status != 0 && watch.unanswered()) {
-    adminStateUnsettled_ = true;
-    results << CLogMsg::WRN << "The Device may be left " << adminStateName(left)
-            << ": setting its adminState back to " << adminStateName(saved)
-            << " went unanswered.\n";
-  } else if (status != 0 && !CallJudgement::mayHaveRun(status, watch)) {
-    // Refused before it ran: the device did not take the command and stays as the test set it.
-    adminStateUnsettled_ = true;
-    results << CLogMsg::WRN << "The Device is left " << adminStateName(left)
-            << ": setting its adminState back to " << adminStateName(saved)
-            << " was refused.\n";
+    if (watch.unanswered())
+      results << CLogMsg::WRN << "Setting the Device's adminState back to "
+              << adminStateName(saved) << " from " << adminStateName(left)
+              << " went unanswered.\n";
+    else if (!CallJudgement::mayHaveRun(status, watch))
+      results << CLogMsg::WRN << "Setting the Device's adminState back to "
+              << adminStateName(saved) << " from " << adminStateName(left) << " was refused.\n";
   }
   CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
-  return status;
+  if (confirmAdminStatePutBack(saved, status, watch, results)) return 0;
+  adminStateUnsettled_ = true;
+  return status != 0 ? status : LoadableCodes::kAdminStateNotChanged;
+}
+
+bool DeviceTestBase::confirmAdminStatePutBack(CF::Device::AdminType saved, uint32_t setStatus,
+                                              const CommunicationWatch& setWatch,
+                                              CResultsString& results) {
+  if (setStatus != 0 && (setWatch.unanswered() || !CallJudgement::mayHaveRun(setStatus, setWatch))) {
+    results << CLogMsg::INF << "Setting the Device's adminState back to " << adminStateName(saved)
+            << " once more.\n";
+    device.setAdminState(saved, results);
+  }
+  // A device on its way to LOCKED passes through SHUTTING_DOWN first.
+  const CF::Device_var of = device.getDevice();
+  if (!CORBA::is_nil(of))
+    Wait::until(kPutBackSettling, [&] {
+      try {
+        return of->adminState() == saved;
+      } catch (const CORBA::Exception&) {
+        CommunicationWatch::noteRaised();
+        return true;
+      }
+    });
+  CF::Device::AdminType now = saved;
+  const uint32_t read = device.adminState(now, results);
+  if (read == 0 && now == saved) return true;
+  std::string label;
+  std::string identifier;
+  if (device.label(label, results) != 0) label = "whose label it did not say";
+  if (device.identifier(identifier, results) != 0) identifier = "identifier not said";
+  results << CLogMsg::WRN << "The Device " << label << " (" << identifier << ") is left "
+          << (read == 0 ? adminStateName(now) : std::string("in an adminState it did not say"))
+          << ", not " << adminStateName(saved) << ", after the test set its adminState back.\n";
+  return false;
 }
 
 uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,

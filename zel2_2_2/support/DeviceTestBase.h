@@ -147,6 +147,12 @@ class DeviceTestBase : public CBaseTest {
   // A put-back of the adminState went unanswered or was refused before it ran: the device may
   // still be in the state the test set, and an InvalidState it answers later may be its due.
   bool adminStateUnsettled() const { return adminStateUnsettled_; }
+  // After the set of a put-back of the adminState to `saved` (its code, watched by setWatch): a set
+  // refused before it ran, or left unanswered, is made once more; then the device is looked at
+  // until it shows `saved`, for a short while. A device found in another state, or that does not
+  // say, is named in a warning with the state it showed. Whether it shows `saved`.
+  bool confirmAdminStatePutBack(CF::Device::AdminType saved, uint32_t setStatus,
+                                const CommunicationWatch& setWatch, CResultsString& results);
 
   // A state attribute's test: find the device, read the attribute, check its value. A device not
   // found or a read that failed gives readFailed (the first after the lookup's own code and

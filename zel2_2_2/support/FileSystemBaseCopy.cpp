@@ -195,6 +195,8 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
     results << CLogMsg::ERR << "Failed to write data to the source file:  " << source << endl;
     return code;
   }
+  // The copy is judged against what the source holds, a write that stored less failing alone.
+  fileUtility.judgeWrite(fileSystem, source, data, CLogMsg::SECONDARY_REQUIREMENT, results);
   for (const auto& [name, label] :
        {std::pair<const std::string&, const char*>{source, "Source file:  "},
         {destination, "Destination file:  "}}) {

@@ -1,5 +1,7 @@
 #include "support/FileUtility.h"
 
+#include <algorithm>
+
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileStatusTable.h"
@@ -322,8 +324,61 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
   fillTestData(data);
   const CommunicationWatch watch;
   const uint32_t code = file.write(data, results);
-  return finish(code, "OE0516", watch, report, FileCodes::kWriteFailed, "Failed call to write().\n",
-                results);
+  return finish(code, "OE0516", watch, report && code != 0, FileCodes::kWriteFailed,
+                "Failed call to write().\n", results);
+}
+
+uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
+                                 CResultsString& results) {
+  held = expected;
+  results << CLogMsg::INF << "Verify that '" << fileName << "' holds the " << expected
+          << " octets written, by the size list() shows of it.\n";
+  CF::FileSystem::FileInformationSequence_var listed;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.list(listed.out(), fileName, results);
+  if (code != 0 && watch.unanswered()) {
+    results << CLogMsg::ERR << "The radio no longer answers; OE0516 cannot be judged.\n";
+    return code;
+  }
+  if (code != 0 || listed->length() != 1 || listed[0].kind != CF::FileSystem::PLAIN) {
+    results << CLogMsg::INF
+            << "list() does not show the file alone: the write is judged by its "
+               "answer.\n";
+    CallJudgement::report(results, "OE0516", CallJudgement::Verdict::Passed, type);
+    return 0;
+  }
+  const bool stored = listed[0].size == expected;
+  if (!stored) {
+    held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(listed[0].size, 0xFFFFFFFFu));
+    results << CLogMsg::ERR << "'" << fileName << "' holds " << listed[0].size
+            << " octets where the writes were to make it " << expected
+            << ": write() did not store what it was given.\n";
+  }
+  CallJudgement::report(results, "OE0516", CallJudgement::verdictOf(stored), type);
+  return stored ? 0 : FileCodes::kWriteFailed;
+}
+
+uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 CF::OctetSequence& data, CLogMsg::EReqType type,
+                                 CResultsString& results) {
+  CORBA::ULong held = data.length();
+  const uint32_t code = judgeWrite(fileSystem, fileName, data.length(), held, type, results);
+  if (held < data.length()) data.length(held);
+  return code;
+}
+
+uint32_t FileUtility::makeWorkingDirectory(FileSystemInterface& fileSystem,
+                                           const std::string& directory, bool& directoryFlag,
+                                           CResultsString& results, bool report) {
+  const bool kept = !clearLeftovers(fileSystem, {directory}, results).empty();
+  const uint32_t code =
+      makeDirectory(fileSystem, directory, directoryFlag, results, report && !kept);
+  if (code == 0 || !kept) return code;
+  // The mkdir met what the clearing could not remove: its refusal says nothing of mkdir.
+  results << CLogMsg::ERR << "What an earlier run left at \"" << directory
+          << "\" could not be removed: the test cannot start there.\n";
+  return Codes::kDirectoryStillExists;
 }
 
 uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool& openFlag,

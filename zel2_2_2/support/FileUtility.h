@@ -104,9 +104,24 @@ class FileUtility {
   uint32_t openFile(FileSystemInterface& fileSystem, FileInterface& file,
                     const std::string& fileName, const bool& readOnly, bool& openFlag,
                     CResultsString& results, bool report);
-  // Fills data with the test data and writes it.
+  // Fills data with the test data and writes it. report: a write that failed gives its verdict
+  // (OE0516) at once; one that returned is judged by judgeWrite, once its file is closed.
   uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
                      bool report);
+  // What the writes to a closed file stored, judged by what the file holds: its size as list
+  // shows it, a look of its own at the file, against the size the writes were to give it
+  // (expected). OE0516 (of the type given) PASSED when they agree; FAILED after an ERR line when
+  // the file holds another number of octets. held: the size list shows, or expected when list
+  // does not show the file alone (the writes are then judged by their answers: PASSED). The
+  // checks that read the file back judge what it holds, not what was written. 0, the File
+  // family's kWriteFailed, or the list's code when it went unanswered (no verdict).
+  uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
+                      CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
+                      CResultsString& results);
+  // judgeWrite of data written whole to an empty file, cut to what the file holds when it holds
+  // fewer octets.
+  uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
+                      CF::OctetSequence& data, CLogMsg::EReqType type, CResultsString& results);
   uint32_t closeFile(FileSystemInterface& fileSystem, FileInterface& file, bool& openFlag,
                      CResultsString& results, bool report);
   // Their verdict (OE0538) is on the exists() call alone; a wrong answer is the step's code.
@@ -204,10 +219,17 @@ class FileUtility {
 
   // What an earlier, aborted run of a test left at the names it makes its files and directories
   // at, removed before the test makes anything: each name goes with all it holds, without asking
-  // exists, unless list answers that nothing is there. Only tried, and nothing judged: what stays
-  // makes the test's own step fail. A line says what was removed.
-  static void clearLeftovers(FileSystemInterface& fileSystem, const std::vector<std::string>& names,
-                             CResultsString& results);
+  // exists, unless list answers that nothing is there. Only tried, and nothing judged. A line says
+  // what was removed; a WRN line names what list still shows after the radio answered every call
+  // of its removal: those names come back, for the step that makes one to judge nothing.
+  static std::vector<std::string> clearLeftovers(FileSystemInterface& fileSystem,
+                                                 const std::vector<std::string>& names,
+                                                 CResultsString& results);
+  // A test's working directory made afresh: what an earlier run left of it cleared, then made
+  // (makeDirectory, report). A leftover the clearing could not remove leaves the mkdir that meets
+  // it unjudged: kDirectoryStillExists after an ERR line, the test cannot start there.
+  uint32_t makeWorkingDirectory(FileSystemInterface& fileSystem, const std::string& directory,
+                                bool& directoryFlag, CResultsString& results, bool report);
   // Removes the file or the directory at name with everything below it, by name: the entries list
   // shows below it (a file system mounted there is never entered), then rmdir, then remove.
   // Nothing is judged and no line written; an unanswered call ends the removal. True when
@@ -227,6 +249,9 @@ class FileUtility {
   // unanswered, or the removal refused).
   static void removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
                            const CommunicationWatch& call, CResultsString& results);
+  // Whether list may show something at name: false only when list answers that nothing is there,
+  // made as removeTree makes its calls. Nothing is judged.
+  static bool mayHold(FileSystemInterface& fileSystem, const std::string& name);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
   // nothing.
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);

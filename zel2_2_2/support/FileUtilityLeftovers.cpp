@@ -114,24 +114,38 @@ class Removal {
 
 }  // namespace
 
-void FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
-                                 const std::vector<std::string>& names, CResultsString& results) {
+std::vector<std::string> FileUtility::clearLeftovers(FileSystemInterface& fileSystem,
+                                                     const std::vector<std::string>& names,
+                                                     CResultsString& results) {
+  std::vector<std::string> kept;
   CF::FileSystem_var held = fileSystem.getFileSystem();
-  if (CORBA::is_nil(held.in())) return;
+  if (CORBA::is_nil(held.in())) return kept;
   for (const std::string& name : names) {
     Removal removal(held.in());
-    if (removal.mayHold(name) && removal.tree(name, 0)) {
+    if (!removal.mayHold(name)) {
+      if (removal.silent()) break;
+      continue;
+    }
+    if (removal.tree(name, 0)) {
       results << CLogMsg::INF << "Removed \"" << name
               << "\", left over from an earlier run, with all it held.\n";
       removal.writeRefusal(name, "it went all the same", results);
     }
     // The test goes on, and its own steps meet what may still be there; the operator learns why.
-    else if (!removal.systemException().empty())
+    else if (!removal.systemException().empty()) {
       results << CLogMsg::WRN << "Whether \"" << name
               << "\" is left over from an earlier run is not known: "
               << removal.systemException() << ".\n";
+    } else if (removal.mayHold(name)) {
+      // Every call answered, and list still shows it: the radio would not let it go.
+      results << CLogMsg::WRN << "\"" << name
+              << "\", left over from an earlier run, could not be removed: the radio refused its "
+                 "removal. The step that makes it judges nothing.\n";
+      kept.push_back(name);
+    }
     if (removal.silent()) break;
   }
+  return kept;
 }
 
 bool FileUtility::removeTree(FileSystemInterface& fileSystem, const std::string& name) {
@@ -187,6 +201,11 @@ void FileUtility::removeIfMade(FileSystemInterface& fileSystem, const std::strin
           << (removal.systemException().empty() ? std::string("its removal was refused")
                                                  : removal.systemException())
           << ".\n";
+}
+
+bool FileUtility::mayHold(FileSystemInterface& fileSystem, const std::string& name) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  return !CORBA::is_nil(held.in()) && Removal(held.in()).mayHold(name);
 }
 
 bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {

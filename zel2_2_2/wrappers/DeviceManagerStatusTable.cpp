@@ -177,6 +177,10 @@ constexpr StatusRow kRows[] = {
     {0x50060,
      "The Profile Attribute returned by the DeviceManager does not contain a valid profile "
      "element."},
+    {DeviceManagerStatusTable::kDcdNotFound,
+     "The DeviceManager's DCD was not found below the domain's mount points."},
+    {DeviceManagerStatusTable::kDeadDeviceListed,
+     "The DeviceManager's registeredDevices lists a Device object that does not exist."},
 };
 
 }  // namespace

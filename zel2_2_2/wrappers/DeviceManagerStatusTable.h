@@ -88,6 +88,8 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kImplementationIdNotInSpd = 0x5005C;
   static constexpr uint32_t kDcdNotAbsolute = 0x5005D;
   static constexpr uint32_t kNoCorbaObject = 0x5005F;
+  static constexpr uint32_t kDcdNotFound = 0x50061;
+  static constexpr uint32_t kDeadDeviceListed = 0x50062;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -87,6 +87,8 @@ constexpr StatusRow kRows[] = {
      "The InvalidCapacity exception did not contain a message."},
     {DeviceStatusTable::kDeviceDisabled,
      "The Device is DISABLED: the test needs an ENABLED Device, and judges nothing."},
+    {DeviceStatusTable::kSpdNotDevices,
+     "The SPD named by the Device's softwareProfile is not the one its DCD places for the Device."},
 };
 
 }  // namespace

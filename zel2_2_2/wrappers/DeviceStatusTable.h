@@ -62,6 +62,7 @@ class DeviceStatusTable {
   static constexpr uint32_t kNoTestElements = 0x60043;
   static constexpr uint32_t kInvalidCapacityWithoutMessage = 0x60044;
   static constexpr uint32_t kDeviceDisabled = 0x60045;
+  static constexpr uint32_t kSpdNotDevices = 0x60046;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -45,6 +45,21 @@ class FileManagerStatusTable {
   static constexpr uint32_t kCopyUnsuccessful = 0x20139;
   static constexpr uint32_t kSizeNotSummed = 0x2013A;
   static constexpr uint32_t kListIncorrect = 0x2013B;
+  // Another client's mounts came and went at every read of the mounts: no verdict on the totals.
+  static constexpr uint32_t kMountsKeptChanging = 0x2013C;
+  // The mount was no longer listed before its unmount: NonExistentMount is right, and says
+  // nothing of unmount.
+  static constexpr uint32_t kMountGoneBeforeUnmount = 0x2013D;
+  // A name holding an invalid character, or not absolute, that the operation did not refuse.
+  static constexpr uint32_t kCopyNoInvalidFileName = 0x2013E;
+  static constexpr uint32_t kCreateNoInvalidFileName = 0x2013F;
+  static constexpr uint32_t kExistsNoInvalidFileName = 0x20140;
+  static constexpr uint32_t kListNoInvalidFileName = 0x20141;
+  static constexpr uint32_t kMkdirNoInvalidFileName = 0x20142;
+  static constexpr uint32_t kOpenNoInvalidFileName = 0x20143;
+  static constexpr uint32_t kRemoveNoInvalidFileName = 0x20144;
+  static constexpr uint32_t kRmdirNoInvalidFileName = 0x20145;
+  static constexpr uint32_t kMountNoInvalidFileName = 0x20146;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -92,7 +92,7 @@ constexpr StatusRow kRows[] = {
     {FileSystemStatusTable::kFileExceptionErrorNumberNotSet,
      "FileSystem failed to indicate an ErrorNumberType value for the FileException exception."},
     {0x110036, "FileSystem failed to indicate an error message for the FileException exception."},
-    {0x110037,
+    {FileSystemStatusTable::kInvalidFileNameNotBuilt,
      "FileSystem failed to build an invalidFileName for the pattern due to an index was out of "
      "range."},
     {0x110038, "FileSystem list failed to use the pattern specified."},
@@ -104,6 +104,9 @@ constexpr StatusRow kRows[] = {
     {FileSystemStatusTable::kRemovedNonEmptyDirectory, "Removed a directory that was not empty."},
     {FileSystemStatusTable::kRemovalUnconfirmed,
      "FileSystem removal returned, but whether its target went is not known."},
+    {FileSystemStatusTable::kAvailableSpaceKeptMoving,
+     "FileSystem available space kept moving with other writers of the disk: whether a write "
+     "lowers it is not judged."},
 };
 
 }  // namespace

@@ -51,6 +51,7 @@ class FileSystemStatusTable {
   static constexpr uint32_t kPathLength1024Unsupported = 0x110031;
   static constexpr uint32_t kInvalidFileNameErrorNumberNotSet = 0x110033;
   static constexpr uint32_t kFileExceptionErrorNumberNotSet = 0x110035;
+  static constexpr uint32_t kInvalidFileNameNotBuilt = 0x110037;
   static constexpr uint32_t kFilePointerNotZero = 0x110039;
   static constexpr uint32_t kCannotUnmount = 0x11003A;
   static constexpr uint32_t kUnknownFileType = 0x11003B;
@@ -58,6 +59,9 @@ class FileSystemStatusTable {
   static constexpr uint32_t kRemovedNonEmptyDirectory = 0x11003E;
   // remove or rmdir returned, and exists would not tell whether the target went: no verdict.
   static constexpr uint32_t kRemovalUnconfirmed = 0x11003F;
+  // The available space moved with other writers of the disk beyond the readings around each
+  // figure, at every write: whether a write lowers it is not judged.
+  static constexpr uint32_t kAvailableSpaceKeptMoving = 0x110040;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -19,9 +19,8 @@ DocumentCommands::DocumentCommands(CTestCtrlDoc& document, Prompter& prompter, O
 
 void DocumentCommands::ChangeFilterLevel(const std::string& level) {
   doc_.Settings().filterLevel = level;
-  doc_.Logger().EmptyWindow();
+  doc_.ShowLogAgain();
   doc_.Logger().ShowFilterLevel(level);
-  doc_.LogStore().SetCursor(0);
   doc_.SetHeaderDue(false);
   if (updateAllViews) updateAllViews();
   doc_.PumpLog();

@@ -46,7 +46,8 @@ void ViewMessageHandler::Handle(const ViewMessage& m) {
       break;
     }
     case Id::WM_VIEW_RUN_COMPLETE:
-      OnRunComplete(m.payload<ViewPayload::RunComplete>().failed);
+      OnRunComplete(m.payload<ViewPayload::RunComplete>().failed,
+                    m.payload<ViewPayload::RunComplete>().devicesLeft);
       break;
     case Id::WM_VIEW_PAUSED:
       doc_.State().WorkerPaused();
@@ -91,8 +92,12 @@ void ViewMessageHandler::Handle(const ViewMessage& m) {
   }
 }
 
-void ViewMessageHandler::OnRunComplete(bool failed) {
+void ViewMessageHandler::OnRunComplete(bool failed, const std::string& devicesLeft) {
   CLogger& log = doc_.Logger();
+  // The run's last line, after its summary: a warning, which no filter level hides.
+  const auto writeDevicesLeft = [&] {
+    if (!devicesLeft.empty()) doc_.AddLogText(log.TimeStamp() + "WRN: " + devicesLeft + "\n\n");
+  };
   if (ui_.refreshTree) ui_.refreshTree();
   if (doc_.AbortRequested()) {
     log.WriteButton("Abort Button");
@@ -107,6 +112,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
     doc_.DisplayTestSummary();
     doc_.State().RunCompleted();
     if (ui_.refreshTree) ui_.refreshTree();
+    writeDevicesLeft();
     prompter_.tell(Prompter::Icon::Information, CLogger::kRunCompleteCaption,
                    log.RunCompleteBoxText(failed));
     if (ui_.requirementsChanged) ui_.requirementsChanged();
@@ -117,6 +123,7 @@ void ViewMessageHandler::OnRunComplete(bool failed) {
   }
   doc_.DisplayTestSummary();
   doc_.State().RunCompleted();
+  writeDevicesLeft();
   // The summary put the loop counters back; an aborted run must not leave "(1/2)" behind.
   if (ui_.refreshTree) ui_.refreshTree();
   if (ui_.requirementsChanged) ui_.requirementsChanged();

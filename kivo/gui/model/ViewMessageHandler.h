@@ -34,7 +34,7 @@ class ViewMessageHandler {
   bool promptOpen = false;
 
  private:
-  void OnRunComplete(bool failed);
+  void OnRunComplete(bool failed, const std::string& devicesLeft);
   void OnPromptRequest(const PromptRequest& request);
   void OnLogMessage(CLogMsg& message);
 

@@ -225,6 +225,13 @@ TEST_F(MainFrameRun, FilterLevelShowsTheStoredLogAgain) {
   EXPECT_TRUE(shown.startsWith("Filter Level set to Info"));
   EXPECT_TRUE(shown.contains("INF:"));
   EXPECT_FALSE(shown.contains("DBG:"));
+  // log.txt is what the window shows: the log once, however often the filter changed.
+  frame->setFilterLevel(3);
+  frame->setFilterLevel(1);
+  const CLogger& logger = frame->document().Logger();
+  const std::string written = ReadWholeFile(logger.LogFilePath());
+  EXPECT_EQ(written, logger.WindowText());
+  EXPECT_EQ(written.find("Filter Level set to"), written.rfind("Filter Level set to"));
   frame->execute(Command::Abort);  // the question is answered Yes
   ASSERT_TRUE(processUntil([&] { return frame->document().GetRunState() == RunState::LOADED; }));
   EXPECT_TRUE(frame->logView->logWindow->toPlainText().contains("Current Test Set run aborted"));

@@ -78,4 +78,43 @@ TEST_F(PromptAnswersTest, ListsEveryPromptThatWouldStopTheRun) {
   EXPECT_EQ(outcome.unknown, std::vector<std::string>{"VAR_MISSPELT"});
 }
 
+// A prompt whose variable names something the tests look up (empty="refused") stops the run when
+// its value is empty, however it got it; the same empty value is a run's answer elsewhere.
+TEST_F(PromptAnswersTest, APromptThatNamesSomethingStopsTheRunWhenEmpty) {
+  const struct {
+    const char* how;
+    std::string defaultValue;
+    std::vector<std::pair<std::string, std::string>> given;
+    const char* kept;  // an answer the set keeps, or none
+    bool refused;
+    bool stops;
+  } rows[] = {
+      {"blanked with --set", "DomainManager", {{"VAR_NAME", ""}}, nullptr, true, true},
+      {"an empty default", "Empty Param", {}, nullptr, true, true},
+      {"the set's empty default", "(Empty String)", {}, nullptr, true, true},
+      {"a kept empty answer", "DomainManager", {}, "", true, true},
+      {"named with --set", "Empty Param", {{"VAR_NAME", "DomainManager"}}, nullptr, true, false},
+      {"a kept name", "Empty Param", {}, "DomainManager", true, false},
+      {"a name by default", "DomainManager", {}, nullptr, true, false},
+      {"empty where empty is allowed", "Empty Param", {{"VAR_NAME", ""}}, nullptr, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.how);
+    session->DeleteRoot();
+    root = session->AddRootSection("Root", "", 1);
+    CPromptNode* prompt = Prompt(root, "VAR_NAME", row.defaultValue);
+    prompt->SetEmptyRefused(row.refused);
+    if (row.kept) {
+      prompt->SetValue(row.kept);
+      prompt->SetAnswered(true);
+    }
+    Test(root, "(VAR_NAME)");
+    const PromptAnswers::Outcome outcome = PromptAnswers::Apply(*root, row.given);
+    EXPECT_EQ(outcome.ready(), !row.stops);
+    EXPECT_EQ(outcome.empty, row.stops ? std::vector<std::string>{"VAR_NAME (VAR_NAME?)"}
+                                       : std::vector<std::string>{});
+    EXPECT_TRUE(outcome.unanswered.empty());
+  }
+}
+
 }  // namespace

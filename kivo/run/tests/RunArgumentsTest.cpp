@@ -44,9 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunArgumentsTest, KeepsEveryValueGiven) {
   RunArguments parsed;
   ASSERT_EQ(RunArguments::Parse({"set.tfx", "--naming", "n", "--domain", "D", "--set", "VAR_A=x=y",
-                                 "--set", "VAR_B=", "--report-dir", "out"},
+                                 "--set", "VAR_B=", "--report-dir", "out", "--tests",
+                                 "^Log (Clear|Write)", "--exclude", "Records$"},
                                 parsed),
             "");
+  EXPECT_EQ(parsed.tests, "^Log (Clear|Write)");
+  EXPECT_EQ(parsed.exclude, "Records$");
   EXPECT_EQ(parsed.testSet, "set.tfx");
   EXPECT_EQ(parsed.naming, "n");
   EXPECT_EQ(parsed.domain, "D");
@@ -55,6 +58,16 @@ TEST(RunArgumentsTest, KeepsEveryValueGiven) {
   const std::vector<std::pair<std::string, std::string>> answers = {{"VAR_A", "x=y"},
                                                                     {"VAR_B", ""}};
   EXPECT_EQ(parsed.answers, answers);
+}
+
+TEST(RunArgumentsTest, ANameConditionMustBeARegularExpression) {
+  RunArguments parsed;
+  for (const char* option : {"--tests", "--exclude"}) {
+    const std::string wrong = RunArguments::Parse({"--gix", "a.gix", option, "Log (Clear"}, parsed);
+    EXPECT_EQ(wrong.rfind(std::string(option) + " takes a regular expression; \"Log (Clear\" is none", 0),
+              0u)
+        << wrong;
+  }
 }
 
 }  // namespace

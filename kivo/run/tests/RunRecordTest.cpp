@@ -136,9 +136,14 @@ TEST(JUnitReportTest, EachOutcomeReadsBackWithWhatExplainsIt) {
   RunRecord record;
   Add(record, {"PP"}, "Passing");
   record.Started("S", "Failing", "(x)", t0);
+  // The values a check read are often INF lines: the failure carries every line of the test.
+  record.Logged("(10:00:00:000) INF: compositeDevice read: IOR:0001\n");
   record.Line(CLogMsg::ERR, "The compositeDevice attribute is Not nil.");
+  record.Logged("(10:00:00:001) ERR: The compositeDevice attribute is Not nil.\n");
   record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "OE0729", CLogMsg::FAILED);
+  record.Logged("(10:00:00:001) REQ: PRIMARY_REQUIREMENT: OE0729 FAILED\n");
   record.Ended(0, t0);
+  record.Logged("(10:00:00:002) INF: after the end: not the test's\n");
   record.Started("Other", "Silent", "()", t0);
   record.Line(CLogMsg::ERR, std::string("radio text \x01 and \xff<&>"));
   record.Line(CLogMsg::WRN, std::string(kNoVerdictLine) + "R1 (a call went unanswered)");
@@ -152,7 +157,12 @@ TEST(JUnitReportTest, EachOutcomeReadsBackWithWhatExplainsIt) {
   ASSERT_EQ(read.cases.size(), 4u);
   EXPECT_EQ(read.cases[0], "S|Passing ()");
   EXPECT_EQ(read.cases[1], "S|Failing (x)|failure|FAILED: OE0729; status 0x00000000 (" +
-                               getStatusString(0) + ")|The compositeDevice attribute is Not nil.");
+                               getStatusString(0) +
+                               ")|The compositeDevice attribute is Not nil.\n\n"
+                               "The test's lines, every level:\n"
+                               "(10:00:00:000) INF: compositeDevice read: IOR:0001\n"
+                               "(10:00:00:001) ERR: The compositeDevice attribute is Not nil.\n"
+                               "(10:00:00:001) REQ: PRIMARY_REQUIREMENT: OE0729 FAILED");
   EXPECT_EQ(read.cases[2], "Other|Silent ()|skipped|no verdict: status 0x00060007 (" +
                                getStatusString(0x60007) + ")|radio text ? and ?<&>\n" +
                                kNoVerdictLine + "R1 (a call went unanswered)");

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# kivo-run against the simulated radio through tools/run-headless.sh, the README's command, on a
-# short copy of the default test set: the compliant radio passes (exit 0) and its JUnit report
-# reads with Debian's JUnit reader; a fault gives exit 1 with its reason in the JUnit failure; a
-# prompt with neither --set nor a default refuses the start (exit 3) naming every such prompt; a
-# SIGINT ends the run after the test under way with its reports written (exit 2); no radio at the
-# naming address gives exit 3.
+# kivo-run against the simulated radio through tools/run-headless.sh, the README's command, on five
+# tests of the default set named with --tests: the compliant radio passes (exit 0), the tests are
+# listed first, its JUnit report reads with Debian's JUnit reader and log-full.txt keeps the lines
+# log.txt's filter leaves out; a fault gives exit 1 with its reason and the test's own lines in the
+# JUnit failure (--exclude leaving one test out); --tests naming nothing, a prompt with neither
+# --set nor a default, and a prompt that needs a name answered with an empty value each refuse the
+# start (exit 3) naming every cause; a SIGINT ends the run after the test under way with its
+# reports written (exit 2); a fault name the radio does not know and no radio at the naming
+# address each give exit 3 with a line naming the cause.
 # Usage: headless-run-test.sh BUILD_DIRECTORY
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -22,14 +25,30 @@ export KIVO_BUILD_DIR=$build KIVO_SKIP_BUILD=1 KIVO_FS_DIRECTORY=$work/station
 export XDG_CONFIG_HOME=$work/config KIVO_WAIT_SCALE=${KIVO_WAIT_SCALE:-0.05}
 "$top/kivo/gui/prepare-station.sh" "$KIVO_FS_DIRECTORY"
 
-short=(
-  "DomainManager Naming Service Register"
-  "DomainManager identifier Attribute"
-  "DeviceManager identifier Attribute"
-  "Device compositeDevice Attribute"
-  "DomainManager installApplication ApplicationAlreadyInstalled"
-)
-"$python" "$here/select-tests.py" "$KIVO_FS_DIRECTORY/XML/SCA_2_2_2.tfx" "$work/Short.tfx" "${short[@]}"
+set=$KIVO_FS_DIRECTORY/XML/SCA_2_2_2.tfx
+short='^(DomainManager Naming Service Register|DomainManager identifier Attribute|DeviceManager identifier Attribute|Device compositeDevice Attribute|DomainManager installApplication ApplicationAlreadyInstalled)$'
+# copy_set SOURCE TARGET [VARIABLE | +TEST]...: a copy of the set whose prompts of these variables
+# have no default (and so no answer) and in which these tests are selected, the rest byte for byte.
+copy_set() {
+  "$python" - "$@" <<'PYTHON'
+import re, sys
+source, target = sys.argv[1], sys.argv[2]
+variables = {a for a in sys.argv[3:] if not a.startswith("+")}
+tests = {a[1:] for a in sys.argv[3:] if a.startswith("+")}
+def undefault(match):
+    element = match.group(0)
+    if re.search(r'variable="([^"]*)"', element).group(1) not in variables:
+        return element
+    return re.sub(r'\s*default="[^"]*"', "", element)
+def select(match):
+    element = match.group(0)
+    if re.search(r'testname="([^"]*)"', element).group(1) not in tests:
+        return element
+    return re.sub(r'select="(true|false)"', 'select="true"', element)
+text = re.sub(r"<prompt\b[^>]*/>", undefault, open(source, encoding="utf-8").read())
+open(target, "w", encoding="utf-8").write(re.sub(r"<test\b[^>]*/>", select, text))
+PYTHON
+}
 
 # run NAME EXPECTED_STATUS [ARGUMENTS]: the output in $work/NAME.out, the reports in $work/NAME.
 run() {
@@ -51,9 +70,13 @@ child_named() {
   fail "no process $2 under $1"
 }
 
-run compliant 0 "$work/Short.tfx"
+run compliant 0 --tests "$short"
+holds compliant "kivo-run: 5 of the tests $set selects, named by --tests"
+holds compliant "  Read-only Tests/Device: Device compositeDevice Attribute"
 holds compliant "[5/5] "
 holds compliant "exit 0: every selected test passed (5)"
+# The compliant radio's devices end the run as they began it: no census line.
+! grep -q "Devices the run leaves" "$work/compliant.out" || fail "compliant: a device left otherwise"
 # The station's file servant traces what the radio reads of it, to a file of its own.
 ! grep -q "^Kivo_File" "$work/compliant.out" || fail "compliant: servant traces among the lines"
 grep -q "^Kivo_File" "$work/compliant/kivo-run-output.txt" || fail "compliant: no servant trace kept"
@@ -63,37 +86,52 @@ grep -q "^Kivo_File" "$work/compliant/kivo-run-output.txt" || fail "compliant: n
 for report in log.txt test_log.rtf test_req.rtf; do
   [ -s "$work/compliant/$report" ] || fail "compliant: no $report"
 done
-# The line that says why a requirement got no verdict reaches log.txt at Kivo's default filter.
+# The line that says why a requirement got no verdict reaches log.txt at Kivo's default filter,
+# which leaves the INF lines to the whole log.
 grep -q "Requirements with no verdict: OE0729 (not applicable" "$work/compliant/log.txt" ||
   fail "compliant: log.txt does not say why OE0729 got no verdict"
+! grep -q " INF: " "$work/compliant/log.txt" || fail "compliant: log.txt holds INF lines"
+grep -q " INF: " "$work/compliant/log-full.txt" || fail "compliant: log-full.txt holds no INF line"
+grep -q "Requirements with no verdict: OE0729" "$work/compliant/log-full.txt" ||
+  fail "compliant: log-full.txt lacks a line log.txt holds"
 
-run fault 1 --fault identifierNotDmdId "$work/Short.tfx"
+run fault 1 --fault identifierNotDmdId --tests "$short" --exclude compositeDevice
+holds fault "kivo-run: 4 of the tests"
 holds fault "exit 1: a requirement FAILED"
-"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=5 passed=3 \
-  "failure=FAILED: OE0214" "failure=identifier doesn't match the DMD"
+"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=2 \
+  "failure=FAILED: OE0214" "failure=identifier doesn't match the DMD" \
+  "failure=The test's lines, every level:" "failure=INF: "
 
-# Two prompts the short set needs lose their defaults; a third, whose test is not selected, is
+run unnamed 3 --tests "no such test"
+holds unnamed "exit 3: the run could not start: no test that $set selects is named by --tests \"no such test\""
+run badregex 3 --tests "(unclosed"
+holds badregex "exit 3: the run could not start: --tests takes a regular expression"
+
+# Two prompts the named tests need lose their defaults; a third, whose test is not named, is
 # not asked for. Given with --set, the one left unanswered is the only one named.
-"$python" "$here/select-tests.py" "$KIVO_FS_DIRECTORY/XML/SCA_2_2_2.tfx" "$work/Prompted.tfx" \
-  --no-default VAR_DOMAINMANAGER_NAME --no-default VAR_XMLUTILS_SCRIPT \
-  --no-default VAR_FILESYSTEM_MOUNTPOINT "${short[@]}" "Test XMLUtils"
-run prompted 3 "$work/Prompted.tfx"
+# Test XMLUtils, which the set does not select, is selected in the copy.
+copy_set "$set" "$work/Prompted.tfx" VAR_DOMAINMANAGER_NAME VAR_XMLUTILS_SCRIPT \
+  VAR_FILESYSTEM_MOUNTPOINT "+Test XMLUtils"
+prompted_tests='^(DomainManager Naming Service Register|DomainManager identifier Attribute|Test XMLUtils)$'
+run prompted 3 "$work/Prompted.tfx" --tests "$prompted_tests"
 holds prompted "exit 3: the run could not start: prompts left unanswered"
 holds prompted "VAR_DOMAINMANAGER_NAME (Name under which"
 holds prompted "VAR_XMLUTILS_SCRIPT (Script of profile getter lines"
 ! grep -q "VAR_FILESYSTEM_MOUNTPOINT" "$work/prompted.out" || fail "prompted: an unneeded prompt named"
 ! grep -q "^\[1/" "$work/prompted.out" || fail "prompted: a test ran"
-run answered 3 "$work/Prompted.tfx" --set VAR_DOMAINMANAGER_NAME=DomainManager
+run answered 3 "$work/Prompted.tfx" --tests "$prompted_tests" --set VAR_DOMAINMANAGER_NAME=DomainManager
 ! grep -q "VAR_DOMAINMANAGER_NAME" "$work/answered.out" || fail "answered: the answered prompt named"
 holds answered "VAR_XMLUTILS_SCRIPT"
+# A name blanked with --set gives the DomainManager's lookup nothing: refused before any test.
+run blanked 3 --tests "$short" --set VAR_DOMAINMANAGER_NAME=
+holds blanked "prompt that needs a name, answered with an empty value (give --set): VAR_DOMAINMANAGER_NAME"
+! grep -q "^\[1/" "$work/blanked.out" || fail "blanked: a test ran"
 
 # A slow test (its log waits are 10 s at KIVO_WAIT_SCALE 1) shows a progress line at least every
 # 10 s; a SIGINT then lets it end and leaves the tests after it unrun (exit 2), reports written.
-"$python" "$here/select-tests.py" "$KIVO_FS_DIRECTORY/XML/SCA_2_2_2.tfx" "$work/Slow.tfx" \
-  "DomainManager Naming Service Register" "DomainManager PRODUCER_LOG_LEVEL" \
-  "DeviceManager identifier Attribute" "Device compositeDevice Attribute"
+slow='^(DomainManager Naming Service Register|DomainManager PRODUCER_LOG_LEVEL|DeviceManager identifier Attribute|Device compositeDevice Attribute)$'
 status=0
-KIVO_WAIT_SCALE=0.3 "$top/tools/run-headless.sh" "$work/Slow.tfx" --report-dir "$work/stopped" \
+KIVO_WAIT_SCALE=0.3 "$top/tools/run-headless.sh" --tests "$slow" --report-dir "$work/stopped" \
   >"$work/stopped.out" 2>&1 &
 script=$!
 for _ in $(seq 1 1200); do grep -q "^Test 2 of 4 (DomainManager PRODUCER_LOG_LEVEL), elapsed" \
@@ -111,13 +149,17 @@ holds stopped "exit 2: no requirement FAILED"
 grep -q "Current Test Set run aborted" "$work/stopped/log.txt" || fail "stopped: log.txt does not show the abort"
 "$python" "$here/check-junit.py" "$work/stopped/junit.xml" cases=4 passed=2 skipped=2
 
+# A fault name the radio does not know: its own line says so, not the tail of its usage text.
+run typo 3 --fault identifierNotDMDId --tests "$short"
+holds typo "exit 3: the simulated radio did not start: simradio: unknown fault identifierNotDMDId"
+
 # No naming service at the address: nothing to run against.
 status=0
-KIVO_FS_DIRECTORY=$work/station "$build/bin/kivo-run" "$work/Short.tfx" \
+KIVO_FS_DIRECTORY=$work/station "$build/bin/kivo-run" "$set" --tests "$short" \
   --naming corbaloc:iiop:127.0.0.1:1/NameService --domain SimRadio \
   --report-dir "$work/noradio" >"$work/noradio.out" 2>&1 || status=$?
 echo "---- noradio (exit $status)"
 cat "$work/noradio.out"
 [ "$status" = 3 ] || fail "noradio: exit $status, not 3"
-holds noradio "exit 3: the run could not start: the ORB did not start"
+holds noradio "exit 3: the run could not start: nothing answered at the naming address corbaloc:iiop:127.0.0.1:1/NameService: check that the radio runs"
 echo "PASS"

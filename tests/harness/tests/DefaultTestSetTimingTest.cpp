@@ -6,13 +6,17 @@
 // KIVO_TIMED_SET may name another .tfx (a copy of the set with fewer tests selected);
 // KIVO_TRACE_LINES writes each result line as it comes, with the seconds since its test began;
 // KIVO_TIMED_FAULTS names radio faults to switch on first, comma-separated (a slow radio:
-// logRecordsShownLate,channelEventsLate).
+// logRecordsShownLate,channelEventsLate); KIVO_TIMES_FILE names a file to write each test's time
+// to, in run order, in the form of the times the station ships (kivo/engine/TestTimes.h): the
+// station's zel2_2_2/XML/SCA_2_2_2.times is such a file, and so is a recorded run for
+// kivo_estimate_replay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,6 +25,7 @@
 #include "EngineRun.h"
 #include "PreparedStation.h"
 #include "StationHarness.h"
+#include "TestTimes.h"
 
 namespace {
 
@@ -70,8 +75,22 @@ TEST(DefaultTestSetTiming, TimesOfSectionsAndSlowestTests) {
   for (const auto& test : run.tests)
     std::printf("%8.1f s  %s (%s)\n", seconds(test.elapsed), test.name.c_str(),
                 test.parameters.c_str());
+  if (const char* timesFile = std::getenv("KIVO_TIMES_FILE")) {
+    std::vector<TestTimes::Timed> times;
+    for (const auto& test : run.tests)
+      if (!test.timesKey.empty()) times.emplace_back(test.timesKey, test.elapsed);
+    std::ofstream out(timesFile);
+    out << "# Each test's time, in run order, measured on the simulated radio at the operator's\n"
+           "# pace (KIVO_WAIT_SCALE "
+        << (std::getenv("KIVO_WAIT_SCALE") ? std::getenv("KIVO_WAIT_SCALE") : "of the harness")
+        << "): " << run.tests.size() - 1 << " tests, " << static_cast<long>(seconds(whole))
+        << " s in all.\n";
+    TestTimes::WriteLines(out, times);
+    EXPECT_TRUE(out.good()) << "cannot write " << timesFile;
+  }
   for (const auto& test : run.tests)
     EXPECT_EQ(0u, test.status) << test.name << " " << test.parameters;
+  if (!run.devicesLeft.empty()) std::printf("%s\n", run.devicesLeft.c_str());
   for (const auto& prompt : run.prompts)
     std::printf("prompt %s asked after %zu tests had started\n", prompt.variable.c_str(),
                 prompt.testsStarted);

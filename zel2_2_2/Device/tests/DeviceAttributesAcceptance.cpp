@@ -86,8 +86,20 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0390", FAILED}, {"OE0390-C090", FAILED}, {"OE0388", FAILED}, {"OE0390-C091", UNTESTED}}}, {"OE0390-C090"}),
     {"AdminStateIgnored", kAdminState, kGppAdminState, {fault::kDeviceAdminStateIgnored}, 0x60031,
      {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", FAILED}}},
-    {"AdminStateChildNotLocked", kAdminState, kGppAdminState, {fault::kAggregateListsItself}, 0x60042,
+    // The devices a device's SHUTTING_DOWN waits for are its own aggregated devices, never those
+    // beside it in the aggregate that holds it: a device that aggregates nothing has none.
+    {"AdminStateAggregateListsItself", kAdminState, kGppAdminState, {fault::kAggregateListsItself}},
+    {"AdminStateMemberBesideUnlocked", kAdminState, kGppAdminState, {}, 0, all(kAdminStatePairs, PASSED),
+     RadioKind::startedWith(fault::kAggregateHoldsFpga)},
+    {"AdminStateParentOfTwo", kAdminState, kChassisAdminState, {}, 0, all(kAdminStatePairs, PASSED),
+     RadioKind::startedWith(fault::kAggregateHoldsFpga)},
+    {"AdminStateParentLeavesMembers", kAdminState, kChassisAdminState, {fault::kAggregateLockLeavesMembers}, 0x60042,
      adminStateWith({{"OE0388", FAILED}})},
+    // A member whose own attribute shows its LOCKED late, after its event said so: its lag is its
+    // own, not the aggregate's.
+    warningOnce({"AdminStateParentMemberShownLate", kAdminState, kChassisAdminState, {fault::kMemberAdminStateShownLate}, 0,
+                 all(kAdminStatePairs, PASSED)},
+                {"its adminState attribute still reads"}),
     // Each wait judges the event it awaits among those that came.
     {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
     {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},
@@ -166,9 +178,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
     {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
      {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
+    // A valid SPD the DCD places, but for another device: the SPD is compared with the one the DCD
+    // places for the device the operator named, not found through the SPD the device names.
+    {"ProfileOfAggregate", kProfile, gpp(), {fault::kDeviceSpdOfAggregate}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     // The DCD that names the device package is not read: the package is neither found nor missing.
     underRules({"ProfileDcdUnanswered", kProfile, gpp(), {}, 0x10007,
                 {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile 2 raise TRANSIENT COMPLETED_NO"}),
+    // The DCD that tells the device's own SPD is not read: the SPD named is not judged.
+    underRules({"ProfileOwnSpdDcdUnanswered", kProfile, gpp(), {}, 0x10007,
+                {{"OE0401", UNTESTED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
                {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
     // The device manager's file system holds the SPD: the domain's is not needed, and is warned of.
     warningOnce(underRules({"ProfileFileMgrRefused", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},

@@ -103,6 +103,12 @@ std::vector<AcceptanceRow> rows() {
             0x60034, allBut(kReleasePairs, {{"OE0421", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
     ending({"ReleaseStaysRegistered", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysRegistered},
             0x6002F, allBut(kReleasePairs, {{"OE0422", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
+    // An aggregate is a parent by its own devices, whatever its compositeDevice answers.
+    ending({"ReleaseParentOwnAggregate", kRelease, released(kExecManager, kChassis), {}, 0, kParentReleased},
+           {"device="}),
+    ending({"ReleaseParentOwnAggregateKeepsMembers", kRelease, released(kExecManager, kChassis),
+            {fault::kReleasedCompositeKeepsMembers}, 0x60033, allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})},
+           {"device="}),
     ending({"ReleaseParentKeepsMembers", kRelease, released(kExecManager, kChassis),
             {fault::kCompositeNamesItself, fault::kReleasedCompositeKeepsMembers}, 0x60033,
             allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),

@@ -53,15 +53,27 @@ std::vector<AcceptanceRow> rows() {
     // Asked for by the identifier it answers, the device manager is found; its DCD says otherwise.
     {"IdentifierNotDcdId", kIdentifier, "(dce:12345678-3100-1000-8000-00a0c9e780d8)", {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierUnknown", kIdentifier, "(NoSuchDeviceManager)", {}, 0x5000A, all({"OE0467", "OE0474"}, UNTESTED)},
+    // Asked for by its DCD's id, which it does not answer: the device manager is found by its label
+    // and profile, and its identifier judged.
+    {"IdentifierNotDcdIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
+    {"IdentifierOtherIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierOtherId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
+    {"IdentifierOtherIdGivenDcd", kIdentifier, "(/SimRadio/ExecDevMgr/files/dev/ExecDevMgr.dcd.xml)", {fault::kDevMgrIdentifierOtherId}, 0x5004F,
+     all({"OE0467", "OE0474"}, FAILED)},
 
     {"LabelCompliant", kLabel, kPseudo},
     {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
     underRules({"LabelRefused", kLabel, kPseudo, {}, 0x5000E, {{"OE0468", FAILED}, {"OE0474", UNTESTED}}},
           {"CF::DeviceManager _get_label every raise BAD_OPERATION COMPLETED_NO"}),
+    // The DCD is found without the label under test: by the identifier and the profile, below the
+    // domain's mount points.
+    {"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+    {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
 
     {"DevicesCompliant", kDevices, kPseudo},
+    // An entry whose object does not exist is no registered device.
+    {"DevicesListDead", kDevices, kPseudo, {fault::kDevMgrDevicesListDead}, 0x50062, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
     // Two entries for the DCD's two devices, one of them twice: a DCD device is missing.
     {"DevicesFirstRepeated", kDevices, kPseudo, {fault::kDevMgrDevicesFirstRepeated}, 0x50054, all({"OE0471", "OE0474"}, FAILED)},
     {"ServicesCompliant", kServices, kPseudo},

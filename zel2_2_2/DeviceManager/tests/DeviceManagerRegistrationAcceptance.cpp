@@ -60,6 +60,9 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"DeviceKeptListed", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept}, 0x50056,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", FAILED}, {"OE0490", PASSED}}}),
     {"DeviceRefused", kDevice, kPseudo, {fault::kDevMgrRegistrationsRefused}, 0x5002B, {{"OE0485", FAILED}}},
+    // A dead entry in registeredDevices fails the list here as in the registeredDevices test; what
+    // this test judges of its own holds.
+    withSecondary({"DeviceListsDeadEntry", kDevice, kPseudo, {fault::kDevMgrDevicesListDead}, 0x50062, all({"OE0485", "OE0486", "OE0489", "OE0490"}, PASSED)}, {{"OE0471", FAILED}}),
     // The list read after the unregistration goes unanswered: it shows nothing of the device.
     thenReset({"DeviceKeptListUnanswered", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept, fault::kDevMgrDevicesUnansweredAfterUnregister}, 0x10007,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", UNTESTED}, {"OE0490", PASSED}}}),

@@ -106,21 +106,22 @@ std::vector<AcceptanceRow> rows() {
     showingNone(underRules({"TerminateStateExecuteRefusedBeforeStart", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", UNTESTED}}},
                            {"CF::ExecutableDevice execute first raise NO_RESOURCES COMPLETED_NO"}),
                 {"may still run on the device"}),
-    // The unlock after the check left unanswered: the device stays LOCKED, so the module's
-    // terminate and unload it refuses with InvalidState are not judged (OE0434 keeps the pass of
-    // the unload refused before the load), and the state is named.
-    warningOnce(withSecondary(keeping(underRules({"TerminateStateUnlockUnanswered", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", PASSED}}},
-                                                 {"CF::ExecutableDevice _set_adminState 2 raise COMM_FAILURE COMPLETED_NO"}),
-                                      {"adminState=", "processes=", "load="}),
-                              {{"OE0456", UNTESTED}, {"OE0434", PASSED}}),
-                {"The Device may be left LOCKED"}),
-    // The unlock refused before it ran: the device is known LOCKED, and the same InvalidStates are
-    // its due; the refused set alone fails.
-    warningOnce(withSecondary(keeping(underRules({"TerminateStateUnlockRefused", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", PASSED}}},
-                                                 {"CF::ExecutableDevice _set_adminState 2 raise NO_PERMISSION COMPLETED_NO"}),
-                                      {"adminState=", "processes=", "load="}),
-                              {{"OE0387", FAILED}, {"OE0456", UNTESTED}, {"OE0434", PASSED}}),
-                {"The Device is left LOCKED"}),
+    // The unlock after the check left unanswered, or refused before it ran, once: it is made again
+    // and holds, and the module is ended on the UNLOCKED device.
+    warningOnce(withSecondary(underRules({"TerminateStateUnlockUnanswered", kTerminateState, onModule(), {}, 0, {{"OE0457", PASSED}}},
+                                         {"CF::ExecutableDevice _set_adminState 2 raise COMM_FAILURE COMPLETED_NO"}),
+                              {{"OE0456", PASSED}, {"OE0434", PASSED}}),
+                {"back to UNLOCKED from LOCKED went unanswered"}),
+    warningOnce(withSecondary(underRules({"TerminateStateUnlockRefused", kTerminateState, onModule(), {}, 0, {{"OE0457", PASSED}}},
+                                         {"CF::ExecutableDevice _set_adminState 2 raise NO_PERMISSION COMPLETED_NO"}),
+                              {{"OE0387", FAILED}, {"OE0456", PASSED}, {"OE0434", PASSED}}),
+                {"back to UNLOCKED from LOCKED was refused"}),
+    // Refused again: the device stays LOCKED, and the warning names it and the state it is in.
+    warningOnce(keeping(underRules({"TerminateStateUnlockRefusedTwice", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", PASSED}}},
+                                   {"CF::ExecutableDevice _set_adminState 2 raise NO_PERMISSION COMPLETED_NO",
+                                    "CF::ExecutableDevice _set_adminState 3 raise NO_PERMISSION COMPLETED_NO"}),
+                        {"adminState=", "processes=", "load="}),
+                {"The Device GPP (DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1201) is left LOCKED, not UNLOCKED"}),
 
     // A refusal that comes after the station's call time-out is no verdict.
     {"InvalidProcessRefusedLate", kInvalidProcess, gpp(), {fault::kDeviceRefusalsLate}, 0x10007,

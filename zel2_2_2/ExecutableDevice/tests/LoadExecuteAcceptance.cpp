@@ -3,6 +3,17 @@
 // PASSED, and under each fault gives its failure code and the FAILED verdict of the requirement
 // the fault breaks; the radio holds nothing the test made: no load, process or naming binding.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "AcceptanceTable.h"
 #include "RadioDeviceParameters.h"
@@ -94,5 +105,59 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};
 
 KIVO_ACCEPTANCE_GROUP(LoadExecuteAcceptance, kGroup);
+
+// For its lifetime the acceptance program is a child subreaper, as a session manager or a
+// container's init is: an orphan among the radio's descendants is handed to it, not to init. The
+// modules it takes in it reaps once they end; the radio's own processes it leaves to their parents.
+class ChildSubreaper {
+ public:
+  ChildSubreaper() : reaper_([this] { reapModules(); }) { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~ChildSubreaper() {
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    stop_ = true;
+    reaper_.join();
+  }
+  ChildSubreaper(const ChildSubreaper&) = delete;
+  ChildSubreaper& operator=(const ChildSubreaper&) = delete;
+
+ private:
+  void reapModules() {
+    while (!stop_) {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream status(entry.path() / "status");
+        bool module = false;
+        long parent = 0;
+        for (std::string line; std::getline(status, line);) {
+          if (line.rfind("Name:", 0) == 0) module = line.find("KivoLoadAndExec") != std::string::npos;
+          if (line.rfind("PPid:", 0) == 0) parent = std::strtol(line.c_str() + 5, nullptr, 10);
+        }
+        if (module && parent == ::getpid())
+          ::waitpid(static_cast<pid_t>(std::stol(pid)), nullptr, WNOHANG);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::thread reaper_;
+};
+
+// A module started detached on a radio that runs below a child subreaper is taken in by the
+// subreaper, a process other than its device: it fails OE0442 as it does when init takes it in.
+TEST(LoadExecuteAcceptanceBelowSubreaper, DetachedModuleTakenInBySubreaper) {
+  const ChildSubreaper subreaper;
+  station(kGroup).check({"LifeCycleDetachedBelowSubreaper", kLifeCycle, lifeCycle(kGppLoadType),
+                         {fault::kExecuteWithoutDeviceVariable, fault::kExecuteDetached}, 0x15000F,
+                         allBut(kLifeCyclePairs, {{"OE0442", FAILED}, {"OE0445", FAILED}})});
+}
+
+// Below the subreaper the compliant radio's module is still its device's.
+TEST(LoadExecuteAcceptanceBelowSubreaper, CompliantModule) {
+  const ChildSubreaper subreaper;
+  station(kGroup).check({"LifeCycleCompliantBelowSubreaper", kLifeCycle, lifeCycle(kGppLoadType)});
+}
 
 }  // namespace

@@ -105,7 +105,9 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0516", PASSED}}}, {"OE0511"}),
 
     // File setFilePointer
-    {"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120014, {{"OE0525", FAILED}}},
+    // The second write, from the middle, lands at the end: the file holds more than the writes
+    // were to make it, and its content shows the seek's write out of place.
+    givingSecondary({"SetFilePointerWriteAppends", kSetFilePointer, kDomainMount, {fault::kWriteAppends}, 0x120018, {{"OE0525", FAILED}}}, {{"OE0516", FAILED}}),
     // A size answered wrong fails sizeOf alone: the file holds what the seek and writes made.
     withSecondary({"SetFilePointerSizeOfOneOctetMore", kSetFilePointer, kDomainMount, {fault::kSizeOfOneOctetMore}, 0, {{"OE0525", PASSED}}}, {{"OE0520", FAILED}}),
     {"SetFilePointerReadIgnoresPointer", kSetFilePointer, kDomainMount, {fault::kReadIgnoresPointer}, 0x12000A, {{"OE0525", FAILED}}},
@@ -164,6 +166,16 @@ std::vector<AcceptanceRow> rows() {
                         {"the radio refused its removal"}),
             {"directory="}),
 
+    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // once it is closed; the reads, sizeOf and the seeks are judged against what the file holds.
+    {"ReadWriteCloseWriteDropsLastOctet", kReadWriteClose, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0516", FAILED}})},
+    withSecondary({"SizeOfWriteDropsLastOctet", kSizeOf, kDomainMount, {fault::kWriteDropsLastOctet}, 0, {{"OE0520", PASSED}}}, {{"OE0516", FAILED}}),
+    withSecondary({"SetFilePointerWriteDropsLastOctet", kSetFilePointer, kDomainMount, {fault::kWriteDropsLastOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", FAILED}, {"OE0520", PASSED}}),
+    // Octet by octet, nothing is stored: the pointer moved as it must, and no read is left to
+    // judge it by.
+    withSecondary({"FilePointerWriteDropsLastOctet", kFilePointer, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0516", FAILED}, {"OE0511", UNTESTED}}),
+
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
      {{"OE0519", FAILED}, {"OE0507", UNTESTED}, {"OE0518", UNTESTED}, {"OE0519-C110", UNTESTED}}},
@@ -182,6 +194,20 @@ std::vector<AcceptanceRow> rows() {
   for (const auto& [test, requirements] : kPairs)
     rows.push_back({rowName(test + " after aborted run"), test, kDomainMount,
                     {fault::kLeftoverOfAbortedRun}, 0, all(requirements, PASSED)});
+  // What an aborted run left that the radio will not let go: the clearing says so, and the mkdir
+  // that meets it judges nothing.
+  for (const auto& [test, requirements] : kPairs)
+    rows.push_back(keeping(
+        warningOnce(
+            withSecondary({rowName(test + " leftover kept"),
+                           test,
+                           kDomainMount,
+                           {fault::kLeftoverOfAbortedRun, fault::kRemoveKeepsTestFile},
+                           0x11002B,
+                           all(requirements, UNTESTED)},
+                          {{"OE0560", UNTESTED}}),
+            {"\"/kivo_testDirectory\", left over from an earlier run, could not be removed"}),
+        {"file=", "directory="}));
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
 }
@@ -226,5 +252,32 @@ INSTANTIATE_TEST_SUITE_P(Each, FileShortRead, ::testing::ValuesIn(shortReads()),
                          [](const ::testing::TestParamInfo<ShortRead>& info) {
                            return info.param.row.name;
                          });
+
+// Two File tests one after the other on a radio whose remove answers at once and whose file goes
+// only after the removal delay: the first test's remove fails, and the working directory that still
+// holds the file stays; the next test's clearing cannot take it and says so, and the mkdir that
+// meets it judges nothing.
+TEST(FileAcceptance_OneAfterAnother, ALeftoverTheClearingCannotRemoveIsSaid) {
+  AcceptanceRow first = withSecondary({"SizeOfRemovedAfterDelay",
+                                       kSizeOf,
+                                       kDomainMount,
+                                       {fault::kRemoveShownAfterDelay},
+                                       0x110009,
+                                       {{"OE0520", PASSED}}},
+                                      {{"OE0532", FAILED}, {"OE0564", UNTESTED}});
+  first.keptByRadio = {"file=", "directory="};
+  const AcceptanceRow next = keeping(
+      warningOnce(withSecondary({"FileNameAfterRemovedAfterDelay",
+                                 kFileName,
+                                 kDomainMount,
+                                 {fault::kRemoveShownAfterDelay},
+                                 0x11002B,
+                                 {{"OE0509", UNTESTED}}},
+                                {{"OE0560", UNTESTED}}),
+                  {"\"/kivo_testDirectory\", left over from an earlier run, could not be removed"}),
+      {"file=", "directory="});
+  station(kGroup).check(first);
+  station(kGroup).check(next);
+}
 
 }  // namespace

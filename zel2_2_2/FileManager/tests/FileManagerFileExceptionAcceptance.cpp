@@ -65,11 +65,15 @@ std::vector<AcceptanceRow> rows() {
   }
   // The mounts read after the Kivo file system's unmount, refused: the unmount is taken as done,
   // and the operator told.
-  rows.push_back(warningOnce(
-      underRules({"CreateMountsAfterUnmountRefused", testOf(kOperations[1]), kDomain, {}, 0,
-                  all({"OE0550", "OE0598", "OE0739"}, PASSED)},
-                 {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
-      {"may be left mounted"}));
+  rows.push_back(
+      warningOnce(underRules({"CreateMountsAfterUnmountRefused",
+                              testOf(kOperations[1]),
+                              kDomain,
+                              {},
+                              0,
+                              all({"OE0550", "OE0598", "OE0739"}, PASSED)},
+                             {"CF::FileManager getMounts 2 raise BAD_PARAM COMPLETED_NO"}),
+                  {"may be left mounted"}));
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }

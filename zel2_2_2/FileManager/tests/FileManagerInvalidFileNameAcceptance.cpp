@@ -15,14 +15,18 @@ namespace {
 const char* const kDomain = "(Empty Param)";
 const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
 
+// Each operation with its requirement and the code of a name it did not refuse, whose text names
+// the operation.
 struct Operation {
   const char* name;
   const char* requirement;
+  uint32_t notRaised;
 };
 
 const Operation kOperations[] = {
-    {"copy", "OE0537"},  {"create", "OE0551"}, {"exists", "OE0540"}, {"list", "OE0545"},
-    {"mkdir", "OE0563"}, {"open", "OE0559"},   {"remove", "OE0533"}, {"rmdir", "OE0566"},
+    {"copy", "OE0537", 0x2013E},   {"create", "OE0551", 0x2013F}, {"exists", "OE0540", 0x20140},
+    {"list", "OE0545", 0x20141},   {"mkdir", "OE0563", 0x20142},  {"open", "OE0559", 0x20143},
+    {"remove", "OE0533", 0x20144}, {"rmdir", "OE0566", 0x20145},
 };
 
 std::string testOf(const Operation& operation) {
@@ -48,7 +52,7 @@ std::vector<AcceptanceRow> rows() {
     };
     rows.emplace_back(name + "Compliant", test, kDomain);
     rows.emplace_back(name + "OfDeviceManager", test, kDeviceManager);
-    under(fault::kDropInvalidName, "Dropped", 0x11001A,
+    under(fault::kDropInvalidName, "Dropped", operation.notRaised,
           {{operation.requirement, FAILED}, {"OE0739", FAILED}, {"OE0599", UNTESTED}});
     // Some characters refused by the FileManager, the others refused by the file system.
     under(fault::kMixedNameHandling, "Mixed", 0x20132,
@@ -57,7 +61,7 @@ std::vector<AcceptanceRow> rows() {
           {{operation.requirement, PASSED}, {"OE0739", PASSED}, {"OE0599", FAILED}});
     // The name that is not absolute taken below "/": what the call made there goes after its
     // verdict.
-    under(fault::kManagerTakesNonAbsolute, "NonAbsoluteTaken", 0x11001A,
+    under(fault::kManagerTakesNonAbsolute, "NonAbsoluteTaken", operation.notRaised,
           {{operation.requirement, FAILED}, {"OE0739", PASSED}, {"OE0599", UNTESTED}});
     // An errorNumber beyond its type, refused by our ORB at every name: the error number fails,
     // once; whether each was an InvalidFileName is unknown.
@@ -66,6 +70,19 @@ std::vector<AcceptanceRow> rows() {
          {{operation.requirement, UNTESTED}, {"OE0739", UNTESTED}, {"OE0599", FAILED}}},
         {"OE0599"}));
   }
+  // The name that is not absolute taken, and its removal refused: what may stay is named.
+  rows.push_back(keeping(
+      warningOnce(underRules({"CreateNonAbsoluteTakenNotRemovable",
+                              testOf(kOperations[1]),
+                              kDomain,
+                              {fault::kManagerTakesNonAbsolute},
+                              kOperations[1].notRaised,
+                              {{"OE0551", FAILED}, {"OE0739", PASSED}, {"OE0599", UNTESTED}}},
+                             {"CF::FileManager remove every raise NO_PERMISSION COMPLETED_NO",
+                              "CF::FileManager rmdir every raise NO_PERMISSION COMPLETED_NO"}),
+                  {"\"/kivo_fileName\", made by a call that should have been refused, may be left "
+                   "on the radio"}),
+      {"file="}));
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }

@@ -49,11 +49,14 @@ std::vector<AcceptanceRow> rows() {
                                    {"CF::FileManager unmount every raise NO_PERMISSION COMPLETED_NO"}),
                         {"/kivo_mountPoint may be left mounted on the FileManager."}),
             {"mount="}),
+    // The station's mount gone once listed: the clean-up's unmount finds nothing to judge.
+    showingOnce(withSecondary({"GetMountsLatestMountDropped", kGetMounts, kDomain, {fault::kManagerDropsLatestMountOnceListed}, 0, all({"OE0580", "OE0574"}, PASSED)}, {{"SCA578", UNTESTED}}),
+                {"/kivo_mountPoint was gone before its unmount"}),
     // Mount points listed without their leading '/': only the check of their names fails.
     advisory({"GetMountsRelative", kGetMounts, kDomain, {fault::kMountPointsRelative}, 0, {{"OE0580", PASSED}, {"OE0574", FAILED}}}, {"OE0574"}),
     // The mounts read again after the unmount, unanswered: the operator is told what may stay.
     warningOnce(underRules({"GetMountsAfterUnmountUnanswered", kGetMounts, kDomain, {}, 0, all({"OE0580", "OE0574"}, PASSED)},
-                           {"CF::FileManager getMounts 2 raise TRANSIENT COMPLETED_NO"}),
+                           {"CF::FileManager getMounts 3 raise TRANSIENT COMPLETED_NO"}),
                 {"may be left mounted"}),
     {"GetMountsOfPlainFileSystem", kGetMounts, kPlainFileSystem, {}, 0x20008, all({"OE0580", "OE0574"}, UNTESTED)},
     {"GetMountsExtraParameter", kGetMounts, "(Empty Param, more)", {}, 0x1000B, all({"OE0580", "OE0574"}, UNTESTED)},
@@ -70,6 +73,12 @@ std::vector<AcceptanceRow> rows() {
                {"CF::FileManager mount first raise BAD_PARAM COMPLETED_YES"}),
     // The mount is found by its absolute name.
     {"MountUnmountMountPointsRelative", kMountUnmount, kDomain, {fault::kMountPointsRelative}, 0, all({"OE0573", "OE0578"}, PASSED)},
+    // The mount gone right after it was listed, taken by the FileManager or by another client: the
+    // unmount's NonExistentMount is right for the mounts listed just before it, and judges nothing.
+    showingOnce({"MountUnmountLatestMountDropped", kMountUnmount, kDomain, {fault::kManagerDropsLatestMountOnceListed}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
+                {"/kivo_mountPoint was gone before its unmount"}),
+    showingOnce({"MountUnmountOtherClientUnmounts", kMountUnmount, kDomain, {fault::kOtherClientUnmountsLatestMountOnceListed}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
+                {"/kivo_mountPoint was gone before its unmount"}),
 
     {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
     {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},
@@ -86,7 +95,7 @@ std::vector<AcceptanceRow> rows() {
     {"NonExistentMountUnmounted", kNonExistentMount, kDomain, {fault::kUnmountUnknownSilently}, 0x10011, {{"OE0579", FAILED}}},
 
     {"MountInvalidFileNameCompliant", kMountInvalidFileName, kDomain},
-    {"MountInvalidFileNameAccepted", kMountInvalidFileName, kDomain, {fault::kMountInvalidNameAccepted}, 0x11001A,
+    {"MountInvalidFileNameAccepted", kMountInvalidFileName, kDomain, {fault::kMountInvalidNameAccepted}, 0x20146,
      {{"OE0574", FAILED}, {"OE0575", FAILED}, {"OE0599", UNTESTED}}},
     {"MountInvalidFileNameErrnoNotSet", kMountInvalidFileName, kDomain, {fault::kMountErrnoNotSet}, 0x110033,
      {{"OE0574", PASSED}, {"OE0575", PASSED}, {"OE0599", FAILED}}},
@@ -107,6 +116,13 @@ std::vector<AcceptanceRow> rows() {
     underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
                {"CF::FileManager mount first raise NO_MEMORY COMPLETED_YES"}),
     {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+    // Another client's mount comes and goes at every read of the mounts: no measurement reads one
+    // set of mounts, and the totals are not judged.
+    showingOnce({"QueryOtherClientMountFlickers", kQuery, kDomain, {fault::kOtherClientMountFlickers}, 0x2013C, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                {"The FileManager's mounts kept changing while its totals were measured"}),
+    // The second mount gone once listed: the measurement that saw it go judges nothing, the next
+    // one judges the totals, and its unmount finds nothing to judge.
+    withSecondary({"QueryLatestMountDropped", kQuery, kDomain, {fault::kManagerDropsLatestMountOnceListed}, 0, {{"OE0585", PASSED}, {"OE0586", PASSED}}}, {{"SCA578", PASSED}}),
     {"QueryWrongCount", kQuery, kDomain, {fault::kWrongCount}, 0x200E5, {{"OE0586", FAILED}, {"OE0585", UNTESTED}}},
     {"QueryOfDeviceManager", kQuery, kDeviceManager},
     // Another writer frees space for a moment while the FileManager and its file systems are

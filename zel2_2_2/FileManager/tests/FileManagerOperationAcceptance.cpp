@@ -70,6 +70,9 @@ std::vector<AcceptanceRow> rows() {
     // holds.
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
+    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // once it is closed; the copies are judged against what their source holds.
+    withSecondary({"CopyWriteDropsLastOctet", kCopy, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and what the test made
     // is removed all the same.
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
@@ -120,6 +123,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
     {"ListWildcardAccepted", kList, kDomain, {fault::kDropInvalidName}, 0x2013B, {{"OE0736", FAILED}, {"OE0582", FAILED}}},
+    // The entries listed are judged by their names and kinds: the test's file listed as a
+    // directory, /data listed as a directory, and /data left out of the root.
+    {"ListFilesAsDirectories", kList, kDomain, {fault::kManagerListsFilesAsDirectories}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0582", FAILED}, {"OE0542", UNTESTED}, {"OE0543", UNTESTED}, {"OE0583", UNTESTED}}},
+    {"ListMountPointsAsDirectories", kList, kDomain, {fault::kManagerListsMountPointsAsDirectories}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // The test's file written short: the write fails, as the file's size shows, and the listing of
+    // the file stands.
+    givingSecondary({"ListWriteDropsLastOctet", kList, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kList, PASSED)}, {{"OE0516", FAILED}}),
+    {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
+     {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
 
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},

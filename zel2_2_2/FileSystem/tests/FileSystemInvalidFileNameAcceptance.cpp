@@ -115,6 +115,14 @@ std::vector<AcceptanceRow> rows() {
     // that may still hold the file is removed unjudged, and the run ends with a non-zero status.
     withSecondary(underRules({"CreateValidNameRemoveUnanswered", kMembers[0].test, kOnData, {}, 0x10007, allPaired(kPairs, kMembers[0].test, PASSED)},
                              {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // A name that is not absolute taken where a call makes something, and refused where the
+    // clean-up would remove it by that name: what stays is named.
+    keepingFiles(warningOnce({"CreateNonAbsoluteTakenNotRemovable", kMembers[0].test, kOnData, {fault::kNonAbsoluteTakenWhenMaking}, 0x11001A, with({{"OE0551", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
+                             {"\"kivo_fileName\" may be left on the radio"})),
+    keepingFiles(warningOnce({"CopyNonAbsoluteTakenNotRemovable", kMembers[7].test, kOnData, {fault::kNonAbsoluteTakenWhenMaking}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+                             {"\"kivo_fileName\" may be left on the radio"})),
+    keepingFiles(warningOnce({"MkdirNonAbsoluteTakenNotRemovable", kMembers[3].test, kOnData, {fault::kNonAbsoluteTakenWhenMaking}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+                             {"\"kivo_directoryName\" may be left on the radio"})),
     // The look for the working directory left unanswered: the valid names are not judged.
     underRules({"CreateDirectoryLookUnanswered", kMembers[0].test, kOnData, {}, 0x10007, with({{"OE0551", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
                {"CF::FileSystem exists 2 raise COMM_FAILURE COMPLETED_NO"}),

@@ -152,6 +152,15 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kOnData, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     // Another writer frees space for a moment while the test reads the available space.
     {"QueryOtherWriterFreesSpace", kQuery, kQueryOnData, {fault::kOtherWriterFreesSpaceBriefly}},
+    // Another writer fills and empties the disk at every reading: the space is never still around
+    // a write, and whether a write lowers it is not judged.
+    showingOnce({"QueryOtherWriterFillsAndEmpties", kQuery, kQueryOnData, {fault::kOtherWriterFillsAndEmpties}, 0x110040, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
+                {"The available space kept moving with other writers of the disk"}),
+    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // once it is closed; the copies and the reads are judged against what the file holds.
+    withSecondary({"CopyWriteDropsLastOctet", kCopy, kOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    withSecondary({"OpenWriteDropsLastOctet", kOpen, kOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kOpen, PASSED)}, {{"OE0516", FAILED}}),
+    withSecondary({"QueryWriteDropsLastOctet", kQuery, kQueryOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kQuery, PASSED)}, {{"OE0516", FAILED}}),
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
@@ -189,6 +198,24 @@ std::vector<AcceptanceRow> rows() {
                                           " after aborted run"),
                       call.test, call.params, {fault::kLeftoverOfAbortedRun}, 0,
                       allPaired(kPairs, call.test, PASSED)});
+  // What an aborted run left that the radio will not let go: the clearing says so, and the mkdir
+  // that meets it judges nothing.
+  for (const TestCall& call : calls())
+    if (call.test != kMkdirRmdir && call.test != kUnknown)
+      rows.push_back(warningOnce(
+          withSecondary(
+              keepingFiles(
+                  {acceptance::rowName(call.test.substr(std::string("FileSystem ").size()) +
+                                       " leftover kept"),
+                   call.test,
+                   call.params,
+                   {fault::kLeftoverOfAbortedRun, fault::kRemoveKeepsTestFile},
+                   0x11002B,
+                   call.test == kQuery
+                       ? std::vector<ExpectedVerdict>{{"OE0567", UNTESTED}, {"OE0568", PASSED}}
+                       : allPaired(kPairs, call.test, UNTESTED)}),
+              {{"OE0560", UNTESTED}}),
+          {"\"/kivo_testDirectory\", left over from an earlier run, could not be removed"}));
   addRadiosUnlikeOurs(rows, calls(), kPairs);
   return rows;
 }

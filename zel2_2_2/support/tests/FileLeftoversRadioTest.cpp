@@ -1,7 +1,7 @@
 // FileUtility's removals by name against the simulated radio's file systems, through its domain
 // FileManager: what an earlier run left goes whatever exists answers and also when list refuses
-// to answer for nothing, a name that holds nothing is passed over without a line, and a radio that
-// stops answering is asked nothing more.
+// to answer for nothing, a name that holds nothing is passed over without a line, what the radio
+// keeps is named, and a radio that stops answering is asked nothing more.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -107,9 +107,11 @@ TEST_P(FileLeftovers, EveryNameGoesWithAllItHolds) {
   for (const std::string& file : c.files) CF::File_var(fileSystem->create(file.c_str()))->close();
   for (const std::string& fault : c.faults) harness_->radio().setFault(fault, true);
 
-  FileUtility::clearLeftovers(fileManager, c.cleared, results);
+  const std::vector<std::string> kept =
+      FileUtility::clearLeftovers(fileManager, c.cleared, results);
 
   for (const std::string& fault : c.faults) harness_->radio().setFault(fault, false);
+  EXPECT_TRUE(kept.empty());
   for (const std::string& name : c.cleared) EXPECT_FALSE(holds(name)) << name;
   EXPECT_EQ(c.removedLine, saidRemoved());
   EXPECT_EQ(warning(), "");
@@ -140,6 +142,25 @@ TEST_F(FileLeftovers, ARadioThatStopsAnsweringIsAskedNothingMore) {
             0u)
       << said;
   EXPECT_NE(said.find("(unanswered)"), std::string::npos) << said;
+}
+
+// A radio that answers every call of the removal and still holds what was left (its remove returns
+// and leaves the file): the name comes back for the step that makes it, and a warning says so.
+TEST_F(FileLeftovers, ALeftoverTheRadioKeepsIsNamed) {
+  fileSystem->mkdir(kDirectory.c_str());
+  CF::File_var(fileSystem->create((kDirectory + "/kivo_fileName").c_str()))->close();
+  harness_->radio().setFault(fault::kRemoveKeepsTestFile, true);
+  const std::vector<std::string> kept =
+      FileUtility::clearLeftovers(fileManager, {kDirectory}, results);
+  harness_->radio().setFault(fault::kRemoveKeepsTestFile, false);
+  EXPECT_EQ(kept, std::vector<std::string>{kDirectory});
+  EXPECT_TRUE(holds(kDirectory));
+  EXPECT_EQ(warning().rfind("\"" + kDirectory +
+                                "\", left over from an earlier run, could not be "
+                                "removed",
+                            0),
+            0u)
+      << warning();
 }
 
 // A radio that refuses list with a system exception is still asked for the removals, and the

@@ -43,9 +43,9 @@ struct Family {
 
 const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 199, 0x40000, 0x400CC},
-    {"FileSystem", FileSystemStatusTable::family, 64, 0x110000, 0x11003F},
+    {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
-    {"FileManager", FileManagerStatusTable::family, 104, 0x20000, 0x201F9},
+    {"FileManager", FileManagerStatusTable::family, 115, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 89, 0x30000, 0x30058},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
@@ -53,11 +53,11 @@ const Family kFamilies[] = {
     {"Port", PortStatusTable::family, 17, 0x100000, 0x100010},
     {"TestableObject", TestableObjectStatusTable::family, 6, 0xF0000, 0xF000D},
     {"Resource", ResourceStatusTable::family, 20, 0x90001, 0x90015},
-    {"Device", DeviceStatusTable::family, 61, 0x60002, 0x60045},
+    {"Device", DeviceStatusTable::family, 62, 0x60002, 0x60046},
     {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
-    {"DeviceManager", DeviceManagerStatusTable::family, 89, 0x50002, 0x50060},
+    {"DeviceManager", DeviceManagerStatusTable::family, 91, 0x50002, 0x50062},
     {"EventService", EventServiceStatusTable::family, 23, 0x1E0000, 0x1E0016},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 67, 0xC0000, 0xC004D},
@@ -115,6 +115,10 @@ TEST(StatusTablesTest, TextsReadAsTheOperatorHasAlwaysReadThem) {
       {0x20005, "Null parameter provided for FileManager."},
       {0x20001, "Invalid Error Number: 131073"},  // between the FileManager family's rows
       {0x201F7, "FileSystem failed to obtain a valid FileSystem object reference for testing."},
+      // Each FileManager operation's own text for a name it did not refuse.
+      {0x2013E, "FileManager copy failed to generate an InvalidFileName exception."},
+      {0x20145, "FileManager rmdir failed to generate an InvalidFileName exception."},
+      {0x20146, "FileManager mount failed to generate an InvalidFileName exception."},
       {0x20133,
        "An error was encountered while attempting to generate an InvalidFileName exception using "
        "a non-absolute path.\n"},
