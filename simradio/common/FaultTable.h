@@ -610,6 +610,14 @@ inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
 inline constexpr const char* kWfResourceReleasedRaisesBadInvOrder =
     "wfResourceReleasedRaisesBadInvOrder";
 inline constexpr const char* kPwFactoryCreateStringUnknown = "pwFactoryCreateStringUnknown";
+// Log, naming, waveform and profile answers of the right form and the wrong content.
+inline constexpr const char* kWfRunTestInvalidNamesResults = "wfRunTestInvalidNamesResults";
+inline constexpr const char* kWfLogLevelsReversed = "wfLogLevelsReversed";
+inline constexpr const char* kLogRetrieveDataCut = "logRetrieveDataCut";
+inline constexpr const char* kNamingUnbindIgnored = "namingUnbindIgnored";
+inline constexpr const char* kNamingBindNewContextUnbound = "namingBindNewContextUnbound";
+inline constexpr const char* kDevMgrSpdDescriptionFirst = "devMgrSpdDescriptionFirst";
+inline constexpr const char* kDmLogRecordsNameAsProducerId = "dmLogRecordsNameAsProducerId";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -1938,6 +1946,27 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPwFactoryCreateStringUnknown, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory answers a query naming RESOURCEFACTORY_CREATE_STRING "
      "with UnknownProperties for that id, whatever else it names"},
+    // Log, naming, waveform and profile answers of the right form and the wrong content.
+    {fault::kWfRunTestInvalidNamesResults, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
+     "the test's result properties, not the invalid inputs"},
+    {fault::kWfLogLevelsReversed, FaultGroup::Waveform,
+     "(allowed) the ResourceWaveform's components answer PRODUCER_LOG_LEVEL with the levels they "
+     "hold in reverse order"},
+    {fault::kLogRetrieveDataCut, FaultGroup::Log,
+     "retrieve_records and the retrieve_records_by_* operations answer each record with the last "
+     "character of its logData left out"},
+    {fault::kNamingUnbindIgnored, FaultGroup::Naming,
+     "unbind returns but leaves the name bound"},
+    {fault::kNamingBindNewContextUnbound, FaultGroup::Naming,
+     "bind_new_context returns a new context but binds nothing under the name"},
+    {fault::kDevMgrSpdDescriptionFirst, FaultGroup::Devices,
+     "a device manager's deviceConfigurationProfile names DeviceManagerDescriptionFirst.dcd.xml "
+     "beside its DCD (the pseudo device manager has one), which names a composite device SPD "
+     "whose description comes before its author, as its DTD does not allow; its implementation "
+     "id is the one the device manager answers"},
+    {fault::kDmLogRecordsNameAsProducerId, FaultGroup::Domain,
+     "the DomainManager's log records carry its name as producerId, not its identifier"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "

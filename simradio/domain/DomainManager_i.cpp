@@ -68,6 +68,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
   log_.silenceUnder(kFailureAlarm, fault::kDmNoFailureAlarmRecords);
   log_.unfilteredUnder(kAdministrativeEvent, fault::kDmAdministrativeEventsUnfiltered);
   log_.namelessUnder(fault::kDmRecordsWithoutProducerName);
+  log_.nameAsIdUnder(fault::kDmLogRecordsNameAsProducerId);
 }
 
 DomainManager_i::~DomainManager_i() = default;
